@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("q7host"); return 0; }
