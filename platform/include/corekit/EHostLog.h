@@ -1,0 +1,54 @@
+#pragma once
+// The host log: one process-wide record of what the module handed to the host that is not
+// data: messages, displayed exceptions, assertion and debug traces, executed actions and
+// commands, progress parts and decision boxes. Tests read it; q7host prints it and writes it
+// as JSON lines (one object per entry, keys sorted, no time stamps).
+
+#include <corekit/EString.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct EHostLogEntry {
+    enum class Kind { Message, Shown, Assert, Debug, Action, Command, Progress, Decision };
+
+    Kind kind = Kind::Message;
+    EString text;     // message text, trace text, action or command name, progress title
+    int severity = 0; // messages and shown exceptions
+    EString module;   // first module text of an exception or trace
+    EString module2;  // second module text of an exception
+    EString source;   // source name
+    int line = 0;     // source line
+    long ref = -1;    // shown exception: index of its message entry, -1 when it had none
+    std::vector<std::pair<EString, EString>> params; // further named values, in given order
+};
+
+class EHostLog {
+public:
+    using Observer = std::function<void(const EHostLogEntry&)>;
+
+    // Appends an entry and answers its index.
+    static long append(EHostLogEntry entry);
+    static const std::vector<EHostLogEntry>& entries();
+    static std::vector<EHostLogEntry> entriesOf(EHostLogEntry::Kind kind);
+    // Texts of the entries of one kind, in order.
+    static std::vector<EString> textsOf(EHostLogEntry::Kind kind);
+    static size_t size();
+    static void clear();
+
+    // Called for every appended entry (q7host prints messages as they come); empty = none.
+    static void setObserver(Observer observer);
+
+    static const char* kindName(EHostLogEntry::Kind kind);
+    // One entry as a JSON object text (keys sorted) and the whole log as JSON lines.
+    static std::string toJson(const EHostLogEntry& entry);
+    static std::string toJsonLines();
+    // Writes the JSON lines to path; false when the file cannot be written.
+    static bool writeJsonLines(const std::string& path);
+
+    // Shorthand for tests and the stand-in's own recorders.
+    static long addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module = EString(),
+                         const EString& source = EString(), int line = 0);
+};

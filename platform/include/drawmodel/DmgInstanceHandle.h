@@ -1,0 +1,38 @@
+#pragma once
+// Handles on the graphical objects of a drawing: the root DmgInstance.
+//
+// Every typed handle names its host class (q7ClassName) so that handle_cast answers valid
+// exactly for objects of that class or a subclass. Operations on an invalid handle do nothing
+// and answer defaults.
+
+#include <corekit/ERectangle.h>
+#include <modelcore/DMPropertyUserBase.h>
+#include <objhandles/handle_cast.h>
+
+class DmgGroupHandle;
+class PageHandle;
+
+// The last argument of every static create: the largest signed 32-bit value.
+constexpr long Q7_CREATE_LAST = 2147483647L;
+
+class DmgInstanceHandle : public DMPropertyUserBase {
+public:
+    using DMPropertyUserBase::DMPropertyUserBase;
+    DmgInstanceHandle() = default;
+    static const char* q7ClassName() { return "DmgInstance"; }
+
+    // Visibility flag of the instance ("visible" in the database file, true when never set).
+    void setVisibilityFlag(bool bVisible) { setFieldBool("visible", bVisible); }
+    bool getVisibilityFlag() const { return getFieldBool("visible", true); }
+
+    // The group or document the instance was added to (invalid when none).
+    DmgGroupHandle getGroup() const;
+    // The page the instance lies on, through its groups; invalid when it is in no page yet.
+    PageHandle getPage() const;
+
+    // Axis-aligned box of the geometry in millimetres (texts and references: their location);
+    // false when the instance has no geometry.
+    bool getBoundingBox(ERectangle& box) const;
+    // Moves the geometry by an offset.
+    void move(const EPoint& offset);
+};

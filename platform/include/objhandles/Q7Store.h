@@ -1,0 +1,137 @@
+#pragma once
+// The model store of the host stand-in: every database (project, symbol library, parts …) with
+// its objects, settings, setting schemes, layer table and embedded libraries, in memory.
+//
+// An object has an id (from 1, per database, never reused), a host class name (is-a chain in
+// Q7ClassRegistry), an owner (0 = none), typed properties keyed by EPropDescr and a bag of
+// class-specific fields (JSON values: points [x, y] in mm, layer, text, links …) that the thin
+// typed handles of other libraries read and write.
+//
+// Transactions: one stack of undo frames over the whole store. The first change of an object,
+// or of a database's settings/schemes/layers/embedded libraries, inside a frame keeps a copy of
+// what was there before; rolling the frame back puts those copies back, committing it hands
+// them to the frame below (or forgets them at the bottom). Databases themselves (creation,
+// removal, name, file, visibility) are not transactional.
+
+#include <attrlib/EPropDescr.h>
+#include <attrlib/EPropertyValue.h>
+#include <corekit/EString.h>
+#include <storeids/DbObjectId.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Q7Object {
+    std::uint32_t id = 0;
+    std::string className;
+    std::uint32_t owner = 0;
+    bool transient = false;
+    std::map<EPropDescr, EPropertyValue> properties;
+    nlohmann::json fields = nlohmann::json::object();
+};
+
+// One setting: a type code (1 bool, 2 int, 3 unsigned, 4 long, 5 unsigned long, 6 double,
+// 7 string, 8 multi-language) with a list of defaults and a list of values.
+struct Q7Setting {
+    unsigned short type = 0;
+    nlohmann::json defaults = nlohmann::json::array();
+    nlohmann::json values = nlohmann::json::array();
+};
+
+// The schemes of one scheme path: scheme name -> key -> setting, and the last-used name.
+struct Q7SchemePath {
+    std::map<std::string, std::map<std::string, Q7Setting>> schemes;
+    std::string lastUsed = "Standard";
+};
+
+struct Q7Layer {
+    bool visible = true;
+    bool printerVisible = true;
+    double textHeight = 2.5;
+};
+
+struct Q7EmbeddedLibrary {
+    EString name;
+    DbDatabaseId libraryId = DB_ID_NONE;
+};
+
+// The transactional state of a database besides its objects.
+struct Q7DatabaseState {
+    std::map<std::string, Q7Setting> settings;
+    std::map<std::string, Q7SchemePath> schemes;
+    std::map<int, Q7Layer> layers; // only layers that were changed; others have the defaults
+    std::vector<Q7EmbeddedLibrary> embeddedLibraries;
+};
+
+struct Q7Database {
+    DbDatabaseId id = DB_ID_NONE;
+    std::string kind; // "project", "symbolLibrary", "parts", "functionDefinitionLibrary", …
+    EString name;
+    EString file;
+    bool visible = true;
+    Q7DatabaseState state;
+    std::map<std::uint32_t, Q7Object> objects;
+    std::uint32_t nextObjectId = 1;
+};
+
+class Q7Store {
+public:
+    static Q7Store& instance();
+
+    // Databases. Ids come from one counter starting at 1 and are never reused.
+    DbDatabaseId createDatabase(const std::string& kind, const EString& name, const EString& file);
+    bool removeDatabase(DbDatabaseId id);
+    const Q7Database* database(DbDatabaseId id) const;
+    Q7Database* databaseForUpdate(DbDatabaseId id); // non-transactional parts only
+    std::vector<DbDatabaseId> databaseIds() const;
+    // The open database of a file (exact text, then without regard to case); DB_ID_NONE when none.
+    DbDatabaseId findDatabaseByFile(const EString& file) const;
+
+    // Objects. createObject passes the fault points "create" and "create:<Class>"; it answers
+    // a null id when the database does not exist or an injected fault says so.
+    DbObjectId createObject(DbDatabaseId db, const std::string& className, std::uint32_t owner = 0);
+    const Q7Object* find(const DbObjectId& id) const;
+    // The object for a change: keeps its undo copy and passes "write" / "write:<Class>".
+    Q7Object* modify(const DbObjectId& id);
+    // Destroys an object and everything it owns (transactional). False when it is not there.
+    bool destroyObject(const DbObjectId& id);
+    // Whether the id was handed out in that database (so a missing object was deleted).
+    bool wasCreated(const DbObjectId& id) const;
+    // Objects of a database in id order (ids only).
+    std::vector<std::uint32_t> objectIds(DbDatabaseId db) const;
+
+    // The transactional state of a database for a change (keeps its undo copy); null when the
+    // database does not exist.
+    Q7DatabaseState* modifyState(DbDatabaseId db);
+
+    // Transactions (see DMTransactionHelper). owner tags the frame.
+    void beginFrame(const void* owner);
+    // Hands the top frame to the one below; false when no frame is open.
+    bool commitFrame();
+    // Undoes the top frame; false when no frame is open.
+    bool rollbackFrame();
+    size_t frameDepth() const { return m_frames.size(); }
+    const void* topFrameOwner() const { return m_frames.empty() ? nullptr : m_frames.back().owner; }
+
+    // Drops every database, frame and counter (tests); the next database id starts at 1 again.
+    void reset();
+
+private:
+    Q7Store() = default;
+    struct Frame {
+        const void* owner = nullptr;
+        std::map<DbObjectId, std::optional<Q7Object>> objects;
+        std::map<DbDatabaseId, Q7DatabaseState> states;
+    };
+    void remember(const DbObjectId& id, const Q7Object* before);
+    void destroyRecursive(Q7Database& db, std::uint32_t id);
+
+    std::map<DbDatabaseId, Q7Database> m_databases;
+    DbDatabaseId m_nextDatabaseId = 1;
+    std::vector<Frame> m_frames;
+};

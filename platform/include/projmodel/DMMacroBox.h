@@ -1,0 +1,14 @@
+#pragma once
+#include <projmodel/DMMacroBoxHandle.h>
+
+// Access to a macro box through its handle, and creation.
+class DMMacroBox : public DMMacroBoxHandle {
+public:
+    DMMacroBox() = default;
+    DMMacroBox(const DMMacroBoxHandle& h) : DMMacroBoxHandle(h) {}
+    static DMMacroBoxHandle create(unsigned long ulDatabaseId, bool bFlag, long lLast);
+
+    EString getPropertyString(const EPropDescr& d) const { return getPropertyText(d); }
+    // The box's extent as two corners relative to its location.
+    void set(const EPoint& lowerLeft, const EPoint& upperRight) { setExtent(lowerLeft, upperRight); }
+};

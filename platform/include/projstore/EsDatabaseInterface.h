@@ -1,0 +1,40 @@
+#pragma once
+// Databases of the store by file: create (a new project seeded with the project template of
+// settings), open (a database file written by Q7DatabaseFile), remove, hide and show.
+
+#include <corekit/EString.h>
+#include <projstore/EsProjectSettings.h>
+#include <storeids/DbObjectId.h>
+
+#include <string>
+
+class EsDatabaseInterface {
+public:
+    // A new, empty project database for the file fullName; its settings come from the project
+    // template (project-template.json of the configuration directory, when it exists). Answers
+    // DB_ID_NONE when a database of that file is open already or creation fails on purpose
+    // (fault point "EsDatabaseInterface::create"). Nothing is written to disk here.
+    static DbDatabaseId create(const EString& fullName, const EsProjectSettings& settings = EsProjectSettings());
+    // A new empty database of another kind ("symbolLibrary", "parts", …), without template.
+    static DbDatabaseId createDatabase(const std::string& kind, const EString& fullName, const EString& name = EString());
+    // Reads a database file into a new database (a fresh id on every call); DB_ID_NONE when the
+    // file cannot be read (the reason in error).
+    static DbDatabaseId open(const EString& fullName, std::string* error = nullptr);
+    // Drops the database from the store (the file on disk is left alone).
+    static bool remove(DbDatabaseId databaseId);
+    static bool exists(DbDatabaseId databaseId);
+
+    // Id of the open database of a file, DB_ID_NONE (-2) when there is none.
+    static DbDatabaseId getId(const EString& fullName);
+    static EString getPath(DbDatabaseId databaseId);
+    static EString getName(DbDatabaseId databaseId);
+
+    // Visibility in the host's project list; a new database is visible.
+    static bool hide(DbDatabaseId databaseId);
+    static bool show(DbDatabaseId databaseId);
+    static bool isVisible(DbDatabaseId databaseId);
+
+    // The template file create() seeds from; "" = the default one.
+    static void setProjectTemplateFile(const std::string& file);
+    static std::string getProjectTemplateFile();
+};

@@ -1,0 +1,50 @@
+#pragma once
+// EsProject: services of a project database: its directories, the libraries embedded in it,
+// and the removal of a whole project.
+//
+// The project directory of a database is the directory of its file plus the file name without
+// extension ("out\demo.q7p" has "out\demo"); its documents are in "doc" and its bitmaps in
+// "img" below it.
+
+#include <corekit/EString.h>
+#include <storeids/DbObjectId.h>
+
+#include <cstdint>
+#include <vector>
+
+class EsProject {
+public:
+    static EString getProjectDirectory(DbDatabaseId databaseId);
+    static EString getDocumentDirectory(DbDatabaseId databaseId);
+    static EString getImageDirectory(DbDatabaseId databaseId);
+
+    // Embeds a function-definition library (kept on the project object, field
+    // "functionDefinitionLibraries"); false when the project does not exist or the fault point
+    // "EsProject::embedFunctionDefinitionLibrary" answers a failure.
+    static bool embedFunctionDefinitionLibrary(DbDatabaseId databaseId, const EString& libraryName);
+    // Index (from 1, in embedding order) of an embedded function-definition library.
+    static bool getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, std::uint8_t& index);
+    static std::vector<EString> getFunctionDefinitionLibraries(DbDatabaseId databaseId);
+
+    // Closes the windows and views of a project (recorded in the host log).
+    static void closeProjectHierarchy(DbDatabaseId databaseId);
+    // Removes a project: its database, its file and its project directory (recorded in the
+    // host log). False when there was nothing to remove.
+    static bool removeProjectHierarchy(const EString& projectFileName, bool flag);
+
+    // The standard function-definition library of the installation ("STDFCT" unless set).
+    static EString getStandardFctDefLibName();
+    static void setStandardFctDefLibName(const EString& name);
+};
+
+// Makes a project the current one of the path variables "$img" and "$doc" while it lives.
+class EsPathMapProjectSetter {
+public:
+    explicit EsPathMapProjectSetter(DbDatabaseId databaseId);
+    ~EsPathMapProjectSetter();
+    EsPathMapProjectSetter(const EsPathMapProjectSetter&) = delete;
+    EsPathMapProjectSetter& operator=(const EsPathMapProjectSetter&) = delete;
+
+private:
+    EString m_previous;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The database file: one JSON document per database, so that a user can read what an import
+// made and a test can compare it. Keys are sorted, numbers printed in their shortest exact
+// form, no time stamps or addresses, objects in id order: the same database gives the same bytes.
+//
+//   {"database": {"id", "kind", "name", "file", "visible"},
+//    "settings": {key: {"type", "defaults": [...], "values": [...]}},
+//    "schemes": {path: {"lastUsed": name, "schemes": {name: {key: {"type", "values": [...]}}}}},
+//    "layers": {"<id>": {"visible", "printerVisible", "textHeight"}}   (changed layers only),
+//    "embeddedLibraries": [{"name", "database"}],
+//    "objects": [{"id", "class", "owner", "properties": {"<id>.<index>": value}, <fields>…}]}
+//
+// Property values are JSON booleans, numbers and strings, multi-language texts objects of
+// language -> text. Transient objects are not written.
+
+#include <storeids/DbObjectId.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+class Q7DatabaseFile {
+public:
+    // The document of a database (null when it does not exist).
+    static nlohmann::json toJson(DbDatabaseId databaseId);
+    // The document as text (two-space indentation, final line feed).
+    static std::string toText(DbDatabaseId databaseId);
+    // Writes the file through a temporary file next to it, so that a failed write leaves no
+    // half-written file; false with the reason in error.
+    static bool write(DbDatabaseId databaseId, const std::string& path, std::string* error = nullptr);
+    // Reads a document into a new database (object ids kept); DB_ID_NONE with the reason in error.
+    static DbDatabaseId fromJson(const nlohmann::json& doc, std::string* error = nullptr);
+    static DbDatabaseId read(const std::string& path, std::string* error = nullptr);
+    // Names a field may not have, because the object's own members use them.
+    static bool isReservedFieldName(const std::string& name);
+};

@@ -1,0 +1,69 @@
+#pragma once
+// A file opened for reading raw bytes: read n bytes, seek, position, length, and a line
+// reader that decodes Windows-1252 (positions count bytes). Open failures throw
+// EBaseException; read failures throw CFileException.
+
+#include <corekit/EString.h>
+#include <corekit/ETime.h>
+
+#include <cstdio>
+#include <string>
+
+class EFileName;
+
+struct EFileStatus {
+    ETime m_ctime;             // creation
+    ETime m_atime;             // last access
+    ETime m_mtime;             // last modification (the third time stamp)
+    unsigned long long m_size = 0;
+    EString m_szFullName;
+};
+
+class EFile {
+public:
+    enum SeekFrom { begin = 0, current = 1, end = 2 };
+
+    EFile() = default;
+    virtual ~EFile();
+    EFile(const EFile&) = delete;
+    EFile& operator=(const EFile&) = delete;
+
+    // Opens for reading; the flags and mode are recorded only. Throws EBaseException (with
+    // the file name in its text) when the file cannot be opened.
+    virtual bool open(const EString& name, unsigned flags = 0, unsigned mode = 0);
+    // Closes; throws CFileException when a close failure is injected (tests).
+    virtual void close();
+    bool isValid() const { return m_file != nullptr; }
+    bool isOpen() const { return m_file != nullptr; }
+    const EString& getFileName() const { return m_name; }
+    unsigned getOpenFlags() const { return m_flags; }
+
+    // Reads up to count bytes; answers how many were read (short at the end of the file).
+    size_t read(void* buffer, size_t count);
+    // One line, decoded: "\n" or "\r\n" is stripped; false at the end of the file.
+    bool readLine(EString& line);
+    long long seek(long long offset, int from = begin);
+    void seekToBegin() { seek(0, begin); }
+    long long getPosition() const;
+    long long getLength() const;
+
+    // Status of the open file / of a file by name; false when the file does not exist.
+    bool getStatus(EFileStatus& status) const;
+    static bool getStatus(const EString& name, EFileStatus& status);
+    // Fixes the modification time that getStatus reports for a file (tests).
+    static void setModificationTime(const EString& name, const ETime& time);
+    static void clearModificationTimes();
+
+    // Fault injection for tests: reads throw CFileException after n more successful line
+    // reads (-1 = never); close throws once when set.
+    static void injectReadFailureAfter(int lines);
+    static void injectCloseFailure(bool fail);
+
+protected:
+    void checkReadFault();
+
+    std::FILE* m_file = nullptr;
+    EString m_name;
+    std::string m_localPath;
+    unsigned m_flags = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// How a path text of the module becomes a path of this machine.
+//
+// The module writes paths with "\" ("dir\name"); "\" and "/" both separate. A drive path
+// "X:\a\b" maps through the station's drive table (setting "STATION.Q7Host.Drives", values
+// "X=DIR", set by q7host --drive X=DIR) to DIR/a/b; a drive without an entry does not exist.
+// ".." never climbs above a drive's root. Other paths are local paths as given (relative to
+// the working directory). Each name that does not exist under its exact spelling is looked
+// up case-insensitively in its directory (old names are upper case).
+
+#include <corekit/EString.h>
+
+#include <string>
+
+class ELocalPath {
+public:
+    // Local path of a module path; "" when it lies on a drive that does not exist. A path
+    // that does not exist resolves as far as it exists and keeps the rest as written.
+    static std::string resolve(const EString& path);
+    // Whether the text starts with a drive letter and ":".
+    static bool isDrivePath(const EString& path);
+
+    // The drive table.
+    static void setDrive(wchar_t letter, const std::string& directory);
+    static void removeDrive(wchar_t letter);
+    static void clearDrives();
+    // Local directory of a drive, "" when it has no entry.
+    static std::string getDrive(wchar_t letter);
+    static const wchar_t* drivesKey() { return L"STATION.Q7Host.Drives"; }
+
+    // A module path for a local path (for texts shown to the module): "/" becomes "\".
+    static EString toModulePath(const std::string& localPath);
+};

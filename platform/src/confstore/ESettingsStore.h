@@ -1,0 +1,33 @@
+#pragma once
+// Internal state of the settings tree (not part of the public headers).
+
+#include <corekit/EString.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace q7settings {
+
+struct Setting {
+    unsigned short type = 7;
+    std::vector<EString> defaults;
+    std::vector<EString> values;
+};
+
+struct Tree {
+    std::map<EString, Setting> keys;
+    bool loaded = false;
+    bool configDirSet = false;
+    std::string configDir;
+    bool userFileSet = false;
+    std::string userFile;
+    std::vector<std::string> errors;
+};
+
+Tree& tree();            // loads on first use
+Tree& rawTree();         // no loading
+void loadAll(Tree& t);   // configuration directory, then user file
+bool loadJsonFile(Tree& t, const std::string& path, std::string* error);
+
+} // namespace q7settings

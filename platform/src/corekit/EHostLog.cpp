@@ -1,0 +1,120 @@
+#include <corekit/EHostLog.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+struct LogState {
+    std::vector<EHostLogEntry> entries;
+    EHostLog::Observer observer;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+} // namespace
+
+long EHostLog::append(EHostLogEntry entry) {
+    LogState& s = state();
+    s.entries.push_back(std::move(entry));
+    long index = static_cast<long>(s.entries.size()) - 1;
+    if (s.observer)
+        s.observer(s.entries.back());
+    return index;
+}
+
+const std::vector<EHostLogEntry>& EHostLog::entries() { return state().entries; }
+
+std::vector<EHostLogEntry> EHostLog::entriesOf(EHostLogEntry::Kind kind) {
+    std::vector<EHostLogEntry> out;
+    for (const EHostLogEntry& e : state().entries)
+        if (e.kind == kind)
+            out.push_back(e);
+    return out;
+}
+
+std::vector<EString> EHostLog::textsOf(EHostLogEntry::Kind kind) {
+    std::vector<EString> out;
+    for (const EHostLogEntry& e : state().entries)
+        if (e.kind == kind)
+            out.push_back(e.text);
+    return out;
+}
+
+size_t EHostLog::size() { return state().entries.size(); }
+
+void EHostLog::clear() { state().entries.clear(); }
+
+void EHostLog::setObserver(Observer observer) { state().observer = std::move(observer); }
+
+const char* EHostLog::kindName(EHostLogEntry::Kind kind) {
+    switch (kind) {
+    case EHostLogEntry::Kind::Message: return "message";
+    case EHostLogEntry::Kind::Shown: return "shown";
+    case EHostLogEntry::Kind::Assert: return "assert";
+    case EHostLogEntry::Kind::Debug: return "debug";
+    case EHostLogEntry::Kind::Action: return "action";
+    case EHostLogEntry::Kind::Command: return "command";
+    case EHostLogEntry::Kind::Progress: return "progress";
+    case EHostLogEntry::Kind::Decision: return "decision";
+    }
+    return "unknown";
+}
+
+std::string EHostLog::toJson(const EHostLogEntry& e) {
+    nlohmann::json j;
+    j["kind"] = kindName(e.kind);
+    j["text"] = e.text.toUtf8();
+    if (e.kind == EHostLogEntry::Kind::Message || e.kind == EHostLogEntry::Kind::Shown)
+        j["severity"] = e.severity;
+    if (!e.module.empty())
+        j["module"] = e.module.toUtf8();
+    if (!e.module2.empty())
+        j["module2"] = e.module2.toUtf8();
+    if (!e.source.empty())
+        j["source"] = e.source.toUtf8();
+    if (e.line != 0)
+        j["line"] = e.line;
+    if (e.kind == EHostLogEntry::Kind::Shown)
+        j["ref"] = e.ref;
+    if (!e.params.empty()) {
+        nlohmann::json params = nlohmann::json::array();
+        for (const auto& p : e.params)
+            params.push_back(nlohmann::json::array({p.first.toUtf8(), p.second.toUtf8()}));
+        j["params"] = params;
+    }
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string EHostLog::toJsonLines() {
+    std::string out;
+    for (const EHostLogEntry& e : state().entries) {
+        out += toJson(e);
+        out += '\n';
+    }
+    return out;
+}
+
+bool EHostLog::writeJsonLines(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out << toJsonLines();
+    out.close();
+    return static_cast<bool>(out);
+}
+
+long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module, const EString& source,
+                        int line) {
+    EHostLogEntry e;
+    e.kind = kind;
+    e.text = text;
+    e.module = module;
+    e.source = source;
+    e.line = line;
+    return append(std::move(e));
+}

@@ -1,0 +1,152 @@
+#include <objhandles/BaseHandle.h>
+#include <objhandles/Q7Store.h>
+#include <projmodel/ConnectionDefinitionPointHandle.h>
+#include <projmodel/DMFunctionBaseQuery.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/PageHandle.h>
+#include <projmodel/SymbolReferenceHandle.h>
+
+namespace {
+
+template <class H> H createIn(unsigned long ulDatabaseId, const char* className) {
+    BaseHandle h = BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), className);
+    return H(h.getDbObjectId(), 0);
+}
+
+nlohmann::json listToJson(const EPropertyList& list) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const EPropertyList::Entry& e : list)
+        a.push_back({{"prop", e.first.toKey()}, {"type", e.second.getPropertyType()}, {"value", e.second.toJson()}});
+    return a;
+}
+
+EPropertyList listFromJson(const nlohmann::json& a) {
+    EPropertyList list;
+    if (!a.is_array())
+        return list;
+    for (const auto& e : a) {
+        const std::string key = e.value("prop", std::string("0.0"));
+        const size_t dot = key.find('.');
+        const int id = std::stoi(key.substr(0, dot));
+        const int index = dot == std::string::npos ? 0 : std::stoi(key.substr(dot + 1));
+        list.setProperty(EPropDescr(static_cast<std::uint16_t>(id), static_cast<std::int16_t>(index)),
+                         EPropertyValue::fromJson(e["value"], e.value("type", static_cast<unsigned short>(7))));
+    }
+    return list;
+}
+
+bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
+    if (points.size() != 2)
+        return false;
+    a = points[0];
+    b = points[1];
+    return true;
+}
+
+} // namespace
+
+// --- symbol references ---
+
+void SymbolReferenceHandle::setSymbolData(const DMSymbolData& data) {
+    if (!isValid())
+        return;
+    setFieldInt("library", data.getSymbolLibId());
+    setFieldInt("symbol", data.getSymbolId());
+    setFieldInt("variant", data.getVariant());
+}
+
+DMSymbolData SymbolReferenceHandle::getSymbolData() const {
+    if (!hasField("symbol"))
+        return DMSymbolData();
+    return DMSymbolData(static_cast<std::uint16_t>(getFieldInt("library")),
+                        static_cast<std::uint16_t>(getFieldInt("symbol")),
+                        static_cast<std::uint8_t>(getFieldInt("variant")));
+}
+
+SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
+    return createIn<SymbolReferenceHandle>(ulDatabaseId, "DMSymbolReference");
+}
+
+bool DMSymbolReference::placementSortFunc(const SymbolReferenceHandle& a, const SymbolReferenceHandle& b) {
+    const EPoint pa = a.getLocation();
+    const EPoint pb = b.getLocation();
+    if (pa.getX() != pb.getX())
+        return pa.getX() < pb.getX();
+    return pa.getY() < pb.getY();
+}
+
+// --- functions ---
+
+void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest) {
+    if (!isValid())
+        return;
+    setField("fullName", listToJson(full));
+    setField("visibleName", listToJson(visible));
+    setFieldText("nameRest", rest);
+}
+
+EPropertyList FunctionBaseHandle::getFullName() const { return listFromJson(getField("fullName")); }
+EPropertyList FunctionBaseHandle::getVisibleName() const { return listFromJson(getField("visibleName")); }
+
+void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool) {
+    if (!isValid())
+        return;
+    setFieldInt("fctDefLibrary", iLibraryIndex);
+    setFctDefTag(tag);
+}
+
+void DMFunctionHandle::setFctDefTag(const DMFctDefTag& tag) { setFieldText("fctDefTag", tag.getAsString()); }
+
+DMFctDefTag DMFunctionHandle::getFctDefTag() const {
+    if (!hasField("fctDefTag"))
+        return DMFctDefTag();
+    return DMFctDefTag(getFieldText("fctDefTag"));
+}
+
+bool DMFunctionHandle::getExtent(EPoint& lowerLeft, EPoint& upperRight) const {
+    return twoCorners(getFieldPoints("extent"), lowerLeft, upperRight);
+}
+
+bool DMFunctionHandle::getLogicalArea(EPoint& lowerLeft, EPoint& upperRight) const {
+    return twoCorners(getFieldPoints("logicalArea"), lowerLeft, upperRight);
+}
+
+bool DMFunctionHandle::isPointInsideLogicalArea(const EPoint& p) const {
+    EPoint a, b;
+    if (!getLogicalArea(a, b))
+        return false;
+    ERectangle area(a, b);
+    area.move(getLocation());
+    return area.contains(p);
+}
+
+DMFunctionHandle DMFunction::create(unsigned long ulDatabaseId, bool, long) {
+    return createIn<DMFunctionHandle>(ulDatabaseId, "DMFunction");
+}
+
+PageHandle DMPage::create(unsigned long ulDatabaseId, bool, long) { return createIn<PageHandle>(ulDatabaseId, "DMPage"); }
+
+// --- queries ---
+
+int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::vector<FunctionBaseHandle>& result) const {
+    result.clear();
+    if (!hDocument.isValid())
+        return 1;
+    const Q7Store& store = Q7Store::instance();
+    const DbDatabaseId db = static_cast<DbDatabaseId>(m_ulDatabaseId);
+    for (std::uint32_t id : store.objectIds(db)) {
+        FunctionBaseHandle h = handle_cast<FunctionBaseHandle>(DMHandleBase(DbObjectId(db, id), 0));
+        if (!h.isValid())
+            continue;
+        // Walk up the owners: the function lies in the document when one of them is it.
+        DbObjectId owner = h.getOwner();
+        for (int i = 0; i < 64 && !owner.isNull(); ++i) {
+            if (owner == hDocument.getDbObjectId()) {
+                result.push_back(h);
+                break;
+            }
+            owner = DMHandleBase(owner, 0).getOwner();
+        }
+    }
+    return result.empty() ? 1 : 0;
+}

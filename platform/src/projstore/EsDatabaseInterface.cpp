@@ -1,0 +1,93 @@
+#include <projstore/EsDatabaseInterface.h>
+#include <projmodel/DMProject.h>
+
+#include <modelcore/DMSettingNodeHandle.h>
+#include <objhandles/Q7Faults.h>
+#include <objhandles/Q7Store.h>
+#include <projstore/Q7DatabaseFile.h>
+
+#include <fstream>
+
+namespace {
+
+std::string& templateFile() {
+    static std::string file;
+    return file;
+}
+
+// The file name without directory and extension ("\" and "/" both separate).
+EString baseName(const EString& fullName) {
+    size_t slash = fullName.find_last_of(L"\\/");
+    EString name = slash == EString::npos ? fullName : EString(fullName.substr(slash + 1));
+    size_t dot = name.find_last_of(L'.');
+    if (dot != EString::npos && dot > 0) name = EString(name.substr(0, dot));
+    return name;
+}
+
+} // namespace
+
+DbDatabaseId EsDatabaseInterface::create(const EString& fullName, const EsProjectSettings& settings) {
+    if (Q7Faults::hit("EsDatabaseInterface::create") == Q7FaultAction::Invalid) return DB_ID_NONE;
+    if (fullName.empty() || Q7Store::instance().findDatabaseByFile(fullName) != DB_ID_NONE) return DB_ID_NONE;
+    const DbDatabaseId id = Q7Store::instance().createDatabase("project", baseName(fullName), fullName);
+    const std::string file = getProjectTemplateFile();
+    if (std::ifstream(file).good()) seedProjectSettings(id, file);
+    // A project database holds its project object, which keeps the project structure.
+    DMProject::create(id, false, 2147483647);
+    DMProjectStructure::storeForDatabase(id, settings.getProjectStructure());
+    return id;
+}
+
+DbDatabaseId EsDatabaseInterface::createDatabase(const std::string& kind, const EString& fullName, const EString& name) {
+    if (!fullName.empty() && Q7Store::instance().findDatabaseByFile(fullName) != DB_ID_NONE) return DB_ID_NONE;
+    return Q7Store::instance().createDatabase(kind, name.empty() ? baseName(fullName) : name, fullName);
+}
+
+DbDatabaseId EsDatabaseInterface::open(const EString& fullName, std::string* error) {
+    DbDatabaseId id = Q7DatabaseFile::read(fullName.toUtf8(), error);
+    if (id == DB_ID_NONE) return id;
+    // The database now belongs to the file it was read from.
+    Q7Store::instance().databaseForUpdate(id)->file = fullName;
+    return id;
+}
+
+bool EsDatabaseInterface::remove(DbDatabaseId databaseId) { return Q7Store::instance().removeDatabase(databaseId); }
+
+bool EsDatabaseInterface::exists(DbDatabaseId databaseId) { return Q7Store::instance().database(databaseId) != nullptr; }
+
+DbDatabaseId EsDatabaseInterface::getId(const EString& fullName) { return Q7Store::instance().findDatabaseByFile(fullName); }
+
+EString EsDatabaseInterface::getPath(DbDatabaseId databaseId) {
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    return db ? db->file : EString();
+}
+
+EString EsDatabaseInterface::getName(DbDatabaseId databaseId) {
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    return db ? db->name : EString();
+}
+
+bool EsDatabaseInterface::hide(DbDatabaseId databaseId) {
+    Q7Database* db = Q7Store::instance().databaseForUpdate(databaseId);
+    if (!db) return false;
+    db->visible = false;
+    return true;
+}
+
+bool EsDatabaseInterface::show(DbDatabaseId databaseId) {
+    Q7Database* db = Q7Store::instance().databaseForUpdate(databaseId);
+    if (!db) return false;
+    db->visible = true;
+    return true;
+}
+
+bool EsDatabaseInterface::isVisible(DbDatabaseId databaseId) {
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    return db && db->visible;
+}
+
+void EsDatabaseInterface::setProjectTemplateFile(const std::string& file) { templateFile() = file; }
+
+std::string EsDatabaseInterface::getProjectTemplateFile() {
+    return templateFile().empty() ? defaultProjectTemplateFile() : templateFile();
+}

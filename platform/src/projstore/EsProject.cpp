@@ -1,0 +1,126 @@
+#include <projstore/EsProject.h>
+
+#include <corekit/EHostLog.h>
+#include <objhandles/Q7Faults.h>
+#include <projmodel/DMProject.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <sysio/ELocalPath.h>
+#include <sysio/EPathMap.h>
+
+#include <filesystem>
+
+namespace {
+EString& standardFctDefLibName()
+{
+    static EString s_name = L"STDFCT";
+    return s_name;
+}
+
+void logAction(const EString& text, const EString& name, const EString& value)
+{
+    EHostLogEntry entry;
+    entry.kind = EHostLogEntry::Kind::Action;
+    entry.text = text;
+    entry.params.emplace_back(name, value);
+    EHostLog::append(entry);
+}
+} // namespace
+
+EString EsProject::getProjectDirectory(DbDatabaseId databaseId)
+{
+    EString file = EsDatabaseInterface::getPath(databaseId);
+    if (file.isEmpty())
+        return EString();
+    const std::size_t slash = file.find_last_of(L"\\/");
+    const std::size_t dot = file.find_last_of(L'.');
+    if (dot != EString::npos && (slash == EString::npos || dot > slash))
+        file.erase(dot);
+    return file;
+}
+
+EString EsProject::getDocumentDirectory(DbDatabaseId databaseId)
+{
+    const EString dir = getProjectDirectory(databaseId);
+    return dir.isEmpty() ? dir : dir + L"\\doc";
+}
+
+EString EsProject::getImageDirectory(DbDatabaseId databaseId)
+{
+    const EString dir = getProjectDirectory(databaseId);
+    return dir.isEmpty() ? dir : dir + L"\\img";
+}
+
+bool EsProject::embedFunctionDefinitionLibrary(DbDatabaseId databaseId, const EString& libraryName)
+{
+    if (Q7Faults::hit("EsProject::embedFunctionDefinitionLibrary") == Q7FaultAction::Invalid)
+        return false;
+    ProjectHandle project = DMProject::getProject(databaseId);
+    if (!project.isValid())
+        return false;
+    nlohmann::json list = project.getField("functionDefinitionLibraries");
+    if (!list.is_array())
+        list = nlohmann::json::array();
+    for (const auto& name : list)
+        if (name.get<std::string>() == libraryName.toUtf8())
+            return true;
+    list.push_back(libraryName.toUtf8());
+    return project.setField("functionDefinitionLibraries", list);
+}
+
+std::vector<EString> EsProject::getFunctionDefinitionLibraries(DbDatabaseId databaseId)
+{
+    std::vector<EString> out;
+    const nlohmann::json list = DMProject::getProject(databaseId).getField("functionDefinitionLibraries");
+    if (list.is_array())
+        for (const auto& name : list)
+            out.push_back(EString::fromUtf8(name.get<std::string>()));
+    return out;
+}
+
+bool EsProject::getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, std::uint8_t& index)
+{
+    const std::vector<EString> list = getFunctionDefinitionLibraries(databaseId);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == libraryName) {
+            index = static_cast<std::uint8_t>(i + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EsProject::closeProjectHierarchy(DbDatabaseId databaseId)
+{
+    logAction(L"EsProject::closeProjectHierarchy", L"database", EString::number(static_cast<long long>(databaseId)));
+}
+
+bool EsProject::removeProjectHierarchy(const EString& projectFileName, bool /*flag*/)
+{
+    logAction(L"EsProject::removeProjectHierarchy", L"file", projectFileName);
+    const DbDatabaseId id = EsDatabaseInterface::getId(projectFileName);
+    bool removed = false;
+    if (id != DB_ID_NONE) {
+        const EString dir = getProjectDirectory(id);
+        if (!dir.isEmpty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(ELocalPath::resolve(dir), ec);
+        }
+        removed = EsDatabaseInterface::remove(id);
+    }
+    std::error_code ec;
+    const std::string file = ELocalPath::resolve(projectFileName);
+    if (!file.empty() && std::filesystem::remove(file, ec))
+        removed = true;
+    return removed;
+}
+
+EString EsProject::getStandardFctDefLibName() { return standardFctDefLibName(); }
+
+void EsProject::setStandardFctDefLibName(const EString& name) { standardFctDefLibName() = name; }
+
+EsPathMapProjectSetter::EsPathMapProjectSetter(DbDatabaseId databaseId) : m_previous(EPathMap::getProjectDirectory())
+{
+    EPathMap::setProjectDirectory(EsProject::getProjectDirectory(databaseId));
+}
+
+EsPathMapProjectSetter::~EsPathMapProjectSetter() { EPathMap::setProjectDirectory(m_previous); }

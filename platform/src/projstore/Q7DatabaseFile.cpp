@@ -1,0 +1,240 @@
+#include <projstore/Q7DatabaseFile.h>
+
+#include <attrlib/EPropertyDef.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <objhandles/Q7Store.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace {
+
+json settingJson(const Q7Setting& s, bool withDefaults) {
+    json o = json::object();
+    o["type"] = DMSettingNodeHandle::nameOfType(s.type);
+    if (withDefaults) o["defaults"] = s.defaults;
+    o["values"] = s.values;
+    return o;
+}
+
+Q7Setting settingOf(const json& o) {
+    Q7Setting s;
+    if (!o.is_object()) return s;
+    if (o.contains("type")) {
+        const json& t = o["type"];
+        s.type = t.is_string() ? DMSettingNodeHandle::typeOfName(t.get<std::string>())
+                               : t.is_number_integer() ? static_cast<unsigned short>(t.get<int>()) : 0;
+    }
+    if (o.contains("defaults") && o["defaults"].is_array()) s.defaults = o["defaults"];
+    if (o.contains("values") && o["values"].is_array()) s.values = o["values"];
+    return s;
+}
+
+bool parseKey(const std::string& key, EPropDescr& d) {
+    const size_t dot = key.find('.');
+    if (dot == std::string::npos) return false;
+    try {
+        long id = std::stol(key.substr(0, dot));
+        long index = std::stol(key.substr(dot + 1));
+        if (id < 0 || id > 65535 || index < -32768 || index > 32767) return false;
+        d = EPropDescr(static_cast<std::uint16_t>(id), static_cast<std::int16_t>(index));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool Q7DatabaseFile::isReservedFieldName(const std::string& name) {
+    return name == "id" || name == "class" || name == "owner" || name == "properties";
+}
+
+json Q7DatabaseFile::toJson(DbDatabaseId databaseId) {
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    if (!db) return nullptr;
+    json doc = json::object();
+    doc["database"] = {{"id", db->id},
+                       {"kind", db->kind},
+                       {"name", db->name.toUtf8()},
+                       {"file", db->file.toUtf8()},
+                       {"visible", db->visible}};
+
+    json settings = json::object();
+    for (const auto& [key, s] : db->state.settings) settings[key] = settingJson(s, true);
+    doc["settings"] = settings;
+
+    json schemes = json::object();
+    for (const auto& [path, sp] : db->state.schemes) {
+        json named = json::object();
+        for (const auto& [name, keys] : sp.schemes) {
+            json k = json::object();
+            for (const auto& [key, s] : keys) k[key] = settingJson(s, false);
+            named[name] = k;
+        }
+        schemes[path] = {{"lastUsed", sp.lastUsed}, {"schemes", named}};
+    }
+    doc["schemes"] = schemes;
+
+    json layers = json::object();
+    for (const auto& [id, l] : db->state.layers)
+        layers[std::to_string(id)] = {
+            {"visible", l.visible}, {"printerVisible", l.printerVisible}, {"textHeight", l.textHeight}};
+    doc["layers"] = layers;
+
+    json libs = json::array();
+    for (const auto& e : db->state.embeddedLibraries) libs.push_back({{"name", e.name.toUtf8()}, {"database", e.libraryId}});
+    doc["embeddedLibraries"] = libs;
+
+    json objects = json::array();
+    for (const auto& [id, o] : db->objects) {
+        if (o.transient) continue;
+        json j = json::object();
+        for (auto it = o.fields.begin(); it != o.fields.end(); ++it)
+            if (!isReservedFieldName(it.key())) j[it.key()] = it.value();
+        j["id"] = id;
+        j["class"] = o.className;
+        j["owner"] = o.owner;
+        json props = json::object();
+        for (const auto& [d, v] : o.properties) props[d.toKey()] = v.toJson();
+        j["properties"] = props;
+        objects.push_back(j);
+    }
+    doc["objects"] = objects;
+    return doc;
+}
+
+std::string Q7DatabaseFile::toText(DbDatabaseId databaseId) {
+    json doc = toJson(databaseId);
+    if (doc.is_null()) return std::string();
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std::string* error) {
+    if (!Q7Store::instance().database(databaseId)) {
+        if (error) *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
+        return false;
+    }
+    const std::string text = toText(databaseId);
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            if (error) *error = "Cannot write the database file " + path;
+            return false;
+        }
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            if (error) *error = "Writing the database file " + path + " failed";
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        if (error) *error = "Cannot replace the database file " + path;
+        return false;
+    }
+    return true;
+}
+
+DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {
+    if (!doc.is_object() || !doc.contains("database") || !doc["database"].is_object() || !doc.contains("objects") ||
+        !doc["objects"].is_array()) {
+        if (error) *error = "not a database file (\"database\" or \"objects\" missing)";
+        return DB_ID_NONE;
+    }
+    const json& info = doc["database"];
+    auto text = [](const json& o, const char* key) {
+        return o.contains(key) && o[key].is_string() ? o[key].get<std::string>() : std::string();
+    };
+    Q7Store& store = Q7Store::instance();
+    const DbDatabaseId id =
+        store.createDatabase(text(info, "kind"), EString::fromUtf8(text(info, "name")), EString::fromUtf8(text(info, "file")));
+    Q7Database* db = store.databaseForUpdate(id);
+    if (info.contains("visible") && info["visible"].is_boolean()) db->visible = info["visible"].get<bool>();
+
+    if (doc.contains("settings") && doc["settings"].is_object())
+        for (auto it = doc["settings"].begin(); it != doc["settings"].end(); ++it)
+            db->state.settings[it.key()] = settingOf(it.value());
+    if (doc.contains("schemes") && doc["schemes"].is_object())
+        for (auto p = doc["schemes"].begin(); p != doc["schemes"].end(); ++p) {
+            Q7SchemePath& sp = db->state.schemes[p.key()];
+            const json& pj = p.value();
+            if (pj.contains("lastUsed") && pj["lastUsed"].is_string()) sp.lastUsed = pj["lastUsed"].get<std::string>();
+            if (pj.contains("schemes") && pj["schemes"].is_object())
+                for (auto s = pj["schemes"].begin(); s != pj["schemes"].end(); ++s) {
+                    auto& keys = sp.schemes[s.key()];
+                    if (s.value().is_object())
+                        for (auto k = s.value().begin(); k != s.value().end(); ++k) keys[k.key()] = settingOf(k.value());
+                }
+        }
+    if (doc.contains("layers") && doc["layers"].is_object())
+        for (auto it = doc["layers"].begin(); it != doc["layers"].end(); ++it) {
+            int layerId = 0;
+            try {
+                layerId = std::stoi(it.key());
+            } catch (...) {
+                continue;
+            }
+            Q7Layer l;
+            const json& lj = it.value();
+            if (lj.contains("visible") && lj["visible"].is_boolean()) l.visible = lj["visible"].get<bool>();
+            if (lj.contains("printerVisible") && lj["printerVisible"].is_boolean())
+                l.printerVisible = lj["printerVisible"].get<bool>();
+            if (lj.contains("textHeight") && lj["textHeight"].is_number()) l.textHeight = lj["textHeight"].get<double>();
+            db->state.layers[layerId] = l;
+        }
+    if (doc.contains("embeddedLibraries") && doc["embeddedLibraries"].is_array())
+        for (const auto& e : doc["embeddedLibraries"]) {
+            if (!e.is_object()) continue;
+            Q7EmbeddedLibrary lib;
+            lib.name = EString::fromUtf8(text(e, "name"));
+            if (e.contains("database") && e["database"].is_number_unsigned())
+                lib.libraryId = e["database"].get<DbDatabaseId>();
+            db->state.embeddedLibraries.push_back(lib);
+        }
+
+    for (const auto& oj : doc["objects"]) {
+        if (!oj.is_object() || !oj.contains("id") || !oj["id"].is_number_unsigned()) continue;
+        Q7Object o;
+        o.id = oj["id"].get<std::uint32_t>();
+        if (o.id == 0) continue;
+        o.className = text(oj, "class");
+        if (oj.contains("owner") && oj["owner"].is_number_unsigned()) o.owner = oj["owner"].get<std::uint32_t>();
+        for (auto it = oj.begin(); it != oj.end(); ++it)
+            if (!isReservedFieldName(it.key())) o.fields[it.key()] = it.value();
+        if (oj.contains("properties") && oj["properties"].is_object())
+            for (auto p = oj["properties"].begin(); p != oj["properties"].end(); ++p) {
+                EPropDescr d;
+                if (!parseKey(p.key(), d)) continue;
+                EPropertyValue v = EPropertyValue::fromJson(p.value(), EPropertyDef(d.getId()).getPropType());
+                if (!v.isEmpty()) o.properties[d] = v;
+            }
+        if (o.id >= db->nextObjectId) db->nextObjectId = o.id + 1;
+        db->objects[o.id] = std::move(o);
+    }
+    return id;
+}
+
+DbDatabaseId Q7DatabaseFile::read(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "Cannot open the database file " + path;
+        return DB_ID_NONE;
+    }
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        if (error) *error = "The database file " + path + " is no valid JSON";
+        return DB_ID_NONE;
+    }
+    std::string why;
+    DbDatabaseId id = fromJson(doc, &why);
+    if (id == DB_ID_NONE && error) *error = "The database file " + path + " is " + why;
+    return id;
+}

@@ -1,0 +1,103 @@
+#include <sysio/EFileName.h>
+
+#include <sysio/ELocalPath.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+int lastSep(const EString& s) {
+    size_t a = s.find_last_of(L"\\/");
+    return a == EString::npos ? -1 : static_cast<int>(a);
+}
+} // namespace
+
+EString EFileName::getFileName(bool withExtension) const {
+    EString name = m_name.mid(lastSep(m_name) + 1);
+    if (!withExtension) {
+        int dot = name.findLast(L'.');
+        if (dot >= 0)
+            name = name.left(dot);
+    }
+    return name;
+}
+
+EString EFileName::getDir() const {
+    int sep = lastSep(m_name);
+    if (sep < 0)
+        return EString();
+    EString dir = m_name.left(sep);
+    if (dir.empty())
+        return m_name.left(1); // the root itself
+    return dir;
+}
+
+EString EFileName::getExtension(bool withDot) const {
+    EString name = getFileName(true);
+    int dot = name.findLast(L'.');
+    if (dot < 0)
+        return EString();
+    return name.mid(withDot ? dot : dot + 1);
+}
+
+void EFileName::setFileName(const EString& nameWithoutExtension) {
+    int sep = lastSep(m_name);
+    EString head = m_name.left(sep + 1);
+    m_name = head + nameWithoutExtension + getExtension(true);
+}
+
+void EFileName::setExtension(const EString& extension) {
+    int sep = lastSep(m_name);
+    EString head = m_name.left(sep + 1);
+    EString base = getFileName(false);
+    EString ext = extension;
+    if (!ext.empty() && ext[0] != L'.')
+        ext.insert(ext.begin(), L'.');
+    m_name = head + base + ext;
+}
+
+void EFileName::removeFirstChar() {
+    if (!m_name.empty())
+        m_name.erase(0, 1);
+}
+
+bool EFileName::isRelative() const {
+    if (m_name.empty())
+        return true;
+    return !(ELocalPath::isDrivePath(m_name) || m_name[0] == L'\\' || m_name[0] == L'/' || m_name[0] == L'$');
+}
+
+std::string EFileName::getLocalPath() const { return ELocalPath::resolve(m_name); }
+
+bool EFileName::existFile() const {
+    if (m_name.empty())
+        return false;
+    std::string local = getLocalPath();
+    std::error_code ec;
+    return !local.empty() && fs::is_regular_file(local, ec);
+}
+
+bool EFileName::findFile() {
+    if (!existFile())
+        return false;
+    std::string found = fs::path(getLocalPath()).filename().string();
+    int sep = lastSep(m_name);
+    m_name = m_name.left(sep + 1) + EString::fromUtf8(found);
+    return true;
+}
+
+bool EFileName::copyToFile(const EFileName& dest) const {
+    if (!existFile())
+        return false;
+    std::string to = dest.getLocalPath();
+    if (to.empty())
+        return false;
+    std::error_code ec;
+    fs::path parent = fs::path(to).parent_path();
+    if (!parent.empty())
+        fs::create_directories(parent, ec);
+    ec.clear();
+    fs::copy_file(getLocalPath(), to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}

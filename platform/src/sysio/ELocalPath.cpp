@@ -1,0 +1,150 @@
+#include <sysio/ELocalPath.h>
+
+#include <confstore/ESettings.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isSep(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
+
+wchar_t upperLetter(wchar_t ch) { return (ch >= L'a' && ch <= L'z') ? static_cast<wchar_t>(ch - 32) : ch; }
+
+// Index of the drive entry of letter in the drive list, -1 when none.
+int findDriveEntry(wchar_t letter, EString* directory) {
+    const EString key = ELocalPath::drivesKey();
+    int count = std::max(ESettings::getCountOfValues(key), ESettings::getCountOfDefaults(key));
+    for (int i = 0; i < count; ++i) {
+        EString entry = ESettings::getStringSetting(key, i);
+        if (entry.size() >= 2 && entry[1] == L'=' && upperLetter(entry[0]) == upperLetter(letter)) {
+            if (directory)
+                *directory = entry.substr(2);
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::string join(const std::string& base, const std::vector<std::string>& parts) {
+    std::string out = base;
+    for (const std::string& p : parts) {
+        if (!out.empty() && out.back() != '/')
+            out += '/';
+        out += p;
+    }
+    if (out.empty())
+        out = ".";
+    return out;
+}
+
+// The entry of dir whose name equals name ignoring case (first in name order), "" if none.
+std::string findNoCase(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    const EString wanted = EString::fromUtf8(name);
+    std::vector<std::string> hits;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (EString::fromUtf8(entry).equalsNoCase(wanted))
+            hits.push_back(entry);
+    }
+    if (hits.empty())
+        return std::string();
+    return *std::min_element(hits.begin(), hits.end());
+}
+
+} // namespace
+
+bool ELocalPath::isDrivePath(const EString& path) {
+    return path.size() >= 2 && path[1] == L':' &&
+           ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
+           (path.size() == 2 || isSep(path[2]));
+}
+
+std::string ELocalPath::resolve(const EString& path) {
+    std::string base;
+    size_t pos = 0;
+    bool rooted = false;
+    if (isDrivePath(path)) {
+        base = getDrive(path[0]);
+        if (base.empty())
+            return std::string();
+        while (base.size() > 1 && base.back() == '/')
+            base.pop_back();
+        pos = 2;
+        rooted = true;
+    } else if (!path.empty() && isSep(path[0])) {
+        base = "/";
+        rooted = true;
+    }
+    std::vector<std::string> parts;
+    while (pos < path.size()) {
+        while (pos < path.size() && isSep(path[pos]))
+            ++pos;
+        size_t start = pos;
+        while (pos < path.size() && !isSep(path[pos]))
+            ++pos;
+        if (pos == start)
+            break;
+        std::string seg = EString(path.substr(start, pos - start)).toUtf8();
+        if (seg == ".")
+            continue;
+        if (seg == "..") {
+            if (!parts.empty() && parts.back() != "..")
+                parts.pop_back();
+            else if (!rooted)
+                parts.push_back(seg);
+            continue;
+        }
+        const std::string dir = join(base, parts);
+        std::error_code ec;
+        if (!fs::exists(fs::path(dir) / seg, ec)) {
+            std::string found = findNoCase(dir, seg);
+            if (!found.empty())
+                seg = found;
+        }
+        parts.push_back(seg);
+    }
+    return join(base, parts);
+}
+
+void ELocalPath::setDrive(wchar_t letter, const std::string& directory) {
+    const EString key = drivesKey();
+    EString entry;
+    entry += upperLetter(letter);
+    entry += L'=';
+    entry += EString::fromUtf8(directory);
+    int index = findDriveEntry(letter, nullptr);
+    if (index < 0)
+        index = std::max(ESettings::getCountOfValues(key), ESettings::getCountOfDefaults(key));
+    ESettings::setStringSetting(key, entry, index);
+}
+
+void ELocalPath::removeDrive(wchar_t letter) {
+    const EString key = drivesKey();
+    int count = std::max(ESettings::getCountOfValues(key), ESettings::getCountOfDefaults(key));
+    std::vector<EString> kept;
+    for (int i = 0; i < count; ++i) {
+        EString entry = ESettings::getStringSetting(key, i);
+        if (!(entry.size() >= 2 && entry[1] == L'=' && upperLetter(entry[0]) == upperLetter(letter)))
+            kept.push_back(entry);
+    }
+    ESettings::defineSetting(key, ESettings::TypeString, {}, kept);
+}
+
+void ELocalPath::clearDrives() { ESettings::defineSetting(drivesKey(), ESettings::TypeString, {}, {}); }
+
+std::string ELocalPath::getDrive(wchar_t letter) {
+    EString dir;
+    if (findDriveEntry(letter, &dir) < 0)
+        return std::string();
+    return dir.toUtf8();
+}
+
+EString ELocalPath::toModulePath(const std::string& localPath) {
+    EString out = EString::fromUtf8(localPath);
+    std::replace(out.begin(), out.end(), L'/', L'\\');
+    return out;
+}

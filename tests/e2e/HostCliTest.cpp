@@ -1,0 +1,153 @@
+// q7host as a user runs it: help, the module's information, the severity round trip and a
+// module file that cannot be loaded.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct HostRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string quote(const std::string& arg)
+{
+    std::string q = "'";
+    for (char c : arg)
+        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs q7host with the arguments; standard output and error are captured apart.
+HostRun runHost(const std::vector<std::string>& args)
+{
+    const std::string base = ::testing::TempDir() + "q7host_" + std::to_string(::getpid());
+    std::string command = quote(ZEF_Q7HOST);
+    for (const std::string& a : args)
+        command += " " + quote(a);
+    command += " >" + quote(base + ".out") + " 2>" + quote(base + ".err") + " </dev/null";
+    HostRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readFile(base + ".out");
+    run.err = readFile(base + ".err");
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
+    return run;
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(HostCli, HelpListsTheVerbsAndGlobalOptions)
+{
+    const HostRun run = runHost({"--help"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* word : {"info", "get-severity", "set-severity", "--module", "--config", "--drive", "--log"})
+        EXPECT_TRUE(contains(run.out, word)) << "missing " << word << " in\n" << run.out;
+}
+
+TEST(HostCli, InfoShowsModuleInterfaceAndMessageDefinitions)
+{
+    const HostRun run = runHost({"info"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, ZEF_MODULE)) << run.out;
+    EXPECT_TRUE(contains(run.out, "module ZefImport")) << run.out;
+    EXPECT_TRUE(contains(run.out, "interface ZefImport")) << run.out;
+    // The nine project messages of group 18 with their text resource and host severity.
+    for (const char* row : {"18.1 text 501 severity 1", "18.2 text 503 severity 0", "18.3 text 505 severity 1",
+                            "18.4 text 508 severity 0", "18.5 text 509 severity 0", "18.6 text 511 severity 1",
+                            "18.7 text 512 severity 0", "18.8 text 513 severity 2", "18.9 text 514 severity 2"})
+        EXPECT_TRUE(contains(run.out, row)) << "missing " << row << " in\n" << run.out;
+}
+
+TEST(HostCli, SeverityRoundTripWithinOneRun)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {{"get-severity"}, "99"},
+        {{"set-severity", "2", "get-severity"}, "2"},
+        {{"set-severity", "3", "get-severity"}, "99"},
+        {{"set-severity", "5", "get-severity"}, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const HostRun run = runHost(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(contains(run.out, "severity " + c.answer + "\n")) << run.out;
+    }
+}
+
+TEST(HostCli, MissingModuleFileIsNamedAndExitsWithOne)
+{
+    const std::string missing = ::testing::TempDir() + "no_such_module.so";
+    const HostRun run = runHost({"--module", missing, "info"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.err, missing)) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST(HostCli, FileThatIsNoModuleIsRefused)
+{
+    const std::string notModule = ::testing::TempDir() + "not_a_module.so";
+    {
+        std::ofstream out(notModule);
+        out << "this is text, not a library\n";
+    }
+    const HostRun run = runHost({"--module", notModule, "get-severity"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.err, notModule)) << run.err;
+    std::remove(notModule.c_str());
+}
+
+TEST(HostCli, LogFileHoldsOneJsonObjectPerLine)
+{
+    const std::string log = ::testing::TempDir() + "q7host_log_" + std::to_string(::getpid()) + ".jsonl";
+    const HostRun run = runHost({"--log", log, "set-severity", "4", "get-severity"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in(log);
+    ASSERT_TRUE(in.good()) << "no log written";
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        ++lines;
+        EXPECT_EQ(line.front(), '{') << line;
+        EXPECT_EQ(line.back(), '}') << line;
+    }
+    std::remove(log.c_str());
+}
+
+TEST(HostCli, UnknownVerbIsAUsageError)
+{
+    const HostRun run = runHost({"no-such-verb"});
+    EXPECT_NE(run.status, 0);
+    EXPECT_FALSE(run.err.empty());
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+// The readers of the fixed-layout cable and plug catalogues. Each case builds a small
+// catalogue with the generator below, one edge case per file.
+#include <gtest/gtest.h>
+
+#include "symbols/ZefCableDefinition.h"
+#include "symbols/ZefPlugDefinition.h"
+
+#include <appshell/AfInterfaceManager.h>
+#include <corekit/EHostLog.h>
+#include <services/IV5LanguageTool.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One record of a catalogue: its bytes after the length field.
+struct CatalogueRecord {
+    std::string body;
+    bool inUse = true;
+    int lengthAdjust = 0; // added to the true record length (to leave data past the end)
+
+    CatalogueRecord& line(const std::string& text)
+    {
+        body += text + "\r\n";
+        return *this;
+    }
+    CatalogueRecord& byte(unsigned char b)
+    {
+        body += static_cast<char>(b);
+        return *this;
+    }
+};
+
+// Builds a catalogue: 80-byte header with the last index at offset 8, the index of 6-byte
+// entries, then the records, each led by its int16 length.
+std::string buildCatalogue(const std::vector<CatalogueRecord>& records, int lastIndex = -2)
+{
+    const int last = lastIndex == -2 ? static_cast<int>(records.size()) - 1 : lastIndex;
+    std::string header(80, '\0');
+    header[8] = static_cast<char>(last & 0xFF);
+    header[9] = static_cast<char>((last >> 8) & 0xFF);
+    std::string index;
+    std::string data;
+    std::size_t offset = 80 + 6 * records.size();
+    for (const CatalogueRecord& r : records) {
+        const std::size_t length = 2 + r.body.size() + r.lengthAdjust;
+        for (int i = 0; i < 4; ++i)
+            index += static_cast<char>((offset >> (8 * i)) & 0xFF);
+        index += static_cast<char>(r.inUse ? 1 : 0);
+        index += '\0';
+        data += static_cast<char>(length & 0xFF);
+        data += static_cast<char>((length >> 8) & 0xFF);
+        data += r.body;
+        offset += 2 + r.body.size();
+    }
+    return header + index + data;
+}
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool");
+        m_tool = dynamic_cast<IV5LanguageTool*>(object);
+        ASSERT_NE(m_tool, nullptr);
+        EHostLog::clear();
+    }
+    void TearDown() override
+    {
+        if (m_tool)
+            m_tool->release();
+        std::remove(m_path.c_str());
+    }
+
+    EString write(const std::string& bytes)
+    {
+        std::ofstream(m_path, std::ios::binary) << bytes;
+        return EString::fromUtf8(m_path);
+    }
+
+    std::vector<ZefCableDefinition> readCables(const std::string& bytes, bool* answer = nullptr)
+    {
+        std::list<ZefCableDefinition> list;
+        const bool ok = ZefCableDefinition::readCableDefinitionFileDirectly(write(bytes), m_tool, list, L"SH");
+        if (answer)
+            *answer = ok;
+        return std::vector<ZefCableDefinition>(list.begin(), list.end());
+    }
+
+    std::vector<ZefPlugDefinition> readPlugs(const std::string& bytes)
+    {
+        std::list<ZefPlugDefinition> list;
+        EXPECT_TRUE(ZefPlugDefinition::readPlugDefinitionFileDirectly(write(bytes), m_tool, list));
+        return std::vector<ZefPlugDefinition>(list.begin(), list.end());
+    }
+
+    static std::vector<std::wstring> names(const ZefCableDefinition& d)
+    {
+        std::vector<std::wstring> out;
+        for (const ZefCablePartDefinition& w : d.getWires())
+            out.push_back(w.getWireNumber());
+        return out;
+    }
+    static std::vector<int> attributes(const ZefCableDefinition& d)
+    {
+        std::vector<int> out;
+        for (const ZefCablePartDefinition& w : d.getWires())
+            out.push_back(w.getAttributes());
+        return out;
+    }
+    static std::vector<EString> asserts() { return EHostLog::textsOf(EHostLogEntry::Kind::Assert); }
+
+    IV5LanguageTool* m_tool = nullptr;
+    std::string m_path = ::testing::TempDir() + "catalogue_test.bin";
+};
+
+CatalogueRecord cable(const std::string& type, unsigned char flags, const std::string& specs)
+{
+    CatalogueRecord r;
+    r.line(type).line("Description of " + type).byte(flags).line(specs);
+    return r;
+}
+
+} // namespace
+
+TEST_F(CatalogueTest, NumberedWiresWithAndWithoutProtectiveEarth)
+{
+    CatalogueRecord plain = cable("NYM", 1, "5");
+    plain.byte(0);
+    CatalogueRecord pe = cable("NYY", 1, "2053,2051"); // 5 and 3 wires, each with the PE bit
+    pe.line("GNYE").byte(0);
+    const auto defs = readCables(buildCatalogue({plain, pe}));
+    ASSERT_EQ(defs.size(), 3u);
+    EXPECT_EQ(names(defs[0]), (std::vector<std::wstring>{L"1", L"2", L"3", L"4", L"5"}));
+    EXPECT_EQ(attributes(defs[0]), (std::vector<int>{0, 0, 0, 0, 0}));
+    // the PE wire comes first and is named once for the whole record
+    EXPECT_EQ(names(defs[1]), (std::vector<std::wstring>{L"GNYE", L"1", L"2", L"3", L"4"}));
+    EXPECT_EQ(attributes(defs[1])[0], 1);
+    EXPECT_EQ(names(defs[2]), (std::vector<std::wstring>{L"GNYE", L"1", L"2"}));
+    EXPECT_EQ(defs[1].getWireCount(), 5);
+    EXPECT_EQ(defs[1].getCableType(), L"NYY");
+    EXPECT_EQ(defs[1].getDescription().getAsString(), L"Description of NYY");
+    EXPECT_TRUE(asserts().empty());
+}
+
+TEST_F(CatalogueTest, ColouredWiresShareTheRecordsColours)
+{
+    CatalogueRecord r = cable("LIYY", 2, "3,5");
+    r.line("BK").line("BN").line("RD").line("OG").line("YE").byte(0);
+    CatalogueRecord shielded = cable("LIYCY", 2 | 8, "2");
+    shielded.line("Sh").line("BK").byte(0);
+    CatalogueRecord unshielded = cable("LIYCY2", 2, "1");
+    unshielded.line("Sh").byte(0);
+    const auto defs = readCables(buildCatalogue({r, shielded, unshielded}));
+    ASSERT_EQ(defs.size(), 4u);
+    EXPECT_EQ(names(defs[0]), (std::vector<std::wstring>{L"BK", L"BN", L"RD"}));
+    EXPECT_EQ(names(defs[1]), (std::vector<std::wstring>{L"BK", L"BN", L"RD", L"OG", L"YE"}));
+    EXPECT_EQ(attributes(defs[2]), (std::vector<int>{4, 0})); // "Sh" with inner shielding: a shield
+    EXPECT_EQ(attributes(defs[3]), (std::vector<int>{0}));    // without the flag: an ordinary wire
+}
+
+TEST_F(CatalogueTest, NamedWiresAndCrossSectionTrailer)
+{
+    CatalogueRecord r = cable("OEL", 3, "3,2");
+    r.line("4SH1").line("").line("1PE").line("2L1").line("0N");
+    r.line("150;250:2");
+    r.byte(0x23).byte(0x03).byte(0x33).byte(0x10).byte(0x00);
+    const auto defs = readCables(buildCatalogue({r}));
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(names(defs[0]), (std::vector<std::wstring>{L"SH1", L"", L"PE"}));
+    EXPECT_EQ(attributes(defs[0]), (std::vector<int>{4, 0, 1}));
+    EXPECT_EQ(names(defs[1]), (std::vector<std::wstring>{L"L1", L"N"}));
+    for (const auto& d : defs) {
+        ASSERT_EQ(d.getCrossSections().size(), 2u);
+        EXPECT_DOUBLE_EQ(d.getCrossSections()[0], 1.5);
+        EXPECT_DOUBLE_EQ(d.getCrossSections()[1], 2.5);
+        EXPECT_EQ(d.getCrossSectionCode(), 2);
+    }
+    const auto& w = defs[0].getWires();
+    EXPECT_DOUBLE_EQ(w[0].getCrossSection(), 2.5); // 0x23: second cross-section, bundle 3
+    EXPECT_EQ(w[0].getIndex(), 3);
+    EXPECT_DOUBLE_EQ(w[1].getCrossSection(), 0.0); // 0x03: bundle 3, no cross-section
+    EXPECT_EQ(w[1].getIndex(), 3);
+    EXPECT_DOUBLE_EQ(w[2].getCrossSection(), 0.0); // 0x33: there is no third cross-section
+    EXPECT_DOUBLE_EQ(defs[1].getWires()[0].getCrossSection(), 1.5);
+    EXPECT_EQ(defs[1].getWires()[1].getIndex(), 0);
+}
+
+TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t definitions;
+        std::vector<EString> traces;
+    };
+    // wire strings that end before the last specification: the whole record is dropped
+    CatalogueRecord cut = cable("CUT", 3, "1,3");
+    cut.line("1A").line("1B");
+    CatalogueRecord good = cable("OK", 0, "4");
+    good.byte(0);
+    CatalogueRecord extra = cable("EXTRA", 0, "2");
+    extra.byte(0).byte(7).byte(7);
+    CatalogueRecord freeSlot = cable("FREE", 0, "2");
+    freeSlot.inUse = false;
+    CatalogueRecord headOnly;
+    headOnly.line("HEAD");
+
+    std::string shortIndex = buildCatalogue({good});
+    shortIndex.resize(83); // the one index entry is cut off: a free slot
+
+    const std::vector<Case> cases = {
+        {"broken wire data drops the record", buildCatalogue({cut, good}), 1, {L"Fehlerhafte Kabeldefinition!"}},
+        {"data left at the record end keeps it", buildCatalogue({extra}), 1, {L"Unerwartete Daten!"}},
+        {"a free slot is skipped", buildCatalogue({freeSlot, good}), 1, {}},
+        {"a record head cut off by the end of the file is skipped", buildCatalogue({good, headOnly}), 1, {}},
+        {"last index 0 reads one entry", buildCatalogue({good, good}, 0), 1, {}},
+        {"last index -1 reads none", buildCatalogue({good}, -1), 0, {}},
+        {"a short header reads nothing", std::string(40, '\0'), 0, {}},
+        {"a cut index entry is a free slot", shortIndex, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EHostLog::clear();
+        bool answer = false;
+        EXPECT_EQ(readCables(c.bytes, &answer).size(), c.definitions);
+        EXPECT_TRUE(answer);
+        EXPECT_EQ(asserts(), c.traces);
+    }
+    std::list<ZefCableDefinition> none;
+    EXPECT_FALSE(ZefCableDefinition::readCableDefinitionFileDirectly(L"no/such/KABEL.KLB", m_tool, none, L"SH"));
+}
+
+TEST_F(CatalogueTest, WireCountText)
+{
+    std::vector<ZefCablePartDefinition> wires(5);
+    wires[2].setAttributes(ZefCablePartDefinition::ATTR_SHIELD);
+    CatalogueRecord named = cable("FIVE", 3, "5");
+    named.line("11").line("12").line("4S").line("13").line("14").line("");
+    CatalogueRecord bundles = cable("BUNDLE", 1 | 8, "12/3");
+    bundles.byte(0);
+    const auto defs = readCables(buildCatalogue({named, bundles}));
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(defs[0].getShieldCorrectedWireCountAsString(false, false), L"4"); // the shield is not counted
+    EXPECT_EQ(defs[1].getShieldCorrectedWireCountAsString(false, false), L"4x2");
+    EXPECT_EQ(defs[1].getShieldCorrectedWireCountAsString(true, true), L" 4x2x");
+}
+
+namespace {
+CatalogueRecord plug(const std::string& type, const std::string& count, const std::string& sort,
+                     const std::vector<std::string>& pins)
+{
+    CatalogueRecord r;
+    r.line(type).line("Plug " + type).line(count).line(sort);
+    for (const std::string& p : pins)
+        r.line(p);
+    return r;
+}
+} // namespace
+
+TEST_F(CatalogueTest, PlugPinsSortedOnlyWithSortFlagZero)
+{
+    const auto defs = readPlugs(buildCatalogue({plug("X1", "3", "0", {"3", "1", "2"}),
+                                                plug("X2", "3", "1", {"3", "1", "2"}),
+                                                plug("X3", "2", "", {"B", "A"})}));
+    ASSERT_EQ(defs.size(), 3u);
+    EXPECT_EQ(defs[0].getPinNames(), (std::vector<EString>{L"1", L"2", L"3"}));
+    EXPECT_EQ(defs[1].getPinNames(), (std::vector<EString>{L"3", L"1", L"2"}));
+    EXPECT_EQ(defs[2].getPinNames(), (std::vector<EString>{L"B", L"A"}));
+    EXPECT_EQ(defs[0].getPlugType(), L"X1");
+    EXPECT_EQ(defs[0].getPinCount(), 3);
+}
+
+TEST_F(CatalogueTest, PlugPinNamesAndDamagedCounts)
+{
+    const std::string pe = "\xCF" "1\xCF";
+    const auto defs = readPlugs(buildCatalogue({plug("X1", "2", "1", {pe, "Pe"}), plug("X2", "abc", "1", {"1"}),
+                                                plug("X3", "30000", "1", {"1", "2"})}));
+    ASSERT_EQ(defs.size(), 3u);
+    EXPECT_EQ(defs[0].getPinNames()[0], L"PE1PE"); // both U+00CF become "PE"
+    EXPECT_TRUE(ZefPlugDefinition::isPEPin(defs[0].getPinNames()[0]));
+    EXPECT_FALSE(ZefPlugDefinition::isPEPin(L"Pe")); // the test is case-sensitive
+    EXPECT_EQ(defs[1].getPinCount(), 0);             // not a number: no pins
+    EXPECT_TRUE(defs[1].getPinNames().empty());
+    // a damaged count of the last record: the pins end at the end of the file
+    EXPECT_EQ(defs[2].getPinCount(), 30000);
+    EXPECT_EQ(defs[2].getPinNames(), (std::vector<EString>{L"1", L"2"}));
+}

@@ -1,0 +1,219 @@
+// Table-driven checks of the constant tables of the project and page import: size
+// and a sample of rows of each, and the look-up functions over them.
+#include <gtest/gtest.h>
+
+#include "project/ZefFinishPassTable.h"
+#include "project/ZefFormParameterTable.h"
+#include "project/ZefPageRecordTable.h"
+#include "project/ZefPageTypeTable.h"
+#include "project/ZefProjectRecordTable.h"
+#include "project/ZefStructureTables.h"
+
+#include <cwchar>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned short> ids(const ZefIdList& l) { return std::vector<unsigned short>(l.ids, l.ids + l.count); }
+
+} // namespace
+
+TEST(PageTypeTable, EveryOldTypeMapsAsListed)
+{
+    struct Case {
+        unsigned oldType;
+        unsigned hostType;
+    };
+    const Case cases[] = {
+        {1, 1},   {14, 1},  {2, 7},   {15, 7},  {100, 7}, {103, 7}, {3, 9},   {4, 12},  {5, 10},
+        {6, 11},  {7, 22},  {8, 13},  {9, 8},   {10, 14}, {12, 31}, {24, 31}, {13, 21}, {16, 15},
+        {17, 17}, {18, 3},  {19, 30}, {20, 2},  {21, 5},  {26, 5},  {22, 34}, {23, 19}, {25, 35},
+        {27, 4},  {28, 25},
+        // not listed: host type 0
+        {0, 0},   {11, 0},  {29, 0},  {99, 0},  {104, 0}, {0xFFFFFFFFu, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oldType);
+        EXPECT_EQ(zefLookupHostPageType(c.oldType), c.hostType);
+    }
+    EXPECT_EQ(g_zefPageTypeTableSize, 31u);
+    std::set<unsigned> seen;
+    for (std::size_t i = 0; i < g_zefPageTypeTableSize; ++i)
+        EXPECT_TRUE(seen.insert(g_zefPageTypeTable[i].oldType).second) << "duplicate " << g_zefPageTypeTable[i].oldType;
+}
+
+TEST(FormParameterTable, FifteenRowsInReadingOrder)
+{
+    ASSERT_EQ(g_zefFormParameterTableSize, 15u);
+    EXPECT_EQ(g_zefFormParameterTable[0].parameter, 1388);
+    EXPECT_EQ(g_zefFormParameterTable[0].hostDocumentType, 22);
+    EXPECT_EQ(g_zefFormParameterTable[0].oldType, 7);
+    EXPECT_EQ(g_zefFormParameterTable[6].parameter, 1384);
+    EXPECT_EQ(g_zefFormParameterTable[7].parameter, 1385);
+    EXPECT_EQ(g_zefFormParameterTable[7].hostDocumentType, 23);
+    EXPECT_EQ(g_zefFormParameterTable[7].oldType, 16);
+    EXPECT_EQ(g_zefFormParameterTable[14].parameter, 1755);
+    EXPECT_EQ(g_zefFormParameterTable[14].hostDocumentType, 25);
+    EXPECT_EQ(g_zefFormParameterTable[14].oldType, 28);
+}
+
+TEST(FinishPassTable, PartsInOrderWithoutTwelve)
+{
+    std::vector<std::wstring> labels;
+    for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
+        labels.push_back(g_zefFinishPassTable[i].label);
+    const std::vector<std::wstring> expected = {L" [2]",  L" [3]",   L" [4]",   L" [5]",  L" [6]",  L" [7]",
+                                                L" [8]",  L" [9]",   L" [10]",  L" [11]", L" [13]", L" [14]",
+                                                L" [15]", L" [16]",  L" [17]",  L" [18]", L" [19]", L" [20]",
+                                                L" [21a]", L" [21b]", L" [22]", L" [23]", L" [24]", L" [25]"};
+    EXPECT_EQ(labels, expected);
+}
+
+TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
+{
+    struct Case {
+        const wchar_t* label;
+        ZefPassCondition condition;
+        ZefPassErrors errors;
+    };
+    const Case cases[] = {
+        {L" [2]", ZefPassCondition::Always, ZefPassErrors::Propagate},
+        {L" [8]", ZefPassCondition::NotSuppressed, ZefPassErrors::Propagate},
+        {L" [15]", ZefPassCondition::Always, ZefPassErrors::Swallow},
+        {L" [16]", ZefPassCondition::CreateCables, ZefPassErrors::ReportHostFailure},
+        {L" [17]", ZefPassCondition::TagTextsPresent, ZefPassErrors::Propagate},
+        {L" [18]", ZefPassCondition::Always, ZefPassErrors::ReportHostFailure},
+        {L" [19]", ZefPassCondition::NotSuppressed, ZefPassErrors::Propagate},
+        {L" [21a]", ZefPassCondition::FluidWireNumbering, ZefPassErrors::Propagate},
+        {L" [22]", ZefPassCondition::Always, ZefPassErrors::Propagate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label, c.label + wcslen(c.label)));
+        const ZefFinishPassRow* row = nullptr;
+        for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
+            if (std::wstring(g_zefFinishPassTable[i].label) == c.label)
+                row = &g_zefFinishPassTable[i];
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->condition, c.condition);
+        EXPECT_EQ(row->errors, c.errors);
+    }
+    // only the generated-forms pass asks for a step count of its own
+    for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
+        EXPECT_EQ(g_zefFinishPassTable[i].neededSteps, g_zefFinishPassTable[i].id == ZefPassId::RemoveGeneratedForms ? 4 : 0);
+}
+
+TEST(StructureTables, LevelUseOfEachRecord)
+{
+    struct Case {
+        const ZefLevelUseRow* table;
+        std::size_t size;
+        int value;
+        bool found, plant, location, describes, takeOver;
+    };
+    const Case cases[] = {
+        {g_zefPageLevelUse, g_zefPageLevelUseSize, 2, true, true, true, true, false},
+        {g_zefPageLevelUse, g_zefPageLevelUseSize, 3, true, true, true, false, false},
+        {g_zefPageLevelUse, g_zefPageLevelUseSize, 4, true, false, true, false, false},
+        {g_zefPageLevelUse, g_zefPageLevelUseSize, 5, true, true, false, false, false},
+        {g_zefPageLevelUse, g_zefPageLevelUseSize, 6, true, true, true, false, false},
+        {g_zefPageLevelUse, g_zefPageLevelUseSize, 1, false, false, false, false, false},
+        {g_zefDeviceLevelUse, g_zefDeviceLevelUseSize, 1, true, false, false, false, true},
+        {g_zefDeviceLevelUse, g_zefDeviceLevelUseSize, 4, true, true, false, false, false},
+        {g_zefDeviceLevelUse, g_zefDeviceLevelUseSize, 5, true, false, true, false, false},
+        {g_zefDeviceLevelUse, g_zefDeviceLevelUseSize, 6, false, false, false, false, false},
+        {g_zefStripLevelUse, g_zefStripLevelUseSize, 5, true, true, false, false, false},
+        {g_zefStripLevelUse, g_zefStripLevelUseSize, 7, true, false, true, false, false},
+        {g_zefStripLevelUse, g_zefStripLevelUseSize, 1, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const ZefLevelUseRow* row = zefFindLevelUse(c.table, c.size, c.value);
+        ASSERT_EQ(row != nullptr, c.found);
+        if (!row)
+            continue;
+        EXPECT_EQ(row->plant, c.plant);
+        EXPECT_EQ(row->location, c.location);
+        EXPECT_EQ(row->describesLocations, c.describes);
+        EXPECT_EQ(row->takeOverPageNumber, c.takeOver);
+    }
+}
+
+TEST(StructureTables, FormatRows)
+{
+    ASSERT_EQ(g_zefPageFormatTableSize, 5u);
+    EXPECT_EQ(ids(g_zefPageFormatTable[0].structure), (std::vector<unsigned short>{10002}));
+    EXPECT_EQ(ids(g_zefPageFormatTable[0].nameFormat), (std::vector<unsigned short>{10002, 10004}));
+    EXPECT_EQ(ids(g_zefPageFormatTable[4].nameFormat), (std::vector<unsigned short>{10006, 10002, 10004}));
+    ASSERT_EQ(g_zefDeviceFormatTableSize, 4u);
+    EXPECT_EQ(ids(g_zefDeviceFormatTable[1].structure), (std::vector<unsigned short>{10002}));
+    EXPECT_EQ(ids(g_zefDeviceFormatTable[1].nameFormat), (std::vector<unsigned short>{10002, 10004}));
+    EXPECT_FALSE(g_zefDeviceFormatTable[3].plantInTags);
+    ASSERT_EQ(g_zefStripFormatTableSize, 6u);
+    EXPECT_TRUE(g_zefStripFormatTable[0].followsDeviceTags);
+    EXPECT_TRUE(g_zefStripFormatTable[0].specialDin);
+    EXPECT_FALSE(g_zefStripFormatTable[1].specialDin);
+    EXPECT_EQ(ids(g_zefStripFormatTable[4].structure), (std::vector<unsigned short>{10004}));
+    ASSERT_EQ(g_zefStructureDescriptionTableSize, 27u);
+    EXPECT_EQ(g_zefStructureDescriptionTable[0].id, 10002);
+    EXPECT_EQ(g_zefStructureDescriptionTable[5].id, 10055);
+    EXPECT_EQ(g_zefStructureDescriptionTable[6].id, 10053);
+    EXPECT_EQ(g_zefStructureDescriptionTable[26].id, 10084);
+    ASSERT_EQ(g_zefSeparatorSettingTableSize, 9u);
+    EXPECT_EQ(std::wstring(g_zefSeparatorSettingTable[6].key), L"ESBase.BmkSet.SetSeparatorAtCableDevTags");
+    EXPECT_EQ(g_zefSeparatorSettingTable[8].source, ZefSeparatorSource::Never);
+}
+
+TEST(ProjectRecordTable, KindsOfSelectedRecords)
+{
+    using K = ZefProjectRecordKind;
+    struct Case {
+        int record;
+        bool known;
+        K kind;
+    };
+    const Case cases[] = {
+        {15, true, K::LanguageText},      {16, true, K::Text},           {20, true, K::LanguageText},
+        {27, true, K::Text},              {28001, true, K::HeaderBlock1}, {29014, true, K::HeaderBlock2},
+        {954004, true, K::LanguageArray}, {955009, true, K::TextIfField}, {959, true, K::State},
+        {997008, true, K::CableDefinition}, {997040, true, K::CableDefinition}, {997025, true, K::CableDetail},
+        {997016, true, K::PlugDetail},    {997999, true, K::ExporterMessage}, {967003, true, K::Ignored},
+        {997035, true, K::Ignored},       {28, false, K::Ignored},       {954008, false, K::Ignored},
+        {901, false, K::Ignored},         {997010, false, K::Ignored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const ZefProjectRecordRow* row = zefFindProjectRecord(c.record);
+        ASSERT_EQ(row != nullptr, c.known);
+        if (row) {
+            EXPECT_EQ(row->kind, c.kind);
+        }
+    }
+}
+
+TEST(PageRecordTable, KindsOfSelectedRecords)
+{
+    using K = ZefPageRecordKind;
+    struct Case {
+        int record;
+        bool known;
+        K kind;
+    };
+    const Case cases[] = {
+        {902, true, K::PageType},       {904, true, K::LanguageText},     {908002, true, K::LanguageText},
+        {908005, true, K::LanguageArray}, {909, true, K::Raster},          {911, true, K::Nothing},
+        {915, true, K::Flag},           {920001, true, K::TextNoBackslash}, {920003, true, K::Text},
+        {923, true, K::FormatCharacter}, {926, true, K::GraphicalFormPage}, {997047, true, K::Text},
+        {901, false, K::Nothing},       {906, false, K::Nothing},         {907, false, K::Nothing},
+        {919, false, K::Nothing},       {925, false, K::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const ZefPageRecordRow* row = zefFindPageRecord(c.record);
+        ASSERT_EQ(row != nullptr, c.known);
+        if (row) {
+            EXPECT_EQ(row->kind, c.kind);
+        }
+    }
+}

@@ -1,0 +1,246 @@
+#include "document/ZefBaseComponent.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefSpecialSymbolTable.h"
+#include "frame/ZefTrace.h"
+
+#include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <objhandles/handle_cast.h>
+#include <projmodel/PageHandle.h>
+
+namespace {
+
+// Property of a function that names its fluid-power craft.
+const EPropDescr s_fluidCraftProperty(20466, 0);
+
+// Manual placement type of a function by the type of the page it is placed on.
+int manualPlacementTypeOfPage(int iPageType) {
+    switch (iPageType) {
+    case 1:
+    case 2:
+    case 3: return iPageType;
+    case 8:
+    case 34: return 1;
+    default: return 7;
+    }
+}
+
+// Fluid craft by old component type: 2 hydraulics, 3 pneumatics, 4 cooling, 5 lubrication.
+int fluidCraftOfComponentType(int iType) {
+    switch (iType) {
+    case 180:
+    case 181:
+    case 250: return 2;
+    case 184:
+    case 185:
+    case 251: return 3;
+    case 192:
+    case 193:
+    case 253: return 4;
+    case 188:
+    case 189:
+    case 252: return 5;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+ZefBaseComponent::~ZefBaseComponent() { m_articleRecords.clear(); }
+
+bool ZefBaseComponent::isFluidComponentType(int iComponentType) {
+    switch (iComponentType) {
+    case 180:
+    case 181:
+    case 184:
+    case 185:
+    case 188:
+    case 189:
+    case 192:
+    case 193:
+    case 250:
+    case 251:
+    case 252:
+    case 253: return true;
+    default: return false;
+    }
+}
+
+bool ZefBaseComponent::addEntry(ZefEntry& entry) {
+    const int iRecord = entry.getRecordNumber();
+    if (iRecord >= 16 && iRecord <= 25) {
+        m_articleRecords.insert_or_assign(iRecord - 16, entry);
+        return true;
+    }
+    switch (iRecord) {
+    case 90:
+    case 360018:
+    case 360019:
+    case 997001:
+    case 997003:
+        // Records that belong to a component but carry nothing that is converted.
+        return true;
+    case 340:
+        m_iGroupSymbolKey = entry.getFieldInt(0);
+        return true;
+    case 850:
+        setGenerallyInfo(entry);
+        return true;
+    default: return false;
+    }
+}
+
+void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry) {
+    int* const aTargets[] = {&m_iXPos, &m_iYPos, &m_iSymbolFile, &m_iBauteilTyp, &m_iSchaltzeichenNummer, &m_iWinkel};
+    const int iCount = entry.getFieldCount();
+    for (int i = 0; i < 6 && i < iCount; ++i)
+        entry.getField(i).get(*aTargets[i]);
+}
+
+void ZefBaseComponent::setArticleRecords(const std::map<int, ZefEntry>& records) {
+    if (&records == &m_articleRecords)
+        return;
+    m_articleRecords = records;
+}
+
+bool ZefBaseComponent::isAllowedInDocument(const DmgDocumentHandle& hDocument) {
+    return handle_cast<PageHandle>(hDocument).isValid();
+}
+
+bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    if (isImported())
+        return true;
+    bool bResult = true;
+    try {
+        DMTransactionHelper transaction(false);
+        if (isAllowedInDocument(hDocument) && isInsidePageSize())
+            bResult = importComponent(hDocument, ulDatabaseId);
+        transaction.commit();
+    } catch (EBaseException& exception) {
+        // The transaction was rolled back while unwinding: nothing of this
+        // component stays, and the document goes on with the next one.
+        exception.fixMessage();
+        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        bResult = false;
+    }
+    markAsImported();
+    return bResult;
+}
+
+bool ZefBaseComponent::isInsidePageSize() {
+    if (!m_pDocument)
+        return true;
+    // Only forms and plot frames are tested.
+    if (!handle_cast<FormBaseHandle>(m_pDocument->getDmgDocumentHandle()).isValid())
+        return true;
+    EPoint position;
+    m_pDocument->computeSzPos(*this, position);
+    return !(position.getX() > m_pDocument->getPageXSize() && position.getY() > m_pDocument->getPageYSize());
+}
+
+double ZefBaseComponent::getRasterScale() const {
+    if (m_pDocument) {
+        const ZefBaseDocument::RasterSize eRaster = m_pDocument->getRasterSize();
+        if (eRaster == ZefBaseDocument::RASTER_SIZE_1 || eRaster == ZefBaseDocument::RASTER_SIZE_3)
+            return 5.0;
+    }
+    return 4.0;
+}
+
+int ZefBaseComponent::getWinkel(int iVariant) const {
+    const ZefSpecialSymbolRow* pRow = ZefSpecialSymbolTable::findLastRow(m_iSchaltzeichenNummer - 1000 * iVariant);
+    return pRow ? pRow->iVariant : m_iWinkel;
+}
+
+EPoint ZefBaseComponent::calcPosition(int iVariant) const {
+    EPoint position;
+    if (m_pDocument)
+        m_pDocument->computeSzPos(*this, position);
+    const ZefSpecialSymbolRow* pRow = ZefSpecialSymbolTable::findLastRow(m_iSchaltzeichenNummer - 1000 * iVariant);
+    if (pRow) {
+        const double dScale = getRasterScale();
+        position += EPoint(pRow->dDx * dScale, pRow->dDy * dScale);
+    }
+    return position;
+}
+
+ZefProject* ZefBaseComponent::getZefProject() const { return m_pDocument ? m_pDocument->getZefProject() : nullptr; }
+
+DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const {
+    const bool bFluid = isFluidComponentType(m_iBauteilTyp);
+    if (m_iSchaltzeichenNummer >= -255) {
+        const int iSymbolId = ZefSpecialSymbolTable::getSymbolIdOfSmallNumber(m_iSchaltzeichenNummer, bFluid);
+        return DMSymbolData(0, static_cast<std::uint16_t>(iSymbolId), static_cast<std::uint8_t>(m_iWinkel));
+    }
+    int iSymbolId = -m_iSchaltzeichenNummer;
+    int iVariantOut = m_iWinkel;
+    const ZefSpecialSymbolRow* pRow = ZefSpecialSymbolTable::findLastRow(m_iSchaltzeichenNummer - 1000 * iVariant);
+    if (pRow) {
+        iSymbolId = pRow->iSymbolId;
+        iVariantOut = pRow->iVariant;
+        const double dScale = getRasterScale();
+        dDx = pRow->dDx * dScale;
+        dDy = pRow->dDy * dScale;
+    }
+    if (bFluid)
+        iSymbolId = ZefSpecialSymbolTable::getFluidSymbolId(iSymbolId);
+    return DMSymbolData(0, static_cast<std::uint16_t>(iSymbolId), static_cast<std::uint8_t>(iVariantOut));
+}
+
+DMSymbolData ZefBaseComponent::getNewSymbolData(double& dDx, double& dDy) {
+    // Symbols of old symbol files are placed through the symbol mapping of the
+    // symbol-library subsystem; without it there is no host symbol to show.
+    return DMSymbolData();
+}
+
+bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, SymbolReferenceHandle& hReference,
+                                       int iVariant) {
+    if (!hReference.isValid()) {
+        zefAssertTrace(L"0", L"ZefBaseComponent.cpp", __LINE__);
+        return true;
+    }
+
+    double dDx = 0.0;
+    double dDy = 0.0;
+    DMSymbolData symbolData;
+    if (m_iSchaltzeichenNummer >= 0)
+        symbolData = getNewSymbolData(dDx, dDy);
+    else
+        symbolData = getSpecialSymbolData(iVariant, dDx, dDy);
+    if (symbolData.isValid())
+        hReference.setSymbolData(symbolData);
+
+    EPoint position;
+    if (m_pDocument)
+        m_pDocument->computeSzPos(*this, position);
+    hReference.setX(position.getX() + dDx);
+    hReference.setY(position.getY() + dDy);
+
+    DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
+    if (hFunction.isValid()) {
+        if (m_pDocument) {
+            PageHandle hPage = handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle());
+            if (hPage.isValid())
+                hFunction.setManualPlacementType(manualPlacementTypeOfPage(hPage.getPageType()));
+        }
+        const int iCraft = hFunction.getFctDefTag().getMainCraft() == 2 ? fluidCraftOfComponentType(m_iBauteilTyp) : 0;
+        hFunction.setProperty(s_fluidCraftProperty, iCraft);
+    }
+
+    DmgDocumentHandle hTarget(hDocument);
+    hTarget.addMember(hReference, false, true);
+
+    if (hReference.getRealSelectedPropertyInstanceSet() > 1)
+        hReference.setSelectedPropertyInstanceSet(1);
+
+    if (m_pDocument)
+        m_pDocument->cacheBaseReference(hReference);
+    return true;
+}
+
+void ZefBaseComponent::setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full,
+                                      const EPropertyList& visible, const EString& rest) {
+    hFunction.setBothNames(full, visible, rest);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "frame/ZefBaseObject.h"
+#include "frame/ZefEntry.h"
+
+#include <attrlib/EPropertyList.h>
+#include <corekit/EPoint.h>
+#include <drawmodel/DmgDocumentHandle.h>
+#include <projmodel/DMSymbolData.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/SymbolReferenceHandle.h>
+
+#include <map>
+
+class ZefBaseDocument;
+class ZefProject;
+
+// The base of everything placed on an imported document. It reads the records
+// every component shares (850 with position, symbol file, component type,
+// symbol number and angle; the article records 16 to 25; the group key 340),
+// runs one component's import inside its own host transaction, and places host
+// symbol references for its subclasses.
+class ZefBaseComponent : public ZefBaseObject {
+public:
+    ZefBaseComponent() = default;
+    explicit ZefBaseComponent(ZefBaseDocument* pDocument) : m_pDocument(pDocument) {}
+    ZefBaseComponent(const ZefBaseComponent& other) = default;
+    ZefBaseComponent& operator=(const ZefBaseComponent& other) = default;
+    ~ZefBaseComponent() override;
+
+    EString getClassName() const override { return L"ZefBaseComponent"; }
+
+    bool addEntry(ZefEntry& entry) override;
+    // True for components whose import waits for the end of the document.
+    virtual bool needsDeferredProcessing() const { return false; }
+    // True exactly when the document is a page (macro pages included).
+    virtual bool isAllowedInDocument(const DmgDocumentHandle& hDocument);
+
+    // Reads the component record 850: x, y, symbol file, component type, symbol
+    // number, angle; a value the record does not hold leaves its field as it was.
+    void setGenerallyInfo(const ZefEntry& entry);
+
+    // Imports the component once, in its own transaction. A host exception is
+    // shown to the user, rolls the component's changes back and answers false.
+    bool importComponentWithTXN(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // On forms: false only when the position lies beyond both the page width and height.
+    bool isInsidePageSize();
+
+    int getSchaltzeichenNummer() const { return m_iSchaltzeichenNummer; }
+    void setSchaltzeichenNummer(int i) { m_iSchaltzeichenNummer = i; }
+    int getSymbolFile() const { return m_iSymbolFile; }
+    void setSymbolFile(int i) { m_iSymbolFile = i; }
+    int getSymbolWinkel() const { return m_iWinkel; }
+    void setSymbolWinkel(int i) { m_iWinkel = i; }
+    int getBauteilTyp() const { return m_iBauteilTyp; }
+    void setBauteilTyp(int i) { m_iBauteilTyp = i; }
+    // The position in old units as unsigned 32-bit numbers (the stored bits).
+    unsigned int xPos() const { return static_cast<unsigned int>(m_iXPos); }
+    unsigned int yPos() const { return static_cast<unsigned int>(m_iYPos); }
+    // The same position as the signed numbers it was read from.
+    int getSignedXPos() const { return m_iXPos; }
+    int getSignedYPos() const { return m_iYPos; }
+    void setXPos(int x) { m_iXPos = x; }
+    void setYPos(int y) { m_iYPos = y; }
+    int getGroupSymbolKey() const { return m_iGroupSymbolKey; }
+    void setActualDocument(ZefBaseDocument* pDocument) { m_pDocument = pDocument; }
+    ZefBaseDocument* getActualDocument() const { return m_pDocument; }
+
+    // The article records 16 to 25 by slot (record number - 16), the later
+    // record of a slot replacing the earlier one.
+    const std::map<int, ZefEntry>& getArticleRecords() const { return m_articleRecords; }
+    void setArticleRecords(const std::map<int, ZefEntry>& records);
+
+    // The variant of the special-symbol row of key (symbol number - 1000 * v), else the angle.
+    int getWinkel(int iVariant) const;
+    // The component's position plus the table offset of the same key.
+    EPoint calcPosition(int iVariant) const;
+    ZefProject* getZefProject() const;
+
+    // True for old component types of the fluid-power crafts.
+    static bool isFluidComponentType(int iComponentType);
+
+protected:
+    virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
+
+    // Gives the reference its symbol, position, manual placement type and fluid
+    // craft, and adds it to the host document.
+    bool createPlacement(const DmgDocumentHandle& hDocument, SymbolReferenceHandle& hReference, int iVariant);
+    // The mapped host symbol of a component with a symbol number of 0 or more.
+    DMSymbolData getNewSymbolData(double& dDx, double& dDy);
+    void setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full, const EPropertyList& visible,
+                        const EString& rest);
+
+    // Symbol data and offset (mm) of a negative symbol number.
+    DMSymbolData getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const;
+    // The offset scale of the document's raster: 5.0 for rasters 1 and 3, else 4.0.
+    double getRasterScale() const;
+
+    ZefBaseDocument* m_pDocument = nullptr;
+
+private:
+    int m_iXPos = 0;
+    int m_iYPos = 0;
+    int m_iSymbolFile = 0;
+    int m_iBauteilTyp = 0;
+    int m_iSchaltzeichenNummer = 0;
+    int m_iWinkel = 0;
+    std::map<int, ZefEntry> m_articleRecords;
+    int m_iGroupSymbolKey = -1;
+};

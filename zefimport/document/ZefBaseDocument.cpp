@@ -1,0 +1,228 @@
+#include "document/ZefBaseDocument.h"
+
+#include "document/ZefBaseComponent.h"
+#include "document/ZefPageFormatTable.h"
+
+#include <corekit/ERectangle.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <objhandles/handle_cast.h>
+#include <projmodel/DMFunctionBaseQuery.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double s_dOldUnit = 0.025; // millimetres per old drawing unit
+
+// The extent of a function as a rectangle at its location; invalid when it has none.
+ERectangle extentAtLocation(const DMFunctionHandle& hFunction) {
+    EPoint lowerLeft, upperRight;
+    if (!hFunction.getExtent(lowerLeft, upperRight))
+        return ERectangle();
+    ERectangle area(lowerLeft, upperRight);
+    area.move(hFunction.getLocation());
+    return area;
+}
+
+} // namespace
+
+ZefBaseDocument::ZefBaseDocument() = default;
+
+ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other)
+    : ZefBaseObject(other), m_cFormat(other.m_cFormat), m_boxesForResizement(other.m_boxesForResizement),
+      m_cableDefinitionLines(other.m_cableDefinitionLines),
+      m_connectionDefinitionsWithoutLine(other.m_connectionDefinitionsWithoutLine),
+      m_specialPlaceHolderTexts(other.m_specialPlaceHolderTexts), m_cdpsForConnDefLines(other.m_cdpsForConnDefLines),
+      m_blackBoxFunctions(other.m_blackBoxFunctions) {
+    // Deferred components belong to the document that received them.
+}
+
+ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other) {
+    if (this == &other)
+        return *this;
+    ZefBaseObject::operator=(other);
+    m_cFormat = other.m_cFormat;
+    m_boxesForResizement = other.m_boxesForResizement;
+    m_cableDefinitionLines = other.m_cableDefinitionLines;
+    m_connectionDefinitionsWithoutLine = other.m_connectionDefinitionsWithoutLine;
+    m_specialPlaceHolderTexts = other.m_specialPlaceHolderTexts;
+    m_cdpsForConnDefLines = other.m_cdpsForConnDefLines;
+    m_blackBoxFunctions = other.m_blackBoxFunctions;
+    return *this;
+}
+
+ZefBaseDocument::~ZefBaseDocument() {
+    // Components still waiting (finish was not reached, or a host exception left
+    // it early) are owned here and deleted with the document.
+    deleteDeferredComponents();
+}
+
+void ZefBaseDocument::deleteDeferredComponents() {
+    for (ZefBaseComponent* pComponent : m_deferredComponents)
+        delete pComponent;
+    m_deferredComponents.clear();
+}
+
+// --- coordinates ---
+
+void ZefBaseDocument::s_computeRelativePoint(int x, int y, EPoint& result) {
+    result.set(x * s_dOldUnit, -(y * s_dOldUnit));
+}
+
+void ZefBaseDocument::computeRelativePoint(int x, int y, EPoint& result) const {
+    s_computeRelativePoint(x, y, result);
+    const double dScale = getScaleFactor();
+    if (dScale != 0.0)
+        result *= dScale;
+}
+
+double ZefBaseDocument::getPageXSize() const { return ZefPageFormatTable::getWidth(m_cFormat); }
+
+double ZefBaseDocument::getPageYSize() const { return ZefPageFormatTable::getHeight(m_cFormat); }
+
+void ZefBaseDocument::computeFgrafSzPos(const EPoint& oldPoint, EPoint& result) const {
+    const double dX = oldPoint.getX() * s_dOldUnit;
+    const double dY = oldPoint.getY() * s_dOldUnit;
+    const double dHeight = getPageYSize();
+    const double dScale = getScaleFactor();
+    if (dScale == 0.0)
+        result.set(dX, dHeight - dY);
+    else
+        result.set(dScale * dX, dScale * dHeight - dScale * dY);
+}
+
+void ZefBaseDocument::computeFgrafSzPos(const ZefBaseComponent& component, EPoint& result) const {
+    computeFgrafSzPos(EPoint(component.getSignedXPos(), component.getSignedYPos()), result);
+}
+
+// --- lists ---
+
+void ZefBaseDocument::addDeferredImportedObject(ZefBaseComponent* pComponent) {
+    if (pComponent)
+        m_deferredComponents.push_back(pComponent);
+}
+
+void ZefBaseDocument::addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction) {
+    m_cableDefinitionLines.push_back(hFunction);
+}
+
+bool ZefBaseDocument::isPlacedOnCableDefinitionLineOrShielding(const EPoint& point) const {
+    for (const DMFunctionHandle& hFunction : m_cableDefinitionLines) {
+        if (hFunction.isPointInsideLogicalArea(point))
+            return true;
+    }
+    return false;
+}
+
+void ZefBaseDocument::getShieldingHandlesFromList(std::list<DMFunctionHandle>& result) const {
+    result.clear();
+    DMTransactionHelper transaction(true);
+    for (const DMFunctionHandle& hFunction : m_cableDefinitionLines) {
+        if (hFunction.isValid() && hFunction.getFctDefTag().getCategory() == 401)
+            result.push_back(hFunction);
+    }
+    transaction.commit();
+}
+
+void ZefBaseDocument::addConnectionDefinitionWithoutLine(const ConnectionDefinitionPointHandle& hPoint) {
+    m_connectionDefinitionsWithoutLine.push_back(hPoint);
+}
+
+void ZefBaseDocument::addCdpForConnDefLine(const ConnectionDefinitionPointHandle& hPoint) {
+    m_cdpsForConnDefLines.push_back(hPoint);
+}
+
+void ZefBaseDocument::addBoxForPossibleResizement(const SymbolReferenceHandle& hBox) {
+    m_boxesForResizement.push_back(hBox);
+}
+
+bool ZefBaseDocument::isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const {
+    return std::find(m_boxesForResizement.begin(), m_boxesForResizement.end(), hBox) != m_boxesForResizement.end();
+}
+
+void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText) {
+    m_specialPlaceHolderTexts[iNumber] = hText;
+}
+
+void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction) {
+    const EPoint location = hFunction.getLocation();
+    for (const DMFunctionHandle& hStored : m_blackBoxFunctions) {
+        if (!hStored.isValid())
+            continue;
+        if (extentAtLocation(hStored).contains(location))
+            return;
+    }
+    m_blackBoxFunctions.push_back(hFunction);
+}
+
+// --- finishing ---
+
+bool ZefBaseDocument::finish() {
+    processDeferredImportedObject();
+    adjustConnectionDefinitionsWithoutLine();
+    processConnDefLineData();
+    processSpecialPlaceHolderTexts();
+    doBoxResizementIfNecessary();
+    return true;
+}
+
+void ZefBaseDocument::processSpecialPlaceHolderTexts() {
+    PlaceHolderTextHandle hText400;
+    bool bHas450 = false;
+    for (const auto& entry : m_specialPlaceHolderTexts) {
+        if (entry.first == 400)
+            hText400 = entry.second;
+        else if (entry.first == 450)
+            bHas450 = true;
+    }
+    if (!bHas450 || !hText400.isValid())
+        return;
+    DMTransactionHelper transaction(false);
+    hText400.setPlaceHolderType(4);
+    hText400.setPropId(13051);
+    transaction.commit();
+}
+
+void ZefBaseDocument::doBoxResizementIfNecessary() {
+    if (m_boxesForResizement.empty())
+        return;
+    DMTransactionHelper transaction(false);
+    DmgDocumentHandle hDocument = getDmgDocumentHandle();
+    if (hDocument.isValid()) {
+        DMFunctionBaseQuery query(hDocument.getDatabaseId(), 0);
+        std::vector<FunctionBaseHandle> functions;
+        if (query.getFunctions(hDocument, functions) == 0) {
+            for (const FunctionBaseHandle& hFunction : functions)
+                doBoxResizementIfNecessary(hFunction);
+        }
+    }
+    transaction.commit();
+    m_boxesForResizement.clear();
+}
+
+void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction) {
+    const EPoint location = hFunction.getLocation();
+    for (auto it = m_boxesForResizement.begin(); it != m_boxesForResizement.end(); ++it) {
+        if (!it->isValid() || *it == hFunction)
+            continue;
+        // Location boxes and macro boxes are functions too: one extent operation serves all three.
+        DMFunctionHandle hBox = handle_cast<DMFunctionHandle>(*it);
+        if (!hBox.isValid())
+            continue;
+        EPoint lowerLeft, upperRight;
+        if (!hBox.getExtent(lowerLeft, upperRight))
+            continue;
+        ERectangle area(lowerLeft, upperRight);
+        const EPoint boxLocation = hBox.getLocation();
+        area.move(boxLocation);
+        if (area.contains(location))
+            continue;
+        area.growY(1.0, 1.0);
+        if (area.contains(location)) {
+            area.move(-boxLocation);
+            hBox.setExtent(area.getLowerLeft(), area.getUpperRight());
+            m_boxesForResizement.erase(it); // a box grows at most once
+            return;
+        }
+    }
+}

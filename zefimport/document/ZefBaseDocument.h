@@ -1,0 +1,123 @@
+#pragma once
+
+#include "frame/ZefBaseObject.h"
+
+#include <corekit/EPoint.h>
+#include <drawmodel/DmgBaseReferenceHandle.h>
+#include <drawmodel/DmgDocumentHandle.h>
+#include <projmodel/ConnectionDefinitionPointHandle.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/PageHandle.h>
+#include <projmodel/PlaceHolderTextHandle.h>
+#include <projmodel/SymbolReferenceHandle.h>
+
+#include <list>
+#include <map>
+#include <vector>
+
+class ZefBaseComponent;
+class ZefProject;
+
+// The base of every imported document: the schematic page, the macro and the
+// form or plot frame. It holds the page format and the page size that follows
+// from it, converts old drawing coordinates (units of 0.025 mm, y downwards from
+// the top of the page) into host millimetres (y upwards), keeps the components
+// whose import waits for the end of the document, and the lists that components
+// fill while they are imported and that the document works off in finish().
+class ZefBaseDocument : public ZefBaseObject {
+public:
+    // Raster of the document; 1 and 3 select the larger offset scale of special symbols.
+    enum RasterSize { RASTER_SIZE_1 = 1, RASTER_SIZE_2 = 2, RASTER_SIZE_3 = 3 };
+
+    ZefBaseDocument();
+    ZefBaseDocument(const ZefBaseDocument& other);
+    ZefBaseDocument& operator=(const ZefBaseDocument& other);
+    ~ZefBaseDocument() override;
+
+    EString getClassName() const override { return L"ZefBaseDocument"; }
+
+    virtual bool isGroupSymbolMacro() const = 0;
+
+    // An old offset relative to a component in millimetres: (x * 0.025, -y * 0.025).
+    static void s_computeRelativePoint(int x, int y, EPoint& result);
+    // The same, multiplied by the scale factor when that is not 0.
+    virtual void computeRelativePoint(int x, int y, EPoint& result) const;
+    virtual double getScaleFactor() const { return 1.0; }
+    // The host document (page, macro page, form) that receives the components.
+    virtual DmgDocumentHandle getDmgDocumentHandle() const = 0;
+    // A component's position in millimetres on the host document.
+    virtual void computeSzPos(const ZefBaseComponent& component, EPoint& result) const = 0;
+    virtual RasterSize getRasterSize() const { return RASTER_SIZE_2; }
+    virtual void cacheBaseReference(const DmgBaseReferenceHandle& hReference) const {}
+    virtual void clearBaseReferenceCache() const {}
+    // Layer of drawing elements that bring none.
+    virtual short getDefaultLayer() const = 0;
+    virtual const EString& getZefDocumentName() const = 0;
+    // Works off the deferred components and the collected lists; always true.
+    virtual bool finish();
+    virtual ZefProject* getZefProject() const { return nullptr; }
+    virtual bool isSpecialTerminalDiagram() const = 0;
+    virtual void addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage) = 0;
+    virtual void addSpsBoxes(DMFunctionHandle& hFunction) = 0;
+
+    // Page format character ('0' at construction) and the page size it gives (mm).
+    wchar_t getFormatCharacter() const { return m_cFormat; }
+    void setFormatCharacter(wchar_t cFormat) { m_cFormat = cFormat; }
+    double getPageXSize() const;
+    double getPageYSize() const;
+
+    // Deferred components: the document owns them from now on.
+    void addDeferredImportedObject(ZefBaseComponent* pComponent);
+    const std::list<ZefBaseComponent*>& getDeferredImportedObjects() const { return m_deferredComponents; }
+
+    void addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction);
+    // True as soon as one function of the cable-definition list has the point in its logical area.
+    bool isPlacedOnCableDefinitionLineOrShielding(const EPoint& point) const;
+    void addConnectionDefinitionWithoutLine(const ConnectionDefinitionPointHandle& hPoint);
+    void addCdpForConnDefLine(const ConnectionDefinitionPointHandle& hPoint);
+
+    void addBoxForPossibleResizement(const SymbolReferenceHandle& hBox);
+    bool isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const;
+
+    // Stores the placeholder text of old placeholder number 400 or 450, replacing an earlier one.
+    void setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText);
+
+    // Appends a black-box function unless its location lies inside the area of one already stored.
+    void addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction);
+    const std::vector<DMFunctionHandle>& getInsertedBlackBoxFunctions() const { return m_blackBoxFunctions; }
+
+protected:
+    // The page position of an old point: (x * 0.025, H - y * 0.025), all three
+    // terms multiplied by the scale factor when that is not 0.
+    virtual void computeFgrafSzPos(const EPoint& oldPoint, EPoint& result) const;
+    // The same for a component's stored position. Positions are signed: a
+    // component left of or above the origin lands left of or above it.
+    virtual void computeFgrafSzPos(const ZefBaseComponent& component, EPoint& result) const;
+
+    virtual void addUsedV5PlaceHolderId(int iId) = 0;
+    virtual bool isV5PlaceHolderIdUsed(int iId) = 0;
+    virtual bool isLogicalPage() const = 0;
+
+    // The functions of the cable-definition list whose function-definition category is 401.
+    void getShieldingHandlesFromList(std::list<DMFunctionHandle>& result) const;
+
+    // Steps of finish(); the deferred components are imported and deleted here.
+    void processDeferredImportedObject();
+    void adjustConnectionDefinitionsWithoutLine();
+    void processConnDefLineData();
+
+private:
+    void deleteDeferredComponents();
+    void processSpecialPlaceHolderTexts();
+    void doBoxResizementIfNecessary();
+    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction);
+
+    wchar_t m_cFormat = L'0';
+    std::list<SymbolReferenceHandle> m_boxesForResizement;
+    std::list<ZefBaseComponent*> m_deferredComponents;
+    std::list<DMFunctionHandle> m_cableDefinitionLines;
+    std::list<ConnectionDefinitionPointHandle> m_connectionDefinitionsWithoutLine;
+    std::map<int, PlaceHolderTextHandle> m_specialPlaceHolderTexts;
+    std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
+    std::vector<DMFunctionHandle> m_blackBoxFunctions;
+};

@@ -1,0 +1,156 @@
+#include "document/ZefBaseDrawElementContainer.h"
+
+#include "document/ZefArc.h"
+#include "document/ZefBaseDocument.h"
+#include "document/ZefCircle.h"
+#include "document/ZefDrawstringText.h"
+#include "document/ZefEllipse.h"
+#include "document/ZefLine.h"
+#include "document/ZefPolyLine.h"
+#include "document/ZefRectangle.h"
+#include "document/ZefSegment.h"
+
+ZefBaseDrawElementContainer::ZefBaseDrawElementContainer(const ZefBaseDrawElementContainer& other)
+    : ZefBaseComponent(other), m_iForcedLayer(other.m_iForcedLayer), m_currentAttributes(other.m_currentAttributes) {
+    cloneElementsOf(other);
+}
+
+ZefBaseDrawElementContainer& ZefBaseDrawElementContainer::operator=(const ZefBaseDrawElementContainer& other) {
+    if (this == &other)
+        return *this;
+    ZefBaseComponent::operator=(other);
+    deleteElements();
+    m_iForcedLayer = other.m_iForcedLayer;
+    m_currentAttributes = other.m_currentAttributes;
+    cloneElementsOf(other);
+    return *this;
+}
+
+ZefBaseDrawElementContainer::~ZefBaseDrawElementContainer() { deleteElements(); }
+
+void ZefBaseDrawElementContainer::deleteElements() {
+    for (ZefDrawBaseElement* pElement : m_elements)
+        delete pElement;
+    m_elements.clear();
+}
+
+void ZefBaseDrawElementContainer::cloneElementsOf(const ZefBaseDrawElementContainer& other) {
+    const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
+    for (const ZefDrawBaseElement* pElement : other.m_elements)
+        addDrawElement(pElement->clone(this, dScale));
+}
+
+void ZefBaseDrawElementContainer::addDrawElement(ZefDrawBaseElement* pElement) {
+    if (pElement)
+        m_elements.push_back(pElement);
+}
+
+void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element, bool bText) {
+    ZefGraphicalAttributes attributes(m_currentAttributes);
+    if (m_iForcedLayer != -1) {
+        attributes.setLayer(static_cast<short>(m_iForcedLayer));
+        m_iForcedLayer = -1;
+    } else if (m_currentAttributes.getLayer() == 0) {
+        const short sStandard = getStandardLayer();
+        attributes.setLayer(bText && sStandard == 100 ? 108 : sStandard);
+    }
+    element.setAttributes(attributes);
+}
+
+bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry) {
+    const int iCommand = entry.getFieldInt(0);
+    ZefDrawBaseElement* pElement = nullptr;
+    bool bReset = false;
+    bool bText = false;
+    switch (iCommand) {
+    case 1: pElement = ZefLine::createFromDrawCommand(this, entry); break;
+    case 2: pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false); break;
+    case 3: pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false); break;
+    case 254: pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true); break;
+    case 4: pElement = ZefCircle::createFromDrawCommand(this, entry, false); break;
+    case 5: pElement = ZefCircle::createFromDrawCommand(this, entry, true); break;
+    case 6: pElement = ZefArc::createFromDrawCommand(this, entry); break;
+    case 7: pElement = ZefSegment::createFromDrawCommand(this, entry, false); break;
+    case 8: pElement = ZefSegment::createFromDrawCommand(this, entry, true); break;
+    case 11: {
+        const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
+        pElement = ZefDrawstringText::createFromDrawCommand(this, entry, dScale);
+        bText = true;
+        break;
+    }
+    case 17:
+        pElement = ZefEllipse::createFromDrawCommand(this, entry, false);
+        bReset = true;
+        break;
+    case 18:
+        pElement = ZefEllipse::createFromDrawCommand(this, entry, true);
+        bReset = true;
+        break;
+    case 19:
+        if (entry.getFieldInt(1) == 0) {
+            pElement = ZefPolyLine::createFromDrawCommand(this, entry);
+            bReset = true;
+            break;
+        }
+        // A further point of the last element.
+        if (!m_elements.empty()) {
+            ZefDrawBaseElement* pLast = m_elements.back();
+            if (ZefPolyLine* pPolyLine = dynamic_cast<ZefPolyLine*>(pLast))
+                pPolyLine->addPoint(entry);
+            applyAttributeRule(*pLast, dynamic_cast<ZefDrawstringText*>(pLast) != nullptr);
+        }
+        return true;
+    case 10:
+        m_currentAttributes.setLineType(entry.getFieldInt(1));
+        m_currentAttributes.setPenId(entry.getFieldInt(2));
+        m_currentAttributes.setPatternLength(entry.getFieldInt(3));
+        m_currentAttributes.setLineWidth(entry.getFieldInt(4));
+        return true;
+    case 16:
+        m_currentAttributes.setLineType(entry.getFieldInt(1));
+        m_currentAttributes.setPenId(entry.getFieldInt(2));
+        m_currentAttributes.setPatternLength(4);
+        m_currentAttributes.setLineWidth(0);
+        return true;
+    case 20:
+        m_currentAttributes.setLineWidth(entry.getFieldInt(1));
+        m_currentAttributes.setLineEndType(entry.getFieldInt(2));
+        return true;
+    default: return false;
+    }
+
+    if (!pElement)
+        return true;
+    addDrawElement(pElement);
+    if (bReset) {
+        // Ellipses and polylines start a new run of line type 7.
+        m_currentAttributes.setLineType(7);
+        m_currentAttributes.setVisibilityFlag(true);
+    }
+    applyAttributeRule(*pElement, bText);
+    return true;
+}
+
+bool ZefBaseDrawElementContainer::importDrawElements(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
+                                                     DmgInstanceHandle& hBase, unsigned int uFirst) {
+    for (size_t i = uFirst; i < m_elements.size(); ++i)
+        m_elements[i]->createInstance(ulDatabaseId, hGroup, hBase);
+    return true;
+}
+
+ZefRectangle* ZefBaseDrawElementContainer::getFirstRectangleAndRemoveItFromDrawElementList() {
+    for (auto it = m_elements.begin(); it != m_elements.end(); ++it) {
+        if (ZefRectangle* pRectangle = dynamic_cast<ZefRectangle*>(*it)) {
+            m_elements.erase(it);
+            return pRectangle;
+        }
+    }
+    return nullptr;
+}
+
+void ZefBaseDrawElementContainer::initForZefDrawString() {
+    m_currentAttributes.setLineType(7);
+    m_currentAttributes.setVisibilityFlag(true);
+    m_currentAttributes.setPenId(1);
+    m_currentAttributes.setPatternLength(4);
+}

@@ -1,0 +1,478 @@
+#include "frame/BaseParser.h"
+
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefBaseObject.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefRecordDefinition.h"
+#include "frame/ZefTrace.h"
+
+#include <corekit/EBaseException.h>
+#include <corekit/EMultiLangString.h>
+#include <msgchoice/EHandleMsg.h>
+#include <sysio/CFileException.h>
+#include <taskmeter/EProgress.h>
+
+#include <climits>
+#include <cwchar>
+
+namespace {
+
+const wchar_t* const s_module = L"ZefImport";
+const wchar_t* const s_source = L"BaseParser";
+const wchar_t s_recordMark = 186; // digits before it extend the record number
+const wchar_t s_peMark = 207;     // stands for "PE"
+// Message numbers of this reader.
+const unsigned s_msgFileMissing = 1002;
+const unsigned s_msgBadHeader = 1005;
+const unsigned s_msgMissingFields = 1007;
+const unsigned s_msgSurplusFields = 1008;
+const unsigned s_msgAtLine = 1009;
+const unsigned s_msgNoLanguageTool = 1030;
+const unsigned s_msgReadError = 1031;
+
+// C-library integer conversion: leading blanks skipped, optional sign, then digits; 0 when
+// there are none. Values beyond the int range are held at its ends. *end (when given) is
+// the first character after the number, or text when there was no number.
+int leadingInt(const wchar_t* text, const wchar_t** end = nullptr) {
+    const wchar_t* p = text;
+    while (*p == L' ' || *p == L'\t' || *p == L'\n' || *p == L'\r' || *p == L'\v' || *p == L'\f') ++p;
+    bool negative = false;
+    if (*p == L'+' || *p == L'-') negative = *p++ == L'-';
+    if (*p < L'0' || *p > L'9') {
+        if (end) *end = text;
+        return 0;
+    }
+    long long value = 0;
+    for (; *p >= L'0' && *p <= L'9'; ++p)
+        if (value <= INT_MAX) value = value * 10 + (*p - L'0');
+    if (end) *end = p;
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// number * 1000 + sub, held inside the int range.
+int compound(int number, int sub) {
+    long long value = static_cast<long long>(number) * 1000 + sub;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+EString fill(unsigned number, const EString& arg1 = EString(), const EString& arg2 = EString(),
+             const EString& arg3 = EString()) {
+    EString text = EString::loadResString(number, s_module);
+    text.replaceSubstr(L"%1!s!", arg1, true, false);
+    text.replaceSubstr(L"%2!s!", arg2, true, false);
+    text.replaceSubstr(L"%3!s!", arg3, true, false);
+    return text;
+}
+
+} // namespace
+
+BaseParser::BaseParser(const EFileName& fileName)
+    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_entry(this, 0) {}
+
+BaseParser::~BaseParser() { closeFile(); }
+
+bool BaseParser::analyse(ZefEntry&) { return true; }
+void BaseParser::afterAnalyse() {}
+void BaseParser::afterProcess() {}
+
+bool BaseParser::isOpen() const { return m_file.isOpen(); }
+
+void BaseParser::reportFileProblem(unsigned number, const EString& arg1) {
+    // Reported through a host exception object of its own, so the user sees it even while
+    // the message channels are silent.
+    EBaseException problem(s_module, EString(), fill(number, arg1), 1, s_source, __LINE__);
+    problem.fixMessage();
+}
+
+bool BaseParser::obtainLanguageTool() {
+    if (m_languageTool.isNull()) {
+        m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", s_source, 967);
+        if (m_languageTool.isNull()) return false;
+    }
+    ZefBaseObject::registerLanguageTool(m_languageTool.get());
+    return true;
+}
+
+bool BaseParser::openFile(bool withMessages) {
+    ZefErrorManager* errors = ZefErrorManager::getInstance();
+    XZefMsgHandler* channel = XZefMsgHandler::getInstance();
+    if (!m_bSilentSaved) {
+        m_bErrorManagerWasSilent = errors->isSilent();
+        m_bMsgHandlerWasSilent = channel->isSilent();
+        m_bSilentSaved = true;
+    }
+    channel->setSilent(!withMessages);
+    errors->setSilent(!withMessages);
+
+    m_bReadError = false;
+    m_iRecordLine = 0;
+    if (m_file.isOpen()) {
+        zefAssertTrace(L"false", s_source, __LINE__);
+        return true;
+    }
+    if (!m_fileName.existFile()) {
+        reportFileProblem(s_msgFileMissing, m_fileName.getFullName());
+        return false;
+    }
+    try {
+        m_file.open(m_fileName.getFullName(), 0x40040, 128);
+        m_nFileLength = static_cast<std::uint32_t>(m_file.getLength());
+        m_iLineCounter = 0;
+        m_bLookAhead = false;
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        EHandleMsg::displayException(e, EString(), EString(), EString());
+        return false;
+    }
+    if (!obtainLanguageTool()) {
+        // Without the tool no record would get its fields; rather than importing empty
+        // records the pass fails and says why.
+        reportFileProblem(s_msgNoLanguageTool, m_fileName.getFullName());
+        return false;
+    }
+    return true;
+}
+
+bool BaseParser::closeFile() {
+    bool result = true;
+    if (!m_languageTool.isNull()) {
+        ZefBaseObject::unregisterLanguageTool(m_languageTool.get());
+        m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>();
+    }
+    if (m_file.isOpen()) {
+        try {
+            m_file.close();
+        } catch (CFileException&) {
+            result = false;
+        }
+    }
+    m_bLookAhead = false;
+    m_iRecordLine = 0;
+    if (m_bSilentSaved) {
+        // Messages reported after this pass (a failed analyse pass, the settings conversion)
+        // must reach the user and set their flags.
+        ZefErrorManager::getInstance()->setSilent(m_bErrorManagerWasSilent);
+        XZefMsgHandler::getInstance()->setSilent(m_bMsgHandlerWasSilent);
+        m_bSilentSaved = false;
+    }
+    return result;
+}
+
+bool BaseParser::readLineCounted(EString& line) {
+    // After a read error the rest of the file is not read at all.
+    if (!m_file.isOpen() || m_bReadError) return false;
+    for (;;) {
+        bool got = false;
+        try {
+            got = m_file.readString(line);
+        } catch (CFileException&) {
+            ++m_iLineCounter;
+            m_bReadError = true;
+            return false;
+        }
+        ++m_iLineCounter;
+        if (!got) return false;
+        if (!line.empty()) break;
+    }
+    size_t pos = line.find(s_peMark);
+    while (pos != EString::npos) {
+        line.replace(pos, 1, L"PE");
+        pos = line.find(s_peMark, pos + 2);
+    }
+    return true;
+}
+
+bool BaseParser::readLine(EString& line) {
+    m_iRecordLine = 0;
+    return readLineCounted(line);
+}
+
+int BaseParser::getLineNumber() const { return m_bLookAhead ? m_iLineCounter - 1 : m_iLineCounter; }
+
+void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const {
+    static const wchar_t s_empty[] = L"";
+    number = leadingInt(line);
+    if (number == 997) {
+        const size_t length = std::wcslen(line);
+        if (length < 5) {
+            number = compound(997, 0);
+            rest = s_empty;
+            return;
+        }
+        number = compound(997, leadingInt(line + 4));
+        const wchar_t* separator = std::wcschr(line + 4, m_cSeparator);
+        rest = (separator && m_cSeparator != L'\0') ? separator + 1 : s_empty;
+        return;
+    }
+    const wchar_t* blank = std::wcspbrk(line, L" \t");
+    rest = blank ? blank + 1 : s_empty;
+    if (number == 116 || number == 1110) number = compound(number, leadingInt(rest));
+    const wchar_t* p = rest;
+    while (*p >= L'0' && *p <= L'9') ++p;
+    if (p != rest && *p == s_recordMark) {
+        number = compound(number, leadingInt(rest));
+        rest = p + 1;
+    }
+}
+
+bool BaseParser::readEntry(ZefEntry& entry) {
+    if (!m_file.isOpen()) return false;
+    if (m_bLookAhead) {
+        m_sCurrentLine.swap(m_sLookAheadLine);
+        m_bLookAhead = false;
+        m_iRecordLine = m_iLookAheadLine;
+    } else {
+        if (!readLineCounted(m_sCurrentLine)) return false;
+        m_iRecordLine = m_iLineCounter;
+    }
+    int currentNumber = 0;
+    const wchar_t* currentRest = nullptr;
+    splitRecordNumber(m_sCurrentLine.c_str(), currentNumber, currentRest);
+    for (;;) {
+        if (!readLineCounted(m_sLookAheadLine)) {
+            m_sLookAheadLine.clear();
+            m_bLookAhead = false;
+            break;
+        }
+        int nextNumber = 0;
+        const wchar_t* nextRest = nullptr;
+        splitRecordNumber(m_sLookAheadLine.c_str(), nextNumber, nextRest);
+        if (nextNumber == 998 || nextNumber == 1198) {
+            m_sCurrentLine += L'\n';
+            m_sCurrentLine += nextRest;
+            continue;
+        }
+        if (nextNumber == 901) m_bAlternateRow = false;
+        if (currentNumber / 1000 == 103 && m_sCurrentLine.size() >= 2 &&
+            m_sCurrentLine.compare(m_sCurrentLine.size() - 2, 2, L"\\1") == 0) {
+            m_sCurrentLine.replace(m_sCurrentLine.size() - 2, 2, L"\n");
+            if (nextNumber == 103) {
+                m_sCurrentLine += nextRest;
+                continue;
+            }
+        }
+        m_bLookAhead = true;
+        m_iLookAheadLine = m_iLineCounter;
+        break;
+    }
+    return parseEntry(m_sCurrentLine, entry);
+}
+
+bool BaseParser::parseEntry(const EString& text, ZefEntry& entry) {
+    if (text.empty()) return false;
+    int number = 0;
+    const wchar_t* rest = nullptr;
+    splitRecordNumber(text.c_str(), number, rest);
+    entry.setNumbers(leadingInt(text.c_str()), number);
+    splitFields(entry, rest);
+    return true;
+}
+
+void BaseParser::replaceCommaPlaceholders(EString& text) {
+    static const wchar_t s_placeholder[] = L"@KOMMA@";
+    size_t pos = text.find(s_placeholder);
+    while (pos != EString::npos) {
+        text.replace(pos, 7, L",");
+        pos = text.find(s_placeholder, pos + 1);
+    }
+}
+
+void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText) {
+    IV5LanguageTool* tool = m_languageTool.get();
+    if (!tool) return;
+    const ZefRecordDefinition* row =
+        ZefRecordDefinition::findRecordDefinition(entry.getRecordNumber(), entry.getPrecedingRecord(), m_bAlternateRow);
+    const size_t length = std::wcslen(fieldText);
+    auto addField = [&](const wchar_t* from, size_t count) {
+        EString& field = entry.appendEmptyField();
+        field.assign(from, count);
+        if (field.find(L'@') != EString::npos) replaceCommaPlaceholders(field);
+        tool->convertLine(field);
+    };
+    if (row && row->m_iFieldCount == 1) {
+        addField(fieldText, length);
+    } else {
+        wchar_t separator = m_cSeparator;
+        if (separator != L'\t' && std::wcschr(fieldText, L'\t')) separator = L'\t';
+        int limit = row ? row->splitLimit() : -1;
+        const bool keepRest = row && row->lastFieldTakesRest();
+        const wchar_t* start = fieldText;
+        const wchar_t* end = fieldText + length;
+        for (const wchar_t* p = fieldText; p != end; ++p) {
+            if (*p != separator) continue;
+            if (limit == 0 && keepRest) continue;
+            addField(start, static_cast<size_t>(p - start));
+            start = p + 1;
+            if (limit > 0) --limit;
+        }
+        addField(start, static_cast<size_t>(end - start));
+    }
+    checkFieldCount(entry, row);
+}
+
+void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row) {
+    if (!row || row->m_iFieldCount <= 0) return;
+    const int count = row->m_iFieldCount;
+    const int fields = entry.getFieldCount();
+    if (fields == count) return;
+    if (fields > count) {
+        outputMessage(fill(s_msgSurplusFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        return;
+    }
+    const ZefShortRecordDefinition* shortRow = ZefShortRecordDefinition::findShortRecordDefinition(row->m_iRecordNumber);
+    if (shortRow && fields >= shortRow->m_iLeastFieldCount) return;
+    if (row->lastFieldTakesRest()) {
+        while (entry.getFieldCount() < count) entry.appendField(row->paddingValue());
+    } else if (row->m_iReport == 1) {
+        outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
+    } else {
+        entry.appendField(row->paddingValue());
+    }
+}
+
+bool BaseParser::seekBack(int bytes, bool countLine) {
+    try {
+        m_file.seek(-static_cast<long long>(bytes), 1);
+    } catch (...) {
+        return false;
+    }
+    if (countLine) --m_iLineCounter;
+    return true;
+}
+
+bool BaseParser::rewind() {
+    if (!m_file.isOpen()) return false;
+    m_bLookAhead = false;
+    m_iLineCounter = 0;
+    m_iRecordLine = 0;
+    try {
+        m_file.seek(0, 0);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool BaseParser::readFirstEntry(ZefEntry& entry) {
+    if (!m_file.isOpen()) return false;
+    rewind();
+    return readEntry(entry);
+}
+
+void BaseParser::outputMessage(const EString& text) {
+    const int line = m_iRecordLine > 0 ? m_iRecordLine : getLineNumber();
+    XZefMsgHandler::getInstance()->outputMessage(
+        fill(s_msgAtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
+}
+
+int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out) {
+    if (m_languageTool.isNull()) {
+        m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", s_source, 1237);
+        if (m_languageTool.isNull()) return 0;
+        ZefBaseObject::registerLanguageTool(m_languageTool.get());
+    }
+    m_languageTool->convertToMultiLang(oldText, out);
+    const int status = m_languageTool->getLastStatus();
+    ZefErrorManager::getInstance()->setSeverityFlag(status);
+    return status;
+}
+
+bool BaseParser::checkFileHeader() {
+    EString line;
+    if (!readLine(line)) return false;
+    int number = 0;
+    line.get(number);
+    return number <= 5700;
+}
+
+void BaseParser::stepProgress(int steps, int& made) {
+    if (!m_pProgress || m_nFileLength == 0 || steps <= 0) return;
+    long long position = 0;
+    try {
+        position = m_file.getPosition();
+    } catch (...) {
+        return;
+    }
+    if (position < 0) position = 0;
+    if (position > static_cast<long long>(m_nFileLength)) position = m_nFileLength;
+    const int target = static_cast<int>(static_cast<double>(position) * steps / static_cast<double>(m_nFileLength));
+    if (target != made) {
+        m_pProgress->step(target - made);
+        made = target;
+    }
+}
+
+bool BaseParser::runPass(bool analysePass, int& steps, int& made) {
+    bool result = true;
+    int preceding = 0;
+    bool first = true;
+    while (result) {
+        m_entry.reset(preceding);
+        m_entry.setParser(this);
+        if (!readEntry(m_entry)) break;
+        result = analysePass ? analyse(m_entry) : process(m_entry);
+        if (m_pProgress) {
+            if (first && analysePass) {
+                steps = static_cast<int>(m_nFileLength / 8192 + 1);
+                m_pProgress->setNeededSteps(steps);
+            }
+            stepProgress(steps, made);
+            if (result && m_pProgress->canceled()) result = false;
+        }
+        first = false;
+        preceding = m_entry.getRecordNumber();
+    }
+    m_iRecordLine = 0;
+    if (m_bReadError) {
+        // A file that cannot be read to its end is not a complete file: the pass fails and
+        // says where, also in the otherwise silent analyse pass.
+        EBaseException problem(s_module, EString(),
+                               fill(s_msgAtLine, m_sBareFileName,
+                                    EString::number(static_cast<long long>(m_iLineCounter)), fill(s_msgReadError)),
+                               1, s_source, __LINE__);
+        problem.fixMessage();
+        result = false;
+    }
+    return result;
+}
+
+bool BaseParser::analyseFile() {
+    bool result = openFile(false);
+    if (result) {
+        if (!checkFileHeader()) {
+            reportFileProblem(s_msgBadHeader, m_fileName.getFullName());
+            result = false;
+        } else {
+            rewind();
+            int steps = 0, made = 0;
+            result = runPass(true, steps, made);
+        }
+    }
+    afterAnalyse();
+    closeFile();
+    return result;
+}
+
+bool BaseParser::processFile(int steps) {
+    bool result = openFile(true);
+    int made = 0;
+    if (result) {
+        if (steps < 0 && m_pProgress) {
+            steps = static_cast<int>(m_nFileLength / 2048 + 1);
+            m_pProgress->setNeededSteps(steps);
+        }
+        result = runPass(false, steps, made);
+    }
+    if (m_pProgress) {
+        if (steps < 0) steps = static_cast<int>(m_nFileLength / 2048 + 1);
+        if (made < steps) m_pProgress->step(steps - made);
+    }
+    afterProcess();
+    closeFile();
+    return result;
+}

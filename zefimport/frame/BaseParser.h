@@ -1,0 +1,130 @@
+#pragma once
+
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefEntry.h"
+
+#include <corekit/EObject.h>
+#include <corekit/EString.h>
+#include <services/IV5LanguageTool.h>
+#include <sysio/EFileName.h>
+#include <sysio/EStdioFile.h>
+
+#include <cstdint>
+
+class EMultiLangString;
+class EProgress;
+struct ZefRecordDefinition;
+
+// The reader of the exchange record format. It opens the file, checks its header, joins
+// physical lines into records (continuation lines 998 and 1198, lines of a 103 record that
+// end in "\1"), forms compound record numbers, splits the field text against the record
+// definition table and hands each record as a ZefEntry to the concrete reader: first in an
+// analyse pass (silent, collects what the second pass needs), then in a process pass.
+class BaseParser : public EObject {
+public:
+    explicit BaseParser(const EFileName& fileName);
+    BaseParser(const BaseParser&) = delete;
+    BaseParser& operator=(const BaseParser&) = delete;
+    ~BaseParser() override;
+
+    EString getClassName() const override { return L"BaseParser"; }
+
+    // The analyse pass: header check, then every record to analyse(). False when the file
+    // is missing or cannot be read, the header is rejected, a handler answers false or the
+    // progress is cancelled.
+    bool analyseFile();
+    // The process pass: every record to process(). With an attached progress object the
+    // pass makes exactly `steps` steps however it ends (a negative value: file length / 2048 + 1).
+    bool processFile(int steps);
+
+    bool openFile(bool withMessages);
+    bool closeFile();
+    bool isOpen() const;
+
+    // Assembles and parses the next record; false at the end of the file (the entry is then
+    // left as it was).
+    bool readEntry(ZefEntry& entry);
+    // The next non-empty physical line; character 207 becomes "PE". False at the end of the
+    // file and on a read error.
+    bool readLine(EString& line);
+    // Record number and fields of one assembled record text; false for an empty text.
+    bool parseEntry(const EString& text, ZefEntry& entry);
+    // The record number at the start of a line (compound numbers formed) and where its field
+    // text begins.
+    void splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const;
+    // Cuts the field text into the entry's fields by the record definition table, then
+    // checks the field count (padding, messages 1007 and 1008).
+    void splitFields(ZefEntry& entry, const wchar_t* fieldText);
+    // Every "@KOMMA@" becomes ",".
+    static void replaceCommaPlaceholders(EString& text);
+
+    // Moves the file position back by the given number of bytes; with countLine the line
+    // counter goes back by one. False when the file refuses.
+    bool seekBack(int bytes, bool countLine);
+    // Back to the first line of the open file; false when the file is not open.
+    bool rewind();
+    bool readFirstEntry(ZefEntry& entry);
+
+    // Lines read so far (every attempt counts, empty lines and the end of the file included),
+    // less one while a look-ahead line is held.
+    int getLineNumber() const;
+    void setAlternateRowFlag() { m_bAlternateRow = true; }
+    bool getAlternateRowFlag() const { return m_bAlternateRow; }
+    const EFileName& getFileName() const { return m_fileName; }
+    const EString& getBareFileName() const { return m_sBareFileName; }
+    void setProgress(EProgress* progress) { m_pProgress = progress; }
+    EProgress* getProgress() const { return m_pProgress; }
+    void setFieldSeparator(wchar_t separator) { m_cSeparator = separator; }
+    wchar_t getFieldSeparator() const { return m_cSeparator; }
+    // True when the last pass ended because the file could not be read to its end.
+    bool hadReadError() const { return m_bReadError; }
+
+    // A free text about the record being read: message 1009 with the file name and the line
+    // of the record, through the reader's message channel (silent in the analyse pass).
+    void outputMessage(const EString& text);
+
+    // Converts an old text into a multi-language text through the language tool and raises
+    // the import's severity by the tool's status (answered; 0 when there is no tool).
+    int convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out);
+
+    // Default header check: the first non-empty line must begin with a number of at most 5700.
+    virtual bool checkFileHeader();
+
+protected:
+    virtual bool process(ZefEntry& entry) = 0;
+    virtual bool analyse(ZefEntry& entry);
+    virtual void afterAnalyse();
+    virtual void afterProcess();
+
+private:
+    bool runPass(bool analysePass, int& steps, int& made);
+    void stepProgress(int steps, int& made);
+    void checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row);
+    bool readLineCounted(EString& line);
+    bool obtainLanguageTool();
+    void reportFileProblem(unsigned number, const EString& arg1);
+
+    EProgress* m_pProgress = nullptr;
+    EFileName m_fileName;
+    EString m_sBareFileName;
+    EStdioFile m_file;
+    std::uint32_t m_nFileLength = 0;
+    int m_iLineCounter = 0;
+    AfInterfaceSmartPtr<IV5LanguageTool> m_languageTool;
+    wchar_t m_cSeparator = L',';
+    EString m_sCurrentLine;
+    bool m_bLookAhead = false;
+    EString m_sLookAheadLine;
+    bool m_bAlternateRow = false;
+
+    // Line of the first physical line of the record being read (for messages), 0 outside.
+    int m_iRecordLine = 0;
+    int m_iLookAheadLine = 0;
+    bool m_bReadError = false;
+    // The silent flags of both message channels as openFile found them; closeFile puts them back.
+    bool m_bSilentSaved = false;
+    bool m_bErrorManagerWasSilent = false;
+    bool m_bMsgHandlerWasSilent = false;
+    // One entry reused for every record of a pass.
+    ZefEntry m_entry;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// EModuleFlags: the module trace switch "ZefImport". Its on/off state decides whether the
+// module's debug traces are written. One static instance (Module::traceSwitch).
+
+#include <corekit/ETraceState.h>
+
+class EModuleFlags : public ETraceState
+{
+public:
+    EModuleFlags() : ETraceState(L"ZefImport") {}
+};

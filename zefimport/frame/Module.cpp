@@ -1,0 +1,92 @@
+// The module's entry into the host: the static objects made while the library loads, the
+// module object's operations and the detach hook.
+//
+// Static objects of the library are built in this order and destroyed in the reverse order:
+//  1. the nine definitions of the project messages (group 18, numbers 1 to 9),
+//  2. the module trace switch,
+//  3. the module object,
+//  4. the global name and device-tag parsers (they live with the device tags),
+//  5. last, the registration of the import interface "ZefImport" with its factory.
+// They live in this one source unit so that their order does not depend on link order.
+
+#include "frame/Module.h"
+
+#include "frame/EModuleFlags.h"
+#include "frame/V5ExtInterface.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefProjectMessageManager.h"
+
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefPlugDefinitionBoxManager.h"
+#include "devices/ZefSpsInfoFormatManager.h"
+#include "forms/ZefMacroPlaceholderManager.h"
+#include "symbols/ZefSymbolMappingManager.h"
+
+#include <appshell/AfBaseClass.h>
+#include <appshell/AfInterfaceRegistrator.h>
+#include <svccore/EsMessageRegistrator.h>
+
+namespace {
+
+// Project messages: module, text resource, group 18, number, host severity (0, 1, 2).
+EsMessageRegistrator<EsMessage> s_message1(L"ZefImport", 501, 18, 1, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message2(L"ZefImport", 503, 18, 2, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message3(L"ZefImport", 505, 18, 3, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message4(L"ZefImport", 508, 18, 4, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message5(L"ZefImport", 509, 18, 5, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message6(L"ZefImport", 511, 18, 6, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message7(L"ZefImport", 512, 18, 7, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message8(L"ZefImport", 513, 18, 8, 2, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", 514, 18, 9, 2, 717, -1, -1);
+
+EModuleFlags s_moduleFlags;
+
+Module s_module;
+
+// The factory of the import interface: a new object per call, owned by the host.
+AfInterfaceRegistrator s_importInterface(L"ZefImport", 20, &AfBaseClass<V5ExtInterface>::createObject,
+                                         L"ZefImport", 0L);
+
+} // namespace
+
+Module::Module() : AfModule(L"ZefImport", false, 1000.0) {}
+
+Module::~Module() = default;
+
+bool Module::init()
+{
+    ZefMacroPlaceholderManager::getInstance();
+    return true;
+}
+
+bool Module::initGui()
+{
+    return true;
+}
+
+bool Module::exit()
+{
+    ZefMacroPlaceholderManager::deinit();
+    ZefSpsInfoFormatManager::deinit();
+    ZefSymbolMappingManager::deinit();
+    ZefFluidBoxManager::deinit();
+    ZefPlugDefinitionBoxManager::deinit();
+    ZefErrorManager::deinit();
+    ZefProjectMessageManager::deinit();
+    return true;
+}
+
+EString Module::moduleName()
+{
+    return s_module.getName();
+}
+
+EModuleFlags& Module::traceSwitch()
+{
+    return s_moduleFlags;
+}
+
+extern "C" void zefimport_unload()
+{
+    ZefSymbolMappingManager::deinit();
+}

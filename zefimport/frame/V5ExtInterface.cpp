@@ -1,0 +1,44 @@
+// The import interface object: construction with its language tool, and the two severity
+// operations. The import and query operations live in V5ExtInterface*.cpp beside this file.
+
+#include "frame/V5ExtInterface.h"
+
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefErrorManager.h"
+
+V5ExtInterface::V5ExtInterface() : m_pLanguageTool(L"V5LanguageTool", L"V5ExtInterface", 43) {}
+
+V5ExtInterface::~V5ExtInterface() = default;
+
+void V5ExtInterface::setRequestLanguage(const EString& language)
+{
+    if (m_pLanguageTool.isValid())
+        m_pLanguageTool->setLanguage(language);
+}
+
+void V5ExtInterface::reportNotAvailable(const wchar_t* operation)
+{
+    XZefMsgHandler::getInstance()->outputMessage(
+        EString::formatted(L"The operation %s is not available in this build of module ZefImport.", operation));
+}
+
+int V5ExtInterface::getResultSeverity()
+{
+    // The most severe flag that is set decides, so that a fatal import is never answered as
+    // a plain message.
+    const ZefErrorManager* pErrors = ZefErrorManager::getInstance();
+    if (pErrors->hasFatalErrors())
+        return ZefErrorManager::SeverityFatalError;
+    if (pErrors->hasErrors())
+        return ZefErrorManager::SeverityError;
+    if (pErrors->hasWarnings())
+        return ZefErrorManager::SeverityWarning;
+    if (pErrors->hasMessages())
+        return ZefErrorManager::SeverityMessage;
+    return ZefErrorManager::SeverityNone;
+}
+
+void V5ExtInterface::setResultSeverity(int severity)
+{
+    ZefErrorManager::getInstance()->setSeverityFlag(severity);
+}

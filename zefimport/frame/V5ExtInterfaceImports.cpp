@@ -1,0 +1,46 @@
+// The import operations of the import interface other than the project import: forms, forms
+// with frame, symbol files, macros, contactor, cable and plug definitions.
+
+#include "frame/V5ExtInterface.h"
+
+bool V5ExtInterface::importForm(const zefimportformdata& /*request*/)
+{
+    reportNotAvailable(L"importForm");
+    return false;
+}
+
+bool V5ExtInterface::importFormWithFrame(const zefimportframedata& /*request*/)
+{
+    reportNotAvailable(L"importFormWithFrame");
+    return false;
+}
+
+bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& /*request*/)
+{
+    reportNotAvailable(L"importSymbolFile");
+    return false;
+}
+
+bool V5ExtInterface::importMacro(const zefimportmacrodata& /*request*/)
+{
+    reportNotAvailable(L"importMacro");
+    return false;
+}
+
+bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& /*request*/)
+{
+    reportNotAvailable(L"importContactorDefinitions");
+    return false;
+}
+
+bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& /*request*/)
+{
+    reportNotAvailable(L"importCableDefinitions");
+    return false;
+}
+
+bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& /*request*/)
+{
+    reportNotAvailable(L"importPlugDefinitions");
+    return false;
+}

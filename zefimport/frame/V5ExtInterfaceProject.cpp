@@ -1,0 +1,166 @@
+// The project import operation of the import interface: one old project becomes a new host
+// project, step by step.
+
+#include "frame/V5ExtInterface.h"
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefSettings.h"
+#include "project/ProjectImport.h"
+#include "symbols/ZefSymbolMappingManager.h"
+
+#include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMEventQueue.h>
+#include <objhandles/IDMChangeInfoManager.h>
+#include <objhandles/IDMUndoRedo.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <sysio/EFileName.h>
+#include <taskmeter/EProgress.h>
+
+#include <memory>
+
+namespace {
+
+EString progressText(unsigned number, const EString& fileName)
+{
+    EString text = EString::loadResString(number, L"ZefImport");
+    text.replaceSubstr(L"%1!s!", fileName, true, false);
+    return text;
+}
+
+} // namespace
+
+bool V5ExtInterface::importProject(const zefimportprojectdata& request)
+{
+    ZefErrorManager* errors = ZefErrorManager::getInstance();
+    errors->clear();
+    ZefSymbolMappingManager::deinit();
+    ZefProjectMessageManager::deinit();
+
+    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
+    bool result = true;
+    const EFileName sourceFile(request.sourceFile);
+    const EString directory = sourceFile.getDir();
+    const EString fileName = EFileName(request.displayName).getFileName(true);
+    EProgress* progress = request.progress;
+
+    IDMUndoRedo* undo = IDMUndoRedo::getInstance();
+    IDMChangeInfoManager* changes = IDMChangeInfoManager::getInstance();
+    // Host services are put back only when this operation switched them off.
+    bool switchedOff = false;
+    bool previousUndo = true;
+    bool previousChanges = true;
+    std::unique_ptr<DMEventQueueHelper> eventQueue;
+    std::unique_ptr<ProjectImport> importer;
+    int openParts = 0;
+
+    auto restoreHostServices = [&]() {
+        if (switchedOff) {
+            undo->enableUndo(previousUndo, -2);
+            changes->enableChangeInfo(previousChanges, 0);
+            switchedOff = false;
+        }
+        eventQueue.reset();
+    };
+
+    try {
+        if (progress) {
+            progress->beginPart(share, progressText(123, fileName), 1);
+            ++openParts;
+        }
+        ZefLanguageMap::initMapTable();
+        setRequestLanguage(request.language);
+        ZefSettings::readProjectSettings(directory);
+        if (progress) {
+            progress->step(1);
+            progress->endPart();
+            --openParts;
+        }
+
+        importer.reset(new ProjectImport(sourceFile, progress, EFileName(request.targetFile),
+                                         request.potentialArrowVariant, request.takeFrameNumbers));
+        importer->readParameterSets(directory);
+        ZefLanguageMap::initFunctionDefMapping(L"COMMON");
+
+        if (progress) {
+            progress->beginPart(share, progressText(126, fileName), 100);
+            ++openParts;
+        }
+        importer->setAlternateRowFlag();
+        const bool analysed = importer->analyseFile();
+        importer->setAlternateRowFlag();
+        if (progress) {
+            progress->endPart();
+            --openParts;
+        }
+
+        if (!analysed) {
+            errors->outputMessage(594, 5, fileName);
+            result = false;
+        } else {
+            previousUndo = undo->enableUndo(false, -2);
+            previousChanges = changes->enableChangeInfo(false, 0);
+            switchedOff = true;
+            eventQueue.reset(new DMEventQueueHelper());
+            DMEventQueue::getInstance()->disable(*eventQueue);
+
+            importer->setNormConversion(request.normConversion);
+            ProjectImport::setFluidUserDefined(request.fluidUserDefined);
+            bool created = importer->createProject();
+            if (created) {
+                ZefProjectMessageManager::getInstance()->setProjectHandle(importer->getProjectHandle());
+                EsDatabaseInterface::hide(static_cast<DbDatabaseId>(importer->getDatabaseId()));
+                ZefSettings::importProjectSettings(importer->getDatabaseId());
+                created = importer->importMasterData(progress, request.displayName, share, sourceFile);
+            }
+            if (!created) {
+                // A project that failed in creation or master data would block a retry.
+                errors->outputMessage(584, 5, fileName);
+                importer->removeHalfMadeProject();
+                result = false;
+            } else if (request.masterDataOnly) {
+                importer->finishMasterDataImport();
+            } else {
+                if (progress) {
+                    progress->beginPart(share, progressText(129, fileName), 100);
+                    ++openParts;
+                }
+                importer->setCreateCables(request.createCables);
+                if (!importer->importPagesAndFinish(progress, share, progressText(130, fileName))) {
+                    // A failed or cancelled page pass is a failed import.
+                    errors->setSeverityFlag(4);
+                    result = false;
+                }
+                if (progress) {
+                    progress->endPart();
+                    --openParts;
+                }
+                EsDatabaseInterface::show(static_cast<DbDatabaseId>(importer->getDatabaseId()));
+            }
+        }
+        restoreHostServices();
+        if (result && !request.masterDataOnly) {
+            ZefSettings::clearProjectSettings();
+            importer->removeUnusedMasterData(sourceFile, share);
+        }
+    } catch (EBaseException& e) {
+        result = false;
+        e.fixMessage();
+        EHandleMsg::displayException(e, EString(), EString(), EString());
+        if (progress && openParts > 0)
+            progress->endPart();
+        restoreHostServices();
+    } catch (...) {
+        result = false;
+        if (progress && openParts > 0)
+            progress->endPart();
+        restoreHostServices();
+    }
+    importer.reset();
+
+    if (errors->hasMessages() || errors->hasWarnings() || errors->hasErrors() || errors->hasFatalErrors())
+        result = false;
+    return result;
+}

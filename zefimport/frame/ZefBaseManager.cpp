@@ -1,0 +1,3 @@
+#include "frame/ZefBaseManager.h"
+
+ZefBaseManager::~ZefBaseManager() = default;

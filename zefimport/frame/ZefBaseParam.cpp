@@ -1,0 +1,415 @@
+#include "frame/ZefBaseParam.h"
+
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
+
+#include <confstore/ESNodeHandle.h>
+#include <confstore/ESettings.h>
+#include <corekit/EBaseException.h>
+#include <corekit/EStringTokenizer.h>
+#include <services/IV5LanguageTool.h>
+
+namespace {
+
+const wchar_t* const kSource = L"ZefBaseParam";
+
+// Setting types of the mapping list.
+enum : std::uint16_t {
+    kTypeBool = 1,
+    kTypeInt = 2,
+    kTypeUInt = 3,
+    kTypeLong = 4,
+    kTypeULong = 5,
+    kTypeDouble = 6,
+    kTypeString = 7,
+    kTypeSchemeBool = 11,
+    kTypeSchemeString = 17,
+    kTypeDoubleSign = 20,
+    kTypeLayerVisibility = 21,
+    kTypeLayerTextSize = 22
+};
+
+int toInt(const EString& text)
+{
+    int value = 0;
+    text.get(value);
+    return value;
+}
+
+unsigned toUnsigned(const EString& text)
+{
+    unsigned value = 0;
+    text.get(value);
+    return value;
+}
+
+double toDouble(const EString& text)
+{
+    double value = 0.0;
+    text.get(value);
+    return value;
+}
+
+} // namespace
+
+ZefBaseParam::ZefBaseParam() = default;
+
+ZefBaseParam::ZefBaseParam(const ZefBaseParam& other) : ZefBaseObject(other), m_settings(other.m_settings) {}
+
+ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
+{
+    if (this != &other) {
+        ZefBaseObject::operator=(other);
+        m_settings = other.m_settings;
+    }
+    return *this;
+}
+
+ZefBaseParam::~ZefBaseParam() = default;
+
+const ZEFPARAMDATA* ZefBaseParam::find(int number) const
+{
+    auto it = m_settings.find(number);
+    return it == m_settings.end() ? nullptr : &it->second;
+}
+
+bool ZefBaseParam::addEntry(ZefEntry& entry)
+{
+    const int number = entry.getRecordNumber();
+    EString value = entry.getField(0);
+    // A cross section or wire count written with a decimal comma comes as two fields.
+    if ((number == 1312 || number == 1366) && entry.getFieldCount() == 2) {
+        value += L",";
+        value += entry.getField(1);
+    }
+    auto it = m_settings.find(number);
+    if (it == m_settings.end())
+        m_settings.emplace(number, ZEFPARAMDATA(0, value, EString()));
+    else
+        it->second.value = value; // type and target of the mapping stay
+    specialTreatment(number);
+    return true;
+}
+
+void ZefBaseParam::specialTreatment(int number)
+{
+    IV5LanguageTool* pTool = ZefBaseObject::getLanguageTool();
+    if (!pTool)
+        return;
+    auto it = m_settings.find(number);
+    if (it == m_settings.end())
+        return;
+    EString& value = it->second.value;
+
+    if (number == 2195) {
+        if (value == L"0")
+            value = L"Black";
+        else if (value == L"1")
+            value = L"Gray";
+        else if (value == L"2")
+            value = L"White";
+    } else if (number == 1268) {
+        int size = 0;
+        value.get(size);
+        switch (size) {
+        case 1: value = L"2"; break;
+        case 2: value = L"2.5"; break;
+        case 3: value = L"4"; break;
+        case 4: value = L"5"; break;
+        default: break;
+        }
+    } else if (number >= 1461 && number <= 1475) {
+        if (!value.isEmpty()) {
+            EString converted;
+            pTool->convertLanguageLetter(value.charAt(0), converted);
+            value = converted;
+        }
+    } else if (number == 1476) {
+        EString joined;
+        for (int i = 0; i < value.getLength(); ++i) {
+            EString converted;
+            if (pTool->convertLanguageLetter(value.charAt(i), converted))
+                joined += converted;
+        }
+        if (joined.isEmpty()) {
+            // The main language stands in. It is only read: a missing 1460 does not
+            // become an empty parameter of the project.
+            const ZEFPARAMDATA* pMain = find(1460);
+            if (pMain && !pMain->value.isEmpty()) {
+                EString converted;
+                if (pTool->convertLanguageLetter(pMain->value.charAt(0), converted))
+                    joined = converted;
+            }
+        }
+        value = joined;
+    }
+}
+
+bool ZefBaseParam::testVersion(const EString& version)
+{
+    int number = 0;
+    version.get(number);
+    return number <= 5700;
+}
+
+bool ZefBaseParam::existSetting(const EString& key) { return ESettings::existSetting(key, true); }
+
+std::uint16_t ZefBaseParam::getType(const EString& key) { return ESettings::getType(key); }
+
+void ZefBaseParam::setBoolSetting(const EString& key, bool value) { ESettings::setBoolSetting(key, value, 0); }
+void ZefBaseParam::setIntSetting(const EString& key, int value) { ESettings::setIntSetting(key, value, 0); }
+void ZefBaseParam::setUIntSetting(const EString& key, unsigned value) { ESettings::setUIntSetting(key, value, 0); }
+void ZefBaseParam::setLongSetting(const EString& key, int value) { ESettings::setLongSetting(key, value, 0); }
+void ZefBaseParam::setULongSetting(const EString& key, unsigned value) { ESettings::setULongSetting(key, value, 0); }
+void ZefBaseParam::setDoubleSetting(const EString& key, double value) { ESettings::setDoubleSetting(key, value, 0); }
+void ZefBaseParam::setStringSetting(const EString& key, const EString& value)
+{
+    ESettings::setStringSetting(key, value, 0);
+}
+double ZefBaseParam::getDoubleSetting(const EString& key) { return ESettings::getDoubleSetting(key, 0); }
+
+void ZefBaseParam::setLayerVisibility(const EString&, bool) { ZEF_ASSERT(false, kSource); }
+void ZefBaseParam::setLayerTextSize(const EString&, int) { ZEF_ASSERT(false, kSource); }
+void ZefBaseParam::setSchemeBoolSetting(const EString&, const EString&, bool) { ZEF_ASSERT(false, kSource); }
+void ZefBaseParam::setSchemeStringSetting(const EString&, const EString&, const EString&)
+{
+    ZEF_ASSERT(false, kSource);
+}
+
+bool ZefBaseParam::add(int number, const ZEFPARAMDATA& data)
+{
+    return m_settings.emplace(number, data).second;
+}
+
+void ZefBaseParam::clearSettingList() { m_settings.clear(); }
+
+bool ZefBaseParam::fillParamList(const wchar_t* listName)
+{
+    const EString list(listName);
+    const bool bExpected = (list == L"PROJECT_SETTINGS");
+    ZEF_ASSERT(bExpected, kSource);
+
+    ESNodeHandle node(L"COMPANY.ZefImport.PropertyMapping");
+    const int count = static_cast<int>(node.getCountOfDefaults(list));
+    int read = 0;
+    for (int i = 0; i < count; ++i) {
+        EString line = node.getStringSetting(list, i);
+        const int comment = line.findFirst(L';');
+        if (comment >= 0)
+            line = line.left(comment);
+        line.trim();
+        if (line.isEmpty())
+            continue;
+        ++read;
+
+        const int eq = line.findFirst(L'=');
+        if (eq < 0)
+            continue;
+        int number = 0;
+        line.left(eq).get(number);
+        const int comma = line.findFirst(L',', eq + 1);
+        std::uint16_t type = 0;
+        EString target;
+        if (comma < 0) {
+            line.mid(eq + 1).get(type);
+        } else {
+            line.mid(eq + 1, comma - eq - 1).get(type);
+            target = line.mid(comma + 1);
+        }
+
+        ZEFPARAMDATA& data = m_settings[number];
+        data.type = type;
+        data.target = target;
+
+        const EString prefix = target.left(8).upper();
+        if (target.left(5).upper() == L"USER.") {
+            ZefSettings::addZefUserParam(number, data);
+            m_settings.erase(number);
+        } else if (prefix == L"STATION.") {
+            ZefSettings::addZefStationParam(number, data);
+            m_settings.erase(number);
+        } else if (prefix == L"PROJECT.") {
+            data.target = target.mid(8);
+        }
+    }
+    return read > 0;
+}
+
+bool ZefBaseParam::checkSettingMapping(const ZEFPARAMDATA& data)
+{
+    if (!existSetting(data.target)) {
+        outputSettingMissingMessage(data);
+        return false;
+    }
+    const std::uint16_t hostType = getType(data.target);
+    if (hostType != data.type) {
+        outputTypeWrongMessage(data, hostType, data.type);
+        return false;
+    }
+    return true;
+}
+
+bool ZefBaseParam::splitSchemaSettingTarget(const EString& target, EString& scheme, EString& setting)
+{
+    EStringTokenizer tokens(target, L",");
+    std::vector<EString> parts;
+    while (tokens.hasMoreTokens())
+        parts.push_back(tokens.nextToken());
+    if (parts.size() < 2)
+        return false;
+    scheme = parts[0];
+    setting = parts[1];
+    return true;
+}
+
+bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
+{
+    if (data.target.isEmpty())
+        return true;
+    try {
+        switch (data.type) {
+        case kTypeBool:
+            if (checkSettingMapping(data))
+                setBoolSetting(data.target, toInt(data.value) == 1);
+            break;
+        case kTypeInt:
+            if (checkSettingMapping(data))
+                setIntSetting(data.target, toInt(data.value));
+            break;
+        case kTypeUInt:
+            if (checkSettingMapping(data))
+                setUIntSetting(data.target, toUnsigned(data.value));
+            break;
+        case kTypeLong:
+            if (checkSettingMapping(data))
+                setLongSetting(data.target, toInt(data.value));
+            break;
+        case kTypeULong:
+            if (checkSettingMapping(data))
+                setULongSetting(data.target, toUnsigned(data.value));
+            break;
+        case kTypeDouble:
+            if (checkSettingMapping(data))
+                setDoubleSetting(data.target, toDouble(data.value));
+            break;
+        case kTypeString:
+            if (checkSettingMapping(data))
+                setStringSetting(data.target, data.value);
+            break;
+        case kTypeSchemeBool:
+        case kTypeSchemeString: {
+            EString scheme, setting;
+            if (!splitSchemaSettingTarget(data.target, scheme, setting))
+                break;
+            if (data.type == kTypeSchemeBool)
+                setSchemeBoolSetting(scheme, setting, toInt(data.value) == 1);
+            else
+                setSchemeStringSetting(scheme, setting, data.value);
+            break;
+        }
+        case kTypeDoubleSign: {
+            if (!data.value.startsWith(L"-"))
+                break;
+            if (!data.target.endsWith(L".sign")) {
+                outputNumberedMessage(1014, data.target);
+                break;
+            }
+            const EString setting = data.target.left(data.target.getLength() - 5);
+            if (!existSetting(setting)) {
+                outputNumberedMessage(1013, setting);
+                break;
+            }
+            if (getType(setting) != kTypeDouble) {
+                outputNumberedMessage(1012, setting);
+                break;
+            }
+            const double current = getDoubleSetting(setting);
+            if (current > 0)
+                setDoubleSetting(setting, current * -1);
+            break;
+        }
+        case kTypeLayerVisibility:
+            setLayerVisibility(data.target, toInt(data.value) == 1);
+            break;
+        case kTypeLayerTextSize: {
+            EStringTokenizer tokens(data.target, L",");
+            const int size = toInt(data.value);
+            while (tokens.hasMoreTokens())
+                setLayerTextSize(tokens.nextToken(), size);
+            break;
+        }
+        default:
+            zefDebugTrace(kSource, __LINE__, L"Ung\u00fcltiger Settings-Typ f\u00fcr Parameter %d", number);
+            break;
+        }
+    } catch (EBaseException&) {
+        outputNumberedMessage(1015, data.target);
+    }
+    return true;
+}
+
+void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data)
+{
+    outputNumberedMessage(1010, data.target);
+}
+
+void ZefBaseParam::outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType)
+{
+    outputNumberedMessage(1010, EString::number(static_cast<long long>(hostType)), data.target,
+                          EString::number(static_cast<long long>(mappedType)));
+}
+
+void ZefBaseParam::outputNumberedMessage(unsigned number, const EString& arg1, const EString& arg2, const EString& arg3)
+{
+    EString text = EString::loadResString(number, L"ZefImport");
+    text.replaceSubstr(L"%1!s!", arg1);
+    text.replaceSubstr(L"%2!s!", arg2);
+    text.replaceSubstr(L"%3!s!", arg3);
+    XZefMsgHandler::getInstance()->outputMessage(text);
+}
+
+bool ZefBaseParam::getValue(int number, bool& out) const
+{
+    const ZEFPARAMDATA* p = find(number);
+    if (!p) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    p->value.get(out);
+    return true;
+}
+
+bool ZefBaseParam::getValue(int number, int& out) const
+{
+    const ZEFPARAMDATA* p = find(number);
+    if (!p) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    p->value.get(out);
+    return true;
+}
+
+bool ZefBaseParam::getValue(int number, double& out) const
+{
+    const ZEFPARAMDATA* p = find(number);
+    if (!p) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    p->value.get(out);
+    return true;
+}
+
+bool ZefBaseParam::getValue(int number, EString& out) const
+{
+    const ZEFPARAMDATA* p = find(number);
+    if (!p) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    out = p->value;
+    return true;
+}

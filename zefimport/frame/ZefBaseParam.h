@@ -1,0 +1,75 @@
+#pragma once
+
+#include "frame/ZEFPARAMDATA.h"
+#include "frame/ZefBaseObject.h"
+
+#include <corekit/EString.h>
+
+#include <cstdint>
+#include <map>
+
+class ZefEntry;
+
+// Old numbered parameters: records whose record number is the parameter number and
+// whose first field is the value. The mapping list "PROJECT_SETTINGS" of the company
+// settings says which host setting each number becomes and with which type; Import
+// writes one parameter through the virtual setters, which write the global settings
+// tree here and the settings of one project in ZefProjektParam.
+class ZefBaseParam : public ZefBaseObject {
+public:
+    ~ZefBaseParam() override;
+
+    EString getClassName() const override { return L"ZefBaseParam"; }
+
+    bool addEntry(ZefEntry& entry) override;
+    virtual bool testVersion(const EString& version);
+    virtual bool existSetting(const EString& key);
+    virtual std::uint16_t getType(const EString& key);
+    virtual void setBoolSetting(const EString& key, bool value);
+    virtual void setIntSetting(const EString& key, int value);
+    virtual void setUIntSetting(const EString& key, unsigned value);
+    virtual void setLongSetting(const EString& key, int value);
+    virtual void setULongSetting(const EString& key, unsigned value);
+    virtual void setDoubleSetting(const EString& key, double value);
+    virtual void setStringSetting(const EString& key, const EString& value);
+    virtual void setLayerVisibility(const EString& key, bool visible);
+    virtual void setLayerTextSize(const EString& key, int size);
+    virtual void setSchemeBoolSetting(const EString& scheme, const EString& setting, bool value);
+    virtual void setSchemeStringSetting(const EString& scheme, const EString& setting, const EString& value);
+    virtual double getDoubleSetting(const EString& key);
+
+    const std::map<int, ZEFPARAMDATA>& getSettings() const { return m_settings; }
+    // Stores a copy under a number that is not yet present (true); false otherwise.
+    bool add(int number, const ZEFPARAMDATA& data);
+    void clearSettingList();
+    // Reads the mapping list of that name; true when it holds at least one value.
+    bool fillParamList(const wchar_t* listName);
+    // Writes one parameter into its mapped target; always true.
+    bool Import(int number, const ZEFPARAMDATA& data);
+
+    bool checkSettingMapping(const ZEFPARAMDATA& data);
+    bool splitSchemaSettingTarget(const EString& target, EString& scheme, EString& setting);
+    void specialTreatment(int number);
+    void outputSettingMissingMessage(const ZEFPARAMDATA& data);
+    void outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType);
+
+    // Value of a parameter: true when the number is present (whatever the conversion
+    // gave); false with the output untouched when it is missing.
+    bool getValue(int number, bool& out) const;
+    bool getValue(int number, int& out) const;
+    bool getValue(int number, double& out) const;
+    bool getValue(int number, EString& out) const;
+
+protected:
+    ZefBaseParam();
+    ZefBaseParam(const ZefBaseParam& other);
+    ZefBaseParam& operator=(const ZefBaseParam& other);
+
+    // The entry of a number, or null.
+    const ZEFPARAMDATA* find(int number) const;
+    // Shows a numbered message of module "ZefImport" through the reader's channel.
+    static void outputNumberedMessage(unsigned number, const EString& arg1, const EString& arg2 = EString(),
+                                      const EString& arg3 = EString());
+
+    std::map<int, ZEFPARAMDATA> m_settings;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <corekit/EString.h>
+
+#include <vector>
+
+class BaseParser;
+
+// One record of an exchange file: the number as read at the start of its first line, the
+// record number after compound numbers are formed (997010, 116005, 954003 ...), its field
+// texts in file order, the number of the record before it in the same pass, and the reader
+// that made it.
+//
+// Fields are read only through getField (or its number forms): a field the record does not
+// have reads as an empty text, and as 0 when read as a number. Records in old files are
+// often shorter than their definition says, so no handler may rely on a field count.
+class ZefEntry {
+public:
+    ZefEntry(BaseParser* parser, int precedingRecord);
+    ZefEntry(const ZefEntry& other);
+    ZefEntry& operator=(const ZefEntry& other);
+    ~ZefEntry() = default;
+
+    int getLeadingNumber() const { return m_iLeadingNumber; }
+    int getRecordNumber() const { return m_iRecordNumber; }
+    int getPrecedingRecord() const { return m_iPrecedingRecord; }
+    BaseParser* getParser() const { return m_pParser; }
+
+    int getFieldCount() const { return m_iFieldCount; }
+    // Field i (from 0); an empty text when the record has no such field.
+    const EString& getField(int index) const;
+    // Field i as a number; 0 when the field is missing or does not begin with a number.
+    int getFieldInt(int index) const;
+    double getFieldDouble(int index) const;
+    // A copy of the fields the record has.
+    std::vector<EString> getFields() const;
+
+    // A free text about this record, shown with the file name and line (message 1009).
+    void outputMessage(const EString& text) const;
+    // Message 1018: a record that no object takes, with its leading and record number.
+    void outputUnhandledMessage() const;
+
+    // --- filled by the reader (and by tests that build records by hand) ---
+    void setNumbers(int leadingNumber, int recordNumber) {
+        m_iLeadingNumber = leadingNumber;
+        m_iRecordNumber = recordNumber;
+    }
+    void setPrecedingRecord(int precedingRecord) { m_iPrecedingRecord = precedingRecord; }
+    void setParser(BaseParser* parser) { m_pParser = parser; }
+    void appendField(const EString& text) { appendEmptyField() = text; }
+    void appendField(const wchar_t* text, size_t length) { appendEmptyField().assign(text, length); }
+    // Appends an empty field and gives it for filling. The storage of earlier records is
+    // reused, so reading a file does not allocate per field.
+    EString& appendEmptyField();
+    // Removes the last field (when there is one).
+    void removeLastField();
+    // Back to the state of a new entry with the given preceding record (numbers 0, no
+    // fields); keeps the field storage.
+    void reset(int precedingRecord);
+
+private:
+    int m_iLeadingNumber = 0;
+    int m_iRecordNumber = 0;
+    std::vector<EString> m_fields; // the first m_iFieldCount are the record's fields
+    int m_iFieldCount = 0;
+    int m_iPrecedingRecord = 0;
+    BaseParser* m_pParser = nullptr;
+};

@@ -1,0 +1,799 @@
+#include "frame/ZefProjektParam.h"
+
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefProjectParamConversionTable.h"
+#include "frame/ZefTrace.h"
+#include "document/ZefTextAttributes.h"
+
+#include <confstore/ESNodeHandle.h>
+#include <corekit/EBaseException.h>
+#include <corekit/EStringTokenizer.h>
+#include <layertools/EsgLayerTable.h>
+#include <layertools/EsgTools.h>
+#include <modelcore/DMSchemeProjectSetting.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <presetagent/XSSchemeSettingsProjectAgent.h>
+#include <services/IXTrSettings.h>
+
+#include <memory>
+#include <new>
+
+bool ZefProjektParam::s_bProjectHasFluid = false;
+
+namespace {
+
+const wchar_t* const kSource = L"ZefProjektParam";
+
+// Scheme names and paths of the conversion.
+const EString s_schemeStandard = L"Standard";
+const EString s_schemeVemora5 = L"VEMORA5";
+const EString s_pathWireNumbering = L"WireNumberingLog.Schema";
+const EString s_pathCableNumbering = L"CableLog.CableNumberingScheme";
+const EString s_pathCableAutoSelection = L"CableLog.CableAutoSelectionScheme";
+const EString s_pathCableCreate = L"CableLog.CableCreateScheme";
+
+constexpr unsigned long kNoDatabase = 4294967294UL;
+
+int integerOf(const EString& text)
+{
+    int value = 0;
+    text.get(value);
+    return value;
+}
+
+unsigned unsignedOf(const EString& text)
+{
+    unsigned value = 0;
+    text.get(value);
+    return value;
+}
+
+bool boolOf(const EString& text)
+{
+    bool value = false;
+    text.get(value);
+    return value;
+}
+
+// The leading decimal number of a text, 0 when there is none.
+int wtoi(const EString& text)
+{
+    int value = 0;
+    text.get(value);
+    return value;
+}
+
+long setBit(long mask, int bit) { return mask | (1L << bit); }
+long clearBit(long mask, int bit) { return mask & ~(1L << bit); }
+bool hasBit(long mask, int bit) { return (mask & (1L << bit)) != 0; }
+
+} // namespace
+
+ZefProjektParam::ZefProjektParam() : m_ulDatabaseId(kNoDatabase), m_pSettingNode(nullptr) {}
+
+ZefProjektParam::ZefProjektParam(const ZefProjektParam& other)
+    : ZefBaseParam(other), m_ulDatabaseId(other.m_ulDatabaseId), m_pSettingNode(nullptr),
+      m_formMapping(other.m_formMapping)
+{
+}
+
+ZefProjektParam& ZefProjektParam::operator=(const ZefProjektParam& other)
+{
+    if (this != &other) {
+        ZefBaseParam::operator=(other);
+        m_ulDatabaseId = other.m_ulDatabaseId;
+        m_formMapping = other.m_formMapping;
+        // The settings node belongs to the object that runs import.
+    }
+    return *this;
+}
+
+ZefProjektParam::~ZefProjektParam()
+{
+    delete m_pSettingNode;
+    m_pSettingNode = nullptr;
+    m_formMapping.clear();
+}
+
+ZefProjektParam* ZefProjektParam::createObject()
+{
+    return new (std::nothrow) ZefProjektParam();
+}
+
+// ---- the conversion ------------------------------------------------------------
+
+void ZefProjektParam::readFormMapping()
+{
+    try {
+        ESNodeHandle node(L"COMPANY.ZefImport.FormMapping");
+        const int count = static_cast<int>(node.getCountOfValues(L"Table"));
+        for (int i = 0; i < count; ++i) {
+            const EString value = node.getStringSetting(L"Table", i);
+            EStringTokenizer parts(value, L";");
+            const EString oldName = parts.getToken(0);
+            if (oldName.isEmpty())
+                continue;
+            m_formMapping[oldName] = parts.getToken(1);
+        }
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        m_formMapping.clear();
+    }
+}
+
+bool ZefProjektParam::import(unsigned long databaseId)
+{
+    readFormMapping();
+
+    m_ulDatabaseId = databaseId;
+    delete m_pSettingNode;
+    m_pSettingNode = new DMSettingNodeHandle(databaseId, L"");
+    if (!m_pSettingNode->isValid()) {
+        delete m_pSettingNode;
+        m_pSettingNode = nullptr;
+    }
+
+    m_schemeDescription = EString::loadResString(504, L"ZefImport");
+
+    // The cable schemes of the project: "VEMORA5", copied from "Standard" and stored
+    // as last used, so that the scheme writes below land in them.
+    std::vector<std::unique_ptr<XSSchemeSettingsProjectAgent>> agents;
+    for (const EString* pPath : {&s_pathCableNumbering, &s_pathCableAutoSelection, &s_pathCableCreate}) {
+        auto agent = std::make_unique<XSSchemeSettingsProjectAgent>(*pPath, L"");
+        agent->setDatabaseId(databaseId);
+        agent->createScheme(s_schemeVemora5, m_schemeDescription, false);
+        agent->copySchemes(s_schemeStandard, s_schemeVemora5);
+        agent->storeAsLastUsedScheme(s_schemeVemora5);
+        agents.push_back(std::move(agent));
+    }
+    setSchemeBoolSetting(s_pathCableCreate, L"MergeMainFunctions", true);
+
+    if (!m_pSettingNode)
+        return false;
+
+    AfInterfaceSmartPtr<IXTrSettings> trSettings(L"IXTrSettings", kSource, 126);
+    m_pTrSettings = trSettings.get();
+    m_languageList.clear();
+
+    for (const auto& entry : m_settings) {
+        const int number = entry.first;
+        const ZEFPARAMDATA& data = entry.second;
+        int first = 0;
+        const int count = ZefProjectParamConversionTable::findRows(number, first);
+        bool own = count > 0;
+        if (own && ZefProjectParamConversionTable::getRow(first).eSpecial == ZefConvSpecial::FluidWireNumbering &&
+            !s_bProjectHasFluid)
+            own = false;
+        if (!own) {
+            Import(number, data);
+            continue;
+        }
+        for (int i = first; i < first + count; ++i)
+            convertRow(number, data, ZefProjectParamConversionTable::getRow(i));
+    }
+
+    Import(0, ZEFPARAMDATA(17, L"-", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepDeviceTag"));
+    Import(0, ZEFPARAMDATA(17, L".", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepSubCounter"));
+
+    delete m_pSettingNode;
+    m_pSettingNode = nullptr;
+    m_pTrSettings = nullptr;
+    m_languageList.clear();
+    return true;
+}
+
+EString ZefProjektParam::textOf(int number) const
+{
+    const ZEFPARAMDATA* p = find(number);
+    return p ? p->value : EString();
+}
+
+void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    using T = ZefConvTarget;
+    const EString& text = data.value;
+
+    switch (row.eTarget) {
+    case T::None:
+        return;
+    case T::Special:
+        convertSpecial(number, data, row);
+        return;
+    case T::Generic:
+        Import(number, data);
+        return;
+    case T::GenericCopy: {
+        ZEFPARAMDATA copy = data;
+        copy.target = row.pKey;
+        Import(number, copy);
+        return;
+    }
+    case T::GenericFormName: {
+        ZEFPARAMDATA copy = data;
+        copy.type = 7;
+        mapV5FormToT6Form(text, copy.value);
+        copy.target = row.pKey;
+        Import(number, copy);
+        return;
+    }
+    default:
+        break;
+    }
+
+    long long value = 0;
+    EString textValue;
+    double doubleValue = 0.0;
+    auto lookUp = [&row](auto matches) {
+        for (int i = 0; i < row.iMapCount; ++i) {
+            if (matches(row.pMap[i]))
+                return row.pMap[i].iValue;
+        }
+        return row.iFallback;
+    };
+
+    switch (row.eValue) {
+    case ZefConvValue::Text:
+        textValue = text;
+        break;
+    case ZefConvValue::Integer:
+        value = integerOf(text);
+        break;
+    case ZefConvValue::Unsigned:
+        value = unsignedOf(text);
+        break;
+    case ZefConvValue::Bool:
+        value = boolOf(text) ? 1 : 0;
+        break;
+    case ZefConvValue::Const:
+        value = row.iFallback;
+        textValue = row.pConstText ? row.pConstText : L"";
+        doubleValue = row.dConst;
+        break;
+    case ZefConvValue::IntMap: {
+        const int n = integerOf(text);
+        value = lookUp([n](const ZefConvMapEntry& e) { return e.iKey == n; });
+        break;
+    }
+    case ZefConvValue::CharMap: {
+        const int c = text.firstCharCode();
+        value = lookUp([c](const ZefConvMapEntry& e) { return e.iKey == c; });
+        break;
+    }
+    case ZefConvValue::TextMap:
+        value = lookUp([&text](const ZefConvMapEntry& e) { return e.pText && text == e.pText; });
+        break;
+    case ZefConvValue::TextSize: {
+        const int n = integerOf(text);
+        value = n > 1 ? n - 1 : n;
+        break;
+    }
+    case ZefConvValue::BoolAndParam: {
+        int other = 0;
+        getValue(row.iParam, other);
+        value = (boolOf(text) && other != 0) ? 1 : 0;
+        break;
+    }
+    case ZefConvValue::FluidFlag:
+        value = s_bProjectHasFluid ? 1 : 0;
+        break;
+    case ZefConvValue::None:
+        return;
+    }
+    if (value == kZefConvSkip)
+        return;
+
+    const int keys = ZefProjectParamConversionTable::getKeyCount(row);
+    for (int i = 0; i < keys; ++i)
+        writeValue(row, ZefProjectParamConversionTable::getKey(row, i), static_cast<int>(value), textValue,
+                   doubleValue);
+}
+
+void ZefProjektParam::writeValue(const ZefProjectParamConversionRow& row, const EString& key, int intValue,
+                                 const EString& textValue, double doubleValue)
+{
+    using T = ZefConvTarget;
+    switch (row.eTarget) {
+    case T::Bool:
+        setBoolSetting(key, intValue != 0);
+        break;
+    case T::Int:
+        if (row.iIndex == 0)
+            setIntSetting(key, intValue);
+        else if (m_pSettingNode)
+            m_pSettingNode->setIntSetting(key, intValue, row.iIndex);
+        break;
+    case T::Long:
+        setLongSetting(key, intValue);
+        break;
+    case T::ULong:
+        setULongSetting(key, static_cast<unsigned>(intValue));
+        break;
+    case T::Double:
+        setDoubleSetting(key, doubleValue);
+        break;
+    case T::String:
+        setStringSetting(key, textValue);
+        break;
+    case T::SchemeBool:
+        setSchemeBoolSetting(row.pScheme, key, intValue != 0);
+        break;
+    case T::SchemeInt:
+        setSchemeIntSetting(row.pScheme, key, intValue);
+        break;
+    case T::SchemeUInt:
+        setSchemeUIntSetting(row.pScheme, key, intValue);
+        break;
+    case T::SchemeString:
+        setSchemeStringSetting(row.pScheme, key, textValue);
+        break;
+    case T::PreSel:
+        setSchemePreSelCables(row.pScheme, key, textValue);
+        break;
+    case T::LayerTextSize:
+        setLayerTextSize(key, intValue);
+        break;
+    case T::LayerVisible:
+        setLayerIdVisibility(static_cast<short>(row.iIndex), intValue != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    using S = ZefConvSpecial;
+    const EString& text = data.value;
+    const EString key = row.pKey ? row.pKey : L"";
+
+    switch (row.eSpecial) {
+    case S::ContactorDisplayBitMask: {
+        const wchar_t c = text.charAt(0);
+        const bool noTableHeight = hasParam(1270) && wtoi(textOf(1270)) == 0;
+        long mask = 0;
+        switch (c) {
+        case L'A':
+        case L'B': mask = noTableHeight ? 12290 : 8194; break;
+        case L'K': mask = 258; break;
+        case L'L': mask = 33026; break;
+        case L'M': mask = 67330; break;
+        case L'T': mask = noTableHeight ? 6146 : 2050; break;
+        default: mask = 0; break;
+        }
+        if (c == L'A' || c == L'B' || c == L'T') {
+            int contacts = 0;
+            getValue(1267, contacts);
+            if (contacts == 1)
+                mask |= 131072;
+            else if (contacts == 2)
+                mask |= 262144;
+            else if (contacts == 3)
+                mask |= 393216;
+        }
+        setLongSetting(key, static_cast<int>(mask));
+        break;
+    }
+    case S::ContactBits2And19: {
+        long mask = readLongSetting(key);
+        const int w = wtoi(text);
+        if (w == 1)
+            mask = setBit(mask, 2);
+        else if (w == 2)
+            mask = setBit(mask, 19);
+        else
+            mask = clearBit(clearBit(mask, 2), 19);
+        setLongSetting(key, static_cast<int>(mask));
+        break;
+    }
+    case S::ContactBits22And23: {
+        long mask = readLongSetting(key);
+        if (wtoi(text) != 0) {
+            if (hasBit(mask, 2))
+                mask = setBit(mask, 22);
+            if (hasBit(mask, 19))
+                mask = setBit(mask, 23);
+        } else {
+            mask = clearBit(clearBit(mask, 22), 23);
+        }
+        setLongSetting(key, static_cast<int>(mask));
+        break;
+    }
+    case S::ContactBits20And21: {
+        long mask = readLongSetting(key);
+        const int w = wtoi(text);
+        if (w == 1)
+            mask = setBit(mask, 20);
+        else if (w == 2)
+            mask = setBit(mask, 21);
+        else
+            mask = clearBit(clearBit(mask, 20), 21);
+        setLongSetting(key, static_cast<int>(mask));
+        break;
+    }
+    case S::ContactBits3And24: {
+        long mask = readLongSetting(key);
+        if (wtoi(text) != 0) {
+            if (hasBit(mask, 20))
+                mask = setBit(mask, 3);
+            if (hasBit(mask, 21))
+                mask = setBit(mask, 24);
+        } else {
+            mask = clearBit(clearBit(mask, 3), 24);
+        }
+        setLongSetting(key, static_cast<int>(mask));
+        break;
+    }
+    case S::ContactTableSize: {
+        const int n = wtoi(text);
+        double width = 16.0, height = 20.0;
+        if (n != 0)
+            height = n * 0.025;
+        else if (hasParam(1215) && wtoi(textOf(1215)) == 2) {
+            width = 8.0;
+            height = 67.0;
+        }
+        setDoubleSetting(L"EsCrossReference.ContactImage.TableWidth", width);
+        setDoubleSetting(L"EsCrossReference.ContactImage.TableHeight", height);
+        break;
+    }
+    case S::TableHeadings: {
+        EStringTokenizer tokens(text, text.findFirst(L'\n') >= 0 ? L"\n" : L" ");
+        if (tokens.countTokens() >= 2) {
+            setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNO", tokens.getToken(0));
+            setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNC", tokens.getToken(1));
+        }
+        break;
+    }
+    case S::CrossReferenceBlock: {
+        EString copy = text;
+        if (hasParam(row.iParam) && textOf(row.iParam) == L"0")
+            copy = L"1";
+        if (copy == L"1")
+            setBoolSetting(key + L".ShowCrossReferenceBlockAsRow", true);
+        setULongSetting(key + L".NoOfCrossReferencesInBlock", unsignedOf(copy));
+        break;
+    }
+    case S::PageCounting: {
+        const int n = integerOf(text);
+        if (n == 0 || n == 2) {
+            setIntSetting(L"PageBrowserGui.default_consecutively", 0);
+            break;
+        }
+        setIntSetting(L"PageBrowserGui.default_consecutively", 2);
+        setBoolSetting(L"PageBrowserGui.pathnumbering_only_for_logic_pages", false);
+        setBoolSetting(L"PageBrowserGui.pathnumbering_consider_gaps", true);
+        setBoolSetting(L"PageBrowserGui.pathnumbering_generate_subnumbers", true);
+        setBoolSetting(L"EsCrossReference.Format.WithoutPageCounter", true);
+        break;
+    }
+    case S::FuncTextReplace: {
+        const wchar_t c = text.charAt(0);
+        if (c == L'J') {
+            setBoolSetting(L"FormGeneratorGui.Common.FuncTextReplace", false);
+        } else {
+            setBoolSetting(L"FormGeneratorGui.Common.FuncTextReplace", true);
+            setStringSetting(L"FormGeneratorGui.Common.FuncTextReplaceString", c == L'N' ? EString() : text);
+        }
+        break;
+    }
+    case S::ShieldName: {
+        const EString text1304 = textOf(1304);
+        const EString text1303 = textOf(1303);
+        EString name = text1304;
+        if (text1304.isEmpty() || (!text1303.isEmpty() && text1303.getLength() < text1304.getLength()))
+            name = text1303;
+        setStringSetting(key, name);
+        break;
+    }
+    case S::UnitOfCableLength: {
+        // Only a digit names a unit; an empty or other value writes nothing.
+        const wchar_t c = text.charAt(0);
+        if (!EString::isDigit(c))
+            break;
+        const int n = c - L'0';
+        setIntSetting(key, n == 0 ? 0 : n - 1);
+        break;
+    }
+    case S::ElectricalWireUnit: {
+        const wchar_t c = text.charAt(0);
+        if (!EString::isDigit(c))
+            break;
+        setIntSetting(key, c - L'0');
+        break;
+    }
+    case S::WireCrossSection: {
+        EString value;
+        long unit = 0;
+        getCrossSectionValueAndUnit(value, unit, text);
+        const wchar_t* const* crafts = ZefProjectParamConversionTable::getCrafts();
+        for (int i = 0; crafts[i]; ++i)
+            setStringSetting(EString(L"EsConnection.") + crafts[i] + L".DefaultWireCrossSection", value);
+        for (const wchar_t* craft : {L"Cooling", L"Hydraulics", L"Lubrication", L"Pneumatics"})
+            setIntSetting(EString(L"EsConnection.") + craft + L".DefaultWireCrossSectionUnit", static_cast<int>(unit));
+        const EString electrical = L"EsConnection.Electrical.DefaultWireCrossSectionUnit";
+        if (unit != 0)
+            setIntSetting(electrical, static_cast<int>(unit));
+        else if (readIntSetting(electrical) == 0)
+            setIntSetting(electrical, 0);
+        break;
+    }
+    case S::OwnTargetCount: {
+        if (data.target.isEmpty())
+            break;
+        const int n = integerOf(text);
+        setIntSetting(data.target, n == 0 ? 1 : (n == 1 ? 2 : 3));
+        break;
+    }
+    case S::FirstLanguageList: {
+        if (!text.isEmpty() && text != L"yy_XX")
+            m_languageList.push_back(text);
+        if (number == 1475)
+            handLanguageList(true, m_languageList);
+        break;
+    }
+    case S::SecondLanguageList: {
+        std::vector<EString> list;
+        for (int pos = 0; pos < text.getLength(); pos += 5) {
+            const EString piece = text.mid(pos, 5);
+            if (piece != L"yy_XX")
+                list.push_back(piece);
+        }
+        handLanguageList(false, list);
+        break;
+    }
+    case S::FluidWireNumbering:
+        convertWireNumbering(data, row);
+        break;
+    case S::None:
+        break;
+    }
+}
+
+void ZefProjektParam::handLanguageList(bool first, std::vector<EString> list)
+{
+    if (list.empty()) {
+        // The main language stands in; it is only read, never added to the set.
+        const EString main = textOf(1460);
+        if (main.isEmpty())
+            return; // a project is never given one empty language
+        list.push_back(main);
+    }
+    if (!m_pTrSettings)
+        return;
+    if (first)
+        m_pTrSettings->setFirstLanguageList(m_ulDatabaseId, list);
+    else
+        m_pTrSettings->setSecondLanguageList(m_ulDatabaseId, list);
+}
+
+void ZefProjektParam::convertWireNumbering(const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    const EString craft = row.pKey;
+    XSSchemeSettingsProjectAgent agent(s_pathWireNumbering, L"");
+    agent.setDatabaseId(m_ulDatabaseId);
+    const EString name =
+        s_schemeVemora5 + L"_" + EString::loadResString(static_cast<unsigned>(row.iIndex), L"ZefImport");
+    agent.createScheme(name, m_schemeDescription, false);
+    agent.copySchemes(s_schemeStandard, name);
+    agent.storeAsLastUsedScheme(name);
+
+    for (const wchar_t* c : {L"Cooling", L"Electrical", L"Hydraulics", L"Lubrication", L"Mechanics", L"Pneumatics"})
+        setSchemeBoolSetting(s_pathWireNumbering, EString(L"TabCommon.ApplyToCraft") + c, craft == c);
+    static const wchar_t* const s_types[] = {
+        L"Cable", L"Direct", L"FibreOptic", L"Functional", L"General", L"Hose", L"InsertionJumper",
+        L"Intern", L"Jumper", L"NonElectrical", L"Radio", L"SaddleJumper", L"Tube", L"Wire",
+        L"WireJumper", L"Wireing", L"WireingPath"};
+    for (const wchar_t* t : s_types) {
+        const EString type = t;
+        setSchemeBoolSetting(s_pathWireNumbering, L"TabCommon.ApplyToType" + type,
+                             type == L"General" || type == L"Hose" || type == L"Tube");
+    }
+
+    int placeMode = 0;
+    getValue(1775, placeMode);
+    setSchemeIntSetting(s_pathWireNumbering, L"TabPlacement.PlaceMode", placeMode + 1);
+    setSchemeIntSetting(s_pathWireNumbering, L"TabDesignation.FormatGroup1.NumberOfFormatDefinitions", 8);
+
+    EString separator = textOf(1897);
+    if (separator.charAt(0) == L'/')
+        separator = L"&sle";
+    else if (separator.charAt(0) == L'|')
+        separator = L"&lin";
+
+    const EString base = L"TabDesignation.FormatGroup1.FormatDefinition";
+    const struct {
+        EString setting;
+        int type;
+    } formats[8] = {
+        {L"2|" + data.value + L"|1", 10},       {L"20006|0|0|0|0|0|0|0|0|0|1", 2},
+        {L"2|:|1", 10},                          {L"20022|0|0|1|1|0|0|0|0|0|1", 2},
+        {L"2|" + separator + L"|1", 10},        {L"20006|0|0|0|0|0|0|0|0|0|1", 3},
+        {L"2|:|1", 10},                          {L"20022|0|0|1|1|0|0|0|0|0|1", 3},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const EString prefix = base + EString::number(static_cast<long long>(i + 1));
+        setSchemeStringSetting(s_pathWireNumbering, prefix + L".Setting", formats[i].setting);
+        setSchemeIntSetting(s_pathWireNumbering, prefix + L".Type", formats[i].type);
+    }
+}
+
+void ZefProjektParam::getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text)
+{
+    value.clear();
+    unit = 0;
+    if (text.isEmpty())
+        return;
+    static const struct {
+        const wchar_t* text;
+        long unit;
+    } s_units[] = {{L"mm\u00b2", 1}, {L"qmm", 2}, {L"AWG", 3}, {L"mm", 4}, {L"KCM", 5}};
+    for (const auto& u : s_units) {
+        const int pos = text.findFirst(EString(u.text));
+        if (pos >= 0) {
+            value = text.left(pos);
+            unit = u.unit;
+            return;
+        }
+    }
+    value = text;
+}
+
+void ZefProjektParam::mapV5FormToT6Form(const EString& oldName, EString& newName) const
+{
+    auto it = m_formMapping.find(oldName);
+    newName = (it == m_formMapping.end()) ? EString() : it->second;
+}
+
+// ---- setters of the project ------------------------------------------------------------
+
+bool ZefProjektParam::existSetting(const EString& key)
+{
+    return m_pSettingNode && m_pSettingNode->existSetting(key);
+}
+
+std::uint16_t ZefProjektParam::getType(const EString& key)
+{
+    return m_pSettingNode ? static_cast<std::uint16_t>(m_pSettingNode->getType(key)) : 0;
+}
+
+void ZefProjektParam::setBoolSetting(const EString& key, bool value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setBoolSetting(key, value, 0);
+}
+
+void ZefProjektParam::setIntSetting(const EString& key, int value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setIntSetting(key, value, 0);
+}
+
+void ZefProjektParam::setUIntSetting(const EString& key, unsigned value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setUIntSetting(key, value, 0);
+}
+
+void ZefProjektParam::setLongSetting(const EString& key, int value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setLongSetting(key, value, 0);
+}
+
+void ZefProjektParam::setULongSetting(const EString& key, unsigned value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setULongSetting(key, value, 0);
+}
+
+void ZefProjektParam::setDoubleSetting(const EString& key, double value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setDoubleSetting(key, value, 0);
+}
+
+void ZefProjektParam::setStringSetting(const EString& key, const EString& value)
+{
+    if (m_pSettingNode)
+        m_pSettingNode->setStringSetting(key, value, 0);
+}
+
+double ZefProjektParam::getDoubleSetting(const EString& key)
+{
+    return m_pSettingNode ? m_pSettingNode->getDoubleSetting(key, 0) : 0.0;
+}
+
+long ZefProjektParam::readLongSetting(const EString& key)
+{
+    return m_pSettingNode ? m_pSettingNode->getLongSetting(key, 0) : 0;
+}
+
+int ZefProjektParam::readIntSetting(const EString& key)
+{
+    return m_pSettingNode ? m_pSettingNode->getIntSetting(key, 0) : 0;
+}
+
+void ZefProjektParam::setSchemeBoolSetting(const EString& scheme, const EString& setting, bool value)
+{
+    DMSchemeProjectSetting s;
+    s.init(scheme, m_ulDatabaseId);
+    s.setBoolSetting(setting, value, 0);
+}
+
+void ZefProjektParam::setSchemeIntSetting(const EString& scheme, const EString& setting, int value)
+{
+    DMSchemeProjectSetting s;
+    s.init(scheme, m_ulDatabaseId);
+    s.setIntSetting(setting, value, 0);
+}
+
+void ZefProjektParam::setSchemeUIntSetting(const EString& scheme, const EString& setting, int value)
+{
+    DMSchemeProjectSetting s;
+    s.init(scheme, m_ulDatabaseId);
+    s.setUIntSetting(setting, static_cast<unsigned>(value), 0);
+}
+
+void ZefProjektParam::setSchemeStringSetting(const EString& scheme, const EString& setting, const EString& value)
+{
+    DMSchemeProjectSetting s;
+    s.init(scheme, m_ulDatabaseId);
+    s.setStringSetting(setting, value, 0);
+}
+
+void ZefProjektParam::setSchemePreSelCables(const EString& scheme, const EString& setting, const EString& value)
+{
+    DMSchemeProjectSetting s;
+    s.init(scheme, m_ulDatabaseId);
+    for (const wchar_t* key :
+         {L"PreSelCables.Manufacturer", L"PreSelCables.CableType", L"PreSelCables.CountOfPE",
+          L"PreSelCables.MultiCountOfWiresSeparated", L"PreSelCables.Crosssection",
+          L"PreSelCables.CrosssectionUnit", L"PreSelCables.Voltage"}) {
+        if (s.countSetting(key) == 0)
+            s.setStringSetting(key, EString(), 0);
+    }
+    s.setStringSetting(setting, value, 0);
+}
+
+// ---- layers ------------------------------------------------------------
+
+void ZefProjektParam::setLayerIdVisibility(short layerId, bool visible)
+{
+    DMTransactionHelper transaction(false);
+    EsgLayerTable table = EsgLayerTable::ofProject(m_ulDatabaseId);
+    if (table.isValid()) {
+        table.showLayer(layerId, visible);
+        table.showLayerOnPrinter(layerId, visible);
+    }
+    transaction.commit();
+}
+
+void ZefProjektParam::setLayerVisibility(const EString& key, bool visible)
+{
+    const short id = EsgTools::getDefaultLayerId(key);
+    if (id == 0) {
+        ZEF_ASSERT(0, kSource);
+        return;
+    }
+    setLayerIdVisibility(id, visible);
+}
+
+void ZefProjektParam::setLayerTextSize(const EString& key, int size)
+{
+    const short id = EsgTools::getDefaultLayerId(key);
+    if (id == 0) {
+        ZEF_ASSERT(0, kSource);
+        return;
+    }
+    if (size == 0) {
+        // Size 0 means the old generation did not show these texts.
+        setLayerIdVisibility(id, false);
+        return;
+    }
+    DMTransactionHelper transaction(false);
+    EsgLayerTable table = EsgLayerTable::ofProject(m_ulDatabaseId);
+    if (table.isValid())
+        table.setLayerTextHeight(id, ZefTextAttributes::sizeToTextHeight(size));
+    transaction.commit();
+}

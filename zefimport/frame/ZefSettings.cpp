@@ -1,0 +1,125 @@
+#include "frame/ZefSettings.h"
+
+#include "frame/ParamImport.h"
+#include "frame/ZefFrameDataTable.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefStationParam.h"
+#include "frame/ZefUserParam.h"
+
+#include <confstore/ESettings.h>
+#include <sysio/EFileName.h>
+#include <sysio/EPathMap.h>
+
+// Constructed in this order when the library loads, destroyed in reverse.
+ZefProjektParam ZefSettings::s_ZefProjectParam;
+ZefStationParam ZefSettings::s_ZefStationParam;
+ZefUserParam ZefSettings::s_ZefUserParam;
+
+namespace {
+
+const wchar_t* const kParameterFile = L"\\projekt.v5s";
+// The station's directory of old settings files.
+const wchar_t* const kStationSettingsDirectory = L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY";
+
+void readParameterFile(const EString& path)
+{
+    ParamImport reader{EFileName(path), ZefSettings::s_ZefProjectParam};
+    reader.readFile();
+}
+
+} // namespace
+
+void ZefSettings::readProjectSettings(const EString& directory)
+{
+    // One project's parameters only: what an earlier project left must not be
+    // converted into this one.
+    s_ZefProjectParam.clearSettingList();
+
+    const EString path = directory + kParameterFile;
+    if (EFileName(path).existFile()) {
+        readParameterFile(path);
+        return;
+    }
+    // The station's settings directory; a missing file there is reported by the reader.
+    EString stationDir = ESettings::getStringSetting(kStationSettingsDirectory, 0);
+    stationDir = EPathMap::substitutePath(stationDir);
+    readParameterFile(stationDir + kParameterFile);
+}
+
+bool ZefSettings::importProjectSettings(unsigned long databaseId)
+{
+    return s_ZefProjectParam.import(databaseId);
+}
+
+void ZefSettings::clearProjectSettings()
+{
+    s_ZefProjectParam.clearSettingList();
+}
+
+bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& value)
+{
+    const ZefProjektParam& p = s_ZefProjectParam;
+    frame.character = L'0';
+
+    bool complete = p.getValue(1203, frame.frameNumber) && p.getValue(1229, frame.value1229) &&
+                    p.getValue(1266, scale) && p.getValue(1267, value);
+    if (complete) {
+        scale *= 0.025;
+        frame.value1229 *= 0.025;
+        int value1930 = 0;
+        complete = p.getValue(1204, frame.value1204) && p.getValue(1683, frame.firstColumnWidth) &&
+                   p.getValue(1684, frame.columnWidth) && p.getValue(1685, frame.value1685) &&
+                   p.getValue(1686, frame.value1686) && p.getValue(1930, value1930) &&
+                   p.getValue(1687, frame.columnCount) && p.getValue(1688, frame.value1688) &&
+                   p.getValue(1271, frame.value1271) && p.getValue(1595, frame.rowHeight);
+        if (complete) {
+            frame.rowHeight *= 0.025;
+            frame.fixedColumnCount = !(value1930 == 0 && frame.frameNumber == 99);
+            return true;
+        }
+    }
+
+    if (frame.frameNumber > 0) {
+        if (const ZefFrameDataRow* pRow = ZefFrameDataTable::findRow(frame.frameNumber)) {
+            frame.frameNumber = pRow->iFrameNumber;
+            frame.firstColumnWidth = pRow->dFirstColumnWidth;
+            frame.columnWidth = pRow->dColumnWidth;
+            frame.value1685 = pRow->iValue1685;
+            frame.columnCount = pRow->iColumnCount;
+            frame.value1688 = pRow->iValue1688;
+            frame.value1686 = pRow->iValue1686;
+            frame.rowHeight = pRow->dRowHeight;
+            frame.value1204 = pRow->iValue1204;
+            frame.value1271 = pRow->iValue1271;
+            frame.character = pRow->cCharacter;
+            frame.value1229 = pRow->dValue1229;
+            frame.fixedColumnCount = pRow->bColumnCountApplies;
+        }
+    }
+    return false;
+}
+
+const std::map<int, ZEFPARAMDATA>& ZefSettings::getProjectSettings()
+{
+    return s_ZefProjectParam.getSettings();
+}
+
+bool ZefSettings::addZefStationParam(int number, const ZEFPARAMDATA& data)
+{
+    return s_ZefStationParam.add(number, data);
+}
+
+bool ZefSettings::addZefUserParam(int number, const ZEFPARAMDATA& data)
+{
+    return s_ZefUserParam.add(number, data);
+}
+
+bool ZefSettings::getIntProjectParam(int number, int& value)
+{
+    return s_ZefProjectParam.getValue(number, value);
+}
+
+bool ZefSettings::getBoolProjectParam(int number, bool& value)
+{
+    return s_ZefProjectParam.getValue(number, value);
+}

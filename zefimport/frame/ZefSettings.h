@@ -1,0 +1,44 @@
+#pragma once
+
+#include "frame/ZEFPARAMDATA.h"
+
+#include <corekit/EString.h>
+#include <v5import/V5ImportRecords.h>
+
+#include <map>
+
+class ZefProjektParam;
+class ZefStationParam;
+class ZefUserParam;
+
+// The old parameters of the module: the project parameters of the project being
+// imported ("projekt.v5s"), and the parameters whose targets are station or user
+// settings. All operations are static; the sets live as long as the library.
+class ZefSettings {
+public:
+    ZefSettings() = default;
+    ZefSettings(const ZefSettings&) = default;
+    ZefSettings& operator=(const ZefSettings&) = default;
+    virtual ~ZefSettings() = default;
+
+    // Loads the parameters of an old project directory: its "projekt.v5s", else the
+    // one of the station's settings directory. The set is emptied first, so a project
+    // never inherits parameters of the project read before it.
+    static void readProjectSettings(const EString& directory);
+    // Converts the loaded parameters into the settings of the project database.
+    static bool importProjectSettings(unsigned long databaseId);
+    // Removes every loaded project parameter.
+    static void clearProjectSettings();
+    // Fills the plot-frame description from the loaded parameters; false when one of
+    // them is missing (the built-in frame row then stands in where the frame is known).
+    static bool getFrameData(zefprojectframedata& frame, double& scale, int& value);
+    static const std::map<int, ZEFPARAMDATA>& getProjectSettings();
+    static bool addZefStationParam(int number, const ZEFPARAMDATA& data);
+    static bool addZefUserParam(int number, const ZEFPARAMDATA& data);
+    static bool getIntProjectParam(int number, int& value);
+    static bool getBoolProjectParam(int number, bool& value);
+
+    static ZefProjektParam s_ZefProjectParam;
+    static ZefStationParam s_ZefStationParam;
+    static ZefUserParam s_ZefUserParam;
+};

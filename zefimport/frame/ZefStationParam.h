@@ -1,0 +1,21 @@
+#pragma once
+
+#include "frame/ZefBaseParam.h"
+
+// Old parameters whose mapped targets are station settings of the global settings
+// tree. The module fills them while it reads the mapping list; writing them is the
+// host's call (import).
+class ZefStationParam : public ZefBaseParam {
+public:
+    ZefStationParam() = default;
+    ZefStationParam(const ZefStationParam& other) = default;
+    ZefStationParam& operator=(const ZefStationParam& other) = default;
+    ~ZefStationParam() override;
+
+    EString getClassName() const override { return L"ZefStationParam"; }
+
+    static ZefStationParam* createObject();
+    // Writes every entry in ascending number; answers the answer of the last entry
+    // (true for an empty set).
+    bool import();
+};

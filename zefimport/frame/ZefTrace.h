@@ -1,0 +1,30 @@
+#pragma once
+// Assertion and debug traces of the module, written through the host's trace class.
+//
+// An assertion trace reports an internal check that does not hold: the text
+// "VEMASSERT (" + condition as written in the source + ") failed" with source name and line.
+// Work goes on after it. Debug traces are written only while the module trace switch
+// "ZefImport" is on; while it is off nothing is built.
+
+#include <corekit/EAssertAndTrace.h>
+#include <corekit/EString.h>
+
+// True while the module trace switch is on.
+bool zefIsTraceOn();
+
+// Writes the assertion trace of the condition text.
+void zefAssertTrace(const EString& condition, const EString& source, int line);
+
+// Writes a formatted debug trace while the trace switch is on.
+template <class... Args>
+void zefDebugTrace(const EString& source, int line, const wchar_t* format, const Args&... args)
+{
+    if (!zefIsTraceOn())
+        return;
+    EAssertAndTrace trace(L"ZefImport", source, line);
+    trace.outputDbgFormString(EString::formatted(format, args...));
+}
+
+// Checks a condition; when it does not hold, writes its assertion trace. Answers the condition.
+#define ZEF_ASSERT(condition, source)                                                            \
+    ((condition) ? true : (zefAssertTrace(L## #condition, (source), __LINE__), false))

@@ -1,0 +1,191 @@
+#include "frame/ZefV5GetParameterSet.h"
+
+#include "frame/ParameterSetImport.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefTrace.h"
+
+#include <fillinlogic/XEsPlaceHolderManager.h>
+#include <objhandles/Q7Store.h>
+#include <projmodel/PageHandle.h>
+#include <projmodel/PlaceHolderTextHandle.h>
+
+namespace {
+
+const wchar_t* const kSource = L"ZefV5GetParameterSet";
+
+// Whether an object lies inside a document: the document itself or one of its owners.
+bool belongsTo(const DMHandleBase& object, const DbObjectId& document)
+{
+    DbObjectId owner = object.getOwner();
+    for (int depth = 0; !owner.isNull() && depth < 64; ++depth) {
+        if (owner == document)
+            return true;
+        owner = DMHandleBase(owner).getOwner();
+    }
+    return false;
+}
+
+} // namespace
+
+ZefV5GetParameterSet::ZefV5GetParameterSet() = default;
+
+ZefV5GetParameterSet::ZefV5GetParameterSet(const EString& fileName) : m_fileName(fileName) {}
+
+ZefV5GetParameterSet::ZefV5GetParameterSet(const ZefV5GetParameterSet& other) = default;
+
+ZefV5GetParameterSet& ZefV5GetParameterSet::operator=(const ZefV5GetParameterSet& other) = default;
+
+ZefV5GetParameterSet::~ZefV5GetParameterSet() = default;
+
+bool ZefV5GetParameterSet::addEntry(ZefEntry& entry)
+{
+    m_values[entry.getRecordNumber()] = entry.getField(0);
+    return true;
+}
+
+bool ZefV5GetParameterSet::readData(std::uint8_t documentKind)
+{
+    m_cDocumentKind = documentKind;
+    ParameterSetImport reader(m_fileName, *this);
+    if (!reader.readFile())
+        return false;
+
+    m_integerValues.clear();
+    for (const auto& value : m_values) {
+        if (value.first >= m_iThreshold)
+            break;
+        int integer = 0;
+        value.second.get(integer);
+        m_integerValues[value.first] = integer;
+    }
+    buildNewOldValueMap();
+    return true;
+}
+
+void ZefV5GetParameterSet::deriveDocumentKind()
+{
+    if (m_cDocumentKind != 0)
+        return;
+    const EString extension = m_fileName.getExtension(false).upper();
+    if (extension == L"LGO_")
+        m_cDocumentKind = 22;
+    else if (extension == L"LGU_")
+        m_cDocumentKind = 30;
+}
+
+void ZefV5GetParameterSet::buildNewOldValueMap()
+{
+    m_newOldValueMap.clear();
+    deriveDocumentKind();
+    XEsPlaceHolderManager* pManager = XEsPlaceHolderManager::getInstance();
+    for (const auto& value : m_integerValues) {
+        DMRelationDescr relation;
+        EPropDescr property;
+        int groupType = 1;
+        int placeHolderType = 0;
+        if (pManager->getFromV5(m_cDocumentKind, static_cast<unsigned>(value.first), relation, property, groupType,
+                                placeHolderType))
+            m_newOldValueMap[property] = value.first; // a later number with the same property wins
+    }
+}
+
+void ZefV5GetParameterSet::exchangePlaceHolderPropertyID(PlaceHolderTextHandle text)
+{
+    auto it = m_newOldValueMap.find(text.getPropDescr());
+    if (it == m_newOldValueMap.end())
+        return;
+    auto value = m_integerValues.find(it->second);
+    const int oldId = value == m_integerValues.end() ? -1 : value->second;
+    deriveDocumentKind();
+
+    DMRelationDescr relation;
+    EPropDescr property;
+    int groupType = 1;
+    int placeHolderType = 0;
+    if (!XEsPlaceHolderManager::getInstance()->getFromV5(m_cDocumentKind, static_cast<unsigned>(oldId), relation,
+                                                          property, groupType, placeHolderType))
+        return;
+    text.setRelationDescr(relation);
+    text.setPropDescr(property);
+    text.setGroupType(groupType);
+    text.setPlaceHolderType(placeHolderType);
+}
+
+void ZefV5GetParameterSet::exchangePagePlaceHolderIds(PageHandle& page)
+{
+    if (!page.isValid())
+        return;
+    const DbDatabaseId db = page.getDatabaseId();
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        PlaceHolderTextHandle text(DbObjectId(db, id));
+        if (text.isA(PlaceHolderTextHandle::q7ClassName()) && belongsTo(text, page.getDbObjectId()))
+            exchangePlaceHolderPropertyID(text);
+    }
+}
+
+void ZefV5GetParameterSet::exchangeFormPlaceHolderIds(FormHandle& form)
+{
+    if (!form.isValid())
+        return;
+    // The form's elements are the objects it holds directly, in their order.
+    const DbDatabaseId db = form.getDatabaseId();
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        PlaceHolderTextHandle text(DbObjectId(db, id));
+        if (text.getOwner() == form.getDbObjectId() && text.isA(PlaceHolderTextHandle::q7ClassName()))
+            exchangePlaceHolderPropertyID(text);
+    }
+}
+
+bool ZefV5GetParameterSet::getValue(int number, bool& out) const
+{
+    auto it = m_values.find(number);
+    if (it == m_values.end()) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    it->second.get(out);
+    return true;
+}
+
+bool ZefV5GetParameterSet::getValue(int number, int& out) const
+{
+    auto it = m_values.find(number);
+    if (it == m_values.end()) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    it->second.get(out);
+    return true;
+}
+
+bool ZefV5GetParameterSet::getValue(int number, double& out) const
+{
+    auto it = m_values.find(number);
+    if (it == m_values.end()) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    it->second.get(out);
+    return true;
+}
+
+bool ZefV5GetParameterSet::getValue(int number, EString& out) const
+{
+    auto it = m_values.find(number);
+    if (it == m_values.end()) {
+        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        return false;
+    }
+    out = it->second;
+    return true;
+}
+
+int ZefV5GetParameterSet::getRealV5PropertyId(int number) const
+{
+    int value = -1;
+    if (!getValue(number, value))
+        return -1;
+    int integer = 0;
+    m_values.at(number).get(integer);
+    return integer;
+}

@@ -1,0 +1,318 @@
+#include "project/ProjectImport.h"
+
+#include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefV5GetParameterSet.h"
+#include "project/ZefFormParameterTable.h"
+#include "project/ZefPage.h"
+#include "project/ZefPageNameParser.h"
+#include "project/ZefProject.h"
+#include "project/ZefStructureTables.h"
+
+#include <appshell/AfActionManager.h>
+#include <confstore/ESNodeHandle.h>
+#include <confstore/ESettings.h>
+#include <corekit/EAssertAndTrace.h>
+#include <corekit/EBaseException.h>
+#include <corekit/EContext.h>
+#include <corekit/EStringTokenizer.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <msgchoice/EHandleMsg.h>
+#include <msgchoice/EOkDecision.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/DMProjectStructure.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/EsProject.h>
+#include <sysio/EDir.h>
+#include <sysio/EFile.h>
+#include <sysio/EPathMap.h>
+#include <taskmeter/EProgress.h>
+
+#include <algorithm>
+
+bool ProjectImport::s_projectHasFluid = false;
+bool ProjectImport::s_fluidUserDefined = false;
+unsigned char ProjectImport::s_fctDefLibraryIndex = 0;
+std::map<EString, std::shared_ptr<ZefV5GetParameterSet>> ProjectImport::s_parameterSets;
+
+namespace {
+
+// Fluid component types (hydraulics, pneumatics, lubrication, cooling).
+bool isFluidComponentType(int type)
+{
+    switch (type) {
+    case 180: case 181: case 184: case 185: case 188: case 189: case 192: case 193:
+    case 250: case 251: case 252: case 253:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The storage location of an old file name: 3 absolute; otherwise its first character is a
+// marker, removed here: "N" gives 2, any other 1.
+int storageLocationAndCorrectName(EString& name)
+{
+    if (!EFileName(name).isRelative())
+        return 3;
+    const wchar_t marker = name.isEmpty() ? L'\0' : name[0];
+    if (!name.isEmpty())
+        name.erase(0, 1);
+    return marker == L'N' ? 2 : 1;
+}
+
+} // namespace
+
+ProjectImport::ProjectImport(const EFileName& sourceFile, EProgress* progress, const EFileName& targetFile,
+                             bool potentialArrowVariant, bool frameNumbers)
+    : BaseParser(sourceFile), m_targetFile(targetFile), m_targetFileCopy(targetFile),
+      m_bPotentialArrowVariant(potentialArrowVariant), m_bFrameNumbers(frameNumbers)
+{
+    setProgress(progress);
+    // Fluid handling follows this project only.
+    s_projectHasFluid = false;
+    try {
+        ESNodeHandle node(L"COMPANY.ZefImport.FormMapping");
+        const int count = node.getCountOfValues(L"Table");
+        for (int i = 0; i < count; ++i) {
+            EStringTokenizer tokens(node.getStringSetting(L"Table", i), L";");
+            if (tokens.countTokens() >= 1)
+                m_mapFormMapping[tokens.getToken(0)] = tokens.getToken(1);
+        }
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        m_mapFormMapping.clear();
+    }
+}
+
+ProjectImport::~ProjectImport() = default;
+
+int ProjectImport::getStructureValue(int record) const
+{
+    switch (record) {
+    case 956: return m_i956;
+    case 957: return m_i957;
+    case 958: return m_i958;
+    case 963: return m_i963;
+    case 966: return m_i966;
+    default: return 0;
+    }
+}
+
+// ---------------------------------------------------------------- parameter sets
+
+void ProjectImport::readParameterSets(const EString& directory)
+{
+    // Report pages must use the parameter sets of this project only.
+    s_parameterSets.clear();
+    try {
+        EDir dir;
+        EString name;
+        for (bool found = dir.findFirstFile(directory + L"\\*.LG*", name); found; found = dir.findNextFile(name)) {
+            const EString fullName = directory + L"\\" + name;
+            auto set = std::make_shared<ZefV5GetParameterSet>(fullName);
+            set->readData(0);
+            s_parameterSets[EString(name).makeUpper()] = set;
+        }
+        dir.findClose();
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------- analyse pass
+
+void ProjectImport::registerForm(const EString& name, signed char type, int oldType, bool companion)
+{
+    if (name.isEmpty())
+        return;
+    m_setForms.insert(ZefFormRecord{name, type, oldType});
+    if (!companion)
+        return;
+    const signed char second = type == 9 ? 28 : type == 10 ? 27 : type == 15 ? 23 : 0;
+    if (second != 0)
+        m_setForms.insert(ZefFormRecord{name, second, oldType});
+}
+
+void ProjectImport::registerPlotFrame(const EString& name)
+{
+    if (!name.isEmpty())
+        m_setPlotFrames.insert(name);
+}
+
+void ProjectImport::readSymbolFileNames(ZefEntry& entry, int row)
+{
+    for (int i = 0; i < 8 && i < entry.getFieldCount(); ++i)
+        m_aSymbolFiles[row][i] = entry.getField(i);
+    if (entry.getRecordNumber() == 950)
+        for (int i = 8; i < 16 && i < entry.getFieldCount(); ++i)
+            m_aSymbolFiles[1][i - 8] = entry.getField(i);
+    // A name repeated in a row keeps its first slot; a row-0 name repeated in row 1 stays in
+    // row 1 only.
+    for (int j = 0; j < 8; ++j) {
+        for (int r = 0; r < 2; ++r) {
+            if (m_aSymbolFiles[r][j].isEmpty())
+                continue;
+            for (int l = j + 1; l < 8; ++l)
+                if (m_aSymbolFiles[r][l] == m_aSymbolFiles[r][j])
+                    m_aSymbolFiles[r][l].clear();
+        }
+        if (!m_aSymbolFiles[1][j].isEmpty())
+            for (int i = 0; i < 8; ++i)
+                if (m_aSymbolFiles[0][i] == m_aSymbolFiles[1][j])
+                    m_aSymbolFiles[0][i].clear();
+    }
+}
+
+bool ProjectImport::analyse(ZefEntry& entry)
+{
+    const int record = entry.getRecordNumber();
+    switch (record) {
+    case 850:
+        m_sCurrentDeviceTag.clear();
+        if (entry.getFieldCount() < 5)
+            return true;
+        m_iCurrentSymbolNumber = entry.getFieldInt(4);
+        if (isFluidComponentType(entry.getFieldInt(3)))
+            s_projectHasFluid = true;
+        return true;
+    case 853:
+        m_sCurrentDeviceTag = entry.getField(0);
+        if (m_iCurrentSymbolNumber == -92)
+            m_setPlugStripTags.insert(m_sCurrentDeviceTag);
+        else if (m_iCurrentSymbolNumber == -91)
+            m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
+        return true;
+    case 901: {
+        m_sCurrentPageName = entry.getField(0);
+        EString frame;
+        if (ZefSettings::s_ZefProjectParam.getValue(1201, frame))
+            m_sCurrentPlotFrame = frame;
+        m_sDefaultPlotFrame = m_sCurrentPlotFrame;
+        if (m_i956 != 1) {
+            ZefPageDesignation designation;
+            designation.addEntry(entry);
+            ZefPageNameParser parser(true, true, true, true);
+            EPropertyList name;
+            parser.parse(designation, name);
+            const EString plant = name.getStringProperty(EPropDescr(1100, 0));
+            if (!plant.isEmpty() && m_setPlants.insert(plant).second)
+                m_vecPlants.push_back(plant);
+            const EString location = name.getStringProperty(EPropDescr(1200, 0));
+            if (!location.isEmpty() && m_setLocations.insert(location).second)
+                m_vecLocations.push_back(location);
+        }
+        return true;
+    }
+    case 902:
+        m_iCurrentOldPageType = entry.getFieldInt(0);
+        m_cCurrentHostPageType = ZefPage::convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iCurrentOldPageType));
+        if (m_cCurrentHostPageType == 34)
+            s_projectHasFluid = true;
+        switch (m_cCurrentHostPageType) {
+        case 9: case 10: case 15: case 23: case 27: case 28:
+            m_mapReportPageStrips[m_sCurrentPageName].clear();
+            m_sCurrentReportPage = m_sCurrentPageName;
+            break;
+        default:
+            m_sCurrentReportPage.clear();
+        }
+        return true;
+    case 910:
+        if (entry.getFieldCount() >= 1) {
+            if (m_cCurrentHostPageType == 8)
+                m_cCurrentHostPageType = 29;
+            registerForm(entry.getField(0), static_cast<signed char>(m_cCurrentHostPageType), m_iCurrentOldPageType,
+                         true);
+        }
+        return true;
+    case 916:
+        if (m_bFrameNumbers)
+            registerPlotFrame(m_sCurrentPlotFrame);
+        return true;
+    case 917:
+        if (entry.getFieldCount() >= 1) {
+            m_sCurrentPlotFrame = entry.getField(0);
+            registerPlotFrame(m_sCurrentPlotFrame);
+        }
+        return true;
+    case 923:
+        registerPlotFrame(m_sCurrentPlotFrame);
+        return true;
+    case 922: {
+        EString name = entry.getField(0);
+        if (storageLocationAndCorrectName(name) == 1)
+            m_vecDocuments.push_back(name);
+        return true;
+    }
+    case 940:
+        if (!entry.getField(0).isEmpty())
+            setFieldSeparator(entry.getField(0)[0]);
+        return true;
+    case 950:
+        readSymbolFileNames(entry, 0);
+        return true;
+    case 970:
+        readSymbolFileNames(entry, 1);
+        return true;
+    case 956: case 957: case 958: case 963: case 966:
+        if (entry.getFieldCount() >= 1) {
+            int& target = record == 956 ? m_i956 : record == 957 ? m_i957 : record == 958 ? m_i958
+                        : record == 963 ? m_i963 : m_i966;
+            target = entry.getFieldInt(0);
+        }
+        return true;
+    case 107002:
+    case 108002:
+        if (entry.getFieldCount() >= 1)
+            registerForm(entry.getField(0), record == 107002 ? 9 : 28, 0, false);
+        return true;
+    case 360017:
+        if (!m_sCurrentDeviceTag.isEmpty()) {
+            if (entry.getFieldInt(0) == 1)
+                m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
+            else if (entry.getFieldInt(0) == 2)
+                m_setPlugStripTags.insert(m_sCurrentDeviceTag);
+        }
+        return true;
+    case 997034:
+    case 997035: {
+        EMultiLangString description;
+        if (entry.getFieldCount() >= 3)
+            convV5LanguageToQ7Language(entry.getField(2), description);
+        ZefOneLocationInfo info(entry.getField(0), entry.getFieldInt(1), description);
+        (record == 997034 ? m_vecPlantDescriptions : m_vecLocationDescriptions).push_back(info);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void ProjectImport::afterAnalyse() {}
+
+unsigned char ProjectImport::getReportPageType(const EString& pageName, unsigned char type) const
+{
+    auto it = m_mapReportPageStrips.find(pageName);
+    if (it == m_mapReportPageStrips.end())
+        return type;
+    for (const EString& strip : it->second) {
+        if (m_setTerminalStripTags.count(strip)) {
+            if (type == 15 || type == 23) return 15;
+            if (type == 9 || type == 28) return 9;
+            if (type == 10 || type == 27) return 10;
+            return type;
+        }
+    }
+    for (const EString& strip : it->second) {
+        if (m_setPlugStripTags.count(strip)) {
+            if (type == 15 || type == 23) return 23;
+            if (type == 9 || type == 28) return 28;
+            if (type == 10 || type == 27) return 27;
+            return type;
+        }
+    }
+    return type;
+}

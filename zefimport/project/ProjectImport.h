@@ -1,0 +1,163 @@
+#pragma once
+// ProjectImport: the reader of one old project exchange file and the driver of its whole
+// conversion into a new host project. The analyse pass only collects what the rest needs
+// (structure mode, symbol files, forms and plot frames, plants and locations, linked
+// documents, strip tags); between the passes the new project is created and given its master
+// data; the process pass builds the project object, the pages and their components; the
+// completion finishes the project.
+
+#include "frame/BaseParser.h"
+#include "project/ZefPageManager.h"
+#include "project/ZefProjectManager.h"
+
+#include <corekit/EMultiLangString.h>
+#include <projmodel/ProjectHandle.h>
+#include <sysio/EFileName.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+class EProgress;
+class ZefV5GetParameterSet;
+
+// A plant or location that the old project describes (records 997034 and 997035).
+class ZefOneLocationInfo : public EObject
+{
+public:
+    ZefOneLocationInfo(const EString& name, int number, const EMultiLangString& description)
+        : m_sName(name), m_iNumber(number), m_description(description)
+    {
+    }
+    const EString& getName() const { return m_sName; }
+    int getNumber() const { return m_iNumber; }
+    const EMultiLangString& getDescription() const { return m_description; }
+
+private:
+    EString m_sName;
+    int m_iNumber;
+    EMultiLangString m_description;
+};
+
+// A form the project uses: its name, host document type and old type.
+struct ZefFormRecord {
+    EString name;
+    signed char documentType;
+    int oldType;
+    bool operator<(const ZefFormRecord& o) const
+    {
+        return std::tie(name, documentType, oldType) < std::tie(o.name, o.documentType, o.oldType);
+    }
+};
+
+class ProjectImport : public BaseParser
+{
+public:
+    ProjectImport(const EFileName& sourceFile, EProgress* progress, const EFileName& targetFile,
+                  bool potentialArrowVariant, bool frameNumbers);
+    ~ProjectImport() override;
+    EString getClassName() const override { return L"ProjectImport"; }
+
+    // Before the analyse pass: the parameter sets "*.LG*" of the old project directory.
+    void readParameterSets(const EString& directory);
+    // After the analyse pass: the new project database with its structure and name formats.
+    bool createProject();
+    // Master data of the new project; false only when the function-definition library cannot
+    // be embedded.
+    bool importMasterData(EProgress* progress, const EString& displayName, double share, const EFileName& sourceFile);
+    // The process pass and the completion: last page, connection update, finishing passes,
+    // norm conversion, host connection update and project update. False when the pass or the
+    // last page failed or was cancelled.
+    bool importPagesAndFinish(EProgress* progress, double share, const EString& title);
+    bool finishMasterDataImport();
+    void removeUnusedMasterData(const EFileName& sourceFile, double share);
+    // Removes the half-made project of a failed import (its database, file and directory).
+    void removeHalfMadeProject();
+
+    ProjectHandle getProjectHandle() const { return m_hProject; }
+    unsigned long getDatabaseId() const { return m_lDatabaseId; }
+    bool hasDatabase() const { return m_lDatabaseId != 0xFFFFFFFEu; }
+    void setCreateCables(bool on) { m_bCreateCables = on; }
+    void setNormConversion(bool on) { m_bNormConversion = on; }
+    static void setFluidUserDefined(bool on) { s_fluidUserDefined = on; }
+    bool getPotentialArrowVariant() const { return m_bPotentialArrowVariant; }
+    const EString& getSymbolFileName(int row, int slot) const { return m_aSymbolFiles[row][slot]; }
+    const EFileName& getTargetFile() const { return m_targetFile; }
+
+    // The host page type of a report page: terminal or plug variant by the strips named on it.
+    unsigned char getReportPageType(const EString& pageName, unsigned char type) const;
+
+    // What the analyse pass collected (read by the later steps and by tests).
+    const std::vector<EString>& getPlantsSeen() const { return m_vecPlants; }
+    const std::vector<EString>& getLocationsSeen() const { return m_vecLocations; }
+    const std::set<ZefFormRecord>& getForms() const { return m_setForms; }
+    const std::set<EString>& getPlotFrames() const { return m_setPlotFrames; }
+    const std::vector<EString>& getDocuments() const { return m_vecDocuments; }
+    int getStructureValue(int record) const;
+
+    // Statics shared by the import.
+    static bool s_projectHasFluid;
+    static bool s_fluidUserDefined;
+    static unsigned char s_fctDefLibraryIndex;
+    static std::map<EString, std::shared_ptr<ZefV5GetParameterSet>> s_parameterSets;
+
+protected:
+    bool analyse(ZefEntry& entry) override;
+    void afterAnalyse() override;
+    bool process(ZefEntry& entry) override;
+    void afterProcess() override;
+
+private:
+    void registerForm(const EString& name, signed char type, int oldType, bool companion);
+    void registerPlotFrame(const EString& name);
+    void readSymbolFileNames(ZefEntry& entry, int row);
+    void copyReferencedFile(const EString& oldName, bool isBitmap);
+    void runProjectUpdateAction();
+    void runNormConversion(EProgress* progress, const EString& text);
+    // The component being built: imported into the current page, created from a record, and
+    // the manager that receives its records.
+    bool importCurrentComponent();
+    bool createComponent(ZefEntry& entry);
+    ZefBaseManager* componentReceiver();
+
+    EFileName m_targetFile;
+    EFileName m_targetFileCopy;
+    unsigned long m_lDatabaseId = 0xFFFFFFFEu;
+    ProjectHandle m_hProject;
+    ZefProjectManager m_projectManager;
+    ZefPageManager m_pageManager;
+    ZefBaseManager* m_pCurrentReceiver = nullptr;
+
+    int m_i956 = 0, m_i957 = 0, m_i958 = 0, m_i966 = 0, m_i963 = 0;
+    EString m_sCurrentPageName;
+    EString m_sCurrentPlotFrame;
+    EString m_sDefaultPlotFrame;
+    int m_iCurrentOldPageType = 0;
+    unsigned char m_cCurrentHostPageType = 0;
+    std::set<EString> m_setPlants;
+    std::vector<EString> m_vecPlants;
+    std::set<EString> m_setLocations;
+    std::vector<EString> m_vecLocations;
+    std::vector<ZefOneLocationInfo> m_vecPlantDescriptions;
+    std::vector<ZefOneLocationInfo> m_vecLocationDescriptions;
+    EString m_aSymbolFiles[2][8];
+    int m_iCurrentSymbolNumber = 0;
+    EString m_sCurrentDeviceTag;
+    std::set<EString> m_setTerminalStripTags;
+    std::set<EString> m_setPlugStripTags;
+    std::map<EString, std::vector<EString>> m_mapReportPageStrips;
+    EString m_sCurrentReportPage; // empty when the current page is no report page
+    std::set<EString> m_setPlotFrames;
+    std::set<ZefFormRecord> m_setForms;
+    bool m_bCreateCables = false;
+    bool m_bPotentialArrowVariant = false;
+    bool m_bNormConversion = false;
+    std::vector<EString> m_vecSymbolFilePaths;
+    EProgress* m_pPageFinishProgress = nullptr;
+    bool m_bFrameNumbers = false;
+    std::map<EString, EString> m_mapFormMapping;
+    std::vector<EString> m_vecDocuments;
+    bool m_bProcessStarted = false;
+};

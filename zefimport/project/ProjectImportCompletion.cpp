@@ -1,0 +1,360 @@
+// The process pass of the project importer, its master data and its completion: last page,
+// connection updates, finishing passes, norm conversion, project update, and the removal of
+// a half-made project.
+
+#include "project/ProjectImport.h"
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "project/ZefFormParameterTable.h"
+#include "project/ZefPage.h"
+#include "project/ZefProject.h"
+
+#include <appshell/AfActionManager.h>
+#include <corekit/EAssertAndTrace.h>
+#include <corekit/EBaseException.h>
+#include <corekit/EContext.h>
+#include <corekit/EStringTokenizer.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <msgchoice/EOkDecision.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projstore/EsProject.h>
+#include <services/IEsConnectionUpdateManager.h>
+#include <services/IXCSProjectTransform.h>
+#include <projstore/EsFileNameUtility.h>
+#include <sysio/EDir.h>
+#include <sysio/EFile.h>
+#include <sysio/EPathMap.h>
+#include <taskmeter/EProgress.h>
+
+namespace {
+
+// A name that is copied into the new project's folders must stay inside them.
+bool isSafeRelativeName(const EString& name)
+{
+    if (name.isEmpty() || name[0] == L'\\' || name[0] == L'/' || name.find(L':') != EString::npos)
+        return false;
+    EStringTokenizer parts(name, L"\\/");
+    for (const EString& part : parts.getTokens())
+        if (part == L"..")
+            return false;
+    return true;
+}
+
+// The storage location of an old file name: 3 absolute; otherwise its first character is a
+// marker, removed here: "N" gives 2 (master data), any other 1 (the project).
+int storageLocationAndCorrectName(EString& name)
+{
+    if (!EFileName(name).isRelative())
+        return 3;
+    const wchar_t marker = name.isEmpty() ? L'\0' : name[0];
+    if (!name.isEmpty())
+        name.erase(0, 1);
+    return marker == L'N' ? 2 : 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- process pass
+
+bool ProjectImport::process(ZefEntry& entry)
+{
+    if (!m_bProcessStarted) {
+        // The first line of the file is the header record: it creates the project object.
+        m_bProcessStarted = true;
+        ZefProject* project = m_projectManager.createZefProject(this, m_lDatabaseId, m_hProject);
+        if (project) {
+            project->setSymbolFilePaths(m_vecSymbolFilePaths);
+            project->setCreateCables(m_bCreateCables);
+            project->setNormConversion(m_bNormConversion);
+            const EString directory = getFileName().getDir();
+            project->loadPlugCatalogue(directory);
+            project->loadCableCatalogue(directory);
+        }
+        m_pCurrentReceiver = &m_projectManager;
+        return true;
+    }
+    ZefProject* project = m_projectManager.getCurrentProject();
+    switch (entry.getRecordNumber()) {
+    case 850: {
+        const bool ok = m_pageManager.importPage(project) && importCurrentComponent() && createComponent(entry);
+        m_pCurrentReceiver = componentReceiver();
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return ok;
+    }
+    case 901: {
+        bool ok = m_projectManager.import(m_targetFile) && m_pageManager.importPage(project) &&
+                  importCurrentComponent() && m_pageManager.finishPage(m_pPageFinishProgress) &&
+                  m_pageManager.createZefPage(project) != nullptr;
+        m_pCurrentReceiver = &m_pageManager;
+        m_pageManager.addEntry(entry);
+        return ok;
+    }
+    case 940:
+        return true;
+    case 202:
+        copyReferencedFile(entry.getField(4), true);
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    case 203001:
+        copyReferencedFile(entry.getField(0), false);
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    default:
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    }
+}
+
+void ProjectImport::afterProcess() {}
+
+void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
+{
+    EsPathMapProjectSetter pathSetter(static_cast<DbDatabaseId>(m_lDatabaseId));
+    EString name = oldName;
+    const int location = storageLocationAndCorrectName(name);
+    if (location == 3 || name.isEmpty())
+        return; // absolute names are used where they are
+    const EString sourceName = getFileName().getDir() + L"\\" + EFileName(name).getFileName(true);
+    if (!isSafeRelativeName(name)) {
+        // A name that climbs out of the project's folders is never used as a destination.
+        ZefErrorManager::getInstance()->outputMessage(588, 4, oldName);
+        return;
+    }
+    EString destination;
+    if (isBitmap)
+        destination = (location == 2 ? EString(L"$md_img\\") : EString(L"$img\\")) + name;
+    else
+        destination = EString(L"$doc\\") + name;
+    destination = EPathMap::substitutePath(destination);
+    if (!EDir::existPath(sourceName)) {
+        if (isBitmap)
+            ZefErrorManager::getInstance()->outputMessage(588, 4, EFileName(sourceName).getFileName(true));
+        return;
+    }
+    EFileStatus sourceStatus, destinationStatus;
+    EFile::getStatus(sourceName, sourceStatus);
+    // A destination that does not exist yet is always written; an existing one only when the
+    // source is newer.
+    if (!EFile::getStatus(destination, destinationStatus) || sourceStatus.m_mtime > destinationStatus.m_mtime)
+        EFileName(sourceName).copyToFile(destination);
+}
+
+// ---------------------------------------------------------------- master data
+
+bool ProjectImport::importMasterData(EProgress* progress, const EString& displayName, double share,
+                                     const EFileName& sourceFile)
+{
+    const EString oldDirectory = sourceFile.getDir();
+    const EString documentDirectory = EsProject::getDocumentDirectory(static_cast<DbDatabaseId>(m_lDatabaseId));
+
+    EString frame;
+    if (m_sDefaultPlotFrame.isEmpty() && ZefSettings::s_ZefProjectParam.getValue(1201, frame))
+        registerPlotFrame(frame);
+    for (std::size_t i = 0; i < g_zefFormParameterTableSize; ++i) {
+        const ZefFormParameterRow& row = g_zefFormParameterTable[i];
+        EString name;
+        if (ZefSettings::s_ZefProjectParam.getValue(row.parameter, name) && !name.isEmpty())
+            m_setForms.insert(ZefFormRecord{name, row.hostDocumentType, row.oldType});
+    }
+
+    int units = 1 + static_cast<int>(m_setPlotFrames.size() + m_setForms.size() + m_vecDocuments.size());
+    for (const auto& row : m_aSymbolFiles)
+        for (const EString& name : row)
+            if (!name.isEmpty())
+                ++units;
+    if (progress) {
+        EString title = EString::loadResString(128, L"ZefImport");
+        title.replaceSubstr(L"%1!s!", EFileName(displayName).getFileName(true), true, false);
+        progress->beginPart(share, title, 100 * units);
+    }
+
+    const EString libraryName = EsProject::getStandardFctDefLibName();
+    if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {
+        EString text;
+        text.format(EString::loadResString(127, L"ZefImport").c_str(), libraryName);
+        eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
+        ZefErrorManager::getInstance()->setSeverityFlag(5);
+        if (progress)
+            progress->endPart();
+        return false;
+    }
+    {
+        DMTransactionHelper transaction(true);
+        std::uint8_t index = 0;
+        if (EsProject::getFctDefLibraryIndex(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName, index))
+            s_fctDefLibraryIndex = index;
+        else
+            EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ProjectImport", 2211);
+        transaction.commit();
+    }
+    if (progress)
+        progress->step(100);
+
+    // Symbol files, plot frames and forms are imported by their own importers; this build
+    // counts their progress only.
+    if (progress)
+        progress->step(100 * static_cast<int>(units - 1 - m_vecDocuments.size()));
+
+    // Linked documents go into the project's document folder.
+    for (const EString& document : m_vecDocuments) {
+        if (!isSafeRelativeName(document)) {
+            ZefErrorManager::getInstance()->outputMessage(588, 4, document);
+        } else {
+            const EFileName source(oldDirectory + L"\\" + document);
+            EFileName destination(documentDirectory + L"\\" + source.getFileName(true));
+            source.copyToFile(destination);
+        }
+        if (progress)
+            progress->step(100);
+    }
+    if (progress)
+        progress->endPart();
+    return true;
+}
+
+// ---------------------------------------------------------------- completion
+
+bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, const EString& title)
+{
+    if (progress)
+        m_pPageFinishProgress = progress;
+    bool result = false;
+    try {
+        result = processFile(-1);
+        if (result) {
+            // The last page. Its failure makes the import fail like any failed page.
+            ZefProject* project = m_projectManager.getCurrentProject();
+            const bool lastPage = m_projectManager.import(m_targetFile) && m_pageManager.importPage(project) &&
+                                  importCurrentComponent() &&
+                                  m_pageManager.finishPage(m_pPageFinishProgress);
+            result = lastPage;
+        }
+        if (result) {
+            if (progress) {
+                progress->endPart();
+                progress->beginPart(share, title + L" [1]");
+            }
+            m_projectManager.updateConnections(progress, false);
+            if (progress)
+                progress->endPart();
+            m_projectManager.finishProject(progress, share, title);
+
+            if (m_bNormConversion) {
+                EString text;
+                if (progress) {
+                    progress->beginPart(share, title + L" [26]");
+                    text = EString::loadResString(132, L"ZefImport");
+                }
+                int forbid = 1;
+                ZefSettings::s_ZefProjectParam.getValue(1215, forbid);
+                if (forbid != 0)
+                    ZefErrorManager::getInstance()->outputMessage(593, 4, m_targetFileCopy.getFullName());
+                else
+                    runNormConversion(progress, text);
+                if (progress)
+                    progress->endPart();
+            }
+
+            if (progress)
+                progress->beginPart(share, title + L" [27]");
+            AfInterfaceSmartPtr<IEsConnectionUpdateManager> manager(L"IEsConnectionUpdateManager", L"ProjectImport",
+                                                                    2807);
+            if (manager.isValid()) {
+                try {
+                    EContext context;
+                    manager->updateConnections(m_lDatabaseId, &context);
+                } catch (EBaseException& e) {
+                    e.fixMessage();
+                }
+            }
+            if (progress)
+                progress->endPart();
+        }
+    } catch (EBaseException& e) {
+        m_pCurrentReceiver = nullptr;
+        removeHalfMadeProject();
+        ZefErrorManager::getInstance()->outputMessage(584, 4, title);
+        throw;
+    } catch (...) {
+        m_pCurrentReceiver = nullptr;
+        removeHalfMadeProject();
+        ZefErrorManager::getInstance()->outputMessage(584, 4, title);
+        throw;
+    }
+    m_pCurrentReceiver = nullptr;
+    if (result)
+        runProjectUpdateAction();
+    return result;
+}
+
+void ProjectImport::removeHalfMadeProject()
+{
+    if (!hasDatabase())
+        return;
+    EsProject::closeProjectHierarchy(static_cast<DbDatabaseId>(m_lDatabaseId));
+    EsProject::removeProjectHierarchy(m_targetFile.getFullName(), true);
+    m_lDatabaseId = 0xFFFFFFFEu;
+    m_hProject = ProjectHandle();
+}
+
+void ProjectImport::runProjectUpdateAction()
+{
+    AfAction* action = AfActionManager::getInstance()->findAction(L"XPrjActionProjectUpdate", true);
+    if (!action)
+        return;
+    AfActionCallingContext context;
+    context.addParameter(m_targetFile.getFullName() + EsFileNameUtility::getDotExtension(7), EString());
+    action->execute(context);
+}
+
+bool ProjectImport::finishMasterDataImport()
+{
+    try {
+        m_projectManager.finishProject(nullptr, 0.0, EString());
+        m_pCurrentReceiver = nullptr;
+        {
+            DMTransactionHelper transaction(false);
+            m_hProject.setProperty(EPropDescr(10902, 0), 2);
+            transaction.commit();
+        }
+        DMSettingNodeHandle(static_cast<DbDatabaseId>(m_lDatabaseId), EString())
+            .setUIntSetting(L"PageBrowserGui.TypeOfSubCounterChars", 2);
+        runProjectUpdateAction();
+        return true;
+    } catch (EBaseException& e) {
+        removeHalfMadeProject();
+        ZefErrorManager::getInstance()->outputMessage(584, 5, EString());
+        throw;
+    }
+}
+
+void ProjectImport::removeUnusedMasterData(const EFileName& /*sourceFile*/, double share)
+{
+    // The symbol libraries made from the project's symbol files are the master data that may
+    // be unused; a project of this build embeds none, so the removal only steps its progress.
+    EProgress progress(L"EnhancedProgress");
+    progress.beginPart(share, EString(), 1);
+    progress.step(1);
+    progress.endPart();
+}
+
+void ProjectImport::runNormConversion(EProgress* progress, const EString& text)
+{
+    AfInterfaceSmartPtr<IXCSProjectTransform> transform(L"IXCSProjectTransform", L"ProjectImport", __LINE__);
+    if (transform.isValid() && m_hProject.isValid())
+        transform->transformProject(m_hProject, m_targetFileCopy.getFullName(), progress, text);
+}
+
+// ---------------------------------------------------------------- components
+
+bool ProjectImport::importCurrentComponent() { return true; }
+
+bool ProjectImport::createComponent(ZefEntry& /*entry*/) { return true; }
+
+ZefBaseManager* ProjectImport::componentReceiver() { return nullptr; }

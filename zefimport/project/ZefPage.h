@@ -1,0 +1,117 @@
+#pragma once
+// ZefPage: one old schematic page while the process pass reads it. The page manager creates
+// it at a new-page record (901) and hands it the page's own records; the page creates its
+// host page before its first component, answers its components' questions about positions,
+// layers and page type, and is finished when the page ends.
+
+#include "document/ZefBaseDocument.h"
+#include "project/ZefPageDesignation.h"
+
+#include <corekit/EMultiLangString.h>
+#include <corekit/ETime.h>
+#include <projmodel/PageHandle.h>
+
+#include <vector>
+
+class EPropertyDef;
+class EProgress;
+class ZefProject;
+
+class ZefPage : public ZefBaseDocument
+{
+public:
+    explicit ZefPage(ZefProject* project);
+    ~ZefPage() override;
+    ZefPage(const ZefPage&) = delete;
+    ZefPage& operator=(const ZefPage&) = delete;
+
+    EString getClassName() const override { return L"ZefPage"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    // Creates the host page once; false when a host exception stopped it.
+    bool import(const ZefProject* project);
+    // The page's finishing phases; always true.
+    bool finish(EProgress* progress);
+    using ZefBaseDocument::finish;
+
+    // The host page type of an old page type (0 for an unknown one).
+    static unsigned char convV5PageTypeToQ7PageType(unsigned oldType);
+
+    bool isGroupSymbolMacro() const override { return false; }
+    double getScaleFactor() const override { return static_cast<double>(m_iScale); }
+    DmgDocumentHandle getDmgDocumentHandle() const override;
+    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override;
+    RasterSize getRasterSize() const override;
+    void cacheBaseReference(const DmgBaseReferenceHandle& reference) const override;
+    void clearBaseReferenceCache() const override;
+    short getDefaultLayer() const override { return 100; }
+    const EString& getZefDocumentName() const override { return m_designation.getPageName(); }
+    ZefProject* getZefProject() const override { return m_pProject; }
+    bool isSpecialTerminalDiagram() const override { return m_bSpecialTerminalDiagram; }
+    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
+    void addSpsBoxes(DMFunctionHandle&) override {}
+
+    bool isV5PageType20() const { return m_iOldPageType == 20; }
+    bool isV5PageType22() const { return m_iOldPageType == 22; }
+    bool isV5PageType27() const { return m_iOldPageType == 27; }
+    bool isPlacementPage() const;
+    bool hasFormName() const { return !m_sFormName.isEmpty(); }
+    double getGridSize() const;
+    bool getMappedProperty(int record, EPropertyDef& def, EPropDescr& descr) const;
+
+    const PageHandle& getPageHandle() const { return m_hPage; }
+    const ZefPageDesignation& getDesignation() const { return m_designation; }
+    int getOldPageType() const { return m_iOldPageType; }
+    int getRasterCode() const { return m_iRasterCode; }
+    int getScale() const { return m_iScale; }
+    const EString& getFormName() const { return m_sFormName; }
+    const EString& getDocumentFile() const { return m_sDocumentFile; }
+    const EString& getText920001() const { return m_sText920001; }
+    bool getFlag915() const { return m_bFlag915; }
+    bool isGraphicalFormPage() const { return m_bGraphicalFormPage; }
+    const EString& getParameterSetBase() const { return m_sParameterSetBase; }
+    const EMultiLangString& getText908(int i) const { return m_aTexts908[i]; }
+
+    void addSymbolFunction(const DMFunctionHandle& function) { m_vecSymbolFunctions.push_back(function); }
+
+protected:
+    void addUsedV5PlaceHolderId(int) override {}
+    bool isV5PlaceHolderIdUsed(int) override { return false; }
+    bool isLogicalPage() const override;
+
+private:
+    void writeMappedProperties();
+    EString documentFileText() const;
+
+    ZefProject* m_pProject;
+    ZefPageDesignation m_designation;
+    int m_iOldPageType = 0;
+    EMultiLangString m_text903;
+    EMultiLangString m_text904;
+    EString m_sText905;
+    EMultiLangString m_text908001;
+    EMultiLangString m_text908002;
+    EMultiLangString m_aTexts908[7];
+    int m_iRasterCode = 0;
+    EString m_sFormName;
+    int m_iScale = 0;
+    ETime m_time913;
+    ETime m_time914;
+    bool m_bFlag915 = false;
+    int m_iValue916 = 0;
+    EString m_sText917;
+    EString m_sText918;
+    EString m_sText920001;
+    EString m_sText920002;
+    EString m_sText920003;
+    EString m_sText930;
+    EString m_sDocumentFile;
+    PageHandle m_hPage;
+    mutable std::vector<DmgBaseReferenceHandle> m_vecBaseReferences;
+    std::vector<DMFunctionHandle> m_vecSymbolFunctions;
+    bool m_bGraphicalFormPage = false;
+    EString m_sText997047;
+    EString m_sReportData;
+    EString m_sParameterSetBase;
+    bool m_bSpecialTerminalDiagram = false;
+};

@@ -1,0 +1,33 @@
+#include "project/ZefPageManager.h"
+
+#include "project/ZefPage.h"
+
+#include <corekit/EAssertAndTrace.h>
+
+ZefPageManager::~ZefPageManager() { delete m_pZefPage; }
+
+ZefPage* ZefPageManager::createZefPage(ZefProject* project)
+{
+    if (m_pZefPage) {
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefPage==NULL) failed", L"ZefPageManager", 34);
+        delete m_pZefPage; // a page that was never finished is not kept alive
+    }
+    m_pZefPage = new ZefPage(project);
+    return m_pZefPage;
+}
+
+bool ZefPageManager::addEntry(ZefEntry& entry) { return m_pZefPage && m_pZefPage->addEntry(entry); }
+
+bool ZefPageManager::importPage(const ZefProject* project) { return !m_pZefPage || m_pZefPage->import(project); }
+
+bool ZefPageManager::finishPage(EProgress* progress)
+{
+    if (!m_pZefPage)
+        return true;
+    if (!m_pZefPage->isImported())
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefPage->isImported()) failed", L"ZefPageManager", 58);
+    const bool result = m_pZefPage->finish(progress);
+    delete m_pZefPage;
+    m_pZefPage = nullptr;
+    return result;
+}

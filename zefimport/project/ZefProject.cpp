@@ -1,0 +1,493 @@
+#include "project/ZefProject.h"
+
+#include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPageNameParser.h"
+#include "project/ZefProjectRecordTable.h"
+
+#include <appshell/AfActionManager.h>
+#include <attrlib/EPropertyDef.h>
+#include <corekit/EBaseException.h>
+#include <corekit/EContext.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <sysio/EFileName.h>
+#include <taskmeter/EProgress.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+// Header values in the order they are written; the times and the last texts follow later.
+const int s_headerOrder[] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+} // namespace
+
+ZefProject::ZefProject(const ProjectImport* importer, unsigned long databaseId, const ProjectHandle& project)
+    : m_pProjectImport(importer), m_lDatabaseId(databaseId), m_hProject(project)
+{
+    try {
+        DMSettingNodeHandle node(static_cast<DbDatabaseId>(databaseId), L"CableLog.CableManuell");
+        m_sShieldName = node.getStringSetting(L"ShieldName", 0);
+    } catch (...) {
+        m_sShieldName.clear();
+    }
+    if (m_sShieldName.isEmpty())
+        m_sShieldName = L"SH";
+    m_sTitle = EString::loadResString(132, L"ZefImport");
+}
+
+ZefProject::~ZefProject() = default;
+
+bool ZefProject::addEntry(ZefEntry& entry)
+{
+    const int record = entry.getRecordNumber();
+    const ZefProjectRecordRow* row = zefFindProjectRecord(record);
+    if (!row) {
+        entry.outputUnhandledMessage();
+        return true;
+    }
+    const EString& first = entry.getField(0);
+    switch (row->kind) {
+    case ZefProjectRecordKind::LanguageText:
+        convV5LanguageToQ7Language(first, m_mapHeaderLanguageTexts[record]);
+        return true;
+    case ZefProjectRecordKind::Text:
+        m_mapHeaderTexts[record] = first;
+        return true;
+    case ZefProjectRecordKind::Time:
+        m_mapHeaderTimes[record] = convV5TimeToETime(first);
+        return true;
+    case ZefProjectRecordKind::LanguageTextIfTool:
+        if (entry.getFieldCount() >= 1 && getLanguageTool())
+            convV5LanguageToQ7Language(first, m_mapHeaderLanguageTexts[record]);
+        return true;
+    case ZefProjectRecordKind::TextIfField:
+        if (entry.getFieldCount() >= 1)
+            m_mapHeaderTexts[record] = first;
+        return true;
+    case ZefProjectRecordKind::LanguageArray:
+        convV5LanguageToQ7Language(first, m_aDescriptions954[record - row->first]);
+        return true;
+    case ZefProjectRecordKind::HeaderBlock1:
+        m_aHeaderBlock1[record % 1000 - 1] = first;
+        return true;
+    case ZefProjectRecordKind::HeaderBlock2:
+        m_aHeaderBlock2[record % 1000 - 1] = first;
+        return true;
+    case ZefProjectRecordKind::State:
+        m_lState = entry.getFieldInt(0);
+        m_bStateRead = true;
+        return true;
+    case ZefProjectRecordKind::Plant:
+        m_sPlant = first;
+        return true;
+    case ZefProjectRecordKind::Location:
+        m_sLocation = first;
+        return true;
+    case ZefProjectRecordKind::CableDefinition: {
+        ZefCableDefinition def;
+        const bool ok = def.addEntry(entry);
+        def.setOuterShieldName(m_sShieldName);
+        if (ok)
+            m_lstCableDefinitions.push_back(def);
+        return ok;
+    }
+    case ZefProjectRecordKind::CableDetail:
+        return !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry);
+    case ZefProjectRecordKind::PlugDefinition: {
+        ZefPlugDefinition def;
+        const bool ok = def.addEntry(entry);
+        if (ok)
+            m_lstPlugDefinitions.push_back(def);
+        return ok;
+    }
+    case ZefProjectRecordKind::PlugDetail:
+        return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
+    case ZefProjectRecordKind::ContactorDefinition:
+    case ZefProjectRecordKind::ContactorDetail:
+        // Contactor definitions of a project are not converted by this build: say so.
+        entry.outputUnhandledMessage();
+        return true;
+    case ZefProjectRecordKind::CurrentTagText:
+        m_sCurrentTagText = first;
+        return true;
+    case ZefProjectRecordKind::TagText1:
+        m_mapTagTexts1[first] = m_sCurrentTagText;
+        return true;
+    case ZefProjectRecordKind::TagText2:
+        m_mapTagTexts2[first] = m_sCurrentTagText;
+        return true;
+    case ZefProjectRecordKind::ExporterMessage: {
+        const int number = entry.getFieldInt(0);
+        const EFileName file(entry.getField(1));
+        if (!file.getExtension(false).isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(number + 1000), 4, file.getFullName());
+        else
+            ZefErrorManager::getInstance()->outputMessage(1500, 4, file.getFileName(true), file.getDir());
+        return true;
+    }
+    case ZefProjectRecordKind::Ignored:
+        return true;
+    }
+    return true;
+}
+
+bool ZefProject::getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const
+{
+    if (!ZefLanguageMap::getMappedPropertyId(oldNumber, descr))
+        return false;
+    return EPropertyDef(descr.getId()).getPropType() != 0;
+}
+
+void ZefProject::writeHeaderText(int record)
+{
+    auto it = m_mapHeaderTexts.find(record);
+    EPropDescr descr;
+    if (it != m_mapHeaderTexts.end() && !it->second.isEmpty() && getMappedHeaderProperty(record, descr))
+        m_hProject.setProperty(descr, it->second);
+}
+
+void ZefProject::writeHeaderLanguageText(int record)
+{
+    auto it = m_mapHeaderLanguageTexts.find(record);
+    EPropDescr descr;
+    if (it != m_mapHeaderLanguageTexts.end() && it->second.containsData() && getMappedHeaderProperty(record, descr))
+        m_hProject.setProperty(descr, it->second);
+}
+
+void ZefProject::writeHeaderTime(int record, bool onlyValid)
+{
+    auto it = m_mapHeaderTimes.find(record);
+    const ETime value = it == m_mapHeaderTimes.end() ? ETime() : it->second;
+    if (onlyValid && !value.isValid())
+        return;
+    EPropDescr descr;
+    if (getMappedHeaderProperty(record, descr))
+        m_hProject.setProperty(descr, value);
+}
+
+bool ZefProject::import(const EFileName& /*targetFile*/)
+{
+    if (isImported())
+        return true;
+    DMTransactionHelper transaction(false);
+    try {
+        for (int record : s_headerOrder) {
+            writeHeaderLanguageText(record);
+            writeHeaderText(record);
+        }
+        EPropDescr descr;
+        for (int i = 0; i < 14; ++i)
+            if (!m_aHeaderBlock1[i].isEmpty() && getMappedHeaderProperty(28001 + i, descr))
+                m_hProject.setProperty(descr, m_aHeaderBlock1[i]);
+        for (int i = 0; i < 14; ++i)
+            if (!m_aHeaderBlock2[i].isEmpty() && getMappedHeaderProperty(29001 + i, descr))
+                m_hProject.setProperty(descr, m_aHeaderBlock2[i]);
+        writeHeaderLanguageText(951);
+        writeHeaderText(952);
+        writeHeaderLanguageText(953);
+        for (int i = 0; i < 7; ++i)
+            if (m_aDescriptions954[i].containsData() && getMappedHeaderProperty(954001 + i, descr))
+                m_hProject.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(i + 1)),
+                                       m_aDescriptions954[i]);
+        for (int record : {955008, 955009, 955010})
+            writeHeaderText(record);
+
+        // The old states 0 to 2 are normal projects, 3 a macro project whose connections are
+        // not updated; this holds whether or not the state is written into the new project.
+        if (m_bStateRead && m_lState >= 0 && m_lState <= 3) {
+            m_lState = m_lState == 3 ? 2 : 1;
+            if (getMappedHeaderProperty(959, descr))
+                m_hProject.setProperty(descr, m_lState);
+        }
+
+        EString plant = m_sPlant;
+        EString location = m_sLocation;
+        s_pageNameParser.setProjectPlantAndLocation(plant, location);
+
+        writeHeaderTime(962, false);
+        writeHeaderTime(997020, true);
+        writeHeaderText(968);
+        writeHeaderText(30);
+        writeHeaderTime(33, false);
+        writeHeaderTime(31, false);
+        writeHeaderTime(34001, false);
+    } catch (EBaseException& e) {
+        e.fixMessage();
+    } catch (...) {
+    }
+    transaction.commit();
+    markAsImported();
+    return true;
+}
+
+void ZefProject::loadPlugCatalogue(const EString& directory)
+{
+    EString name = L"STECKER.KLS";
+    EString path = directory + L"\\" + name;
+    if (!EFileName(path).existFile()) {
+        EString base;
+        ZefSettings::s_ZefProjectParam.getValue(1333, base);
+        if (!base.isEmpty()) {
+            name = base + L".KLS";
+            path = directory + L"\\" + name;
+        }
+    }
+    if (!EFileName(path).existFile()) {
+        ZefErrorManager::getInstance()->outputMessage(595, 4, name);
+        return;
+    }
+    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
+    IV5LanguageTool* tool = getLanguageTool();
+    if (!tool) {
+        ownTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", L"ZefProject", __LINE__);
+        tool = ownTool.get();
+    }
+    if (tool)
+        ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, m_lstPlugDefinitions);
+}
+
+void ZefProject::loadCableCatalogue(const EString& directory)
+{
+    EString name = L"KABEL.KLB";
+    EString path = directory + L"\\" + name;
+    if (!EFileName(path).existFile()) {
+        EString base;
+        ZefSettings::s_ZefProjectParam.getValue(1326, base);
+        if (!base.isEmpty()) {
+            name = base + L".KLB";
+            path = directory + L"\\" + name;
+        }
+    }
+    if (!EFileName(path).existFile()) {
+        ZefErrorManager::getInstance()->outputMessage(596, 4, name);
+        return;
+    }
+    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
+    IV5LanguageTool* tool = getLanguageTool();
+    if (!tool) {
+        ownTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", L"ZefProject", __LINE__);
+        tool = ownTool.get();
+    }
+    if (tool)
+        ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, m_lstCableDefinitions, m_sShieldName);
+}
+
+int ZefProject::getSymbolFileIndex(int set, const EString& name) const
+{
+    if (!m_pProjectImport || name.isEmpty() || set < 0 || set > 1)
+        return -1;
+    for (int i = 0; i < 8; ++i)
+        if (m_pProjectImport->getSymbolFileName(set, i) == name)
+            return i;
+    return -1;
+}
+
+bool ZefProject::getPlacementVariantFlag() const
+{
+    return m_pProjectImport && m_pProjectImport->getPotentialArrowVariant();
+}
+
+const ZefPlugDefinition* ZefProject::findPlugDefinition(const EString& plugType) const
+{
+    for (const ZefPlugDefinition& def : m_lstPlugDefinitions)
+        if (def.getPlugType() == plugType)
+            return &def;
+    return nullptr;
+}
+
+void ZefProject::splitWireCount(const EString& text, int& first, int& second)
+{
+    first = 0;
+    second = 0;
+    int p = text.findFirst(L'x');
+    const int upper = text.findFirst(L'X');
+    if (p < 0 || (upper >= 0 && upper < p))
+        p = upper;
+    if (p > 0 && p + 1 < text.getLength()) {
+        text.left(p).get(first);
+        text.mid(p + 1).get(second);
+    } else if (!text.isEmpty()) {
+        text.get(first);
+    }
+}
+
+ZefCableDefinition* ZefProject::selectCableDefinition(const EString& cableType, int a, int b, bool& fallbackUsed,
+                                                      bool allowLarger)
+{
+    fallbackUsed = false;
+    ZefCableDefinition* best = nullptr;
+    ZefCableDefinition* largest = nullptr;
+    int largestCount = -1;
+    int smallestLarger = INT_MAX;
+    EString wanted = cableType;
+    wanted.trim();
+    for (ZefCableDefinition& d : m_lstCableDefinitions) {
+        EString type = d.getCableType();
+        type.trim();
+        const int w = d.getWireCount();
+        if (type != wanted || w == 0)
+            continue;
+        if (a > 0) {
+            int n;
+            if (d.getCableKind() == ZefCableDefinition::NAMED && d.hasInnerShielding())
+                n = b > 0 ? a * (b + 1) : (d.getInnerWireCount() != 0 ? a + w / d.getInnerWireCount() : a);
+            else
+                n = b > 0 ? a * b : a;
+            if (w == n)
+                return &d;
+            if (allowLarger && w > n && w < smallestLarger) {
+                best = &d;
+                smallestLarger = w;
+            }
+        }
+        if (w > largestCount) {
+            largest = &d;
+            largestCount = w;
+        }
+    }
+    if (best)
+        return best;
+    fallbackUsed = true;
+    return largest;
+}
+
+ZefCableDefinition* ZefProject::findCableDefinition(const EString& cableType, const EString& wireCountText,
+                                                    bool& fallbackUsed)
+{
+    int a = 0, b = 0;
+    splitWireCount(wireCountText, a, b);
+    return selectCableDefinition(cableType, a, b, fallbackUsed, false);
+}
+
+AfInterfaceSmartPtr<IConnectionManager> ZefProject::getConnectionManager()
+{
+    if (m_pConnectionManager.isNull())
+        m_pConnectionManager = AfInterfaceSmartPtr<IConnectionManager>(L"IConnectionManager", L"ZefProject", 598);
+    return m_pConnectionManager;
+}
+
+AfInterfaceSmartPtr<IEsConnectionUpdateManager> ZefProject::getConnectionUpdateManager()
+{
+    if (m_pConnectionUpdateManager.isNull())
+        m_pConnectionUpdateManager =
+            AfInterfaceSmartPtr<IEsConnectionUpdateManager>(L"IEsConnectionUpdateManager", L"ZefProject", 608);
+    return m_pConnectionUpdateManager;
+}
+
+void ZefProject::updateConnections(EProgress* /*progress*/, bool /*flag*/)
+{
+    if (m_lState == 2)
+        return;
+    AfInterfaceSmartPtr<IEsConnectionUpdateManager> manager = getConnectionUpdateManager();
+    if (manager.isNull())
+        return;
+    EContext context;
+    context.set(L"IgnoreDirtyFlag", false);
+    manager->updateConnections(m_lDatabaseId, &context);
+}
+
+bool ZefProject::runsPass(const ZefFinishPassRow& row, bool skip) const
+{
+    switch (row.condition) {
+    case ZefPassCondition::Always:
+        return true;
+    case ZefPassCondition::NotSuppressed:
+        return !skip;
+    case ZefPassCondition::CreateCables:
+        return m_bCreateCables && !skip;
+    case ZefPassCondition::TagTextsPresent:
+        return !m_mapTagTexts1.empty() || !m_mapTagTexts2.empty();
+    case ZefPassCondition::FluidWireNumbering: {
+        if (!ProjectImport::s_projectHasFluid)
+            return false;
+        AfInterfaceSmartPtr<IAfInterface> service(L"IXWnServices", L"ZefProject", 2046);
+        return service.isValid();
+    }
+    }
+    return false;
+}
+
+bool ZefProject::runPassWork(ZefPassId id, bool /*skip*/, EProgress* /*progress*/)
+{
+    switch (id) {
+    case ZefPassId::PathNumbering:
+        if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
+            AfActionCallingContext context;
+            context.addParameter(L"project", EString::number(static_cast<long long>(m_hProject.getObjectId())));
+            action->execute(context);
+        }
+        return true;
+    case ZefPassId::MainFunctionTexts:
+        // The texts are consumed by this pass.
+        m_mapTagTexts1.clear();
+        m_mapTagTexts2.clear();
+        return true;
+    default:
+        // The work of the other passes comes with the devices, cables, forms and PLC data they
+        // finish; a project of this build has none of them to rework.
+        return true;
+    }
+}
+
+bool ZefProject::finishProject(EProgress* progress, double share, const EString& title)
+{
+    const bool skip = (m_lState == 2);
+    std::unique_ptr<DMTransactionHelper> shared(new DMTransactionHelper(false));
+    if (progress)
+        progress->setTitle(m_sTitle);
+    bool partOpen = false;
+    bool result = true;
+    for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i) {
+        const ZefFinishPassRow& row = g_zefFinishPassTable[i];
+        const bool runs = runsPass(row, skip);
+        if (row.id == ZefPassId::WireNumbering && !runs)
+            continue;
+        if (progress) {
+            if (partOpen)
+                progress->endPart();
+            m_sPartTitle = title + row.label;
+            progress->beginPart(share, m_sPartTitle, row.neededSteps);
+            partOpen = true;
+        }
+        if (!runs)
+            continue;
+        std::unique_ptr<DMTransactionHelper> own;
+        if (row.transaction == ZefPassTransaction::Own)
+            own.reset(new DMTransactionHelper(false));
+        bool answer = true;
+        switch (row.errors) {
+        case ZefPassErrors::Propagate:
+            answer = runPassWork(row.id, skip, progress);
+            break;
+        case ZefPassErrors::Swallow:
+            try {
+                answer = runPassWork(row.id, skip, progress);
+            } catch (...) {
+            }
+            break;
+        case ZefPassErrors::ReportHostFailure:
+            try {
+                answer = runPassWork(row.id, skip, progress);
+            } catch (EBaseException& e) {
+                e.fixMessage();
+            }
+            break;
+        }
+        if (own)
+            own->commit();
+        if (row.transaction == ZefPassTransaction::SharedCommit && shared)
+            shared->commit();
+        if (row.id == ZefPassId::ConnectionPairs)
+            result = answer;
+        if (row.id == ZefPassId::CableCreation && progress)
+            progress->setTitle(m_sTitle);
+    }
+    if (progress && partOpen)
+        progress->endPart();
+    return result;
+}

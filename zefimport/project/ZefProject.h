@@ -1,0 +1,120 @@
+#pragma once
+// ZefProject: the old project that one project import converts. The process pass creates it
+// at its first record and hands it every record that belongs to no page and no component:
+// the project header, cable and plug definitions, texts of main functions. The header is
+// written into the new project when the first page starts; after the last page the project
+// runs the finishing passes over the new project.
+
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefBaseObject.h"
+#include "project/ZefFinishPassTable.h"
+#include "symbols/ZefCableDefinition.h"
+#include "symbols/ZefPlugDefinition.h"
+
+#include <corekit/EMultiLangString.h>
+#include <corekit/ETime.h>
+#include <projmodel/ProjectHandle.h>
+#include <services/IConnectionManager.h>
+#include <services/IEsConnectionUpdateManager.h>
+
+#include <list>
+#include <map>
+#include <vector>
+
+class EFileName;
+class EProgress;
+class ProjectImport;
+
+class ZefProject : public ZefBaseObject
+{
+public:
+    ZefProject(const ProjectImport* importer, unsigned long databaseId, const ProjectHandle& project);
+    ~ZefProject() override;
+    ZefProject(const ZefProject&) = delete;
+    ZefProject& operator=(const ZefProject&) = delete;
+
+    EString getClassName() const override { return L"ZefProject"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    // Writes the header into the new project once; always true.
+    bool import(const EFileName& targetFile);
+
+    // The catalogues of the old project directory ("STECKER.KLS", "KABEL.KLB", or the names of
+    // old parameters 1333 and 1326); a missing one is reported (595, 596).
+    void loadPlugCatalogue(const EString& oldProjectDirectory);
+    void loadCableCatalogue(const EString& oldProjectDirectory);
+
+    void setSymbolFilePaths(const std::vector<EString>& paths) { m_vecSymbolFilePaths = paths; }
+    void setCreateCables(bool on) { m_bCreateCables = on; }
+    void setNormConversion(bool on) { m_bNormConversion = on; }
+
+    // The host's connection update of the whole project (not for projects whose connection
+    // updates are suppressed).
+    void updateConnections(EProgress* progress, bool flag);
+    // The finishing passes [2] to [25]; the answer is that of the connection-pair pass.
+    bool finishProject(EProgress* progress, double share, const EString& title);
+
+    ProjectHandle getProjectHandle() const { return m_hProject; }
+    const ProjectImport* getProjectImport() const { return m_pProjectImport; }
+    unsigned long getDatabaseId() const { return m_lDatabaseId; }
+    int getSymbolFileIndex(int set, const EString& name) const;
+    bool getPlacementVariantFlag() const;
+    bool isConnectionUpdateSuppressed() const { return m_lState == 2; }
+    int getState() const { return m_lState; }
+    const EString& getShieldName() const { return m_sShieldName; }
+
+    const std::list<ZefPlugDefinition>& getPlugDefinitions() const { return m_lstPlugDefinitions; }
+    const std::list<ZefCableDefinition>& getCableDefinitions() const { return m_lstCableDefinitions; }
+    const ZefPlugDefinition* findPlugDefinition(const EString& plugType) const;
+    ZefCableDefinition* findCableDefinition(const EString& cableType, const EString& wireCountText, bool& fallbackUsed);
+    ZefCableDefinition* selectCableDefinition(const EString& cableType, int a, int b, bool& fallbackUsed,
+                                              bool allowLarger);
+    static void splitWireCount(const EString& text, int& first, int& second);
+
+    const std::map<EString, EString>& getTagTexts1() const { return m_mapTagTexts1; }
+    const std::map<EString, EString>& getTagTexts2() const { return m_mapTagTexts2; }
+
+    AfInterfaceSmartPtr<IConnectionManager> getConnectionManager();
+    AfInterfaceSmartPtr<IEsConnectionUpdateManager> getConnectionUpdateManager();
+
+private:
+    bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
+    void writeHeaderText(int record);
+    void writeHeaderLanguageText(int record);
+    void writeHeaderTime(int record, bool onlyValid);
+    bool runsPass(const ZefFinishPassRow& row, bool skip) const;
+    // The work of one finishing pass (a hook that the pass's own code fills).
+    bool runPassWork(ZefPassId id, bool skip, EProgress* progress);
+
+    const ProjectImport* m_pProjectImport;
+    unsigned long m_lDatabaseId;
+    ProjectHandle m_hProject;
+
+    std::list<ZefPlugDefinition> m_lstPlugDefinitions;
+    std::list<ZefCableDefinition> m_lstCableDefinitions;
+    std::map<EString, EString> m_mapTagTexts1;
+    std::map<EString, EString> m_mapTagTexts2;
+    EString m_sCurrentTagText;
+
+    // Header values by record number.
+    std::map<int, EMultiLangString> m_mapHeaderLanguageTexts;
+    std::map<int, EString> m_mapHeaderTexts;
+    std::map<int, ETime> m_mapHeaderTimes;
+    EMultiLangString m_aDescriptions954[7];
+    EString m_aHeaderBlock1[14];
+    EString m_aHeaderBlock2[14];
+    int m_lState = 0;
+    bool m_bStateRead = false;
+    EString m_sPlant;
+    EString m_sLocation;
+
+    EString m_sShieldName;
+    bool m_bCreateCables = false;
+    bool m_bNormConversion = false;
+    std::vector<EString> m_vecSymbolFilePaths;
+
+    AfInterfaceSmartPtr<IConnectionManager> m_pConnectionManager;
+    AfInterfaceSmartPtr<IEsConnectionUpdateManager> m_pConnectionUpdateManager;
+    EString m_sPartTitle;
+    EString m_sTitle;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+
+// What the project object does with each record that belongs to no page and no
+// component. Records outside the table are reported as not handled (text 1018).
+enum class ZefProjectRecordKind {
+    LanguageText,       // old language text into the header text of the record
+    Text,               // first field copied into the header text of the record
+    Time,               // old time stamp into the header time of the record
+    LanguageTextIfTool, // language text, only with a field and a language tool
+    TextIfField,        // text, only when the record has a field
+    LanguageArray,      // element (record - first) of the seven descriptions
+    HeaderBlock1,       // text (record mod 1000) of the first block of fourteen
+    HeaderBlock2,       // text (record mod 1000) of the second block of fourteen
+    State,              // the project state
+    Plant,
+    Location,
+    CableDefinition,    // starts a cable definition
+    CableDetail,        // wire or cross-section of the last cable definition
+    PlugDefinition,     // starts a plug definition
+    PlugDetail,         // pin of the last plug definition
+    ContactorDefinition,
+    ContactorDetail,
+    CurrentTagText,     // text for the following device-tag records
+    TagText1,
+    TagText2,
+    ExporterMessage,    // a message the old exporter left in the file
+    Ignored,            // known and without effect on the new project
+};
+
+struct ZefProjectRecordRow {
+    int first;
+    int last;
+    ZefProjectRecordKind kind;
+};
+
+extern const ZefProjectRecordRow g_zefProjectRecordTable[];
+extern const std::size_t g_zefProjectRecordTableSize;
+
+// The row of a record number, or nullptr.
+const ZefProjectRecordRow* zefFindProjectRecord(int record);

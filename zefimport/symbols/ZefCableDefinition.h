@@ -1,0 +1,72 @@
+#pragma once
+// ZefCableDefinition: one cable type of the old generation: its type, description, wire
+// naming, wire and bundle counts, shields and cross-sections. Definitions come from the
+// binary cable catalogue "KABEL.KLB" and from the cable records of a project exchange file.
+
+#include "frame/ZefBaseObject.h"
+#include "symbols/ZefCablePartDefinition.h"
+
+#include <corekit/EMultiLangString.h>
+#include <corekit/EString.h>
+
+#include <list>
+#include <vector>
+
+class IV5LanguageTool;
+class ZefEntry;
+
+class ZefCableDefinition : public ZefBaseObject
+{
+public:
+    enum CABLEKIND { NUMBERED = 0, COLOURED = 1, NAMED = 2 };
+    // Bits of the flag byte.
+    enum : int { FLAG_KIND_MASK = 3, FLAG_OUTER_SHIELD = 4, FLAG_INNER_SHIELDING = 8 };
+
+    ZefCableDefinition();
+    explicit ZefCableDefinition(const std::vector<ZefCablePartDefinition>& wires);
+    ZefCableDefinition(const ZefCableDefinition& other) = default;
+    ZefCableDefinition& operator=(const ZefCableDefinition& other) = default;
+    ~ZefCableDefinition() override = default;
+
+    static ZefCableDefinition* createObject() { return new ZefCableDefinition(); }
+
+    // Cable records of a project: 997008 (definition), 997009 (a wire), 997025 (cross-section
+    // and bundle of the last wire), 997040 (definition with cross-sections). False for others.
+    bool addEntry(ZefEntry& entry) override;
+
+    const EString& getCableType() const { return m_sCableType; }
+    const EMultiLangString& getDescription() const { return m_description; }
+    int getFlags() const { return m_iFlags; }
+    int getWireCount() const { return m_iWireCount; }
+    int getInnerWireCount() const { return m_iInnerWireCount; }
+    int getCrossSectionCode() const { return m_iCrossSectionCode; }
+    const std::vector<double>& getCrossSections() const { return m_vecCrossSections; }
+    const std::vector<ZefCablePartDefinition>& getWires() const { return m_vecWires; }
+    const EString& getOuterShieldName() const { return m_sOuterShieldName; }
+    CABLEKIND getCableKind() const;
+    bool isOuterShielded() const { return (m_iFlags & FLAG_OUTER_SHIELD) != 0; }
+    bool hasInnerShielding() const { return (m_iFlags & FLAG_INNER_SHIELDING) != 0; }
+    void setOuterShieldName(const EString& name) { m_sOuterShieldName = name; }
+
+    // The wire-count text: "4", "4x2"; with a leading blank and/or a trailing "x" on request.
+    EString getShieldCorrectedWireCountAsString(bool leadingBlank, bool trailingX) const;
+
+    // Reads a cable catalogue and appends its definitions to the list. True unless the file
+    // could not be read at all.
+    static bool readCableDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
+                                                std::list<ZefCableDefinition>& definitions,
+                                                const EString& outerShieldName);
+
+private:
+    friend class ZefCableCatalogueRecord;
+
+    EString m_sCableType;
+    int m_iCrossSectionCode = 0;
+    std::vector<double> m_vecCrossSections;
+    int m_iFlags = 0;
+    EMultiLangString m_description;
+    int m_iWireCount = 0;
+    int m_iInnerWireCount = 0;
+    EString m_sOuterShieldName = L"SH";
+    std::vector<ZefCablePartDefinition> m_vecWires;
+};

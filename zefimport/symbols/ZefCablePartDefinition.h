@@ -1,0 +1,37 @@
+#pragma once
+// ZefCablePartDefinition: one wire of an old cable definition.
+
+#include <corekit/EString.h>
+
+class ZefCablePartDefinition
+{
+public:
+    // Attribute bits of a wire.
+    enum : int { ATTR_PE = 1, ATTR_SECOND_POTENTIAL = 2, ATTR_SHIELD = 4 };
+
+    ZefCablePartDefinition() = default;
+    ZefCablePartDefinition(const EString& name, int attributes) : m_sWireNumber(name), m_iAttributes(attributes) {}
+
+    void setWireNumber(const EString& name) { m_sWireNumber = name; }
+    const EString& getWireNumber() const { return m_sWireNumber; }
+    int getAttributes() const { return m_iAttributes; }
+    void setAttributes(int attributes) { m_iAttributes = attributes; }
+    double getCrossSection() const { return m_dCrossSection; }
+    void setCrossSection(double crossSection) { m_dCrossSection = crossSection; }
+    int getIndex() const { return m_iIndex; }
+    void setIndex(int index) { m_iIndex = index; }
+
+    bool isPE() const { return (m_iAttributes & ATTR_PE) != 0; }
+    bool isShielding() const { return (m_iAttributes & ATTR_SHIELD) != 0; }
+    bool hasCrossSection() const { return m_dCrossSection != 0.0; }
+
+    // A wire whose name contains "SH" (in any case) becomes a shield: the PE and second
+    // potential bits are cleared and the shield bit is set.
+    void setShieldPotentialByName();
+
+private:
+    EString m_sWireNumber;
+    int m_iAttributes = 0;
+    double m_dCrossSection = 0.0;
+    int m_iIndex = -1;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// ZefCatalogueFile: reads the fixed-layout catalogue files of the old generation (the cable
+// catalogue "KABEL.KLB" and the plug catalogue "STECKER.KLS"): little-endian numbers, bytes
+// and text lines at absolute positions. No read ever passes the end of the file: a read that
+// would answers false and leaves the position at the end.
+
+#include <corekit/EString.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class ZefCatalogueFile
+{
+public:
+    ZefCatalogueFile() = default;
+
+    // Reads the whole file; false when it cannot be opened.
+    bool open(const EString& fileName);
+    // Uses the given bytes as the file (for readers of data already in memory).
+    void openBytes(std::vector<unsigned char> bytes);
+
+    std::size_t getLength() const { return m_bytes.size(); }
+    std::size_t getPosition() const { return m_pos; }
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    // Moves to an absolute position; a position past the end moves to the end and answers false.
+    bool seek(std::size_t position);
+
+    bool readBytes(unsigned char* out, std::size_t count);
+    bool readByte(unsigned char& value);
+    bool readInt16(int16_t& value);
+    bool readUInt32(uint32_t& value);
+    // One line of text: the bytes up to the next line feed (a carriage return before it is
+    // dropped), decoded as old single-byte text. False at the end of the file.
+    bool readString(EString& line);
+
+    // The 80-byte header and the index that follows it: one (record offset, in-use flag) per
+    // slot. False when the header is short or says the catalogue is empty. A slot whose
+    // entry is cut off by the end of the file counts as free.
+    bool readIndex(std::vector<std::pair<uint32_t, int16_t>>& index);
+
+private:
+    std::vector<unsigned char> m_bytes;
+    std::size_t m_pos = 0;
+};
