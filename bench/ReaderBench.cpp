@@ -93,6 +93,15 @@ long peakKilobytes() {
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// CPU time of the process (user and system), which other work on the machine disturbs less
+// than the wall clock.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 bool measure(const std::string& path, bool print) {
     std::ifstream probe(path, std::ios::binary | std::ios::ate);
     const double mb = static_cast<double>(probe.tellg()) / (1024.0 * 1024.0);
@@ -100,12 +109,15 @@ bool measure(const std::string& path, bool print) {
     progress.beginPart(100, L"bench");
     TouchingParser parser(path);
     parser.setProgress(&progress);
+    const double c0 = cpuSeconds();
     auto t0 = std::chrono::steady_clock::now();
     const bool analysed = parser.analyseFile();
     auto t1 = std::chrono::steady_clock::now();
+    const double c1 = cpuSeconds();
     const unsigned long long analysedRecords = parser.records;
     const bool processed = parser.processFile(100);
     auto t2 = std::chrono::steady_clock::now();
+    const double c2 = cpuSeconds();
     if (!analysed || !processed) {
         std::fprintf(stderr, "reading %s failed\n", path.c_str());
         return false;
@@ -113,8 +125,10 @@ bool measure(const std::string& path, bool print) {
     if (print) {
         std::printf("file                 %.1f MB, %llu records, %llu fields per pass\n", mb, analysedRecords,
                     parser.fields / 2);
-        std::printf("analyse pass         %.2f s  %.1f MB/s\n", seconds(t1 - t0), mb / seconds(t1 - t0));
-        std::printf("process pass         %.2f s  %.1f MB/s\n", seconds(t2 - t1), mb / seconds(t2 - t1));
+        std::printf("analyse pass         %.2f s  %.1f MB/s   (CPU %.2f s  %.1f MB/s)\n", seconds(t1 - t0),
+                    mb / seconds(t1 - t0), c1 - c0, mb / (c1 - c0));
+        std::printf("process pass         %.2f s  %.1f MB/s   (CPU %.2f s  %.1f MB/s)\n", seconds(t2 - t1),
+                    mb / seconds(t2 - t1), c2 - c1, mb / (c2 - c1));
     }
     return true;
 }

@@ -285,3 +285,37 @@ TEST_F(ReaderPass, RewindSeekBackAndLineNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReaderPass, SampleFileThroughBothPasses) {
+    RecordingParser parser(std::string(ZEF_FIXTURE_DIR) + "/frame/READER1.ASC");
+    // The project reader keeps the alternate row of 24 set for both passes.
+    parser.setAlternateRowFlag();
+    ASSERT_TRUE(parser.analyseFile());
+    EXPECT_TRUE(messages().empty()) << showMessages();
+    parser.setAlternateRowFlag();
+    ASSERT_TRUE(parser.processFile(100));
+
+    const std::vector<int> records = {4001, 940, 24, 24, 901, 24, 16, 997010, 116005, 954003, 103007, 850, 851};
+    EXPECT_EQ(numbers(parser.analysed), records);
+    ASSERT_EQ(numbers(parser.processed), records);
+    const std::vector<Seen>& p = parser.processed;
+    EXPECT_EQ(p[2].fields, std::vector<EString>({L"Article,with,commas"}));
+    EXPECT_EQ(p[3].fields.size(), 18u);
+    EXPECT_EQ(p[3].fields[1], EString(L"article"));
+    EXPECT_EQ(p[5].fields.size(), 18u);
+    EXPECT_EQ(p[6].fields[2], EString(L"Type\ncontinued"));
+    EXPECT_EQ(p[7].fields, std::vector<EString>({L"x"}));
+    EXPECT_EQ(p[7].leading, 997);
+    EXPECT_EQ(p[8].fields, std::vector<EString>({L"5", L"1", L"2", L"3"}));
+    EXPECT_EQ(p[9].fields, std::vector<EString>({L"Text PEN 3"}));
+    EXPECT_EQ(p[10].fields, std::vector<EString>({L"first\nsecond"}));
+    EXPECT_EQ(p[11].fields.size(), 7u);
+    EXPECT_EQ(p[12].fields, std::vector<EString>({L"last"}));
+    EXPECT_EQ(p[12].preceding, 850);
+    // One message, about the record on line 15, shown in the process pass only.
+    EXPECT_EQ(messages(), std::vector<std::wstring>({atLine(L"READER1", 15, numbered(1008, L"000850"))}));
+}
+
+} // namespace

@@ -16,21 +16,22 @@ namespace {
 // ------------------------------------------------------------------ number parsing
 
 struct IntCase {
-    const wchar_t* text;
+    const wchar_t *text;
     bool ok;
     long long value; // expected value when ok
 };
 
-template <class T> void checkIntCases(const IntCase* cases, size_t n, const char* type) {
+template <class T> void checkIntCases(const IntCase *cases, size_t n, const char *type) {
     for (size_t i = 0; i < n; ++i) {
-        const IntCase& c = cases[i];
+        const IntCase &c = cases[i];
         SCOPED_TRACE(std::string(type) + " \"" + EString(c.text).toUtf8() + "\"");
         T target = static_cast<T>(77);
         EXPECT_EQ(EString(c.text).get(target), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(static_cast<long long>(target), c.value);
-        else
+        } else {
             EXPECT_EQ(target, static_cast<T>(77)) << "a failed parse must leave the target untouched";
+        }
     }
 }
 
@@ -59,13 +60,14 @@ TEST(CoreString, IntParsingTakesTheLeadingNumber) {
 }
 
 TEST(CoreString, NarrowAndUnsignedTargetsCheckTheirRange) {
-    const IntCase shorts[] = {{L"32767", true, 32767}, {L"-32768", true, -32768}, {L"32768", false, 0},
-                              {L"-32769", false, 0}};
+    const IntCase shorts[] = {
+        {L"32767", true, 32767}, {L"-32768", true, -32768}, {L"32768", false, 0}, {L"-32769", false, 0}};
     checkIntCases<short>(shorts, std::size(shorts), "short");
-    const IntCase ushorts[] = {{L"65535", true, 65535}, {L"65536", false, 0}, {L"-1", false, 0},
-                               {L"-0", true, 0}};
+    const IntCase ushorts[] = {
+        {L"65535", true, 65535}, {L"65536", false, 0}, {L"-1", false, 0}, {L"-0", true, 0}};
     checkIntCases<unsigned short>(ushorts, std::size(ushorts), "unsigned short");
-    const IntCase uints[] = {{L"4294967295", true, 4294967295LL}, {L"4294967296", false, 0}, {L"-5", false, 0}};
+    const IntCase uints[] = {
+        {L"4294967295", true, 4294967295LL}, {L"4294967296", false, 0}, {L"-5", false, 0}};
     checkIntCases<unsigned>(uints, std::size(uints), "unsigned");
     const IntCase longs[] = {{L"-9223372036854775808", true, LLONG_MIN}, {L"9223372036854775808", false, 0}};
     checkIntCases<long>(longs, std::size(longs), "long");
@@ -73,16 +75,16 @@ TEST(CoreString, NarrowAndUnsignedTargetsCheckTheirRange) {
 
 TEST(CoreString, DoubleParsingUsesThePointOnly) {
     struct Case {
-        const wchar_t* text;
+        const wchar_t *text;
         bool ok;
         double value;
     } cases[] = {
-        {L"1.5", true, 1.5},     {L" -0.25", true, -0.25}, {L".5", true, 0.5},      {L"5.", true, 5.0},
-        {L"1,5", true, 1.0},     {L"2e3", true, 2000.0},   {L"2e", true, 2.0},      {L"1.5E-2x", true, 0.015},
-        {L"+3", true, 3.0},      {L"", false, 0},          {L".", false, 0},        {L"-.x", false, 0},
-        {L"abc", false, 0},      {L"1e999", false, 0},
+        {L"1.5", true, 1.5}, {L" -0.25", true, -0.25}, {L".5", true, 0.5}, {L"5.", true, 5.0},
+        {L"1,5", true, 1.0}, {L"2e3", true, 2000.0},   {L"2e", true, 2.0}, {L"1.5E-2x", true, 0.015},
+        {L"+3", true, 3.0},  {L"", false, 0},          {L".", false, 0},   {L"-.x", false, 0},
+        {L"abc", false, 0},  {L"1e999", false, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         double target = 77.0;
         EXPECT_EQ(EString(c.text).get(target), c.ok);
@@ -92,14 +94,14 @@ TEST(CoreString, DoubleParsingUsesThePointOnly) {
 
 TEST(CoreString, BoolParsingAcceptsNumbersAndWords) {
     struct Case {
-        const wchar_t* text;
+        const wchar_t *text;
         bool ok;
         bool value;
     } cases[] = {
-        {L"1", true, true},     {L"0", true, false},      {L"-3", true, true},   {L"TRUE", true, true},
-        {L" false ", true, false}, {L"yes", false, false}, {L"", false, false},  {L"truex", false, false},
+        {L"1", true, true},        {L"0", true, false},    {L"-3", true, true}, {L"TRUE", true, true},
+        {L" false ", true, false}, {L"yes", false, false}, {L"", false, false}, {L"truex", false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         bool untouched = true;
         bool target = untouched;
@@ -113,13 +115,14 @@ TEST(CoreString, BoolParsingAcceptsNumbersAndWords) {
 TEST(CoreString, NumbersPrintInTheirShortestExactForm) {
     struct Case {
         double value;
-        const wchar_t* text;
+        const wchar_t *text;
     } cases[] = {
-        {1.5, L"1.5"}, {16.0, L"16"}, {0.75, L"0.75"}, {-18.0, L"-18"}, {0.1, L"0.1"}, {0.0, L"0"},
-        {-0.0, L"0"}, {1e-4, L"0.0001"}, {123456789012345.0, L"123456789012345"}, {2.5e-5, L"2.5e-05"},
-        {1e20, L"1e+20"},
+        {1.5, L"1.5"},        {16.0, L"16"},     {0.75, L"0.75"},
+        {-18.0, L"-18"},      {0.1, L"0.1"},     {0.0, L"0"},
+        {-0.0, L"0"},         {1e-4, L"0.0001"}, {123456789012345.0, L"123456789012345"},
+        {2.5e-5, L"2.5e-05"}, {1e20, L"1e+20"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EXPECT_EQ(EString().set(c.value), EString(c.text));
         double back = 0;
@@ -194,15 +197,15 @@ TEST(CoreString, TrimAndSubstringsStayInsideTheText) {
 
 TEST(CoreString, CaseRulesFoldAsciiAndLatin1Only) {
     struct Case {
-        const wchar_t* text;
-        const wchar_t* upper;
+        const wchar_t *text;
+        const wchar_t *upper;
     } cases[] = {
         {L"abc xyz", L"ABC XYZ"},
         {L"\u00e4\u00f6\u00fc\u00e0\u00fe", L"\u00c4\u00d6\u00dc\u00c0\u00de"},
         {L"\u00f7\u00df\u00ff", L"\u00f7\u00df\u00ff"}, // division sign, sharp s and y-diaeresis stay
-        {L"\u0161\u2022", L"\u0161\u2022"},              // beyond Latin-1: untouched
+        {L"\u0161\u2022", L"\u0161\u2022"},             // beyond Latin-1: untouched
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EXPECT_EQ(EString(c.text).makeUpper(), EString(c.upper));
     }
@@ -221,7 +224,8 @@ TEST(CoreString, RegularExpressionsAnswerThePositionOfTheFirstMatch) {
     EXPECT_EQ(EString(L"dic").findRegularExpression(L"^DIC", true), -1) << "true means case-sensitive";
     EXPECT_EQ(EString(L"dic").findRegularExpression(L"^DIC", false), 0);
     EXPECT_EQ(EString(L"12x  ").index(ERegExpression(L"x *$", true)), 2);
-    EXPECT_EQ(EString(L"abc").findRegularExpression(L"(", true), -1) << "a malformed expression matches nothing";
+    EXPECT_EQ(EString(L"abc").findRegularExpression(L"(", true), -1)
+        << "a malformed expression matches nothing";
     EXPECT_FALSE(ERegExpression(L"[").isValid());
 }
 
@@ -229,7 +233,9 @@ TEST(CoreString, Utf8RoundTripAndBadBytes) {
     EString s(L"A\u00e4\u20ac\U0001F600");
     EXPECT_EQ(s.toUtf8(), "A\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80");
     EXPECT_EQ(EString::fromUtf8(s.toUtf8()), s);
-    EXPECT_EQ(EString::fromUtf8("a\xff" "b\xc3"), L"a\ufffdb\ufffd");
+    EXPECT_EQ(EString::fromUtf8("a\xff"
+                                "b\xc3"),
+              L"a\ufffdb\ufffd");
     EXPECT_EQ(EString::fromUtf8("\xc0\xaf"), L"\ufffd\ufffd") << "over-long forms are refused";
 }
 
@@ -246,8 +252,8 @@ TEST(CoreString, ConcatenationStaysAnEString) {
 
 TEST(CoreString, TokenizerKeepsEmptyTokens) {
     struct Case {
-        const wchar_t* text;
-        const wchar_t* separators;
+        const wchar_t *text;
+        const wchar_t *separators;
         std::vector<EString> tokens;
     } cases[] = {
         {L"a;b;c", L";", {L"a", L"b", L"c"}},
@@ -258,7 +264,7 @@ TEST(CoreString, TokenizerKeepsEmptyTokens) {
         {L"x=1,2;y", L"=,;", {L"x", L"1", L"2", L"y"}},
         {L"no separator", L";", {L"no separator"}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EStringTokenizer tok(c.text, c.separators);
         std::vector<EString> got;
@@ -306,7 +312,7 @@ TEST(CoreString, NumberedTextsOfTheModuleExist) {
 TEST(CoreString, NumberedTextsCarryThePlaceholdersTheirCallersFill) {
     struct Case {
         unsigned number;
-        std::vector<const wchar_t*> mustHold;
+        std::vector<const wchar_t *> mustHold;
     } cases[] = {
         {594, {L"%1!s!"}},
         {1002, {L"%1!s!"}},
@@ -319,10 +325,10 @@ TEST(CoreString, NumberedTextsCarryThePlaceholdersTheirCallersFill) {
         {133, {L"%s"}},
         {510, {L"%1"}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
         EString text = EString::loadResString(c.number, L"ZefImport");
-        for (const wchar_t* p : c.mustHold)
+        for (const wchar_t *p : c.mustHold)
             EXPECT_TRUE(text.contains(p)) << text << " lacks " << EString(p);
     }
     // The craft names become scheme names "VEMORA5_<text>".

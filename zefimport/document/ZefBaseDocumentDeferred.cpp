@@ -4,6 +4,8 @@
 
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
+#include "document/ZefConnectionDesignation.h"
+#include "document/ZefDimensionChains.h"
 
 #include <objhandles/DMTransactionHelper.h>
 
@@ -11,6 +13,7 @@ void ZefBaseDocument::processDeferredImportedObject() {
     // Deferred components were handed over with their imported flag set; the
     // dimension chains they form are drawn by the dimension processing. What is
     // left is deleted here, once.
+    ZefDimensionChains::process(*this, m_deferredComponents);
     deleteDeferredComponents();
 }
 
@@ -18,6 +21,8 @@ void ZefBaseDocument::adjustConnectionDefinitionsWithoutLine() {
     DMTransactionHelper transaction(false);
     // The function-definition tag of each point is adjusted by the connection
     // designations; the list itself stays until the document is destroyed.
+    for (ConnectionDefinitionPointHandle& hPoint : m_connectionDefinitionsWithoutLine)
+        ZefConnectionDesignation::adjustFunctionDefinitionTag(hPoint, this, nullptr);
     transaction.commit();
 }
 

@@ -94,7 +94,8 @@ bool BaseParser::obtainLanguageTool() {
         m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", s_source, 967);
         if (m_languageTool.isNull()) return false;
     }
-    ZefBaseObject::registerLanguageTool(m_languageTool.get());
+    m_pLanguageTool = m_languageTool.get();
+    ZefBaseObject::registerLanguageTool(m_pLanguageTool);
     return true;
 }
 
@@ -124,6 +125,7 @@ bool BaseParser::openFile(bool withMessages) {
         m_nFileLength = static_cast<std::uint32_t>(m_file.getLength());
         m_iLineCounter = 0;
         m_bLookAhead = false;
+        m_bPositionKnown = false;
     } catch (EBaseException& e) {
         e.fixMessage();
         EHandleMsg::displayException(e, EString(), EString(), EString());
@@ -143,6 +145,7 @@ bool BaseParser::closeFile() {
     if (!m_languageTool.isNull()) {
         ZefBaseObject::unregisterLanguageTool(m_languageTool.get());
         m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>();
+        m_pLanguageTool = nullptr;
     }
     if (m_file.isOpen()) {
         try {
@@ -177,6 +180,9 @@ bool BaseParser::readLineCounted(EString& line) {
         }
         ++m_iLineCounter;
         if (!got) return false;
+        const long long length = static_cast<long long>(line.size());
+        m_nPositionLow += length;
+        m_nPositionHigh += length + 2;
         if (!line.empty()) break;
     }
     size_t pos = line.find(s_peMark);
@@ -195,22 +201,21 @@ bool BaseParser::readLine(EString& line) {
 int BaseParser::getLineNumber() const { return m_bLookAhead ? m_iLineCounter - 1 : m_iLineCounter; }
 
 void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const {
-    static const wchar_t s_empty[] = L"";
+    // An empty field text is the end of the line itself, so that rest always points into it.
     number = leadingInt(line);
     if (number == 997) {
-        const size_t length = std::wcslen(line);
-        if (length < 5) {
+        if (!line[0] || !line[1] || !line[2] || !line[3] || !line[4]) {
             number = compound(997, 0);
-            rest = s_empty;
+            rest = line + std::wcslen(line);
             return;
         }
         number = compound(997, leadingInt(line + 4));
-        const wchar_t* separator = std::wcschr(line + 4, m_cSeparator);
-        rest = (separator && m_cSeparator != L'\0') ? separator + 1 : s_empty;
+        const wchar_t* separator = m_cSeparator != L'\0' ? std::wcschr(line + 4, m_cSeparator) : nullptr;
+        rest = separator ? separator + 1 : line + std::wcslen(line);
         return;
     }
     const wchar_t* blank = std::wcspbrk(line, L" \t");
-    rest = blank ? blank + 1 : s_empty;
+    rest = blank ? blank + 1 : line + std::wcslen(line);
     if (number == 116 || number == 1110) number = compound(number, leadingInt(rest));
     const wchar_t* p = rest;
     while (*p >= L'0' && *p <= L'9') ++p;
@@ -269,7 +274,7 @@ bool BaseParser::parseEntry(const EString& text, ZefEntry& entry) {
     const wchar_t* rest = nullptr;
     splitRecordNumber(text.c_str(), number, rest);
     entry.setNumbers(leadingInt(text.c_str()), number);
-    splitFields(entry, rest);
+    splitFields(entry, rest, static_cast<size_t>(text.c_str() + text.size() - rest));
     return true;
 }
 
@@ -283,22 +288,27 @@ void BaseParser::replaceCommaPlaceholders(EString& text) {
 }
 
 void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText) {
-    IV5LanguageTool* tool = m_languageTool.get();
+    splitFields(entry, fieldText, std::wcslen(fieldText));
+}
+
+void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t length) {
+    IV5LanguageTool* tool = m_pLanguageTool;
     if (!tool) return;
     const ZefRecordDefinition* row =
         ZefRecordDefinition::findRecordDefinition(entry.getRecordNumber(), entry.getPrecedingRecord(), m_bAlternateRow);
-    const size_t length = std::wcslen(fieldText);
+    // Most records hold no "@KOMMA@"; look for it field by field only when the text has an '@'.
+    const bool mayHavePlaceholder = std::wmemchr(fieldText, L'@', length) != nullptr;
     auto addField = [&](const wchar_t* from, size_t count) {
         EString& field = entry.appendEmptyField();
         field.assign(from, count);
-        if (field.find(L'@') != EString::npos) replaceCommaPlaceholders(field);
+        if (mayHavePlaceholder) replaceCommaPlaceholders(field);
         tool->convertLine(field);
     };
     if (row && row->m_iFieldCount == 1) {
         addField(fieldText, length);
     } else {
         wchar_t separator = m_cSeparator;
-        if (separator != L'\t' && std::wcschr(fieldText, L'\t')) separator = L'\t';
+        if (separator != L'\t' && std::wmemchr(fieldText, L'\t', length)) separator = L'\t';
         int limit = row ? row->splitLimit() : -1;
         const bool keepRest = row && row->lastFieldTakesRest();
         const wchar_t* start = fieldText;
@@ -337,11 +347,12 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
 
 bool BaseParser::seekBack(int bytes, bool countLine) {
     try {
-        m_file.seek(-static_cast<long long>(bytes), 1);
+        if (m_file.seek(-static_cast<long long>(bytes), 1) < 0) return false;
     } catch (...) {
         return false;
     }
     if (countLine) --m_iLineCounter;
+    m_bPositionKnown = false;
     return true;
 }
 
@@ -350,8 +361,9 @@ bool BaseParser::rewind() {
     m_bLookAhead = false;
     m_iLineCounter = 0;
     m_iRecordLine = 0;
+    m_bPositionKnown = false;
     try {
-        m_file.seek(0, 0);
+        if (m_file.seek(0, 0) < 0) return false;
     } catch (...) {
         return false;
     }
@@ -374,7 +386,8 @@ int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangStr
     if (m_languageTool.isNull()) {
         m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", s_source, 1237);
         if (m_languageTool.isNull()) return 0;
-        ZefBaseObject::registerLanguageTool(m_languageTool.get());
+        m_pLanguageTool = m_languageTool.get();
+        ZefBaseObject::registerLanguageTool(m_pLanguageTool);
     }
     m_languageTool->convertToMultiLang(oldText, out);
     const int status = m_languageTool->getLastStatus();
@@ -392,15 +405,19 @@ bool BaseParser::checkFileHeader() {
 
 void BaseParser::stepProgress(int steps, int& made) {
     if (!m_pProgress || m_nFileLength == 0 || steps <= 0) return;
-    long long position = 0;
-    try {
-        position = m_file.getPosition();
-    } catch (...) {
-        return;
+    const double length = static_cast<double>(m_nFileLength);
+    auto targetAt = [&](long long position) {
+        if (position < 0) position = 0;
+        if (position > static_cast<long long>(m_nFileLength)) position = m_nFileLength;
+        return static_cast<int>(static_cast<double>(position) * steps / length);
+    };
+    if (!m_bPositionKnown || targetAt(m_nPositionLow) != targetAt(m_nPositionHigh)) {
+        long long position = m_file.getPosition();
+        if (position < 0) return;
+        m_nPositionLow = m_nPositionHigh = position;
+        m_bPositionKnown = true;
     }
-    if (position < 0) position = 0;
-    if (position > static_cast<long long>(m_nFileLength)) position = m_nFileLength;
-    const int target = static_cast<int>(static_cast<double>(position) * steps / static_cast<double>(m_nFileLength));
+    const int target = targetAt(m_nPositionLow);
     if (target != made) {
         m_pProgress->step(target - made);
         made = target;

@@ -55,6 +55,7 @@ public:
     // Cuts the field text into the entry's fields by the record definition table, then
     // checks the field count (padding, messages 1007 and 1008).
     void splitFields(ZefEntry& entry, const wchar_t* fieldText);
+    void splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t length);
     // Every "@KOMMA@" becomes ",".
     static void replaceCommaPlaceholders(EString& text);
 
@@ -111,6 +112,7 @@ private:
     std::uint32_t m_nFileLength = 0;
     int m_iLineCounter = 0;
     AfInterfaceSmartPtr<IV5LanguageTool> m_languageTool;
+    IV5LanguageTool* m_pLanguageTool = nullptr; // what m_languageTool holds, for the per-field calls
     wchar_t m_cSeparator = L',';
     EString m_sCurrentLine;
     bool m_bLookAhead = false;
@@ -127,4 +129,10 @@ private:
     bool m_bMsgHandlerWasSilent = false;
     // One entry reused for every record of a pass.
     ZefEntry m_entry;
+    // Where the file position can be, from the lines read since it was last asked: a line of
+    // n characters took n bytes and at most two more for its line end. Progress asks the file
+    // only when the two bounds fall on different steps (asking costs a system call).
+    long long m_nPositionLow = 0;
+    long long m_nPositionHigh = 0;
+    bool m_bPositionKnown = false;
 };

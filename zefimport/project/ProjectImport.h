@@ -6,6 +6,7 @@
 // data; the process pass builds the project object, the pages and their components; the
 // completion finishes the project.
 
+#include "document/ZefCompManager.h"
 #include "frame/BaseParser.h"
 #include "project/ZefPageManager.h"
 #include "project/ZefProjectManager.h"
@@ -128,6 +129,7 @@ private:
     ProjectHandle m_hProject;
     ZefProjectManager m_projectManager;
     ZefPageManager m_pageManager;
+    ZefCompManager m_compManager;
     ZefBaseManager* m_pCurrentReceiver = nullptr;
 
     int m_i956 = 0, m_i957 = 0, m_i958 = 0, m_i966 = 0, m_i963 = 0;

@@ -79,9 +79,9 @@ bool ProjectImport::process(ZefEntry& entry)
     switch (entry.getRecordNumber()) {
     case 850: {
         const bool ok = m_pageManager.importPage(project) && importCurrentComponent() && createComponent(entry);
+        // The component reads its own record 850.
         m_pCurrentReceiver = componentReceiver();
-        if (m_pCurrentReceiver)
-            m_pCurrentReceiver->addEntry(entry);
+        m_pCurrentReceiver->addEntry(entry);
         return ok;
     }
     case 901: {
@@ -353,8 +353,14 @@ void ProjectImport::runNormConversion(EProgress* progress, const EString& text)
 
 // ---------------------------------------------------------------- components
 
-bool ProjectImport::importCurrentComponent() { return true; }
+bool ProjectImport::importCurrentComponent()
+{
+    return m_compManager.import(m_pageManager.getCurrentPage(), m_lDatabaseId);
+}
 
-bool ProjectImport::createComponent(ZefEntry& /*entry*/) { return true; }
+bool ProjectImport::createComponent(ZefEntry& entry)
+{
+    return m_compManager.createZefComp(m_pageManager.getCurrentPage(), entry) != nullptr;
+}
 
-ZefBaseManager* ProjectImport::componentReceiver() { return nullptr; }
+ZefBaseManager* ProjectImport::componentReceiver() { return &m_compManager; }

@@ -170,6 +170,8 @@ inline EString operator+(wchar_t a, const EString& b) { EString r(1, a); r.appen
 
 // Prints the text as UTF-8 (test output, terminal).
 std::ostream& operator<<(std::ostream& out, const EString& text);
+// Test output prints the text, not its characters one by one.
+void PrintTo(const EString& text, std::ostream* out);
 
 namespace std {
 template <> struct hash<EString> {

@@ -1,7 +1,9 @@
 #pragma once
 // What the stand-in's named interfaces "V5LanguageTool" and "IMsgManagementIf" were told, and
 // the switches tests use on them. Every interface object the host hands out is a thin view
-// over this shared state, so what one object is told, another answers.
+// over this shared state, so what one object is told, another answers. Creating either
+// interface passes the fault point "interface:<name>" (Q7Faults), so tests can make the
+// creation throw.
 
 #include <corekit/EString.h>
 #include <storeids/DbObjectId.h>

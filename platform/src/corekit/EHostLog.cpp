@@ -11,7 +11,7 @@ struct LogState {
     EHostLog::Observer observer;
 };
 
-LogState& state() {
+LogState &state() {
     static LogState s;
     return s;
 }
@@ -19,7 +19,7 @@ LogState& state() {
 } // namespace
 
 long EHostLog::append(EHostLogEntry entry) {
-    LogState& s = state();
+    LogState &s = state();
     s.entries.push_back(std::move(entry));
     long index = static_cast<long>(s.entries.size()) - 1;
     if (s.observer)
@@ -27,11 +27,13 @@ long EHostLog::append(EHostLogEntry entry) {
     return index;
 }
 
-const std::vector<EHostLogEntry>& EHostLog::entries() { return state().entries; }
+const std::vector<EHostLogEntry> &EHostLog::entries() {
+    return state().entries;
+}
 
 std::vector<EHostLogEntry> EHostLog::entriesOf(EHostLogEntry::Kind kind) {
     std::vector<EHostLogEntry> out;
-    for (const EHostLogEntry& e : state().entries)
+    for (const EHostLogEntry &e : state().entries)
         if (e.kind == kind)
             out.push_back(e);
     return out;
@@ -39,33 +41,47 @@ std::vector<EHostLogEntry> EHostLog::entriesOf(EHostLogEntry::Kind kind) {
 
 std::vector<EString> EHostLog::textsOf(EHostLogEntry::Kind kind) {
     std::vector<EString> out;
-    for (const EHostLogEntry& e : state().entries)
+    for (const EHostLogEntry &e : state().entries)
         if (e.kind == kind)
             out.push_back(e.text);
     return out;
 }
 
-size_t EHostLog::size() { return state().entries.size(); }
+size_t EHostLog::size() {
+    return state().entries.size();
+}
 
-void EHostLog::clear() { state().entries.clear(); }
+void EHostLog::clear() {
+    state().entries.clear();
+}
 
-void EHostLog::setObserver(Observer observer) { state().observer = std::move(observer); }
+void EHostLog::setObserver(Observer observer) {
+    state().observer = std::move(observer);
+}
 
-const char* EHostLog::kindName(EHostLogEntry::Kind kind) {
+const char *EHostLog::kindName(EHostLogEntry::Kind kind) {
     switch (kind) {
-    case EHostLogEntry::Kind::Message: return "message";
-    case EHostLogEntry::Kind::Shown: return "shown";
-    case EHostLogEntry::Kind::Assert: return "assert";
-    case EHostLogEntry::Kind::Debug: return "debug";
-    case EHostLogEntry::Kind::Action: return "action";
-    case EHostLogEntry::Kind::Command: return "command";
-    case EHostLogEntry::Kind::Progress: return "progress";
-    case EHostLogEntry::Kind::Decision: return "decision";
+    case EHostLogEntry::Kind::Message:
+        return "message";
+    case EHostLogEntry::Kind::Shown:
+        return "shown";
+    case EHostLogEntry::Kind::Assert:
+        return "assert";
+    case EHostLogEntry::Kind::Debug:
+        return "debug";
+    case EHostLogEntry::Kind::Action:
+        return "action";
+    case EHostLogEntry::Kind::Command:
+        return "command";
+    case EHostLogEntry::Kind::Progress:
+        return "progress";
+    case EHostLogEntry::Kind::Decision:
+        return "decision";
     }
     return "unknown";
 }
 
-std::string EHostLog::toJson(const EHostLogEntry& e) {
+std::string EHostLog::toJson(const EHostLogEntry &e) {
     nlohmann::json j;
     j["kind"] = kindName(e.kind);
     j["text"] = e.text.toUtf8();
@@ -83,7 +99,7 @@ std::string EHostLog::toJson(const EHostLogEntry& e) {
         j["ref"] = e.ref;
     if (!e.params.empty()) {
         nlohmann::json params = nlohmann::json::array();
-        for (const auto& p : e.params)
+        for (const auto &p : e.params)
             params.push_back(nlohmann::json::array({p.first.toUtf8(), p.second.toUtf8()}));
         j["params"] = params;
     }
@@ -92,14 +108,14 @@ std::string EHostLog::toJson(const EHostLogEntry& e) {
 
 std::string EHostLog::toJsonLines() {
     std::string out;
-    for (const EHostLogEntry& e : state().entries) {
+    for (const EHostLogEntry &e : state().entries) {
         out += toJson(e);
         out += '\n';
     }
     return out;
 }
 
-bool EHostLog::writeJsonLines(const std::string& path) {
+bool EHostLog::writeJsonLines(const std::string &path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
@@ -108,8 +124,8 @@ bool EHostLog::writeJsonLines(const std::string& path) {
     return static_cast<bool>(out);
 }
 
-long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module, const EString& source,
-                        int line) {
+long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString &text, const EString &module,
+                        const EString &source, int line) {
     EHostLogEntry e;
     e.kind = kind;
     e.text = text;

@@ -11,9 +11,11 @@ void EModule::initTrace() {
     m_traceInitialised = true;
 }
 
-EString getVemPath(bool) { return L"C:\\Q7"; }
+EString getVemPath(bool) {
+    return L"C:\\Q7";
+}
 
-void DbDTString::sortEStrings(std::vector<EString>& texts) {
+void DbDTString::sortEStrings(std::vector<EString> &texts) {
     std::sort(texts.begin(), texts.end(),
-              [](const EString& a, const EString& b) { return static_cast<const std::wstring&>(a) < b; });
+              [](const EString &a, const EString &b) { return static_cast<const std::wstring &>(a) < b; });
 }

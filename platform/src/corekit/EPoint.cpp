@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-EPoint& EPoint::rotate(double angle) {
+EPoint &EPoint::rotate(double angle) {
     const double quarter = M_PI / 2.0;
     const double turns = angle / quarter;
     const double nearest = std::round(turns);
@@ -12,10 +12,17 @@ EPoint& EPoint::rotate(double angle) {
             q += 4;
         const double x = m_x, y = m_y;
         switch (q) {
-        case 1: m_x = -y, m_y = x; break;
-        case 2: m_x = -x, m_y = -y; break;
-        case 3: m_x = y, m_y = -x; break;
-        default: break;
+        case 1:
+            m_x = -y, m_y = x;
+            break;
+        case 2:
+            m_x = -x, m_y = -y;
+            break;
+        case 3:
+            m_x = y, m_y = -x;
+            break;
+        default:
+            break;
         }
         // No negative zero from exact turns: (0, 1) turned twice is (0, -1), not (-0, -1).
         if (m_x == 0.0)

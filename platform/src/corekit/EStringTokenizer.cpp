@@ -1,6 +1,6 @@
 #include <corekit/EStringTokenizer.h>
 
-EStringTokenizer::EStringTokenizer(const EString& text, const EString& separators) {
+EStringTokenizer::EStringTokenizer(const EString &text, const EString &separators) {
     if (text.empty())
         return;
     EString current;
@@ -21,7 +21,7 @@ EString EStringTokenizer::nextToken() {
     return m_tokens[m_next++];
 }
 
-bool EStringTokenizer::nextToken(EString& token) {
+bool EStringTokenizer::nextToken(EString &token) {
     if (m_next >= m_tokens.size())
         return false;
     token = m_tokens[m_next++];
@@ -29,5 +29,6 @@ bool EStringTokenizer::nextToken(EString& token) {
 }
 
 EString EStringTokenizer::getToken(int i) const {
-    return (i >= 0 && static_cast<size_t>(i) < m_tokens.size()) ? m_tokens[static_cast<size_t>(i)] : EString();
+    return (i >= 0 && static_cast<size_t>(i) < m_tokens.size()) ? m_tokens[static_cast<size_t>(i)]
+                                                                : EString();
 }

@@ -1,31 +1,16 @@
 #include <drawmodel/DmgImageHandle.h>
 
-#include <objhandles/Q7Faults.h>
+#include <attrlib/EPropertyValue.h>
 
-namespace {
-nlohmann::json toJson(const EMultiLangString& text)
+// The description is written like every multi-language text of the database file.
+void DmgImageHandle::setDescription(const EMultiLangString& text) { setField("description", EPropertyValue(text).toJson()); }
+
+EMultiLangString DmgImageHandle::getDescription() const
 {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& entry : text.getTexts())
-        out[std::to_string(entry.first)] = entry.second.toUtf8();
-    return out;
+    if (!hasField("description"))
+        return EMultiLangString();
+    return EPropertyValue::fromJson(getField("description"), EPropertyValue::TypeMultiLang).getMultiLangString();
 }
-
-EMultiLangString fromJson(const nlohmann::json& value)
-{
-    EMultiLangString out;
-    if (!value.is_object())
-        return out;
-    for (auto it = value.begin(); it != value.end(); ++it)
-        if (it.value().is_string())
-            out.setString(static_cast<ISO639Code::Language>(std::stoi(it.key())), EString::fromUtf8(it.value().get<std::string>()));
-    return out;
-}
-}
-
-void DmgImageHandle::setDescription(const EMultiLangString& text) { setField("description", toJson(text)); }
-
-EMultiLangString DmgImageHandle::getDescription() const { return fromJson(getField("description")); }
 
 bool DmgImageHandle::getArea(EPoint& lowerLeft, EPoint& upperRight) const
 {

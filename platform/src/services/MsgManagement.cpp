@@ -6,6 +6,7 @@
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
 #include <objhandles/DMHandleBase.h>
+#include <objhandles/Q7Faults.h>
 
 namespace {
 
@@ -25,6 +26,9 @@ DbObjectId idOf(const DMHandleBase& handle)
 class MsgManagement : public IMsgManagementIf
 {
 public:
+    // Fault point "interface:IMsgManagementIf": tests make the creation of the interface throw.
+    MsgManagement() { Q7Faults::hit("interface:IMsgManagementIf"); }
+
     bool addMessage(unsigned long& databaseId, int group, int number, const EString& text,
                     const DMHandleBase& object, int /*reserved1*/, const DMHandleBase& second,
                     const EString& /*extra*/, int /*reserved2*/) override

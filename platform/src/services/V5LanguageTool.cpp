@@ -13,6 +13,7 @@
 #include <appshell/AfInterfaceRegistrator.h>
 #include <corekit/EMultiLangString.h>
 #include <corekit/ISO639Code.h>
+#include <objhandles/Q7Faults.h>
 
 namespace {
 
@@ -46,6 +47,9 @@ const wchar_t kLanguageMark = 31;
 class V5LanguageTool : public IV5LanguageTool
 {
 public:
+    // Fault point "interface:V5LanguageTool": tests make the creation of a tool throw.
+    V5LanguageTool() { Q7Faults::hit("interface:V5LanguageTool"); }
+
     void setLanguage(const EString& language) override { state().language = language; }
 
     void convertLine(EString& /*text*/) override

@@ -15,7 +15,7 @@ wchar_t ECodePage::decode1252(unsigned char byte) {
     return static_cast<wchar_t>(byte);
 }
 
-EString ECodePage::decode1252(const std::string& bytes) {
+EString ECodePage::decode1252(const std::string &bytes) {
     EString out;
     out.reserve(bytes.size());
     for (char c : bytes)
@@ -32,7 +32,7 @@ unsigned char ECodePage::encode1252(wchar_t ch) {
     return '?';
 }
 
-std::string ECodePage::encode1252(const EString& text) {
+std::string ECodePage::encode1252(const EString &text) {
     std::string out;
     out.reserve(text.size());
     for (wchar_t ch : text)

@@ -7,13 +7,13 @@
 
 namespace fs = std::filesystem;
 
-bool EDir::existDir(const EString& path) {
+bool EDir::existDir(const EString &path) {
     std::string local = ELocalPath::resolve(path);
     std::error_code ec;
     return !local.empty() && fs::is_directory(local, ec);
 }
 
-bool EDir::existPath(const EString& path) {
+bool EDir::existPath(const EString &path) {
     std::string local = ELocalPath::resolve(path);
     std::error_code ec;
     return !local.empty() && fs::exists(local, ec);
@@ -30,7 +30,7 @@ unsigned long EDir::getLogicalDrives() {
     return mask;
 }
 
-bool EDir::makeDir(const EString& path) {
+bool EDir::makeDir(const EString &path) {
     std::string local = ELocalPath::resolve(path);
     if (local.empty())
         return false;
@@ -39,7 +39,7 @@ bool EDir::makeDir(const EString& path) {
     return fs::is_directory(local, ec);
 }
 
-bool EDir::matchWildcard(const EString& pattern, const EString& name) {
+bool EDir::matchWildcard(const EString &pattern, const EString &name) {
     // Iterative match with back-tracking to the last "*".
     size_t p = 0, n = 0, star = EString::npos, mark = 0;
     while (n < name.size()) {
@@ -61,13 +61,13 @@ bool EDir::matchWildcard(const EString& pattern, const EString& name) {
     return p == pattern.size();
 }
 
-bool EDir::findFirstFile(const EString& pattern, EString& name) {
+bool EDir::findFirstFile(const EString &pattern, EString &name) {
     findClose();
     size_t sep = pattern.find_last_of(L"\\/");
     m_dir = sep == EString::npos ? EString() : EString(pattern.substr(0, sep));
     EString namePattern = sep == EString::npos ? pattern : EString(pattern.substr(sep + 1));
-    std::string local = sep == EString::npos ? std::string(".")
-                                             : ELocalPath::resolve(m_dir.empty() ? EString(L"\\") : m_dir);
+    std::string local =
+        sep == EString::npos ? std::string(".") : ELocalPath::resolve(m_dir.empty() ? EString(L"\\") : m_dir);
     std::error_code ec;
     if (!local.empty())
         for (fs::directory_iterator it(local, ec), end; !ec && it != end; it.increment(ec)) {
@@ -79,7 +79,7 @@ bool EDir::findFirstFile(const EString& pattern, EString& name) {
     return findNextFile(name);
 }
 
-bool EDir::findNextFile(EString& name) {
+bool EDir::findNextFile(EString &name) {
     if (m_next >= m_matches.size())
         return false;
     name = m_matches[m_next++].first;
@@ -94,7 +94,7 @@ void EDir::findClose() {
 EString EDir::getFoundFullName() const {
     if (m_next == 0 || m_next > m_matches.size())
         return EString();
-    const EString& name = m_matches[m_next - 1].first;
+    const EString &name = m_matches[m_next - 1].first;
     return m_dir.empty() ? name : m_dir + L"\\" + name;
 }
 

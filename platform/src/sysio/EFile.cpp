@@ -20,12 +20,12 @@ namespace {
 int g_readFailAfter = -1;
 bool g_closeFails = false;
 
-std::map<std::string, ETime>& modificationTimes() {
+std::map<std::string, ETime> &modificationTimes() {
     static std::map<std::string, ETime> m;
     return m;
 }
 
-std::string key(const std::string& local) {
+std::string key(const std::string &local) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(local, ec);
     return ec ? local : p.string();
@@ -37,7 +37,7 @@ ETime fromEpoch(std::time_t t) {
     return ETime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-bool statusOf(const std::string& local, const EString& name, EFileStatus& status) {
+bool statusOf(const std::string &local, const EString &name, EFileStatus &status) {
     status = EFileStatus();
     struct stat st {};
     if (local.empty() || ::stat(local.c_str(), &st) != 0)
@@ -60,7 +60,7 @@ EFile::~EFile() {
         std::fclose(m_file);
 }
 
-bool EFile::open(const EString& name, unsigned flags, unsigned) {
+bool EFile::open(const EString &name, unsigned flags, unsigned) {
     if (m_file) {
         std::fclose(m_file);
         m_file = nullptr;
@@ -73,12 +73,14 @@ bool EFile::open(const EString& name, unsigned flags, unsigned) {
         m_file = std::fopen(m_localPath.c_str(), "rb");
     if (!m_file) {
         int err = errno;
-        EString why = m_localPath.empty() ? EString(L"its drive does not exist")
-                                          : (fs::exists(m_localPath, ec) && !fs::is_regular_file(m_localPath, ec)
-                                                 ? EString(L"it is not a file")
-                                                 : EString::fromUtf8(std::strerror(err ? err : ENOENT)));
-        throw EBaseException(L"sysio", EString(), EString::formatted(L"The file %s cannot be opened: %s.", name, why),
-                             4, L"EFile", __LINE__, err ? err : ENOENT);
+        EString why = m_localPath.empty()
+                          ? EString(L"its drive does not exist")
+                          : (fs::exists(m_localPath, ec) && !fs::is_regular_file(m_localPath, ec)
+                                 ? EString(L"it is not a file")
+                                 : EString::fromUtf8(std::strerror(err ? err : ENOENT)));
+        throw EBaseException(L"sysio", EString(),
+                             EString::formatted(L"The file %s cannot be opened: %s.", name, why), 4, L"EFile",
+                             __LINE__, err ? err : ENOENT);
     }
     return true;
 }
@@ -103,7 +105,7 @@ void EFile::checkReadFault() {
         --g_readFailAfter;
 }
 
-size_t EFile::read(void* buffer, size_t count) {
+size_t EFile::read(void *buffer, size_t count) {
     if (!m_file)
         return 0;
     size_t n = std::fread(buffer, 1, count, m_file);
@@ -112,7 +114,7 @@ size_t EFile::read(void* buffer, size_t count) {
     return n;
 }
 
-bool EFile::readLine(EString& line) {
+bool EFile::readLine(EString &line) {
     if (!m_file)
         return false;
     checkReadFault();
@@ -144,7 +146,9 @@ long long EFile::seek(long long offset, int from) {
     return getPosition();
 }
 
-long long EFile::getPosition() const { return m_file ? static_cast<long long>(ftello(m_file)) : -1; }
+long long EFile::getPosition() const {
+    return m_file ? static_cast<long long>(ftello(m_file)) : -1;
+}
 
 long long EFile::getLength() const {
     if (!m_file)
@@ -155,18 +159,26 @@ long long EFile::getLength() const {
     return static_cast<long long>(st.st_size);
 }
 
-bool EFile::getStatus(EFileStatus& status) const { return statusOf(m_localPath, m_name, status); }
+bool EFile::getStatus(EFileStatus &status) const {
+    return statusOf(m_localPath, m_name, status);
+}
 
-bool EFile::getStatus(const EString& name, EFileStatus& status) {
+bool EFile::getStatus(const EString &name, EFileStatus &status) {
     return statusOf(ELocalPath::resolve(name), name, status);
 }
 
-void EFile::setModificationTime(const EString& name, const ETime& time) {
+void EFile::setModificationTime(const EString &name, const ETime &time) {
     modificationTimes()[key(ELocalPath::resolve(name))] = time;
 }
 
-void EFile::clearModificationTimes() { modificationTimes().clear(); }
+void EFile::clearModificationTimes() {
+    modificationTimes().clear();
+}
 
-void EFile::injectReadFailureAfter(int lines) { g_readFailAfter = lines; }
+void EFile::injectReadFailureAfter(int lines) {
+    g_readFailAfter = lines;
+}
 
-void EFile::injectCloseFailure(bool fail) { g_closeFails = fail; }
+void EFile::injectCloseFailure(bool fail) {
+    g_closeFails = fail;
+}

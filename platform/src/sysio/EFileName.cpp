@@ -7,7 +7,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-int lastSep(const EString& s) {
+int lastSep(const EString &s) {
     size_t a = s.find_last_of(L"\\/");
     return a == EString::npos ? -1 : static_cast<int>(a);
 }
@@ -41,13 +41,13 @@ EString EFileName::getExtension(bool withDot) const {
     return name.mid(withDot ? dot : dot + 1);
 }
 
-void EFileName::setFileName(const EString& nameWithoutExtension) {
+void EFileName::setFileName(const EString &nameWithoutExtension) {
     int sep = lastSep(m_name);
     EString head = m_name.left(sep + 1);
     m_name = head + nameWithoutExtension + getExtension(true);
 }
 
-void EFileName::setExtension(const EString& extension) {
+void EFileName::setExtension(const EString &extension) {
     int sep = lastSep(m_name);
     EString head = m_name.left(sep + 1);
     EString base = getFileName(false);
@@ -68,7 +68,9 @@ bool EFileName::isRelative() const {
     return !(ELocalPath::isDrivePath(m_name) || m_name[0] == L'\\' || m_name[0] == L'/' || m_name[0] == L'$');
 }
 
-std::string EFileName::getLocalPath() const { return ELocalPath::resolve(m_name); }
+std::string EFileName::getLocalPath() const {
+    return ELocalPath::resolve(m_name);
+}
 
 bool EFileName::existFile() const {
     if (m_name.empty())
@@ -87,7 +89,7 @@ bool EFileName::findFile() {
     return true;
 }
 
-bool EFileName::copyToFile(const EFileName& dest) const {
+bool EFileName::copyToFile(const EFileName &dest) const {
     if (!existFile())
         return false;
     std::string to = dest.getLocalPath();

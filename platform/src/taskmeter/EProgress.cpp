@@ -5,19 +5,20 @@
 #include <algorithm>
 
 namespace {
-void logProgress(const EString& title, const char* event, double share, int depth) {
+void logProgress(const EString &title, const char *event, double share, int depth) {
     EHostLogEntry e;
     e.kind = EHostLogEntry::Kind::Progress;
     e.text = title;
-    e.params = {{L"event", EString::fromUtf8(event)}, {L"share", EString().set(share)},
+    e.params = {{L"event", EString::fromUtf8(event)},
+                {L"share", EString().set(share)},
                 {L"depth", EString().set(depth)}};
     EHostLog::append(std::move(e));
 }
 } // namespace
 
-EProgress::EProgress(const EString& title) : m_title(title) {}
+EProgress::EProgress(const EString &title) : m_title(title) {}
 
-void EProgress::beginPart(double share, const EString& title, int neededSteps) {
+void EProgress::beginPart(double share, const EString &title, int neededSteps) {
     Part p;
     p.title = title;
     p.share = share;
@@ -31,7 +32,7 @@ void EProgress::beginPart(double share, const EString& title, int neededSteps) {
         f.span = std::min(clamped, 100.0 - std::min(m_rootChildShares, 100.0)) / 100.0;
         m_rootChildShares += clamped;
     } else {
-        Frame& parent = m_open.back();
+        Frame &parent = m_open.back();
         double used = std::min(parent.childShares, 100.0);
         f.base = parent.base + parent.span * used / 100.0;
         f.span = parent.span * std::min(clamped, 100.0 - used) / 100.0;
@@ -61,7 +62,7 @@ void EProgress::step(int steps) {
     notify(Event::Step);
 }
 
-void EProgress::setTitle(const EString& title) {
+void EProgress::setTitle(const EString &title) {
     if (m_open.empty())
         m_title = title;
     else
@@ -85,8 +86,8 @@ EString EProgress::getCurrentTitle() const {
 double EProgress::getFraction() const {
     if (m_open.empty())
         return std::min(m_rootChildShares, 100.0) / 100.0;
-    const Frame& f = m_open.back();
-    const Part& p = m_parts[f.part];
+    const Frame &f = m_open.back();
+    const Part &p = m_parts[f.part];
     double inner = std::min(f.childShares, 100.0) / 100.0;
     if (p.neededSteps > 0)
         inner = std::max(inner, std::min(1.0, static_cast<double>(p.steps) / p.neededSteps));

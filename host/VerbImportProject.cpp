@@ -1,0 +1,144 @@
+// q7host verb import-project: turns an old project directory (its project exchange file) into
+// a new host project database, written as a JSON file, and prints a short summary.
+
+#include "HostContext.h"
+#include "HostVerb.h"
+
+#include <corekit/EHostLog.h>
+#include <corekit/EString.h>
+#include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7Store.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/Q7DatabaseFile.h>
+#include <sysio/ELocalPath.h>
+#include <v5import/IV5ZefImport.h>
+#include <v5import/V5ImportRecords.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string source;
+    std::string target;
+    std::string displayName;
+    std::string language;
+    int shareDivisor = 1;
+    bool masterDataOnly = false;
+    bool createCables = false;
+    bool potentialArrowVariant = false;
+    bool normConversion = false;
+    bool fluidUserDefined = false;
+    bool takeFrameNumbers = false;
+} s_options;
+
+// The project database the import made for the target file: the one of that file, else the
+// newest project database whose file begins with the target's name (a norm-converted project
+// carries a name appendix).
+DbDatabaseId findProjectDatabase(const EString& target)
+{
+    DbDatabaseId id = EsDatabaseInterface::getId(target);
+    if (id != DB_ID_NONE)
+        return id;
+    EString stem = target;
+    const std::size_t dot = stem.find_last_of(L'.');
+    if (dot != EString::npos)
+        stem.erase(dot);
+    for (DbDatabaseId candidate : Q7Store::instance().databaseIds())
+        if (EsDatabaseInterface::getPath(candidate).startsWith(stem))
+            id = candidate;
+    return id;
+}
+
+void printSummary(DbDatabaseId db)
+{
+    std::map<std::string, int> counts;
+    if (db != DB_ID_NONE) {
+        const nlohmann::json doc = Q7DatabaseFile::toJson(db);
+        for (const auto& object : doc.value("objects", nlohmann::json::array())) {
+            const std::string cls = object.value("class", "");
+            if (Q7ClassRegistry::isA(cls, "DMPage"))
+                ++counts["pages"];
+            else if (Q7ClassRegistry::isA(cls, "DMFunction"))
+                ++counts["functions"];
+            else if (Q7ClassRegistry::isA(cls, "DmgBaseText"))
+                ++counts["texts"];
+            else if (Q7ClassRegistry::isA(cls, "DmgVisibleInstance") || Q7ClassRegistry::isA(cls, "DmgGroup") ||
+                     Q7ClassRegistry::isA(cls, "DmgBaseReference"))
+                ++counts["graphics"];
+        }
+    }
+    std::map<int, int> severities;
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+        ++severities[entry.severity];
+    std::printf("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
+                counts["texts"], counts["graphics"]);
+    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages\n", severities[5], severities[4],
+                severities[2], severities[1]);
+}
+
+int run(HostContext& host)
+{
+    zefimportprojectdata request;
+    request.sourceFile = ELocalPath::toModulePath(s_options.source);
+    request.targetFile = ELocalPath::toModulePath(s_options.target);
+    request.displayName = s_options.displayName.empty() ? request.sourceFile
+                                                        : EString::fromUtf8(s_options.displayName);
+    request.language = EString::fromUtf8(s_options.language);
+    request.progress = host.progress();
+    request.shareDivisor = s_options.shareDivisor;
+    request.masterDataOnly = s_options.masterDataOnly;
+    request.createCables = s_options.createCables;
+    request.potentialArrowVariant = s_options.potentialArrowVariant;
+    request.normConversion = s_options.normConversion;
+    request.fluidUserDefined = s_options.fluidUserDefined;
+    request.takeFrameNumbers = s_options.takeFrameNumbers;
+
+    const bool ok = host.import()->importProject(request);
+
+    const DbDatabaseId db = findProjectDatabase(request.targetFile);
+    if (db != DB_ID_NONE) {
+        std::string error;
+        const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
+        if (!Q7DatabaseFile::write(db, path, &error))
+            std::fprintf(stderr, "q7host: the project database could not be written to %s: %s\n", path.c_str(),
+                         error.c_str());
+        else
+            std::printf("project database: %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "q7host: no project database was made for %s\n", s_options.target.c_str());
+    }
+    printSummary(db);
+    return host.answer(ok, "importProject");
+}
+
+HostVerbRegistration s_verb({"import-project", "Imports an old project (its project exchange file) into a new project database",
+                             [](CLI::App& verb) {
+                                 verb.add_option("SOURCE", s_options.source, "the project exchange file of the old project")
+                                     ->required();
+                                 verb.add_option("--target", s_options.target, "file of the new project database")
+                                     ->required();
+                                 verb.add_option("--display-name", s_options.displayName,
+                                                 "name shown in progress texts and messages (default: SOURCE)");
+                                 verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
+                                 verb.add_option("--share-divisor", s_options.shareDivisor,
+                                                 "each part of the import takes 100 / N of the progress")
+                                     ->check(CLI::PositiveNumber);
+                                 verb.add_flag("--master-data-only", s_options.masterDataOnly,
+                                               "import the master data only, without pages");
+                                 verb.add_flag("--create-cables", s_options.createCables,
+                                               "create cables after the pages are imported");
+                                 verb.add_flag("--potential-arrow-variant", s_options.potentialArrowVariant,
+                                               "place potential arrows in their variant");
+                                 verb.add_flag("--norm-conversion", s_options.normConversion,
+                                               "convert the finished project to the norm (name appendix)");
+                                 verb.add_flag("--fluid-user-defined", s_options.fluidUserDefined,
+                                               "fluid pages and devices get the user-defined structure");
+                                 verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
+                                               "plot frames named by frame numbers are imported too");
+                             },
+                             run});
+
+} // namespace

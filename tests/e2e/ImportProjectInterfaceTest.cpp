@@ -1,0 +1,191 @@
+// The project import through the import interface, with faults the platform injects: an
+// analyse pass that fails, missing catalogues, a cancel in the middle of the page pass, a
+// host exception during the completion, and two imports one after the other.
+
+#include <gtest/gtest.h>
+
+#include "frame/ZefSettings.h"
+#include "project/ProjectImport.h"
+
+#include <appshell/AfActionManager.h>
+#include <appshell/AfInterfaceManager.h>
+#include <appshell/AfModule.h>
+#include <corekit/EHostLog.h>
+#include <objhandles/IDMChangeInfoManager.h>
+#include <objhandles/IDMUndoRedo.h>
+#include <objhandles/Q7Faults.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <sysio/ELocalPath.h>
+#include <taskmeter/EProgress.h>
+#include <v5import/IV5ZefImport.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
+
+// An old project folder: the demo's catalogues and parameters, and the given exchange file.
+fs::path makeProject(const std::string& name, const std::string& exchangeFile, bool withCatalogues = true)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / ("iface_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "old");
+    for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
+        if (withCatalogues || std::string(file) == "projekt.v5s")
+            fs::copy_file(demoDir() / file, dir / "old" / file);
+    std::ofstream(dir / "old" / "P.ZEF", std::ios::binary) << exchangeFile;
+    return dir;
+}
+
+const char* const s_twoPages = "4001 two pages\r\n"
+                               "901 1\r\n902 1\r\n850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n"
+                               "901 2\r\n902 1\r\n850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n";
+
+class ImportProjectInterface : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AfModule::startModules();
+        IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
+        m_import = dynamic_cast<IV5ZefImport*>(object);
+        ASSERT_NE(m_import, nullptr);
+        EHostLog::clear();
+        Q7Faults::reset();
+    }
+    void TearDown() override
+    {
+        Q7Faults::reset();
+        if (m_import)
+            m_import->release();
+    }
+
+    bool importProject(const fs::path& dir, EProgress* progress = nullptr, bool masterDataOnly = false)
+    {
+        zefimportprojectdata request;
+        request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
+        request.displayName = request.sourceFile;
+        request.targetFile = ELocalPath::toModulePath((dir / "new.q7p").string());
+        request.progress = progress;
+        request.masterDataOnly = masterDataOnly;
+        m_target = request.targetFile;
+        return m_import->importProject(request);
+    }
+
+    DbDatabaseId targetDatabase() const { return EsDatabaseInterface::getId(m_target); }
+
+    // Messages of the host log with a given severity whose text holds a part.
+    static int countMessages(int severity, const std::wstring& part)
+    {
+        int n = 0;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+            if (e.severity == severity && e.text.find(part) != std::wstring::npos)
+                ++n;
+        return n;
+    }
+    static bool actionRan(const std::wstring& name)
+    {
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Action))
+            if (e.text == name)
+                return true;
+        return false;
+    }
+
+    IV5ZefImport* m_import = nullptr;
+    EString m_target;
+};
+
+} // namespace
+
+TEST_F(ImportProjectInterface, TwoPagesImportAndAnswerTrue)
+{
+    const fs::path dir = makeProject("ok", s_twoPages);
+    EXPECT_TRUE(importProject(dir));
+    EXPECT_NE(targetDatabase(), DB_ID_NONE);
+    EXPECT_TRUE(actionRan(L"XPrjActionProjectUpdate"));
+    EXPECT_TRUE(actionRan(L"XEGActionUpdatePathNumbering"));
+    EXPECT_EQ(m_import->getResultSeverity(), 99);
+}
+
+TEST_F(ImportProjectInterface, FailingAnalysePassCreatesNothing)
+{
+    // A first line numbered above 5700 is not a project exchange file.
+    const fs::path dir = makeProject("analyse", "5701 not a project\r\n901 1\r\n");
+    const bool undoBefore = IDMUndoRedo::getInstance()->isUndoEnabled();
+    EXPECT_FALSE(importProject(dir));
+    EXPECT_EQ(countMessages(5, L"P.ZEF"), 1); // message 594 names the file
+    EXPECT_EQ(m_import->getResultSeverity(), 5);
+    EXPECT_EQ(targetDatabase(), DB_ID_NONE);
+    EXPECT_EQ(IDMUndoRedo::getInstance()->isUndoEnabled(), undoBefore);
+    EXPECT_TRUE(IDMChangeInfoManager::getInstance()->isChangeInfoEnabled());
+}
+
+TEST_F(ImportProjectInterface, MissingCataloguesAreReportedAndTheImportGoesOn)
+{
+    const fs::path dir = makeProject("catalogues", s_twoPages, false);
+    EXPECT_FALSE(importProject(dir));
+    EXPECT_EQ(countMessages(4, L"STECKER.KLS"), 1);
+    EXPECT_EQ(countMessages(4, L"KABEL.KLB"), 1);
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
+    EXPECT_NE(targetDatabase(), DB_ID_NONE); // the project is made all the same
+}
+
+TEST_F(ImportProjectInterface, CancelInThePagePassFailsWithoutCleanUp)
+{
+    const fs::path dir = makeProject("cancel", s_twoPages);
+    EProgress progress;
+    // The analyse pass polls once per record (9 records); the process pass is cancelled in
+    // its second page.
+    progress.setCancelAtPoll(15);
+    EXPECT_FALSE(importProject(dir, &progress));
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
+    EXPECT_FALSE(actionRan(L"XPrjActionProjectUpdate")); // no completion
+    EXPECT_FALSE(actionRan(L"XEGActionUpdatePathNumbering"));
+    EXPECT_NE(targetDatabase(), DB_ID_NONE); // the half-made project stays for the user to see
+    EXPECT_TRUE(IDMUndoRedo::getInstance()->isUndoEnabled());
+}
+
+TEST_F(ImportProjectInterface, HostExceptionInTheCompletionRemovesTheProject)
+{
+    const fs::path dir = makeProject("exception", s_twoPages);
+    Q7Faults::arm("IEsConnectionUpdateManager::updateConnections", Q7FaultAction::Throw, 0, 1);
+    EXPECT_FALSE(importProject(dir));
+    EXPECT_EQ(targetDatabase(), DB_ID_NONE);
+    EXPECT_GE(countMessages(4, EString::loadResString(584, L"ZefImport").substr(0, 10)), 1);
+    EXPECT_TRUE(actionRan(L"EsProject::removeProjectHierarchy"));
+    EXPECT_TRUE(IDMUndoRedo::getInstance()->isUndoEnabled());
+    EXPECT_TRUE(IDMChangeInfoManager::getInstance()->isChangeInfoEnabled());
+}
+
+TEST_F(ImportProjectInterface, MasterDataFailureRemovesTheProject)
+{
+    const fs::path dir = makeProject("masterdata", s_twoPages);
+    Q7Faults::arm("EsProject::embedFunctionDefinitionLibrary", Q7FaultAction::Invalid, 0, 1);
+    EXPECT_FALSE(importProject(dir));
+    EXPECT_EQ(m_import->getResultSeverity(), 5);
+    EXPECT_EQ(targetDatabase(), DB_ID_NONE); // a retry is not blocked by a half-made project
+}
+
+TEST_F(ImportProjectInterface, SecondImportInheritsNothingOfTheFirst)
+{
+    // The first project has a fluid page, a parameter set and an old parameter.
+    const fs::path first = makeProject("first", "4001 fluid\r\n901 1\r\n902 22\r\n");
+    std::ofstream(first / "old" / "projekt.v5s", std::ios::binary) << "1200 5700\r\n1215 1\r\n";
+    std::ofstream(first / "old" / "ABC.LGO_", std::ios::binary) << "1200 5700\r\n403 404\r\n";
+    importProject(first);
+    EXPECT_TRUE(ProjectImport::s_projectHasFluid);
+    EXPECT_EQ(ProjectImport::s_parameterSets.count(L"ABC.LGO_"), 1u);
+
+    const fs::path second = makeProject("second", s_twoPages);
+    EXPECT_TRUE(importProject(second));
+    EXPECT_FALSE(ProjectImport::s_projectHasFluid);
+    EXPECT_TRUE(ProjectImport::s_parameterSets.empty());
+    EXPECT_EQ(ZefSettings::getProjectSettings().count(1215), 0u);
+}

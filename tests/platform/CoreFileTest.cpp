@@ -1,0 +1,308 @@
+// Files of the host stand-in: Windows-1252 text lines, byte positions, path splitting, the
+// drive table, case-insensitive look-up, directory search and path variables.
+
+#include <confstore/ESettings.h>
+#include <corekit/EBaseException.h>
+#include <sysio/CFileException.h>
+#include <sysio/ECodePage.h>
+#include <sysio/EDir.h>
+#include <sysio/EFileName.h>
+#include <sysio/ELocalPath.h>
+#include <sysio/EPathMap.h>
+#include <sysio/EStdioFile.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixtures = std::string(ZEF_FIXTURE_DIR) + "/platform";
+
+class CoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ESettings::reset();
+        ELocalPath::clearDrives();
+        EPathMap::reset();
+        m_tmp = fs::temp_directory_path() / ("core-file-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_tmp);
+        fs::create_directories(m_tmp);
+    }
+    void TearDown() override {
+        EFile::injectReadFailureAfter(-1);
+        EFile::injectCloseFailure(false);
+        EFile::clearModificationTimes();
+        EPathMap::reset();
+        ESettings::reset();
+        fs::remove_all(m_tmp);
+    }
+    void writeBytes(const fs::path &p, const std::string &bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    fs::path m_tmp;
+};
+
+TEST_F(CoreFile, Windows1252BytesDecodeToWhatTheOldGenerationMeant) {
+    struct Case {
+        unsigned char byte;
+        wchar_t ch;
+    } cases[] = {
+        {0x80, 0x20AC}, {0x81, 0x0081}, {0x8A, 0x0160}, {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090},
+        {0x95, 0x2022}, {0x96, 0x2013}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xB2, 0x00B2}, {0xBA, 0x00BA},
+        {0xCF, 0x00CF}, {0x1F, 0x001F}, {0x41, L'A'},   {0xFF, 0x00FF},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(ECodePage::decode1252(c.byte), c.ch);
+        EXPECT_EQ(ECodePage::encode1252(c.ch), c.byte);
+    }
+    for (int b = 0; b < 256; ++b)
+        EXPECT_NE(ECodePage::decode1252(static_cast<unsigned char>(b)), static_cast<wchar_t>(0xE001));
+}
+
+TEST_F(CoreFile, ReadStringStripsLineEndsAndDecodes) {
+    EStdioFile f;
+    ASSERT_TRUE(f.open(EString::fromUtf8(kFixtures + "/cp1252-lines.txt"), 0x40040, 128));
+    std::vector<EString> lines;
+    EString line;
+    while (f.readString(line))
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], L"4001 PE\u00cf"); // CR LF, code 207
+    EXPECT_EQ(lines[1].size(), 32u);       // 0x80..0x9F, one character each
+    EXPECT_EQ(lines[1][0], L'\u20ac');
+    EXPECT_EQ(lines[1][21], L'\u2022');
+    EXPECT_EQ(lines[2], L"997186\u00ba12,mm\u00b2"); // LF only, code 186, "²"
+    EXPECT_EQ(lines[3], L"");                        // an empty line is a line
+    EXPECT_EQ(lines[4], L"\u2022VAR");               // last line without line end
+    EXPECT_FALSE(f.readString(line));
+    EXPECT_EQ(f.getPosition(), f.getLength());
+    f.close();
+    EXPECT_FALSE(f.isValid());
+}
+
+TEST_F(CoreFile, PositionsCountBytes) {
+    writeBytes(m_tmp / "a.txt", "AB\r\nC\xb2\nlast");
+    EStdioFile f;
+    f.open(EString::fromUtf8((m_tmp / "a.txt").string()));
+    EXPECT_EQ(f.getLength(), 11);
+    EString line;
+    ASSERT_TRUE(f.readString(line));
+    EXPECT_EQ(f.getPosition(), 4) << "after a line the position is behind its line end";
+    ASSERT_TRUE(f.readString(line));
+    EXPECT_EQ(f.getPosition(), 7);
+    f.seek(-(static_cast<long long>(line.size()) + 1), EFile::current); // back over "C²\n"
+    ASSERT_TRUE(f.readString(line));
+    EXPECT_EQ(line, L"C\u00b2");
+    f.seekToBegin();
+    char buf[4] = {};
+    EXPECT_EQ(f.read(buf, 4), 4u);
+    EXPECT_EQ(std::string(buf, 4), "AB\r\n");
+    f.seek(7);
+    EXPECT_EQ(f.read(buf, 4), 4u);
+    EXPECT_EQ(std::string(buf, 4), "last");
+    EXPECT_EQ(f.read(buf, 4), 0u) << "a short read answers its count";
+}
+
+TEST_F(CoreFile, OpenFailureThrowsWithTheFileName) {
+    EStdioFile f;
+    try {
+        f.open(L"C:\\NOWHERE\\X.ZEF", 0x40040, 128);
+        FAIL() << "no exception";
+    } catch (const EBaseException &e) {
+        EXPECT_TRUE(e.getMessage().contains(L"C:\\NOWHERE\\X.ZEF")) << e.getMessage();
+    }
+    EXPECT_FALSE(f.isValid());
+    EXPECT_THROW(f.open(EString::fromUtf8(m_tmp.string())), EBaseException) << "a directory is no file";
+}
+
+TEST_F(CoreFile, InjectedReadAndCloseFailuresThrowFileExceptions) {
+    EStdioFile f;
+    f.open(EString::fromUtf8(kFixtures + "/cp1252-lines.txt"));
+    EFile::injectReadFailureAfter(1);
+    EString line;
+    EXPECT_TRUE(f.readString(line));
+    EXPECT_THROW(f.readString(line), CFileException);
+    EXPECT_TRUE(f.readString(line)) << "the fault fires once";
+    EFile::injectCloseFailure(true);
+    EXPECT_THROW(f.close(), CFileException);
+    EXPECT_FALSE(f.isValid());
+}
+
+TEST_F(CoreFile, FileNamePartsWithBothSeparators) {
+    struct Case {
+        const wchar_t *name;
+        const wchar_t *dir;
+        const wchar_t *file;
+        const wchar_t *base;
+        const wchar_t *ext;
+        bool relative;
+    } cases[] = {
+        {L"C:\\VEMORA4\\N\\PRJ_DATA.ASC", L"C:\\VEMORA4\\N", L"PRJ_DATA.ASC", L"PRJ_DATA", L"ASC", false},
+        {L"/home/u/proj/a.b.zef", L"/home/u/proj", L"a.b.zef", L"a.b", L"zef", false},
+        {L"dir\\sub/name.LGO", L"dir\\sub", L"name.LGO", L"name", L"LGO", true},
+        {L"NAME", L"", L"NAME", L"NAME", L"", true},
+        {L"C:\\NAME", L"C:", L"NAME", L"NAME", L"", false},
+        {L"\\ROOT.TXT", L"\\", L"ROOT.TXT", L"ROOT", L"TXT", false},
+        {L"$img\\B.BMP", L"$img", L"B.BMP", L"B", L"BMP", false},
+        {L"dir\\", L"dir", L"", L"", L"", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(EString(c.name).toUtf8());
+        EFileName f(c.name);
+        EXPECT_EQ(f.getDir(), EString(c.dir));
+        EXPECT_EQ(f.getFileName(true), EString(c.file));
+        EXPECT_EQ(f.getFileName(false), EString(c.base));
+        EXPECT_EQ(f.getExtension(false), EString(c.ext));
+        EXPECT_EQ(f.getExtension(true), EString(c.ext).empty() ? EString() : L"." + EString(c.ext));
+        EXPECT_EQ(f.isRelative(), c.relative);
+    }
+    EFileName t(L"C:\\P\\NEW.q7p");
+    t.setFileName(L"NEW_IEC");
+    EXPECT_EQ(t.getFullName(), L"C:\\P\\NEW_IEC.q7p");
+    t.setExtension(L"q7e");
+    EXPECT_EQ(t.getFullName(), L"C:\\P\\NEW_IEC.q7e");
+    EFileName m(L"1IMAGE.BMP");
+    m.removeFirstChar();
+    EXPECT_EQ(m.getFullName(), L"IMAGE.BMP");
+}
+
+TEST_F(CoreFile, DrivePathsMapThroughTheDriveTable) {
+    EFileName prj(L"C:\\VEMORA4\\N\\PROJEKT.V5S");
+    EXPECT_FALSE(prj.existFile()) << "a drive without an entry does not exist";
+    EXPECT_EQ(prj.getLocalPath(), "");
+    EXPECT_EQ(EDir::getLogicalDrives(), 0ul);
+
+    ELocalPath::setDrive(L'c', kFixtures + "/drive-c");
+    EXPECT_TRUE(prj.existFile());
+    EXPECT_EQ(prj.getLocalPath(), kFixtures + "/drive-c/VEMORA4/N/PROJEKT.V5S");
+    EXPECT_TRUE(EDir::existDir(L"c:\\VEMORA4\\M"));
+    EXPECT_TRUE(EDir::existPath(L"C:/VEMORA4/N/OTHER.ASC"));
+    EXPECT_FALSE(EDir::existDir(L"D:\\VEMORA4\\N"));
+    ELocalPath::setDrive(L'D', (m_tmp / "missing").string()); // an entry whose directory is absent
+    EXPECT_EQ(EDir::getLogicalDrives(), 1ul << 2) << "bit 2 is drive C";
+    ELocalPath::setDrive(L'D', m_tmp.string());
+    EXPECT_EQ(EDir::getLogicalDrives(), (1ul << 2) | (1ul << 3));
+    ELocalPath::removeDrive(L'D');
+    EXPECT_EQ(ELocalPath::getDrive(L'D'), "");
+    EXPECT_EQ(ESettings::getStringSetting(ELocalPath::drivesKey(), 0),
+              L"C=" + EString::fromUtf8(kFixtures + "/drive-c"));
+}
+
+TEST_F(CoreFile, DotDotStaysOnTheDrive) {
+    ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
+    EXPECT_EQ(ELocalPath::resolve(L"C:\\..\\..\\VEMORA4\\N\\OTHER.ASC"),
+              kFixtures + "/drive-c/VEMORA4/N/OTHER.ASC");
+    EXPECT_EQ(ELocalPath::resolve(L"C:\\VEMORA4\\..\\VEMORA4\\.\\M"), kFixtures + "/drive-c/VEMORA4/M");
+    EXPECT_EQ(ELocalPath::resolve(L"C:"), kFixtures + "/drive-c");
+}
+
+TEST_F(CoreFile, NamesAreFoundIgnoringCase) {
+    ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
+    struct Case {
+        const wchar_t *name;
+        const char *local; // relative to the drive, "" = not found
+    } cases[] = {
+        {L"C:\\vemora4\\n\\projekt.v5s", "VEMORA4/N/PROJEKT.V5S"},
+        {L"C:\\VEMORA4\\N\\FORM02.LGU", "VEMORA4/N/form02.lgu"},
+        {L"C:\\Vemora4\\N\\Other.Asc", "VEMORA4/N/OTHER.ASC"},
+        {L"C:\\VEMORA4\\N\\MISSING.ASC", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(EString(c.name).toUtf8());
+        EFileName f(c.name);
+        EXPECT_EQ(f.existFile(), *c.local != 0);
+        if (*c.local) {
+            EXPECT_EQ(f.getLocalPath(), kFixtures + "/drive-c/" + c.local);
+        }
+    }
+    EFileName found(L"C:\\VEMORA4\\N\\form01.lgo");
+    EXPECT_TRUE(found.findFile());
+    EXPECT_EQ(found.getFullName(), L"C:\\VEMORA4\\N\\FORM01.LGO");
+}
+
+TEST_F(CoreFile, DirectorySearchMatchesWildcardsIgnoringCase) {
+    ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
+    EDir dir;
+    std::vector<EString> names;
+    EString name;
+    for (bool ok = dir.findFirstFile(L"C:\\VEMORA4\\N\\*.LG*", name); ok; ok = dir.findNextFile(name))
+        names.push_back(name);
+    dir.findClose();
+    EXPECT_EQ(names, (std::vector<EString>{L"FORM01.LGO", L"form02.lgu"}));
+    EXPECT_TRUE(dir.findFirstFile(L"C:\\VEMORA4\\N\\PROJEKT.V5?", name));
+    EXPECT_EQ(dir.getFoundFullName(), L"C:\\VEMORA4\\N\\PROJEKT.V5S");
+    EXPECT_FALSE(dir.findNextFile(name));
+    EXPECT_FALSE(dir.findFirstFile(L"C:\\VEMORA4\\N\\*.XYZ", name));
+    EXPECT_FALSE(dir.findFirstFile(L"Q:\\*.*", name)) << "no drive, no matches";
+
+    struct Case {
+        const wchar_t *pattern;
+        const wchar_t *name;
+        bool match;
+    } cases[] = {
+        {L"*.LG*", L"a.lgo", true}, {L"*.LG*", L"a.lg", true}, {L"*.LG*", L"a.asc", false},
+        {L"A?C", L"abc", true},     {L"A?C", L"ac", false},    {L"*", L"", true},
+        {L"*B*B", L"abxb", true},   {L"*B*B", L"abx", false},  {L"\u00c4*", L"\u00e4x", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(EString(c.pattern).toUtf8() + " " + EString(c.name).toUtf8());
+        EXPECT_EQ(EDir::matchWildcard(c.pattern, c.name), c.match);
+    }
+}
+
+TEST_F(CoreFile, CopyAndStatus) {
+    ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
+    ELocalPath::setDrive(L'E', m_tmp.string());
+    EFileName src(L"C:\\VEMORA4\\N\\OTHER.ASC");
+    EFileName dest(L"E:\\PROJ\\doc\\OTHER.ASC");
+    EFileStatus missing;
+    EXPECT_FALSE(EFile::getStatus(dest.getFullName(), missing));
+    EXPECT_FALSE(missing.m_mtime.isValid());
+    EXPECT_TRUE(src.copyToFile(dest)) << "the destination directory is made when missing";
+    EXPECT_TRUE(dest.existFile());
+    EXPECT_FALSE(EFileName(L"C:\\VEMORA4\\N\\NONE.ASC").copyToFile(dest));
+    EXPECT_FALSE(src.copyToFile(EFileName(L"Q:\\X.ASC")));
+
+    EFile::setModificationTime(src.getFullName(), ETime(2001, 2, 3, 4, 5, 6));
+    EFile::setModificationTime(dest.getFullName(), ETime(2000, 1, 1, 0, 0, 0));
+    EFileStatus a, b;
+    ASSERT_TRUE(EFile::getStatus(src.getFullName(), a));
+    ASSERT_TRUE(EFile::getStatus(dest.getFullName(), b));
+    EXPECT_TRUE(a.m_mtime > b.m_mtime);
+    EXPECT_EQ(a.m_size, 3u);
+}
+
+TEST_F(CoreFile, PathVariablesAreReplaced) {
+    struct Case {
+        const wchar_t *text;
+        const wchar_t *result;
+    } cases[] = {
+        {L"$(VEMORA)\\V5Zef", L"C:\\Q7\\V5Zef"},
+        {L"$(md_img)\\A.BMP", L"C:\\Q7\\masterdata\\img\\A.BMP"},
+        {L"$MD_IMG\\A.BMP", L"C:\\Q7\\masterdata\\img\\A.BMP"},
+        {L"$img\\A.BMP", L"$img\\A.BMP"}, // no current project: left as written
+        {L"$imgX\\A", L"$imgX\\A"},
+        {L"D:\\plain", L"D:\\plain"},
+        {L"$(UNKNOWN)\\x", L"$(UNKNOWN)\\x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(EString(c.text).toUtf8());
+        EXPECT_EQ(EPathMap::substitutePath(c.text), EString(c.result));
+    }
+    EPathMap::setProjectDirectory(L"E:\\PROJ");
+    EXPECT_EQ(EPathMap::substitutePath(L"$img\\A.BMP"), L"E:\\PROJ\\img\\A.BMP");
+    EXPECT_EQ(EPathMap::substitutePath(L"$doc"), L"E:\\PROJ\\doc");
+    EXPECT_EQ(EPathMap::substitutePath(L"$md_img\\A"), L"C:\\Q7\\masterdata\\img\\A");
+    EPathMap::setProjectDirectory(L"");
+    EXPECT_EQ(EPathMap::substitutePath(L"$doc\\x"), L"$doc\\x");
+}
+
+} // namespace

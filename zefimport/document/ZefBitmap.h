@@ -1,0 +1,63 @@
+#pragma once
+
+#include "document/ZefBaseComponent.h"
+
+#include <corekit/EMultiLangString.h>
+#include <sysio/EFileName.h>
+
+// A bitmap (symbol number -102): an image file placed on a document, record 202.
+// Its file name points through a host path variable into the folder in which the
+// target project keeps its images.
+class ZefBitmap : public ZefBaseComponent {
+public:
+    // Where the image file lies, from the marker character in front of an old name.
+    enum StorageLocation {
+        ProjectImages = 1,     // relative, marker other than "N": the project's image folder
+        MasterDataImages = 2,  // relative, marker "N": the master-data image folder
+        Absolute = 3,          // an absolute name, used as it stands
+    };
+
+    explicit ZefBitmap(ZefBaseDocument* pDocument);
+    ZefBitmap(const ZefBitmap& other);
+    ZefBitmap& operator=(const ZefBitmap& other);
+    ~ZefBitmap() override;
+
+    static ZefBitmap* createObject(ZefBaseDocument* pDocument);
+
+    // Classifies an old file name and removes its marker character (relative names only).
+    static StorageLocation getStorageLocationAndCorrectName(EFileName& name);
+    // Where the project importer copies the image: "$img\" or "$md_img\" followed by the
+    // name, or the name itself for an absolute name. A relative name that climbs out of
+    // its folder gives an empty name: such a file is never copied.
+    static EFileName getDestinationBitmapPath(const EFileName& name, const StorageLocation& location);
+    // The file name the host image gets: "$img\" or "$(md_img)\" followed by the name, or the
+    // name itself.
+    static EString getHostImageFileName(const EString& name, StorageLocation location);
+    // True when a relative name stays inside the folder it is taken from: no ".." part, no
+    // root, no drive and no path variable. A copy of a name that is not may never be written.
+    static bool staysInsideFolder(const EString& relativeName);
+
+    EString getClassName() const override { return L"ZefBitmap"; }
+    bool addEntry(ZefEntry& entry) override;
+    bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
+
+    int getWidth() const { return m_iWidth; }
+    int getHeight() const { return m_iHeight; }
+    int getThirdValue() const { return m_iThirdValue; }
+    int getDisplayFlags() const { return m_iDisplayFlags; }
+    StorageLocation getStorageLocation() const { return m_eStorageLocation; }
+    const EFileName& getFileName() const { return m_fileName; }
+    const EMultiLangString& getDescription() const { return m_description; }
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    int m_iWidth = 0;        // 0.1 mm (4 old units)
+    int m_iHeight = 0;
+    int m_iThirdValue = 0;   // kept and copied, not used
+    int m_iDisplayFlags = 0; // 1: x fixed to y; 2: hidden
+    StorageLocation m_eStorageLocation = Absolute;
+    EFileName m_fileName;
+    EMultiLangString m_description;
+};

@@ -1,0 +1,76 @@
+#include "document/ZefCompDispatchTable.h"
+
+#include "document/ZefBemassung.h"
+#include "document/ZefBitmap.h"
+#include "document/ZefConnectionDesignation.h"
+#include "document/ZefDrawString.h"
+#include "document/ZefHyperlink.h"
+#include "document/ZefMountingPlateCaption.h"
+#include "document/ZefOldLine.h"
+#include "document/ZefSonderText.h"
+#include "document/ZefText.h"
+#include "frame/ZefBaseObject.h"
+
+#include <climits>
+
+namespace {
+
+// Tests of classes that are not converted yet answer false, so that their
+// numbers fall through to the general symbol row of their range.
+bool notConvertedYet(int, int) { return false; }
+
+bool isTerminalOrPin(int, int t) { return ZefBaseObject::checkBtFlagForTerminalOrPin(t); }
+
+template <class T> ZefBaseComponent* make(ZefBaseDocument* pDocument) { return T::createObject(pDocument); }
+
+// Wiring a class in: give its row the class's createObject (and its test).
+constexpr ZefCompDispatchRow s_aRows[] = {
+    {-999, -999, "ZefText", &make<ZefText>, nullptr, false},
+    {-90, -90, "ZefText", &make<ZefText>, nullptr, false},
+    {-84, -84, "ZefText", &make<ZefText>, nullptr, false},
+    {INT_MIN, -1000, "ZefSonderText", &make<ZefSonderText>, nullptr, false},
+    {-308, -308, "ZefQuerschnittPunkt", nullptr, nullptr, false},
+    {-255, -255, "ZefAnbindungsPunkt", nullptr, nullptr, false},
+    {-200, -198, "ZefConnectionDesignation", &make<ZefConnectionDesignation>, nullptr, false},
+    {-128, -128, "ZefDrawString", &make<ZefDrawString>, nullptr, false},
+    {-111, -110, "ZefBemassung", &make<ZefBemassung>, nullptr, false},
+    {-105, -105, "ZefBoxInstance", nullptr, nullptr, false},
+    {-94, -94, "ZefBoxInstance", nullptr, nullptr, false},
+    {-22, -19, "ZefBoxInstance", nullptr, nullptr, false},
+    {-14, -10, "ZefBoxInstance", nullptr, nullptr, false},
+    {-104, -104, "ZefMountingPlateCaption", &make<ZefMountingPlateCaption>, nullptr, false},
+    {-103, -103, "ZefHyperlink", &make<ZefHyperlink>, nullptr, false},
+    {-102, -102, "ZefBitmap", &make<ZefBitmap>, nullptr, false},
+    {-93, -93, "ZefCableInstance", nullptr, nullptr, false},
+    {-82, -81, "ZefCableInstance", nullptr, nullptr, false},
+    {-92, -92, "ZefSteckerLeiste", nullptr, nullptr, false},
+    {-91, -91, "ZefKlemmenleiste", nullptr, nullptr, false},
+    {-83, -83, "ZefShieldInstance", nullptr, nullptr, false},
+    {-76, -76, "ZefOldLine", &make<ZefOldLine>, nullptr, false},
+    {-254, -1, "ZefSymbolInstance", nullptr, nullptr, true},
+    {-998, -256, "ZefRoutingInstance", nullptr, &notConvertedYet, false},
+    {-998, -256, "ZefPotentialArrowInstance", nullptr, &notConvertedYet, false},
+    {-998, -256, "ZefGeraeteEndKlm", nullptr, &notConvertedYet, false},
+    {-998, -256, "ZefSymbolInstance", nullptr, nullptr, false},
+    {0, INT_MAX, "ZefTerminal", nullptr, &isTerminalOrPin, false},
+    {0, INT_MAX, "ZefSymbolInstance", nullptr, nullptr, false},
+};
+
+constexpr int s_iRowCount = static_cast<int>(sizeof(s_aRows) / sizeof(s_aRows[0]));
+
+} // namespace
+
+int ZefCompDispatchTable::getRowCount() { return s_iRowCount; }
+
+const ZefCompDispatchRow& ZefCompDispatchTable::getRow(int i) { return s_aRows[i]; }
+
+const ZefCompDispatchRow& ZefCompDispatchTable::findRow(int n, int t) {
+    for (const ZefCompDispatchRow& row : s_aRows) {
+        if (n < row.iFrom || n > row.iTo)
+            continue;
+        if (row.pfnTest && !row.pfnTest(n, t))
+            continue;
+        return row;
+    }
+    return s_aRows[s_iRowCount - 1]; // every int is covered above; kept for safety
+}

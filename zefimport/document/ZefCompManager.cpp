@@ -1,0 +1,88 @@
+#include "document/ZefCompManager.h"
+
+#include "document/ZefBaseComponent.h"
+#include "document/ZefBaseDocument.h"
+#include "document/ZefCompDispatchTable.h"
+#include "document/ZefNotConvertedComponent.h"
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefTrace.h"
+
+namespace {
+
+EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
+
+// Reader messages go out with the file and line of the record when it has a reader.
+void outputRecordMessage(const ZefEntry& entry, const EString& text) {
+    if (entry.getParser())
+        entry.outputMessage(text);
+    else
+        XZefMsgHandler::getInstance()->outputMessage(text);
+}
+
+} // namespace
+
+ZefCompManager::~ZefCompManager() { releaseComponent(); }
+
+void ZefCompManager::releaseComponent() {
+    // A deferred component belongs to its document once it was handed over
+    // (its imported flag is set then); one that never reached the document is
+    // deleted here so that it does not leak.
+    if (m_pComponent && (!m_pComponent->needsDeferredProcessing() || !m_pComponent->isImported()))
+        delete m_pComponent;
+    m_pComponent = nullptr;
+}
+
+ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefEntry& entry) {
+    releaseComponent();
+
+    const int n = entry.getFieldInt(4);
+    const int t = entry.getFieldInt(3);
+    const ZefCompDispatchRow& row = ZefCompDispatchTable::findRow(n, t);
+    const bool bConverted = row.pfnCreate != nullptr;
+    m_pComponent = bConverted ? row.pfnCreate(pDocument) : ZefNotConvertedComponent::createObject(pDocument);
+
+    if (!bConverted || row.bReportNumber) {
+        EString text = EString::loadResString(1017, L"ZefImport");
+        text.replaceSubstr(L"%1!s!", decimal(n), true, false);
+        outputRecordMessage(entry, text);
+    }
+    return m_pComponent;
+}
+
+bool ZefCompManager::addEntry(ZefEntry& entry) {
+    if (!m_pComponent)
+        return false;
+    if (m_pComponent->addEntry(entry))
+        return true;
+    EString text = EString::loadResString(1016, L"ZefImport");
+    text.replaceSubstr(L"%1!s!", m_pComponent->getClassName(), true, false);
+    text.replaceSubstr(L"%2!s!", decimal(m_pComponent->getSchaltzeichenNummer()), true, false);
+    text.replaceSubstr(L"%3!s!", decimal(m_pComponent->getBauteilTyp()), true, false);
+    text.replaceSubstr(L"%4!s!", decimal(entry.getRecordNumber()), true, false);
+    outputRecordMessage(entry, text);
+    entry.outputUnhandledMessage();
+    return false;
+}
+
+bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabaseId) {
+    if (!m_pComponent)
+        return true;
+    bool bResult = true;
+    if (m_pComponent->needsDeferredProcessing()) {
+        if (!m_pComponent->isImported() && pDocument) {
+            pDocument->addDeferredImportedObject(m_pComponent);
+            m_pComponent->markAsImported();
+        }
+    } else {
+        DmgDocumentHandle hDocument;
+        if (pDocument)
+            hDocument = pDocument->getDmgDocumentHandle();
+        ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp");
+        bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);
+    }
+    releaseComponent();
+    return bResult;
+}
+
+void ZefCompManager::clearUp() { releaseComponent(); }

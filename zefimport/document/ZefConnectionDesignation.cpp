@@ -1,0 +1,196 @@
+#include "document/ZefConnectionDesignation.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefConnectionDesignationOffsets.h"
+#include "document/ZefPageLink.h"
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefEntry.h"
+
+#include <modelcore/DMSettingNodeHandle.h>
+#include <projmodel/ConnectionDefinitionPointHandle.h>
+#include <projmodel/DMConnectionDefinitionPoint.h>
+#include <projmodel/DMContextPropertyInstance.h>
+#include <projmodel/DMSymbolData.h>
+#include <services/IXTrSettings.h>
+
+#include <new>
+
+namespace {
+const wchar_t* const kSource = L"ZefConnectionDesignation";
+
+// The function definitions of a designation point and of a cable-line designation.
+const DMFctDefTag& designationTag()
+{
+    static const DMFctDefTag s_tag(4, 1, 1);
+    return s_tag;
+}
+
+const DMFctDefTag& cableLineTag()
+{
+    static const DMFctDefTag s_tag(4, 1, 4);
+    return s_tag;
+}
+
+EString withoutLineFeeds(EString text)
+{
+    text.replaceSubstr(L"\n", L"");
+    return text;
+}
+}
+
+ZefConnectionDesignation::ZefConnectionDesignation(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
+ZefConnectionDesignation::ZefConnectionDesignation(const ZefConnectionDesignation& other) = default;
+ZefConnectionDesignation& ZefConnectionDesignation::operator=(const ZefConnectionDesignation& other) = default;
+ZefConnectionDesignation::~ZefConnectionDesignation() = default;
+
+ZefConnectionDesignation* ZefConnectionDesignation::createObject(ZefBaseDocument* pDocument)
+{
+    return new (std::nothrow) ZefConnectionDesignation(pDocument);
+}
+
+int ZefConnectionDesignation::getPropertyKind() const
+{
+    if (m_iTextRecord == 117)
+        return 31011;
+    if (m_iTextRecord == 118)
+        return 31004;
+    return 0;
+}
+
+bool ZefConnectionDesignation::addEntry(ZefEntry& entry)
+{
+    if (ZefText::addEntry(entry))
+        return true;
+    const int record = entry.getRecordNumber();
+    if (record != 117 && record != 118 && record != 120)
+        return false;
+    m_textAttributes.setLayer(405);
+    m_iTextRecord = record;
+    if (entry.getFieldCount() > 4 && !entry.getField(4).empty()) {
+        m_text.clear();
+        convV5LanguageToQ7Language(entry.getField(4), m_text);
+    }
+    storeTextAttributes(entry);
+    return true;
+}
+
+bool ZefConnectionDesignation::adjustFunctionDefinitionTag(ConnectionDefinitionPointHandle& hPoint,
+                                                           ZefBaseDocument* pDocument,
+                                                           ZefConnectionDesignation* pDesignation)
+{
+    if (!pDocument || !pDocument->isPlacedOnCableDefinitionLineOrShielding(hPoint.getLocation()))
+        return false;
+    if (ZefPageLink::isPage(pDocument) && ZefPageLink::getOldPageType(pDocument) == 20)
+        hPoint.setManualPlacementType(2);
+    hPoint.setFctDef(ZefPageLink::getFctDefLibraryIndex(), cableLineTag(), true);
+    // A point whose symbol offers property instance set 2 shows that set.
+    if (hPoint.getFieldBool("propertyConfigurationInstanceSet2"))
+        hPoint.setSelectedPropertyInstanceSet(2);
+    if (pDesignation) {
+        pDesignation->m_textAttributes.setLayer(406);
+    } else if (hPoint.getUseLocalPropertyInstances()) {
+        for (DMContextPropertyInstanceHandle& hInstance : DMContextPropertyInstance::getEmbedded(hPoint))
+            hInstance.setLayerId(406);
+    }
+    hPoint.setProperty(EPropDescr(31058, 0), true);
+    return true;
+}
+
+bool ZefConnectionDesignation::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    ConnectionDefinitionPointHandle hPoint = DMConnectionDefinitionPoint::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    if (!hPoint.isValid() || !pDocument)
+        return true;
+    EPoint position;
+    pDocument->computeSzPos(*this, position);
+    hPoint.setLocation(position);
+    hPoint.setSymbolData(DMSymbolData(0, 311, 0));
+    hPoint.setFctDef(ZefPageLink::getFctDefLibraryIndex(), designationTag(), true);
+
+    const int k = getPropertyKind();
+    EString v;
+    bool bTextPropertyWritten = false;
+    bool bColourFound = false;
+    if (m_text.containsData()) {
+        if (m_text.getNumberOfLanguages() >= 2) {
+            ISO639Code::Language language = ISO639Code::None;
+            AfInterfaceSmartPtr<IXTrSettings> settings(L"IXTrSettings", kSource, 213);
+            if (!settings.isNull())
+                language = settings->getProjectLanguage(hPoint.getDatabaseId());
+            v = m_text.getString(language);
+            if (k == 31004) {
+                v = withoutLineFeeds(v);
+                DMSettingNodeHandle node(hPoint.getDatabaseId(), L"ConnectionSettingsGui");
+                const int values = node.getCountOfValues(L"ColorCode");
+                const int count = values > 0 ? values : node.getCountOfDefaults(L"ColorCode");
+                for (int i = 0; i < count; ++i) {
+                    const EString code = values > 0 ? node.getStringSetting(L"ColorCode", i)
+                                                    : node.getStringDefault(L"ColorCode", i);
+                    if (code == v) {
+                        node.setMultiLangStringSetting(L"ColorName", i, m_text);
+                        bColourFound = true;
+                        break;
+                    }
+                }
+                if (!bColourFound) {
+                    hPoint.setProperty(EPropDescr(20901, 1), m_text);
+                    bTextPropertyWritten = true;
+                }
+            } else if (k == 31011) {
+                hPoint.setProperty(EPropDescr(20901, 1), m_text);
+                bTextPropertyWritten = true;
+                hPoint.setProperty(EPropDescr(31045, 0), 2);
+            }
+        } else {
+            v = m_text.getFirstString();
+            if (k == 31011) {
+                const EString name = ZefPageLink::getVariableName(v.charAt(0));
+                if (!name.empty()) {
+                    v.erase(0, 1);
+                    hPoint.setProperty(EPropDescr(20901, 2), EMultiLangString(name));
+                    hPoint.setProperty(EPropDescr(20059, 0), false);
+                    hPoint.setProperty(EPropDescr(31046, 0), true);
+                }
+                hPoint.setProperty(EPropDescr(31045, 0), 2);
+            } else {
+                v = withoutLineFeeds(v);
+            }
+        }
+    }
+    if (k != 0)
+        hPoint.setProperty(EPropDescr(static_cast<std::uint16_t>(k), 0), v);
+
+    if (!adjustFunctionDefinitionTag(hPoint, pDocument, this))
+        pDocument->addConnectionDefinitionWithoutLine(hPoint);
+
+    if (ZefPageLink::isPage(pDocument) && ZefPageLink::getOldPageType(pDocument) != 27) {
+        const ZefDesignationTextOffset& offset =
+            findDesignationTextOffset(m_textAttributes.getAngle(), m_textAttributes.getJustification());
+        hPoint.setUseLocalPropertyInstances(true);
+        for (DMContextPropertyInstanceHandle& hInstance : DMContextPropertyInstance::getEmbedded(hPoint)) {
+            const unsigned short id = hInstance.getPropId();
+            if (id != k && id != 31061) {
+                hInstance.destroy();
+                continue;
+            }
+            if (id == 31004 || id == 31061) {
+                if (bTextPropertyWritten)
+                    hInstance.setPropDescr(EPropDescr(20901, 1));
+                else if (bColourFound)
+                    hInstance.setPropDescr(EPropDescr(31061, 0));
+                else
+                    hInstance.setPropDescr(EPropDescr(31004, 0));
+            } else if (k == 31011 && bTextPropertyWritten) {
+                hInstance.setPropDescr(EPropDescr(20901, 1));
+            }
+            m_textAttributes.applyTo(hInstance, 1.0, false);
+            hInstance.setLocation(EPoint(offset.dx, offset.dy));
+            hInstance.setJustification(offset.attachment);
+            if ((k == 31004 || k == 31011) && v.empty())
+                hInstance.setInvisible(true);
+        }
+    }
+    DmgDocumentHandle(hDocument).addMember(hPoint, false, true);
+    return true;
+}

@@ -1,0 +1,223 @@
+#include "document/ZefDrawString.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefRectangle.h"
+#include "document/ZefPageLink.h"
+#include "frame/ZefEntry.h"
+
+#include <drawmodel/DmgBaseReferenceHandle.h>
+#include <drawmodel/DmgGroupHandle.h>
+#include <projmodel/DMContextPropertyInstance.h>
+#include <projmodel/DMSymbolData.h>
+#include <projmodel/PageHandle.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+ZefDrawString::ZefDrawString(ZefBaseDocument* pDocument) : ZefBaseDrawElementContainer(pDocument)
+{
+    initForZefDrawString();
+}
+
+ZefDrawString::ZefDrawString(const ZefDrawString& other) = default;
+ZefDrawString& ZefDrawString::operator=(const ZefDrawString& other) = default;
+ZefDrawString::~ZefDrawString() = default;
+
+ZefDrawString* ZefDrawString::createObject(ZefBaseDocument* pDocument)
+{
+    return new (std::nothrow) ZefDrawString(pDocument);
+}
+
+bool ZefDrawString::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
+
+bool ZefDrawString::addEntry(ZefEntry& entry)
+{
+    if (ZefBaseComponent::addEntry(entry))
+        return true;
+    const int record = entry.getRecordNumber();
+    if (record == 116 || (record >= 116001 && record <= 116020))
+        return processDrawCommand(entry);
+    switch (record) {
+    case 116021:
+        m_functionTexts.emplace_back(entry);
+        m_bFunction = true;
+        return true;
+    case 280001:
+        m_deviceTag = entry.getField(0);
+        m_bFunction = true;
+        return true;
+    case 280002:
+        m_partNumber = entry.getField(0);
+        m_bFunction = true;
+        return true;
+    case 280003:
+        m_iIntegerProperty = entry.getFieldInt(0);
+        m_bFunction = true;
+        return true;
+    case 280004:
+        m_articleText = entry.getField(0);
+        m_bFunction = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZefDrawString::computePoint(int x, int y, EPoint& result) const
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    result = EPoint();
+    if (!pDocument)
+        return;
+    pDocument->computeRelativePoint(x, y, result);
+    if (!m_bBlockReference) {
+        EPoint position;
+        pDocument->computeSzPos(*this, position);
+        result += position;
+    }
+}
+
+void ZefDrawString::computeSize(int iLength, double& dResult) const
+{
+    dResult = iLength * 0.025;
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (pDocument && pDocument->getScaleFactor() != 0.0)
+        dResult *= pDocument->getScaleFactor();
+}
+
+short ZefDrawString::getStandardLayer() const
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    return pDocument ? pDocument->getDefaultLayer() : 0;
+}
+
+bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    const int n = getElementCount();
+    const int key = getGroupSymbolKey();
+    DmgDocumentHandle hTarget(hDocument);
+    DmgGroupHandle hGroup;
+    DmgInstanceHandle hBase;
+
+    const bool bForm = handle_cast<FormBaseHandle>(hDocument).isValid();
+    if (!bForm) {
+        m_bBlockReference = true;
+        if ((n > 1 && n < 10) || (n > 1 && m_bFunction) || key != -1) {
+            hGroup = DmgGroup::create(ulDatabaseId, false, Q7_CREATE_LAST);
+            hTarget.addMember(hGroup, false, true);
+            DmgGroup::enableCache(false);
+            m_bBlockReference = false;
+        } else if (n <= 1) {
+            hGroup = hTarget;
+            m_bBlockReference = false;
+        }
+        if (m_bFunction) {
+            createFunctionFromRectangle(hDocument, ulDatabaseId);
+        } else if (m_bBlockReference) {
+            {
+                EPoint position;
+                if (ZefBaseDocument* pDocument = getActualDocument())
+                    pDocument->computeSzPos(*this, position);
+                DmgBlockReferenceHandle hReference = DmgBlockReference::create(ulDatabaseId, false, Q7_CREATE_LAST);
+                hReference.setLocation(position);
+                DMBase::createBlock(hReference);
+                hTarget.addMember(hReference, false, true);
+                hBase = hReference;
+            }
+        }
+        importDrawElements(ulDatabaseId, hGroup, hBase, 0);
+    } else {
+        m_bBlockReference = false;
+        hGroup = hTarget;
+        if (n > 1 || key != -1) {
+            hGroup = DmgGroup::create(ulDatabaseId, false, Q7_CREATE_LAST);
+            hTarget.addMember(hGroup, false, true);
+            DmgGroup::enableCache(false);
+        }
+        if (m_bFunction)
+            createFunctionFromRectangle(hDocument, ulDatabaseId);
+        DmgInstanceHandle hNoBase;
+        importDrawElements(ulDatabaseId, hGroup, hNoBase, 0);
+    }
+    // The group of a drawing string with a group-symbol key joins the document's group
+    // symbol of that key once group symbols come with the symbol libraries.
+    return true;
+}
+
+DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHandle& hDocument,
+                                                            unsigned long ulDatabaseId)
+{
+    std::unique_ptr<ZefRectangle> pRectangle(getFirstRectangleAndRemoveItFromDrawElementList());
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!pRectangle || !pDocument)
+        return DMFunctionHandle();
+
+    DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    if (!hFunction.isValid())
+        return hFunction;
+    hFunction.setSymbolData(DMSymbolData(0, 12, 0));
+    ZefPageLink::storeFunctionDeviceTag(pDocument, hFunction, m_deviceTag);
+    hFunction.setManualPlacementType(8);
+
+    const int minX = std::min(pRectangle->getX1(), pRectangle->getX2());
+    const int maxX = std::max(pRectangle->getX1(), pRectangle->getX2());
+    const int minY = std::min(pRectangle->getY1(), pRectangle->getY2());
+    const int maxY = std::max(pRectangle->getY1(), pRectangle->getY2());
+    EPoint p1, p2;
+    pDocument->computeRelativePoint(minX, minY, p1);
+    pDocument->computeRelativePoint(maxX, maxY, p2);
+
+    EPoint position;
+    pDocument->computeSzPos(*this, position);
+    hFunction.setX(position.getX() + p1.getX());
+    hFunction.setY(position.getY() + p1.getY());
+    hFunction.setExtent(EPoint(0.0, 0.0), p2 - p1);
+
+    ZefGraphicalAttributes outline = pRectangle->getAttributes();
+    outline.setLayer(309);
+    SymbolReferenceHandle hReference(hFunction);
+    outline.applyTo(hReference);
+
+    if (!m_deviceTag.empty())
+        ZefPageLink::setDeviceTagNames(hFunction, m_deviceTag);
+    if (!m_partNumber.empty()) {
+        hFunction.setProperty(EPropDescr(20100, 1), m_partNumber);
+        hFunction.setProperty(EPropDescr(20102, 1), 1);
+    }
+    if (m_iIntegerProperty >= 0)
+        hFunction.setProperty(EPropDescr(20450, 0), m_iIntegerProperty);
+
+    DmgDocumentHandle(hDocument).addMember(hFunction, false, true);
+    pDocument->cacheBaseReference(hFunction);
+    hFunction.setUseLocalPropertyInstances(true);
+
+    for (const ZefDrawStringFunctionText& text : m_functionTexts) {
+        DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(hFunction);
+        if (!hText.isValid())
+            continue;
+        hText.setContextType(15);
+        const int flags = text.getSelectorFlags();
+        if (flags & 2) {
+            hText.setPropId(20010);
+            hText.setLayerId(490);
+        } else if (flags & 4) {
+            hText.setPropDescr(EPropDescr(20100, 1));
+            hText.setLayerId(491);
+        } else if (flags & 16) {
+            hText.setPropDescr(EPropDescr(20200, 1));
+            hText.setLayerId(492);
+        } else if (flags & 8) {
+            hText.setPropId(20450);
+            hText.setLayerId(493);
+        }
+        DmgTextInfo info;
+        text.getTextAttributes().applyToTextInfo(info, 1.0, false);
+        hText.setTextInfo(info);
+        EPoint location;
+        pDocument->computeRelativePoint(text.getX(), text.getY(), location);
+        hText.setLocation(location - p1);
+    }
+    ZefPageLink::setArticleText(pDocument, m_partNumber, m_articleText);
+    return hFunction;
+}

@@ -1,0 +1,70 @@
+#include "document/ZefHyperlink.h"
+
+#include "document/ZefBitmap.h"
+#include "frame/ZefEntry.h"
+
+#include <drawmodel/DmgHyperlinkHandle.h>
+#include <projmodel/PageHandle.h>
+
+#include <new>
+
+ZefHyperlink::ZefHyperlink(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
+ZefHyperlink::ZefHyperlink(const ZefHyperlink& other) = default;
+ZefHyperlink& ZefHyperlink::operator=(const ZefHyperlink& other) = default;
+ZefHyperlink::~ZefHyperlink() = default;
+
+ZefHyperlink* ZefHyperlink::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefHyperlink(pDocument); }
+
+ZefHyperlink::StorageLocation ZefHyperlink::getStorageLocationAndCorrectName(EString& name)
+{
+    const wchar_t marker = name.charAt(0);
+    if (!name.empty())
+        name.erase(0, 1);
+    if (marker == L'N')
+        return MasterDataDocuments;
+    if (marker == L'P')
+        return ProjectDocuments;
+    return AsGiven;
+}
+
+EFileName ZefHyperlink::getDestinationHyperlinkPath(const EFileName& name, const StorageLocation& location)
+{
+    if (location == ProjectDocuments || location == MasterDataDocuments) {
+        if (!ZefBitmap::staysInsideFolder(name.getFullName()))
+            return EFileName();
+        return EFileName(EString(L"$doc\\") + name.getFullName());
+    }
+    return name;
+}
+
+bool ZefHyperlink::addEntry(ZefEntry& entry)
+{
+    if (ZefText::addEntry(entry))
+        return true;
+    switch (entry.getRecordNumber()) {
+    case 203001:
+        m_target = entry.getField(0);
+        m_eStorageLocation = getStorageLocationAndCorrectName(m_target);
+        return true;
+    case 203002:
+        if (entry.getFieldCount() > 0)
+            m_comment = entry.getField(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZefHyperlink::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    DmgHyperlinkHandle hLink = DmgHyperlink::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    if (!hLink.isValid())
+        return true;
+    hLink.setHyperlink(getDestinationHyperlinkPath(EFileName(m_target), m_eStorageLocation).getFullName());
+    hLink.setComment(m_comment);
+    hLink.setContents(m_text);
+    createTextPlacement(hDocument, hLink, false);
+    if (!hLink.getPage().isValid())
+        DmgDocumentHandle(hDocument).addMember(hLink, false, true);
+    return true;
+}

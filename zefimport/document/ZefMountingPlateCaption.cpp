@@ -1,0 +1,54 @@
+#include "document/ZefMountingPlateCaption.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefPageLink.h"
+#include "frame/ZefEntry.h"
+
+#include <projmodel/DMGroupReference.h>
+#include <sysio/EFileName.h>
+
+#include <new>
+
+ZefMountingPlateCaption::ZefMountingPlateCaption(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
+ZefMountingPlateCaption::ZefMountingPlateCaption(const ZefMountingPlateCaption& other) = default;
+ZefMountingPlateCaption& ZefMountingPlateCaption::operator=(const ZefMountingPlateCaption& other) = default;
+ZefMountingPlateCaption::~ZefMountingPlateCaption() = default;
+
+ZefMountingPlateCaption* ZefMountingPlateCaption::createObject(ZefBaseDocument* pDocument)
+{
+    return new (std::nothrow) ZefMountingPlateCaption(pDocument);
+}
+
+bool ZefMountingPlateCaption::addEntry(ZefEntry& entry)
+{
+    if (ZefBaseComponent::addEntry(entry))
+        return true;
+    if (entry.getRecordNumber() == 204) {
+        for (int i = 0; i < 5; ++i)
+            m_aiValues[i] = entry.getFieldInt(i);
+        m_formFileName = entry.getField(5);
+        return true;
+    }
+    // The device tag of the caption comes in the records of a device designation, which
+    // are read with the devices; until then they are reported as not taken.
+    return false;
+}
+
+bool ZefMountingPlateCaption::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    DMGroupReferenceHandle hReference = DMGroupReference::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!hReference.isValid() || !pDocument)
+        return true;
+    DmgGroupHandle hGroup = handle_cast<DmgGroupHandle>(hReference);
+    DmgDocumentHandle(hDocument).addMember(hReference, false, true);
+    DmgGroup::enableCache(false);
+    EPoint position;
+    pDocument->computeSzPos(*this, position);
+    hReference.setLocation(position);
+    const EFileName formFile(m_formFileName);
+    hReference.setDocumentationType(ZefPageLink::getDocumentTypeFromExtension(formFile));
+    hReference.setFormName(formFile.getFileName(false));
+    ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, EString());
+    return true;
+}

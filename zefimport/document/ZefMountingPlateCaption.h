@@ -1,0 +1,28 @@
+#pragma once
+
+#include "document/ZefBaseComponent.h"
+
+// A mounting-plate caption (symbol number -104): names a form (a mounting-plate
+// layout) that is placed at the component's position as a host group reference.
+class ZefMountingPlateCaption : public ZefBaseComponent {
+public:
+    explicit ZefMountingPlateCaption(ZefBaseDocument* pDocument);
+    ZefMountingPlateCaption(const ZefMountingPlateCaption& other);
+    ZefMountingPlateCaption& operator=(const ZefMountingPlateCaption& other);
+    ~ZefMountingPlateCaption() override;
+
+    static ZefMountingPlateCaption* createObject(ZefBaseDocument* pDocument);
+
+    EString getClassName() const override { return L"ZefMountingPlateCaption"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    int getValue(int i) const { return (i >= 0 && i < 5) ? m_aiValues[i] : 0; }
+    const EString& getFormFileName() const { return m_formFileName; }
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    int m_aiValues[5] = {0, 0, 0, 0, 0}; // record 204 values 0 to 4, kept with the caption
+    EString m_formFileName;               // record 204 value 5
+};

@@ -1,0 +1,6 @@
+#include "document/ZefNotConvertedComponent.h"
+
+bool ZefNotConvertedComponent::addEntry(ZefEntry& entry) {
+    ZefBaseComponent::addEntry(entry);
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "document/ZefBaseComponent.h"
+
+// Stands for a component whose class is not converted: it takes the records of
+// the component so that they are not reported one by one, and imports nothing.
+// The component factory has already told the user which symbol number it is.
+class ZefNotConvertedComponent : public ZefBaseComponent {
+public:
+    explicit ZefNotConvertedComponent(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
+    static ZefBaseComponent* createObject(ZefBaseDocument* pDocument) { return new ZefNotConvertedComponent(pDocument); }
+
+    EString getClassName() const override { return L"ZefNotConvertedComponent"; }
+    bool addEntry(ZefEntry& entry) override;
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override { return true; }
+};

@@ -1,0 +1,59 @@
+#include "document/ZefOldLine.h"
+
+#include "document/ZefBaseDocument.h"
+#include "frame/ZefEntry.h"
+
+#include <drawmodel/DmgLineHandle.h>
+
+#include <new>
+
+ZefOldLine::ZefOldLine(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument)
+{
+    m_attributes.setLayer(100);
+}
+
+ZefOldLine::ZefOldLine(const ZefOldLine& other) = default;
+ZefOldLine& ZefOldLine::operator=(const ZefOldLine& other) = default;
+ZefOldLine::~ZefOldLine() = default;
+
+ZefOldLine* ZefOldLine::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefOldLine(pDocument); }
+
+bool ZefOldLine::addEntry(ZefEntry& entry)
+{
+    if (ZefBaseComponent::addEntry(entry))
+        return true;
+    if (entry.getRecordNumber() != 102)
+        return false;
+    // A short record reads its missing values as 0.
+    m_iEndDx = entry.getFieldInt(0);
+    m_iEndDy = entry.getFieldInt(1);
+    m_attributes.setLineType(entry.getFieldInt(2));
+    m_attributes.setPenId(entry.getFieldInt(3));
+    m_attributes.setPatternLength(entry.getFieldInt(4));
+    m_attributes.setLineWidth(entry.getFieldInt(5));
+    return true;
+}
+
+bool ZefOldLine::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
+
+bool ZefOldLine::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!pDocument)
+        return true;
+    EPoint start;
+    pDocument->computeSzPos(*this, start);
+    EPoint offset;
+    pDocument->computeRelativePoint(m_iEndDx, m_iEndDy, offset);
+    const EPoint end = start + offset;
+    if (start == end)
+        return true;
+    DmgLineHandle hLine = DmgLine::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    if (!hLine.isValid())
+        return true;
+    hLine.setStartPoint(start);
+    hLine.setEndPoint(end);
+    m_attributes.applyTo(hLine);
+    DmgDocumentHandle(hDocument).addMember(hLine, false, true);
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "document/ZefBaseComponent.h"
+#include "document/ZefGraphicalAttributes.h"
+
+// An old line (symbol number -76): one straight line written by record 102,
+// from the component's position to an end offset. It becomes a host line.
+class ZefOldLine : public ZefBaseComponent {
+public:
+    explicit ZefOldLine(ZefBaseDocument* pDocument);
+    ZefOldLine(const ZefOldLine& other);
+    ZefOldLine& operator=(const ZefOldLine& other);
+    ~ZefOldLine() override;
+
+    static ZefOldLine* createObject(ZefBaseDocument* pDocument);
+
+    EString getClassName() const override { return L"ZefOldLine"; }
+    bool addEntry(ZefEntry& entry) override;
+    bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
+
+    int getEndDx() const { return m_iEndDx; }
+    int getEndDy() const { return m_iEndDy; }
+    const ZefGraphicalAttributes& getAttributes() const { return m_attributes; }
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    int m_iEndDx = 0;
+    int m_iEndDy = 0;
+    ZefGraphicalAttributes m_attributes;
+};

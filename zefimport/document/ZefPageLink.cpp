@@ -1,0 +1,67 @@
+#include "document/ZefPageLink.h"
+
+#include "document/ZefBaseDocument.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPage.h"
+
+#include <drawmodel/DmgTextHandle.h>
+#include <projmodel/DMGroupReference.h>
+#include <projmodel/PageHandle.h>
+#include <projmodel/PlaceHolderTextHandle.h>
+#include <sysio/EFileName.h>
+
+// What the page, form and project classes do not offer yet answers "no" here and is
+// handed nothing; each question is answered by them as they grow.
+
+bool ZefPageLink::isPage(const ZefBaseDocument* pDocument) { return dynamic_cast<const ZefPage*>(pDocument) != nullptr; }
+
+bool ZefPageLink::isForm(const ZefBaseDocument*) { return false; }
+
+bool ZefPageLink::isLogicalPage(const ZefBaseDocument* pDocument)
+{
+    // A page is logical when its old page type is 1, 14, 20 or 22.
+    const int type = getOldPageType(pDocument);
+    return isPage(pDocument) && (type == 1 || type == 14 || type == 20 || type == 22);
+}
+
+int ZefPageLink::getOldPageType(const ZefBaseDocument* pDocument)
+{
+    const ZefPage* pPage = dynamic_cast<const ZefPage*>(pDocument);
+    return pPage ? pPage->getOldPageType() : 0;
+}
+
+int ZefPageLink::getFormPageType(ZefBaseDocument*, const PlaceHolderTextHandle&) { return 0; }
+
+bool ZefPageLink::isGraphicalFormPage(const ZefBaseDocument* pDocument)
+{
+    const ZefPage* pPage = dynamic_cast<const ZefPage*>(pDocument);
+    return pPage && pPage->isGraphicalFormPage();
+}
+
+int ZefPageLink::getFormDocumentType(const DmgDocumentHandle& hDocument)
+{
+    const FormHandle hForm = handle_cast<FormHandle>(hDocument);
+    return hForm.isValid() ? static_cast<int>(hForm.getFieldInt("documentType")) : 0;
+}
+
+void ZefPageLink::setCableText(ZefBaseDocument*, const EMultiLangString&) {}
+void ZefPageLink::addFormPlaceHolderText(ZefBaseDocument*, const PlaceHolderTextHandle&, int, const EMultiLangString&) {}
+void ZefPageLink::addStripDesignation(ZefBaseDocument*, const EString&) {}
+void ZefPageLink::registerPlaceHolderText(ZefBaseDocument*, const PlaceHolderTextHandle&, int, const EMultiLangString&,
+                                          const EString&)
+{
+}
+void ZefPageLink::addTypedPlaceHolderText(ZefBaseDocument*, int, int, const PlaceHolderTextHandle&) {}
+void ZefPageLink::setFormFlag(ZefBaseDocument*, int, bool) {}
+void ZefPageLink::writeFormErrorMessage(const DmgDocumentHandle&, const EString&) {}
+ZefFormLayoutValues* ZefPageLink::getFormLayout(ZefBaseDocument*) { return nullptr; }
+bool ZefPageLink::markPlaceHolderIdUsed(ZefBaseDocument*, int) { return true; }
+unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName&) { return 0; }
+void ZefPageLink::addPlacedForm(ZefBaseDocument*, const DMGroupReferenceHandle&, const DmgGroupHandle&, const EString&) {}
+int ZefPageLink::getFctDefLibraryIndex() { return ProjectImport::s_fctDefLibraryIndex; }
+void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument*, const DMFunctionHandle&, const EString&) {}
+bool ZefPageLink::setDeviceTagNames(DMFunctionHandle&, const EString&) { return false; }
+void ZefPageLink::setArticleText(ZefBaseDocument*, const EString&, const EString&) {}
+EString ZefPageLink::getVariableName(wchar_t) { return EString(); }
+
+PlaceHolderTextHandle ZefPageLink::copyText(const DmgTextHandle&) { return PlaceHolderTextHandle(); }

@@ -1,0 +1,193 @@
+#include "document/ZefSonderText.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefFormLayoutValues.h"
+#include "document/ZefSonderTextLayoutTable.h"
+#include "document/ZefPageLink.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefTrace.h"
+
+#include <projmodel/DMContextPropertyInstance.h>
+#include <projmodel/PageHandle.h>
+#include <sysio/EFileName.h>
+
+#include <new>
+
+namespace {
+const wchar_t* const kSource = L"ZefSonderText";
+}
+
+ZefSonderText::ZefSonderText(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
+ZefSonderText::ZefSonderText(const ZefSonderText& other) = default;
+ZefSonderText& ZefSonderText::operator=(const ZefSonderText& other) = default;
+ZefSonderText::~ZefSonderText() = default;
+
+ZefSonderText* ZefSonderText::createObject(ZefBaseDocument* pDocument)
+{
+    return new (std::nothrow) ZefSonderText(pDocument);
+}
+
+bool ZefSonderText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
+
+bool ZefSonderText::addEntry(ZefEntry& entry)
+{
+    if (entry.getRecordNumber() == 360020) {
+        m_sourcePageName = entry.getField(0);
+        return true;
+    }
+    return ZefText::addEntry(entry);
+}
+
+bool ZefSonderText::isPlaceHolder(int number)
+{
+    return (number >= -2099 && number <= -1300) || (number >= -2899 && number <= -2300);
+}
+
+bool ZefSonderText::extractValue(EString& value) const
+{
+    EString text = m_text.getString(ISO639Code::None);
+    const int equals = text.findFirst(L'=');
+    if (equals >= 0)
+        text = text.left(equals);
+    if (text.empty())
+        return false;
+    value = text;
+    return true;
+}
+
+bool ZefSonderText::extractSecondValue(EString& value) const
+{
+    EString first;
+    if (!extractValue(first))
+        return false;
+    const int comma = first.findFirst(L',');
+    if (comma < 0)
+        return false;
+    value = first.mid(comma + 1);
+    return true;
+}
+
+bool ZefSonderText::extractLong(long& value) const
+{
+    EString text;
+    if (!extractValue(text))
+        return false;
+    text.get(value); // a text that is no number leaves the value as it was
+    return true;
+}
+
+bool ZefSonderText::extractDouble(double& value) const
+{
+    EString text;
+    if (!extractValue(text))
+        return false;
+    text.get(value);
+    return true;
+}
+
+bool ZefSonderText::extractSecondLong(long& value) const
+{
+    EString text;
+    if (!extractSecondValue(text))
+        return false;
+    text.get(value);
+    return true;
+}
+
+bool ZefSonderText::processSpecialPlaceholder(ZefFormLayoutValues& layout, double dX, double dY,
+                                              int iDocumentType) const
+{
+    const ZefLayoutNumberRow* row = findLayoutNumberRow(m_iTextRecord);
+    if (!row)
+        return false;
+    ZefFormLayoutValues::Reading reading;
+    EString text;
+    if (extractValue(text)) {
+        long whole = 0;
+        double decimal = 0.0;
+        if (text.get(whole))
+            reading.whole = whole;
+        if (text.get(decimal))
+            reading.decimal = decimal;
+    }
+    EString second;
+    long secondWhole = 0;
+    if (extractSecondValue(second) && second.get(secondWhole))
+        reading.secondWhole = secondWhole;
+    return layout.apply(*row, reading, dX, dY, iDocumentType);
+}
+
+bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    const int n = m_iTextRecord;
+    EPoint position;
+    if (pDocument)
+        pDocument->computeSzPos(*this, position);
+
+    if (ZefPageLink::isForm(pDocument)) {
+        if (ZefFormLayoutValues* pLayout = ZefPageLink::getFormLayout(pDocument)) {
+            const int documentType = ZefPageLink::getFormDocumentType(hDocument);
+            if (processSpecialPlaceholder(*pLayout, position.getX(), position.getY(), documentType) ||
+                pLayout->applyCornerText(n, position.getX(), position.getY()))
+                return true;
+        }
+    }
+
+    if (isPlaceHolder(n)) {
+        // On a form each placeholder number is imported once.
+        if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, n))
+            return true;
+        return ZefText::importComponent(hDocument, ulDatabaseId);
+    }
+
+    if (n >= -2109 && n <= -2100) {
+        m_bAttributeFlag = true;
+        m_iTextRecord = 105;
+        return ZefText::importComponent(hDocument, ulDatabaseId);
+    }
+
+    DMContextPropertyInstanceHandle hInstance;
+    if (n == -1295 || n == -1219) {
+        hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
+        const FrameHandle hFrame = handle_cast<FrameHandle>(hDocument);
+        const bool bLadder = !hFrame.isValid() || hFrame.getFieldBool("ladderDirection", true);
+        const unsigned short own = n == -1295 ? 19006 : 19005;
+        const unsigned short other = n == -1295 ? 19005 : 19006;
+        hInstance.setPropId(bLadder ? own : other);
+        hInstance.setContextType(53);
+        m_textAttributes.setLayer(453);
+    } else if (n == -1116 || n == -1117) {
+        const int j = m_textAttributes.getJustification();
+        if (!((n == -1116 && j == 0) || (n == -1117 && j == 2)))
+            return true;
+        hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
+        hInstance.setContextType(4);
+        hInstance.setPropId(1500);
+        m_textAttributes.setLayer(452);
+    } else {
+        EPropDescr descr;
+        if (!ZefLanguageMap::getMappedPropertyId(n, descr)) {
+            zefDebugTrace(kSource, __LINE__, L"Sondertext %d ist nicht in der %s definiert", n,
+                          EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
+            return true;
+        }
+        hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
+        hInstance.setPropDescr(descr);
+        const unsigned id = descr.getId();
+        if ((id >= 11000 && id <= 11999) || (id >= 1000 && id <= 1999)) {
+            hInstance.setContextType(4);
+            m_textAttributes.setLayer(452);
+        } else if (id >= 10000 && id <= 10999) {
+            hInstance.setContextType(14);
+            m_textAttributes.setLayer(451);
+        }
+    }
+    if (!hInstance.isValid() || !pDocument)
+        return true;
+    hInstance.setLocation(position);
+    m_textAttributes.applyTo(hInstance, pDocument->getScaleFactor(), false);
+    DmgDocumentHandle(hDocument).addMember(hInstance, false, true);
+    return true;
+}

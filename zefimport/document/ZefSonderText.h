@@ -1,0 +1,42 @@
+#pragma once
+
+#include "document/ZefText.h"
+
+class ZefFormLayoutValues;
+
+// A special text (symbol number -1000 or lower). Its number says what it is: a
+// placeholder the host fills in, a table-layout value of a form, a marker that is
+// read but not drawn, or a property text.
+class ZefSonderText : public ZefText {
+public:
+    explicit ZefSonderText(ZefBaseDocument* pDocument);
+    ZefSonderText(const ZefSonderText& other);
+    ZefSonderText& operator=(const ZefSonderText& other);
+    ~ZefSonderText() override;
+
+    static ZefSonderText* createObject(ZefBaseDocument* pDocument);
+
+    EString getClassName() const override { return L"ZefSonderText"; }
+    bool addEntry(ZefEntry& entry) override;
+    bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
+
+    // -2099 to -1300 and -2899 to -2300 are placeholders; -2299 to -2100 are not.
+    static bool isPlaceHolder(int number);
+
+    // The text in language code 0 up to its first "="; false when that is empty.
+    bool extractValue(EString& value) const;
+
+    // Writes the table-layout value of this text into a form's layout; true when the
+    // text is fully handled and nothing is to be drawn. The position is the text's
+    // position in millimetres; the document type is the form's.
+    bool processSpecialPlaceholder(ZefFormLayoutValues& layout, double dX, double dY, int iDocumentType) const;
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    bool extractSecondValue(EString& value) const;
+    bool extractLong(long& value) const;
+    bool extractDouble(double& value) const;
+    bool extractSecondLong(long& value) const;
+};

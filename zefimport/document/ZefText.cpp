@@ -1,0 +1,271 @@
+#include "document/ZefText.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefPageLink.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefTrace.h"
+
+#include <drawmodel/DmgTextHandle.h>
+#include <fillinlogic/XEsPlaceHolderManager.h>
+#include <objhandles/BaseHandle.h>
+#include <projmodel/DMPathText.h>
+#include <projmodel/DMPlaceHolderText.h>
+#include <projmodel/PageHandle.h>
+
+#include <new>
+
+namespace {
+const wchar_t* const kSource = L"ZefText";
+
+// Page types on which an unmapped special text is expected and not reported.
+bool isSilentPageType(int t) { return t == 10 || t == 25 || t == 27; }
+
+// (special-text number, page type) pairs whose text is drawn in a text box.
+bool isBoxText(int n, int t)
+{
+    return (n == 403 && (t == 9 || t == 12 || t == 28)) || (n == 910 && (t == 10 || t == 27)) || (n == 514 && t == 11);
+}
+}
+
+ZefText::ZefText(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
+ZefText::ZefText(const ZefText& other) = default;
+ZefText& ZefText::operator=(const ZefText& other) = default;
+ZefText::~ZefText() = default;
+
+ZefText* ZefText::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefText(pDocument); }
+
+bool ZefText::isEECText(const EMultiLangString& text)
+{
+    const EString all = text.getAsString();
+    return all.contains(L"<Plug:") || all.contains(L"<Socket:");
+}
+
+bool ZefText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
+
+void ZefText::storeTextAttributes(ZefEntry& entry)
+{
+    m_textAttributes.setAngle(entry.getFieldInt(2));
+    m_textAttributes.setTextSize(static_cast<signed char>(entry.getFieldInt(1)));
+    m_textAttributes.setJustification(entry.getFieldInt(3));
+}
+
+bool ZefText::addEntry(ZefEntry& entry)
+{
+    if (ZefBaseComponent::addEntry(entry))
+        return true;
+    const int record = entry.getRecordNumber();
+    if (record == 28) {
+        // Position of a property text: only its size-by-layer and hidden state matter here.
+        if (entry.getFieldCount() > 4) {
+            m_textAttributes.setSizeByLayer(true);
+            m_textAttributes.setHidden(entry.getFieldInt(4) == -128);
+        }
+        return true;
+    }
+    if (record == 205)
+        return true; // read with the text, carries nothing the text uses
+    short layer = 0;
+    if (record == 105 || record == -999)
+        layer = 108;
+    else if (record == 106)
+        layer = 110;
+    else if (record == 203)
+        layer = 206;
+    else if (record == getSchaltzeichenNummer())
+        layer = 450;
+    else
+        return false;
+    m_textAttributes.setLayer(layer);
+    m_iTextRecord = record;
+    if (entry.getFieldCount() > 4) {
+        const EString& oldText = entry.getField(4);
+        convV5LanguageToQ7Language(oldText, m_text);
+        m_bLanguageMode = oldText.find(EString(L"\n") + EString(static_cast<wchar_t>(31))) == EString::npos;
+        const bool hasText = m_text.getNumberOfLanguages() >= 1;
+        m_bFlag49 = getSchaltzeichenNummer() == -1509 && hasText && m_text.getFirstString().equalsNoCase(L"49");
+        m_bFlag48 = getSchaltzeichenNummer() == -1508 && hasText && m_text.getFirstString().equalsNoCase(L"48");
+    }
+    storeTextAttributes(entry);
+    return true;
+}
+
+DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId,
+                                             bool& bBoxText, int& iBoxChars, int& iBoxLines)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    const bool bOnPage = ZefPageLink::isPage(pDocument);
+    if (bOnPage && !m_text.containsData())
+        return DmgTextHandle();
+
+    if (m_iTextRecord == -2799) {
+        if (bOnPage) {
+            ZefPageLink::setCableText(pDocument, m_text);
+            ZefPageLink::addFormPlaceHolderText(pDocument, PlaceHolderTextHandle(), -2799, m_text);
+        }
+        return DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    }
+
+    // The special-text number and the page type of the document.
+    int n = -1000 - m_iTextRecord;
+    int t = bOnPage ? ZefPageLink::getFormPageType(pDocument, PlaceHolderTextHandle()) : 0;
+    if (t == 0) {
+        const PageHandle hPage = handle_cast<PageHandle>(hDocument);
+        if (hPage.isValid())
+            t = static_cast<unsigned char>(hPage.getPageType());
+        else
+            t = ZefPageLink::getFormDocumentType(hDocument);
+    }
+
+    ZefQ7PlaceholderId mapped;
+    const bool bCompanyMapping = ZefLanguageMap::getMappedPlaceholderId(m_iTextRecord, mapped);
+    if (!bCompanyMapping) {
+        bBoxText = isBoxText(n, t);
+        if (bBoxText && !bOnPage && m_text.containsData()) {
+            const EString first = m_text.getFirstString();
+            const int comma = first.findFirst(L',');
+            const EString width = comma >= 0 ? first.left(comma) : first;
+            int chars = iBoxChars;
+            if (width.get(chars))
+                iBoxChars = chars;
+            if (comma >= 0 && first.charAt(comma + 1) == L'2')
+                iBoxLines = 2;
+        }
+    }
+    if (t == 4 && bOnPage && ZefPageLink::isGraphicalFormPage(pDocument))
+        t = 22;
+    if (pDocument && pDocument->isSpecialTerminalDiagram() && n >= 414 && n <= 437)
+        n += 3000;
+    if (bOnPage && t == 8)
+        t = 29;
+
+    DMRelationDescr relation;
+    EPropDescr property;
+    int groupType = 1;
+    int placeHolderType = 0;
+    if (bCompanyMapping) {
+        // The company's mapping gives relation and property only.
+        relation = mapped.getRelation();
+        property = mapped.getProperty();
+    } else if (!XEsPlaceHolderManager::getInstance()->getFromV5(static_cast<std::uint8_t>(t), static_cast<unsigned>(n),
+                                                               relation, property, groupType, placeHolderType)) {
+        if (!isSilentPageType(t))
+            zefDebugTrace(kSource, __LINE__, L"PlaceHolderText-Mapping fehlt f\u00fcr Sondertext %d", m_iTextRecord);
+        if (bOnPage) {
+            DmgTextHandle hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
+            if (!isSilentPageType(t))
+                ZefProjectMessageManager::getInstance()->addMessage(9, EString::number(static_cast<long long>(n)),
+                                                                    BaseHandle(hText), BaseHandle());
+            return hText;
+        }
+        if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
+            EString message = EString::loadResString(600, L"ZefImport");
+            message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
+            ZefPageLink::writeFormErrorMessage(hDocument, message);
+        }
+        return DmgTextHandle();
+    }
+
+    PlaceHolderTextHandle hPlaceHolder = DMPlaceHolderText::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    if (bOnPage && t == 15) {
+        if (n == 404 && !m_text.getFirstString().empty())
+            ZefPageLink::addStripDesignation(pDocument, m_text.getFirstString());
+    } else if (t == 21 && (n == 508 || n == 509) && ZefPageLink::isForm(pDocument)) {
+        ZefPageLink::addTypedPlaceHolderText(pDocument, 21, n, hPlaceHolder);
+        ZefPageLink::setFormFlag(pDocument, n, n == 509 ? m_bFlag49 : m_bFlag48);
+    } else if (t == 12 && ZefPageLink::isForm(pDocument)) {
+        ZefPageLink::addTypedPlaceHolderText(pDocument, 12, n, hPlaceHolder);
+    }
+    if (pDocument && (n == 400 || n == 450))
+        pDocument->setSpecialPlaceHolderText(n, hPlaceHolder);
+
+    hPlaceHolder.setRelationDescr(relation);
+    hPlaceHolder.setPropDescr(property);
+    hPlaceHolder.setGroupType(groupType);
+    hPlaceHolder.setPlaceHolderType(placeHolderType);
+
+    if (bOnPage)
+        ZefPageLink::registerPlaceHolderText(pDocument, hPlaceHolder, m_iTextRecord, m_text, m_sourcePageName);
+    return hPlaceHolder;
+}
+
+bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    DmgTextHandle hText;
+    bool bBoxText = false;
+    int iBoxChars = 30;
+    int iBoxLines = 1;
+
+    if (m_iTextRecord == 105 || m_iTextRecord == -999) {
+        // A bullet text that defines a macro placeholder variable is converted by the macro
+        // placeholder manager; until that exists such a text is kept as a plain text.
+        hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
+        if (hText.isValid() && m_bAttributeFlag) {
+            DmgTextInfo info = hText.getTextInfo();
+            info.setAttribute(0x4000);
+            hText.setTextInfo(info);
+        }
+    } else if (m_iTextRecord == 106) {
+        hText = DMPathText::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    } else {
+        hText = importPlaceHolderText(hDocument, ulDatabaseId, bBoxText, iBoxChars, iBoxLines);
+    }
+    if (!hText.isValid())
+        return true;
+
+    hText.setContents(m_text);
+    if (bBoxText) {
+        hText.setFieldPoint("box", EPoint(m_textAttributes.getCharWidth() * iBoxChars,
+                                          m_textAttributes.getTextHeight() * iBoxLines * 1.9));
+        m_textAttributes.setUseTextBox(true);
+    }
+    createTextPlacement(hDocument, hText, isEECText(m_text));
+    if (m_bLanguageMode)
+        hText.setFieldInt("languageMode", 1);
+    if (!hText.getPage().isValid())
+        DmgDocumentHandle(hDocument).addMember(hText, false, true);
+    if (m_iTextRecord == -1601 && !ZefPageLink::isPage(pDocument)) {
+        // A copy of the text shows the designation (31011) of the object it belongs to.
+        PlaceHolderTextHandle hCopy = ZefPageLink::copyText(hText);
+        if (hCopy.isValid()) {
+            hCopy.setPropDescr(EPropDescr(31011, 0));
+            DmgDocumentHandle(hDocument).addMember(hCopy, false, true);
+        }
+    }
+    return true;
+}
+
+void ZefText::createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTextHandle& hText, bool bEECText)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!pDocument)
+        return;
+    EPoint position;
+    pDocument->computeSzPos(*this, position);
+    const bool bLogical = ZefPageLink::isLogicalPage(pDocument);
+    ZefTextAttributes attributes = m_textAttributes;
+    if (m_iTextRecord == 106) {
+        if (!bLogical)
+            position.setY(position.getY() + 2.0);
+    } else if (bLogical) {
+        if (bEECText)
+            attributes.shiftJustificationBy20();
+        else
+            position.setY(position.getY() - 2.0);
+    }
+    hText.setLocation(position);
+    attributes.applyTo(hText, pDocument->getScaleFactor(), false);
+    if (m_iTextRecord == 106) {
+        const int attachment = hText.getAttachment();
+        if (attachment >= 10 && attachment <= 12)
+            hText.setAttachment(attachment + 3);
+    }
+    if (hText.getTypeId() == 52 && hDocument.getTypeId() == 51) {
+        hText.setVisibilityFlag(true);
+        m_text.clear();
+    }
+    // Group symbols come with the symbol libraries; a text with a group-symbol key is
+    // placed like any other text until then.
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "document/ZefBaseComponent.h"
+#include "document/ZefTextAttributes.h"
+
+#include <corekit/EMultiLangString.h>
+
+class DmgBaseTextHandle;
+class DmgTextHandle;
+
+// A free text (symbol numbers -999, -90, -84) and the base of every text-like
+// component. One text record gives it text, layer and text attributes; at import
+// it becomes, by that record, a free text (105, -999), a path text (106) or a
+// placeholder text whose value the host fills from a property of a related object
+// (any other record, the special texts).
+class ZefText : public ZefBaseComponent {
+public:
+    explicit ZefText(ZefBaseDocument* pDocument);
+    ZefText(const ZefText& other);
+    ZefText& operator=(const ZefText& other);
+    ~ZefText() override;
+
+    static ZefText* createObject(ZefBaseDocument* pDocument);
+
+    EString getClassName() const override { return L"ZefText"; }
+    bool addEntry(ZefEntry& entry) override;
+    bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
+
+    const ZefTextAttributes& getTextAttributes() const { return m_textAttributes; }
+    int getTextRecord() const { return m_iTextRecord; }
+    const EMultiLangString& getText() const { return m_text; }
+    bool getFlag49() const { return m_bFlag49; }
+    bool getFlag48() const { return m_bFlag48; }
+    bool getLanguageMode() const { return m_bLanguageMode; }
+
+    // A text that names a plug or socket ("<Plug:", "<Socket:" in any language).
+    static bool isEECText(const EMultiLangString& text);
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+    // Angle (value 2), size (value 1) and justification (value 3) of a text record.
+    void storeTextAttributes(ZefEntry& entry);
+    // Places a created text at the component's position and applies the attributes.
+    void createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTextHandle& hText, bool bEECText);
+
+    ZefTextAttributes m_textAttributes;
+    int m_iTextRecord = 0;
+    EMultiLangString m_text;
+    bool m_bFlag49 = false;
+    bool m_bLanguageMode = false;
+    bool m_bFlag48 = false;
+    bool m_bAttributeFlag = false;  // special texts -2109..-2100: host text attribute 0x4000
+    EString m_sourcePageName;       // record 360020 of a special text
+
+private:
+    // The placeholder-text part of the import (records other than 105, -999, 106);
+    // answers the text object made (invalid when none).
+    DmgTextHandle importPlaceHolderText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId,
+                                        bool& bBoxText, int& iBoxChars, int& iBoxLines);
+};

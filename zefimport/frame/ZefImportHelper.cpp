@@ -1,0 +1,245 @@
+#include "frame/ZefImportHelper.h"
+
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefProjektParam.h"
+
+#include <confstore/ESNodeHandle.h>
+#include <confstore/ESettings.h>
+#include <corekit/EBaseException.h>
+#include <corekit/EStringTokenizer.h>
+#include <objhandles/DMHandleBase.h>
+#include <projmodel/DMProject.h>
+#include <projstore/EsFileNameUtility.h>
+#include <services/IV5LanguageTool.h>
+#include <services/IXCSProjectTransform.h>
+#include <showrules/XPddProjectVisibilityHelper.h>
+#include <sysio/EDir.h>
+#include <sysio/EPathMap.h>
+#include <sysio/EStdioFile.h>
+
+#include <set>
+
+namespace {
+
+const wchar_t* const kSource = L"ZefImportHelper";
+const wchar_t* const kConversionNode = L"USER.V5ZefImport.SymbolConversionAssignment";
+const wchar_t* const kEntries = L"Entries";
+const int kSymbolLibraryType = 2;
+
+EString boolText(bool value) { return EString().set(value); }
+
+bool boolOf(const EString& text)
+{
+    bool value = false;
+    text.get(value);
+    return value;
+}
+
+} // namespace
+
+void ZefImportHelper::getSymbolConversionTable(std::map<EString, EString>& databases,
+                                               std::map<EString, EString>& secondDatabases,
+                                               std::map<EString, bool>& firstFlags,
+                                               std::map<EString, bool>& secondFlags)
+{
+    databases.clear();
+    secondDatabases.clear();
+    firstFlags.clear();
+    secondFlags.clear();
+    ESNodeHandle node(kConversionNode);
+    const int count = node.getCountOfValues(kEntries);
+    for (int i = 0; i < count; ++i) {
+        const EString value = node.getStringSetting(kEntries, i);
+        if (value.isEmpty())
+            continue;
+        EStringTokenizer fields(value, L";");
+        const EString origin = fields.getToken(0);
+        databases[origin] = fields.getToken(1);
+        firstFlags[origin] = boolOf(fields.getToken(2));
+        secondDatabases[origin] = fields.getToken(3);
+        secondFlags[origin] = boolOf(fields.getToken(4));
+    }
+}
+
+void ZefImportHelper::saveSymbolFileTable(const std::map<EString, EString>& databases,
+                                          const std::map<EString, EString>& secondDatabases,
+                                          const std::map<EString, bool>& firstFlags,
+                                          const std::map<EString, bool>& secondFlags)
+{
+    ESNodeHandle node(kConversionNode);
+    int index = 0;
+    for (const auto& entry : databases) {
+        const EString& origin = entry.first;
+        auto second = secondDatabases.find(origin);
+        auto first = firstFlags.find(origin);
+        auto secondFlag = secondFlags.find(origin);
+        EString value = origin;
+        value += L";" + entry.second;
+        value += L";" + boolText(first != firstFlags.end() && first->second);
+        value += L";" + (second != secondDatabases.end() ? second->second : EString());
+        value += L";" + boolText(secondFlag != secondFlags.end() && secondFlag->second);
+        node.setStringSetting(kEntries, index++, value);
+    }
+    // Values beyond the written count would come back as entries of origins the user removed.
+    const int count = node.getCountOfValues(kEntries);
+    for (int i = index; i < count; ++i)
+        node.setStringSetting(kEntries, i, EString());
+}
+
+void ZefImportHelper::changeSymbolFileTable(const std::map<EString, EString>& databases,
+                                            const std::map<EString, EString>& secondDatabases,
+                                            const std::map<EString, bool>& firstFlags,
+                                            const std::map<EString, bool>& secondFlags)
+{
+    std::map<EString, EString> storedDatabases, storedSecond;
+    std::map<EString, bool> storedFirstFlags, storedSecondFlags;
+    getSymbolConversionTable(storedDatabases, storedSecond, storedFirstFlags, storedSecondFlags);
+    for (const auto& e : databases)
+        storedDatabases[e.first] = e.second;
+    for (const auto& e : secondDatabases)
+        storedSecond[e.first] = e.second;
+    for (const auto& e : firstFlags)
+        storedFirstFlags[e.first] = e.second;
+    for (const auto& e : secondFlags)
+        storedSecondFlags[e.first] = e.second;
+    saveSymbolFileTable(storedDatabases, storedSecond, storedFirstFlags, storedSecondFlags);
+}
+
+void ZefImportHelper::deleteSymbolFileTable()
+{
+    ESNodeHandle node(kConversionNode);
+    const int count = node.getCountOfValues(kEntries);
+    for (int i = 0; i < count; ++i)
+        node.setStringSetting(kEntries, i, EString());
+}
+
+bool ZefImportHelper::getSymbolDatabasePathFromSetting(EString& database, bool& firstFlag, bool& secondFlag,
+                                                       const EString& origin)
+{
+    std::map<EString, EString> databases, secondDatabases;
+    std::map<EString, bool> firstFlags, secondFlags;
+    getSymbolConversionTable(databases, secondDatabases, firstFlags, secondFlags);
+    auto it = databases.find(origin);
+    if (it == databases.end())
+        return false;
+    database = it->second;
+    firstFlag = firstFlags[origin];
+    secondFlag = secondFlags[origin];
+    return !database.isEmpty();
+}
+
+bool ZefImportHelper::getSymbolDatabasePath(EString& database, bool& firstFlag, bool& secondFlag,
+                                            const EString& fileName, const EString& directory, const EString&)
+{
+    const EString origin = directory + L"\\" + fileName;
+    return getSymbolDatabasePathFromSetting(database, firstFlag, secondFlag, origin);
+}
+
+bool ZefImportHelper::getSymbolDatabasePath(EString& databaseDirectory, EString& databaseName, bool& firstFlag,
+                                            bool& secondFlag, const EString& symbolFilePath)
+{
+    const EFileName file(symbolFilePath);
+    EString database;
+    const bool found = getSymbolDatabasePath(database, firstFlag, secondFlag, file.getFileName(true), file.getDir(),
+                                             EString());
+    const int slash = database.findLast(L'\\');
+    const int dot = database.findLast(L'.');
+    databaseName = database;
+    if (slash >= 0)
+        databaseName = database.mid(slash + 1, (dot > slash ? dot : database.getLength()) - slash - 1);
+    else if (dot >= 0)
+        databaseName = database.left(dot);
+    databaseDirectory = slash >= 0 ? database.left(slash) : database;
+    return found;
+}
+
+void ZefImportHelper::GetBasePath(EString& path, const int& fileType)
+{
+    try {
+        switch (fileType) {
+        case 2: path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0); break;
+        case 4: path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Frames", 0); break;
+        case 82: path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", 0); break;
+        default: path = L"$(VEMORA)"; break;
+        }
+        path = EPathMap::substitutePath(path);
+    } catch (EBaseException& e) {
+        e.fixMessage();
+    }
+}
+
+bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
+{
+    if (file.getExtension(false).lower() == EsFileNameUtility::getExtension(kSymbolLibraryType).lower())
+        return true;
+    EString text = EString::loadResString(1004, L"ZefImport");
+    text.replaceSubstr(L"%1!s!", file.getFullName());
+    EBaseException message(L"ZefImport", L"ZefImport", text, 4, kSource, __LINE__);
+    message.fixMessage();
+    return false;
+}
+
+unsigned ZefImportHelper::m_readSymbolFilePaths(const EString& directory, std::vector<EString>& paths)
+{
+    AfInterfaceSmartPtr<IV5LanguageTool> tool(L"V5LanguageTool", kSource, 286);
+    if (tool.isNull())
+        return 0;
+    const EString fileName = directory + L"\\PRJ_DATA.ASC";
+    if (!EDir::existPath(fileName))
+        return 2;
+    try {
+        EStdioFile file;
+        file.open(fileName, 0x40000, 128);
+        EString line;
+        while (file.readString(line)) {
+            tool->convertLine(line);
+            EStringTokenizer tokens(line, L":");
+            if (tokens.getToken(0) != L"SYMBOL")
+                continue;
+            int count = 0;
+            tokens.getToken(1).get(count);
+            for (int i = 0; i < count && file.readString(line); ++i) {
+                tool->convertLine(line);
+                paths.push_back(line);
+            }
+            break;
+        }
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        return static_cast<unsigned>(e.getErrCode());
+    }
+    return 0;
+}
+
+void ZefImportHelper::setProjectInVisible(const DMHandleBase& project, bool invisible)
+{
+    if (project.isValid())
+        XPddProjectVisibilityHelper::getInstance()->setProjectVisibilityInPdd(project.getDatabaseId(), !invisible);
+}
+
+void ZefImportHelper::setProjectInVisible(unsigned long databaseId, bool invisible)
+{
+    setProjectInVisible(DMProject::getProject(databaseId), invisible);
+}
+
+EString ZefImportHelper::getVDPVariableName(wchar_t kind)
+{
+    static const std::map<wchar_t, int> s_parameters = {
+        {1, 1671}, {3, 1789}, {5, 1803}, {7, 1670}, {8, 1673}, {14, 1794},
+        {16, 1672}, {18, 1800}, {19, 1781}, {20, 1786}, {21, 1797}, {22, 1776}};
+    auto it = s_parameters.find(kind);
+    EString text;
+    if (it != s_parameters.end())
+        ZefSettings::s_ZefProjectParam.getValue(it->second, text);
+    return text;
+}
+
+void ZefImportHelper::doAutomaticNormConversion(const DMHandleBase& project, const EString& schemeName,
+                                                EProgress* progress, const EString& text)
+{
+    AfInterfaceSmartPtr<IXCSProjectTransform> transform(L"IXCSProjectTransform", kSource, 446);
+    if (transform.isNull() || !project.isValid(false))
+        return;
+    transform->transformProject(project, schemeName, progress, text);
+}

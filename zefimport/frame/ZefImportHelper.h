@@ -1,0 +1,71 @@
+#pragma once
+
+#include <corekit/EString.h>
+#include <sysio/EFileName.h>
+
+#include <map>
+#include <vector>
+
+class DMHandleBase;
+class EProgress;
+
+// Static utilities of the importers: the user's symbol conversion assignment, where the host
+// keeps its master data, the symbol files an old project names in "PRJ_DATA.ASC", the names
+// behind the old page-variable kinds, the visibility of a project being imported, and the
+// automatic norm conversion of an imported project.
+class ZefImportHelper {
+public:
+    ZefImportHelper() = default;
+    ZefImportHelper(const ZefImportHelper&) = default;
+    ZefImportHelper& operator=(const ZefImportHelper&) = default;
+    virtual ~ZefImportHelper() = default;
+
+    // ---- symbol conversion assignment ("USER.V5ZefImport.SymbolConversionAssignment",
+    // list "Entries": origin;database;flag;second database;flag), keyed by origin file.
+    static void getSymbolConversionTable(std::map<EString, EString>& databases,
+                                         std::map<EString, EString>& secondDatabases,
+                                         std::map<EString, bool>& firstFlags, std::map<EString, bool>& secondFlags);
+    // Writes the table in origin order; values beyond the written count become empty, so the
+    // stored table reads back exactly as saved.
+    static void saveSymbolFileTable(const std::map<EString, EString>& databases,
+                                    const std::map<EString, EString>& secondDatabases,
+                                    const std::map<EString, bool>& firstFlags,
+                                    const std::map<EString, bool>& secondFlags);
+    // Lays the given entries over the stored table and writes the result.
+    static void changeSymbolFileTable(const std::map<EString, EString>& databases,
+                                      const std::map<EString, EString>& secondDatabases,
+                                      const std::map<EString, bool>& firstFlags,
+                                      const std::map<EString, bool>& secondFlags);
+    // Empties every stored value (the count stays).
+    static void deleteSymbolFileTable();
+    // The stored database of "directory\fileName"; false (outputs untouched) when the table
+    // has none.
+    static bool getSymbolDatabasePath(EString& database, bool& firstFlag, bool& secondFlag, const EString& fileName,
+                                      const EString& directory, const EString& basePath);
+    static bool getSymbolDatabasePath(EString& databaseDirectory, EString& databaseName, bool& firstFlag,
+                                      bool& secondFlag, const EString& symbolFilePath);
+
+    // ---- master data and files
+    // The master-data directory of a file type (2 symbols, 4 frames, 82 forms, else the
+    // installation), path variables substituted.
+    static void GetBasePath(EString& path, const int& fileType);
+    // True when the file has the host's symbol-library extension; message 1004 otherwise.
+    static bool isValidSymbolDB(const EFileName& file);
+    // The symbol files named by "PRJ_DATA.ASC" of an old project directory: 0 when read (or
+    // when no language tool can be had), 2 when the file is missing, the error code of a host
+    // failure otherwise (the paths read so far stay).
+    static unsigned m_readSymbolFilePaths(const EString& directory, std::vector<EString>& paths);
+
+    // ---- projects
+    static void setProjectInVisible(const DMHandleBase& project, bool invisible);
+    static void setProjectInVisible(unsigned long databaseId, bool invisible);
+    // The text of the old project parameter behind a page-variable kind; "" for any other
+    // kind or a missing parameter.
+    static EString getVDPVariableName(wchar_t kind);
+    static void doAutomaticNormConversion(const DMHandleBase& project, const EString& schemeName,
+                                          EProgress* progress, const EString& text);
+
+private:
+    static bool getSymbolDatabasePathFromSetting(EString& database, bool& firstFlag, bool& secondFlag,
+                                                 const EString& origin);
+};
