@@ -8,6 +8,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 
+#include <appshell/AfInterfaceManager.h>
 #include <corekit/EHostLog.h>
 #include <taskmeter/EProgress.h>
 
@@ -67,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (flags & 1) parser.setAlternateRowFlag();
         parser.processFile((flags & 32) ? -1 : 100);
     }
-    // Keep the host log from growing over millions of runs.
+    // Keep the host's records from growing over millions of runs.
     EHostLog::clear();
+    AfInterfaceManager::getInstance()->clearRequests();
     ZefErrorManager::getInstance()->clear();
     return 0;
 }

@@ -49,8 +49,10 @@ TEST(DocumentPage, ComponentsFromRecordsLandOnThePage) {
     const nlohmann::json doc = project.json();
     ASSERT_TRUE(doc.contains("objects"));
     std::vector<std::string> classes;
-    for (const nlohmann::json& object : doc["objects"])
-        classes.push_back(object["class"]);
+    for (const nlohmann::json& object : doc["objects"]) {
+        if (object["class"] != "DMProject") // the project object of every new project
+            classes.push_back(object["class"]);
+    }
     EXPECT_EQ(classes, (std::vector<std::string>{"DMPage", "DmgLine", "DmgArc", "DMFunction"}));
 
     const nlohmann::json line = project.objects("DmgLine").at(0);

@@ -8,7 +8,9 @@
 
 #include <appshell/AfInterfaceManager.h>
 #include <corekit/EHostLog.h>
+#include <corekit/ETraceState.h>
 #include <services/XDimDMHandleBuilder.h>
+#include <sysio/EPathMap.h>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,11 @@ TEST(DrawnBitmap, NamesAndCopyDestinations)
         EXPECT_EQ(name.getFullName(), EString(c.corrected));
         EXPECT_EQ(ZefBitmap::getDestinationBitmapPath(name, location).getFullName(), EString(c.destination));
     }
+    // The image names the master-data image through "$(md_img)\", the copy goes to
+    // "$md_img\": both are the same folder.
+    const EFileName plan(L"plan.bmp");
+    EXPECT_EQ(EPathMap::substitutePath(ZefBitmap::getHostImageFileName(L"plan.bmp", ZefBitmap::MasterDataImages)),
+              EPathMap::substitutePath(ZefBitmap::getDestinationBitmapPath(plan, ZefBitmap::MasterDataImages)));
 }
 
 class DrawnDimensions : public testing::Test {
@@ -147,7 +154,8 @@ TEST_F(DrawnDimensions, ChainInBothDirectionsAndSingleDimensions)
     const std::vector<XDimDMHandleBuilderState::Call>& calls = XDimDMHandleBuilderState::calls();
     ASSERT_EQ(calls.size(), 2u);
     const double y = H - 50.0;
-    const std::vector<std::vector<double>> xs = {{100, 150, 200}, {100, 50}};
+    // Leftwards the members come in reverse arrival order: 30 arrived after 50.
+    const std::vector<std::vector<double>> xs = {{100, 150, 200}, {100, 30, 50}};
     for (size_t c = 0; c < 2; ++c) {
         SCOPED_TRACE(c == 0 ? "rightwards" : "leftwards");
         EXPECT_TRUE(calls[c].chain);
@@ -165,10 +173,10 @@ TEST_F(DrawnDimensions, ChainInBothDirectionsAndSingleDimensions)
     std::vector<nlohmann::json> groups = project.objects("DmgDimensionGroup");
     ASSERT_EQ(groups.size(), 2u);
     std::vector<nlohmann::json> items = project.objects("DmgDimensionItem");
-    ASSERT_EQ(items.size(), 3u);
-    const char* texts[] = {"50", "70", "12,5 mm"};
-    const double textX[] = {150, 200, 50};
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(items.size(), 4u);
+    const char* texts[] = {"50", "70", "30", "12,5 mm"};
+    const double textX[] = {150, 200, 30, 50};
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(items[i]["text"], texts[i]);
         EXPECT_DOUBLE_EQ(px(items[i]["textPosition"]), textX[i]);
         EXPECT_DOUBLE_EQ(py(items[i]["textPosition"]), y + 2.0);
@@ -202,13 +210,20 @@ TEST_F(DrawnDimensions, ChainInBothDirectionsAndSingleDimensions)
 TEST_F(DrawnDimensions, WithoutTheBuilderEveryDimensionIsDrawnSingly)
 {
     AfInterfaceManager::getInstance()->setAvailable(L"IXDimDMHandleBuilder", false);
+    ETraceState::setOn(L"ZefImport", true);
+    EHostLog::clear();
     DrawnProject project;
     ASSERT_TRUE(project.read("dimensions.asc"));
+    ETraceState::setOn(L"ZefImport", false);
+    size_t traces = 0;
+    for (const EString& trace : EHostLog::textsOf(EHostLogEntry::Kind::Debug))
+        traces += trace.contains(L"create interface for building dimension handles") ? 1 : 0;
+    EXPECT_EQ(traces, 2u) << "one trace per chain that could not be built";
     EXPECT_TRUE(XDimDMHandleBuilderState::calls().empty());
     EXPECT_TRUE(project.objects("DmgDimensionGroup").empty());
-    EXPECT_EQ(ownedBy(project.objects("DmgGroup"), idOf(project.hDocument)).size(), 6u);
-    EXPECT_EQ(project.objects("DmgLine").size(), 6u);
-    EXPECT_EQ(project.objects("DmgText").size(), 4u) << "the two chain starts have no text";
+    EXPECT_EQ(ownedBy(project.objects("DmgGroup"), idOf(project.hDocument)).size(), 7u);
+    EXPECT_EQ(project.objects("DmgLine").size(), 7u);
+    EXPECT_EQ(project.objects("DmgText").size(), 5u) << "the two chain starts have no text";
 }
 
 TEST_F(DrawnDimensions, BuilderWithFewerItemsThanMembers)
@@ -219,7 +234,7 @@ TEST_F(DrawnDimensions, BuilderWithFewerItemsThanMembers)
     std::vector<nlohmann::json> items = project.objects("DmgDimensionItem");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]["text"], "50") << "only the first member of the right chain has an item";
-    EXPECT_EQ(items[1]["text"], "12,5 mm");
+    EXPECT_EQ(items[1]["text"], "30") << "and of the left chain";
 }
 
 namespace {
@@ -410,4 +425,35 @@ TEST(DrawnDrawString, FunctionTextSelectorsAndGroupKey)
     std::vector<nlohmann::json> groups = ownedBy(keyed.objects("DmgGroup"), idOf(keyed.hDocument));
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(ownedBy(keyed.objects("DmgLine"), groups[0]["id"]).size(), 1u);
+}
+
+// Records without any of their values: every component takes them, reads the missing values
+// as empty or 0, and imports without reading past the record.
+TEST(DrawnShortRecords, EveryRecordWithoutValues)
+{
+    struct Case { int symbol; int record; int preceding; const char* drawn; };
+    const Case cases[] = {
+        {-76, 102, 0, ""},                    // end offset 0: no line
+        {-102, 202, 0, "DmgImage"},           // no file name: an image without a file
+        {-104, 204, 0, "DMGroupReference"},
+        {-128, 280001, 0, ""},                // device data without rectangle: no function
+        {-128, 280003, 0, ""},
+        {-103, 203001, 0, "DmgHyperlink"},
+        {-103, 203002, 0, "DmgHyperlink"},
+        {-111, 114, 0, ""},
+        {-111, 109, 0, ""},
+        {-111, 109, 109, ""},
+        {-199, 118, 0, "DMConnectionDefinitionPoint"},
+        {-999, 105, 0, "DmgText"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.symbol << " / " << c.record);
+        DrawnProject project;
+        project.feed({makeRecord(850, {L"400", L"400", L"0", L"0", std::to_wstring(c.symbol), L"0"}),
+                      makeRecord(c.record, {}, c.preceding)});
+        project.finish();
+        if (*c.drawn) {
+            EXPECT_EQ(project.objects(c.drawn).size(), 1u);
+        }
+    }
 }

@@ -7,6 +7,9 @@
 #include "document/ZefSonderText.h"
 #include "document/ZefText.h"
 
+#include <appshell/AfInterfaceManager.h>
+#include <corekit/EHostLog.h>
+#include <corekit/ETraceState.h>
 #include <corekit/ISO639Code.h>
 #include <fillinlogic/XEsPlaceHolderManager.h>
 #include <services/HostServices.h>
@@ -323,6 +326,8 @@ TEST_F(DrawnSpecialText, OnAPageUnmappedNumbersAreReported)
         hPage.setPageType(c.pageType);
         ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(project.db));
         MsgManagementState::clear();
+        ETraceState::setOn(L"ZefImport", true);
+        EHostLog::clear();
 
         std::unique_ptr<ZefBaseComponent> text(createDrawnComponent(&page, c.number));
         ZefEntry e850 = component(c.number);
@@ -339,6 +344,11 @@ TEST_F(DrawnSpecialText, OnAPageUnmappedNumbersAreReported)
             EXPECT_DOUBLE_EQ(px(placeHolders[0]["box"]), 2.3294 * 30);
             EXPECT_DOUBLE_EQ(py(placeHolders[0]["box"]), 3.5 * 1.9);
         }
+        ETraceState::setOn(L"ZefImport", false);
+        size_t traces = 0;
+        for (const EString& trace : EHostLog::textsOf(EHostLogEntry::Kind::Debug))
+            traces += trace.contains(L"Sondertext -1999") ? 1 : 0;
+        EXPECT_EQ(traces, c.messages) << "the trace goes with the message";
         const std::vector<ProjectMessageEntry> messages = MsgManagementState::entriesOf(project.db);
         ASSERT_EQ(messages.size(), c.messages);
         if (!messages.empty()) {
@@ -347,6 +357,7 @@ TEST_F(DrawnSpecialText, OnAPageUnmappedNumbersAreReported)
             const std::uint32_t textId = project.objects("DmgText")[0]["id"].get<std::uint32_t>();
             EXPECT_EQ(messages[0].object, DbObjectId(project.db, textId)) << "the new text is the object concerned";
         }
+        ZefProjectMessageManager::getInstance()->setProjectHandle(ProjectHandle());
     }
 }
 
@@ -382,4 +393,18 @@ TEST_F(DrawnDesignation, OnACableDefinitionLine)
         EXPECT_EQ(points[0]["properties"].contains("31058.0"), c.cableLine);
         EXPECT_EQ(points[0]["properties"]["31004.0"], "BK");
     }
+}
+
+TEST_F(DrawnDesignation, WithoutLanguageSettingsTheLanguageIsNone)
+{
+    AfInterfaceManager::getInstance()->setAvailable(L"IXTrSettings", false);
+    DrawnProject project;
+    XTrSettingsState::setProjectLanguage(project.db, ISO639Code::fromLocale(L"en_US"));
+    project.feed({component(-199), makeRecord(118, {L"0", L"3", L"0", L"1", twoLanguages(L"ROT", L"RD")})});
+    AfInterfaceManager::getInstance()->makeAllAvailable();
+    std::vector<nlohmann::json> points = project.objects("DMConnectionDefinitionPoint");
+    ASSERT_EQ(points.size(), 1u);
+    // Language 0 has no text here: no colour code matches and the text itself is shown.
+    EXPECT_EQ(points[0]["properties"]["31004.0"], "");
+    EXPECT_TRUE(points[0]["properties"].contains("20901.1"));
 }

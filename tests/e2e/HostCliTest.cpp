@@ -143,6 +143,30 @@ TEST(HostCli, LogFileHoldsOneJsonObjectPerLine)
     std::remove(log.c_str());
 }
 
+TEST(HostCli, GlobalOptionsThatCannotBeUsedAreNamed)
+{
+    const std::string missingConfig = ::testing::TempDir() + "no_such_settings.json";
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string named; // what the message must name
+    };
+    const std::vector<Case> cases = {
+        {{"--config", missingConfig, "get-severity"}, missingConfig},
+        {{"--drive", "C", "get-severity"}, "C"},
+        {{"--drive", "CD=/tmp", "get-severity"}, "CD=/tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const HostRun run = runHost(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(contains(run.err, c.named)) << run.err;
+        EXPECT_FALSE(contains(run.out, "severity")) << "no verb runs";
+    }
+    const HostRun ok = runHost({"--drive", "c=" + ::testing::TempDir(), "get-severity"});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
 TEST(HostCli, UnknownVerbIsAUsageError)
 {
     const HostRun run = runHost({"no-such-verb"});

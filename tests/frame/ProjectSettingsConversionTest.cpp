@@ -382,4 +382,39 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProjectSettingsConversionTest, ::testing::ValuesIn(cases()), caseName);
 
+class ProjectSettingsServicesTest : public ParamTestBase {};
+
+TEST_F(ProjectSettingsServicesTest, WithoutTheLanguageServiceTheOtherRowsStillConvert)
+{
+    AfInterfaceManager::getInstance()->setAvailable(L"IXTrSettings", false);
+    const DbDatabaseId db = newProject();
+    ZefProjektParam params;
+    params.add(1210, ZEFPARAMDATA(0, L"K", L""));
+    params.add(1461, ZEFPARAMDATA(0, L"de_DE", L""));
+    params.add(1475, ZEFPARAMDATA(0, L"en_US", L""));
+    params.add(1476, ZEFPARAMDATA(0, L"de_DE", L""));
+    ASSERT_TRUE(params.import(db));
+    EXPECT_TRUE(XTrSettingsState::calls().empty());
+    EXPECT_EQ(setting(db, kBitMask), "258");
+}
+
+TEST_F(ProjectSettingsServicesTest, TwoProjectsOneAfterTheOther)
+{
+    // The database id is kept for the next import; each import writes only into its project.
+    const DbDatabaseId first = newProject();
+    const DbDatabaseId second = newProject();
+    ZefProjektParam params;
+    params.add(1210, ZEFPARAMDATA(0, L"K", L""));
+    ASSERT_TRUE(params.import(first));
+    params.clearSettingList();
+    params.add(1270, ZEFPARAMDATA(0, L"400", L""));
+    ASSERT_TRUE(params.import(second));
+    EXPECT_EQ(params.getDatabaseId(), second);
+    EXPECT_FALSE(params.hasSettingNode());
+    EXPECT_EQ(setting(first, kBitMask), "258");
+    EXPECT_EQ(setting(second, kBitMask), kUnset);
+    EXPECT_EQ(setting(first, "EsCrossReference.ContactImage.TableHeight"), kUnset);
+    EXPECT_EQ(setting(second, "EsCrossReference.ContactImage.TableHeight"), "10.0");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ZefEntry.h"
+#include "project/ZefChangeEqualNameFunctor.h"
 #include "project/ZefPageDesignation.h"
 #include "project/ZefPageNameParser.h"
 
@@ -175,4 +176,23 @@ TEST(PageNameParser, OneLevelParserOfTheAnalysePass)
     EPropertyList result2;
     parser.parse(designation(L"=A1=A2/4"), result2);
     EXPECT_TRUE(result2.isEmpty());
+}
+
+TEST(FluidPageCraft, MostFrequentCraftWinsSmallerOnTies)
+{
+    struct Case {
+        std::vector<int> values;
+        int craft;
+    };
+    const std::vector<Case> cases = {
+        {{3, 3, 2, 2}, 2}, // a tie: the smaller value
+        {{6, 6, 6, 2}, 6}, // a value of its own (no setting names it)
+        {{0, 1}, 0},       // nothing counts
+        {{}, 0},
+        {{5, 4, 4}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.craft);
+        EXPECT_EQ(ZefChangeEqualNameFunctor::chooseCraft(c.values), c.craft);
+    }
 }

@@ -38,6 +38,10 @@ protected:
     {
         ZefLanguageMap::initMapTable();
         EHostLog::clear();
+        // The reader of a project registers a language tool while its file is open.
+        m_tool = dynamic_cast<IV5LanguageTool*>(AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool"));
+        ASSERT_NE(m_tool, nullptr);
+        ZefBaseObject::registerLanguageTool(m_tool);
         static int s_count = 0;
         m_db = EsDatabaseInterface::create(EString::fromUtf8(::testing::TempDir() + "records_" +
                                                             std::to_string(::getpid()) + "_" +
@@ -49,6 +53,10 @@ protected:
     {
         m_project.reset();
         EsDatabaseInterface::remove(m_db);
+        if (m_tool) {
+            ZefBaseObject::unregisterLanguageTool(m_tool);
+            m_tool->release();
+        }
     }
     bool feed(int number, std::vector<const wchar_t*> fields)
     {
@@ -66,6 +74,7 @@ protected:
 
     DbDatabaseId m_db = DB_ID_NONE;
     std::unique_ptr<ZefProject> m_project;
+    IV5LanguageTool* m_tool = nullptr;
 };
 
 } // namespace

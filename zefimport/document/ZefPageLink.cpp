@@ -1,6 +1,7 @@
 #include "document/ZefPageLink.h"
 
 #include "document/ZefBaseDocument.h"
+#include "frame/ZefImportHelper.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
 
@@ -62,6 +63,6 @@ int ZefPageLink::getFctDefLibraryIndex() { return ProjectImport::s_fctDefLibrary
 void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument*, const DMFunctionHandle&, const EString&) {}
 bool ZefPageLink::setDeviceTagNames(DMFunctionHandle&, const EString&) { return false; }
 void ZefPageLink::setArticleText(ZefBaseDocument*, const EString&, const EString&) {}
-EString ZefPageLink::getVariableName(wchar_t) { return EString(); }
+EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }
 
 PlaceHolderTextHandle ZefPageLink::copyText(const DmgTextHandle&) { return PlaceHolderTextHandle(); }

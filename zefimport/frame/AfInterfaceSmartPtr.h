@@ -95,16 +95,17 @@ private:
 
     void releaseReference()
     {
-        if (!m_pInfo)
-            return;
-        const int32_t previous = m_pInfo->m_nRefCount--;
-        if (previous == 1 && m_pInfo->m_pInterface) {
-            m_pInfo->m_pInterface->release();
-            m_pInfo->m_pInterface = nullptr;
-        }
-        if (m_pInfo->m_nRefCount == 0)
-            delete m_pInfo;
+        Info* pInfo = m_pInfo;
         m_pInfo = nullptr;
+        if (!pInfo)
+            return;
+        const int32_t remaining = --pInfo->m_nRefCount;
+        if (remaining == 0) {
+            // The last reference gives the interface back and frees the block.
+            if (pInfo->m_pInterface)
+                pInfo->m_pInterface->release();
+            delete pInfo;
+        }
     }
 
     Info* m_pInfo = nullptr;

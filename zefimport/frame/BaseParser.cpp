@@ -27,6 +27,7 @@ const unsigned s_msgBadHeader = 1005;
 const unsigned s_msgMissingFields = 1007;
 const unsigned s_msgSurplusFields = 1008;
 const unsigned s_msgAtLine = 1009;
+const unsigned s_msgCannotOpen = 1004;
 const unsigned s_msgNoLanguageTool = 1030;
 const unsigned s_msgReadError = 1031;
 
@@ -121,7 +122,10 @@ bool BaseParser::openFile(bool withMessages) {
         return false;
     }
     try {
-        m_file.open(m_fileName.getFullName(), 0x40040, 128);
+        if (!m_file.open(m_fileName.getFullName(), 0x40040, 128)) {
+            reportFileProblem(s_msgCannotOpen, m_fileName.getFullName());
+            return false;
+        }
         m_nFileLength = static_cast<std::uint32_t>(m_file.getLength());
         m_iLineCounter = 0;
         m_bLookAhead = false;

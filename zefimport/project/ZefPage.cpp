@@ -6,6 +6,7 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
+#include "project/ZefChangeEqualNameFunctor.h"
 #include "project/ZefPageNameParser.h"
 #include "project/ZefPageRecordTable.h"
 #include "project/ZefPageTypeTable.h"
@@ -282,6 +283,14 @@ bool ZefPage::import(const ZefProject* project)
 bool ZefPage::finish(EProgress* /*progress*/)
 {
     const bool result = ZefBaseDocument::finish();
+    // Fluid pages of a project with user-defined fluid structure get their craft in front of
+    // their name.
+    if (ProjectImport::s_fluidUserDefined) {
+        DMTransactionHelper transaction(false);
+        ZefChangeEqualNameFunctor().doChangeFullPageName(m_hPage,
+                                                         convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iOldPageType)));
+        transaction.commit();
+    }
     // The later phases (craft prefix of fluid pages, macro pages, placed forms, device names,
     // collected lists, connection updates, cable pages, report forms) work on the devices,
     // forms and macros of a page; they join here with the classes they finish.

@@ -1,7 +1,7 @@
 #include <corekit/ETime.h>
 
 namespace {
-ETime &clock() {
+ETime &testClock() {
     static ETime t(2026, 1, 1, 0, 0, 0);
     return t;
 }
@@ -16,11 +16,11 @@ ETime::ETime(int year, int month, int day, int hour, int minute, int second, int
       m_dst(dst) {}
 
 ETime ETime::now() {
-    return clock();
+    return testClock();
 }
 
 void ETime::setNow(const ETime &time) {
-    clock() = time;
+    testClock() = time;
 }
 
 bool ETime::isValid() const {

@@ -1,0 +1,175 @@
+// The import utilities: the user's symbol conversion assignment, "PRJ_DATA.ASC", master-data
+// paths, page-variable names, project visibility and the automatic norm conversion.
+
+#include "ParamTestSupport.h"
+
+#include "frame/ZefImportHelper.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefProjektParam.h"
+
+#include <objhandles/DMHandleBase.h>
+#include <projmodel/DMProject.h>
+#include <projstore/EsFileNameUtility.h>
+#include <showrules/XPddProjectVisibilityHelper.h>
+
+using namespace paramtest;
+
+namespace {
+
+const wchar_t* const kEntries = L"USER.V5ZefImport.SymbolConversionAssignment.Entries";
+
+std::string fixtureDir(const std::string& name) { return std::string(ZEF_FIXTURE_DIR) + "/params/" + name; }
+
+std::vector<std::string> storedEntries()
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < ESettings::getCountOfValues(kEntries); ++i)
+        out.push_back(ESettings::getStringSetting(kEntries, i).toUtf8());
+    return out;
+}
+
+class ImportHelperTest : public ParamTestBase {
+protected:
+    void TearDown() override
+    {
+        ZefSettings::clearProjectSettings();
+        ParamTestBase::TearDown();
+    }
+};
+
+TEST_F(ImportHelperTest, SymbolConversionTableRoundTrip)
+{
+    // A stored table of three entries, the last one of an origin the user then removes.
+    defineGlobal(kEntries, 7, {}, {L"C:\\OLD\\A.ASC;lib\\A.q7s;1;;0", L"C:\\OLD\\B.ASC;lib\\B.q7s;0;lib\\B2.q7s;1",
+                                    L"C:\\OLD\\GONE.ASC;lib\\G.q7s;1;;1"});
+    std::map<EString, EString> databases, second;
+    std::map<EString, bool> firstFlags, secondFlags;
+    ZefImportHelper::getSymbolConversionTable(databases, second, firstFlags, secondFlags);
+    ASSERT_EQ(databases.size(), 3u);
+    EXPECT_EQ(std::wstring(second[L"C:\\OLD\\B.ASC"]), L"lib\\B2.q7s");
+    EXPECT_TRUE(secondFlags[L"C:\\OLD\\B.ASC"]);
+    EXPECT_TRUE(firstFlags[L"C:\\OLD\\A.ASC"]);
+
+    databases.erase(L"C:\\OLD\\GONE.ASC");
+    databases[L"C:\\OLD\\A.ASC"] = L"lib\\A1.q7s";
+    ZefImportHelper::saveSymbolFileTable(databases, second, firstFlags, secondFlags);
+    // Before: the third value stayed and brought the removed origin back.
+    EXPECT_EQ(storedEntries(), (std::vector<std::string>{"C:\\OLD\\A.ASC;lib\\A1.q7s;1;;0",
+                                                         "C:\\OLD\\B.ASC;lib\\B.q7s;0;lib\\B2.q7s;1", ""}));
+
+    std::map<EString, EString> readBack, readSecond;
+    std::map<EString, bool> readFirstFlags, readSecondFlags;
+    ZefImportHelper::getSymbolConversionTable(readBack, readSecond, readFirstFlags, readSecondFlags);
+    EXPECT_EQ(readBack, databases);
+    EXPECT_EQ(readFirstFlags, (std::map<EString, bool>{{L"C:\\OLD\\A.ASC", true}, {L"C:\\OLD\\B.ASC", false}}));
+}
+
+TEST_F(ImportHelperTest, ShortEntriesChangingAndDeleting)
+{
+    defineGlobal(kEntries, 7, {}, {L"C:\\OLD\\A.ASC;lib\\A.q7s;1", L"", L"C:\\OLD\\C.ASC;lib\\C.q7s;0;x;1"});
+    std::map<EString, EString> databases, second;
+    std::map<EString, bool> firstFlags, secondFlags;
+    ZefImportHelper::getSymbolConversionTable(databases, second, firstFlags, secondFlags);
+    EXPECT_EQ(databases.size(), 2u);
+    EXPECT_EQ(std::wstring(second[L"C:\\OLD\\A.ASC"]), L"");
+    EXPECT_FALSE(secondFlags[L"C:\\OLD\\A.ASC"]);
+
+    // A lookup by the symbol file: directory + "\" + name is the origin.
+    EString database;
+    bool first = false, secondFlag = true;
+    EXPECT_TRUE(ZefImportHelper::getSymbolDatabasePath(database, first, secondFlag, L"A.ASC", L"C:\\OLD", L""));
+    EXPECT_EQ(std::wstring(database), L"lib\\A.q7s");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(secondFlag);
+    EString dir, name;
+    EXPECT_TRUE(ZefImportHelper::getSymbolDatabasePath(dir, name, first, secondFlag, L"C:\\OLD\\C.ASC"));
+    EXPECT_EQ(std::wstring(dir), L"lib");
+    EXPECT_EQ(std::wstring(name), L"C");
+    database = L"keep";
+    EXPECT_FALSE(ZefImportHelper::getSymbolDatabasePath(database, first, secondFlag, L"X.ASC", L"C:\\OLD", L""));
+    EXPECT_EQ(std::wstring(database), L"keep");
+
+    ZefImportHelper::changeSymbolFileTable({{L"C:\\OLD\\B.ASC", L"lib\\B.q7s"}}, {}, {{L"C:\\OLD\\B.ASC", true}}, {});
+    EXPECT_EQ(storedEntries(), (std::vector<std::string>{"C:\\OLD\\A.ASC;lib\\A.q7s;1;;0", "C:\\OLD\\B.ASC;lib\\B.q7s;1;;0",
+                                                         "C:\\OLD\\C.ASC;lib\\C.q7s;0;x;1"}));
+    ZefImportHelper::deleteSymbolFileTable();
+    EXPECT_EQ(storedEntries(), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST_F(ImportHelperTest, SymbolFilesOfAnOldProject)
+{
+    struct Row {
+        std::string dir;
+        unsigned answer;
+        std::vector<std::string> paths;
+    } rows[] = {
+        {fixtureDir("prjdata-short"), 0, {"C:\\VEMORA4\\SYM\\ELEKTRO.ASC", "C:\\VEMORA4\\SYM\\FLUID.ASC"}},
+        {fixtureDir("prjdata-nosymbol"), 0, {}},
+        {makeDir(), 2, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dir);
+        std::vector<EString> paths;
+        EXPECT_EQ(ZefImportHelper::m_readSymbolFilePaths(wide(r.dir), paths), r.answer);
+        std::vector<std::string> got;
+        for (const EString& p : paths)
+            got.push_back(p.toUtf8());
+        EXPECT_EQ(got, r.paths);
+    }
+    AfInterfaceManager::getInstance()->setAvailable(L"V5LanguageTool", false);
+    std::vector<EString> paths;
+    EXPECT_EQ(ZefImportHelper::m_readSymbolFilePaths(wide(fixtureDir("prjdata-short")), paths), 0u);
+    EXPECT_TRUE(paths.empty());
+}
+
+TEST_F(ImportHelperTest, PageVariableNames)
+{
+    const std::string dir = makeDir();
+    writeFile(dir, "projekt.v5s", "1200 4001\r\n1670 SEITE\r\n1776 ANLAGE\r\n1803 ORT\r\n");
+    ZefSettings::readProjectSettings(wide(dir));
+    const std::pair<wchar_t, const char*> rows[] = {{22, "ANLAGE"}, {7, "SEITE"}, {5, "ORT"}, {1, ""}, {2, ""}, {0, ""}};
+    for (const auto& r : rows)
+        EXPECT_EQ(ZefImportHelper::getVDPVariableName(r.first).toUtf8(), r.second) << int(r.first);
+}
+
+TEST_F(ImportHelperTest, SymbolLibraryFilesAndMasterDataPaths)
+{
+    const EString extension = EsFileNameUtility::getDotExtension(2);
+    EXPECT_TRUE(ZefImportHelper::isValidSymbolDB(EFileName(L"C:\\LIB\\MY" + extension.upper())));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(ZefImportHelper::isValidSymbolDB(EFileName(L"C:\\LIB\\MY")));
+    EXPECT_TRUE(hasMessage(numbered(1004, L"C:\\LIB\\MY")));
+
+    defineGlobal(L"USER.TrDMProject.Masterdata.Pathnames.Frames", 7, {}, {L"$(VEMORA)\\frames"});
+    EString path;
+    ZefImportHelper::GetBasePath(path, 4);
+    EXPECT_EQ(path.toUtf8(), "C:\\Q7\\frames");
+    ZefImportHelper::GetBasePath(path, 7);
+    EXPECT_EQ(path.toUtf8(), "C:\\Q7");
+}
+
+TEST_F(ImportHelperTest, VisibilityAndNormConversionOfAProject)
+{
+    const DbDatabaseId db = newProject();
+    Q7Store::instance().createObject(db, "DMProject");
+    XPddProjectVisibilityHelper* visibility = XPddProjectVisibilityHelper::getInstance();
+    ZefImportHelper::setProjectInVisible(db, true);
+    EXPECT_FALSE(visibility->isProjectVisibleInPdd(db));
+    ZefImportHelper::setProjectInVisible(db, false);
+    EXPECT_TRUE(visibility->isProjectVisibleInPdd(db));
+
+    const ProjectHandle project = DMProject::getProject(db);
+    ZefImportHelper::doAutomaticNormConversion(project, L"IEC", nullptr, L"converting");
+    ASSERT_EQ(XCSProjectTransformState::calls().size(), 1u);
+    EXPECT_EQ(XCSProjectTransformState::calls()[0].project, project.getDbObjectId());
+    EXPECT_EQ(XCSProjectTransformState::calls()[0].schemeName.toUtf8(), "IEC");
+    EXPECT_EQ(XCSProjectTransformState::calls()[0].text.toUtf8(), "converting");
+
+    // No project, or no conversion service: nothing is asked.
+    ZefImportHelper::doAutomaticNormConversion(DMProject::getProject(db + 100), L"IEC", nullptr, L"");
+    AfInterfaceManager::getInstance()->setAvailable(L"IXCSProjectTransform", false);
+    ZefImportHelper::doAutomaticNormConversion(project, L"IEC", nullptr, L"");
+    EXPECT_EQ(XCSProjectTransformState::calls().size(), 1u);
+}
+
+} // namespace

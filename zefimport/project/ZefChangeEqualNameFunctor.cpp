@@ -1,0 +1,67 @@
+#include "project/ZefChangeEqualNameFunctor.h"
+
+#include <attrlib/EPropertyList.h>
+#include <confstore/ESettings.h>
+#include <projmodel/DMFunctionBaseQuery.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <tagsyntax/EsPageNameParser.h>
+
+#include <map>
+
+int ZefChangeEqualNameFunctor::chooseCraft(const std::vector<int>& values)
+{
+    std::map<int, int> counts{{2, 0}, {3, 0}, {4, 0}, {5, 0}};
+    for (int v : values)
+        if (v >= 2)
+            ++counts[v];
+    int craft = 0;
+    int best = 0;
+    for (const auto& c : counts) {
+        if (c.second > best) {
+            best = c.second;
+            craft = c.first;
+        }
+    }
+    return craft;
+}
+
+void ZefChangeEqualNameFunctor::doChangeFullPageName(PageHandle& page, unsigned char hostPageType)
+{
+    if (hostPageType != 34)
+        return;
+    DMFunctionBaseQuery query(page.getDatabaseId(), 0);
+    std::vector<FunctionBaseHandle> functions;
+    if (query.getFunctions(page, functions) != 0)
+        return;
+    std::vector<int> values;
+    for (const FunctionBaseHandle& function : functions) {
+        int v = 0;
+        function.getProperty(EPropDescr(20466, 0), v);
+        values.push_back(v);
+    }
+    const wchar_t* key = nullptr;
+    switch (chooseCraft(values)) {
+    case 2: key = L"USER.V5ZefImport.FluidImport.CraftStringHydraulics"; break;
+    case 3: key = L"USER.V5ZefImport.FluidImport.CraftStringPneumatics"; break;
+    case 4: key = L"USER.V5ZefImport.FluidImport.CraftStringCooling"; break;
+    case 5: key = L"USER.V5ZefImport.FluidImport.CraftStringLubrication"; break;
+    default: return;
+    }
+    const EString craft = ESettings::getStringSetting(key, 0);
+    if (craft.isEmpty())
+        return;
+    const EString separator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
+    // The identifying name of a page: its name elements as written.
+    EString identifying;
+    const nlohmann::json name = page.getField("name");
+    if (name.is_array())
+        for (const auto& element : name)
+            identifying += EString::fromUtf8(element[1].get<std::string>());
+    EsPageNameParser parser(page.getDatabaseId(), 10070);
+    EPropertyList list;
+    parser.parseName(separator + craft + identifying, list);
+    nlohmann::json elements = nlohmann::json::array();
+    for (const auto& element : list)
+        elements.push_back({element.first.getId(), element.second.getAsString().toUtf8()});
+    page.setField("name", elements);
+}
