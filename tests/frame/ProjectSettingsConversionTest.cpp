@@ -52,17 +52,25 @@ Expect Lang(bool first, const std::string& list)
 Expect NoLang(bool first) { return Expect{Expect::NoLanguageList, first ? "first" : "second", "", "", "", 0}; }
 
 struct Param {
+    Param(int n, std::string v, int t = 0, std::string tg = std::string())
+        : number(n), value(std::move(v)), type(t), target(std::move(tg))
+    {
+    }
     int number;
     std::string value;
-    int type = 0;       // mapping type, 0 = no mapping
+    int type;           // mapping type, 0 = no mapping
     std::string target; // mapped target
 };
 
 struct Case {
+    Case(const char* n, std::vector<Param> p, std::vector<Expect> e, bool f = false)
+        : name(n), params(std::move(p)), expects(std::move(e)), fluid(f)
+    {
+    }
     const char* name;
     std::vector<Param> params;
     std::vector<Expect> expects;
-    bool fluid = false;
+    bool fluid;
 };
 
 std::string textHeight(int size)

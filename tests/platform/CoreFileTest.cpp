@@ -111,6 +111,97 @@ TEST_F(CoreFile, PositionsCountBytes) {
     EXPECT_EQ(f.read(buf, 4), 0u) << "a short read answers its count";
 }
 
+// The line reader reads the file in blocks. Lines and their ends that straddle a block edge,
+// lines longer than a block, and seeking back into or before the block read ahead must give
+// the same lines and byte positions as a file read byte by byte.
+TEST_F(CoreFile, LinesAndPositionsStayExactAcrossBlockEdges) {
+    const size_t B = EFile::kBlockSize;
+    struct Line {
+        std::string bytes;  // as written, without the line end
+        std::string ending; // "\r\n", "\n" or "" (last line only)
+        EString text;       // as read
+    };
+    auto plain = [](size_t n, char c) { return std::string(n, c); };
+    std::string high; // a long line with every byte the code page maps elsewhere
+    EString highText;
+    for (size_t i = 0; i < 2 * B + 17; ++i) {
+        const unsigned char b = static_cast<unsigned char>(i % 3 == 0 ? 0x80 + i % 32 : 'a' + i % 26);
+        high += static_cast<char>(b);
+        highText += ECodePage::decode1252(b);
+    }
+    struct Case {
+        const char *name;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"CR LF split by the block edge",
+         {{plain(B - 1, 'a'), "\r\n", EString(B - 1, L'a')}, {"next", "\r\n", L"next"}, {"end", "", L"end"}}},
+        {"LF is the last byte of a block",
+         {{plain(B - 1, 'b'), "\n", EString(B - 1, L'b')}, {"x", "\n", L"x"}}},
+        {"LF is the first byte of a block",
+         {{plain(B, 'c'), "\n", EString(B, L'c')}, {"y", "\r\n", L"y"}}},
+        {"CR LF wholly in the next block",
+         {{plain(B, 'd'), "\r\n", EString(B, L'd')}, {"z", "", L"z"}}},
+        {"a lone CR at the block edge stays in the line",
+         {{plain(B - 1, 'e') + "\rf", "\n", EString(B - 1, L'e') + L"\rf"}, {"last\r", "", L"last\r"}}},
+        {"a line longer than two blocks, decoded",
+         {{"first", "\r\n", L"first"}, {high, "\r\n", highText}, {"after", "\r\n", L"after"}}},
+        {"empty lines about the block edge",
+         {{plain(B - 2, 'g'), "\r\n", EString(B - 2, L'g')},
+          {"", "\r\n", L""},
+          {"", "\n", L""},
+          {"h", "\r\n", L"h"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        std::vector<long long> starts, ends;
+        for (const Line &l : c.lines) {
+            starts.push_back(static_cast<long long>(bytes.size()));
+            bytes += l.bytes + l.ending;
+            ends.push_back(static_cast<long long>(bytes.size()));
+        }
+        writeBytes(m_tmp / "edge.txt", bytes);
+        EStdioFile f;
+        f.open(EString::fromUtf8((m_tmp / "edge.txt").string()));
+        ASSERT_EQ(f.getLength(), static_cast<long long>(bytes.size()));
+        EString line = L"left over from before";
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE("line " + std::to_string(i));
+            ASSERT_TRUE(f.readString(line));
+            EXPECT_TRUE(line == c.lines[i].text) << "length " << line.size() << " expected "
+                                                  << c.lines[i].text.size();
+            EXPECT_EQ(f.getPosition(), ends[i]);
+        }
+        EXPECT_FALSE(f.readString(line));
+        EXPECT_EQ(f.getPosition(), f.getLength());
+        // Back to every line, last first: alternately from the start and from where the file
+        // stands, into the block read ahead and before it.
+        for (size_t i = c.lines.size(); i-- > 0;) {
+            SCOPED_TRACE("again line " + std::to_string(i));
+            const long long at = f.getPosition();
+            const long long got = i % 2 ? f.seek(starts[i]) : f.seek(starts[i] - at, EFile::current);
+            EXPECT_EQ(got, starts[i]);
+            EXPECT_EQ(f.getPosition(), starts[i]);
+            ASSERT_TRUE(f.readString(line));
+            EXPECT_TRUE(line == c.lines[i].text);
+            EXPECT_EQ(f.getPosition(), ends[i]);
+            f.seek(starts[i]);
+        }
+        // Raw reads go on exactly where the lines stopped, also past the block read ahead.
+        f.seekToBegin();
+        ASSERT_TRUE(f.readString(line));
+        const std::string expected = bytes.substr(static_cast<size_t>(ends[0]));
+        std::string rest(expected.size() + 10, '\0');
+        ASSERT_EQ(f.read(&rest[0], rest.size()), expected.size()) << "short at the end of the file";
+        rest.resize(expected.size());
+        EXPECT_TRUE(rest == expected);
+        EXPECT_EQ(f.getPosition(), f.getLength());
+        EXPECT_EQ(f.seek(-1, EFile::end), f.getLength() - 1);
+        EXPECT_EQ(f.seek(-f.getLength() - 1, EFile::current), -1) << "before the start is refused";
+        EXPECT_EQ(f.getPosition(), f.getLength() - 1) << "a refused seek leaves the position";
+    }
+}
+
 TEST_F(CoreFile, OpenFailureThrowsWithTheFileName) {
     EStdioFile f;
     try {

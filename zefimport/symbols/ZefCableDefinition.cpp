@@ -110,15 +110,15 @@ public:
     {
         const int kind = prototype.m_iFlags & ZefCableDefinition::FLAG_KIND_MASK;
         EStringTokenizer tokens(specifications, L",");
-        for (const EString& spec : tokens.getTokens()) {
-            if (spec.isEmpty())
+        for (const EString& item : tokens.getTokens()) {
+            if (item.isEmpty())
                 continue;
             int number = 0;
             int innerCount = 0;
-            const int slash = spec.findFirst(L'/');
-            (slash < 0 ? spec : spec.left(slash)).get(number);
+            const int slash = item.findFirst(L'/');
+            (slash < 0 ? item : item.left(slash)).get(number);
             if (slash >= 0)
-                spec.mid(slash + 1).get(innerCount);
+                item.mid(slash + 1).get(innerCount);
             ZefCableDefinition def(prototype);
             def.m_iWireCount = number & 0x7FF;
             def.m_iInnerWireCount = innerCount;

@@ -11,6 +11,8 @@ public:
     // the code page leaves undefined and every other byte as the same code point.
     static wchar_t decode1252(unsigned char byte);
     static EString decode1252(const std::string& bytes);
+    // Decodes count bytes and appends them to out (no allocation when out has the room).
+    static void appendDecoded1252(EString& out, const char* bytes, size_t count);
     // The byte of a character; '?' for a character the code page cannot hold.
     static unsigned char encode1252(wchar_t ch);
     static std::string encode1252(const EString& text);

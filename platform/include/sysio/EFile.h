@@ -2,11 +2,15 @@
 // A file opened for reading raw bytes: read n bytes, seek, position, length, and a line
 // reader that decodes Windows-1252 (positions count bytes). Open failures throw
 // EBaseException; read failures throw CFileException.
+//
+// The file is read in blocks; positions are always the byte offset of the next byte the
+// caller gets, whatever the block holds ahead.
 
 #include <corekit/EString.h>
 #include <corekit/ETime.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class EFileName;
@@ -40,7 +44,8 @@ public:
 
     // Reads up to count bytes; answers how many were read (short at the end of the file).
     size_t read(void* buffer, size_t count);
-    // One line, decoded: "\n" or "\r\n" is stripped; false at the end of the file.
+    // One line, decoded into line (its storage is reused): "\n" or "\r\n" is stripped;
+    // false at the end of the file.
     bool readLine(EString& line);
     long long seek(long long offset, int from = begin);
     void seekToBegin() { seek(0, begin); }
@@ -59,10 +64,24 @@ public:
     static void injectReadFailureAfter(int lines);
     static void injectCloseFailure(bool fail);
 
+    // Size of the blocks the line reader reads.
+    static constexpr size_t kBlockSize = 64 * 1024;
+
 protected:
     void checkReadFault();
+    // Reads the next block into the (empty) buffer; answers how many bytes it holds, 0 at the
+    // end of the file. Throws CFileException on a read error.
+    size_t fillBuffer();
+    void dropBuffer();
+    [[noreturn]] void throwReadError() const;
 
     std::FILE* m_file = nullptr;
+    // Bytes read ahead: m_buffer[m_bufferPos, m_bufferEnd) are the next bytes of the file;
+    // m_filePos is where the underlying stream stands (just behind m_bufferEnd).
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_bufferPos = 0;
+    size_t m_bufferEnd = 0;
+    long long m_filePos = 0;
     EString m_name;
     std::string m_localPath;
     unsigned m_flags = 0;

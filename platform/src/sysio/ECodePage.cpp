@@ -7,20 +7,35 @@ constexpr wchar_t kHigh[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+// The character of every byte, for decoding whole lines with one look-up per byte.
+struct DecodeTable {
+    wchar_t ch[256];
+    constexpr DecodeTable() : ch() {
+        for (int b = 0; b < 256; ++b)
+            ch[b] = (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) ? kHigh[b - 0x80] : static_cast<wchar_t>(b);
+    }
+};
+constexpr DecodeTable kDecode;
 } // namespace
 
 wchar_t ECodePage::decode1252(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F && kHigh[byte - 0x80] != 0)
-        return kHigh[byte - 0x80];
-    return static_cast<wchar_t>(byte);
+    return kDecode.ch[byte];
 }
 
 EString ECodePage::decode1252(const std::string &bytes) {
     EString out;
-    out.reserve(bytes.size());
-    for (char c : bytes)
-        out += decode1252(static_cast<unsigned char>(c));
+    appendDecoded1252(out, bytes.data(), bytes.size());
     return out;
+}
+
+void ECodePage::appendDecoded1252(EString &out, const char *bytes, size_t count) {
+    const size_t at = out.size();
+    out.resize(at + count);
+    wchar_t *to = &out[0] + at;
+    const unsigned char *from = reinterpret_cast<const unsigned char *>(bytes);
+    for (size_t i = 0; i < count; ++i)
+        to[i] = kDecode.ch[from[i]];
 }
 
 unsigned char ECodePage::encode1252(wchar_t ch) {

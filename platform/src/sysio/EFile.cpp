@@ -6,6 +6,7 @@
 
 #include <corekit/EBaseException.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -65,6 +66,8 @@ bool EFile::open(const EString &name, unsigned flags, unsigned) {
         std::fclose(m_file);
         m_file = nullptr;
     }
+    dropBuffer();
+    m_filePos = 0;
     m_name = name;
     m_flags = flags;
     m_localPath = ELocalPath::resolve(name);
@@ -82,6 +85,8 @@ bool EFile::open(const EString &name, unsigned flags, unsigned) {
                              EString::formatted(L"The file %s cannot be opened: %s.", name, why), 4, L"EFile",
                              __LINE__, err ? err : ENOENT);
     }
+    // The blocks of this class are the only buffer: the stream reads straight into them.
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
     return true;
 }
 
@@ -90,6 +95,8 @@ void EFile::close() {
         return;
     std::fclose(m_file);
     m_file = nullptr;
+    dropBuffer();
+    m_filePos = 0;
     if (g_closeFails) {
         g_closeFails = false;
         throw CFileException(m_name, EString::formatted(L"The file %s could not be closed.", m_name));
@@ -105,12 +112,46 @@ void EFile::checkReadFault() {
         --g_readFailAfter;
 }
 
+void EFile::throwReadError() const {
+    throw CFileException(m_name, EString::formatted(L"The file %s could not be read.", m_name));
+}
+
+void EFile::dropBuffer() {
+    m_bufferPos = 0;
+    m_bufferEnd = 0;
+}
+
+size_t EFile::fillBuffer() {
+    if (!m_buffer)
+        m_buffer.reset(new char[kBlockSize]);
+    m_bufferPos = 0;
+    m_bufferEnd = 0;
+    size_t n = std::fread(m_buffer.get(), 1, kBlockSize, m_file);
+    m_filePos += static_cast<long long>(n);
+    m_bufferEnd = n;
+    if (n < kBlockSize && std::ferror(m_file))
+        throwReadError();
+    return n;
+}
+
 size_t EFile::read(void *buffer, size_t count) {
     if (!m_file)
         return 0;
-    size_t n = std::fread(buffer, 1, count, m_file);
-    if (n < count && std::ferror(m_file))
-        throw CFileException(m_name, EString::formatted(L"The file %s could not be read.", m_name));
+    char *to = static_cast<char *>(buffer);
+    size_t n = 0;
+    if (m_bufferPos < m_bufferEnd) {
+        n = std::min(count, m_bufferEnd - m_bufferPos);
+        std::memcpy(to, m_buffer.get() + m_bufferPos, n);
+        m_bufferPos += n;
+    }
+    if (n < count) {
+        dropBuffer(); // all of it was taken; the stream reads on behind it
+        const size_t got = std::fread(to + n, 1, count - n, m_file);
+        m_filePos += static_cast<long long>(got);
+        n += got;
+        if (n < count && std::ferror(m_file))
+            throwReadError();
+    }
     return n;
 }
 
@@ -118,36 +159,56 @@ bool EFile::readLine(EString &line) {
     if (!m_file)
         return false;
     checkReadFault();
-    std::string bytes;
-    int c;
+    line.clear();
     bool any = false;
-    while ((c = std::getc(m_file)) != EOF) {
+    for (;;) {
+        if (m_bufferPos == m_bufferEnd && fillBuffer() == 0)
+            break; // the end of the file (a read error has thrown)
         any = true;
-        if (c == '\n')
-            break;
-        bytes += static_cast<char>(c);
+        const char *from = m_buffer.get() + m_bufferPos;
+        const size_t available = m_bufferEnd - m_bufferPos;
+        const char *newline = static_cast<const char *>(std::memchr(from, '\n', available));
+        if (!newline) {
+            ECodePage::appendDecoded1252(line, from, available);
+            m_bufferPos = m_bufferEnd;
+            continue;
+        }
+        const size_t count = static_cast<size_t>(newline - from);
+        ECodePage::appendDecoded1252(line, from, count);
+        m_bufferPos += count + 1;
+        // The CR of a CR LF may have come with the block before.
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        return true;
     }
-    if (std::ferror(m_file))
-        throw CFileException(m_name, EString::formatted(L"The file %s could not be read.", m_name));
-    if (!any)
-        return false;
-    if (c == '\n' && !bytes.empty() && bytes.back() == '\r')
-        bytes.pop_back();
-    line = ECodePage::decode1252(bytes);
-    return true;
+    return any;
 }
 
 long long EFile::seek(long long offset, int from) {
     if (!m_file)
         return -1;
-    int whence = from == current ? SEEK_CUR : (from == end ? SEEK_END : SEEK_SET);
-    if (fseeko(m_file, static_cast<off_t>(offset), whence) != 0)
+    if (from == current || from == begin) {
+        const long long target = from == current ? getPosition() + offset : offset;
+        if (target < 0)
+            return -1;
+        // Inside the block read ahead (back over the last lines, say): only the place in it moves.
+        const long long bufferStart = m_filePos - static_cast<long long>(m_bufferEnd);
+        if (m_bufferEnd > 0 && target >= bufferStart && target <= m_filePos) {
+            m_bufferPos = static_cast<size_t>(target - bufferStart);
+            return target;
+        }
+        if (fseeko(m_file, static_cast<off_t>(target), SEEK_SET) != 0)
+            return -1;
+    } else if (fseeko(m_file, static_cast<off_t>(offset), SEEK_END) != 0) {
         return -1;
-    return getPosition();
+    }
+    dropBuffer();
+    m_filePos = static_cast<long long>(ftello(m_file));
+    return m_filePos;
 }
 
 long long EFile::getPosition() const {
-    return m_file ? static_cast<long long>(ftello(m_file)) : -1;
+    return m_file ? m_filePos - static_cast<long long>(m_bufferEnd - m_bufferPos) : -1;
 }
 
 long long EFile::getLength() const {
