@@ -1,5 +1,6 @@
 // The readers of the fixed-layout cable and plug catalogues. Each case builds a small
 // catalogue with the generator below, one edge case per file.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "symbols/ZefCableDefinition.h"
@@ -114,7 +115,8 @@ protected:
     static std::vector<EString> asserts() { return EHostLog::textsOf(EHostLogEntry::Kind::Assert); }
 
     IV5LanguageTool* m_tool = nullptr;
-    std::string m_path = ::testing::TempDir() + "catalogue_test.bin";
+    // One file per process: ctest runs the tests of this program in parallel processes.
+    std::string m_path = ::testing::TempDir() + "catalogue_test_" + std::to_string(::getpid()) + ".bin";
 };
 
 CatalogueRecord cable(const std::string& type, unsigned char flags, const std::string& specs)

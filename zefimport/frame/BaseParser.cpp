@@ -218,8 +218,11 @@ void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar
         rest = separator ? separator + 1 : line + std::wcslen(line);
         return;
     }
-    const wchar_t* blank = std::wcspbrk(line, L" \t");
-    rest = blank ? blank + 1 : line + std::wcslen(line);
+    // The first blank or TAB ends the number (a plain scan: the library's search for a set of
+    // characters looks up each character of the line on its own).
+    const wchar_t* blank = line;
+    while (*blank && *blank != L' ' && *blank != L'\t') ++blank;
+    rest = *blank ? blank + 1 : blank;
     if (number == 116 || number == 1110) number = compound(number, leadingInt(rest));
     const wchar_t* p = rest;
     while (*p >= L'0' && *p <= L'9') ++p;
@@ -242,6 +245,8 @@ bool BaseParser::readEntry(ZefEntry& entry) {
     int currentNumber = 0;
     const wchar_t* currentRest = nullptr;
     splitRecordNumber(m_sCurrentLine.c_str(), currentNumber, currentRest);
+    // While the record is its first line unchanged, the split above is the record's own.
+    bool changed = false;
     for (;;) {
         if (!readLineCounted(m_sLookAheadLine)) {
             m_sLookAheadLine.clear();
@@ -254,12 +259,14 @@ bool BaseParser::readEntry(ZefEntry& entry) {
         if (nextNumber == 998 || nextNumber == 1198) {
             m_sCurrentLine += L'\n';
             m_sCurrentLine += nextRest;
+            changed = true;
             continue;
         }
         if (nextNumber == 901) m_bAlternateRow = false;
         if (currentNumber / 1000 == 103 && m_sCurrentLine.size() >= 2 &&
             m_sCurrentLine.compare(m_sCurrentLine.size() - 2, 2, L"\\1") == 0) {
             m_sCurrentLine.replace(m_sCurrentLine.size() - 2, 2, L"\n");
+            changed = true;
             if (nextNumber == 103) {
                 m_sCurrentLine += nextRest;
                 continue;
@@ -269,7 +276,11 @@ bool BaseParser::readEntry(ZefEntry& entry) {
         m_iLookAheadLine = m_iLineCounter;
         break;
     }
-    return parseEntry(m_sCurrentLine, entry);
+    if (changed) return parseEntry(m_sCurrentLine, entry);
+    entry.setNumbers(leadingInt(m_sCurrentLine.c_str()), currentNumber);
+    splitFields(entry, currentRest,
+                static_cast<size_t>(m_sCurrentLine.c_str() + m_sCurrentLine.size() - currentRest));
+    return true;
 }
 
 bool BaseParser::parseEntry(const EString& text, ZefEntry& entry) {

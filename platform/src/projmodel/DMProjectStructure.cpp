@@ -26,15 +26,18 @@ bool DMProjectStructure::loadForDatabase(std::uint32_t databaseId, DMProjectStru
     if (!doc.is_object())
         return false;
     DMProjectStructure s;
-    for (const auto& item : doc.value("descriptions", nlohmann::json::object()).items()) {
+    const nlohmann::json descriptions = doc.value("descriptions", nlohmann::json::object());
+    for (const auto& item : descriptions.items()) {
         IdList list;
         for (const auto& id : item.value())
             list.push_back(id.get<std::uint16_t>());
         s.m_descriptions[static_cast<std::uint16_t>(std::stoi(item.key()))] = list;
     }
-    for (const auto& item : doc.value("flags", nlohmann::json::object()).items())
+    const nlohmann::json flags = doc.value("flags", nlohmann::json::object());
+    for (const auto& item : flags.items())
         s.m_flags[EString::fromUtf8(item.key())] = item.value().get<bool>();
-    for (const auto& item : doc.value("separators", nlohmann::json::object()).items())
+    const nlohmann::json separators = doc.value("separators", nlohmann::json::object());
+    for (const auto& item : separators.items())
         s.m_separators[static_cast<std::uint16_t>(std::stoi(item.key()))] =
             EString::fromUtf8(item.value().get<std::string>());
     out = s;
