@@ -199,7 +199,7 @@ TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
         std::size_t definitions;
         std::vector<EString> traces;
     };
-    // wire strings that end before the last specification: the whole record is dropped
+    // wire strings that end before the last wire data: the whole record is dropped
     CatalogueRecord cut = cable("CUT", 3, "1,3");
     cut.line("1A").line("1B");
     CatalogueRecord good = cable("OK", 0, "4");

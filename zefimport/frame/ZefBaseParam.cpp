@@ -370,46 +370,46 @@ void ZefBaseParam::outputNumberedMessage(unsigned number, const EString& arg1, c
     XZefMsgHandler::getInstance()->outputMessage(text);
 }
 
-bool ZefBaseParam::getValue(int number, bool& out) const
+const ZEFPARAMDATA* ZefBaseParam::findTraced(int number) const
 {
     const ZEFPARAMDATA* p = find(number);
-    if (!p) {
+    if (!p)
         zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    return p;
+}
+
+bool ZefBaseParam::getValue(int number, bool& out) const
+{
+    const ZEFPARAMDATA* p = findTraced(number);
+    if (!p)
         return false;
-    }
     p->value.get(out);
     return true;
 }
 
 bool ZefBaseParam::getValue(int number, int& out) const
 {
-    const ZEFPARAMDATA* p = find(number);
-    if (!p) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    const ZEFPARAMDATA* p = findTraced(number);
+    if (!p)
         return false;
-    }
     p->value.get(out);
     return true;
 }
 
 bool ZefBaseParam::getValue(int number, double& out) const
 {
-    const ZEFPARAMDATA* p = find(number);
-    if (!p) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    const ZEFPARAMDATA* p = findTraced(number);
+    if (!p)
         return false;
-    }
     p->value.get(out);
     return true;
 }
 
 bool ZefBaseParam::getValue(int number, EString& out) const
 {
-    const ZEFPARAMDATA* p = find(number);
-    if (!p) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    const ZEFPARAMDATA* p = findTraced(number);
+    if (!p)
         return false;
-    }
     out = p->value;
     return true;
 }

@@ -67,6 +67,8 @@ protected:
 
     // The entry of a number, or null.
     const ZEFPARAMDATA* find(int number) const;
+    // find, with the debug trace for a number that is not there
+    const ZEFPARAMDATA* findTraced(int number) const;
     // Shows a numbered message of module "ZefImport" through the reader's channel.
     static void outputNumberedMessage(unsigned number, const EString& arg1, const EString& arg2 = EString(),
                                       const EString& arg3 = EString());

@@ -136,47 +136,49 @@ void ZefV5GetParameterSet::exchangeFormPlaceHolderIds(FormHandle& form)
     }
 }
 
-bool ZefV5GetParameterSet::getValue(int number, bool& out) const
+const EString* ZefV5GetParameterSet::findValue(int number) const
 {
     auto it = m_values.find(number);
     if (it == m_values.end()) {
         zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
-        return false;
+        return nullptr;
     }
-    it->second.get(out);
+    return &it->second;
+}
+
+bool ZefV5GetParameterSet::getValue(int number, bool& out) const
+{
+    const EString* value = findValue(number);
+    if (!value)
+        return false;
+    value->get(out);
     return true;
 }
 
 bool ZefV5GetParameterSet::getValue(int number, int& out) const
 {
-    auto it = m_values.find(number);
-    if (it == m_values.end()) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    const EString* value = findValue(number);
+    if (!value)
         return false;
-    }
-    it->second.get(out);
+    value->get(out);
     return true;
 }
 
 bool ZefV5GetParameterSet::getValue(int number, double& out) const
 {
-    auto it = m_values.find(number);
-    if (it == m_values.end()) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    const EString* value = findValue(number);
+    if (!value)
         return false;
-    }
-    it->second.get(out);
+    value->get(out);
     return true;
 }
 
 bool ZefV5GetParameterSet::getValue(int number, EString& out) const
 {
-    auto it = m_values.find(number);
-    if (it == m_values.end()) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+    const EString* value = findValue(number);
+    if (!value)
         return false;
-    }
-    out = it->second;
+    out = *value;
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
     const std::map<EPropDescr, int>& getNewOldValueMap() const { return m_newOldValueMap; }
 
 private:
+    // the value of a number, with the debug trace when it is not there
+    const EString* findValue(int number) const;
     void buildNewOldValueMap();
     void exchangePlaceHolderPropertyID(PlaceHolderTextHandle text);
     void deriveDocumentKind();
