@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HostRunner.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -15,45 +17,10 @@
 
 namespace {
 
-struct HostRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-std::string quote(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 // Runs q7host with the arguments; standard output and error are captured apart.
 HostRun runHost(const std::vector<std::string>& args)
 {
-    const std::string base = ::testing::TempDir() + "q7host_" + std::to_string(::getpid());
-    std::string command = quote(ZEF_Q7HOST);
-    for (const std::string& a : args)
-        command += " " + quote(a);
-    command += " >" + quote(base + ".out") + " 2>" + quote(base + ".err") + " </dev/null";
-    HostRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(base + ".out");
-    run.err = readFile(base + ".err");
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
-    return run;
+    return runQ7Host(args, ::testing::TempDir() + "q7host_" + std::to_string(::getpid()));
 }
 
 bool contains(const std::string& text, const std::string& part)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HostRunner.h"
+
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
@@ -20,41 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ImportRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ImportRun = HostRun;
 
-std::string slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-std::string shellQuote(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+std::string slurp(const fs::path& path) { return readWholeFile(path.string()); }
 
 ImportRun runImport(const std::vector<std::string>& args, const fs::path& dir)
 {
-    std::string command = shellQuote(ZEF_Q7HOST);
-    for (const std::string& a : args)
-        command += " " + shellQuote(a);
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    command += " >" + shellQuote(out.string()) + " 2>" + shellQuote(err.string()) + " </dev/null";
-    ImportRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = slurp(out);
-    run.err = slurp(err);
-    return run;
+    return runQ7Host(args, (dir / "host").string());
 }
 
 // A fresh working folder per test.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HostRunner.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,28 +17,6 @@
 
 namespace {
 
-struct HostRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-std::string quote(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 HostRun runHost(const std::vector<std::string>& args)
 {
     const std::string base = ::testing::TempDir() + "q7host_params_" + std::to_string(::getpid());
@@ -44,17 +24,9 @@ HostRun runHost(const std::vector<std::string>& args)
     // directory counts.
     const std::string config = base + ".config.json";
     std::ofstream(config) << R"({"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY": ""})";
-    std::string command = quote(ZEF_Q7HOST) + " --config " + quote(config);
-    for (const std::string& a : args)
-        command += " " + quote(a);
-    command += " >" + quote(base + ".out") + " 2>" + quote(base + ".err") + " </dev/null";
-    HostRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = slurp(base + ".out");
-    run.err = slurp(base + ".err");
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
+    std::vector<std::string> all = {"--config", config};
+    all.insert(all.end(), args.begin(), args.end());
+    const HostRun run = runQ7Host(all, base);
     std::remove(config.c_str());
     return run;
 }

@@ -1,0 +1,53 @@
+// Runs the built q7host as a user would and captures what it printed.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct HostRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+inline std::string shellQuote(const std::string& arg)
+{
+    std::string q = "'";
+    for (char c : arg)
+        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs q7host with the arguments; standard output and error are captured apart in
+// outputBase + ".out" / ".err", which are removed afterwards.
+inline HostRun runQ7Host(const std::vector<std::string>& args, const std::string& outputBase)
+{
+    std::string command = shellQuote(ZEF_Q7HOST);
+    for (const std::string& a : args)
+        command += " " + shellQuote(a);
+    command += " >" + shellQuote(outputBase + ".out") + " 2>" + shellQuote(outputBase + ".err") + " </dev/null";
+    HostRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readWholeFile(outputBase + ".out");
+    run.err = readWholeFile(outputBase + ".err");
+    std::remove((outputBase + ".out").c_str());
+    std::remove((outputBase + ".err").c_str());
+    return run;
+}
