@@ -225,55 +225,60 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
     return true;
 }
 
-void ZefProject::loadPlugCatalogue(const EString& directory)
+namespace {
+
+// The catalogue of a project directory: the standard name, else the base name that old project
+// parameter `parameter` gives plus the extension. Reports `message` with the name and answers
+// an empty path when neither file exists.
+EString findCatalogue(const EString& directory, const EString& standardName, int parameter,
+                      const EString& extension, int message)
 {
-    EString name = L"STECKER.KLS";
+    EString name = standardName;
     EString path = directory + L"\\" + name;
     if (!EFileName(path).existFile()) {
         EString base;
-        ZefSettings::s_ZefProjectParam.getValue(1333, base);
+        ZefSettings::s_ZefProjectParam.getValue(parameter, base);
         if (!base.isEmpty()) {
-            name = base + L".KLS";
+            name = base + extension;
             path = directory + L"\\" + name;
         }
     }
     if (!EFileName(path).existFile()) {
-        ZefErrorManager::getInstance()->outputMessage(595, 4, name);
-        return;
+        ZefErrorManager::getInstance()->outputMessage(message, 4, name);
+        return EString();
     }
-    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
+    return path;
+}
+
+} // namespace
+
+IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool)
+{
     IV5LanguageTool* tool = getLanguageTool();
     if (!tool) {
         ownTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", L"ZefProject", __LINE__);
         tool = ownTool.get();
     }
-    if (tool)
+    return tool;
+}
+
+void ZefProject::loadPlugCatalogue(const EString& directory)
+{
+    const EString path = findCatalogue(directory, L"STECKER.KLS", 1333, L".KLS", 595);
+    if (path.isEmpty())
+        return;
+    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
+    if (IV5LanguageTool* tool = catalogueLanguageTool(ownTool))
         ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, m_lstPlugDefinitions);
 }
 
 void ZefProject::loadCableCatalogue(const EString& directory)
 {
-    EString name = L"KABEL.KLB";
-    EString path = directory + L"\\" + name;
-    if (!EFileName(path).existFile()) {
-        EString base;
-        ZefSettings::s_ZefProjectParam.getValue(1326, base);
-        if (!base.isEmpty()) {
-            name = base + L".KLB";
-            path = directory + L"\\" + name;
-        }
-    }
-    if (!EFileName(path).existFile()) {
-        ZefErrorManager::getInstance()->outputMessage(596, 4, name);
+    const EString path = findCatalogue(directory, L"KABEL.KLB", 1326, L".KLB", 596);
+    if (path.isEmpty())
         return;
-    }
     AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
-    IV5LanguageTool* tool = getLanguageTool();
-    if (!tool) {
-        ownTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", L"ZefProject", __LINE__);
-        tool = ownTool.get();
-    }
-    if (tool)
+    if (IV5LanguageTool* tool = catalogueLanguageTool(ownTool))
         ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, m_lstCableDefinitions, m_sShieldName);
 }
 

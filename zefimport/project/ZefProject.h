@@ -78,6 +78,8 @@ public:
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> getConnectionUpdateManager();
 
 private:
+    // The reader's language tool, else one made for the catalogue read (kept in ownTool).
+    IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
     void writeHeaderText(int record);
     void writeHeaderLanguageText(int record);
