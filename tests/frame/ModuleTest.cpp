@@ -20,6 +20,12 @@
 #include <filesystem>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The unload test loads a second copy of the module library on purpose; its globals then stand
+// twice in the process, which the address sanitizer would report as a one-definition violation.
+extern "C" const char* __asan_default_options() { return "detect_odr_violation=0"; }
+#endif
+
 namespace {
 
 IV5ZefImport* createImport()
