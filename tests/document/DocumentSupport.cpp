@@ -58,26 +58,9 @@ bool TestPlacedComponent::importComponent(const DmgDocumentHandle& hDocument, un
 TestProject::TestProject(char cPageType, bool bForm) {
     static int s_iCount = 0;
     db = EsDatabaseInterface::create(EString::fromUtf8("/tmp/document-test-" + std::to_string(++s_iCount) + ".q7p"));
-    if (bForm) {
-        hDocument = DmgDocumentHandle(BaseHandle::create(db, "DMForm").getDbObjectId(), 0);
-    } else {
-        PageHandle hPage = DMPage::create(db, false, 2147483647L);
-        hPage.setPageType(cPageType);
-        hDocument = hPage;
-    }
+    hDocument = createTestDocument(db, bForm, cPageType);
     document.reset(new TestDocument(hDocument));
-    IAfInterface* pCreated = AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool", L"DocumentSupport", 1);
-    IV5LanguageTool* pTool = dynamic_cast<IV5LanguageTool*>(pCreated);
-    if (pTool) {
-        ZefBaseObject::registerLanguageTool(pTool);
-        languageTool.reset(pTool, [](void* p) {
-            IV5LanguageTool* pT = static_cast<IV5LanguageTool*>(p);
-            ZefBaseObject::unregisterLanguageTool(pT);
-            pT->release();
-        });
-    } else if (pCreated) {
-        pCreated->release();
-    }
+    languageTool = registerTestLanguageTool(L"DocumentSupport");
 }
 
 TestProject::~TestProject() {
@@ -104,3 +87,29 @@ double px(const nlohmann::json& point) { return point.at(0).get<double>(); }
 double py(const nlohmann::json& point) { return point.at(1).get<double>(); }
 
 } // namespace zefdoc
+
+DmgDocumentHandle zefdoc::createTestDocument(DbDatabaseId db, bool bForm, char cPageType)
+{
+    if (bForm)
+        return DmgDocumentHandle(BaseHandle::create(db, "DMForm").getDbObjectId(), 0);
+    PageHandle hPage = DMPage::create(db, false, 2147483647L);
+    hPage.setPageType(cPageType);
+    return hPage;
+}
+
+std::shared_ptr<void> zefdoc::registerTestLanguageTool(const wchar_t* source)
+{
+    IAfInterface* pCreated = AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool", source, 1);
+    IV5LanguageTool* pTool = dynamic_cast<IV5LanguageTool*>(pCreated);
+    if (!pTool) {
+        if (pCreated)
+            pCreated->release();
+        return nullptr;
+    }
+    ZefBaseObject::registerLanguageTool(pTool);
+    return std::shared_ptr<void>(pTool, [](void* p) {
+        IV5LanguageTool* pT = static_cast<IV5LanguageTool*>(p);
+        ZefBaseObject::unregisterLanguageTool(pT);
+        pT->release();
+    });
+}

@@ -17,6 +17,13 @@ namespace zefdoc {
 // A record as the reader delivers it: record number and field texts.
 ZefEntry record(int number, const std::vector<std::wstring>& fields);
 
+// A page of the given page type, or a form, in the database.
+DmgDocumentHandle createTestDocument(DbDatabaseId db, bool bForm, char cPageType);
+
+// The host's language tool, registered for the readers while the answer lives; empty when the
+// host cannot create it.
+std::shared_ptr<void> registerTestLanguageTool(const wchar_t* source);
+
 // A document with a settable format, scale and raster on one host document.
 class TestDocument : public ZefBaseDocument {
 public:

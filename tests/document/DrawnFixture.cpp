@@ -1,4 +1,5 @@
 #include "DrawnFixture.h"
+#include "DocumentSupport.h"
 
 #include "document/ZefBemassung.h"
 #include "document/ZefBitmap.h"
@@ -97,26 +98,9 @@ DrawnProject::DrawnProject(bool bForm, char cPageType)
 {
     static int s_count = 0;
     db = EsDatabaseInterface::create(EString::fromUtf8("/tmp/drawn-test-" + std::to_string(++s_count) + ".q7p"));
-    if (bForm) {
-        hDocument = DmgDocumentHandle(BaseHandle::create(db, "DMForm").getDbObjectId(), 0);
-    } else {
-        PageHandle hPage = DMPage::create(db, false, 2147483647L);
-        hPage.setPageType(cPageType);
-        hDocument = hPage;
-    }
+    hDocument = zefdoc::createTestDocument(db, bForm, cPageType);
     document.reset(new DrawnTestDocument(db, hDocument));
-    IAfInterface* created = AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool", L"DrawnFixture", 1);
-    IV5LanguageTool* tool = dynamic_cast<IV5LanguageTool*>(created);
-    if (tool) {
-        ZefBaseObject::registerLanguageTool(tool);
-        languageTool.reset(tool, [](void* p) {
-            IV5LanguageTool* t = static_cast<IV5LanguageTool*>(p);
-            ZefBaseObject::unregisterLanguageTool(t);
-            t->release();
-        });
-    } else if (created) {
-        created->release();
-    }
+    languageTool = zefdoc::registerTestLanguageTool(L"DrawnFixture");
 }
 
 DrawnProject::~DrawnProject()

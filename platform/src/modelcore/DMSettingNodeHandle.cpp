@@ -58,6 +58,19 @@ EString textOf(const json& v) {
     return EString();
 }
 
+// A whole number from a stored number, bool or text; false when it is none.
+bool integerOf(const json& in, long long& n) {
+    if (in.is_number_integer() || in.is_number_unsigned()) {
+        n = in.get<long long>();
+        return true;
+    }
+    if (in.is_boolean()) {
+        n = in.get<bool>() ? 1 : 0;
+        return true;
+    }
+    return textOf(in).get(n);
+}
+
 // A value of the stored JSON kind converted into the setting type; false when it does not convert.
 bool coerce(const json& in, unsigned short type, json& out) {
     switch (type) {
@@ -70,26 +83,14 @@ bool coerce(const json& in, unsigned short type, json& out) {
     case DMSettingNodeHandle::TypeInt:
     case DMSettingNodeHandle::TypeLong: {
         long long n = 0;
-        if (in.is_number_integer() || in.is_number_unsigned()) {
-            n = in.get<long long>();
-        } else if (in.is_boolean()) {
-            n = in.get<bool>() ? 1 : 0;
-        } else if (!textOf(in).get(n)) {
-            return false;
-        }
+        if (!integerOf(in, n)) return false;
         if (type == DMSettingNodeHandle::TypeInt && (n < INT_MIN || n > INT_MAX)) return false;
         return out = n, true;
     }
     case DMSettingNodeHandle::TypeUInt:
     case DMSettingNodeHandle::TypeULong: {
         long long n = 0;
-        if (in.is_number_integer() || in.is_number_unsigned()) {
-            n = in.get<long long>();
-        } else if (in.is_boolean()) {
-            n = in.get<bool>() ? 1 : 0;
-        } else if (!textOf(in).get(n)) {
-            return false;
-        }
+        if (!integerOf(in, n)) return false;
         if (n < 0 || (type == DMSettingNodeHandle::TypeUInt && n > static_cast<long long>(UINT_MAX))) return false;
         return out = static_cast<unsigned long long>(n), true;
     }
