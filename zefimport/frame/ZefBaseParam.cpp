@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
 
 #include <confstore/ESNodeHandle.h>
@@ -30,27 +31,6 @@ enum : std::uint16_t {
     kTypeLayerVisibility = 21,
     kTypeLayerTextSize = 22
 };
-
-int toInt(const EString& text)
-{
-    int value = 0;
-    text.get(value);
-    return value;
-}
-
-unsigned toUnsigned(const EString& text)
-{
-    unsigned value = 0;
-    text.get(value);
-    return value;
-}
-
-double toDouble(const EString& text)
-{
-    double value = 0.0;
-    text.get(value);
-    return value;
-}
 
 } // namespace
 
@@ -272,27 +252,27 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
         switch (data.type) {
         case kTypeBool:
             if (checkSettingMapping(data))
-                setBoolSetting(data.target, toInt(data.value) == 1);
+                setBoolSetting(data.target, valueOfText<int>(data.value) == 1);
             break;
         case kTypeInt:
             if (checkSettingMapping(data))
-                setIntSetting(data.target, toInt(data.value));
+                setIntSetting(data.target, valueOfText<int>(data.value));
             break;
         case kTypeUInt:
             if (checkSettingMapping(data))
-                setUIntSetting(data.target, toUnsigned(data.value));
+                setUIntSetting(data.target, valueOfText<unsigned>(data.value));
             break;
         case kTypeLong:
             if (checkSettingMapping(data))
-                setLongSetting(data.target, toInt(data.value));
+                setLongSetting(data.target, valueOfText<int>(data.value));
             break;
         case kTypeULong:
             if (checkSettingMapping(data))
-                setULongSetting(data.target, toUnsigned(data.value));
+                setULongSetting(data.target, valueOfText<unsigned>(data.value));
             break;
         case kTypeDouble:
             if (checkSettingMapping(data))
-                setDoubleSetting(data.target, toDouble(data.value));
+                setDoubleSetting(data.target, valueOfText<double>(data.value));
             break;
         case kTypeString:
             if (checkSettingMapping(data))
@@ -304,7 +284,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             if (!splitSchemaSettingTarget(data.target, scheme, setting))
                 break;
             if (data.type == kTypeSchemeBool)
-                setSchemeBoolSetting(scheme, setting, toInt(data.value) == 1);
+                setSchemeBoolSetting(scheme, setting, valueOfText<int>(data.value) == 1);
             else
                 setSchemeStringSetting(scheme, setting, data.value);
             break;
@@ -331,11 +311,11 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             break;
         }
         case kTypeLayerVisibility:
-            setLayerVisibility(data.target, toInt(data.value) == 1);
+            setLayerVisibility(data.target, valueOfText<int>(data.value) == 1);
             break;
         case kTypeLayerTextSize: {
             EStringTokenizer tokens(data.target, L",");
-            const int size = toInt(data.value);
+            const int size = valueOfText<int>(data.value);
             while (tokens.hasMoreTokens())
                 setLayerTextSize(tokens.nextToken(), size);
             break;

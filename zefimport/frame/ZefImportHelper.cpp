@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefTextValue.h"
 
 #include <confstore/ESNodeHandle.h>
 #include <confstore/ESettings.h>
@@ -29,13 +30,6 @@ const int kSymbolLibraryType = 2;
 
 EString boolText(bool value) { return EString().set(value); }
 
-bool boolOf(const EString& text)
-{
-    bool value = false;
-    text.get(value);
-    return value;
-}
-
 } // namespace
 
 void ZefImportHelper::getSymbolConversionTable(std::map<EString, EString>& databases,
@@ -56,9 +50,9 @@ void ZefImportHelper::getSymbolConversionTable(std::map<EString, EString>& datab
         EStringTokenizer fields(value, L";");
         const EString origin = fields.getToken(0);
         databases[origin] = fields.getToken(1);
-        firstFlags[origin] = boolOf(fields.getToken(2));
+        firstFlags[origin] = valueOfText<bool>(fields.getToken(2));
         secondDatabases[origin] = fields.getToken(3);
-        secondFlags[origin] = boolOf(fields.getToken(4));
+        secondFlags[origin] = valueOfText<bool>(fields.getToken(4));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefProjectParamConversionTable.h"
+#include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
 #include "document/ZefTextAttributes.h"
 
@@ -34,35 +35,6 @@ const EString s_pathCableAutoSelection = L"CableLog.CableAutoSelectionScheme";
 const EString s_pathCableCreate = L"CableLog.CableCreateScheme";
 
 constexpr unsigned long kNoDatabase = 4294967294UL;
-
-int integerOf(const EString& text)
-{
-    int value = 0;
-    text.get(value);
-    return value;
-}
-
-unsigned unsignedOf(const EString& text)
-{
-    unsigned value = 0;
-    text.get(value);
-    return value;
-}
-
-bool boolOf(const EString& text)
-{
-    bool value = false;
-    text.get(value);
-    return value;
-}
-
-// The leading decimal number of a text, 0 when there is none.
-int wtoi(const EString& text)
-{
-    int value = 0;
-    text.get(value);
-    return value;
-}
 
 long setBit(long mask, int bit) { return mask | (1L << bit); }
 long clearBit(long mask, int bit) { return mask & ~(1L << bit); }
@@ -237,13 +209,13 @@ void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const Zef
         textValue = text;
         break;
     case ZefConvValue::Integer:
-        value = integerOf(text);
+        value = valueOfText<int>(text);
         break;
     case ZefConvValue::Unsigned:
-        value = unsignedOf(text);
+        value = valueOfText<unsigned>(text);
         break;
     case ZefConvValue::Bool:
-        value = boolOf(text) ? 1 : 0;
+        value = valueOfText<bool>(text) ? 1 : 0;
         break;
     case ZefConvValue::Const:
         value = row.iFallback;
@@ -251,7 +223,7 @@ void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const Zef
         doubleValue = row.dConst;
         break;
     case ZefConvValue::IntMap: {
-        const int n = integerOf(text);
+        const int n = valueOfText<int>(text);
         value = lookUp([n](const ZefConvMapEntry& e) { return e.iKey == n; });
         break;
     }
@@ -264,14 +236,14 @@ void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const Zef
         value = lookUp([&text](const ZefConvMapEntry& e) { return e.pText && text == e.pText; });
         break;
     case ZefConvValue::TextSize: {
-        const int n = integerOf(text);
+        const int n = valueOfText<int>(text);
         value = n > 1 ? n - 1 : n;
         break;
     }
     case ZefConvValue::BoolAndParam: {
         int other = 0;
         getValue(row.iParam, other);
-        value = (boolOf(text) && other != 0) ? 1 : 0;
+        value = (valueOfText<bool>(text) && other != 0) ? 1 : 0;
         break;
     }
     case ZefConvValue::FluidFlag:
@@ -350,7 +322,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     switch (row.eSpecial) {
     case S::ContactorDisplayBitMask: {
         const wchar_t c = text.charAt(0);
-        const bool noTableHeight = hasParam(1270) && wtoi(textOf(1270)) == 0;
+        const bool noTableHeight = hasParam(1270) && valueOfText<int>(textOf(1270)) == 0;
         long mask = 0;
         switch (c) {
         case L'A':
@@ -376,7 +348,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     }
     case S::ContactBits2And19: {
         long mask = readLongSetting(key);
-        const int w = wtoi(text);
+        const int w = valueOfText<int>(text);
         if (w == 1)
             mask = setBit(mask, 2);
         else if (w == 2)
@@ -388,7 +360,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     }
     case S::ContactBits22And23: {
         long mask = readLongSetting(key);
-        if (wtoi(text) != 0) {
+        if (valueOfText<int>(text) != 0) {
             if (hasBit(mask, 2))
                 mask = setBit(mask, 22);
             if (hasBit(mask, 19))
@@ -401,7 +373,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     }
     case S::ContactBits20And21: {
         long mask = readLongSetting(key);
-        const int w = wtoi(text);
+        const int w = valueOfText<int>(text);
         if (w == 1)
             mask = setBit(mask, 20);
         else if (w == 2)
@@ -413,7 +385,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     }
     case S::ContactBits3And24: {
         long mask = readLongSetting(key);
-        if (wtoi(text) != 0) {
+        if (valueOfText<int>(text) != 0) {
             if (hasBit(mask, 20))
                 mask = setBit(mask, 3);
             if (hasBit(mask, 21))
@@ -425,11 +397,11 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
         break;
     }
     case S::ContactTableSize: {
-        const int n = wtoi(text);
+        const int n = valueOfText<int>(text);
         double width = 16.0, height = 20.0;
         if (n != 0)
             height = n * 0.025;
-        else if (hasParam(1215) && wtoi(textOf(1215)) == 2) {
+        else if (hasParam(1215) && valueOfText<int>(textOf(1215)) == 2) {
             width = 8.0;
             height = 67.0;
         }
@@ -451,11 +423,11 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
             copy = L"1";
         if (copy == L"1")
             setBoolSetting(key + L".ShowCrossReferenceBlockAsRow", true);
-        setULongSetting(key + L".NoOfCrossReferencesInBlock", unsignedOf(copy));
+        setULongSetting(key + L".NoOfCrossReferencesInBlock", valueOfText<unsigned>(copy));
         break;
     }
     case S::PageCounting: {
-        const int n = integerOf(text);
+        const int n = valueOfText<int>(text);
         if (n == 0 || n == 2) {
             setIntSetting(L"PageBrowserGui.default_consecutively", 0);
             break;
@@ -521,7 +493,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     case S::OwnTargetCount: {
         if (data.target.isEmpty())
             break;
-        const int n = integerOf(text);
+        const int n = valueOfText<int>(text);
         setIntSetting(data.target, n == 0 ? 1 : (n == 1 ? 2 : 3));
         break;
     }

@@ -1,5 +1,6 @@
 #include "project/ProjectImport.h"
 
+#include "document/ZefBitmap.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
@@ -52,19 +53,15 @@ bool isFluidComponentType(int type)
     }
 }
 
-// The storage location of an old file name: 3 absolute; otherwise its first character is a
-// marker, removed here: "N" gives 2, any other 1.
-int storageLocationAndCorrectName(EString& name)
-{
-    if (!EFileName(name).isRelative())
-        return 3;
-    const wchar_t marker = name.isEmpty() ? L'\0' : name[0];
-    if (!name.isEmpty())
-        name.erase(0, 1);
-    return marker == L'N' ? 2 : 1;
-}
-
 } // namespace
+
+int ProjectImport::storageLocationAndCorrectName(EString& name)
+{
+    EFileName file(name);
+    const int location = ZefBitmap::getStorageLocationAndCorrectName(file);
+    name = file.getFullName();
+    return location;
+}
 
 ProjectImport::ProjectImport(const EFileName& sourceFile, EProgress* progress, const EFileName& targetFile,
                              bool potentialArrowVariant, bool frameNumbers)

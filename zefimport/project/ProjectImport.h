@@ -115,6 +115,9 @@ private:
     void registerPlotFrame(const EString& name);
     void readSymbolFileNames(ZefEntry& entry, int row);
     void copyReferencedFile(const EString& oldName, bool isBitmap);
+    // The storage location of an old file name (the bitmap's: 1 project, 2 master data,
+    // 3 absolute), with its marker character removed.
+    static int storageLocationAndCorrectName(EString& name);
     void runProjectUpdateAction();
     void runNormConversion(EProgress* progress, const EString& text);
     // The component being built: imported into the current page, created from a record, and

@@ -4,6 +4,7 @@
 
 #include "project/ProjectImport.h"
 
+#include "document/ZefBitmap.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -28,33 +29,6 @@
 #include <sysio/EPathMap.h>
 #include <taskmeter/EProgress.h>
 
-namespace {
-
-// A name that is copied into the new project's folders must stay inside them.
-bool isSafeRelativeName(const EString& name)
-{
-    if (name.isEmpty() || name[0] == L'\\' || name[0] == L'/' || name.find(L':') != EString::npos)
-        return false;
-    EStringTokenizer parts(name, L"\\/");
-    for (const EString& part : parts.getTokens())
-        if (part == L"..")
-            return false;
-    return true;
-}
-
-// The storage location of an old file name: 3 absolute; otherwise its first character is a
-// marker, removed here: "N" gives 2 (master data), any other 1 (the project).
-int storageLocationAndCorrectName(EString& name)
-{
-    if (!EFileName(name).isRelative())
-        return 3;
-    const wchar_t marker = name.isEmpty() ? L'\0' : name[0];
-    if (!name.isEmpty())
-        name.erase(0, 1);
-    return marker == L'N' ? 2 : 1;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- process pass
 
@@ -121,7 +95,7 @@ void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
     if (location == 3 || name.isEmpty())
         return; // absolute names are used where they are
     const EString sourceName = getFileName().getDir() + L"\\" + EFileName(name).getFileName(true);
-    if (!isSafeRelativeName(name)) {
+    if (!ZefBitmap::staysInsideFolder(name)) {
         // A name that climbs out of the project's folders is never used as a destination.
         ZefErrorManager::getInstance()->outputMessage(588, 4, oldName);
         return;
@@ -203,7 +177,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
 
     // Linked documents go into the project's document folder.
     for (const EString& document : m_vecDocuments) {
-        if (!isSafeRelativeName(document)) {
+        if (!ZefBitmap::staysInsideFolder(document)) {
             ZefErrorManager::getInstance()->outputMessage(588, 4, document);
         } else {
             const EFileName source(oldDirectory + L"\\" + document);

@@ -242,24 +242,13 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                                                          std::list<ZefCableDefinition>& definitions,
                                                          const EString& outerShieldName)
 {
-    ZefCatalogueFile file;
-    if (!file.open(fileName))
-        return false;
-    std::vector<std::pair<uint32_t, int16_t>> index;
-    if (!file.readIndex(index))
-        return true;
     EAssertAndTrace trace;
-    for (const auto& slot : index) {
-        if (slot.second == 0 || !file.seek(slot.first))
-            continue;
-        int16_t length = 0;
-        if (!file.readInt16(length))
-            continue;
+    return ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long recordEnd) {
         EString type, description, specifications;
         unsigned char flags = 0;
         if (!file.readString(type) || !file.readString(description) || !file.readByte(flags) ||
             !file.readString(specifications))
-            continue;
+            return;
         ZefCableDefinition prototype;
         languageTool->convertLine(type);
         prototype.m_sCableType = type;
@@ -268,10 +257,10 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
         prototype.m_iFlags = flags;
         prototype.m_sOuterShieldName = outerShieldName;
 
-        ZefCableCatalogueRecord record(file, static_cast<long long>(slot.first) + length, languageTool);
+        ZefCableCatalogueRecord record(file, recordEnd, languageTool);
         if (!record.readDefinitions(prototype, specifications)) {
             trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
-            continue;
+            return;
         }
         if (record.insideRecord()) {
             if ((flags & FLAG_KIND_MASK) == 3)
@@ -283,6 +272,5 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
         }
         for (ZefCableDefinition& def : record.definitions())
             definitions.push_back(def);
-    }
-    return true;
+    });
 }

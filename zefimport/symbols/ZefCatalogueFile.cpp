@@ -108,3 +108,22 @@ bool ZefCatalogueFile::readIndex(std::vector<std::pair<uint32_t, int16_t>>& inde
     }
     return true;
 }
+
+bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisitor& visit)
+{
+    ZefCatalogueFile file;
+    if (!file.open(fileName))
+        return false;
+    std::vector<std::pair<uint32_t, int16_t>> index;
+    if (!file.readIndex(index))
+        return true;
+    for (const auto& slot : index) {
+        if (slot.second == 0 || !file.seek(slot.first))
+            continue;
+        int16_t length = 0;
+        if (!file.readInt16(length))
+            continue;
+        visit(file, static_cast<long long>(slot.first) + length);
+    }
+    return true;
+}

@@ -7,6 +7,7 @@
 #include <corekit/EString.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     // slot. False when the header is short or says the catalogue is empty. A slot whose
     // entry is cut off by the end of the file counts as free.
     bool readIndex(std::vector<std::pair<uint32_t, int16_t>>& index);
+
+    // Opens a catalogue and hands each record in use to visit: the file stands after the
+    // record's length field; the record ends at recordEnd. Slots that are free, point past
+    // the end of the file or have no length field are passed over. False when the file cannot
+    // be opened; true for an empty catalogue.
+    using RecordVisitor = std::function<void(ZefCatalogueFile& file, long long recordEnd)>;
+    static bool forEachRecord(const EString& fileName, const RecordVisitor& visit);
 
 private:
     std::vector<unsigned char> m_bytes;

@@ -37,22 +37,11 @@ bool ZefPlugDefinition::addEntry(ZefEntry& entry)
 bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
                                                        std::list<ZefPlugDefinition>& definitions)
 {
-    ZefCatalogueFile file;
-    if (!file.open(fileName))
-        return false;
-    std::vector<std::pair<uint32_t, int16_t>> index;
-    if (!file.readIndex(index))
-        return true;
-    for (const auto& slot : index) {
-        if (slot.second == 0 || !file.seek(slot.first))
-            continue;
-        int16_t length = 0;
-        if (!file.readInt16(length))
-            continue;
+    return ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long) {
         EString type, description, pinCount, sortFlag;
         if (!file.readString(type) || !file.readString(description) || !file.readString(pinCount) ||
             !file.readString(sortFlag))
-            continue;
+            return;
         ZefPlugDefinition def;
         languageTool->convertLine(type);
         def.m_sPlugType = type;
@@ -72,6 +61,5 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
         if (sortFlag == L"0")
             DbDTString::sortEStrings(def.m_vecPinNames);
         definitions.push_back(def);
-    }
-    return true;
+    });
 }

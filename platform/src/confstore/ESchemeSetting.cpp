@@ -1,6 +1,7 @@
 #include <confstore/ESchemeSetting.h>
 
 #include <confstore/ESettings.h>
+#include <corekit/ETextValue.h>
 
 namespace {
 EString schemeKey(const EString &path, const EString &scheme, const EString &key) {
@@ -28,28 +29,24 @@ bool ESchemeSetting::writeValue(const EString &key, const EString &text, int ind
     return ESettings::setStringSetting(full, text, index);
 }
 
-bool ESchemeSetting::getBoolSetting(const EString &key, int index) const {
-    bool v = false;
-    readValue(key, index).get(v);
-    return v;
+bool ESchemeSetting::getBoolSetting(const EString &key, int index) const
+{
+    return textValueOf<bool>(readValue(key, index));
 }
 
-int ESchemeSetting::getIntSetting(const EString &key, int index) const {
-    int v = 0;
-    readValue(key, index).get(v);
-    return v;
+int ESchemeSetting::getIntSetting(const EString &key, int index) const
+{
+    return textValueOf<int>(readValue(key, index));
 }
 
-unsigned ESchemeSetting::getUIntSetting(const EString &key, int index) const {
-    unsigned v = 0;
-    readValue(key, index).get(v);
-    return v;
+unsigned ESchemeSetting::getUIntSetting(const EString &key, int index) const
+{
+    return textValueOf<unsigned>(readValue(key, index));
 }
 
-double ESchemeSetting::getDoubleSetting(const EString &key, int index) const {
-    double v = 0;
-    readValue(key, index).get(v);
-    return v;
+double ESchemeSetting::getDoubleSetting(const EString &key, int index) const
+{
+    return textValueOf<double>(readValue(key, index));
 }
 
 EString ESchemeSetting::getStringSetting(const EString &key, int index) const {

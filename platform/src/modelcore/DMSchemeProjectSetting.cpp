@@ -1,5 +1,6 @@
 #include <modelcore/DMSchemeProjectSetting.h>
 
+#include <corekit/ETextValue.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
@@ -92,32 +93,27 @@ EString DMSchemeProjectSetting::text(const EString& key, int index) const {
 
 EString DMSchemeProjectSetting::getStringSetting(const EString& key, int index) const { return text(key, index); }
 
-bool DMSchemeProjectSetting::getBoolSetting(const EString& key, int index) const {
-    bool b = false;
-    text(key, index).get(b);
-    return b;
+bool DMSchemeProjectSetting::getBoolSetting(const EString& key, int index) const
+{
+    return textValueOf<bool>(text(key, index));
 }
 
-int DMSchemeProjectSetting::getIntSetting(const EString& key, int index) const {
-    int n = 0;
-    text(key, index).get(n);
-    return n;
+int DMSchemeProjectSetting::getIntSetting(const EString& key, int index) const
+{
+    return textValueOf<int>(text(key, index));
 }
 
-unsigned DMSchemeProjectSetting::getUIntSetting(const EString& key, int index) const {
-    unsigned n = 0;
-    text(key, index).get(n);
-    return n;
+unsigned DMSchemeProjectSetting::getUIntSetting(const EString& key, int index) const
+{
+    return textValueOf<unsigned>(text(key, index));
 }
 
-long DMSchemeProjectSetting::getLongSetting(const EString& key, int index) const {
-    long n = 0;
-    text(key, index).get(n);
-    return n;
+long DMSchemeProjectSetting::getLongSetting(const EString& key, int index) const
+{
+    return textValueOf<long>(text(key, index));
 }
 
-double DMSchemeProjectSetting::getDoubleSetting(const EString& key, int index) const {
-    double d = 0.0;
-    text(key, index).get(d);
-    return d;
+double DMSchemeProjectSetting::getDoubleSetting(const EString& key, int index) const
+{
+    return textValueOf<double>(text(key, index));
 }
