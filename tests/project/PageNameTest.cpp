@@ -2,6 +2,8 @@
 // name elements of a host page.
 #include <gtest/gtest.h>
 
+#include "NameElements.h"
+
 #include "frame/ZefEntry.h"
 #include "project/ZefChangeEqualNameFunctor.h"
 #include "project/ZefPageDesignation.h"
@@ -12,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-typedef std::vector<std::pair<int, std::wstring>> Elements;
-
-Elements elements(const EPropertyList& list)
-{
-    Elements out;
-    for (const auto& entry : list)
-        out.emplace_back(entry.first.getId(), entry.second.getAsString());
-    return out;
-}
 
 ZefEntry record(int number, std::vector<const wchar_t*> fields)
 {

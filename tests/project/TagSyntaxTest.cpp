@@ -2,6 +2,8 @@
 // import goes through.
 #include <gtest/gtest.h>
 
+#include "NameElements.h"
+
 #include <tagsyntax/EsObjectNameParser.h>
 
 #include <string>
@@ -9,15 +11,6 @@
 #include <vector>
 
 namespace {
-typedef std::vector<std::pair<int, std::wstring>> Elements;
-
-Elements elements(const EPropertyList& list)
-{
-    Elements out;
-    for (const auto& entry : list)
-        out.emplace_back(entry.first.getId(), entry.second.getAsString());
-    return out;
-}
 
 EsObjectNameParser deviceParser()
 {
