@@ -10,6 +10,8 @@
 #include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <services/HostServices.h>
+#include <svccore/EsMessageManager.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -52,13 +54,40 @@ DbDatabaseId findProjectDatabase(const EString& target)
     return id;
 }
 
-void printSummary(DbDatabaseId db)
+// The entries the import left in the project's message list, each with its message key, its
+// severity and the object it concerns, so that none of them goes unseen.
+int printProjectMessages(DbDatabaseId db)
+{
+    if (db == DB_ID_NONE)
+        return 0;
+    const std::vector<ProjectMessageEntry> entries = MsgManagementState::entriesOf(db);
+    for (const ProjectMessageEntry& entry : entries) {
+        const EString key = EsMessageTools::toMsgString(entry.group, entry.number);
+        EsMessageDefinition definition;
+        const bool known = EsMessageManager::getInstance()->findDefinition(key, definition);
+        EString text = EsMessageManager::getInstance()->getText(key);
+        if (text.isEmpty())
+            text = entry.text;
+        else
+            text.replaceSubstr(L"%1!s!", entry.text);
+        std::printf("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
+                    known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
+                    text.toUtf8().c_str());
+    }
+    return static_cast<int>(entries.size());
+}
+
+void printSummary(DbDatabaseId db, int projectMessages)
 {
     std::map<std::string, int> counts;
-    if (db != DB_ID_NONE) {
-        const nlohmann::json doc = Q7DatabaseFile::toJson(db);
-        for (const auto& object : doc.value("objects", nlohmann::json::array())) {
-            const std::string cls = object.value("class", "");
+    // The objects the database file holds (transient ones are not written), counted from the
+    // store: building the file's document a second time would cost as much as writing it.
+    const Q7Database* database = db != DB_ID_NONE ? Q7Store::instance().database(db) : nullptr;
+    if (database) {
+        for (const auto& [id, object] : database->objects) {
+            if (object.transient)
+                continue;
+            const std::string& cls = object.className;
             if (Q7ClassRegistry::isA(cls, "DMPage"))
                 ++counts["pages"];
             else if (Q7ClassRegistry::isA(cls, "DMFunction"))
@@ -75,8 +104,8 @@ void printSummary(DbDatabaseId db)
         ++severities[entry.severity];
     std::printf("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
                 counts["texts"], counts["graphics"]);
-    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages\n", severities[5], severities[4],
-                severities[2], severities[1]);
+    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages, %d project messages\n",
+                severities[5], severities[4], severities[2], severities[1], projectMessages);
 }
 
 int run(HostContext& host)
@@ -110,7 +139,7 @@ int run(HostContext& host)
     } else {
         std::fprintf(stderr, "q7host: no project database was made for %s\n", s_options.target.c_str());
     }
-    printSummary(db);
+    printSummary(db, printProjectMessages(db));
     return host.answer(ok, "importProject");
 }
 

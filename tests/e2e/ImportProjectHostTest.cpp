@@ -1,6 +1,8 @@
 // q7host import-project as a user runs it: the demo project, its database file checked
-// against expectations written by hand, two runs giving the same bytes, a master-data-only
-// import, and an old project whose bitmap name climbs out of its folder.
+// against expectations written by hand (structure, pages, old lines and texts, the bitmap, the
+// cover page's special texts, the drawing string, the dimension chain and the connection
+// designations), two runs giving the same bytes, a master-data-only import, and an old project
+// whose bitmap name climbs out of its folder.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,44 @@ std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::strin
     return out;
 }
 
+// The objects of a class that belong to the given owner, in id order.
+std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls, const nlohmann::json& owner)
+{
+    std::vector<nlohmann::json> out;
+    for (const auto& o : objectsOf(db, cls))
+        if (o["owner"] == owner)
+            out.push_back(o);
+    return out;
+}
+
+// The one text object of a class whose first-language text is the given one (null when none).
+nlohmann::json textObject(const nlohmann::json& db, const std::string& cls, const std::string& text)
+{
+    for (const auto& o : objectsOf(db, cls))
+        if (o.contains("text") && o["text"] == nlohmann::json({{"0", text}}))
+            return o;
+    return nlohmann::json();
+}
+
+// A point in millimetres as the database file writes it: [x, y].
+void expectPoint(const nlohmann::json& point, double x, double y)
+{
+    ASSERT_TRUE(point.is_array() && point.size() == 2) << point;
+    EXPECT_NEAR(point[0].get<double>(), x, 1e-9) << point;
+    EXPECT_NEAR(point[1].get<double>(), y, 1e-9) << point;
+}
+
+// Imports the demo project into a fresh folder and answers its database.
+nlohmann::json importDemo(const std::string& name, ImportRun& run)
+{
+    const fs::path dir = workDir(name);
+    const fs::path target = dir / "demo.q7p";
+    run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
+    if (run.status != 0 || !fs::exists(target))
+        return nlohmann::json();
+    return nlohmann::json::parse(slurp(target));
+}
+
 } // namespace
 
 TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
@@ -59,7 +99,11 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     const fs::path target = dir / "demo.q7p";
     const ImportRun run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("summary: 3 pages, 0 functions, 4 texts"), std::string::npos) << run.out;
+    // 3 connection designations are functions; 8 texts: 4 old texts, 2 special texts and one
+    // property text on the cover page, the drawing string's text; 11 graphics: the bitmap,
+    // 4 old lines, the drawing string's group, rectangle and line, the dimension group and
+    // its 2 items.
+    EXPECT_NE(run.out.find("summary: 3 pages, 3 functions, 8 texts, 11 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
@@ -97,15 +141,16 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 
     // Drawings: the old lines of page 2 (one 100 mm along the top at y 260) and page 3.
     const auto lines = objectsOf(db, "DmgLine");
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u); // 4 old lines, 1 line of the drawing string
+    EXPECT_EQ(objectsOf(db, "DmgLine", pages[1]["id"]).size(), 3u);
     EXPECT_EQ(lines[0]["owner"], pages[1]["id"]);
     EXPECT_EQ(lines[0]["start"], nlohmann::json({10.0, 260.0}));
     EXPECT_EQ(lines[0]["end"], nlohmann::json({110.0, 260.0}));
     EXPECT_EQ(lines[3]["owner"], pages[2]["id"]);
     const auto texts = objectsOf(db, "DmgText");
-    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", "Demo project"}}));
-    EXPECT_EQ(texts[3]["text"], nlohmann::json({{"0", "Start and stop"}}));
+    EXPECT_EQ(textObject(db, "DmgText", "Start and stop")["owner"], pages[2]["id"]);
 
     // The bitmap is placed and copied into the project's image folder.
     ASSERT_EQ(objectsOf(db, "DmgImage").size(), 1u);
@@ -115,6 +160,154 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     EXPECT_EQ(db["settings"]["ESBase.BmkSet.SetSeparatorInNormalDevTags"]["values"], nlohmann::json({true}));
     EXPECT_EQ(db["settings"]["ESBase.BmkSet.SetSeparatorAtCableDevTags"]["values"], nlohmann::json({true}));
     EXPECT_EQ(db["settings"]["ESBase.BmkSet.SetSeparatorInFluidDevTags"]["values"], nlohmann::json({false}));
+}
+
+// The cover page (old page type 17, not a logical page: positions are measured from its full
+// height of 271.5 mm) carries special texts: -2101 and -2102 are free texts that keep the layer
+// of their own record (450) and get host text attribute 0x4000; -1116 with justification 0 is a
+// property text of property 1500 (context type 4, layer 452).
+TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
+{
+    ImportRun run;
+    const nlohmann::json db = importDemo("demo_special", run);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const auto pages = objectsOf(db, "DMPage");
+    ASSERT_EQ(pages.size(), 3u);
+
+    struct SpecialText
+    {
+        const char* text;
+        double y; // 271.5 mm minus the old y times 0.025 mm
+    };
+    const SpecialText cases[] = {{"Revision A", 271.5 - 240.0}, {"Drawn by J. Smith", 271.5 - 250.0}};
+    for (const SpecialText& c : cases) {
+        SCOPED_TRACE(c.text);
+        const nlohmann::json text = textObject(db, "DmgText", c.text);
+        ASSERT_FALSE(text.is_null());
+        EXPECT_EQ(text["owner"], pages[0]["id"]);
+        expectPoint(text["location"], 10.0, c.y);
+        EXPECT_EQ(text["layer"], 450);
+        EXPECT_EQ(text["textAttributes"], 0x4000);
+        EXPECT_EQ(text["height"], 2.5); // size 3
+        EXPECT_EQ(text["attachment"], 10); // justification 0
+    }
+
+    const auto properties = objectsOf(db, "DMContextPropertyInstance", pages[0]["id"]);
+    ASSERT_EQ(properties.size(), 1u);
+    EXPECT_EQ(properties[0]["propId"], 1500);
+    EXPECT_EQ(properties[0]["contextType"], 4);
+    EXPECT_EQ(properties[0]["layer"], 452);
+    expectPoint(properties[0]["location"], 10.0, 271.5 - 260.0);
+    EXPECT_EQ(properties[0]["height"], 2.5);
+}
+
+// The control page (a logical page: 271.5 mm rounded to the 2.5 mm grid gives 270 mm) carries a
+// drawing string of three elements, drawn into a group of its own at the component's position,
+// and a chain of two dimensions measured rightwards from its start.
+TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
+{
+    ImportRun run;
+    const nlohmann::json db = importDemo("demo_drawn", run);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const auto pages = objectsOf(db, "DMPage");
+    ASSERT_EQ(pages.size(), 3u);
+    const nlohmann::json control = pages[2]["id"];
+
+    // Drawing string at old (2400, 2000): 60 mm, 270 - 50 = 220 mm.
+    // One group: the drawing string's. A dimension drawn on its own (not in the chain) would
+    // bring a group of its own.
+    const auto groups = objectsOf(db, "DmgGroup", control);
+    ASSERT_EQ(groups.size(), 1u);
+    const nlohmann::json group = groups[0]["id"];
+    const auto rectangles = objectsOf(db, "DmgRectangle", group);
+    ASSERT_EQ(rectangles.size(), 1u);
+    ASSERT_EQ(rectangles[0]["area"].size(), 2u);
+    expectPoint(rectangles[0]["area"][0], 60.0, 220.0);
+    expectPoint(rectangles[0]["area"][1], 80.0, 210.0); // corner (800, 400): 20 mm right, 10 mm down
+    EXPECT_EQ(rectangles[0]["layer"], 100);              // the page's default layer
+    EXPECT_EQ(rectangles[0]["style"], 2);                // old line type 1
+    EXPECT_EQ(rectangles[0]["width"], 0.13);             // pen 1
+    const auto lines = objectsOf(db, "DmgLine", group);
+    ASSERT_EQ(lines.size(), 1u);
+    expectPoint(lines[0]["start"], 60.0, 215.0);
+    expectPoint(lines[0]["end"], 80.0, 215.0);
+    const auto texts = objectsOf(db, "DmgText", group);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", "S1 Start"}}));
+    expectPoint(texts[0]["location"], 61.0, 216.0);
+    EXPECT_EQ(texts[0]["layer"], 108); // a text of a drawing string on a layer-100 document
+    EXPECT_EQ(texts[0]["height"], 2.5);
+
+    // Dimension chain: start at old (400, 2400), members at x 2400 and 3200 on the same y.
+    const auto chains = objectsOf(db, "DmgDimensionGroup", control);
+    ASSERT_EQ(chains.size(), 1u);
+    const nlohmann::json& chain = chains[0];
+    EXPECT_EQ(chain["chain"], true);      // record 114 value 7 is 0
+    EXPECT_EQ(chain["direction"], 768);   // direction code 0: horizontal
+    EXPECT_EQ(chain["layer"], 107);
+    ASSERT_EQ(chain["points"].size(), 3u);
+    const double xs[] = {10.0, 60.0, 80.0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        expectPoint(chain["points"][i], xs[i], 210.0);
+    }
+    expectPoint(chain["basePoint"], 10.0, 205.0); // the start's end offset (0, 200): 5 mm down
+    const auto items = objectsOf(db, "DmgDimensionItem", chain["id"]);
+    ASSERT_EQ(items.size(), 2u);
+    struct Item
+    {
+        const char* text;
+        double x; // member position plus its text offset (-1000 and -400 old units)
+    };
+    const Item expected[] = {{"50", 60.0 - 25.0}, {"20", 80.0 - 10.0}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(items[i]["text"], expected[i].text);
+        expectPoint(items[i]["textPosition"], expected[i].x, 206.0); // text offset y 160: 4 mm up
+        EXPECT_EQ(items[i]["textInfo"]["height"], 2.5);
+        EXPECT_EQ(items[i]["textInfo"]["justification"], 11); // justification code 1
+    }
+}
+
+// Connection designations become connection definition points (symbol 311 of library 0,
+// function definition 4.1.1) at their position, carrying their text as the property the text
+// record chooses: 118 a colour (31004), 117 a designation (31011, shown as kind 2 by 31045).
+TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoints)
+{
+    ImportRun run;
+    const nlohmann::json db = importDemo("demo_designations", run);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const auto pages = objectsOf(db, "DMPage");
+    ASSERT_EQ(pages.size(), 3u);
+
+    struct Designation
+    {
+        int page;
+        double x, y;
+        const char* property;
+        const char* text;
+    };
+    const Designation cases[] = {
+        {1, 50.0, 260.0, "31004.0", "BK"}, // on the upper line of the power-supply page
+        {1, 50.0, 250.0, "31004.0", "BU"}, // on the lower line
+        {2, 30.0, 260.0, "31011.0", "W1"}, // on the line of the control page
+    };
+    const auto points = objectsOf(db, "DMConnectionDefinitionPoint");
+    ASSERT_EQ(points.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Designation& c = cases[i];
+        SCOPED_TRACE(c.text);
+        const nlohmann::json& point = points[i];
+        EXPECT_EQ(point["owner"], pages[c.page]["id"]);
+        expectPoint(point["location"], c.x, c.y);
+        EXPECT_EQ(point["library"], 0);
+        EXPECT_EQ(point["symbol"], 311);
+        EXPECT_EQ(point["variant"], 0);
+        EXPECT_EQ(point["fctDefTag"], "4.1.1"); // no cable line under it
+        EXPECT_EQ(point["properties"][c.property], c.text);
+    }
+    EXPECT_EQ(points[2]["properties"]["31045.0"], 2);
+    EXPECT_FALSE(points[0]["properties"].contains("31045.0"));
 }
 
 TEST(ImportProjectHost, TwoRunsGiveTheSameBytes)
@@ -170,4 +363,25 @@ TEST(ImportProjectHost, BitmapNameClimbingOutOfItsFolderIsRefused)
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
     EXPECT_EQ(objectsOf(db, "DMPage").size(), 1u);               // the rest of the import went on
     EXPECT_EQ(objectsOf(db, "DmgLine").size(), 1u);
+}
+
+// A special text the host's placeholder table does not know becomes a plain text and an entry
+// of the project's message list; q7host shows that entry, so the user sees what to check.
+TEST(ImportProjectHost, ProjectMessageListEntriesAreShown)
+{
+    const fs::path dir = workDir("projectmessages");
+    const fs::path project = dir / "old";
+    fs::create_directories(project);
+    std::ofstream(project / "P.ZEF", std::ios::binary) << "4001 messages\r\n"
+                                                          "901 1\r\n902 1\r\n"
+                                                          "850 400,400,0,0,-1401,0\r\n"
+                                                          "-1401 0,3,0,0,Customer\r\n";
+    const fs::path target = dir / "out" / "p.q7p";
+    fs::create_directories(target.parent_path());
+    const ImportRun run = runImport({"import-project", (project / "P.ZEF").string(), "--target", target.string()}, dir);
+    EXPECT_NE(run.out.find("project message 18.9 (severity 2, object "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("special text 401;"), std::string::npos) << run.out; // the text names the special text
+    EXPECT_NE(run.out.find("1 project messages"), std::string::npos) << run.out;
+    const nlohmann::json db = nlohmann::json::parse(slurp(target));
+    ASSERT_EQ(objectsOf(db, "DmgText").size(), 1u); // the special text stays on the page as a plain text
 }
