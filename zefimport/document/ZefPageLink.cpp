@@ -4,6 +4,7 @@
 #include "frame/ZefImportHelper.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
+#include "project/ZefProject.h"
 
 #include <drawmodel/DmgTextHandle.h>
 #include <projmodel/DMGroupReference.h>
@@ -48,9 +49,24 @@ int ZefPageLink::getFormDocumentType(const DmgDocumentHandle& hDocument)
 void ZefPageLink::setCableText(ZefBaseDocument*, const EMultiLangString&) {}
 void ZefPageLink::addFormPlaceHolderText(ZefBaseDocument*, const PlaceHolderTextHandle&, int, const EMultiLangString&) {}
 void ZefPageLink::addStripDesignation(ZefBaseDocument*, const EString&) {}
-void ZefPageLink::registerPlaceHolderText(ZefBaseDocument*, const PlaceHolderTextHandle&, int, const EMultiLangString&,
-                                          const EString&)
+void ZefPageLink::registerPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
+                                          const EMultiLangString& text, const EString& sourcePageName)
 {
+    ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument);
+    if (!pPage)
+        return;
+    addFormPlaceHolderText(pDocument, hText, iRecord, text);
+    ZefProject* pProject = pPage->getZefProject();
+    const int formPageType = getFormPageType(pDocument, hText);
+    // A placeholder text of a table of contents names the page it stands for.
+    if (formPageType == 14 && !sourcePageName.isEmpty()) {
+        if (pProject)
+            pProject->addPlaceHolderTextSourcePage(hText, sourcePageName);
+        if (iRecord != -1301)
+            addFormPlaceHolderText(pDocument, hText, -1301, EMultiLangString(sourcePageName));
+    }
+    if (formPageType == 13 && (iRecord == -1801 || iRecord == -1601) && pProject)
+        pProject->addPlaceHolderText(hText);
 }
 void ZefPageLink::addTypedPlaceHolderText(ZefBaseDocument*, int, int, const PlaceHolderTextHandle&) {}
 void ZefPageLink::setFormFlag(ZefBaseDocument*, int, bool) {}
@@ -60,7 +76,12 @@ bool ZefPageLink::markPlaceHolderIdUsed(ZefBaseDocument*, int) { return true; }
 unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName&) { return 0; }
 void ZefPageLink::addPlacedForm(ZefBaseDocument*, const DMGroupReferenceHandle&, const DmgGroupHandle&, const EString&) {}
 int ZefPageLink::getFctDefLibraryIndex() { return ProjectImport::s_fctDefLibraryIndex; }
-void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument*, const DMFunctionHandle&, const EString&) {}
+void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument* pDocument, const DMFunctionHandle& hFunction,
+                                         const EString& tag)
+{
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument))
+        pPage->storeFunctionDeviceTag(hFunction, tag);
+}
 bool ZefPageLink::setDeviceTagNames(DMFunctionHandle&, const EString&) { return false; }
 void ZefPageLink::setArticleText(ZefBaseDocument*, const EString&, const EString&) {}
 EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }

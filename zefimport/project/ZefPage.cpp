@@ -1,10 +1,14 @@
 #include "project/ZefPage.h"
 
 #include "document/ZefBaseComponent.h"
+#include "document/ZefBitmap.h"
+#include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefV5GetParameterSet.h"
 #include "project/ProjectImport.h"
 #include "project/ZefChangeEqualNameFunctor.h"
 #include "project/ZefPageNameParser.h"
@@ -14,14 +18,59 @@
 
 #include <attrlib/EPropertyDef.h>
 #include <confstore/ESNodeHandle.h>
+#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
+#include <corekit/ERectangle.h>
+#include <drawmodel/DmgInstanceQuery.h>
+#include <drawmodel/DmgTextHandle.h>
 #include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMForm.h>
+#include <projmodel/DMMacroBox.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/EsFileNameUtility.h>
+#include <sheetview/XGedFrame.h>
 #include <sysio/EFileName.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
-ZefPage::ZefPage(ZefProject* project) : m_pProject(project) {}
+namespace {
+
+// The markers of one kind configured for schematics-generator macros, empty ones left out.
+std::vector<EString> readMarkers(const ESNodeHandle& node, const EString& name)
+{
+    std::vector<EString> markers;
+    const int count = node.getCountOfValues(name);
+    for (int i = 0; i < count; ++i) {
+        const EString marker = node.getStringSetting(name, i);
+        if (!marker.isEmpty())
+            markers.push_back(marker);
+    }
+    return markers;
+}
+
+bool containsAny(const EString& text, const std::vector<EString>& markers)
+{
+    for (const EString& marker : markers)
+        if (text.contains(marker))
+            return true;
+    return false;
+}
+
+} // namespace
+
+ZefPage::ZefPage(ZefProject* project) : m_pProject(project)
+{
+    // Every page starts without a macro placeholder object.
+    ZefMacroPlaceholderManager::getInstance()->clear();
+    // The box lists of the fluid-box and plug-definition-box managers join here with the
+    // devices they collect.
+    const ESNodeHandle node(L"USER.V5ZefImport.MacroImport.SchematicsGenerator");
+    m_vecBeginMarkers = readMarkers(node, L"BeginMarker");
+    m_vecEndMarkers = readMarkers(node, L"EndMarker");
+}
 
 ZefPage::~ZefPage() = default;
 
@@ -184,13 +233,25 @@ bool ZefPage::getMappedProperty(int record, EPropertyDef& def, EPropDescr& descr
 
 EString ZefPage::documentFileText() const
 {
-    EString name = m_sDocumentFile;
-    if (!EFileName(name).isRelative())
-        return name; // absolute: as written
-    if (name.isEmpty())
-        return name;
-    name.erase(0, 1); // the storage-location marker
-    return EString(L"$doc\\") + name;
+    EFileName file(m_sDocumentFile);
+    switch (ZefBitmap::getStorageLocationAndCorrectName(file)) {
+    case ZefBitmap::ProjectImages: // relative to the old project directory: the project's documents
+        return EString(L"$doc\\") + file.getFullName();
+    case ZefBitmap::Absolute:
+        return file.getFullName();
+    default:
+        return EString();
+    }
+}
+
+bool ZefPage::containsBeginMarker(const EString& text) const { return containsAny(text, m_vecBeginMarkers); }
+
+bool ZefPage::containsEndMarker(const EString& text) const { return containsAny(text, m_vecEndMarkers); }
+
+void ZefPage::storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag)
+{
+    if (m_pProject)
+        m_pProject->setFunctionDeviceTag(function, tag);
 }
 
 void ZefPage::writeMappedProperties()
@@ -226,8 +287,10 @@ void ZefPage::writeMappedProperties()
         m_hPage.setProperty(d, m_sText920002);
     if (!m_sText920003.isEmpty() && mapped(920003))
         m_hPage.setProperty(d, m_sText920003);
-    if (!m_sFormName.isEmpty() && mapped(910))
+    if (!m_sFormName.isEmpty() && mapped(910)) {
         m_hPage.setProperty(d, m_sFormName);
+        checkSpecialTerminalDiagram();
+    }
     if (mapped(915))
         m_hPage.setProperty(d, m_bFlag915);
     if (mapped(912)) {
@@ -242,12 +305,63 @@ void ZefPage::writeMappedProperties()
         m_hPage.setProperty(d, documentFileText());
 }
 
+void ZefPage::checkSpecialTerminalDiagram()
+{
+    // Only terminal and plug diagrams with a form can be special ones; pages of any other type
+    // keep their placeholder numbers.
+    const unsigned char type = convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iOldPageType));
+    if ((type != 9 && type != 28) || m_sFormName.isEmpty())
+        return;
+    m_bSpecialTerminalDiagram = true;
+    DMFormQuery query(m_hPage.getDatabaseId(), 0);
+    if (query.getForm(m_sFormName, type) != 0)
+        return;
+    // A form with column counts or widths lays its columns out itself.
+    const FormHandle form = query.first();
+    for (int id : {13030, 13032, 13034, 13036}) {
+        int value = 0;
+        if (form.getProperty(EPropDescr(static_cast<std::uint16_t>(id), 0), value) && value > 0)
+            m_bSpecialTerminalDiagram = false;
+    }
+    for (int id : {13031, 13033, 13035, 13037}) {
+        double value = 0.0;
+        if (form.getProperty(EPropDescr(static_cast<std::uint16_t>(id), 0), value) && value > 0.0)
+            m_bSpecialTerminalDiagram = false;
+    }
+}
+
+void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
+{
+    const DbDatabaseId db = m_hPage.getDatabaseId();
+    const EString combinedName = m_sFormName + L"_" + m_sParameterSetBase;
+    FormHandle form;
+    DMFormQuery query(db, 0);
+    if (query.getForm(combinedName, lookupType) == 0) {
+        form = query.first();
+    } else if (query.getForm(m_sFormName, lookupType) == 0 && query.first().isValid()) {
+        // The page's own copy of the form, with the placeholders of its parameter set.
+        FormHandle copy = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
+        copy.setProperty(EPropDescr(18000, 0), combinedName);
+        form = copy;
+        m_sFormName = combinedName;
+        const EString parameterSetName = (m_sParameterSetBase + L".LGO_").makeUpper();
+        // The form-page information takes the parameter-set name here.
+        auto it = ProjectImport::s_parameterSets.find(parameterSetName);
+        if (it != ProjectImport::s_parameterSets.end() && it->second)
+            it->second->exchangeFormPlaceHolderIds(copy);
+    }
+    if (form.isValid())
+        DMFormBase(form).setDocumentType(4);
+}
+
 bool ZefPage::import(const ZefProject* project)
 {
     if (isImported())
         return true;
     DMTransactionHelper transaction(false);
     try {
+        ZefMacroPlaceholderManager::getInstance()->reset();
+
         EPropertyList name;
         s_pageNameParser.parse(m_designation, name);
 
@@ -263,14 +377,18 @@ bool ZefPage::import(const ZefProject* project)
             type = 29;
         if (project && project->getProjectImport())
             type = project->getProjectImport()->getReportPageType(m_designation.getPageName(), type);
-        if (m_bGraphicalFormPage)
+        if (m_bGraphicalFormPage) {
+            findOrCopyGraphicalForm(type);
             type = 4;
+        }
         m_hPage.setPageType(static_cast<char>(type));
         if (m_iScale != 0 && type != 8 && type != 7)
             m_iScale = 0;
 
         writeMappedProperties();
+        DmgGroup::enableCache(false);
         transaction.commit();
+        // The form-page information reads the page here (form name, cable layout).
         markAsImported();
         return true;
     } catch (EBaseException& e) {
@@ -283,6 +401,9 @@ bool ZefPage::import(const ZefProject* project)
 bool ZefPage::finish(EProgress* /*progress*/)
 {
     const bool result = ZefBaseDocument::finish();
+    // A page of a macro project becomes a macro; its connections are not updated.
+    const bool macroProject = m_pProject && m_pProject->isConnectionUpdateSuppressed();
+
     // Fluid pages of a project with user-defined fluid structure get their craft in front of
     // their name.
     if (ProjectImport::s_fluidUserDefined) {
@@ -291,9 +412,188 @@ bool ZefPage::finish(EProgress* /*progress*/)
                                                          convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iOldPageType)));
         transaction.commit();
     }
-    // The later phases (craft prefix of fluid pages, macro pages, placed forms, device names,
-    // collected lists, connection updates, cable pages, report forms) work on the devices,
-    // forms and macros of a page; they join here with the classes they finish.
+    if (macroProject)
+        finishMacroPage();
+    createPlacedFormEvaluationBlocks();
+    if (isPlacementPage())
+        evaluatePlacementNames();
+    handOverCollectedLists();
+    if (!macroProject)
+        updatePageConnections();
+
+    // The page type read here is the one the later phases test; the cable-page phase may
+    // change it for a moment but puts it back.
+    unsigned char pageType = 0;
+    {
+        DMTransactionHelper transaction(false);
+        pageType = static_cast<unsigned char>(m_hPage.getPageType());
+        finishReportPageSymbols(pageType);
+        transaction.commit();
+    }
+    {
+        DMTransactionHelper transaction(false);
+        finishCableLayoutPage();
+        transaction.commit();
+    }
+    if (!macroProject)
+        placeSymbolFunctionsManually();
+    copyReportFormGraphics();
     clearBaseReferenceCache();
+    if (m_pProject)
+        completeFormPageInfo(pageType);
+    try {
+        DMTransactionHelper transaction(false);
+        alignFirstPlacedForm();
+        transaction.commit();
+    } catch (EBaseException& e) {
+        e.fixMessage();
+    } catch (...) {
+        // the alignment is cosmetic: the page stays as it is
+    }
     return result;
+}
+
+void ZefPage::finishMacroPage()
+{
+    DMTransactionHelper transaction(false);
+    ZefMacroPlaceholderManager* manager = ZefMacroPlaceholderManager::getInstance();
+    EString macroName;
+    if (!manager->getMacroPlaceholder().isValid() && m_hPage.getProperty(EPropDescr(11910, 0), macroName) &&
+        !macroName.isEmpty()) {
+        manager->convertVariableSignPage(m_hPage);
+        ERectangle rectangle;
+        computeMacroRectangle(rectangle);
+        if (rectangle.isValid()) {
+            createMacroBox(rectangle, macroName);
+        } else {
+            // Nothing on the page has a position: the placeholder object goes to a fixed place.
+            DMPlaceHolderHandle placeholder = manager->getMacroPlaceholder();
+            if (placeholder.isValid()) {
+                placeholder.setLocation(EPoint(4.0, 32.0));
+                if (m_hPage.isValid())
+                    m_hPage.addMember(placeholder, false, true);
+            }
+        }
+    }
+    manager->replaceVariablesInPage(m_hPage);
+    transaction.commit();
+}
+
+void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroName)
+{
+    const DbDatabaseId db = m_hPage.getDatabaseId();
+    DMMacroBox box(DMMacroBox::create(db, false, 2147483647));
+    if (!box.isValid()) {
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (hMacroBox.isValid()) failed", L"ZefPage", 1039);
+        return;
+    }
+    const EPoint upperLeft = rectangle.getUpperLeft();
+    box.setLocation(upperLeft);
+    box.setInsertionPoint(upperLeft);
+    box.setInsertionPointActive(true);
+    box.set(rectangle.getLowerLeft(), rectangle.getUpperRight());
+    DmgInstanceQuery query(db);
+    box.setReferences(query.getInstances(m_hPage));
+    box.setReferencesActive(true);
+
+    EString fileName = macroName + EsFileNameUtility::getDotExtension(28);
+    fileName.makeUpper();
+    m_hPage.setProperty(EPropDescr(11910, 0), EString());
+    box.setProperty(EPropDescr(23001, 0), fileName);
+    box.setProperty(EPropDescr(23002, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
+    box.setProperty(EPropDescr(23003, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
+    box.setProperty(EPropDescr(23005, 0), EsDatabaseInterface::getFullDatabaseName(db));
+    box.setProperty(EPropDescr(23004, 0), m_text903);
+    if (m_hPage.isValid()) {
+        m_hPage.addMember(box, false, true);
+        ZefProjectMessageManager::getInstance()->checkMacroBox(box);
+    }
+    ZefMacroPlaceholderManager* manager = ZefMacroPlaceholderManager::getInstance();
+    manager->convertVariableSignProperties(box);
+
+    DMPlaceHolderHandle placeholder = manager->getMacroPlaceholder();
+    if (placeholder.isValid()) {
+        double grid = 0.0;
+        m_hPage.getProperty(EPropDescr(11051, 0), grid);
+        placeholder.setLocation(EPoint(upperLeft.getX() + grid, upperLeft.getY() - grid));
+        if (m_hPage.isValid()) {
+            m_hPage.addMember(placeholder, false, true);
+            box.addReference(placeholder);
+        }
+    }
+}
+
+void ZefPage::computeMacroRectangle(ERectangle& result)
+{
+    const DbDatabaseId db = m_hPage.getDatabaseId();
+    DmgInstanceQuery query(db);
+    const std::vector<DmgInstanceHandle> instances = query.getInstances(m_hPage);
+    if (!instances.empty()) {
+        // The corners start at the far ends of the number range, so that objects left of or
+        // below the origin extend them as well as any other.
+        const double farthest = std::numeric_limits<double>::max();
+        EPoint upperLeft(farthest, -farthest);
+        EPoint lowerRight(-farthest, farthest);
+        bool extended = false;
+        auto extendTo = [&](const EPoint& ul, const EPoint& lr) {
+            upperLeft = EPoint(std::min(upperLeft.getX(), ul.getX()), std::max(upperLeft.getY(), ul.getY()));
+            lowerRight = EPoint(std::max(lowerRight.getX(), lr.getX()), std::min(lowerRight.getY(), lr.getY()));
+            extended = true;
+        };
+        for (const DmgInstanceHandle& instance : instances) {
+            if (!instance.isValid())
+                continue;
+            const SymbolReferenceHandle reference = handle_cast<SymbolReferenceHandle>(instance);
+            const DMSymbolData data = reference.getSymbolData();
+            const bool emptySymbol = data.getSymbolLibId() == 0 && data.getSymbolId() == 255 && data.getVariant() == 0;
+            const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
+            if (reference.isValid() && !emptySymbol) {
+                extendTo(reference.getLocation(), reference.getLocation());
+            } else if (text.isValid()) {
+                extendTo(text.getLocation(), text.getLocation());
+            } else {
+                const ERectangle box = XGedFrame::getBoundingBox(instance, 98, L"Ged");
+                if (box.isValid())
+                    extendTo(box.getUpperLeft(), box.getLowerRight());
+            }
+        }
+        if (extended)
+            result.span(upperLeft, lowerRight);
+    }
+
+    // Texts that mark the begin and the end of the macro give its rectangle instead.
+    const std::vector<DmgInstanceHandle> texts = query.filterObjectsByType(30, true, true);
+    if (texts.size() > 1) {
+        bool beginFound = false;
+        bool endFound = false;
+        EPoint begin;
+        EPoint end;
+        for (const DmgInstanceHandle& instance : texts) {
+            const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
+            if (!text.isValid())
+                continue;
+            const EString contents = text.getText().getAsString();
+            if (containsBeginMarker(contents)) {
+                beginFound = true;
+                begin = EPoint(text.getLocation().getX(), text.getLocation().getY() + text.getTextHeight());
+                m_hPage.destroy(text);
+            } else if (containsEndMarker(contents)) {
+                endFound = true;
+                end = text.getLocation();
+                m_hPage.destroy(text);
+            }
+        }
+        if (beginFound && endFound)
+            result.set(begin.getX(), begin.getY(), end.getX(), end.getY());
+    }
+
+    // A macro is at least one grid wide and high; a flat one grows downwards.
+    double grid = 0.0;
+    m_hPage.getProperty(EPropDescr(11051, 0), grid);
+    if (!result.isValid())
+        return;
+    if (result.getWidth() < grid)
+        result.span(result.getUpperLeft(), EPoint(result.getUpperLeft().getX() + grid, result.getLowerRight().getY()));
+    if (result.getHeight() < grid)
+        result.span(result.getUpperLeft(), EPoint(result.getLowerRight().getX(), result.getLowerRight().getY() - grid));
 }

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class ERectangle;
 class EPropertyDef;
 class EProgress;
 class ZefProject;
@@ -33,6 +34,13 @@ public:
     // The page's finishing phases; always true.
     bool finish(EProgress* progress);
     using ZefBaseDocument::finish;
+
+    // The rectangle a macro box of the page frames: the objects of the page, or the texts that
+    // mark its begin and end; invalid when nothing on the page has a position.
+    void computeMacroRectangle(ERectangle& result);
+    // Whether a text holds one of the configured begin or end markers of macro pages.
+    bool containsBeginMarker(const EString& text) const;
+    bool containsEndMarker(const EString& text) const;
 
     // The host page type of an old page type (0 for an unknown one).
     static unsigned char convV5PageTypeToQ7PageType(unsigned oldType);
@@ -73,6 +81,8 @@ public:
     const EMultiLangString& getText908(int i) const { return m_aTexts908[i]; }
 
     void addSymbolFunction(const DMFunctionHandle& function) { m_vecSymbolFunctions.push_back(function); }
+    // Hands the device tag of a function to the project (nothing without a project).
+    void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
 
 protected:
     void addUsedV5PlaceHolderId(int) override {}
@@ -81,7 +91,30 @@ protected:
 
 private:
     void writeMappedProperties();
+    // The form of a graphical form page: the form named after the page's form and parameter set,
+    // else a copy of the page's form under that name.
+    void findOrCopyGraphicalForm(unsigned char lookupType);
     EString documentFileText() const;
+    // A form of a terminal or plug diagram without column values makes the page a special
+    // terminal diagram.
+    void checkSpecialTerminalDiagram();
+
+    // Finishing phases.
+    void finishMacroPage();
+    void createMacroBox(const ERectangle& rectangle, const EString& macroName);
+    // Phases that work on devices, forms and cables; each is filled in with the classes it
+    // finishes (placement names, collected lists, connection updates, report pages, cable pages,
+    // manual placement, report-form graphics, alignment of the first placed form).
+    void createPlacedFormEvaluationBlocks() {}
+    void evaluatePlacementNames() {}
+    void handOverCollectedLists() {}
+    void updatePageConnections() {}
+    void finishReportPageSymbols(unsigned char /*pageType*/) {}
+    void finishCableLayoutPage() {}
+    void placeSymbolFunctionsManually() {}
+    void copyReportFormGraphics() {}
+    void completeFormPageInfo(unsigned char /*pageType*/) {}
+    void alignFirstPlacedForm() {}
 
     ZefProject* m_pProject;
     ZefPageDesignation m_designation;
@@ -113,5 +146,7 @@ private:
     EString m_sText997047;
     EString m_sReportData;
     EString m_sParameterSetBase;
+    std::vector<EString> m_vecBeginMarkers;
+    std::vector<EString> m_vecEndMarkers;
     bool m_bSpecialTerminalDiagram = false;
 };

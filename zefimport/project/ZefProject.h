@@ -13,12 +13,15 @@
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/PlaceHolderTextHandle.h>
 #include <projmodel/ProjectHandle.h>
 #include <services/IConnectionManager.h>
 #include <services/IEsConnectionUpdateManager.h>
 
 #include <list>
 #include <map>
+#include <set>
 #include <vector>
 
 class EFileName;
@@ -77,6 +80,29 @@ public:
     AfInterfaceSmartPtr<IConnectionManager> getConnectionManager();
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> getConnectionUpdateManager();
 
+    // Work lists that pages and components fill while they are imported and that the finishing
+    // passes work off after the last page.
+    // The device tag a drawing string gave a function (a later tag replaces an earlier one).
+    void setFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag) { m_mapFunctionDeviceTags[function] = tag; }
+    const std::map<DMFunctionHandle, EString>& getFunctionDeviceTags() const { return m_mapFunctionDeviceTags; }
+    // Placeholder texts whose source is filled in later (table-of-contents pages and others).
+    void addPlaceHolderText(const PlaceHolderTextHandle& text) { m_setPlaceHolderTexts.insert(text); }
+    const std::set<PlaceHolderTextHandle>& getPlaceHolderTexts() const { return m_setPlaceHolderTexts; }
+    // The page a table-of-contents placeholder text stands for.
+    void addPlaceHolderTextSourcePage(const PlaceHolderTextHandle& text, const EString& pageName)
+    {
+        m_mapPlaceHolderSourcePages[text] = pageName;
+    }
+    const std::map<PlaceHolderTextHandle, EString>& getPlaceHolderSourcePages() const { return m_mapPlaceHolderSourcePages; }
+    // Forms of generated pages of host page types 10, 27 and 25, removed from the master data
+    // at the end.
+    void addFormNameOfType10(const EString& name) { m_vecRemovedForms10.push_back(name); }
+    void addFormNameOfType27(const EString& name) { m_vecRemovedForms27.push_back(name); }
+    void addFormNameOfType25(const EString& name) { m_vecRemovedForms25.push_back(name); }
+    const std::vector<EString>& getFormNamesOfType10() const { return m_vecRemovedForms10; }
+    const std::vector<EString>& getFormNamesOfType27() const { return m_vecRemovedForms27; }
+    const std::vector<EString>& getFormNamesOfType25() const { return m_vecRemovedForms25; }
+
 private:
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
@@ -119,4 +145,11 @@ private:
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> m_pConnectionUpdateManager;
     EString m_sPartTitle;
     EString m_sTitle;
+
+    std::map<DMFunctionHandle, EString> m_mapFunctionDeviceTags;
+    std::set<PlaceHolderTextHandle> m_setPlaceHolderTexts;
+    std::map<PlaceHolderTextHandle, EString> m_mapPlaceHolderSourcePages;
+    std::vector<EString> m_vecRemovedForms10;
+    std::vector<EString> m_vecRemovedForms27;
+    std::vector<EString> m_vecRemovedForms25;
 };

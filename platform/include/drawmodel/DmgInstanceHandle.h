@@ -35,4 +35,8 @@ public:
     bool getBoundingBox(ERectangle& box) const;
     // Moves the geometry by an offset.
     void move(const EPoint& offset);
+    // A copy of the instance with its properties, fields and everything it owns, in the given
+    // database (owned by nothing); transient copies are not written to the database file.
+    // An invalid handle when the instance is invalid or the copy cannot be made.
+    DmgInstanceHandle deepCopyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const;
 };

@@ -11,4 +11,14 @@ public:
     EString getPropertyString(const EPropDescr& d) const { return getPropertyText(d); }
     // The box's extent as two corners relative to its location.
     void set(const EPoint& lowerLeft, const EPoint& upperRight) { setExtent(lowerLeft, upperRight); }
+    // The insertion point counts ("insertionPointActive" in the database file).
+    void setInsertionPointActive(bool bActive) { setFieldBool("insertionPointActive", bActive); }
+    // The objects the box frames ("references": their object ids, in the order given).
+    void setReferences(const std::vector<DmgInstanceHandle>& references) {
+        setField("references", nlohmann::json::array());
+        for (const DmgInstanceHandle& h : references) addFieldLink("references", h);
+    }
+    void addReference(const DMHandleBase& reference) { addFieldLink("references", reference); }
+    std::vector<DbObjectId> getReferences() const { return getFieldLinks("references"); }
+    void setReferencesActive(bool bActive) { setFieldBool("referencesActive", bActive); }
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The graphical instances of a document: what a page holds directly, in creation order, and
+// a filter of those by host object type (30 = texts and every kind of text derived from them).
+#include <drawmodel/DmgDocumentHandle.h>
+#include <metaquery/DMQueryBase.h>
+
+#include <vector>
+
+class DmgInstanceQuery : public DMQueryBase {
+public:
+    using DMQueryBase::DMQueryBase;
+
+    // The instances the document holds directly (not those inside groups or blocks), in
+    // creation order; they are also kept for filterObjectsByType.
+    std::vector<DmgInstanceHandle> getInstances(const DmgDocumentHandle& hDocument);
+    // Of the instances the last getInstances found, those whose class is, or derives from, a
+    // class of the given object type. The two flags are the host's and are not used here.
+    std::vector<DmgInstanceHandle> filterObjectsByType(unsigned short usType, bool bFlag1, bool bFlag2) const;
+
+private:
+    std::vector<DmgInstanceHandle> m_results;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Forms of a project: creation, the document type, and the query of forms by name and type.
+//
+// A form's name is its property 18000; its document type is stored as "documentType" in the
+// database file (the page type of the pages that use it).
+#include <metaquery/DMQueryBase.h>
+#include <projmodel/PageHandle.h>
+
+#include <vector>
+
+// Access to a form or plot frame through its handle.
+class DMFormBase : public FormBaseHandle {
+public:
+    DMFormBase() = default;
+    DMFormBase(const DMHandleBase& h) : FormBaseHandle(handle_cast<FormBaseHandle>(h)) {}
+
+    void setDocumentType(char cType) { setFieldInt("documentType", static_cast<unsigned char>(cType)); }
+    unsigned char getDocumentType() const { return static_cast<unsigned char>(getFieldInt("documentType")); }
+    // The form name (property 18000).
+    EString getName() const;
+};
+
+class DMForm {
+public:
+    static FormHandle create(unsigned long ulDatabaseId, bool bFlag, long lLast);
+};
+
+// The forms of one database.
+class DMFormQuery : public DMTypedQuery<FormHandle> {
+public:
+    using DMTypedQuery<FormHandle>::DMTypedQuery;
+
+    // The forms whose name equals the given one exactly (case included) and whose document
+    // type is the given one, in creation order; answers 0 when one was found, 1 otherwise.
+    int getForm(const EString& name, unsigned char documentType);
+};

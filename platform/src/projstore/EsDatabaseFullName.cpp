@@ -1,0 +1,3 @@
+#include <projstore/EsDatabaseInterface.h>
+
+EString EsDatabaseInterface::getFullDatabaseName(DbDatabaseId databaseId) { return getPath(databaseId); }
