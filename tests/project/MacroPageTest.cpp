@@ -222,12 +222,19 @@ TEST_F(MacroPage, BoxTheHostCannotMakeIsReportedAndTheRestGoesOn)
     EXPECT_EQ(traces[0].source, L"ZefPage");
 }
 
-// The whole project import of an old macro project: the page of the project becomes a macro
-// whose box frames the page's line and text.
-TEST_F(MacroPage, MacroProjectImportGivesEachPageItsMacroBox)
+namespace {
+
+// Imports an old macro project of one page (a line and a text, macro name "starter") through
+// the "ZefImport" interface; answers the import's answer and the target database made.
+struct MacroProjectImport {
+    bool answer = false;
+    DbDatabaseId db = DB_ID_NONE;
+};
+
+MacroProjectImport importOldMacroProject(const std::string& name)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("macro_project_" + std::to_string(::getpid()));
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "old");
     const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
@@ -242,15 +249,31 @@ TEST_F(MacroPage, MacroProjectImportGivesEachPageItsMacroBox)
 
     AfModule::startModules();
     IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
-    ASSERT_NE(import, nullptr);
+    MacroProjectImport result;
+    if (!import) {
+        ADD_FAILURE() << "no ZefImport interface";
+        return result;
+    }
     zefimportprojectdata request;
     request.sourceFile = ELocalPath::toModulePath((dir / "old" / "M.ZEF").string());
     request.displayName = request.sourceFile;
     request.targetFile = ELocalPath::toModulePath((dir / "macro.q7p").string());
-    EXPECT_TRUE(import->importProject(request));
+    result.answer = import->importProject(request);
     import->release();
+    result.db = EsDatabaseInterface::getId(request.targetFile);
+    fs::remove_all(dir);
+    return result;
+}
 
-    const DbDatabaseId db = EsDatabaseInterface::getId(request.targetFile);
+} // namespace
+
+// The whole project import of an old macro project: the page of the project becomes a macro
+// whose box frames the page's line and text.
+TEST_F(MacroPage, MacroProjectImportGivesEachPageItsMacroBox)
+{
+    const MacroProjectImport run = importOldMacroProject("macro_project");
+    EXPECT_TRUE(run.answer);
+    const DbDatabaseId db = run.db;
     ASSERT_NE(db, DB_ID_NONE);
     const nlohmann::json doc = Q7DatabaseFile::toJson(db);
     std::vector<nlohmann::json> boxes, lines, texts;
@@ -263,7 +286,6 @@ TEST_F(MacroPage, MacroProjectImportGivesEachPageItsMacroBox)
             texts.push_back(o);
     }
     EsDatabaseInterface::remove(db);
-    fs::remove_all(dir);
     ASSERT_EQ(boxes.size(), 1u);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(texts.size(), 1u);
@@ -275,4 +297,20 @@ TEST_F(MacroPage, MacroProjectImportGivesEachPageItsMacroBox)
     const double top = std::max({lines[0]["start"][1].get<double>(), lines[0]["end"][1].get<double>(),
                                  texts[0]["location"][1].get<double>()});
     EXPECT_EQ(boxes[0]["location"], nlohmann::json::array({left, top}));
+}
+
+// A host exception while a page is finished ends the import: it answers false, names the
+// failed import and leaves no half-made project behind.
+TEST_F(MacroPage, HostExceptionWhileAPageIsFinishedRemovesTheProject)
+{
+    Q7Faults::arm("create:DMMacroBox", Q7FaultAction::Throw);
+    const MacroProjectImport run = importOldMacroProject("macro_project_fails");
+    EXPECT_FALSE(run.answer);
+    EXPECT_EQ(run.db, DB_ID_NONE);
+    const EString failed = EString::loadResString(584, L"ZefImport");
+    int reported = 0;
+    for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+        if (e.severity == 4 && e.text.find(failed.substr(0, 10)) != std::wstring::npos)
+            ++reported;
+    EXPECT_GE(reported, 1);
 }
