@@ -3,6 +3,8 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefSpecialSymbolTable.h"
 #include "frame/ZefTrace.h"
+#include "project/ZefPage.h"
+#include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
@@ -190,9 +192,22 @@ DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, d
 }
 
 DMSymbolData ZefBaseComponent::getNewSymbolData(double& dDx, double& dDy) {
-    // Symbols of old symbol files are placed through the symbol mapping of the
-    // symbol-library subsystem; without it there is no host symbol to show.
-    return DMSymbolData();
+    if (m_iSchaltzeichenNummer < 0)
+        return DMSymbolData();
+    // Symbol files 8 to 15 are the slots of the second set; a page of old type 20 takes
+    // every symbol file from the second set.
+    const ZefPage* pPage = dynamic_cast<const ZefPage*>(m_pDocument);
+    int iSet = pPage && pPage->isV5PageType20() ? 1 : 0;
+    int iSlot = m_iSymbolFile;
+    if (iSlot >= 8) {
+        iSlot -= 8;
+        iSet = 1;
+    }
+    const ZefSymbolMappingResult result = ZefSymbolMappingManager::getInstance()->getMappedSymbolData(
+        ZefSymbolMappingManager::SlotPair(iSlot, iSet), m_iSchaltzeichenNummer, m_iWinkel, false);
+    dDx = result.m_dOffsetX;
+    dDy = result.m_dOffsetY;
+    return result.m_symbolData;
 }
 
 bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, SymbolReferenceHandle& hReference,

@@ -4,12 +4,18 @@
 #include "frame/ZefSettings.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefTextValue.h"
+#include "symbols/ZefSymbolMappingManager.h"
 
 #include <confstore/ESNodeHandle.h>
 #include <confstore/ESettings.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EStringTokenizer.h>
+#include <metaquery/DMQueryBase.h>
 #include <objhandles/DMHandleBase.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolLibraryHandle.h>
+#include <projstore/EsSymbolLibrary.h>
 #include <projmodel/DMProject.h>
 #include <projstore/EsFileNameUtility.h>
 #include <services/IV5LanguageTool.h>
@@ -127,7 +133,17 @@ bool ZefImportHelper::getSymbolDatabasePath(EString& database, bool& firstFlag, 
                                             const EString& fileName, const EString& directory, const EString&)
 {
     const EString origin = directory + L"\\" + fileName;
-    return getSymbolDatabasePathFromSetting(database, firstFlag, secondFlag, origin);
+    if (getSymbolDatabasePathFromSetting(database, firstFlag, secondFlag, origin))
+        return true;
+    // Without a stored database the symbol mapping names the customer library of the file.
+    EString base, second, customer;
+    bool hasSecond = false;
+    getSymbolDBsByOriginSymbolFile(origin, base, second, hasSecond, customer);
+    if (customer.isEmpty())
+        return false;
+    database = customer;
+    secondFlag = hasSecond;
+    return true;
 }
 
 bool ZefImportHelper::getSymbolDatabasePath(EString& databaseDirectory, EString& databaseName, bool& firstFlag,
@@ -146,6 +162,103 @@ bool ZefImportHelper::getSymbolDatabasePath(EString& databaseDirectory, EString&
         databaseName = database.left(dot);
     databaseDirectory = slash >= 0 ? database.left(slash) : database;
     return found;
+}
+
+bool ZefImportHelper::getSymbolDBsByOriginSymbolFile(const EString& originPath, EString& database,
+                                                     EString& secondDatabase, bool& hasSecond, EString& customerLibrary)
+{
+    database.clear();
+    secondDatabase.clear();
+    customerLibrary.clear();
+    hasSecond = false;
+    ZefSymbolMappingManager* manager = ZefSymbolMappingManager::getInstance();
+    if (!manager)
+        return false;
+    ZefSymbolMappingFilterResult result;
+    const bool found = manager->getSymbolDBsByOriginSymbolFile(EFileName(originPath).getFileName(false), result);
+    if (found) {
+        database = result.m_sBaseFile;
+        secondDatabase = result.m_sTargetName;
+        hasSecond = !secondDatabase.isEmpty();
+    }
+    manager->createCustomerSymbolLibName(originPath, database, customerLibrary);
+    return found;
+}
+
+bool ZefImportHelper::getSymbolDBsByBaseSymbolFile(const EString& baseFile, EString& secondDatabase, bool& hasSecond)
+{
+    secondDatabase.clear();
+    hasSecond = false;
+    ZefSymbolMappingManager* manager = ZefSymbolMappingManager::getInstance();
+    ZefSymbolMappingFilterResult result;
+    if (!manager || !manager->getSymbolDBsByBaseSymbolFile(baseFile, result))
+        return false;
+    secondDatabase = result.m_sTargetName;
+    hasSecond = !secondDatabase.isEmpty();
+    return true;
+}
+
+bool ZefImportHelper::getBaseSymbolFileViaConversionAssignment(const EString& origin, EString& baseFile)
+{
+    baseFile.clear();
+    ZefSymbolMappingManager* manager = ZefSymbolMappingManager::getInstance();
+    if (!manager)
+        return false;
+    ZefSymbolConversionAssignment assignment;
+    manager->getSymbolDBsByOriginSymbolFile(origin, assignment);
+    if (assignment.m_bFound)
+        baseFile = assignment.m_sBaseFile;
+    return assignment.m_bFound;
+}
+
+void ZefImportHelper::getVectorOfBaseSymbolFiles(std::vector<EString>& baseFiles)
+{
+    baseFiles.clear();
+    if (ZefSymbolMappingManager* manager = ZefSymbolMappingManager::getInstance())
+        manager->getAllBaseSymbolFiles(baseFiles);
+}
+
+EFileName ZefImportHelper::getNameOfBaseSymbolDatabase(const SymbolLibraryHandle& library)
+{
+    DMTransactionHelper transaction(true);
+    EString baseName;
+    library.getProperty(EPropDescr(15014, 0), baseName);
+    transaction.commit();
+    if (baseName.isEmpty())
+        return EFileName();
+    EString directory;
+    GetBasePath(directory, kSymbolLibraryType);
+    return EFileName(directory + L"\\" + baseName + EsFileNameUtility::getDotExtension(kSymbolLibraryType));
+}
+
+void ZefImportHelper::checkCustomerDatabase(const EString& libraryPath, const EString& baseLibraryPath,
+                                            bool& hasVariants, bool& isBasedOn)
+{
+    hasVariants = false;
+    isBasedOn = false;
+    if (libraryPath.isEmpty() || !EFileName(libraryPath).existFile())
+        return;
+    const bool wasOpen = EsSymbolLibrary::isOpen(libraryPath);
+    const DbDatabaseId id = wasOpen ? EsSymbolLibrary::getId(libraryPath) : EsSymbolLibrary::open(libraryPath, 1);
+    if (id == DB_ID_NONE)
+        return;
+    {
+        DMTransactionHelper transaction(true);
+        DMTypedQuery<SymbolHandle> query(id, 0);
+        query.queryAll();
+        const SymbolHandle first = query.first();
+        hasVariants = first.isValid() && !first.getUsedPropertyIndizes(16031).empty();
+        transaction.commit();
+    }
+    if (!baseLibraryPath.isEmpty()) {
+        DMTransactionHelper transaction(true);
+        EString madeFrom;
+        DMSymbolLibrary::getSymbolLibrary(id).getProperty(EPropDescr(15098, 0), madeFrom);
+        isBasedOn = madeFrom.equalsNoCase(EFileName(baseLibraryPath).getFileName(false));
+        transaction.commit();
+    }
+    if (!wasOpen)
+        EsSymbolLibrary::close(id);
 }
 
 void ZefImportHelper::GetBasePath(EString& path, const int& fileType)

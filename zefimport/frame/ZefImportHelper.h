@@ -8,6 +8,7 @@
 
 class DMHandleBase;
 class EProgress;
+class SymbolLibraryHandle;
 
 // Static utilities of the importers: the user's symbol conversion assignment, where the host
 // keeps its master data, the symbol files an old project names in "PRJ_DATA.ASC", the names
@@ -44,6 +45,27 @@ public:
                                       const EString& directory, const EString& basePath);
     static bool getSymbolDatabasePath(EString& databaseDirectory, EString& databaseName, bool& firstFlag,
                                       bool& secondFlag, const EString& symbolFilePath);
+
+    // ---- symbol databases through the symbol mapping
+    // The company's Summary entry for an old symbol file (by its name without directory and
+    // extension): its base file and exchange library name; customerLibrary the library the
+    // file has in the symbols directory when it lies below the old standard symbol path.
+    static bool getSymbolDBsByOriginSymbolFile(const EString& originPath, EString& database, EString& secondDatabase,
+                                               bool& hasSecond, EString& customerLibrary);
+    // The exchange library name of a base file of the Summary list.
+    static bool getSymbolDBsByBaseSymbolFile(const EString& baseFile, EString& secondDatabase, bool& hasSecond);
+    // The base file that the user's conversion assignment gives an origin (when it names a
+    // master library).
+    static bool getBaseSymbolFileViaConversionAssignment(const EString& origin, EString& baseFile);
+    // "" and then every base file of the Summary list.
+    static void getVectorOfBaseSymbolFiles(std::vector<EString>& baseFiles);
+    // The base library a symbol library names (property 15014) in the symbols directory;
+    // empty when it names none.
+    static EFileName getNameOfBaseSymbolDatabase(const SymbolLibraryHandle& library);
+    // Whether a symbol library's first symbol maps variants, and whether the library was made
+    // from the given base library.
+    static void checkCustomerDatabase(const EString& libraryPath, const EString& baseLibraryPath, bool& hasVariants,
+                                      bool& isBasedOn);
 
     // ---- master data and files
     // The master-data directory of a file type (2 symbols, 4 frames, 82 forms, else the

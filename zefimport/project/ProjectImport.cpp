@@ -11,6 +11,7 @@
 #include "project/ZefPageNameParser.h"
 #include "project/ZefProject.h"
 #include "project/ZefStructureTables.h"
+#include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfActionManager.h>
 #include <confstore/ESNodeHandle.h>
@@ -147,20 +148,29 @@ void ProjectImport::readSymbolFileNames(ZefEntry& entry, int row)
         for (int i = 8; i < 16 && i < entry.getFieldCount(); ++i)
             m_aSymbolFiles[1][i - 8] = entry.getField(i);
     // A name repeated in a row keeps its first slot; a row-0 name repeated in row 1 stays in
-    // row 1 only.
+    // row 1 only. The symbol mapping places the symbols of an emptied slot from the slot that
+    // keeps its file.
+    ZefSymbolMappingManager* mapping = ZefSymbolMappingManager::getInstance();
     for (int j = 0; j < 8; ++j) {
         for (int r = 0; r < 2; ++r) {
             if (m_aSymbolFiles[r][j].isEmpty())
                 continue;
             for (int l = j + 1; l < 8; ++l)
-                if (m_aSymbolFiles[r][l] == m_aSymbolFiles[r][j])
+                if (m_aSymbolFiles[r][l] == m_aSymbolFiles[r][j]) {
                     m_aSymbolFiles[r][l].clear();
+                    mapping->addOldFileNoAndSetToNewFileNoAndSetMapping({l, r}, {j, r});
+                }
         }
         if (!m_aSymbolFiles[1][j].isEmpty())
             for (int i = 0; i < 8; ++i)
-                if (m_aSymbolFiles[0][i] == m_aSymbolFiles[1][j])
+                if (m_aSymbolFiles[0][i] == m_aSymbolFiles[1][j]) {
                     m_aSymbolFiles[0][i].clear();
+                    mapping->addOldFileNoAndSetToNewFileNoAndSetMapping({i, 0}, {j, 1});
+                }
     }
+    for (unsigned set = 0; set < 2; ++set)
+        for (unsigned slot = 0; slot < 8; ++slot)
+            mapping->setUsedSymbolFiles(set, slot, m_aSymbolFiles[set][slot]);
 }
 
 bool ProjectImport::analyse(ZefEntry& entry)

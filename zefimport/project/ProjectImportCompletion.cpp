@@ -11,6 +11,8 @@
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "frame/ZefImportHelper.h"
+#include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfActionManager.h>
 #include <corekit/EAssertAndTrace.h>
@@ -20,6 +22,8 @@
 #include <modelcore/DMSettingNodeHandle.h>
 #include <msgchoice/EOkDecision.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/SymbolLibraryHandle.h>
 #include <projstore/EsProject.h>
 #include <services/IEsConnectionUpdateManager.h>
 #include <services/IXCSProjectTransform.h>
@@ -121,6 +125,102 @@ void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
 
 // ---------------------------------------------------------------- master data
 
+namespace {
+
+// Whether a library of that name may still be embedded: not when the project already has it.
+bool canEmbedSymbolLibrary(const ProjectHandle& project, const EString& fileName)
+{
+    DMTransactionHelper transaction(true);
+    std::uint16_t index = 0;
+    const bool known = DMProject::getSymbolLibraryIndex(project, fileName, index) &&
+                       DMProject::getSymbolLibraryDatabase(project, index) != DB_ID_NONE;
+    transaction.commit();
+    return !known;
+}
+
+void showLibraryNotEmbedded(const EString& fullName)
+{
+    EString text;
+    text.format(EString::loadResString(133, L"ZefImport").c_str(), fullName);
+    eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
+}
+
+// The base symbol library of the project, when it has none yet: the base name (property 15014)
+// that the project's library of that name gives.
+void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& project, const EString& libraryName)
+{
+    DMSettingNodeHandle node(database, EString());
+    if (!node.getStringSetting(L"TrDMProject.BaseSymbolLibraryName").isEmpty())
+        return;
+    DMTransactionHelper transaction(true);
+    std::uint16_t index = 0;
+    if (DMProject::getSymbolLibraryIndex(project, libraryName, index)) {
+        const SymbolLibraryHandle library =
+            DMSymbolLibrary::getSymbolLibrary(DMProject::getSymbolLibraryDatabase(project, index));
+        EString baseName;
+        if (library.isValid() && library.getProperty(EPropDescr(15014, 0), baseName) && !baseName.isEmpty())
+            node.setStringSetting(L"TrDMProject.BaseSymbolLibraryName", baseName);
+    }
+    transaction.commit();
+}
+
+// The symbol files of the project's table, set 0 first, slots ascending: each used slot gets
+// its library id in the symbol mapping, the master library or exchange library that the
+// mapping names for it is embedded, and an exchange library's mapping table is registered.
+void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EString& oldDirectory,
+                       const EString (&symbolFiles)[2][8], std::vector<EString>& symbolFilePaths)
+{
+    const ProjectHandle project = DMProject::getProject(database);
+    ZefImportHelper::m_readSymbolFilePaths(oldDirectory, symbolFilePaths);
+    ZefSymbolMappingManager* mapping = ZefSymbolMappingManager::getInstance();
+    mapping->setProjectHandle(project);
+
+    // Every used slot gets the next library id; an exchange library embedded for it takes
+    // one more.
+    std::int16_t libraryCounter = 0;
+    for (int row = 0; row < 2; ++row) {
+        for (int slot = 0; slot < 8; ++slot) {
+            const EString& name = symbolFiles[row][slot];
+            if (name.isEmpty())
+                continue;
+            ++libraryCounter;
+            mapping->addOldFileIdToNewFileIdMapping({slot, row}, libraryCounter);
+            const std::size_t pathIndex = static_cast<std::size_t>(row * 8 + slot);
+            const EString origin = pathIndex < symbolFilePaths.size() ? symbolFilePaths[pathIndex] : name;
+
+            const EFileName master = mapping->getNameOfMasterSymbolBibToEmbed(origin);
+            if (master.isEmpty()) {
+                // Reading the old symbol file into a library of its own is not part of this build.
+            } else if (!EsProject::embedSymbolLibrary(database, master.getFileName(false), -1, master.getDir())) {
+                showLibraryNotEmbedded(master.getFullName());
+            }
+
+            EString exchangeLibrary;
+            if (mapping->doExchangeSymbols(origin, exchangeLibrary)) {
+                const EFileName exchange(exchangeLibrary);
+                bool embedded = false;
+                if (canEmbedSymbolLibrary(project, exchange.getFileName(false))) {
+                    embedded = EsProject::embedSymbolLibrary(database, exchange.getFileName(false), -1, exchange.getDir());
+                    if (!embedded)
+                        showLibraryNotEmbedded(exchange.getFullName());
+                }
+                DMTransactionHelper transaction(true);
+                std::uint16_t index = 0;
+                if (DMProject::getSymbolLibraryIndex(project, exchange.getFileName(false), index))
+                    mapping->initSymbolFileMapping(origin, libraryCounter, static_cast<std::int16_t>(index));
+                transaction.commit();
+                if (embedded)
+                    ++libraryCounter;
+            }
+            if (progress)
+                progress->step(100);
+            setBaseSymbolLibraryName(database, project, name);
+        }
+    }
+}
+
+} // namespace
+
 bool ProjectImport::importMasterData(EProgress* progress, const EString& displayName, double share,
                                      const EFileName& sourceFile)
 {
@@ -170,10 +270,13 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     if (progress)
         progress->step(100);
 
-    // Symbol files, plot frames and forms are imported by their own importers; this build
-    // counts their progress only.
+    importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), oldDirectory, m_aSymbolFiles,
+                      m_vecSymbolFilePaths);
+
+    // Plot frames and forms are imported by their own importers; this build counts their
+    // progress only.
     if (progress)
-        progress->step(100 * static_cast<int>(units - 1 - m_vecDocuments.size()));
+        progress->step(100 * static_cast<int>(m_setPlotFrames.size() + m_setForms.size()));
 
     // Linked documents go into the project's document folder.
     for (const EString& document : m_vecDocuments) {

@@ -3,6 +3,9 @@
 // and variant.
 #include <cstdint>
 
+class ProjectHandle;
+class SymbolHandle;
+
 class DMSymbolData {
 public:
     DMSymbolData() = default;
@@ -15,6 +18,10 @@ public:
     void setSymbolId(std::uint16_t uSymbol) { m_uSymbol = uSymbol, m_bSet = true; }
     // False for the empty data that a failed mapping answers.
     bool isValid() const { return m_bSet; }
+    // The symbol of this data in the project: the symbol with this id in the project's
+    // symbol library of this index (DMProject::getSymbolLibraryDatabase); invalid for library
+    // 0, an unknown library or a missing symbol. The variant is not looked at.
+    SymbolHandle getSymbol(const ProjectHandle& project) const;
 
     bool operator==(const DMSymbolData& o) const {
         return m_bSet == o.m_bSet && m_uLibrary == o.m_uLibrary && m_uSymbol == o.m_uSymbol && m_uVariant == o.m_uVariant;

@@ -8,4 +8,10 @@ public:
     using DMPropertyUserBase::DMPropertyUserBase;
     SymbolHandle() = default;
     static const char* q7ClassName() { return "DMSymbol"; }
+
+    // Name and number of the symbol in its library (fields "name" and "symbolId").
+    EString getName() const { return getFieldText("name"); }
+    bool setName(const EString& name) { return setFieldText("name", name); }
+    int getId() const { return static_cast<int>(getFieldInt("symbolId", -1)); }
+    bool setId(short id) { return setFieldInt("symbolId", id); }
 };

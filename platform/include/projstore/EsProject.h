@@ -26,6 +26,15 @@ public:
     static bool getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, std::uint8_t& index);
     static std::vector<EString> getFunctionDefinitionLibraries(DbDatabaseId databaseId);
 
+    // Embeds a symbol library file (directory + "\" + name + the dotted extension of file
+    // type 2, a database file of kind "symbolLibrary") into a project: the library is opened
+    // (or the open one of that file taken) and gets the project's next symbol-library index
+    // (an embedded entry named by the name). An already embedded name keeps its index. False
+    // when the project or the file does not exist, the file is no symbol library, or the fault
+    // point "EsProject::embedSymbolLibrary" answers a failure. The slot is recorded only.
+    static bool embedSymbolLibrary(DbDatabaseId databaseId, const EString& fileNameWithoutExtension, int slot,
+                                   const EString& directory);
+
     // Closes the windows and views of a project (recorded in the host log).
     static void closeProjectHierarchy(DbDatabaseId databaseId);
     // Removes a project: its database, its file and its project directory (recorded in the

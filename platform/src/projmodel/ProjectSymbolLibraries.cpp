@@ -1,0 +1,98 @@
+// The symbol libraries of a project: embedding a library file, the index of a library and the
+// symbols of a symbol data. A project's libraries are its embedded library entries; entry i
+// (from 0) has index i + 1, index 0 being the base symbols every project has.
+
+#include <modelcore/DMEmbeddedLibsMgmt.h>
+#include <objhandles/Q7Faults.h>
+#include <objhandles/Q7Store.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/DMSymbolData.h>
+#include <projmodel/SymbolHandle.h>
+#include <projstore/EsFileNameUtility.h>
+#include <projstore/EsProject.h>
+#include <projstore/Q7DatabaseFile.h>
+#include <sysio/EFileName.h>
+
+#include <algorithm>
+
+namespace {
+
+const int kSymbolLibraryFileType = 2;
+
+EString bareName(const EString &fileName) {
+    return EFileName(fileName).getFileName(false);
+}
+
+} // namespace
+
+bool DMProject::getSymbolLibraryIndex(const ProjectHandle &project, const EString &fileName,
+                                      std::uint16_t &index) {
+    if (!project.isValid())
+        return false;
+    const EString wanted = bareName(fileName);
+    const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project.getDatabaseId());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (bareName(entries[i].first).equalsNoCase(wanted)) {
+            index = static_cast<std::uint16_t>(i + 1);
+            return true;
+        }
+    return false;
+}
+
+DbDatabaseId DMProject::getSymbolLibraryDatabase(const ProjectHandle &project, std::uint16_t index) {
+    if (!project.isValid() || index == 0)
+        return DB_ID_NONE;
+    const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project.getDatabaseId());
+    if (index > entries.size())
+        return DB_ID_NONE;
+    return entries[index - 1u].second;
+}
+
+SymbolHandle DMSymbolData::getSymbol(const ProjectHandle &project) const {
+    if (!m_bSet)
+        return SymbolHandle();
+    const DbDatabaseId library = DMProject::getSymbolLibraryDatabase(project, m_uLibrary);
+    if (library == DB_ID_NONE)
+        return SymbolHandle();
+    const Q7Store &store = Q7Store::instance();
+    for (std::uint32_t id : store.objectIds(library)) {
+        SymbolHandle symbol = handle_cast<SymbolHandle>(DMHandleBase(DbObjectId(library, id), 0));
+        if (symbol.isValid() && symbol.getId() == static_cast<int>(m_uSymbol))
+            return symbol;
+    }
+    return SymbolHandle();
+}
+
+bool EsProject::embedSymbolLibrary(DbDatabaseId databaseId, const EString &fileNameWithoutExtension, int,
+                                   const EString &directory) {
+    if (Q7Faults::hit("EsProject::embedSymbolLibrary") == Q7FaultAction::Invalid)
+        return false;
+    if (!DMProject::getProject(databaseId).isValid() || fileNameWithoutExtension.isEmpty())
+        return false;
+    const EString name = bareName(fileNameWithoutExtension);
+    if (DMEmbeddedLibsMgmt::getInstance()->findEntry(databaseId, name) != DB_ID_NONE)
+        return true;
+
+    EString fullName =
+        directory.isEmpty() ? fileNameWithoutExtension : directory + L"\\" + fileNameWithoutExtension;
+    if (!EFileName(fullName).getExtension(false).equalsNoCase(
+            EsFileNameUtility::getExtension(kSymbolLibraryFileType)))
+        fullName += EsFileNameUtility::getDotExtension(kSymbolLibraryFileType);
+    const EFileName file(fullName);
+
+    Q7Store &store = Q7Store::instance();
+    DbDatabaseId library = store.findDatabaseByFile(fullName);
+    if (library == DB_ID_NONE) {
+        if (!file.existFile())
+            return false;
+        library = Q7DatabaseFile::read(file.getLocalPath());
+        if (library == DB_ID_NONE)
+            return false;
+        if (Q7Database *db = store.databaseForUpdate(library))
+            db->file = fullName;
+    }
+    const Q7Database *db = store.database(library);
+    if (!db || db->kind != "symbolLibrary")
+        return false;
+    return DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(databaseId, name, library);
+}
