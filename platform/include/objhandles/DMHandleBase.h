@@ -59,6 +59,7 @@ public:
     // Class-specific fields (written to the database file under their names; "id", "class",
     // "owner" and "properties" are the object's own and cannot be fields).
     bool setField(const std::string& name, const nlohmann::json& value);
+    bool setField(const std::string& name, nlohmann::json&& value);
     nlohmann::json getField(const std::string& name) const; // null when absent
     bool hasField(const std::string& name) const;
     bool removeField(const std::string& name);
@@ -83,6 +84,10 @@ public:
     std::vector<DbObjectId> getFieldLinks(const std::string& name) const;
 
 protected:
+    // The stored value of a field, read in place; null when the object or the field is missing.
+    // Valid until the object is next changed.
+    const nlohmann::json* findField(const std::string& name) const;
+
     // Creates an object of a class in a database (optionally owned); an invalid handle when
     // the database does not exist or creation fails on purpose (fault injection).
     static DbObjectId createObject(DbDatabaseId databaseId, const char* className,

@@ -16,6 +16,7 @@
 #include <attrlib/EPropDescr.h>
 #include <attrlib/EPropertyValue.h>
 #include <corekit/EString.h>
+#include <objhandles/Q7Fields.h>
 #include <storeids/DbObjectId.h>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct Q7Object {
@@ -32,7 +34,7 @@ struct Q7Object {
     std::uint32_t owner = 0;
     bool transient = false;
     std::map<EPropDescr, EPropertyValue> properties;
-    nlohmann::json fields = nlohmann::json::object();
+    Q7Fields fields;
 };
 
 // One setting: a type code (1 bool, 2 int, 3 unsigned, 4 long, 5 unsigned long, 6 double,
@@ -104,6 +106,9 @@ public:
     bool wasCreated(const DbObjectId& id) const;
     // Objects of a database in id order (ids only).
     std::vector<std::uint32_t> objectIds(DbDatabaseId db) const;
+    // Objects of a database whose owner is the given object (0: objects without owner), in id
+    // order (ids only). Answered from an index of owners, so it does not walk the database.
+    std::vector<std::uint32_t> ownedObjectIds(DbDatabaseId db, std::uint32_t owner) const;
 
     // The transactional state of a database for a change (keeps its undo copy); null when the
     // database does not exist.
@@ -131,7 +136,22 @@ private:
     void remember(const DbObjectId& id, const Q7Object* before);
     void destroyRecursive(Q7Database& db, std::uint32_t id);
 
+    // Owner -> owned objects of one database. Objects that were created, handed out for a
+    // change, destroyed or put back by a roll-back since the last question are only noted
+    // (their owner may change after modify() answered) and brought up to date when the index
+    // is asked next; a database that was handed out whole (databaseForUpdate) is indexed anew.
+    struct OwnerIndex {
+        bool valid = false;
+        std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> owned; // ids sorted
+        std::vector<std::uint32_t> ownerOf; // by object id: the owner it is indexed under
+        std::vector<bool> indexed;          // by object id: whether it is in the index
+        std::vector<std::uint32_t> pending;
+    };
+    void notePending(DbDatabaseId db, std::uint32_t id);
+    OwnerIndex& ownerIndex(const Q7Database& db) const;
+
     std::map<DbDatabaseId, Q7Database> m_databases;
+    mutable std::map<DbDatabaseId, OwnerIndex> m_ownerIndex;
     DbDatabaseId m_nextDatabaseId = 1;
     std::vector<Frame> m_frames;
 };

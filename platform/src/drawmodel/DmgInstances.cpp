@@ -34,12 +34,8 @@ std::vector<DbObjectId> ownedBy(const DMHandleBase& hOwner) {
     std::vector<DbObjectId> result;
     if (!hOwner.isValid())
         return result;
-    const Q7Store& store = Q7Store::instance();
-    for (std::uint32_t id : store.objectIds(hOwner.getDatabaseId())) {
-        const Q7Object* o = store.find(DbObjectId(hOwner.getDatabaseId(), id));
-        if (o && o->owner == hOwner.getObjectId())
-            result.emplace_back(hOwner.getDatabaseId(), id);
-    }
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(hOwner.getDatabaseId(), hOwner.getObjectId()))
+        result.emplace_back(hOwner.getDatabaseId(), id);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <objhandles/Q7ClassRegistry.h>
 #include <objhandles/Q7Store.h>
+#include <projstore/Q7DatabaseFile.h>
 
 #include <algorithm>
 
@@ -53,19 +54,28 @@ bool DMHandleBase::setTransient(bool transient) {
 }
 
 bool DMHandleBase::setField(const std::string& name, const nlohmann::json& value) {
+    return setField(name, nlohmann::json(value));
+}
+
+bool DMHandleBase::setField(const std::string& name, nlohmann::json&& value) {
     // The object's own members in the database file keep these names.
-    if (name.empty() || name == "id" || name == "class" || name == "owner" || name == "properties") return false;
+    if (name.empty() || Q7DatabaseFile::isReservedFieldName(name)) return false;
     Q7Object* o = store().modify(m_id);
     if (!o) return false;
-    o->fields[name] = value;
+    o->fields[name] = std::move(value);
     return true;
 }
 
-nlohmann::json DMHandleBase::getField(const std::string& name) const {
+const nlohmann::json* DMHandleBase::findField(const std::string& name) const {
     const Q7Object* o = store().find(m_id);
     if (!o) return nullptr;
     auto it = o->fields.find(name);
-    return it == o->fields.end() ? nlohmann::json() : *it;
+    return it == o->fields.end() ? nullptr : &*it;
+}
+
+nlohmann::json DMHandleBase::getField(const std::string& name) const {
+    const nlohmann::json* v = findField(name);
+    return v ? *v : nlohmann::json();
 }
 
 bool DMHandleBase::hasField(const std::string& name) const {
@@ -82,27 +92,29 @@ bool DMHandleBase::removeField(const std::string& name) {
 bool DMHandleBase::setFieldText(const std::string& name, const EString& text) { return setField(name, text.toUtf8()); }
 
 EString DMHandleBase::getFieldText(const std::string& name) const {
-    nlohmann::json v = getField(name);
-    return v.is_string() ? EString::fromUtf8(v.get<std::string>()) : EString();
+    const nlohmann::json* v = findField(name);
+    return v && v->is_string() ? EString::fromUtf8(v->get_ref<const std::string&>()) : EString();
 }
 
 long long DMHandleBase::getFieldInt(const std::string& name, long long def) const {
-    nlohmann::json v = getField(name);
-    if (v.is_number_integer()) return v.get<long long>();
-    if (v.is_number_float()) return static_cast<long long>(v.get<double>());
-    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+    const nlohmann::json* v = findField(name);
+    if (!v) return def;
+    if (v->is_number_integer()) return v->get<long long>();
+    if (v->is_number_float()) return static_cast<long long>(v->get<double>());
+    if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
     return def;
 }
 
 double DMHandleBase::getFieldDouble(const std::string& name, double def) const {
-    nlohmann::json v = getField(name);
-    return v.is_number() ? v.get<double>() : def;
+    const nlohmann::json* v = findField(name);
+    return v && v->is_number() ? v->get<double>() : def;
 }
 
 bool DMHandleBase::getFieldBool(const std::string& name, bool def) const {
-    nlohmann::json v = getField(name);
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number()) return v.get<double>() != 0.0;
+    const nlohmann::json* v = findField(name);
+    if (!v) return def;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number()) return v->get<double>() != 0.0;
     return def;
 }
 
@@ -118,12 +130,15 @@ EPoint pointOf(const nlohmann::json& v) {
 }
 } // namespace
 
-EPoint DMHandleBase::getFieldPoint(const std::string& name) const { return pointOf(getField(name)); }
+EPoint DMHandleBase::getFieldPoint(const std::string& name) const {
+    const nlohmann::json* v = findField(name);
+    return v ? pointOf(*v) : EPoint();
+}
 
 bool DMHandleBase::setFieldPoints(const std::string& name, const std::vector<EPoint>& points) {
     nlohmann::json a = nlohmann::json::array();
     for (const EPoint& p : points) a.push_back(nlohmann::json::array({p.getX(), p.getY()}));
-    return setField(name, a);
+    return setField(name, std::move(a));
 }
 
 std::vector<EPoint> DMHandleBase::getFieldPoints(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include <objhandles/Q7ClassRegistry.h>
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -61,6 +62,39 @@ std::map<std::string, ClassInfo>& table() {
     return t;
 }
 
+// What isA and getTypeId need of a class, worked out once: the parents of its chain in order
+// (ending with "" when the chain reaches a root class) and its own or inherited type id.
+// Casts ask for every object they touch, so the chain is not walked by name each time.
+struct Resolved {
+    std::vector<std::string> parents;
+    unsigned short typeId = 0;
+};
+
+std::unordered_map<std::string, Resolved>& resolvedCache() {
+    static std::unordered_map<std::string, Resolved> c;
+    return c;
+}
+
+const Resolved& resolve(const std::string& cls) {
+    auto& cache = resolvedCache();
+    auto found = cache.find(cls);
+    if (found != cache.end())
+        return found->second;
+    Resolved r;
+    const auto& t = table();
+    bool typeFound = false;
+    for (auto it = t.find(cls); it != t.end(); it = t.find(it->second.parent)) {
+        if (!typeFound && it->second.typeId != 0) {
+            r.typeId = it->second.typeId;
+            typeFound = true;
+        }
+        r.parents.push_back(it->second.parent);
+        if (it->second.parent.empty())
+            break;
+    }
+    return cache.emplace(cls, std::move(r)).first->second;
+}
+
 } // namespace
 
 bool Q7ClassRegistry::registerClass(const std::string& name, const std::string& parent, unsigned short typeId) {
@@ -70,6 +104,7 @@ bool Q7ClassRegistry::registerClass(const std::string& name, const std::string& 
     for (std::string p = parent; !p.empty(); p = t[p].parent)
         if (p == name) return false;
     t[name] = ClassInfo{parent, typeId};
+    resolvedCache().clear();
     return true;
 }
 
@@ -77,22 +112,12 @@ bool Q7ClassRegistry::isKnown(const std::string& name) { return table().count(na
 
 bool Q7ClassRegistry::isA(const std::string& cls, const std::string& ancestor) {
     if (cls == ancestor) return true;
-    const auto& t = table();
-    for (auto it = t.find(cls); it != t.end(); it = t.find(it->second.parent)) {
-        if (it->second.parent == ancestor) return true;
-        if (it->second.parent.empty()) break;
-    }
+    for (const std::string& parent : resolve(cls).parents)
+        if (parent == ancestor) return true;
     return false;
 }
 
-unsigned short Q7ClassRegistry::getTypeId(const std::string& cls) {
-    const auto& t = table();
-    for (auto it = t.find(cls); it != t.end(); it = t.find(it->second.parent)) {
-        if (it->second.typeId != 0) return it->second.typeId;
-        if (it->second.parent.empty()) break;
-    }
-    return 0;
-}
+unsigned short Q7ClassRegistry::getTypeId(const std::string& cls) { return resolve(cls).typeId; }
 
 std::string Q7ClassRegistry::getParent(const std::string& cls) {
     auto it = table().find(cls);

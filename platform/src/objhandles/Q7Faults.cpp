@@ -2,7 +2,7 @@
 
 #include <corekit/EBaseException.h>
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -16,7 +16,25 @@ struct Rule {
 
 struct State {
     std::vector<Rule> rules;
-    std::map<std::string, int> passes;
+    std::unordered_map<std::string, int> passes;
+    // The counters of the last points passed: the store passes the same few points
+    // ("write", "write:<Class>", …) again and again, and a comparison is cheaper than a hash.
+    // The map's elements do not move, so the pointers stay good until reset().
+    struct Recent {
+        const std::string* point = nullptr;
+        int* count = nullptr;
+    };
+    Recent recent[4];
+    unsigned next = 0;
+
+    int& counter(const std::string& point) {
+        for (const Recent& r : recent)
+            if (r.point && *r.point == point) return *r.count;
+        auto it = passes.try_emplace(point, 0).first;
+        recent[next] = Recent{&it->first, &it->second};
+        next = (next + 1) % 4;
+        return it->second;
+    }
 };
 
 State& state() {
@@ -33,6 +51,7 @@ void Q7Faults::arm(const std::string& point, Q7FaultAction action, int skip, int
 void Q7Faults::reset() {
     state().rules.clear();
     state().passes.clear();
+    for (State::Recent& r : state().recent) r = State::Recent{};
 }
 
 int Q7Faults::passes(const std::string& point) {
@@ -42,7 +61,7 @@ int Q7Faults::passes(const std::string& point) {
 
 Q7FaultAction Q7Faults::hit(const std::string& point) {
     State& s = state();
-    ++s.passes[point];
+    ++s.counter(point);
     Q7FaultAction acting = Q7FaultAction::None;
     for (auto& r : s.rules) {
         if (r.point != point || r.times == 0) continue;
@@ -55,10 +74,11 @@ Q7FaultAction Q7Faults::hit(const std::string& point) {
             if (r.times > 0) --r.times;
         }
     }
-    const EString text = EString::fromUtf8("Injected fault at " + point);
-    if (acting == Q7FaultAction::Throw)
-        throw EBaseException(L"Q7", L"", text, 3, L"Q7Faults", 0);
-    if (acting == Q7FaultAction::ThrowNoConversion)
+    if (acting == Q7FaultAction::Throw || acting == Q7FaultAction::ThrowNoConversion) {
+        const EString text = EString::fromUtf8("Injected fault at " + point);
+        if (acting == Q7FaultAction::Throw)
+            throw EBaseException(L"Q7", L"", text, 3, L"Q7Faults", 0);
         throw EExceptionNoConversion(L"Q7", L"", text, 3, L"Q7Faults", 0);
+    }
     return acting;
 }

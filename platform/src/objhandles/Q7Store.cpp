@@ -3,11 +3,32 @@
 #include <objhandles/Q7ClassRegistry.h>
 #include <objhandles/Q7Faults.h>
 
+#include <algorithm>
 #include <set>
 
+
+namespace {
+
+const std::string kCreate = "create";
+const std::string kWrite = "write";
+
+// The fault point "<point>:<Class>", built in one buffer (every change of an object passes one).
+const std::string& classPoint(const std::string& point, const std::string& className) {
+    static std::string buffer;
+    buffer.assign(point);
+    buffer += ':';
+    buffer += className;
+    return buffer;
+}
+
+} // namespace
+
 Q7Store& Q7Store::instance() {
-    static Q7Store store;
-    return store;
+    // Made once and never destroyed: taking apart every object of every database one by one
+    // when the process ends costs as much as a sixth of a large import, and the system takes
+    // the memory back anyway. Tests empty it with reset().
+    static Q7Store* store = new Q7Store();
+    return *store;
 }
 
 DbDatabaseId Q7Store::createDatabase(const std::string& kind, const EString& name, const EString& file) {
@@ -20,7 +41,10 @@ DbDatabaseId Q7Store::createDatabase(const std::string& kind, const EString& nam
     return id;
 }
 
-bool Q7Store::removeDatabase(DbDatabaseId id) { return m_databases.erase(id) != 0; }
+bool Q7Store::removeDatabase(DbDatabaseId id) {
+    m_ownerIndex.erase(id);
+    return m_databases.erase(id) != 0;
+}
 
 const Q7Database* Q7Store::database(DbDatabaseId id) const {
     auto it = m_databases.find(id);
@@ -29,7 +53,10 @@ const Q7Database* Q7Store::database(DbDatabaseId id) const {
 
 Q7Database* Q7Store::databaseForUpdate(DbDatabaseId id) {
     auto it = m_databases.find(id);
-    return it == m_databases.end() ? nullptr : &it->second;
+    if (it == m_databases.end()) return nullptr;
+    // Its objects may be changed behind the store's back (reading a database file does).
+    m_ownerIndex.erase(id);
+    return &it->second;
 }
 
 std::vector<DbDatabaseId> Q7Store::databaseIds() const {
@@ -50,8 +77,8 @@ DbDatabaseId Q7Store::findDatabaseByFile(const EString& file) const {
 DbObjectId Q7Store::createObject(DbDatabaseId dbId, const std::string& className, std::uint32_t owner) {
     auto it = m_databases.find(dbId);
     if (it == m_databases.end()) return DbObjectId();
-    Q7FaultAction a = Q7Faults::hit("create");
-    Q7FaultAction b = Q7Faults::hit("create:" + className);
+    Q7FaultAction a = Q7Faults::hit(kCreate);
+    Q7FaultAction b = Q7Faults::hit(classPoint(kCreate, className));
     if (a == Q7FaultAction::Invalid || b == Q7FaultAction::Invalid) return DbObjectId();
     Q7Database& db = it->second;
     const std::uint32_t id = db.nextObjectId++;
@@ -61,6 +88,7 @@ DbObjectId Q7Store::createObject(DbDatabaseId dbId, const std::string& className
     o.id = id;
     o.className = className;
     o.owner = owner;
+    notePending(dbId, id);
     return oid;
 }
 
@@ -76,28 +104,33 @@ Q7Object* Q7Store::modify(const DbObjectId& id) {
     if (it == m_databases.end()) return nullptr;
     auto o = it->second.objects.find(id.getObjectId());
     if (o == it->second.objects.end()) return nullptr;
-    Q7FaultAction a = Q7Faults::hit("write");
-    Q7FaultAction b = Q7Faults::hit("write:" + o->second.className);
+    Q7FaultAction a = Q7Faults::hit(kWrite);
+    Q7FaultAction b = Q7Faults::hit(classPoint(kWrite, o->second.className));
     if (a == Q7FaultAction::Invalid || b == Q7FaultAction::Invalid) return nullptr;
     remember(id, &o->second);
+    notePending(id.getDatabaseId(), id.getObjectId());
     return &o->second;
 }
 
 void Q7Store::destroyRecursive(Q7Database& db, std::uint32_t id) {
     // The object and everything it owns, directly or through others (owner loops included).
+    const OwnerIndex& index = ownerIndex(db);
     std::set<std::uint32_t> doomed{id};
     std::vector<std::uint32_t> queue{id};
     while (!queue.empty()) {
         const std::uint32_t cur = queue.back();
         queue.pop_back();
-        for (const auto& [cid, obj] : db.objects)
-            if (obj.owner == cur && doomed.insert(cid).second) queue.push_back(cid);
+        auto owned = index.owned.find(cur);
+        if (owned == index.owned.end()) continue;
+        for (std::uint32_t cid : owned->second)
+            if (doomed.insert(cid).second) queue.push_back(cid);
     }
     for (std::uint32_t d : doomed) {
         auto o = db.objects.find(d);
         if (o == db.objects.end()) continue;
         remember(DbObjectId(db.id, d), &o->second);
         db.objects.erase(o);
+        notePending(db.id, d);
     }
 }
 
@@ -120,6 +153,91 @@ std::vector<std::uint32_t> Q7Store::objectIds(DbDatabaseId dbId) const {
     ids.reserve(it->second.objects.size());
     for (const auto& kv : it->second.objects) ids.push_back(kv.first);
     return ids;
+}
+
+std::vector<std::uint32_t> Q7Store::ownedObjectIds(DbDatabaseId dbId, std::uint32_t owner) const {
+    std::vector<std::uint32_t> ids;
+    auto it = m_databases.find(dbId);
+    if (it == m_databases.end()) return ids;
+    const OwnerIndex& index = ownerIndex(it->second);
+    auto owned = index.owned.find(owner);
+    if (owned != index.owned.end()) ids.assign(owned->second.begin(), owned->second.end());
+    return ids;
+}
+
+void Q7Store::notePending(DbDatabaseId db, std::uint32_t id) {
+    auto it = m_ownerIndex.find(db);
+    if (it == m_ownerIndex.end() || !it->second.valid) return;
+    OwnerIndex& index = it->second;
+    if (!index.pending.empty() && index.pending.back() == id) return; // several writes in a row
+    // Past this many notes indexing the database anew is cheaper than working them off.
+    auto d = m_databases.find(db);
+    if (d != m_databases.end() && index.pending.size() > d->second.objects.size() + 1024) {
+        m_ownerIndex.erase(it);
+        return;
+    }
+    index.pending.push_back(id);
+}
+
+namespace {
+
+void addOwned(std::vector<std::uint32_t>& ids, std::uint32_t id) {
+    if (ids.empty() || ids.back() < id) { // the usual case: a new object
+        ids.push_back(id);
+        return;
+    }
+    auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at == ids.end() || *at != id) ids.insert(at, id);
+}
+
+void removeOwned(std::vector<std::uint32_t>& ids, std::uint32_t id) {
+    auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at != ids.end() && *at == id) ids.erase(at);
+}
+
+} // namespace
+
+Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const {
+    OwnerIndex& index = m_ownerIndex[db.id];
+    const size_t size = db.nextObjectId;
+    if (!index.valid) {
+        index.owned.clear();
+        index.pending.clear();
+        index.ownerOf.assign(size, 0);
+        index.indexed.assign(size, false);
+        for (const auto& [id, o] : db.objects) {
+            if (id >= size) continue; // not handed out by this store; never asked for
+            index.owned[o.owner].push_back(id); // objects come in id order
+            index.ownerOf[id] = o.owner;
+            index.indexed[id] = true;
+        }
+        index.valid = true;
+        return index;
+    }
+    if (index.ownerOf.size() < size) {
+        index.ownerOf.resize(size, 0);
+        index.indexed.resize(size, false);
+    }
+    for (std::uint32_t id : index.pending) {
+        if (id >= size) continue;
+        auto o = db.objects.find(id);
+        if (index.indexed[id]) {
+            if (o != db.objects.end() && o->second.owner == index.ownerOf[id]) continue;
+            auto owned = index.owned.find(index.ownerOf[id]);
+            if (owned != index.owned.end()) {
+                removeOwned(owned->second, id);
+                if (owned->second.empty()) index.owned.erase(owned);
+            }
+            index.indexed[id] = false;
+        }
+        if (o != db.objects.end()) {
+            addOwned(index.owned[o->second.owner], id);
+            index.ownerOf[id] = o->second.owner;
+            index.indexed[id] = true;
+        }
+    }
+    index.pending.clear();
+    return index;
 }
 
 Q7DatabaseState* Q7Store::modifyState(DbDatabaseId dbId) {
@@ -170,6 +288,7 @@ bool Q7Store::rollbackFrame() {
             it->second.objects[id.getObjectId()] = std::move(*before);
         else
             it->second.objects.erase(id.getObjectId());
+        notePending(id.getDatabaseId(), id.getObjectId());
     }
     for (auto& [dbId, state] : top.states) {
         auto it = m_databases.find(dbId);
@@ -179,6 +298,7 @@ bool Q7Store::rollbackFrame() {
 }
 
 void Q7Store::reset() {
+    m_ownerIndex.clear();
     m_databases.clear();
     m_frames.clear();
     m_nextDatabaseId = 1;

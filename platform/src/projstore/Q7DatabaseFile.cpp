@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 using nlohmann::json;
 
@@ -50,25 +51,32 @@ bool parseKey(const std::string& key, EPropDescr& d) {
 } // namespace
 
 bool Q7DatabaseFile::isReservedFieldName(const std::string& name) {
-    return name == "id" || name == "class" || name == "owner" || name == "properties";
+    // Asked for every field that is written or read: the first letter rules out most names.
+    switch (name.empty() ? '\0' : name[0]) {
+    case 'i': return name == "id";
+    case 'c': return name == "class";
+    case 'o': return name == "owner";
+    case 'p': return name == "properties";
+    default: return false;
+    }
 }
 
-json Q7DatabaseFile::toJson(DbDatabaseId databaseId) {
-    const Q7Database* db = Q7Store::instance().database(databaseId);
-    if (!db) return nullptr;
-    json doc = json::object();
-    doc["database"] = {{"id", db->id},
-                       {"kind", db->kind},
-                       {"name", db->name.toUtf8()},
-                       {"file", db->file.toUtf8()},
-                       {"visible", db->visible}};
+namespace {
 
+// The parts of the document besides the objects, each under its key.
+json databaseInfoJson(const Q7Database& db) {
+    return {{"id", db.id}, {"kind", db.kind}, {"name", db.name.toUtf8()}, {"file", db.file.toUtf8()}, {"visible", db.visible}};
+}
+
+json settingsJson(const Q7Database& db) {
     json settings = json::object();
-    for (const auto& [key, s] : db->state.settings) settings[key] = settingJson(s, true);
-    doc["settings"] = settings;
+    for (const auto& [key, s] : db.state.settings) settings[key] = settingJson(s, true);
+    return settings;
+}
 
+json schemesJson(const Q7Database& db) {
     json schemes = json::object();
-    for (const auto& [path, sp] : db->state.schemes) {
+    for (const auto& [path, sp] : db.state.schemes) {
         json named = json::object();
         for (const auto& [name, keys] : sp.schemes) {
             json k = json::object();
@@ -77,48 +85,171 @@ json Q7DatabaseFile::toJson(DbDatabaseId databaseId) {
         }
         schemes[path] = {{"lastUsed", sp.lastUsed}, {"schemes", named}};
     }
-    doc["schemes"] = schemes;
+    return schemes;
+}
 
+json layersJson(const Q7Database& db) {
     json layers = json::object();
-    for (const auto& [id, l] : db->state.layers)
+    for (const auto& [id, l] : db.state.layers)
         layers[std::to_string(id)] = {
             {"visible", l.visible}, {"printerVisible", l.printerVisible}, {"textHeight", l.textHeight}};
-    doc["layers"] = layers;
+    return layers;
+}
 
+json embeddedLibrariesJson(const Q7Database& db) {
     json libs = json::array();
-    for (const auto& e : db->state.embeddedLibraries) libs.push_back({{"name", e.name.toUtf8()}, {"database", e.libraryId}});
-    doc["embeddedLibraries"] = libs;
+    for (const auto& e : db.state.embeddedLibraries) libs.push_back({{"name", e.name.toUtf8()}, {"database", e.libraryId}});
+    return libs;
+}
 
-    json objects = json::array();
-    for (const auto& [id, o] : db->objects) {
-        if (o.transient) continue;
-        json j = json::object();
-        for (auto it = o.fields.begin(); it != o.fields.end(); ++it)
-            if (!isReservedFieldName(it.key())) j[it.key()] = it.value();
-        j["id"] = id;
-        j["class"] = o.className;
-        j["owner"] = o.owner;
-        json props = json::object();
-        for (const auto& [d, v] : o.properties) props[d.toKey()] = v.toJson();
-        j["properties"] = props;
-        objects.push_back(j);
+json objectJson(std::uint32_t id, const Q7Object& o) {
+    json j = json::object();
+    for (auto it = o.fields.begin(); it != o.fields.end(); ++it)
+        if (!Q7DatabaseFile::isReservedFieldName(it.key())) j[it.key()] = it.value();
+    j["id"] = id;
+    j["class"] = o.className;
+    j["owner"] = o.owner;
+    json props = json::object();
+    for (const auto& [d, v] : o.properties) props[d.toKey()] = v.toJson();
+    j["properties"] = props;
+    return j;
+}
+
+// Writes the document as toJson gives it, dumped with two-space indentation and a final line
+// feed, piece by piece into a buffer that goes out in blocks: the objects are not gathered
+// into one JSON value first, and an object's fields are written where they stand. Values go
+// through the library's own serializer (the one its dump uses), with the indentation of the
+// place where they stand, so the bytes equal those of dumping the whole document.
+class DocumentWriter {
+public:
+    explicit DocumentWriter(std::ostream& out)
+        : m_out(out), m_serializer(nlohmann::detail::output_adapter<char, std::string>(m_buffer), ' ',
+                                   json::error_handler_t::replace) {}
+
+    void write(const Q7Database& db) {
+        // The keys of the document in the order a dump gives them (sorted).
+        m_buffer += "{\n  \"database\": ";
+        value(databaseInfoJson(db), 1);
+        m_buffer += ",\n  \"embeddedLibraries\": ";
+        value(embeddedLibrariesJson(db), 1);
+        m_buffer += ",\n  \"layers\": ";
+        value(layersJson(db), 1);
+        m_buffer += ",\n  \"objects\": ";
+        bool first = true;
+        for (const auto& [id, o] : db.objects) {
+            if (o.transient) continue;
+            m_buffer += first ? "[\n    " : ",\n    ";
+            first = false;
+            object(id, o);
+            if (m_buffer.size() >= kBlock) flush();
+        }
+        m_buffer += first ? "[]" : "\n  ]";
+        m_buffer += ",\n  \"schemes\": ";
+        value(schemesJson(db), 1);
+        m_buffer += ",\n  \"settings\": ";
+        value(settingsJson(db), 1);
+        m_buffer += "\n}\n";
+        flush();
     }
-    doc["objects"] = objects;
+
+private:
+    static constexpr size_t kBlock = 1 << 16;
+
+    // A value whose first character stands at the given depth.
+    void value(const json& v, unsigned depth) { m_serializer.dump(v, true, false, 2, depth * 2); }
+
+    // A name of a member; names live for the whole process (field names are kept once, see
+    // Q7Fields), so their escaped forms are remembered by address.
+    void key(const std::string& name, unsigned depth) {
+        m_buffer.append(depth * 2, ' ');
+        auto known = m_keys.find(&name);
+        if (known == m_keys.end())
+            known = m_keys.emplace(&name, json(name).dump(-1, ' ', false, json::error_handler_t::replace)).first;
+        m_buffer += known->second;
+        m_buffer += ": ";
+    }
+
+    // One object at depth 2: its fields and its own members, all in key order.
+    void object(std::uint32_t id, const Q7Object& o) {
+        static const std::string kOwn[] = {"class", "id", "owner", "properties"}; // sorted
+        m_buffer += "{\n";
+        bool first = true;
+        auto separate = [&] {
+            if (!first) m_buffer += ",\n";
+            first = false;
+        };
+        auto own = [&](int which) {
+            separate();
+            key(kOwn[which], 3);
+            switch (which) {
+            case 0: value(json(o.className), 3); break;
+            case 1: value(json(id), 3); break;
+            case 2: value(json(o.owner), 3); break;
+            default: {
+                json props = json::object();
+                for (const auto& [d, v] : o.properties) props[d.toKey()] = v.toJson();
+                value(props, 3);
+            }
+            }
+        };
+        int next = 0;
+        for (auto it = o.fields.begin(); it != o.fields.end(); ++it) {
+            const std::string& name = it.key();
+            if (Q7DatabaseFile::isReservedFieldName(name)) continue;
+            while (next < 4 && kOwn[next] < name) own(next++);
+            separate();
+            key(name, 3);
+            value(it.value(), 3);
+        }
+        while (next < 4) own(next++);
+        m_buffer += "\n    }";
+    }
+
+    void flush() {
+        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+        m_buffer.clear();
+    }
+
+    std::ostream& m_out;
+    std::string m_buffer;
+    nlohmann::detail::serializer<json> m_serializer;
+    std::unordered_map<const std::string*, std::string> m_keys;
+};
+
+void writeDocument(std::ostream& out, const Q7Database& db) { DocumentWriter(out).write(db); }
+
+} // namespace
+
+json Q7DatabaseFile::toJson(DbDatabaseId databaseId) {
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    if (!db) return nullptr;
+    json doc = json::object();
+    doc["database"] = databaseInfoJson(*db);
+    doc["settings"] = settingsJson(*db);
+    doc["schemes"] = schemesJson(*db);
+    doc["layers"] = layersJson(*db);
+    doc["embeddedLibraries"] = embeddedLibrariesJson(*db);
+    json objects = json::array();
+    for (const auto& [id, o] : db->objects)
+        if (!o.transient) objects.push_back(objectJson(id, o));
+    doc["objects"] = std::move(objects);
     return doc;
 }
 
 std::string Q7DatabaseFile::toText(DbDatabaseId databaseId) {
-    json doc = toJson(databaseId);
-    if (doc.is_null()) return std::string();
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    if (!db) return std::string();
+    std::ostringstream out;
+    writeDocument(out, *db);
+    return out.str();
 }
 
 bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std::string* error) {
-    if (!Q7Store::instance().database(databaseId)) {
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    if (!db) {
         if (error) *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
         return false;
     }
-    const std::string text = toText(databaseId);
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -126,7 +257,7 @@ bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std
             if (error) *error = "Cannot write the database file " + path;
             return false;
         }
-        out << text;
+        writeDocument(out, *db);
         out.flush();
         if (!out) {
             out.close();

@@ -1,0 +1,318 @@
+// End-to-end speed of the project import: generates old projects of a given number of pages
+// (100, 1,000 and 5,000 by default) with a realistic mix of components on every page, imports
+// each through q7host in a child process (database file included) and prints wall time, the
+// child's CPU time (user and system; steadier than wall time on a shared machine), components
+// per second and time per component (by wall time), the child's peak memory and the time per
+// component relative to the first (smallest) run.
+//
+//   bench_ImportBench [--runs K] [--dir DIR] [--keep] [PAGES ...]
+//
+// --runs K   imports every project K times and reports the run with the middle wall time
+// --dir DIR  where the temporary project folders are made (default: $TMPDIR or /tmp)
+// --keep     leaves the generated projects and the database files behind
+//
+// A component is one component record (850). Every page holds the same 40 components: 24
+// old lines (wires and bus bars), 10 free texts (designations, remarks), 4 small drawing
+// strings of 4 primitives (drawn into a group each) and 2 large ones of 12 primitives (drawn
+// into a block reference each). Only kinds that the importer converts are generated, so a run
+// that reports any message is flagged.
+//
+// This is a benchmark, not a test: it is built with the other benchmarks and never run by
+// ctest or CI.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef ZEF_Q7HOST
+#error "ZEF_Q7HOST (path of q7host) must be defined"
+#endif
+#ifndef ZEF_MODULE
+#error "ZEF_MODULE (path of libzefimport.so) must be defined"
+#endif
+#ifndef ZEF_SOURCE_DIR
+#error "ZEF_SOURCE_DIR (the project root, for the demo's catalogues) must be defined"
+#endif
+
+namespace {
+
+constexpr int kComponentsPerPage = 40;
+
+const char* const kPageTitles[] = {"Power supply", "Motor feeders", "Control", "Inputs", "Outputs", "Terminals"};
+
+void line(std::string& out, const std::string& text) {
+    out += text;
+    out += "\r\n";
+}
+
+std::string num(long long v) { return std::to_string(v); }
+
+// The project header: the records that lead every old project exchange file.
+void writeHeader(std::string& out) {
+    line(out, "4001 Benchmark project of the import");
+    line(out, "956 3");
+    line(out, "957 2");
+    line(out, "958 2");
+    line(out, "966 2");
+    line(out, "959 1");
+    line(out, "960 A1");
+    line(out, "961 L1");
+    line(out, "15 Benchmark plant");
+    line(out, "16 BENCH-001");
+    line(out, "18 Example Ltd");
+    line(out, "997034 A1,1,Main plant");
+    line(out, "997035 L1,1,Control cabinet");
+    line(out, "997008 LIYY3,2,Control cable,3,0,0");
+    line(out, "997009 BK,0");
+    line(out, "997009 BN,0");
+    line(out, "997009 BU,0");
+    line(out, "997015 X9,Service plug,2");
+    line(out, "997016 1");
+    line(out, "997016 2");
+}
+
+// One page: the new-page block, then 40 components.
+void writePage(std::string& out, int page) {
+    line(out, "901 " + num(page));
+    line(out, "902 1");
+    line(out, std::string("903 ") + kPageTitles[page % 6] + " " + num(page));
+    line(out, "909 2");
+
+    // 24 old lines: 8 current paths of three wires each (horizontal bus, vertical drop,
+    // short jumper), on a 400-unit (10 mm) grid.
+    for (int path = 0; path < 8; ++path) {
+        const int x = 400 + path * 1600;
+        line(out, "850 " + num(x) + ",800,0,0,-76,0");
+        line(out, "102 1600,0,1,1,0,0");
+        line(out, "850 " + num(x + 400) + ",800,0,0,-76,0");
+        line(out, "102 0," + num(2000 + (path % 3) * 400) + ",1,1,0,0");
+        line(out, "850 " + num(x + 400) + ",3200,0,0,-76,0");
+        line(out, "102 400,0,-2,3,0,0");
+    }
+    // 10 free texts: path designations and remarks.
+    for (int t = 0; t < 10; ++t) {
+        const int x = 400 + t * 1200;
+        line(out, "850 " + num(x) + "," + num(400 + (t % 2) * 4000) + ",0,0,-999,0");
+        if (t % 2 == 0)
+            line(out, "105 0,60,0,0,-Q" + num(page) + "." + num(t));
+        else
+            line(out, "105 0,40,0,0,Feeder " + num(t) + " of page " + num(page));
+    }
+    // 4 small drawing strings (a terminal outline: rectangle, two lines, a circle).
+    for (int d = 0; d < 4; ++d) {
+        line(out, "850 " + num(2000 + d * 3000) + ",5200,0,0,-128,0");
+        line(out, "116 2,0,0,400,-200");
+        line(out, "116 1,0,0,400,0");
+        line(out, "116 1,0,-200,400,-200");
+        line(out, "116 4,200,-100,80");
+    }
+    // 2 large drawing strings (a legend box: frame, ten rows, a caption).
+    for (int d = 0; d < 2; ++d) {
+        line(out, "850 " + num(4000 + d * 8000) + ",6400,0,0,-128,0");
+        line(out, "116 2,0,0,2400,-1000");
+        for (int r = 1; r <= 10; ++r) line(out, "116 1,0," + num(-r * 100) + ",2400," + num(-r * 100));
+        line(out, "116 11,40,-60,3,0,0,Legend " + num(d + 1));
+    }
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// Generates the project folder: the exchange file, and the old project parameters, the list of
+// symbol files and the cable and plug catalogues of the demo project.
+bool generateProject(const std::string& dir, int pages, std::string& zefPath) {
+    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    zefPath = dir + "/BENCH.ZEF";
+    std::ofstream out(zefPath, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    std::string text;
+    text.reserve(1 << 20);
+    writeHeader(text);
+    for (int page = 1; page <= pages; ++page) {
+        writePage(text, page);
+        if (text.size() > (1u << 20)) {
+            out << text;
+            text.clear();
+        }
+    }
+    out << text;
+    out.flush();
+    if (!out) return false;
+    const std::string demo = std::string(ZEF_SOURCE_DIR) + "/examples/demo/";
+    for (const char* name : {"projekt.v5s", "PRJ_DATA.ASC", "KABEL.KLB", "STECKER.KLS"})
+        if (!copyFile(demo + name, dir + "/" + name)) return false;
+    return true;
+}
+
+struct RunResult {
+    bool ok = false;
+    int exitStatus = -1;
+    double seconds = 0;
+    double cpuSeconds = 0; // user and system time of the child
+    long peakKb = 0;
+    long messageLines = 0;
+    long long databaseBytes = 0;
+};
+
+long countLines(const std::string& path, const char* needle) {
+    std::ifstream in(path);
+    std::string l;
+    long n = 0;
+    while (std::getline(in, l))
+        if (!needle || l.find(needle) != std::string::npos) ++n;
+    return n;
+}
+
+// Runs q7host on the project in a child process; wall time and the child's peak resident set.
+RunResult importProject(const std::string& zefPath, const std::string& target, const std::string& logBase) {
+    RunResult r;
+    std::remove(target.c_str());
+    const std::string outLog = logBase + ".out", errLog = logBase + ".err";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+        const int fdOut = open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fdErr = open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fdOut < 0 || fdErr < 0) _exit(127);
+        dup2(fdOut, 1);
+        dup2(fdErr, 2);
+        execl(ZEF_Q7HOST, ZEF_Q7HOST, "--module", ZEF_MODULE, "import-project", zefPath.c_str(), "--target",
+              target.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return r;
+    const auto end = std::chrono::steady_clock::now();
+    r.seconds = std::chrono::duration<double>(end - start).count();
+    r.peakKb = usage.ru_maxrss; // kilobytes on Linux
+    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.messageLines = countLines(errLog, nullptr);
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0) r.databaseBytes = st.st_size;
+    r.ok = r.exitStatus == 0 && r.databaseBytes > 0;
+    return r;
+}
+
+void removeTree(const std::string& dir) {
+    const std::string command = "rm -rf -- '" + dir + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [PAGES ...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int runs = 1;
+    bool keep = false;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = tmp && *tmp ? tmp : "/tmp";
+    std::vector<int> pageCounts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) {
+            runs = std::atoi(argv[++i]);
+            if (runs < 1) return usage();
+        } else if (a == "--dir" && i + 1 < argc) {
+            base = argv[++i];
+        } else if (a == "--keep") {
+            keep = true;
+        } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos && std::atoi(a.c_str()) > 0) {
+            pageCounts.push_back(std::atoi(a.c_str()));
+        } else {
+            return usage();
+        }
+    }
+    if (pageCounts.empty()) pageCounts = {100, 1000, 5000};
+
+    std::string templ = base + "/zef-importbench-XXXXXX";
+    std::vector<char> buffer(templ.begin(), templ.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) {
+        std::fprintf(stderr, "cannot make a temporary folder under %s: %s\n", base.c_str(), std::strerror(errno));
+        return 1;
+    }
+    const std::string work = buffer.data();
+
+    std::printf("q7host: %s\nfolder: %s\n%d components per page, %d run(s) per size (middle wall time shown)\n\n",
+                ZEF_Q7HOST, work.c_str(), kComponentsPerPage, runs);
+    std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", "pages", "components", "file MB", "seconds",
+                "cpu s", "components/s", "us/comp", "peak MB", "ratio", "db MB");
+
+    int failures = 0;
+    double firstMicros = 0;
+    for (int pages : pageCounts) {
+        const std::string dir = work + "/P" + std::to_string(pages);
+        std::string zefPath;
+        if (!generateProject(dir, pages, zefPath)) {
+            std::fprintf(stderr, "cannot write the project of %d pages into %s\n", pages, dir.c_str());
+            ++failures;
+            continue;
+        }
+        struct stat st {};
+        stat(zefPath.c_str(), &st);
+        const std::string target = dir + "/bench.q7p";
+
+        std::vector<RunResult> results;
+        for (int k = 0; k < runs; ++k) results.push_back(importProject(zefPath, target, dir + "/q7host"));
+        std::sort(results.begin(), results.end(),
+                  [](const RunResult& a, const RunResult& b) { return a.seconds < b.seconds; });
+        const RunResult& r = results[results.size() / 2];
+
+        const long long components = static_cast<long long>(pages) * kComponentsPerPage;
+        const double micros = r.seconds * 1e6 / static_cast<double>(components);
+        if (firstMicros == 0) firstMicros = micros;
+        std::printf("%7d %11lld %8.1f %8.2f %8.2f %12.0f %8.2f %8.1f %6.2f %7.1f\n", pages, components,
+                    static_cast<double>(st.st_size) / 1e6, r.seconds, r.cpuSeconds,
+                    static_cast<double>(components) / r.seconds, micros,
+                    static_cast<double>(r.peakKb) / 1024.0, micros / firstMicros,
+                    static_cast<double>(r.databaseBytes) / 1e6);
+        std::fflush(stdout);
+        for (const RunResult& each : results) {
+            if (!each.ok) {
+                std::fprintf(stderr, "  %d pages: q7host ended with status %d (see %s/q7host.err)\n", pages,
+                             each.exitStatus, dir.c_str());
+                ++failures;
+                keep = true;
+                break;
+            }
+        }
+        if (r.messageLines > 0) {
+            std::fprintf(stderr, "  %d pages: q7host wrote %ld line(s) to standard error (see %s/q7host.err)\n", pages,
+                         r.messageLines, dir.c_str());
+            keep = true;
+        }
+        if (!keep) removeTree(dir);
+    }
+    if (keep)
+        std::printf("\nprojects kept in %s\n", work.c_str());
+    else
+        removeTree(work);
+    return failures == 0 ? 0 : 1;
+}
