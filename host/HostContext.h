@@ -2,6 +2,8 @@
 // What a verb of q7host gets to work with: the import interface the host created by name,
 // the loaded module, a progress object wired to the terminal, and helpers for answers.
 
+#include <corekit/EString.h>
+
 #include <string>
 
 class EProgress;
@@ -25,6 +27,11 @@ public:
     // Exit status for an operation's answer: 0 for true; for false a note on standard error
     // and status 2.
     int answer(bool ok, const std::string& operation) const;
+
+    // A file named on the command line as the module sees it: made absolute against the
+    // current folder (a bare file name has no folder of its own to find its neighbours in),
+    // with the module's separators.
+    static EString modulePathOf(const std::string& localPath);
 
 private:
     IV5ZefImport* m_import;

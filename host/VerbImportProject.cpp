@@ -111,8 +111,8 @@ void printSummary(DbDatabaseId db, int projectMessages)
 int run(HostContext& host)
 {
     zefimportprojectdata request;
-    request.sourceFile = ELocalPath::toModulePath(s_options.source);
-    request.targetFile = ELocalPath::toModulePath(s_options.target);
+    request.sourceFile = HostContext::modulePathOf(s_options.source);
+    request.targetFile = HostContext::modulePathOf(s_options.target);
     request.displayName = s_options.displayName.empty() ? request.sourceFile
                                                         : EString::fromUtf8(s_options.displayName);
     request.language = EString::fromUtf8(s_options.language);

@@ -385,3 +385,19 @@ TEST(ImportProjectHost, ProjectMessageListEntriesAreShown)
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
     ASSERT_EQ(objectsOf(db, "DmgText").size(), 1u); // the special text stays on the page as a plain text
 }
+
+// A user in the old project's folder names the exchange file alone: its catalogues, parameters
+// and bitmap are still found beside it, and the target lands in that folder.
+TEST(ImportProjectHost, BareFileNamesAreFoundInTheCurrentFolder)
+{
+    const fs::path dir = fs::absolute(workDir("bare"));
+    const fs::path project = dir / "old";
+    fs::create_directories(project);
+    for (const auto& entry : fs::directory_iterator(demoDir()))
+        fs::copy_file(entry.path(), project / entry.path().filename());
+    const HostRun run = runQ7Host({"import-project", "DEMO.ZEF", "--target", "demo.q7p"}, (dir / "host").string(),
+                                  project.string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("not found"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(project / "demo.q7p"));
+}

@@ -35,10 +35,13 @@ inline std::string shellQuote(const std::string& arg)
 }
 
 // Runs q7host with the arguments; standard output and error are captured apart in
-// outputBase + ".out" / ".err", which are removed afterwards.
-inline HostRun runQ7Host(const std::vector<std::string>& args, const std::string& outputBase)
+// outputBase + ".out" / ".err", which are removed afterwards. With a working folder, q7host
+// runs there (outputBase should then be absolute).
+inline HostRun runQ7Host(const std::vector<std::string>& args, const std::string& outputBase,
+                         const std::string& workingDir = std::string())
 {
-    std::string command = shellQuote(ZEF_Q7HOST);
+    std::string command = workingDir.empty() ? std::string() : "cd " + shellQuote(workingDir) + " && ";
+    command += shellQuote(ZEF_Q7HOST);
     for (const std::string& a : args)
         command += " " + shellQuote(a);
     command += " >" + shellQuote(outputBase + ".out") + " 2>" + shellQuote(outputBase + ".err") + " </dev/null";
