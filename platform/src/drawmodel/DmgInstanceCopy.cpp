@@ -24,14 +24,9 @@ DbObjectId copyTree(const DbObjectId& source, DbDatabaseId target, std::uint32_t
         o->fields = fields;
         o->transient = transient;
     }
-    std::vector<std::uint32_t> children;
-    for (std::uint32_t id : store.objectIds(source.getDatabaseId())) {
-        const Q7Object* child = store.find(DbObjectId(source.getDatabaseId(), id));
-        if (child && child->owner == source.getObjectId() && id != source.getObjectId())
-            children.push_back(id);
-    }
-    for (std::uint32_t id : children)
-        copyTree(DbObjectId(source.getDatabaseId(), id), target, copy.getObjectId(), transient);
+    for (std::uint32_t id : store.ownedObjectIds(source.getDatabaseId(), source.getObjectId()))
+        if (id != source.getObjectId())
+            copyTree(DbObjectId(source.getDatabaseId(), id), target, copy.getObjectId(), transient);
     return copy;
 }
 
