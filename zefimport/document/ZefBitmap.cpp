@@ -6,6 +6,8 @@
 #include <corekit/ERectangle.h>
 #include <drawmodel/DmgImageHandle.h>
 
+#include <algorithm>
+#include <climits>
 #include <new>
 
 ZefBitmap::ZefBitmap(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
@@ -108,7 +110,12 @@ bool ZefBitmap::importComponent(const DmgDocumentHandle& hDocument, unsigned lon
     EPoint a;
     pDocument->computeSzPos(*this, a);
     EPoint extent;
-    pDocument->computeRelativePoint(4 * m_iWidth, 4 * m_iHeight, extent);
+    // Four old units per tenth of a millimetre; a size from a damaged file stays in range.
+    auto oldUnits = [](int tenths) {
+        const long long units = 4LL * tenths;
+        return static_cast<int>(std::clamp<long long>(units, INT_MIN, INT_MAX));
+    };
+    pDocument->computeRelativePoint(oldUnits(m_iWidth), oldUnits(m_iHeight), extent);
     const EPoint b = a + extent;
     hImage.setFileName(getHostImageFileName(m_fileName.getFullName(), m_eStorageLocation));
     const ERectangle area(a, b);

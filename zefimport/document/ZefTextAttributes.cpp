@@ -82,7 +82,8 @@ double ZefTextAttributes::sizeToCharWidth(int iSize) {
     return pRow ? pRow->dCharWidth : s_dOtherCharWidth;
 }
 
-double ZefTextAttributes::getAngleInRadians() const { return m_iAngle * 90 * 0.017453292519943295; }
+// Multiplied in double: an angle read from a damaged file may be any number.
+double ZefTextAttributes::getAngleInRadians() const { return m_iAngle * 90.0 * 0.017453292519943295; }
 
 double ZefTextAttributes::getHostTextHeight(double dScale, bool bHeightByLayerAllowed) const {
     if (dScale != 0.0 && dScale != 1.0)
