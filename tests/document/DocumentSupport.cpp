@@ -9,14 +9,6 @@
 
 namespace zefdoc {
 
-ZefEntry record(int number, const std::vector<std::wstring>& fields) {
-    ZefEntry entry(nullptr, 0);
-    entry.setNumbers(number, number);
-    for (const std::wstring& field : fields)
-        entry.appendField(EString(field));
-    return entry;
-}
-
 void TestContainer::computePoint(int x, int y, EPoint& result) const {
     m_pDocument->computeRelativePoint(x, y, result);
     EPoint position;

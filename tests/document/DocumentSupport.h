@@ -2,6 +2,8 @@
 // Test support of the document-model tests: a document on a host page of a fresh project
 // database, a drawing container and a placed component on it, hand-built records, and
 // look-ups in the database JSON the way a user reads it.
+#include "ZefRecord.h"
+
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefBaseDrawElementContainer.h"
@@ -15,7 +17,7 @@
 namespace zefdoc {
 
 // A record as the reader delivers it: record number and field texts.
-ZefEntry record(int number, const std::vector<std::wstring>& fields);
+using ::record;
 
 // A page of the given page type, or a form, in the database.
 DmgDocumentHandle createTestDocument(DbDatabaseId db, bool bForm, char cPageType);

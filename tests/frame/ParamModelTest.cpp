@@ -3,6 +3,7 @@
 // station and user parameters, into a project for the project parameters).
 
 #include "ParamTestSupport.h"
+#include "ZefRecord.h"
 
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefBaseObject.h"
@@ -20,15 +21,6 @@
 using namespace paramtest;
 
 namespace {
-
-ZefEntry record(int number, const std::vector<std::wstring>& fields)
-{
-    ZefEntry entry(nullptr, 0);
-    entry.setNumbers(number, number);
-    for (const std::wstring& f : fields)
-        entry.appendField(EString(f));
-    return entry;
-}
 
 EString valueOf(const ZefBaseParam& params, int number)
 {

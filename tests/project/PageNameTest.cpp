@@ -2,6 +2,7 @@
 // name elements of a host page.
 #include <gtest/gtest.h>
 
+#include "ZefRecord.h"
 #include "NameElements.h"
 
 #include "frame/ZefEntry.h"
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace {
-
-ZefEntry record(int number, std::vector<const wchar_t*> fields)
-{
-    ZefEntry entry(nullptr, 0);
-    entry.setNumbers(number, number);
-    for (const wchar_t* f : fields)
-        entry.appendField(EString(f));
-    return entry;
-}
 
 ZefPageDesignation designation(const wchar_t* page, const wchar_t* plant = nullptr, const wchar_t* location = nullptr)
 {
@@ -60,7 +52,7 @@ TEST(PageDesignation, TakesItsThreeRecordsOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        ZefEntry e = record(c.record, c.fields);
+        ZefEntry e = record(c.record, std::vector<std::wstring>(c.fields.begin(), c.fields.end()));
         EXPECT_EQ(d.addEntry(e), c.answer);
     }
     EXPECT_EQ(d.getPageName(), L"12a");

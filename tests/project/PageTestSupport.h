@@ -2,6 +2,7 @@
 // project object, pages built from their records, extra lines of the company's property
 // mapping, and look-ups in the database JSON the way a user reads it.
 #pragma once
+#include "ZefRecord.h"
 
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
@@ -31,15 +32,6 @@
 namespace zefpage {
 
 using Records = std::vector<std::pair<int, std::vector<std::wstring>>>;
-
-inline ZefEntry record(int number, const std::vector<std::wstring>& fields)
-{
-    ZefEntry entry(nullptr, 0);
-    entry.setNumbers(number, number);
-    for (const std::wstring& f : fields)
-        entry.appendField(EString(f));
-    return entry;
-}
 
 // A settings key replaced for the length of a test and put back afterwards.
 class SettingOverride {

@@ -2,6 +2,7 @@
 // the project's look-ups (cable definitions, wire counts) and the page's geometry.
 #include <gtest/gtest.h>
 
+#include "ZefRecord.h"
 #include "document/ZefNotConvertedComponent.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
@@ -22,15 +23,6 @@
 #include <vector>
 
 namespace {
-
-ZefEntry record(int number, std::vector<const wchar_t*> fields)
-{
-    ZefEntry entry(nullptr, 0);
-    entry.setNumbers(number, number);
-    for (const wchar_t* f : fields)
-        entry.appendField(EString(f));
-    return entry;
-}
 
 class ProjectRecords : public ::testing::Test {
 protected:
@@ -58,7 +50,7 @@ protected:
             m_tool->release();
         }
     }
-    bool feed(int number, std::vector<const wchar_t*> fields)
+    bool feed(int number, const std::vector<std::wstring>& fields)
     {
         ZefEntry e = record(number, fields);
         return m_project->addEntry(e);

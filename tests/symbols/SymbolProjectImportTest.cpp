@@ -5,6 +5,7 @@
 // data of symbols placed afterwards on the imported page from each slot.
 
 #include "SymbolsTestSupport.h"
+#include "ZefRecord.h"
 
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
@@ -71,14 +72,6 @@ protected:
         return createPlacement(hDocument, hReference, 0);
     }
 };
-
-ZefEntry componentRecord(const std::vector<std::wstring> &fields) {
-    ZefEntry entry(nullptr, 0);
-    entry.setNumbers(850, 850);
-    for (const std::wstring &f : fields)
-        entry.appendField(EString(f));
-    return entry;
-}
 
 class SymbolProjectImport : public SymbolSettingsTest {
 protected:
@@ -167,8 +160,8 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
     std::vector<std::uint32_t> before = Q7Store::instance().objectIds(db);
     for (const Case &c : cases) {
         PlacedSymbol symbol(&page);
-        ZefEntry record = componentRecord({L"800", L"400", c.symbolFile, L"0", c.number, c.angle});
-        ASSERT_TRUE(symbol.addEntry(record));
+        ZefEntry entry = record(850, {L"800", L"400", c.symbolFile, L"0", c.number, c.angle});
+        ASSERT_TRUE(symbol.addEntry(entry));
         EXPECT_TRUE(symbol.importComponentWithTXN(page.getDmgDocumentHandle(), db));
     }
     doc = Q7DatabaseFile::toJson(db);

@@ -1,7 +1,6 @@
 #include "symbols/ZefSymbolMappingTable.h"
 
-#include <confstore/ESNodeHandle.h>
-#include <corekit/EStringTokenizer.h>
+#include "symbols/ZefSymbolMappingEntries.h"
 
 bool ZefSymbolMappingTable::init(const EString &baseFile, const EString &tableName) {
     m_sBaseFile = baseFile;
@@ -17,14 +16,8 @@ bool ZefSymbolMappingTable::read() {
         return false;
     EString nodeName;
     nodeName.format(L"COMPANY.ZefImport.SymbolMapping.%s.%s", m_sBaseFile, m_sTableName);
-    ESNodeHandle node(nodeName);
-    const int count = node.getCountOfDefaults(L"Entries");
-    if (count <= 0)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        EStringTokenizer sides(node.getStringDefault(L"Entries", i), L"=");
-        EStringTokenizer oldSide(sides.getToken(0), L",");
-        EStringTokenizer newSide(sides.getToken(1), L",");
+    return forEachSymbolMappingEntry(nodeName, [this](const EStringTokenizer& oldSide,
+                                                      const EStringTokenizer& newSide) {
         ZefSymbolMappingKey key;
         oldSide.getToken(0).get(key.m_sNumber);
         key.m_sName = oldSide.getToken(1);
@@ -35,8 +28,7 @@ bool ZefSymbolMappingTable::read() {
         newSide.getToken(0).get(value.m_sNumber);
         value.m_sName = newSide.getToken(1);
         m_map.emplace(key, value);
-    }
-    return true;
+    });
 }
 
 ZefSymbolMappingValue ZefSymbolMappingTable::lookup(const ZefSymbolMappingKey &key) const {

@@ -1,7 +1,6 @@
 #include "symbols/ZefSymbolStdMappingTable.h"
 
-#include <confstore/ESNodeHandle.h>
-#include <corekit/EStringTokenizer.h>
+#include "symbols/ZefSymbolMappingEntries.h"
 
 bool ZefSymbolStdMappingTable::init(const EString &baseFile) {
     m_map.clear();
@@ -13,14 +12,8 @@ bool ZefSymbolStdMappingTable::read(const EString &baseFile) {
         return false;
     EString nodeName;
     nodeName.format(L"COMPANY.ZefImport.SymbolMapping.%s.StdFctDef", baseFile);
-    ESNodeHandle node(nodeName);
-    const int count = node.getCountOfDefaults(L"Entries");
-    if (count <= 0)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        EStringTokenizer sides(node.getStringDefault(L"Entries", i), L"=");
-        EStringTokenizer symbol(sides.getToken(0), L",");
-        EStringTokenizer mapping(sides.getToken(1), L",");
+    return forEachSymbolMappingEntry(nodeName, [this](const EStringTokenizer& symbol,
+                                                      const EStringTokenizer& mapping) {
         ZefSymbolStdMappingKey key;
         symbol.getToken(0).get(key.m_iNumber);
         key.m_sName = symbol.getToken(1);
@@ -35,8 +28,7 @@ bool ZefSymbolStdMappingTable::read(const EString &baseFile) {
         if (!lock.isEmpty())
             lock.get(value.m_bLockSymbol);
         m_map.emplace(key, value);
-    }
-    return true;
+    });
 }
 
 const ZefSymbolStdMapping *ZefSymbolStdMappingTable::find(const EString &name, int number) const {
