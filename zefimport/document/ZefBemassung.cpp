@@ -15,6 +15,16 @@ ZefBemassung::~ZefBemassung() = default;
 
 ZefBemassung* ZefBemassung::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefBemassung(pDocument); }
 
+void ZefBemassung::readEndPointAndLine(const ZefEntry& entry)
+{
+    m_iEndX = entry.getFieldInt(0);
+    m_iEndY = entry.getFieldInt(1);
+    m_graphicalAttributes.setLineType(entry.getFieldInt(2));
+    m_graphicalAttributes.setPenId(entry.getFieldInt(3));
+    m_graphicalAttributes.setPatternLength(entry.getFieldInt(4));
+    m_graphicalAttributes.setLineWidth(entry.getFieldInt(5));
+}
+
 bool ZefBemassung::addEntry(ZefEntry& entry)
 {
     if (ZefBaseComponent::addEntry(entry))
@@ -22,12 +32,7 @@ bool ZefBemassung::addEntry(ZefEntry& entry)
     // Values missing from a short record read as 0.
     switch (entry.getRecordNumber()) {
     case 114:
-        m_iEndX = entry.getFieldInt(0);
-        m_iEndY = entry.getFieldInt(1);
-        m_graphicalAttributes.setLineType(entry.getFieldInt(2));
-        m_graphicalAttributes.setPenId(entry.getFieldInt(3));
-        m_graphicalAttributes.setPatternLength(entry.getFieldInt(4));
-        m_graphicalAttributes.setLineWidth(entry.getFieldInt(5));
+        readEndPointAndLine(entry);
         m_iDirectionCode = entry.getFieldInt(6);
         m_bChain = true;
         if (entry.getFieldInt(7) != 0)
@@ -39,12 +44,7 @@ bool ZefBemassung::addEntry(ZefEntry& entry)
             m_text = entry.getField(0);
             return true;
         }
-        m_iEndX = entry.getFieldInt(0);
-        m_iEndY = entry.getFieldInt(1);
-        m_graphicalAttributes.setLineType(entry.getFieldInt(2));
-        m_graphicalAttributes.setPenId(entry.getFieldInt(3));
-        m_graphicalAttributes.setPatternLength(entry.getFieldInt(4));
-        m_graphicalAttributes.setLineWidth(entry.getFieldInt(5));
+        readEndPointAndLine(entry);
         m_iTextX = entry.getFieldInt(6);
         m_iTextY = entry.getFieldInt(7);
         // value 8 is not used

@@ -41,6 +41,8 @@ public:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
 private:
+    // Values 0 to 5 of records 109 and 114: the end point and the line's attributes.
+    void readEndPointAndLine(const ZefEntry& entry);
     int m_iEndX = 0;
     int m_iEndY = 0;
     ZefGraphicalAttributes m_graphicalAttributes;
