@@ -5,7 +5,7 @@
 //  1. the nine definitions of the project messages (group 18, numbers 1 to 9),
 //  2. the module trace switch,
 //  3. the module object,
-//  4. the global name and device-tag parsers (they live with the device tags),
+//  4. the eight global device-tag and name parsers,
 //  5. last, the registration of the import interface "ZefImport" with its factory.
 // They live in this one source unit so that their order does not depend on link order.
 
@@ -16,9 +16,16 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjectMessageManager.h"
 
+#include "devices/ZefCableNameParser.h"
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefDistributorDeviceTagParser.h"
 #include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefFluidDeviceTagParser.h"
+#include "devices/ZefIPNameParser.h"
+#include "devices/ZefLocationBoxNameParser.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
 #include "devices/ZefSpsInfoFormatManager.h"
+#include "devices/ZefTerminalNameParser.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
@@ -42,6 +49,19 @@ EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", 514, 18, 9, 2, 717, -1,
 EModuleFlags s_moduleFlags;
 
 Module s_module;
+
+} // namespace
+
+ZefDeviceTagParser s_deviceTagParser;
+ZefDeviceTagParser s_boxDeviceTagParser;
+ZefFluidDeviceTagParser s_fluidDeviceTagParser;
+ZefDistributorDeviceTagParser s_distributorDeviceTagParser;
+ZefLocationBoxNameParser s_locationBoxNameParser;
+ZefCableNameParser s_cableNameParser;
+ZefTerminalNameParser s_terminalNameParser;
+ZefIPNameParser s_ipNameParser;
+
+namespace {
 
 // The factory of the import interface: a new object per call, owned by the host.
 AfInterfaceRegistrator s_importInterface(L"ZefImport", 20, &AfBaseClass<V5ExtInterface>::createObject,

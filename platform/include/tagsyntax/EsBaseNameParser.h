@@ -6,7 +6,8 @@
 //     gives the next level of its hierarchy (levels from the hierarchy format);
 //   - a hierarchy value runs to the next prefix, to "-", to "/" or to ":"; a "/" after the
 //     hierarchy parts is dropped; values keep their blanks;
-//   - the part after the hierarchy parts goes to the virtual parseComplexNamePart;
+//   - the part after the hierarchy parts (also an empty one) goes to the virtual
+//     parseComplexNamePart;
 //   - ":" and what follows is the rest of the name.
 // A parse that fails (an empty value, more levels than the format holds, a hierarchy that is
 // not in the name format) answers false and leaves the result list as it was.

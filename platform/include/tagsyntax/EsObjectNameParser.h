@@ -2,9 +2,10 @@
 #include <tagsyntax/EsBaseNameParser.h>
 
 // A name parser with a name format: the element ids a name is made of, in order. Hierarchy
-// elements are the project hierarchies (10002 ... 10007); the others name the object's own
-// parts: by default the text before the first "-" is the first of them and each "-" starts
-// the next one.
+// elements are the project hierarchies (10002 ... 10007); the name parts 20012 to 20019 name
+// the object's own parts: by default the text before the first "-" is the first of them and
+// each "-" starts the next one. Other elements of a format (a structure id such as 10063)
+// take no text of their own.
 class EsObjectNameParser : public EsBaseNameParser
 {
 public:
@@ -13,6 +14,8 @@ public:
 
     void setNameFormat(const IdList& format) { m_nameFormat = format; }
     const IdList& getNameFormat() const { return m_nameFormat; }
+    // True for the element ids of a name's own parts (20012 to 20019).
+    static bool isNamePart(std::uint16_t elementId);
     // True when the hierarchy is in the name format and has levels.
     bool isValidProjectHierarchy(std::uint16_t elementId) const;
 

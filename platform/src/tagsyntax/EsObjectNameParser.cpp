@@ -9,6 +9,11 @@ EsObjectNameParser::EsObjectNameParser(std::uint32_t databaseId, std::uint16_t n
 
 EsObjectNameParser::~EsObjectNameParser() = default;
 
+bool EsObjectNameParser::isNamePart(std::uint16_t elementId)
+{
+    return elementId >= 20012 && elementId <= 20019;
+}
+
 bool EsObjectNameParser::isValidProjectHierarchy(std::uint16_t elementId) const
 {
     if (ignoreProjectHierarchies() || !DMProjectStructureInfo::isProjectHierarchy(elementId))
@@ -68,7 +73,9 @@ bool EsObjectNameParser::parseNameImpl(const EString& text, EPropertyList& resul
     }
     EString hookRest;
     const EString complex = main.substr(pos);
-    if (!complex.empty() && !parseComplexNamePart(complex, parsed, hookRest))
+    // The hook sees the part after the hierarchy parts also when it is empty, so that a parser
+    // that decides something per name part decides it for every name.
+    if (!parseComplexNamePart(complex, parsed, hookRest))
         return false;
     result += parsed;
     if (allowRest)
@@ -91,7 +98,7 @@ bool EsObjectNameParser::parseComplexNamePart(const EString& part, EPropertyList
 {
     IdList ids;
     for (std::uint16_t id : m_nameFormat)
-        if (!DMProjectStructureInfo::isProjectHierarchy(id))
+        if (isNamePart(id))
             ids.push_back(id);
     EPropertyList parsed;
     std::size_t next = 0;

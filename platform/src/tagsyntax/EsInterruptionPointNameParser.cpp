@@ -1,0 +1,8 @@
+#include <tagsyntax/EsInterruptionPointNameParser.h>
+
+EsInterruptionPointNameParser::EsInterruptionPointNameParser(std::uint32_t databaseId,
+                                                             std::uint16_t objectType)
+    : EsObjectNameParser(databaseId, objectType)
+{}
+
+EsInterruptionPointNameParser::~EsInterruptionPointNameParser() = default;

@@ -1,0 +1,36 @@
+#pragma once
+// ZefDeviceTagParser: the parser of the device tags of symbol instances, boxes, device end terminals, drawing
+// strings and the project's main functions (object type 10075).
+
+#include "devices/ZefBaseDeviceTagParser.h"
+
+#include <tagsyntax/EsDeviceTagParser.h>
+
+class ZefDeviceTagParser : public ZefBaseDeviceTagParser<EsDeviceTagParser>
+{
+public:
+    ZefDeviceTagParser();
+    explicit ZefDeviceTagParser(const std::vector<std::uint16_t>& nameFormat);
+    ZefDeviceTagParser(const ZefDeviceTagParser& other);
+    ZefDeviceTagParser& operator=(const ZefDeviceTagParser& other);
+    ~ZefDeviceTagParser() override;
+
+    // Both tags of a designation: the full tag into the full list, the visible tag into the
+    // visible list (without blanks) and the rest. False when the full tag does not parse.
+    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
+                        EPropertyList& visibleList, EString& rest) const;
+    // A terminal's tags "device:terminal": the device parts into the lists, the terminal
+    // parts into the two texts; onlyTerminal when the visible tag names the terminal alone.
+    bool parseDeviceTag(const ZefDeviceDesignation& designation, bool deviceFirst, EPropertyList& fullList,
+                        EString& fullTerminal, bool& onlyTerminal, EPropertyList& visibleList,
+                        EString& visibleTerminal, EString& visibleRest) const;
+    // The project's plant and location, added to full tags that name none.
+    void setProjectPlantAndLocation(const EString& plant, const EString& location);
+};
+
+// The process-wide instances, built while the library loads; each project import sets the
+// formats anew.
+// Used for symbol instances, drawing strings and the project's main functions.
+extern ZefDeviceTagParser s_deviceTagParser;
+// Used for boxes and device end terminals.
+extern ZefDeviceTagParser s_boxDeviceTagParser;
