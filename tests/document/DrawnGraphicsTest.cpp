@@ -363,6 +363,11 @@ TEST(DrawnDrawString, DeviceDataMakesAFunctionOfTheFirstRectangle)
     EXPECT_DOUBLE_EQ(px(f["extent"][1]), 10.0);
     EXPECT_DOUBLE_EQ(py(f["extent"][1]), -5.0);
     EXPECT_EQ(f["properties"]["20100.1"], "PN-100");
+    // The device tag K1 names the function, full and visible alike.
+    ASSERT_EQ(f["fullName"].size(), 1u);
+    EXPECT_EQ(f["fullName"][0]["prop"], "20012.0");
+    EXPECT_EQ(f["fullName"][0]["value"], "K1");
+    EXPECT_EQ(f["visibleName"], f["fullName"]);
     // The host keeps these as the type of their definition (a number or its text).
     EXPECT_EQ(asText(f["properties"]["20102.1"]), "1");
     EXPECT_EQ(asText(f["properties"]["20450.0"]), "7");

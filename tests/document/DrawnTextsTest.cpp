@@ -4,6 +4,7 @@
 
 #include "document/ZefFormLayoutValues.h"
 #include "document/ZefHyperlink.h"
+#include "document/ZefMountingPlateCaption.h"
 #include "document/ZefSonderText.h"
 #include "document/ZefText.h"
 
@@ -292,6 +293,24 @@ TEST(DrawnMountingPlateCaption, PlacesTheFormItNames)
     DrawnProject onForm(true);
     onForm.feed({component(-104), makeRecord(204, {L"1", L"2", L"3", L"4", L"5", L"PLATE1.F06"})});
     EXPECT_TRUE(onForm.objects("DMGroupReference").empty()) << "a caption is placed on pages only";
+}
+
+TEST(DrawnMountingPlateCaption, TakesItsDeviceTagRecords)
+{
+    ZefMountingPlateCaption caption(nullptr);
+    struct Case {
+        int record;
+        const wchar_t* field;
+        bool taken;
+    };
+    const Case cases[] = {{10, L"-P1", true}, {853, L"=A1\n-P1", true}, {11, L"-P2", false}, {204, L"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ZefEntry entry = makeRecord(c.record, {c.field});
+        EXPECT_EQ(caption.addEntry(entry), c.taken);
+    }
+    EXPECT_EQ(caption.getDeviceDesignation().getVisibleBmk(), EString(L"-P1"));
+    EXPECT_EQ(caption.getDeviceDesignation().getRealBmk(), EString(L"=A1-P1"));
 }
 
 // Texts on an old schematic page: a special text whose number the host does not map is kept

@@ -1,9 +1,15 @@
 // The project import through the import interface, with faults the platform injects: an
 // analyse pass that fails, missing catalogues, a cancel in the middle of the page pass, a
-// host exception during the completion, and two imports one after the other.
+// host exception during the completion, and imports one after the other (nothing of the first
+// reaches the second: old parameters, cable naming, name formats).
 
 #include <gtest/gtest.h>
 
+#include "devices/ZefCableNameParser.h"
+#include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefLocationBoxNameParser.h"
+#include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
 
@@ -15,9 +21,12 @@
 #include <objhandles/IDMUndoRedo.h>
 #include <objhandles/Q7Faults.h>
 #include <projstore/EsDatabaseInterface.h>
+#include <projstore/Q7DatabaseFile.h>
 #include <sysio/ELocalPath.h>
 #include <taskmeter/EProgress.h>
 #include <v5import/IV5ZefImport.h>
+
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -188,4 +197,95 @@ TEST_F(ImportProjectInterface, SecondImportInheritsNothingOfTheFirst)
     EXPECT_FALSE(ProjectImport::s_projectHasFluid);
     EXPECT_TRUE(ProjectImport::s_parameterSets.empty());
     EXPECT_EQ(ZefSettings::getProjectSettings().count(1215), 0u);
+}
+
+namespace {
+
+// A project with a device drawn as a drawing string ("-S1" on a rectangle) and a cable
+// structure: 957 = 2 and 966 = 2 put plant and location into device tags and cable names.
+const char* const s_deviceProject = "4001 devices\r\n956 0\r\n957 2\r\n966 2\r\n"
+                                    "901 1\r\n902 1\r\n"
+                                    "850 4000,4000,0,0,-128,0\r\n116 2,0,0,400,-200\r\n280 1\xba-S1\r\n";
+
+// The database file of the imported project as a user reads it.
+nlohmann::json writtenProject(DbDatabaseId db, const fs::path& dir)
+{
+    const std::string path = (dir / "written.json").string();
+    std::string error;
+    EXPECT_TRUE(Q7DatabaseFile::write(db, path, &error)) << error;
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+nlohmann::json firstOf(const nlohmann::json& db, const std::string& className)
+{
+    for (const nlohmann::json& object : db["objects"])
+        if (object["class"] == className)
+            return object;
+    return nlohmann::json();
+}
+
+} // namespace
+
+TEST_F(ImportProjectInterface, EveryProjectNamesItsCablesByItsOwnParameters)
+{
+    // The first project names cables in the DIN format with the cable code K.
+    const fs::path first = makeProject("cables_din", s_deviceProject);
+    std::ofstream(first / "old" / "projekt.v5s", std::ios::binary) << "1200 5700\r\n1307 D\r\n1308 =A-K\r\n";
+    ASSERT_TRUE(importProject(first));
+    EXPECT_EQ(ZefDeviceDesignation::getCableCode(), EString(L"K"));
+    const nlohmann::json a = writtenProject(targetDatabase(), first);
+    const nlohmann::json structureA = firstOf(a, "DMProject")["structure"];
+    EXPECT_EQ(structureA["descriptions"]["10081"],
+              nlohmann::json({10002, 10004, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
+    EXPECT_EQ(structureA["flags"]["SpecialDINModeForCables"], true);
+
+    // The second project gives no cable parameters: its cables are named from the visible tag
+    // without plant and location, as for a project imported first, not in the DIN format of
+    // the project before.
+    const fs::path second = makeProject("cables_plain", s_deviceProject);
+    std::ofstream(second / "old" / "projekt.v5s", std::ios::binary) << "1200 5700\r\n";
+    ASSERT_TRUE(importProject(second));
+    const nlohmann::json b = writtenProject(targetDatabase(), second);
+    const nlohmann::json structureB = firstOf(b, "DMProject")["structure"];
+    EXPECT_EQ(structureB["descriptions"]["10081"],
+              nlohmann::json({20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
+    EXPECT_EQ(structureB["descriptions"]["10061"],
+              nlohmann::json({20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
+    EXPECT_EQ(structureB["flags"]["SpecialDINModeForCables"], false);
+
+    // The cable code of the first project is not the second's either.
+    EXPECT_EQ(ZefDeviceDesignation::getCableCode(), EString(L"W"));
+}
+
+TEST_F(ImportProjectInterface, DeviceTagsFollowTheNameFormatOfTheirProject)
+{
+    // Devices named by plant and location (957 = 2) take a tag with a plant; a project whose
+    // device tags hold no structure (957 = 0) refuses it and leaves the device unnamed.
+    std::string withPlant = s_deviceProject;
+    withPlant.replace(withPlant.find("-S1"), 3, "=P1-S1");
+    withPlant.replace(withPlant.find("901 1"), 0, "960 ANL\r\n");
+    const fs::path structured = makeProject("tags_structured", withPlant);
+    ASSERT_TRUE(importProject(structured));
+    // The project's plant: its pages do not name plants (956 = 0), so the device and box tags
+    // keep it for tags that name none. Terminal names (no 958) and cable names (taken from the
+    // visible tag without hierarchies) name no plant; location boxes never take it.
+    EXPECT_EQ(s_deviceTagParser.getProjectPlant().getStringProperty(EPropDescr(1100, 0)), EString(L"ANL"));
+    EXPECT_EQ(s_boxDeviceTagParser.getProjectPlant().getStringProperty(EPropDescr(1100, 0)), EString(L"ANL"));
+    EXPECT_TRUE(s_terminalNameParser.getProjectPlant().isEmpty());
+    EXPECT_TRUE(s_cableNameParser.getProjectPlant().isEmpty());
+    EXPECT_TRUE(s_locationBoxNameParser.getProjectPlant().isEmpty());
+    const nlohmann::json device = firstOf(writtenProject(targetDatabase(), structured), "DMFunction");
+    ASSERT_EQ(device["fullName"].size(), 2u) << device.dump();
+    EXPECT_EQ(device["fullName"][0]["value"], "P1");
+    EXPECT_EQ(device["fullName"][1]["value"], "S1");
+
+    std::string flat = withPlant;
+    flat.replace(flat.find("957 2"), 5, "957 0");
+    const fs::path plain = makeProject("tags_plain", flat);
+    ASSERT_TRUE(importProject(plain));
+    const nlohmann::json unnamed = firstOf(writtenProject(targetDatabase(), plain), "DMFunction");
+    ASSERT_TRUE(unnamed.is_object());
+    EXPECT_FALSE(unnamed.contains("fullName")) << unnamed.dump();
+    EXPECT_TRUE(s_deviceTagParser.getProjectPlant().isEmpty()) << "device tags without plants keep none";
 }

@@ -29,9 +29,7 @@ bool ZefMountingPlateCaption::addEntry(ZefEntry& entry)
         m_formFileName = entry.getField(5);
         return true;
     }
-    // The device tag of the caption comes in the records of a device designation, which
-    // are read with the devices; until then they are reported as not taken.
-    return false;
+    return m_designation.addEntry(entry);
 }
 
 bool ZefMountingPlateCaption::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
@@ -49,6 +47,10 @@ bool ZefMountingPlateCaption::importComponent(const DmgDocumentHandle& hDocument
     const EFileName formFile(m_formFileName);
     hReference.setDocumentationType(ZefPageLink::getDocumentTypeFromExtension(formFile));
     hReference.setFormName(formFile.getFileName(false));
-    ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, EString());
+    // The placed form is known by the full device tag, or by the visible one when the
+    // caption has no full tag.
+    const EString& name =
+        m_designation.getRealBmk().isEmpty() ? m_designation.getVisibleBmk() : m_designation.getRealBmk();
+    ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, name);
     return true;
 }

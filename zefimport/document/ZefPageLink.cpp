@@ -1,5 +1,6 @@
 #include "document/ZefPageLink.h"
 
+#include "devices/ZefDeviceTagParser.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefImportHelper.h"
 #include "project/ProjectImport.h"
@@ -82,7 +83,14 @@ void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument* pDocument, const DMFun
     if (ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument))
         pPage->storeFunctionDeviceTag(hFunction, tag);
 }
-bool ZefPageLink::setDeviceTagNames(DMFunctionHandle&, const EString&) { return false; }
+bool ZefPageLink::setDeviceTagNames(DMFunctionHandle& hFunction, const EString& tag)
+{
+    EPropertyList names;
+    if (!s_deviceTagParser.parseName(tag, names))
+        return false;
+    hFunction.setBothNames(names, names, EString());
+    return true;
+}
 void ZefPageLink::setArticleText(ZefBaseDocument*, const EString&, const EString&) {}
 EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }
 

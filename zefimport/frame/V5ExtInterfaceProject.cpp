@@ -3,9 +3,12 @@
 
 #include "frame/V5ExtInterface.h"
 
+#include "devices/ZefDeviceDesignation.h"
+
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefSymbolMappingManager.h"
@@ -28,6 +31,21 @@ EString progressText(unsigned number, const EString& fileName)
     EString text = EString::loadResString(number, L"ZefImport");
     text.replaceSubstr(L"%1!s!", fileName, true, false);
     return text;
+}
+
+// The cable naming of the project: cable name format (old parameter 1307), cable code (1308)
+// and the separator between cable destinations (1309). A parameter the project lacks takes
+// the initial value, not the one of the project imported before.
+void takeCableNaming()
+{
+    ZefDeviceDesignation::resetCableSettings();
+    EString text;
+    if (ZefSettings::s_ZefProjectParam.getValue(1307, text))
+        ZefDeviceDesignation::setCableFormat(text);
+    if (ZefSettings::s_ZefProjectParam.getValue(1308, text))
+        ZefDeviceDesignation::setCableCode(text);
+    if (ZefSettings::s_ZefProjectParam.getValue(1309, text))
+        ZefDeviceDesignation::setCableDestinationSeparator(text);
 }
 
 } // namespace
@@ -73,6 +91,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         ZefLanguageMap::initMapTable();
         setRequestLanguage(request.language);
         ZefSettings::readProjectSettings(directory);
+        takeCableNaming();
         if (progress) {
             progress->step(1);
             progress->endPart();

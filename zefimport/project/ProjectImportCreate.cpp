@@ -3,6 +3,14 @@
 
 #include "project/ProjectImport.h"
 
+#include "devices/ZefCableNameParser.h"
+#include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefDistributorDeviceTagParser.h"
+#include "devices/ZefFluidDeviceTagParser.h"
+#include "devices/ZefIPNameParser.h"
+#include "devices/ZefLocationBoxNameParser.h"
+#include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -62,6 +70,15 @@ void applyLevelUse(const ZefLevelUseRow* table, std::size_t size, int value, boo
     }
 }
 
+// The device-tag and name parsers that take the project's hierarchy separators; the page-name
+// parser takes them too.
+std::vector<EsBaseNameParser*> deviceTagParsers()
+{
+    return {&s_deviceTagParser,      &s_boxDeviceTagParser,     &s_fluidDeviceTagParser,
+            &s_distributorDeviceTagParser, &s_locationBoxNameParser, &s_cableNameParser,
+            &s_terminalNameParser,   &s_ipNameParser};
+}
+
 void appendTail(IdList& list, bool shortTail)
 {
     const std::uint16_t last = shortTail ? 20015 : 20019;
@@ -97,12 +114,33 @@ bool ProjectImport::createProject()
         const IdList fluidLevels10007{1600};
         const bool fluidUserStructure = s_fluidUserDefined && s_projectHasFluid;
 
-        // 3. Hierarchy formats of the page-name parser.
+        // 3. Hierarchy formats of the parsers. The fluid device tags take theirs only when the
+        // old project says how its fluid devices are structured (parameter 1647); the
+        // distributors name no plant or location.
+        int fluidParameter = 0;
+        const bool hasFluidParameter = ZefSettings::s_ZefProjectParam.getValue(1647, fluidParameter);
+        if (hasFluidParameter) {
+            if (s_fluidUserDefined)
+                s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, fluidLevels10007);
+            if (fluidParameter < 30 || fluidParameter > 31) {
+                s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_PLANT, plantLevels);
+                s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_LOCATION, locationLevels);
+            } else {
+                s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_FLUID_PLANT_NUMBER, fluidLevels10005);
+            }
+        }
         if (fluidUserStructure)
             s_pageNameParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, fluidLevels10007);
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_DOCUMENT_TYPE, documentTypeLevels);
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_PLANT, plantLevels);
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_LOCATION, locationLevels);
+        for (EsObjectNameParser* parser :
+             std::initializer_list<EsObjectNameParser*>{&s_deviceTagParser, &s_boxDeviceTagParser,
+                                                        &s_locationBoxNameParser, &s_cableNameParser,
+                                                        &s_terminalNameParser, &s_ipNameParser}) {
+            parser->setHierarchyFormat(ZEF_ELEM_PLANT, plantLevels);
+            parser->setHierarchyFormat(ZEF_ELEM_LOCATION, locationLevels);
+        }
 
         // 4. Page formats.
         IdList pageStructure;
@@ -136,8 +174,6 @@ bool ProjectImport::createProject()
             locationInTags = row.locationInTags;
         }
         IdList fluidStructure, fluidNames;
-        int fluidParameter = 0;
-        const bool hasFluidParameter = ZefSettings::s_ZefProjectParam.getValue(1647, fluidParameter);
         if (s_projectHasFluid) {
             if (s_fluidUserDefined) {
                 fluidStructure.push_back(ZEF_ELEM_FLUID_FREE);
@@ -181,6 +217,12 @@ bool ProjectImport::createProject()
         }
         IdList locationBoxStructure = boxStructure, locationBoxNames = boxNames;
         StripFormat cables = buildStructureFormat(m_i966, plantInTags, locationInTags);
+        // The cable format of the old project decides whether cable names keep their
+        // hierarchies (and how every cable tag of this import is read).
+        EString cableFormat;
+        ZefSettings::s_ZefProjectParam.getValue(1307, cableFormat);
+        ZefDeviceDesignation::correctAndSetCableStructure(cables.structure, cables.nameFormat, cables.din,
+                                                          cableFormat);
         StripFormat terminals = buildStructureFormat(m_i958, plantInTags, locationInTags);
         StripFormat interruptionPoints = buildStructureFormat(m_i963, plantInTags, locationInTags);
         IdList distributorStructure, distributorNames;
@@ -192,6 +234,16 @@ bool ProjectImport::createProject()
             appendTail(*list, false);
         appendTail(interruptionPoints.nameFormat, true);
         appendTail(interruptionPoints.structure, true);
+
+        // 6. Name formats of the device-tag and name parsers.
+        s_deviceTagParser.setNameFormat(deviceNames);
+        s_boxDeviceTagParser.setNameFormat(boxNames);
+        s_fluidDeviceTagParser.setNameFormat(fluidNames);
+        s_distributorDeviceTagParser.setNameFormat(distributorNames);
+        s_locationBoxNameParser.setNameFormat(locationBoxNames);
+        s_cableNameParser.setNameFormat(cables.nameFormat);
+        s_terminalNameParser.setNameFormat(terminals.nameFormat);
+        s_ipNameParser.setNameFormat(interruptionPoints.nameFormat);
 
         // 7. Name appendix of a norm-converted project. The conversion itself is forbidden by
         // a non-zero old parameter 1215, which counts as 1 when it is missing.
@@ -245,8 +297,10 @@ bool ProjectImport::createProject()
                 ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0));
         }
 
-        // 9. Separators of the page-name parser.
+        // 9. Separators of the page-name, device-tag and name parsers.
         setHierarchySeparators(s_pageNameParser, structure);
+        for (EsBaseNameParser* parser : deviceTagParsers())
+            setHierarchySeparators(*parser, structure);
 
         // 10. Nested device tags.
         bool nested1279 = false, nested1280 = false, nested1281 = false;

@@ -1,5 +1,11 @@
 #include "project/ZefProject.h"
 
+#include "devices/ZefCableNameParser.h"
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefDistributorDeviceTagParser.h"
+#include "devices/ZefFluidDeviceTagParser.h"
+#include "devices/ZefIPNameParser.h"
+#include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
@@ -207,7 +213,15 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
 
         EString plant = m_sPlant;
         EString location = m_sLocation;
+        // The page-name parser takes what the page names hold; the device tags get the rest.
         s_pageNameParser.setProjectPlantAndLocation(plant, location);
+        s_deviceTagParser.setProjectPlantAndLocation(plant, location);
+        s_boxDeviceTagParser.setProjectPlantAndLocation(plant, location);
+        s_fluidDeviceTagParser.setProjectPlantAndLocation(plant, location);
+        s_distributorDeviceTagParser.setProjectPlantAndLocation(plant, location);
+        s_cableNameParser.setProjectPlantAndLocation(plant, location);
+        s_terminalNameParser.setProjectPlantAndLocation(plant, location);
+        s_ipNameParser.setProjectPlantAndLocation(plant, location);
 
         writeHeaderTime(962, false);
         writeHeaderTime(997020, true);
