@@ -75,96 +75,77 @@ protected:
 
 } // namespace
 
+// clang-format off
 TEST_F(DeviceTagParsers, DeviceTagsIntoPlantLocationIdentifierPartsAndRest)
 {
     ZefDeviceTagParser parser;
-    const Parse parse = [&](auto& d, auto& f, auto& v, auto& r) { return parser.parseDeviceTag(d, f, v, r); };
-    runCases(
-        parse,
-        {
-            {"plant, location, identifier",
-             L"=A1+L2-K1",
-             L"-K1",
-             true,
-             {{1100, L"A1"}, {1200, L"L2"}, {20012, L"K1"}},
-             {{20012, L"K1"}},
-             L""},
-            {"levels and further parts",
-             L"=A1=A2+L1+L2-K1-3",
-             L"+L2-K1-3",
-             true,
-             {{1100, L"A1"}, {1101, L"A2"}, {1200, L"L1"}, {1201, L"L2"}, {20012, L"K1"}, {20013, L"3"}},
-             {{1200, L"L2"}, {20012, L"K1"}, {20013, L"3"}},
-             L""},
-            {"tag without prefix", L"K1", L"K1", true, {{20012, L"K1"}}, {{20012, L"K1"}}, L""},
-            {"visible blanks dropped, full blanks kept",
-             L"=A 1-K 1",
-             L"= A 1 -K 1",
-             true,
-             {{1100, L"A 1"}, {20012, L"K 1"}},
-             {{1100, L"A1"}, {20012, L"K1"}},
-             L""},
-            {"rest after a colon", L"-K1", L"-K1:13", true, {{20012, L"K1"}}, {{20012, L"K1"}}, L":13"},
-            {"empty tags", L"", L"", true, {}, {}, L""},
-            {"full tag refused: visible outputs untouched", L"=-K1", L"-K1", false, {}, {}, L"untouched"},
-            {"full tag with a colon refused", L"-X1:2", L"-X1", false, {}, {}, L"untouched"},
-            {"visible tag refused: full list kept",
-             L"-K1",
-             L"=A=B=C=D-K1",
-             false,
-             {{20012, L"K1"}},
-             {},
-             L"untouched"},
-        });
+    runCases([&](auto& d, auto& f, auto& v, auto& r) { return parser.parseDeviceTag(d, f, v, r); }, {
+        {"plant, location, identifier", L"=A1+L2-K1", L"-K1", true,
+         {{1100, L"A1"}, {1200, L"L2"}, {20012, L"K1"}}, {{20012, L"K1"}}, L""},
+        {"levels and further parts", L"=A1=A2+L1+L2-K1-3", L"+L2-K1-3", true,
+         {{1100, L"A1"}, {1101, L"A2"}, {1200, L"L1"}, {1201, L"L2"}, {20012, L"K1"}, {20013, L"3"}},
+         {{1200, L"L2"}, {20012, L"K1"}, {20013, L"3"}}, L""},
+        {"tag without prefix", L"K1", L"K1", true, {{20012, L"K1"}}, {{20012, L"K1"}}, L""},
+        {"visible blanks dropped, full blanks kept", L"=A 1-K 1", L"= A 1 -K 1", true,
+         {{1100, L"A 1"}, {20012, L"K 1"}}, {{1100, L"A1"}, {20012, L"K1"}}, L""},
+        {"rest after a colon", L"-K1", L"-K1:13", true, {{20012, L"K1"}}, {{20012, L"K1"}}, L":13"},
+        {"empty tags", L"", L"", true, {}, {}, L""},
+        {"full tag refused: visible outputs untouched", L"=-K1", L"-K1", false, {}, {}, L"untouched"},
+        {"full tag with a colon refused", L"-X1:2", L"-X1", false, {}, {}, L"untouched"},
+        {"visible tag refused: full list kept", L"-K1", L"=A=B=C=D-K1", false, {{20012, L"K1"}}, {}, L"untouched"},
+    });
 }
 
 TEST_F(DeviceTagParsers, EachParserUsesItsOwnNameFormat)
 {
-    ZefFluidDeviceTagParser fluid;
-    ZefDistributorDeviceTagParser distributor;
-    ZefLocationBoxNameParser locationBox;
-    ZefCableNameParser cable;
-    ZefTerminalNameParser terminal;
-    ZefIPNameParser ip;
-    const TagCase plantAndParts = {
-        "plant and parts", L"=A1-Y1-2", L"-Y1", true, {{1100, L"A1"}, {20012, L"Y1"}, {20013, L"2"}},
-        {{20012, L"Y1"}},  L""};
-
-    SCOPED_TRACE("fluid");
-    runCases([&](auto& d, auto& f, auto& v, auto& r) { return fluid.parseDeviceTag(d, f, v, r); },
-             {plantAndParts});
-    SCOPED_TRACE("terminal strip");
-    runCases([&](auto& d, auto& f, auto& v, auto& r) { return terminal.parseStripDeviceTag(d, f, v, r); },
-             {plantAndParts});
-    // A distributor names no plant or location.
-    SCOPED_TRACE("distributor");
-    runCases([&](auto& d, auto& f, auto& v, auto& r) { return distributor.parseDeviceTag(d, f, v, r); },
-             {{"parts", L"-Y1-2", L"Y1", true, {{20012, L"Y1"}, {20013, L"2"}}, {{20012, L"Y1"}}, L""},
-              {"plant refused", L"=A1-Y1", L"Y1", false, {}, {}, L"untouched"}});
-    // A location box has plant and location only.
-    SCOPED_TRACE("location box");
-    runCases([&](auto& d, auto& f, auto& v, auto& r) { return locationBox.parseLocationBoxName(d, f, v, r); },
-             {{"location", L"=A1+L2", L"+L 2", true, {{1100, L"A1"}, {1200, L"L2"}}, {{1200, L"L2"}}, L""},
-              {"own part refused", L"+L2-K1", L"", false, {}, {}, L"untouched"}});
-    // The cable parser keeps the host's default name format (none) until a project sets one.
-    SCOPED_TRACE("cable");
-    runCases([&](auto& d, auto& f, auto& v, auto& r) { return cable.parseDeviceTag(d, f, v, r); },
-             {{"no format", L"-W1", L"", false, {}, {}, L"untouched"}});
-    ZefCableNameParser formatted({10002, 20012, 20013});
-    runCases(
-        [&](auto& d, auto& f, auto& v, auto& r) { return formatted.parseDeviceTag(d, f, v, r); },
-        {{"given format", L"=A1-W1", L"-W1", true, {{1100, L"A1"}, {20012, L"W1"}}, {{20012, L"W1"}}, L""}});
-    // Interruption points have four own parts.
-    SCOPED_TRACE("interruption point");
-    runCases([&](auto& d, auto& f, auto& v, auto& r) { return ip.parseIPName(d, f, v, r); },
-             {{"four parts",
-               L"-P1-2-3-4",
-               L"P1",
-               true,
-               {{20012, L"P1"}, {20013, L"2"}, {20014, L"3"}, {20015, L"4"}},
-               {{20012, L"P1"}},
-               L""},
-              {"fifth part refused", L"-P1-2-3-4-5", L"P1", false, {}, {}, L"untouched"}});
+    const TagCase plantAndParts = {"plant and parts", L"=A1-Y1-2", L"-Y1", true,
+                                   {{1100, L"A1"}, {20012, L"Y1"}, {20013, L"2"}}, {{20012, L"Y1"}}, L""};
+    {
+        SCOPED_TRACE("fluid");
+        ZefFluidDeviceTagParser fluid;
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return fluid.parseDeviceTag(d, f, v, r); },
+                 {plantAndParts});
+    }
+    {
+        SCOPED_TRACE("terminal strip");
+        ZefTerminalNameParser terminal;
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return terminal.parseStripDeviceTag(d, f, v, r); },
+                 {plantAndParts});
+    }
+    {
+        SCOPED_TRACE("distributor: no plant or location");
+        ZefDistributorDeviceTagParser distributor;
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return distributor.parseDeviceTag(d, f, v, r); }, {
+            {"parts", L"-Y1-2", L"Y1", true, {{20012, L"Y1"}, {20013, L"2"}}, {{20012, L"Y1"}}, L""},
+            {"plant refused", L"=A1-Y1", L"Y1", false, {}, {}, L"untouched"},
+        });
+    }
+    {
+        SCOPED_TRACE("location box: plant and location only");
+        ZefLocationBoxNameParser locationBox;
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return locationBox.parseLocationBoxName(d, f, v, r); }, {
+            {"location", L"=A1+L2", L"+L 2", true, {{1100, L"A1"}, {1200, L"L2"}}, {{1200, L"L2"}}, L""},
+            {"own part refused", L"+L2-K1", L"", false, {}, {}, L"untouched"},
+        });
+    }
+    {
+        SCOPED_TRACE("cable: the host's default format (none) until a project sets one");
+        ZefCableNameParser cable;
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return cable.parseDeviceTag(d, f, v, r); },
+                 {{"no format", L"-W1", L"", false, {}, {}, L"untouched"}});
+        ZefCableNameParser formatted({10002, 20012, 20013});
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return formatted.parseDeviceTag(d, f, v, r); },
+                 {{"given format", L"=A1-W1", L"-W1", true, {{1100, L"A1"}, {20012, L"W1"}}, {{20012, L"W1"}}, L""}});
+    }
+    {
+        SCOPED_TRACE("interruption point: four own parts");
+        ZefIPNameParser ip;
+        runCases([&](auto& d, auto& f, auto& v, auto& r) { return ip.parseIPName(d, f, v, r); }, {
+            {"four parts", L"-P1-2-3-4", L"P1", true,
+             {{20012, L"P1"}, {20013, L"2"}, {20014, L"3"}, {20015, L"4"}}, {{20012, L"P1"}}, L""},
+            {"fifth part refused", L"-P1-2-3-4-5", L"P1", false, {}, {}, L"untouched"},
+        });
+    }
 }
 
 TEST_F(DeviceTagParsers, ProjectPlantAndLocationCompleteFullTagsThatNameNone)
@@ -172,24 +153,13 @@ TEST_F(DeviceTagParsers, ProjectPlantAndLocationCompleteFullTagsThatNameNone)
     ZefDeviceTagParser parser;
     parser.setProjectPlantAndLocation(L"ANL", L"ORT");
     EXPECT_EQ(elements(parser.getProjectPlant()), (Elements{{1100, L"ANL"}}));
-    const Parse parse = [&](auto& d, auto& f, auto& v, auto& r) { return parser.parseDeviceTag(d, f, v, r); };
-    runCases(parse, {
-                        {"tag without structure",
-                         L"-K1",
-                         L"-K1",
-                         true,
-                         {{20012, L"K1"}, {1100, L"ANL"}, {1200, L"ORT"}},
-                         {{20012, L"K1"}},
-                         L""},
-                        {"own plant wins",
-                         L"=A1-K1",
-                         L"-K1",
-                         true,
-                         {{1100, L"A1"}, {20012, L"K1"}, {1200, L"ORT"}},
-                         {{20012, L"K1"}},
-                         L""},
-                        {"empty tag stays empty", L"", L"", true, {}, {}, L""},
-                    });
+    runCases([&](auto& d, auto& f, auto& v, auto& r) { return parser.parseDeviceTag(d, f, v, r); }, {
+        {"tag without structure", L"-K1", L"-K1", true,
+         {{20012, L"K1"}, {1100, L"ANL"}, {1200, L"ORT"}}, {{20012, L"K1"}}, L""},
+        {"own plant wins", L"=A1-K1", L"-K1", true,
+         {{1100, L"A1"}, {20012, L"K1"}, {1200, L"ORT"}}, {{20012, L"K1"}}, L""},
+        {"empty tag stays empty", L"", L"", true, {}, {}, L""},
+    });
 
     // A later project without plant and location takes them away again.
     parser.setProjectPlantAndLocation(L"", L"");
@@ -218,63 +188,13 @@ TEST_F(DeviceTagParsers, TerminalNamesInTheOldNotation)
         const wchar_t* visibleRest;
     };
     const std::vector<Case> cases = {
-        {"device and terminal",
-         L"-X1:2",
-         L"-X 1:2",
-         false,
-         true,
-         {{20012, L"X1"}},
-         L"2",
-         false,
-         {{20012, L"X1"}},
-         L"2",
-         L""},
+        {"device and terminal", L"-X1:2", L"-X 1:2", false, true, {{20012, L"X1"}}, L"2", false, {{20012, L"X1"}}, L"2", L""},
         {"visible terminal alone", L"-X1:2", L":2", false, true, {{20012, L"X1"}}, L"2", true, {}, L"2", L""},
-        {"visible tag repeats the terminal part",
-         L"-X1:2:3",
-         L"2:3",
-         false,
-         true,
-         {{20012, L"X1"}},
-         L"2:3",
-         false,
-         {},
-         L"2:3",
-         L""},
-        {"visible tag without colon",
-         L"-X1:2:3",
-         L"3",
-         false,
-         true,
-         {{20012, L"X1"}},
-         L"2:3",
-         false,
-         {},
-         L"3",
-         L""},
-        {"no colon, device first",
-         L"-K1",
-         L"-K1",
-         true,
-         true,
-         {{20012, L"K1"}},
-         L"",
-         false,
-         {{20012, L"K1"}},
-         L"",
-         L""},
+        {"visible tag repeats the terminal part", L"-X1:2:3", L"2:3", false, true, {{20012, L"X1"}}, L"2:3", false, {}, L"2:3", L""},
+        {"visible tag without colon", L"-X1:2:3", L"3", false, true, {{20012, L"X1"}}, L"2:3", false, {}, L"3", L""},
+        {"no colon, device first", L"-K1", L"-K1", true, true, {{20012, L"K1"}}, L"", false, {{20012, L"K1"}}, L"", L""},
         {"no colon, terminal first", L"13", L"13", false, true, {}, L"13", false, {}, L"13", L""},
-        {"device part refused",
-         L"=-X1:2",
-         L"2",
-         false,
-         false,
-         {},
-         L"2",
-         false,
-         {},
-         L"untouched",
-         L"untouched"},
+        {"device part refused", L"=-X1:2", L"2", false, false, {}, L"2", false, {}, L"untouched", L"untouched"},
     };
     ZefDeviceTagParser device;
     ZefFluidDeviceTagParser fluid;
@@ -285,11 +205,10 @@ TEST_F(DeviceTagParsers, TerminalNamesInTheOldNotation)
             EString fullTerminal, visibleTerminal = L"untouched", visibleRest = L"untouched";
             bool onlyTerminal = !c.onlyTerminal;
             const ZefDeviceDesignation d = designation(c.full, c.visible);
-            const bool ok = which == 0
-                                ? device.parseDeviceTag(d, c.deviceFirst, full, fullTerminal, onlyTerminal,
-                                                        visible, visibleTerminal, visibleRest)
-                                : fluid.parseDeviceTag(d, c.deviceFirst, full, fullTerminal, onlyTerminal,
-                                                       visible, visibleTerminal, visibleRest);
+            const bool ok = which == 0 ? device.parseDeviceTag(d, c.deviceFirst, full, fullTerminal, onlyTerminal,
+                                                                visible, visibleTerminal, visibleRest)
+                                       : fluid.parseDeviceTag(d, c.deviceFirst, full, fullTerminal, onlyTerminal,
+                                                              visible, visibleTerminal, visibleRest);
             EXPECT_EQ(ok, c.ok);
             EXPECT_EQ(elements(full), c.full_);
             EXPECT_EQ(fullTerminal, EString(c.fullTerminal));
@@ -317,24 +236,8 @@ TEST_F(DeviceTagParsers, TerminalSortIds)
         Elements visible_;
     };
     const std::vector<Case> cases = {
-        {"sort id after the last slash",
-         L"-X1:12/3/4",
-         L":12/3/4",
-         true,
-         L"12/3",
-         L"4",
-         true,
-         {{20012, L"X1"}},
-         {}},
-        {"without sort id the first text stays",
-         L"-X1:12",
-         L"-X 1:12",
-         true,
-         L"kept",
-         L"12",
-         false,
-         {{20012, L"X1"}},
-         {{20012, L"X1"}}},
+        {"sort id after the last slash", L"-X1:12/3/4", L":12/3/4", true, L"12/3", L"4", true, {{20012, L"X1"}}, {}},
+        {"without sort id the first text stays", L"-X1:12", L"-X 1:12", true, L"kept", L"12", false, {{20012, L"X1"}}, {{20012, L"X1"}}},
         {"name without colon is a terminal", L"7/2", L"7", true, L"7", L"2", false, {}, {}},
         {"device part refused", L"=-X1:1", L"", false, L"kept", L"", false, {}, {}},
     };
@@ -344,9 +247,7 @@ TEST_F(DeviceTagParsers, TerminalSortIds)
         EPropertyList full, visible;
         EString first = L"kept", second, rest;
         bool onlyTerminal = false;
-        EXPECT_EQ(parser.parseDeviceTag(designation(c.full, c.visible), full, first, second, onlyTerminal,
-                                        visible, rest),
-                  c.ok);
+        EXPECT_EQ(parser.parseDeviceTag(designation(c.full, c.visible), full, first, second, onlyTerminal, visible, rest), c.ok);
         EXPECT_EQ(first, EString(c.first));
         EXPECT_EQ(second, EString(c.second));
         EXPECT_EQ(onlyTerminal, c.onlyTerminal);
@@ -359,9 +260,9 @@ TEST_F(DeviceTagParsers, CableNamesWithDestinationsSwitchTheSpecialCableMode)
 {
     struct Case {
         const char* name;
-        const wchar_t* format;
-        const wchar_t* code; // nullptr: leave the initial "W"
-        const wchar_t* separator;
+        const wchar_t* format;    // nullptr: no format set
+        const wchar_t* code;      // nullptr: the initial "W"
+        const wchar_t* separator; // nullptr: the initial "/"
         const wchar_t* tag;
         bool mode;
     };
@@ -401,6 +302,7 @@ TEST_F(DeviceTagParsers, CableNamesWithDestinationsSwitchTheSpecialCableMode)
     }
     EXPECT_TRUE(EHostLog::entriesOf(EHostLogEntry::Kind::Assert).empty());
 }
+// clang-format on
 
 TEST_F(DeviceTagParsers, CableFormatsWithoutNamePartsTraceOne)
 {
