@@ -74,9 +74,9 @@ void applyLevelUse(const ZefLevelUseRow* table, std::size_t size, int value, boo
 // parser takes them too.
 std::vector<EsBaseNameParser*> deviceTagParsers()
 {
-    return {&s_deviceTagParser,      &s_boxDeviceTagParser,     &s_fluidDeviceTagParser,
+    return {&s_deviceTagParser, &s_boxDeviceTagParser, &s_fluidDeviceTagParser,
             &s_distributorDeviceTagParser, &s_locationBoxNameParser, &s_cableNameParser,
-            &s_terminalNameParser,   &s_ipNameParser};
+            &s_terminalNameParser, &s_ipNameParser};
 }
 
 void appendTail(IdList& list, bool shortTail)
@@ -134,10 +134,10 @@ bool ProjectImport::createProject()
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_DOCUMENT_TYPE, documentTypeLevels);
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_PLANT, plantLevels);
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_LOCATION, locationLevels);
-        for (EsObjectNameParser* parser :
-             std::initializer_list<EsObjectNameParser*>{&s_deviceTagParser, &s_boxDeviceTagParser,
-                                                        &s_locationBoxNameParser, &s_cableNameParser,
-                                                        &s_terminalNameParser, &s_ipNameParser}) {
+        EsObjectNameParser* const withPlantAndLocation[] = {&s_deviceTagParser,       &s_boxDeviceTagParser,
+                                                            &s_locationBoxNameParser, &s_cableNameParser,
+                                                            &s_terminalNameParser,    &s_ipNameParser};
+        for (EsObjectNameParser* parser : withPlantAndLocation) {
             parser->setHierarchyFormat(ZEF_ELEM_PLANT, plantLevels);
             parser->setHierarchyFormat(ZEF_ELEM_LOCATION, locationLevels);
         }
