@@ -5,9 +5,16 @@
 //   namespace {
 //   struct Options { std::string file; } s_options;
 //   HostVerbRegistration s_verb({"read-thing", "Reads a thing",
-//       [](CLI::App& verb) { verb.add_option("FILE", s_options.file, "the thing")->required(); },
-//       [](HostContext& host) { return host.answer(host.import()->doThing(...)); }});
+//       [](CLI::App& verb) {
+//           s_options = Options{};
+//           verb.add_option("FILE", s_options.file, "the thing")->required();
+//       },
+//       [](HostContext& host) { return host.answer(host.import()->doThing(...), "doThing"); }});
 //   }
+//
+// A verb may stand more than once on a line: addOptions is called for every use, right before
+// its words are parsed, and must start the verb's options from their defaults (as above), so
+// that one use does not inherit the options of the one before.
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +28,7 @@ struct HostVerb
 {
     std::string name;                                // the word on the command line
     std::string description;                         // one line for --help
-    std::function<void(CLI::App& verb)> addOptions;  // declares the verb's own options
+    std::function<void(CLI::App& verb)> addOptions;  // resets and declares the verb's own options
     std::function<int(HostContext& host)> run;       // runs the verb, answers the exit status
 };
 

@@ -17,6 +17,7 @@
 #include <v5import/V5ImportRecords.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -34,6 +35,7 @@ struct Options {
     bool normConversion = false;
     bool fluidUserDefined = false;
     bool takeFrameNumbers = false;
+    bool overwrite = false;
 } s_options;
 
 // The project database the import made for the target file: the one of that file, else the
@@ -110,6 +112,15 @@ void printSummary(DbDatabaseId db, int projectMessages)
 
 int run(HostContext& host)
 {
+    // An existing file is replaced only when the user asked for it, and that is settled before
+    // anything is imported.
+    std::error_code error;
+    if (std::filesystem::exists(s_options.target, error) && !s_options.overwrite) {
+        std::fprintf(stderr, "q7host: import-project: the target %s exists; --overwrite replaces it\n",
+                     s_options.target.c_str());
+        return 1;
+    }
+
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
     request.targetFile = HostContext::modulePathOf(s_options.target);
@@ -127,24 +138,31 @@ int run(HostContext& host)
 
     const bool ok = host.import()->importProject(request);
 
+    // The file is written through a temporary file beside it, so a failed write leaves none.
+    bool written = true;
     const DbDatabaseId db = findProjectDatabase(request.targetFile);
     if (db != DB_ID_NONE) {
-        std::string error;
+        std::string why;
         const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
-        if (!Q7DatabaseFile::write(db, path, &error))
-            std::fprintf(stderr, "q7host: the project database could not be written to %s: %s\n", path.c_str(),
-                         error.c_str());
+        written = Q7DatabaseFile::write(db, path, &why);
+        if (!written)
+            std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s\n",
+                         path.c_str(), why.c_str());
         else
             std::printf("project database: %s\n", path.c_str());
     } else {
-        std::fprintf(stderr, "q7host: no project database was made for %s\n", s_options.target.c_str());
+        std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
+                     s_options.target.c_str());
     }
     printSummary(db, printProjectMessages(db));
+    if (!written)
+        return 1;
     return host.answer(ok, "importProject");
 }
 
 HostVerbRegistration s_verb({"import-project", "Imports an old project (its project exchange file) into a new project database",
                              [](CLI::App& verb) {
+                                 s_options = Options{};
                                  verb.add_option("SOURCE", s_options.source, "the project exchange file of the old project")
                                      ->required();
                                  verb.add_option("--target", s_options.target, "file of the new project database")
@@ -167,6 +185,8 @@ HostVerbRegistration s_verb({"import-project", "Imports an old project (its proj
                                                "fluid pages and devices get the user-defined structure");
                                  verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
                                                "plot frames named by frame numbers are imported too");
+                                 verb.add_flag("--overwrite", s_options.overwrite,
+                                               "replace the target file when it exists");
                              },
                              run});
 

@@ -1,14 +1,12 @@
-// q7host verb read-frame-data: reads the old parameters of a project directory ("projekt.v5s",
-// else the one of the station's settings directory) and prints the plot-frame record the
-// import interface builds from them.
+// q7host verb read-frame-data: has the module read the old parameters of a project directory
+// ("projekt.v5s", else the one of the station's settings directory) and prints the plot-frame
+// record the import interface builds from them. When the record is incomplete (the operation
+// answered false), the built-in row of its frame number stands in where there is one.
 
 #include "HostContext.h"
 #include "HostVerb.h"
 
-#include <confstore/ESettings.h>
 #include <corekit/EString.h>
-#include <sysio/EFileName.h>
-#include <sysio/EPathMap.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -19,28 +17,14 @@ namespace {
 
 std::string s_directory;
 
-bool hasParameterFile(const EString& directory)
-{
-    return !directory.isEmpty() && EFileName(directory + L"\\projekt.v5s").existFile();
-}
-
 std::string number(double value) { return EString().set(value).toUtf8(); }
 
 int readFrameData(HostContext& host)
 {
-    const EString directory = EString::fromUtf8(s_directory);
-    const EString station =
-        EPathMap::substitutePath(ESettings::getStringSetting(L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", 0));
-    if (!hasParameterFile(directory) && !hasParameterFile(station)) {
-        std::fprintf(stderr,
-                     "q7host: no projekt.v5s in %s%s%s\n", s_directory.c_str(),
-                     station.isEmpty() ? "" : " nor in the station's settings directory ",
-                     station.toUtf8().c_str());
-        return 1;
-    }
-
+    // Where the parameters are found (the directory, else the station's settings directory) is
+    // the module's business; it names a file it misses itself.
     zefprojectsettingsdata request;
-    request.directory = directory;
+    request.directory = HostContext::modulePathOf(s_directory);
     const bool complete = host.import()->readProjectFrameData(request);
     const zefprojectframedata& f = request.frameData;
     std::printf("frameNumber: %d\n", f.frameNumber);
@@ -59,15 +43,13 @@ int readFrameData(HostContext& host)
     std::printf("scale: %s\n", number(request.scale).c_str());
     std::printf("frameValue: %d\n", request.frameValue);
     std::printf("complete: %s\n", complete ? "true" : "false");
-    if (!complete)
-        std::fprintf(stderr, "q7host: the frame description of %s is incomplete%s\n", s_directory.c_str(),
-                     f.frameNumber > 0 ? "; the built-in row of its frame number stands in where there is one" : "");
     return host.answer(complete, "readProjectFrameData");
 }
 
 HostVerbRegistration s_verb({"read-frame-data",
                              "Prints the plot-frame record of an old project directory (from its projekt.v5s)",
                              [](CLI::App& verb) {
+                                 s_directory.clear();
                                  verb.add_option("DIR", s_directory, "the old project directory")->required();
                              },
                              readFrameData});

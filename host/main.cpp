@@ -3,8 +3,9 @@
 // verbs given on the command line, in order, against it. Each verb lives in its own source
 // file (Verb*.cpp) and registers itself in the verb table.
 //
-// Exit status: 0 when every verb succeeded; 1 for a usage error, a settings file or a module
-// that cannot be loaded; 2 when an operation answered false.
+// The line is a list of verbs, each followed by its own arguments and options; a verb may be
+// given more than once. The global options (--module, --config, --drive, --log) may stand
+// anywhere on the line. Every verb's arguments are checked before the first verb runs.
 
 #include "HostContext.h"
 #include "HostMessages.h"
@@ -21,9 +22,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,10 @@
 
 namespace {
 
+const char* const kExitStatuses = "Exit status: 0 when every verb succeeded; 1 for a usage error, a settings file or "
+                                  "module that cannot be used, or a result that could not be written (or would "
+                                  "replace a file without --overwrite); 2 when an operation answered false.";
+
 struct GlobalOptions
 {
     std::string module = Q7HOST_DEFAULT_MODULE;
@@ -41,10 +48,84 @@ struct GlobalOptions
     std::string log;
 };
 
+void addGlobalOptions(CLI::App& app, GlobalOptions& options)
+{
+    app.add_option("--module", options.module, "module library to load")->capture_default_str();
+    app.add_option("--config", options.config, "user settings file merged over the default settings");
+    app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--log", options.log, "write the host log to FILE as JSON lines");
+}
+
+bool isGlobalOption(const std::string& word)
+{
+    const std::string name = word.substr(0, word.find('='));
+    return name == "--module" || name == "--config" || name == "--drive" || name == "--log";
+}
+
 int fail(const std::string& text)
 {
     std::fprintf(stderr, "q7host: %s\n", text.c_str());
     return 1;
+}
+
+// One use of a verb on the line: the verb, the words that follow it up to the next verb, and
+// the parser of its options.
+struct VerbUse
+{
+    const HostVerb* verb = nullptr;
+    std::vector<std::string> args;
+    std::unique_ptr<CLI::App> app;
+    bool valueFollows = false; // the last word was an option of the verb that takes a value
+};
+
+std::unique_ptr<CLI::App> verbParser(const HostVerb& verb)
+{
+    auto app = std::make_unique<CLI::App>(verb.description, "q7host " + verb.name);
+    app->footer(kExitStatuses);
+    if (verb.addOptions)
+        verb.addOptions(*app);
+    return app;
+}
+
+const HostVerb* findVerb(const std::vector<HostVerb>& verbs, const std::string& word)
+{
+    for (const HostVerb& verb : verbs)
+        if (verb.name == word)
+            return &verb;
+    return nullptr;
+}
+
+// Parses the arguments of one verb use into its options (the verb's addOptions starts them
+// from their defaults). Answers 0, or the exit status after a help text or a usage error.
+int parseUse(VerbUse& use, bool& helpShown)
+{
+    use.app = verbParser(*use.verb);
+    std::vector<std::string> reversed(use.args.rbegin(), use.args.rend());
+    try {
+        use.app->parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", use.app->help().c_str());
+        helpShown = true;
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return fail(use.verb->name + ": " + e.what() + " (q7host " + use.verb->name + " --help shows its options)");
+    }
+    return 0;
+}
+
+std::string fullHelp(const std::vector<HostVerb>& verbs)
+{
+    GlobalOptions unused;
+    CLI::App app{"q7host: runs the operations of the import module ZefImport. Verbs run in the order given, "
+                 "each followed by its own arguments; global options may stand anywhere.",
+                 "q7host"};
+    addGlobalOptions(app, unused);
+    for (const HostVerb& verb : verbs)
+        app.add_subcommand(verb.name, verb.description);
+    app.footer(std::string("q7host VERB --help shows the options of a verb.\n") + kExitStatuses);
+    return app.help();
 }
 
 // Applies --config and --drive; false with a message when one cannot be used.
@@ -90,27 +171,67 @@ bool writeLog(const GlobalOptions& options)
 
 int main(int argc, char** argv)
 {
-    GlobalOptions options;
-    CLI::App app{"q7host: runs the operations of the import module ZefImport"};
-    app.add_option("--module", options.module, "module library to load")->capture_default_str();
-    app.add_option("--config", options.config, "user settings file merged over the default settings");
-    app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--log", options.log, "write the host log to FILE as JSON lines");
-    app.require_subcommand(1, 0);
-
     const std::vector<HostVerb> verbs = HostVerbTable::verbs();
-    for (const HostVerb& verb : verbs) {
-        CLI::App* sub = app.add_subcommand(verb.name, verb.description);
-        if (verb.addOptions)
-            verb.addOptions(*sub);
+
+    // The line split into the global options and the uses of verbs.
+    std::vector<std::string> globalWords;
+    std::vector<VerbUse> uses;
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (isGlobalOption(word) && (uses.empty() || !uses.back().valueFollows)) {
+            globalWords.push_back(word);
+            if (word.find('=') == std::string::npos && i + 1 < argc)
+                globalWords.push_back(argv[++i]);
+            continue;
+        }
+        if (uses.empty() && (word == "--help" || word == "-h")) {
+            help = true;
+            continue;
+        }
+        const HostVerb* verb = (uses.empty() || !uses.back().valueFollows) ? findVerb(verbs, word) : nullptr;
+        if (verb) {
+            VerbUse use;
+            use.verb = verb;
+            use.app = verbParser(*verb);
+            uses.push_back(std::move(use));
+            continue;
+        }
+        if (uses.empty())
+            return fail("unknown verb " + word + " (q7host --help lists the verbs and options)");
+        VerbUse& use = uses.back();
+        use.args.push_back(word);
+        const CLI::Option* option =
+            word.size() > 1 && word[0] == '-' && word.find('=') == std::string::npos ? use.app->get_option_no_throw(word)
+                                                                                     : nullptr;
+        use.valueFollows = option && option->get_items_expected_max() > 0 && !option->get_positional();
     }
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+    GlobalOptions options;
+    {
+        CLI::App globalParser{"q7host", "q7host"};
+        addGlobalOptions(globalParser, options);
+        std::vector<std::string> reversed(globalWords.rbegin(), globalWords.rend());
+        try {
+            globalParser.parse(reversed);
+        } catch (const CLI::ParseError& e) {
+            return fail(std::string(e.what()) + " (q7host --help lists the options)");
+        }
+    }
+    if (help) {
+        std::printf("%s", fullHelp(verbs).c_str());
+        return 0;
+    }
+    if (uses.empty())
+        return fail("name a verb to run (q7host --help lists them)");
+    // Every use is checked before anything runs, so that a mistake late on the line does not
+    // leave the work of the verbs before it half done.
+    for (VerbUse& use : uses) {
+        bool helpShown = false;
+        if (const int status = parseUse(use, helpShown))
+            return status;
+        if (helpShown)
+            return 0;
     }
 
     if (!setUpSettings(options))
@@ -142,13 +263,12 @@ int main(int argc, char** argv)
         EProgress progress(L"q7host");
         ProgressBar bar(progress);
         HostContext host(import, options.module, &progress);
-        for (CLI::App* sub : app.get_subcommands()) {
-            for (const HostVerb& verb : verbs) {
-                if (verb.name == sub->get_name() && verb.run) {
-                    status = verb.run(host);
-                    break;
-                }
-            }
+        for (VerbUse& use : uses) {
+            // Parsed again right before it runs: a verb used twice keeps its options in one place.
+            bool helpShown = false;
+            parseUse(use, helpShown);
+            if (use.verb->run)
+                status = use.verb->run(host);
             if (status != 0)
                 break;
         }

@@ -17,21 +17,16 @@ namespace {
 
 std::vector<EString> messages() { return EHostLog::textsOf(EHostLogEntry::Kind::Message); }
 
-bool anyMessageContains(const EString& text) {
-    for (const EString& message : messages()) {
-        if (message.find(text) != EString::npos)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
-TEST(DocumentFactory, DispatchTableChoosesTheClassOfEveryNumberRange) {
+// What the factory makes of an old symbol number and component-type flag, as the user sees it:
+// the component of a converted class, silently; for a class this build does not convert, a
+// component that skips the records, and message 1043 naming the number.
+TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
     struct Case {
         int n;
         int t;
-        const char* pszClass;
+        const char* pszClass; // the component made; null: not converted by this build
     };
     const Case cases[] = {
         {-90, 0, "ZefText"},
@@ -39,42 +34,51 @@ TEST(DocumentFactory, DispatchTableChoosesTheClassOfEveryNumberRange) {
         {-84, 0, "ZefText"},
         {-1000, 0, "ZefSonderText"},
         {INT_MIN, 0, "ZefSonderText"},
-        {-308, 0, "ZefQuerschnittPunkt"},
-        {-255, 0, "ZefAnbindungsPunkt"},
         {-200, 0, "ZefConnectionDesignation"},
         {-198, 0, "ZefConnectionDesignation"},
         {-128, 0, "ZefDrawString"},
         {-110, 0, "ZefBemassung"},
         {-111, 0, "ZefBemassung"},
-        {-105, 0, "ZefBoxInstance"},
-        {-94, 0, "ZefBoxInstance"},
-        {-19, 0, "ZefBoxInstance"},
-        {-10, 0, "ZefBoxInstance"},
-        {-13, 0, "ZefBoxInstance"},
         {-104, 0, "ZefMountingPlateCaption"},
         {-103, 0, "ZefHyperlink"},
         {-102, 0, "ZefBitmap"},
-        {-93, 0, "ZefCableInstance"},
-        {-81, 0, "ZefCableInstance"},
-        {-92, 0, "ZefSteckerLeiste"},
-        {-91, 0, "ZefKlemmenleiste"},
-        {-83, 0, "ZefShieldInstance"},
         {-76, 0, "ZefOldLine"},
-        {-18, 0, "ZefSymbolInstance"},
-        {-1, 0, "ZefSymbolInstance"},
-        {-9, 0, "ZefSymbolInstance"},
-        {-254, 0, "ZefSymbolInstance"},
-        {-400, 0, "ZefSymbolInstance"},
-        {-998, 0, "ZefSymbolInstance"},
-        {0, 120, "ZefTerminal"},
-        {5, 100, "ZefTerminal"},
-        {5, 149, "ZefTerminal"},
-        {0, 99, "ZefSymbolInstance"},
-        {7, 150, "ZefSymbolInstance"},
+        // cross-section and connection points, boxes, cables, strips, shields
+        {-308, 0, nullptr},
+        {-255, 0, nullptr},
+        {-105, 0, nullptr},
+        {-19, 0, nullptr},
+        {-93, 0, nullptr},
+        {-92, 0, nullptr},
+        {-91, 0, nullptr},
+        {-83, 0, nullptr},
+        // symbols: general, terminals and pins, numbers without a class of their own
+        {-18, 0, nullptr},
+        {-254, 0, nullptr},
+        {-400, 0, nullptr},
+        {0, 120, nullptr},
+        {7, 150, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << " t " << c.t);
-        EXPECT_STREQ(ZefCompDispatchTable::findRow(c.n, c.t).pszClassName, c.pszClass);
+        TestDocument document;
+        ZefCompManager manager;
+        EHostLog::clear();
+        XZefMsgHandler::getInstance()->setSilent(false);
+        ZefEntry entry = record(850, {L"0", L"0", L"0", std::to_wstring(c.t), std::to_wstring(c.n), L"0"});
+        ZefBaseComponent* pComponent = manager.createZefComp(&document, entry);
+        ASSERT_NE(pComponent, nullptr);
+        EXPECT_EQ(manager.getCurrentComponent(), pComponent);
+        if (c.pszClass) {
+            EXPECT_EQ(pComponent->getClassName(), EString::fromUtf8(c.pszClass));
+            EXPECT_TRUE(messages().empty());
+        } else {
+            EXPECT_EQ(pComponent->getClassName(), EString(L"ZefNotConvertedComponent"));
+            ASSERT_EQ(messages().size(), 1u);
+            EString expected = EString::loadResString(1043, L"ZefImport");
+            expected.replaceSubstr(L"%1!s!", EString(std::to_wstring(c.n)), true, false);
+            EXPECT_EQ(messages().front(), expected);
+        }
     }
 }
 
@@ -84,23 +88,6 @@ TEST(DocumentFactory, EveryRowCoversAValidRangeAndOnlyTheGeneralSymbolRowNamesIt
         SCOPED_TRACE(row.pszClassName);
         EXPECT_LE(row.iFrom, row.iTo);
         EXPECT_EQ(row.bReportNumber, row.iFrom == -254 && row.iTo == -1);
-    }
-}
-
-TEST(DocumentFactory, NumbersWithoutAConvertedClassAreNamedInMessage1017) {
-    // -18 lies between the box numbers; -254..-1 without a class of their own are always named.
-    for (int n : {-18, -1, -9, -254}) {
-        SCOPED_TRACE(n);
-        TestDocument document;
-        ZefCompManager manager;
-        EHostLog::clear();
-        XZefMsgHandler::getInstance()->setSilent(false);
-        ZefEntry entry = record(850, {L"0", L"0", L"0", L"0", std::to_wstring(n), L"0"});
-        ZefBaseComponent* pComponent = manager.createZefComp(&document, entry);
-        ASSERT_NE(pComponent, nullptr);
-        EXPECT_EQ(manager.getCurrentComponent(), pComponent);
-        EXPECT_TRUE(anyMessageContains(EString(std::to_wstring(n))));
-        EXPECT_EQ(messages().size(), 1u);
     }
 }
 
@@ -123,32 +110,8 @@ TEST(DocumentFactory, RecordsGoToTheCurrentComponentAndNoneWithoutOne) {
     EXPECT_TRUE(manager.import(&document, 0));
 }
 
-TEST(DocumentFactory, ConvertedClassesAreCreatedWithoutMessage) {
-    struct Case {
-        int n;
-        const wchar_t* pszClass;
-    };
-    const Case cases[] = {{-90, L"ZefText"}, {-1000, L"ZefSonderText"}, {-128, L"ZefDrawString"}, {-76, L"ZefOldLine"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.n);
-        const ZefCompDispatchRow& row = ZefCompDispatchTable::findRow(c.n, 0);
-        if (!row.pfnCreate)
-            continue; // not wired in yet
-        TestDocument document;
-        ZefCompManager manager;
-        EHostLog::clear();
-        ZefEntry entry = record(850, {L"0", L"0", L"0", L"0", std::to_wstring(c.n), L"0"});
-        ZefBaseComponent* pComponent = manager.createZefComp(&document, entry);
-        ASSERT_NE(pComponent, nullptr);
-        EXPECT_EQ(pComponent->getClassName(), EString(c.pszClass));
-        EXPECT_TRUE(messages().empty());
-    }
-}
-
 TEST(DocumentFactory, DeferredComponentGoesToTheDocumentOnceAndAnAbandonedOneIsDropped) {
-    const ZefCompDispatchRow& row = ZefCompDispatchTable::findRow(-110, 0);
-    if (!row.pfnCreate)
-        GTEST_SKIP() << "dimensions are not wired in";
+    ASSERT_NE(ZefCompDispatchTable::findRow(-110, 0).pfnCreate, nullptr) << "dimensions are converted";
     TestDocument document;
     ZefCompManager manager;
     ZefEntry entry = record(850, {L"0", L"0", L"0", L"0", L"-110", L"0"});

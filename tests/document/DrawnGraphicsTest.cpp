@@ -436,7 +436,7 @@ TEST(DrawnDrawString, FunctionTextSelectorsAndGroupKey)
 // as empty or 0, and imports without reading past the record.
 TEST(DrawnShortRecords, EveryRecordWithoutValues)
 {
-    struct Case { int symbol; int record; int preceding; const char* drawn; };
+    struct Case { int symbol; int record; int preceding; const char* drawn; }; // drawn: the objects made
     const Case cases[] = {
         {-76, 102, 0, ""},                    // end offset 0: no line
         {-102, 202, 0, "DmgImage"},           // no file name: an image without a file
@@ -445,20 +445,25 @@ TEST(DrawnShortRecords, EveryRecordWithoutValues)
         {-128, 280003, 0, ""},
         {-103, 203001, 0, "DmgHyperlink"},
         {-103, 203002, 0, "DmgHyperlink"},
-        {-111, 114, 0, ""},
-        {-111, 109, 0, ""},
-        {-111, 109, 109, ""},
+        // a dimension without its values is drawn on its own, of length 0
+        {-111, 114, 0, "DmgGroup,DmgLine,DmgText"},
+        {-111, 109, 0, "DmgGroup,DmgLine,DmgText"},
+        {-111, 109, 109, "DmgGroup,DmgLine,DmgText"},
         {-199, 118, 0, "DMConnectionDefinitionPoint"},
         {-999, 105, 0, "DmgText"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.symbol << " / " << c.record);
         DrawnProject project;
+        const std::size_t before = project.json()["objects"].size();
         project.feed({makeRecord(850, {L"400", L"400", L"0", L"0", std::to_wstring(c.symbol), L"0"}),
                       makeRecord(c.record, {}, c.preceding)});
         project.finish();
-        if (*c.drawn) {
-            EXPECT_EQ(project.objects(c.drawn).size(), 1u);
-        }
+        // The classes of the objects the component made, in the order made ("" for none).
+        const nlohmann::json objects = project.json()["objects"];
+        std::string made;
+        for (std::size_t i = before; i < objects.size(); ++i)
+            made += (made.empty() ? "" : ",") + objects[i]["class"].get<std::string>();
+        EXPECT_EQ(made, c.drawn);
     }
 }

@@ -5,6 +5,8 @@
 
 #include "HostRunner.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -93,20 +95,27 @@ TEST(HostCli, FileThatIsNoModuleIsRefused)
     std::remove(notModule.c_str());
 }
 
-TEST(HostCli, LogFileHoldsOneJsonObjectPerLine)
+// The log holds what the module handed to the host, one JSON object per line: here the
+// messages of an import whose exchange file does not exist, with their severity.
+TEST(HostCli, LogFileHoldsTheMessagesAsJsonLines)
 {
-    const std::string log = ::testing::TempDir() + "q7host_log_" + std::to_string(::getpid()) + ".jsonl";
-    const HostRun run = runHost({"--log", log, "set-severity", "4", "get-severity"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string dir = ::testing::TempDir() + "q7host_log_" + std::to_string(::getpid());
+    const std::string log = dir + ".jsonl";
+    const HostRun run = runHost({"--log", log, "import-project", dir + "/NONE.ZEF", "--target", dir + "/none.q7p"});
+    EXPECT_EQ(run.status, 2) << run.err;
     std::ifstream in(log);
     ASSERT_TRUE(in.good()) << "no log written";
     std::string line;
-    int lines = 0;
+    int missingFile = 0;
     while (std::getline(in, line)) {
-        ++lines;
-        EXPECT_EQ(line.front(), '{') << line;
-        EXPECT_EQ(line.back(), '}') << line;
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(entry.is_object()) << line;
+        if (entry["kind"] == "message" && contains(entry["text"].get<std::string>(), "NONE.ZEF")) {
+            ++missingFile;
+            EXPECT_TRUE(entry["severity"].is_number_integer()) << line;
+        }
     }
+    EXPECT_GE(missingFile, 1) << "no message names the missing file";
     std::remove(log.c_str());
 }
 
@@ -134,11 +143,66 @@ TEST(HostCli, GlobalOptionsThatCannotBeUsedAreNamed)
     EXPECT_EQ(ok.status, 0) << ok.err;
 }
 
-TEST(HostCli, UnknownVerbIsAUsageError)
+// Before, an option of q7host given after a verb was refused with an unexplained status 109.
+TEST(HostCli, GlobalOptionsMayStandAnywhereOnTheLine)
 {
-    const HostRun run = runHost({"no-such-verb"});
-    EXPECT_NE(run.status, 0);
-    EXPECT_FALSE(run.err.empty());
+    const std::string log = ::testing::TempDir() + "q7host_anywhere_" + std::to_string(::getpid()) + ".jsonl";
+    const std::vector<std::vector<std::string>> lines = {
+        {"--log", log, "set-severity", "2", "get-severity"},
+        {"set-severity", "2", "--log", log, "get-severity"},
+        {"set-severity", "2", "get-severity", "--log", log},
+        {"set-severity", "2", "get-severity", "--log=" + log},
+    };
+    for (const auto& args : lines) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        std::remove(log.c_str());
+        const HostRun run = runHost(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "severity 2\n");
+        EXPECT_TRUE(std::ifstream(log).good()) << "the log was not written";
+    }
+    std::remove(log.c_str());
+}
+
+// Each use of a verb runs with its own arguments, in the order given.
+TEST(HostCli, AVerbMayBeGivenMoreThanOnce)
+{
+    const HostRun run = runHost({"get-severity", "set-severity", "2", "get-severity", "set-severity", "5", "get-severity"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "severity 99\nseverity 2\nseverity 5\n");
+}
+
+// A mistake anywhere on the line is named and nothing runs: no verb's output appears.
+TEST(HostCli, UsageErrorsAreNamedAndExitWithOne)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {{"no-such-verb"}, "unknown verb no-such-verb"},
+        {{}, "name a verb"},
+        {{"get-severity", "set-severity"}, "set-severity"},
+        {{"get-severity", "--bogus"}, "--bogus"},
+        {{"get-severity", "import-project", "P.ZEF"}, "--target"},
+        {{"get-severity", "--log"}, "--log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const HostRun run = runHost(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(contains(run.err, c.named)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(HostCli, HelpOfAVerbShowsItsOptionsAndTheExitStatuses)
+{
+    const HostRun run = runHost({"import-project", "--help"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* word : {"--target", "--overwrite", "Exit status"})
+        EXPECT_TRUE(contains(run.out, word)) << "missing " << word << " in\n" << run.out;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // q7host import-project as a user runs it: the demo project, its database file checked
 // against expectations written by hand (structure, pages, old lines and texts, the bitmap, the
 // cover page's special texts, the drawing string, the dimension chain and the connection
-// designations), two runs giving the same bytes, a master-data-only import, and an old project
-// whose bitmap name climbs out of its folder.
+// designations), two runs and two folders giving the same bytes, a master-data-only import, an
+// old project whose bitmap name climbs out of its folder, fluid and electrical projects in one
+// run, an existing or unwritable target, files that cannot be copied and the log of a run.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +47,17 @@ fs::path workDir(const std::string& name)
 }
 
 fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
+
+// An old project folder with the demo's catalogues, the given parameters and exchange file.
+fs::path oldProject(const fs::path& dir, const std::string& parameters, const std::string& exchangeFile)
+{
+    fs::create_directories(dir);
+    for (const char* name : {"KABEL.KLB", "STECKER.KLS"})
+        fs::copy_file(demoDir() / name, dir / name);
+    std::ofstream(dir / "projekt.v5s", std::ios::binary) << parameters;
+    std::ofstream(dir / "P.ZEF", std::ios::binary) << exchangeFile;
+    return dir / "P.ZEF";
+}
 
 std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
 {
@@ -400,4 +415,230 @@ TEST(ImportProjectHost, BareFileNamesAreFoundInTheCurrentFolder)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("not found"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(project / "demo.q7p"));
+}
+
+// The fluid parameters of the old project (1662 the fluid device-tag check, 1900 the hydraulic
+// wire numbering) apply to a project with fluid content only. Before, the conversion read a flag
+// of its own that no import set, so a fluid project got neither; a later electrical project in
+// the same run must not inherit the fluid state of the one before.
+TEST(ImportProjectHost, FluidRowsFollowTheContentOfEachProjectInOneRun)
+{
+    const fs::path dir = workDir("fluid");
+    const std::string parameters = "1200 5700\r\n1662 3\r\n1900 H\r\n";
+    const fs::path fluid = oldProject(dir / "fluid", parameters, "4001 fluid\r\n901 1\r\n902 22\r\n");
+    const fs::path electrical = oldProject(dir / "electrical", parameters,
+                                           "4001 electrical\r\n901 1\r\n902 1\r\n850 400,400,0,0,-76,0\r\n"
+                                           "102 400,0,1,1,0,0\r\n");
+    const ImportRun run = runImport({"import-project", fluid.string(), "--target", (dir / "f.q7p").string(),
+                                     "import-project", electrical.string(), "--target", (dir / "e.q7p").string()},
+                                    dir);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+
+    struct Expected
+    {
+        const char* file;
+        bool fluid;
+    };
+    for (const Expected& e : {Expected{"f.q7p", true}, Expected{"e.q7p", false}}) {
+        SCOPED_TRACE(e.file);
+        const nlohmann::json db = nlohmann::json::parse(slurp(dir / e.file));
+        EXPECT_EQ(db["settings"]["XDtcDeviceTagCheck.Fluid.ActivateDeviceTagCheck"]["values"],
+                  nlohmann::json({e.fluid}));
+        const nlohmann::json& wire = db["schemes"]["WireNumberingLog.Schema"];
+        EXPECT_EQ(wire["schemes"].contains("VEMORA5_Hydraulics"), e.fluid) << wire;
+        EXPECT_EQ(wire["lastUsed"], e.fluid ? "VEMORA5_Hydraulics" : "Standard") << wire;
+    }
+}
+
+// The database file names its database by the file name only, so the same project written in two
+// folders gives the same bytes (before, the folder stood in the file and on macro boxes).
+TEST(ImportProjectHost, TheSameProjectInTwoFoldersGivesTheSameBytes)
+{
+    const fs::path dir = workDir("folders");
+    std::vector<std::string> files;
+    for (const char* folder : {"first", "second/deeper"}) {
+        const fs::path target = dir / folder / "demo.q7p";
+        fs::create_directories(target.parent_path());
+        const ImportRun run =
+            runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        files.push_back(slurp(target));
+    }
+    EXPECT_EQ(files[0], files[1]);
+    EXPECT_EQ(nlohmann::json::parse(files[0])["database"]["file"], "demo.q7p");
+}
+
+// An existing target is replaced only with --overwrite; without it nothing is imported.
+TEST(ImportProjectHost, AnExistingTargetIsReplacedOnlyWhenAskedTo)
+{
+    struct Case
+    {
+        bool overwrite;
+        int status;
+    };
+    for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+        SCOPED_TRACE(c.overwrite);
+        const fs::path dir = workDir(c.overwrite ? "overwrite" : "keep");
+        const fs::path target = dir / "demo.q7p";
+        std::ofstream(target) << "the user's own file\n";
+        std::vector<std::string> args = {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target",
+                                         target.string()};
+        if (c.overwrite)
+            args.push_back("--overwrite");
+        const ImportRun run = runImport(args, dir);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.overwrite) {
+            EXPECT_EQ(nlohmann::json::parse(slurp(target))["database"]["kind"], "project");
+        } else {
+            EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("--overwrite"), std::string::npos) << run.err;
+            EXPECT_EQ(slurp(target), "the user's own file\n");
+            EXPECT_FALSE(fs::exists(dir / "demo")); // nothing was imported
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+// A database file that cannot be written is a failure (before, q7host said so and exited 0), and
+// no half-written file is left.
+TEST(ImportProjectHost, ADatabaseFileThatCannotBeWrittenExitsWithOne)
+{
+    const fs::path dir = workDir("unwritable");
+    const fs::path target = dir / "demo.q7p";
+    fs::create_directories(target / "in the way"); // a folder where the file should go
+    const ImportRun run = runImport(
+        {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string(), "--overwrite"}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("could not be written to " + target.string()), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(target / "in the way"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A bitmap or linked document that cannot be copied into the project's folders is named with
+// its source and its target, and the import goes on (before, the project silently referred to a
+// file that was not there).
+TEST(ImportProjectHost, AFileThatCannotBeCopiedIsReported)
+{
+    const fs::path dir = workDir("nocopy");
+    const fs::path project = dir / "old";
+    const fs::path source = oldProject(project, "1200 5700\r\n",
+                                       "4001 copies\r\n901 1\r\n902 1\r\n922 PMANUAL.PDF\r\n"
+                                       "850 400,400,0,0,-102,0\r\n202 800,400,0,0,PLOGO.BMP\r\n");
+    fs::copy_file(demoDir() / "LOGO.BMP", project / "LOGO.BMP");
+    std::ofstream(project / "MANUAL.PDF") << "a manual\n";
+    // Folders stand where the copies should go; the old one is older than its source.
+    const fs::path target = dir / "out" / "p.q7p";
+    for (const char* place : {"img/LOGO.BMP", "doc/MANUAL.PDF"}) {
+        fs::create_directories(dir / "out" / "p" / place / "x");
+        fs::last_write_time(dir / "out" / "p" / place, fs::last_write_time(project / "LOGO.BMP") - std::chrono::hours(1));
+    }
+    const ImportRun run = runImport({"import-project", source.string(), "--target", target.string()}, dir);
+    EXPECT_EQ(run.status, 2) << run.err; // a warning makes the import answer false
+    for (const char* name : {"LOGO.BMP", "MANUAL.PDF"}) {
+        SCOPED_TRACE(name);
+        int named = 0;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("warning: ", 0) == 0 && line.find(std::string("old\\") + name) != std::string::npos &&
+                line.find(std::string("\\") + name, line.find(" to ")) != std::string::npos)
+                ++named;
+        EXPECT_EQ(named, 1) << run.err;
+    }
+    const nlohmann::json db = nlohmann::json::parse(slurp(target));
+    EXPECT_EQ(objectsOf(db, "DmgImage").size(), 1u); // the import went on
+}
+
+// The log of a run holds what the module handed to the host; the project update action is
+// handed the project file that was written (before, its name got the extension twice).
+TEST(ImportProjectHost, LogShowsTheProjectUpdateOfTheFileWritten)
+{
+    const fs::path dir = workDir("log");
+    const fs::path target = dir / "demo.q7p";
+    const fs::path log = dir / "host.jsonl";
+    const ImportRun run = runImport(
+        {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string(), "--log", log.string()}, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string handed;
+    std::istringstream lines(slurp(log));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry["kind"] == "action" && entry["text"] == "XPrjActionProjectUpdate")
+            handed = entry["params"][0][0].get<std::string>();
+    }
+    std::string expected = target.string(); // as the module writes paths
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+    EXPECT_EQ(handed, expected);
+    EXPECT_TRUE(fs::exists(target));
+}
+
+// The structure of the new project follows the old project's structure records (956 pages,
+// 957 devices, 958 terminals, 963 interruption points, 966 cables), its fluid content and old
+// parameters (1647 the fluid structure, 1279 nested device tags): what a user finds in the
+// project object's structure and in the separator settings.
+TEST(ImportProjectHost, ProjectStructureFollowsTheOldStructureRecords)
+{
+    const nlohmann::json tail = {20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019};
+    auto withTail = [&tail](std::vector<int> ids) {
+        nlohmann::json list = ids;
+        for (const auto& id : tail)
+            list.push_back(id);
+        return list;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string records;    // structure records after the header
+        std::string parameters; // projekt.v5s lines after its header
+        bool fluid;             // a fluid page
+        std::map<std::string, nlohmann::json> descriptions;
+        std::map<std::string, bool> flags;
+        std::map<std::string, bool> separators; // separator settings "ESBase.BmkSet.<key>"
+    };
+    const std::vector<Case> cases = {
+        {"none", "", "", false,
+         {{"10002", nlohmann::json::array()}, {"10004", nlohmann::json::array()}, {"10050", {11012, 11013}},
+          {"10070", {11012, 11013}}, {"10055", withTail({})}, {"10075", withTail({})}},
+         {{"TakeOverPageNumberToDeviceTag", false}},
+         {{"SetSeparatorInNormalDevTags", false}, {"SetSeparatorInTerminalDevTags", true},
+          {"SetSeparatorAtCableDevTags", true}, {"SetSeparatorInFluidDevTags", false}}},
+        {"pages by plant", "956 2\r\n", "", false,
+         {{"10002", {1100, 1101, 1102, 1103}}, {"10050", {10002, 11012, 11013}}, {"10070", {10002, 10004, 11012, 11013}}},
+         {},
+         {}},
+        {"devices by page number", "957 1\r\n", "", false,
+         {{"10055", withTail({})}, {"10075", withTail({})}},
+         {{"TakeOverPageNumberToDeviceTag", true}},
+         {{"SetSeparatorInNormalDevTags", false}}},
+        {"cables by location", "957 5\r\n966 2\r\n", "", false,
+         {{"10061", withTail({10004})}, {"10081", withTail({10002, 10004})}},
+         {{"SpecialDINModeForCables", true}},
+         {{"SetSeparatorInNormalDevTags", true}, {"SetSeparatorAtCableDevTags", true}}},
+        {"fluid structure of a fluid project", "957 2\r\n", "1647 30\r\n", true,
+         {{"10063", withTail({10005})}, {"10083", withTail({10005})}, {"10055", withTail({10002, 10004})}},
+         {},
+         {}},
+        {"fluid structure of an electrical project", "957 2\r\n", "1647 30\r\n", false,
+         {{"10063", withTail({10002, 10004})}, {"10083", withTail({10002, 10004})}},
+         {},
+         {}},
+        {"nested device tags", "957 2\r\n", "1279 1\r\n", false, {}, {{"NormalDeviceTagsNested", true}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = workDir(std::string("structure_") + std::to_string(&c - cases.data()));
+        const fs::path source = oldProject(dir / "old", "1200 5700\r\n" + c.parameters,
+                                           "4001 structure\r\n" + c.records + "901 1\r\n902 " +
+                                               (c.fluid ? "22" : "1") + "\r\n");
+        const ImportRun run = runImport({"import-project", source.string(), "--target", (dir / "s.q7p").string()}, dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json db = nlohmann::json::parse(slurp(dir / "s.q7p"));
+        const nlohmann::json structure = objectsOf(db, "DMProject").at(0)["structure"];
+        for (const auto& [id, list] : c.descriptions)
+            EXPECT_EQ(structure["descriptions"][id], list) << id;
+        for (const auto& [flag, value] : c.flags)
+            EXPECT_EQ(structure["flags"][flag], value) << flag;
+        for (const auto& [key, value] : c.separators)
+            EXPECT_EQ(db["settings"]["ESBase.BmkSet." + key]["values"], nlohmann::json({value})) << key;
+    }
 }

@@ -1,7 +1,8 @@
 // The project import through the import interface, with faults the platform injects: an
 // analyse pass that fails, missing catalogues, a cancel in the middle of the page pass, a
 // host exception during the completion, and imports one after the other (nothing of the first
-// reaches the second: old parameters, cable naming, name formats).
+// reaches the second: old parameters, cable naming, name formats, the function-definition
+// library); the finishing parts, a failing pass and the norm conversion.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,14 @@
 #include <appshell/AfActionManager.h>
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
+#include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
 #include <objhandles/IDMChangeInfoManager.h>
 #include <objhandles/IDMUndoRedo.h>
 #include <objhandles/Q7Faults.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <services/XCSProjectTransformState.h>
 #include <sysio/ELocalPath.h>
 #include <taskmeter/EProgress.h>
 #include <v5import/IV5ZefImport.h>
@@ -30,6 +33,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,6 +100,14 @@ protected:
         int n = 0;
         for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
             if (e.severity == severity && e.text.find(part) != std::wstring::npos)
+                ++n;
+        return n;
+    }
+    static int countAsserts(const std::wstring& text)
+    {
+        int n = 0;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Assert))
+            if (e.text == text)
                 ++n;
         return n;
     }
@@ -197,6 +209,154 @@ TEST_F(ImportProjectInterface, SecondImportInheritsNothingOfTheFirst)
     EXPECT_FALSE(ProjectImport::s_projectHasFluid);
     EXPECT_TRUE(ProjectImport::s_parameterSets.empty());
     EXPECT_EQ(ZefSettings::getProjectSettings().count(1215), 0u);
+    // Operations after a project import see no function-definition library of it.
+    EXPECT_EQ(ProjectImport::s_fctDefLibraryIndex, 0);
+}
+
+// The connection designation of a project carries the function-definition library that project
+// embedded. Before, an import whose library index could not be found used the index the import
+// before it had left.
+TEST_F(ImportProjectInterface, FunctionDefinitionLibraryIndexIsNotInheritedFromTheImportBefore)
+{
+    const char* const designation = "4001 designation\r\n901 1\r\n902 1\r\n850 400,400,0,0,-76,0\r\n"
+                                    "102 4000,0,1,1,0,0\r\n850 2000,400,0,0,-199,0\r\n118 0,2,0,1,BK\r\n";
+    auto libraryOfThePoint = [this]() {
+        const DbDatabaseId db = targetDatabase();
+        const nlohmann::json file = Q7DatabaseFile::toJson(db);
+        for (const auto& o : file["objects"])
+            if (o["class"] == "DMConnectionDefinitionPoint")
+                return o.value("fctDefLibrary", -1);
+        return -2;
+    };
+    ASSERT_TRUE(importProject(makeProject("library_first", designation)));
+    EXPECT_EQ(libraryOfThePoint(), 1); // the library the project embedded
+
+    Q7Faults::arm("EsProject::getFctDefLibraryIndex", Q7FaultAction::Invalid, 0, 1);
+    importProject(makeProject("library_second", designation));
+    EXPECT_EQ(countAsserts(L"VEMASSERT (0) failed"), 1);
+    EXPECT_EQ(libraryOfThePoint(), 0);
+}
+
+namespace {
+
+// The parts of the finishing, in the order begun: the bracketed tail of every progress title
+// that has one (" [1]" … " [27]").
+std::vector<std::string> finishingParts()
+{
+    std::vector<std::string> parts;
+    for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Progress)) {
+        const std::string title = e.text.toUtf8();
+        const std::size_t bracket = title.rfind(" [");
+        if (bracket != std::string::npos && !e.params.empty() && e.params[0].second == L"begin")
+            parts.push_back(title.substr(bracket + 1));
+    }
+    return parts;
+}
+
+std::vector<std::string> expectedParts(bool normConversion)
+{
+    std::vector<std::string> parts = {"[1]"};
+    for (int pass = 2; pass <= 25; ++pass)
+        if (pass != 12 && pass != 21) // no pass 12; [21a] and [21b] only for fluid projects
+            parts.push_back("[" + std::to_string(pass) + "]");
+    if (normConversion)
+        parts.push_back("[26]");
+    parts.push_back("[27]");
+    return parts;
+}
+
+} // namespace
+
+// The finishing after the last page: its parts in order, each shown also where its pass has no
+// work; a macro project (old state 3) gets no connection update, yet its finishing parts run.
+TEST_F(ImportProjectInterface, FinishingRunsItsPartsInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        const char* state; // record 959, "" for none
+        int connectionUpdates;
+    };
+    for (const Case& c : {Case{"plain", "", 2}, Case{"state1", "959 1\r\n", 2}, Case{"macro", "959 3\r\n", 1}}) {
+        SCOPED_TRACE(c.name);
+        EHostLog::clear();
+        Q7Faults::reset();
+        const std::string file = std::string("4001 finishing\r\n") + c.state + "901 1\r\n902 1\r\n";
+        EProgress progress;
+        EXPECT_TRUE(importProject(makeProject(std::string("finishing_") + c.name, file), &progress));
+        EXPECT_EQ(finishingParts(), expectedParts(false));
+        // [1] updates the connections unless the project is a macro project; [27] always does.
+        EXPECT_EQ(Q7Faults::passes("IEsConnectionUpdateManager::updateConnections"), c.connectionUpdates);
+        EXPECT_TRUE(actionRan(L"XEGActionUpdatePathNumbering")); // [22] runs for every project
+    }
+}
+
+// A pass whose work fails with a host exception ends the finishing: the import fails, the
+// half-made project is removed and no later part runs.
+TEST_F(ImportProjectInterface, AFailingFinishingPassEndsTheImport)
+{
+    Q7Faults::arm("AfAction::execute:XEGActionUpdatePathNumbering", Q7FaultAction::Throw, 0, 1);
+    EProgress progress;
+    EXPECT_FALSE(importProject(makeProject("failing_pass", s_twoPages), &progress));
+    const std::vector<std::string> parts = finishingParts();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_EQ(parts.back(), "[22]");
+    EXPECT_EQ(targetDatabase(), DB_ID_NONE);
+    EXPECT_FALSE(actionRan(L"XPrjActionProjectUpdate"));
+    EXPECT_GE(countMessages(4, EString::loadResString(584, L"ZefImport").substr(0, 10)), 1);
+}
+
+// The norm conversion a user asks for: allowed by old parameter 1215 = 0, the project is made
+// under the name with the company's appendix and the host converts it, named by the plain name;
+// forbidden (1215 not 0, or missing), the project keeps its name and message 593 says why.
+TEST_F(ImportProjectInterface, NormConversionFollowsParameter1215)
+{
+    ESettings::defineSetting(L"COMPANY.ZefImport.NormConvert.ProjectNameAppendix", ESettings::TypeString, {L"_IEC"},
+                             {});
+    struct Case
+    {
+        const char* name;
+        const char* parameters;
+        bool normConversion;
+        bool converted;
+    };
+    const Case cases[] = {
+        {"allowed", "1200 5700\r\n1215 0\r\n", true, true},
+        {"forbidden", "1200 5700\r\n1215 1\r\n", true, false},
+        {"missing", "1200 5700\r\n", true, false},
+        {"not asked", "1200 5700\r\n1215 0\r\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EHostLog::clear();
+        XCSProjectTransformState::reset();
+        const fs::path dir = makeProject(std::string("norm_") + (c.normConversion ? "" : "off_") + c.name, s_twoPages);
+        std::ofstream(dir / "old" / "projekt.v5s", std::ios::binary) << c.parameters;
+        zefimportprojectdata request;
+        request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
+        request.displayName = request.sourceFile;
+        request.targetFile = ELocalPath::toModulePath((dir / "new.q7p").string());
+        request.normConversion = c.normConversion;
+        EProgress progress;
+        request.progress = &progress;
+        const bool answer = m_import->importProject(request);
+
+        const EString appended = ELocalPath::toModulePath((dir / "new_IEC.q7p").string());
+        EXPECT_EQ(EsDatabaseInterface::getId(appended) != DB_ID_NONE, c.converted);
+        EXPECT_EQ(EsDatabaseInterface::getId(request.targetFile) != DB_ID_NONE, !c.converted);
+        const auto& calls = XCSProjectTransformState::calls();
+        ASSERT_EQ(calls.size(), c.converted ? 1u : 0u);
+        if (c.converted) {
+            EXPECT_EQ(calls[0].schemeName, request.targetFile); // the name without the appendix
+            EXPECT_EQ(calls[0].text, EString::loadResString(132, L"ZefImport"));
+        }
+        const bool refused = c.normConversion && !c.converted;
+        EXPECT_EQ(countMessages(4, EString::loadResString(593, L"ZefImport").substr(0, 20)), refused ? 1 : 0);
+        EXPECT_EQ(answer, !refused); // a message makes the import answer false
+        const std::vector<std::string> parts = finishingParts();
+        EXPECT_EQ(parts, expectedParts(c.normConversion));
+    }
+    ESettings::removeSetting(L"COMPANY.ZefImport.NormConvert.ProjectNameAppendix");
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "frame/Module.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "forms/ZefMacroPlaceholderManager.h"
 
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
@@ -74,13 +75,19 @@ TEST(Module, RegistersModuleObjectAndImportInterface)
     EXPECT_TRUE(AfInterfaceManager::getInstance()->isRegistered(L"ZefImport"));
 }
 
-TEST(Module, InitAndGuiInitAnswerTrue)
+// Starting the module makes the macro placeholder manager; stopping it destroys it again.
+TEST(Module, InitMakesThePlaceholderManagerAndExitDestroysIt)
 {
     AfModule* module = AfModule::findModule(L"ZefImport");
     ASSERT_NE(module, nullptr);
-    EXPECT_TRUE(module->init());
-    EXPECT_TRUE(module->initGui());
     EXPECT_TRUE(module->exit());
+    ASSERT_FALSE(ZefMacroPlaceholderManager::hasInstance());
+    EXPECT_TRUE(module->init());
+    EXPECT_TRUE(ZefMacroPlaceholderManager::hasInstance());
+    EXPECT_TRUE(module->initGui());
+    EXPECT_TRUE(ZefMacroPlaceholderManager::hasInstance());
+    EXPECT_TRUE(module->exit());
+    EXPECT_FALSE(ZefMacroPlaceholderManager::hasInstance());
 }
 
 TEST(Module, ExitDestroysTheSingletonsAndMayBeRepeated)

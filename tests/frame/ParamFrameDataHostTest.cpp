@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,21 +49,25 @@ TEST(ReadFrameDataHost, CompleteRecord)
 TEST(ReadFrameDataHost, IncompleteRecordTakesTheBuiltInRow)
 {
     const HostRun run = runHost({"read-frame-data", fixtureDir("frame-partial")});
-    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.status, 2); // the operation answered false
     for (const char* line : {"frameNumber: 5\n", "firstColumnWidth: 54\n", "columnWidth: 36\n", "columnCount: 10\n",
                              "fixedColumnCount: true\n", "complete: false\n"})
         EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;
-    EXPECT_TRUE(has(run.err, "incomplete")) << run.err;
+    EXPECT_TRUE(has(run.err, "readProjectFrameData answered false")) << run.err;
 }
 
 TEST(ReadFrameDataHost, MissingParameterFile)
 {
     const std::string dir = ::testing::TempDir() + "q7host_params_empty_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
+    // The station has no settings directory: the module names the file it misses in the
+    // project directory, and the operation answers false.
     const HostRun run = runHost({"read-frame-data", dir});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(has(run.err, "no projekt.v5s in " + dir)) << run.err;
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 2);
+    std::string named = dir + "/projekt.v5s"; // as the module writes paths
+    std::replace(named.begin(), named.end(), '/', '\\');
+    EXPECT_TRUE(has(run.err, named)) << run.err;
+    EXPECT_TRUE(has(run.out, "complete: false\n")) << run.out;
 }
 
 TEST(ReadFrameDataHost, ClearAfterReading)

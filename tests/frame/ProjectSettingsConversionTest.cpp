@@ -1,15 +1,19 @@
 // Old project parameters converted into the settings of a fresh project: every case runs a set
 // of parameter values through ZefProjektParam::import and checks what the project's database
 // file shows afterwards (settings, scheme settings with the scheme they landed in, layers) and
-// the language lists the project was given.
+// the language lists the project was given. The fluid-content flag the conversion consults is
+// set the way an import sets it: by the analyse pass of a project exchange file with or without
+// a fluid page.
 
 #include "ParamTestSupport.h"
 
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefProjektParam.h"
+#include "project/ProjectImport.h"
 
 #include <modelcore/DMSettingNodeHandle.h>
 
+#include <fstream>
 #include <sstream>
 
 using namespace paramtest;
@@ -72,6 +76,16 @@ struct Case {
     std::vector<Expect> expects;
     bool fluid;
 };
+
+// Runs the analyse pass of a one-page project, whose page is a fluid page (old page type 22) or
+// a schematic (1), as the project import does before it converts the parameters.
+void analyseOnePageProject(bool fluid)
+{
+    const std::string file = makeDir() + "/P.ZEF";
+    std::ofstream(file, std::ios::binary) << "4001 one page\r\n901 1\r\n902 " << (fluid ? "22" : "1") << "\r\n";
+    ProjectImport importer(EFileName(wide(file)), nullptr, EFileName(wide(file + ".q7p")), false, false);
+    ASSERT_TRUE(importer.analyseFile());
+}
 
 std::string textHeight(int size)
 {
@@ -344,9 +358,8 @@ TEST_P(ProjectSettingsConversionTest, WritesWhatTheProjectShows)
         ZEFPARAMDATA data(static_cast<std::uint16_t>(p.type), wide(p.value), wide(p.target));
         ASSERT_TRUE(params.add(p.number, data));
     }
-    ZefProjektParam::setProjectHasFluid(tc.fluid);
+    analyseOnePageProject(tc.fluid);
     ASSERT_TRUE(params.import(db));
-    ZefProjektParam::setProjectHasFluid(false);
 
     for (const Expect& e : tc.expects) {
         switch (e.kind) {

@@ -51,7 +51,7 @@ std::string readAll(const std::string& path) {
 TEST_F(StoreTest, TinyDatabaseFileHasTheDocumentedShape) {
     const DbDatabaseId db = buildTiny();
     const nlohmann::json expected = nlohmann::json::parse(R"({
-      "database": {"id": 1, "kind": "project", "name": "Tiny", "file": "/tmp/Tiny.q7p", "visible": true},
+      "database": {"id": 1, "kind": "project", "name": "Tiny", "file": "Tiny.q7p", "visible": true},
       "settings": {"Gui.Count": {"type": "int", "defaults": [3], "values": [4]}},
       "schemes": {"Cable.Numbering": {"lastUsed": "Standard",
                                       "schemes": {"Standard": {"Prefix": {"type": "string", "values": ["W"]}}}}},
@@ -97,7 +97,9 @@ TEST_F(StoreTest, DatabaseFileReadsBackIntoANewDatabase) {
 
     nlohmann::json before = Q7DatabaseFile::toJson(db);
     nlohmann::json after = Q7DatabaseFile::toJson(again);
-    EXPECT_EQ(after["database"]["file"], path);
+    // The file names the database without its folder; the database read belongs to its file.
+    EXPECT_EQ(after["database"]["file"], "store-roundtrip.json");
+    EXPECT_EQ(EsDatabaseInterface::getPath(again), EString::fromUtf8(path));
     before.erase("database");
     after.erase("database");
     EXPECT_EQ(after, before);

@@ -7,6 +7,7 @@
 #include <drawmodel/DmgLineHandle.h>
 #include <drawmodel/DmgTextHandle.h>
 #include <objhandles/Q7Faults.h>
+#include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 
@@ -155,7 +156,8 @@ TEST_F(MacroPage, BoxIsNamedAfterThePageAndFramesAllItsObjects)
     EXPECT_EQ(box["properties"]["23002.0"], "variant A");
     EXPECT_EQ(box["properties"]["23003.0"], "group 1");
     EXPECT_EQ(box["properties"]["23004.0"], nlohmann::json({{"0", "Motor starter"}}));
-    EXPECT_EQ(box["properties"]["23005.0"], m_file.toUtf8()); // the project the macro comes from
+    // The project the macro comes from, by the name the host shows: its file name, no folder.
+    EXPECT_EQ(box["properties"]["23005.0"], EFileName(m_file).getFileName(true).toUtf8());
     EXPECT_EQ(box["references"], nlohmann::json::array({line.getObjectId(), text.getObjectId()}));
     EXPECT_EQ(box["referencesActive"], true);
     EXPECT_EQ(box["insertionPointActive"], true);

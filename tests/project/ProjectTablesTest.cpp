@@ -59,18 +59,8 @@ TEST(FormParameterTable, FifteenRowsInReadingOrder)
     EXPECT_EQ(g_zefFormParameterTable[14].oldType, 28);
 }
 
-TEST(FinishPassTable, PartsInOrderWithoutTwelve)
-{
-    std::vector<std::wstring> labels;
-    for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
-        labels.push_back(g_zefFinishPassTable[i].label);
-    const std::vector<std::wstring> expected = {L" [2]",  L" [3]",   L" [4]",   L" [5]",  L" [6]",  L" [7]",
-                                                L" [8]",  L" [9]",   L" [10]",  L" [11]", L" [13]", L" [14]",
-                                                L" [15]", L" [16]",  L" [17]",  L" [18]", L" [19]", L" [20]",
-                                                L" [21a]", L" [21b]", L" [22]", L" [23]", L" [24]", L" [25]"};
-    EXPECT_EQ(labels, expected);
-}
-
+// The order the passes run in is checked where it shows: the progress parts of an import
+// (FinishingRunsItsPartsInOrder in the end-to-end tests).
 TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
 {
     struct Case {
@@ -89,6 +79,7 @@ TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
         {L" [21a]", ZefPassCondition::FluidWireNumbering, ZefPassErrors::Propagate},
         {L" [22]", ZefPassCondition::Always, ZefPassErrors::Propagate},
     };
+    EXPECT_EQ(g_zefFinishPassTableSize, 24u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label, c.label + wcslen(c.label)));
         const ZefFinishPassRow* row = nullptr;

@@ -52,23 +52,7 @@ int fluidCraftOfComponentType(int iType) {
 
 ZefBaseComponent::~ZefBaseComponent() { m_articleRecords.clear(); }
 
-bool ZefBaseComponent::isFluidComponentType(int iComponentType) {
-    switch (iComponentType) {
-    case 180:
-    case 181:
-    case 184:
-    case 185:
-    case 188:
-    case 189:
-    case 192:
-    case 193:
-    case 250:
-    case 251:
-    case 252:
-    case 253: return true;
-    default: return false;
-    }
-}
+bool ZefBaseComponent::isFluidComponentType(int iComponentType) { return fluidCraftOfComponentType(iComponentType) != 0; }
 
 bool ZefBaseComponent::addEntry(ZefEntry& entry) {
     const int iRecord = entry.getRecordNumber();

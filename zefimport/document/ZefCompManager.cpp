@@ -42,8 +42,10 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     const bool bConverted = row.pfnCreate != nullptr;
     m_pComponent = bConverted ? row.pfnCreate(pDocument) : ZefNotConvertedComponent::createObject(pDocument);
 
+    // A class this build does not convert says so; a number without a class of its own is
+    // named as becoming a general symbol.
     if (!bConverted || row.bReportNumber) {
-        EString text = EString::loadResString(1017, L"ZefImport");
+        EString text = EString::loadResString(bConverted ? 1017 : 1043, L"ZefImport");
         text.replaceSubstr(L"%1!s!", decimal(n), true, false);
         outputRecordMessage(entry, text);
     }

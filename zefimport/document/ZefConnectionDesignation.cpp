@@ -84,7 +84,8 @@ bool ZefConnectionDesignation::adjustFunctionDefinitionTag(ConnectionDefinitionP
         hPoint.setManualPlacementType(2);
     hPoint.setFctDef(ZefPageLink::getFctDefLibraryIndex(), cableLineTag(), true);
     // A point whose symbol offers property instance set 2 shows that set.
-    if (hPoint.getFieldBool("propertyConfigurationInstanceSet2"))
+    const SymbolHandle hSymbol = hPoint.getSymbol();
+    if (hSymbol.isValid() && hSymbol.isPropertyConfigurationInstanceSet(2))
         hPoint.setSelectedPropertyInstanceSet(2);
     if (pDesignation) {
         pDesignation->m_textAttributes.setLayer(406);

@@ -9,6 +9,7 @@
 
 #include <drawmodel/DmgTextHandle.h>
 #include <projmodel/DMGroupReference.h>
+#include <projmodel/DMForm.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/PlaceHolderTextHandle.h>
 #include <sysio/EFileName.h>
@@ -43,8 +44,8 @@ bool ZefPageLink::isGraphicalFormPage(const ZefBaseDocument* pDocument)
 
 int ZefPageLink::getFormDocumentType(const DmgDocumentHandle& hDocument)
 {
-    const FormHandle hForm = handle_cast<FormHandle>(hDocument);
-    return hForm.isValid() ? static_cast<int>(hForm.getFieldInt("documentType")) : 0;
+    const DMFormBase hForm(handle_cast<FormHandle>(hDocument));
+    return hForm.isValid() ? static_cast<int>(hForm.getDocumentType()) : 0;
 }
 
 void ZefPageLink::setCableText(ZefBaseDocument*, const EMultiLangString&) {}

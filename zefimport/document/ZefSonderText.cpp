@@ -152,7 +152,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
     if (n == -1295 || n == -1219) {
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
         const FrameHandle hFrame = handle_cast<FrameHandle>(hDocument);
-        const bool bLadder = !hFrame.isValid() || hFrame.getFieldBool("ladderDirection", true);
+        const bool bLadder = !hFrame.isValid() || hFrame.getLadderDirection();
         const unsigned short own = n == -1295 ? 19006 : 19005;
         const unsigned short other = n == -1295 ? 19005 : 19006;
         hInstance.setPropId(bLadder ? own : other);

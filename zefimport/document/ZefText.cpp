@@ -217,13 +217,12 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
 
     hText.setContents(m_text);
     if (bBoxText) {
-        hText.setFieldPoint("box", EPoint(m_textAttributes.getCharWidth() * iBoxChars,
-                                          m_textAttributes.getTextHeight() * iBoxLines * 1.9));
+        hText.setBox(m_textAttributes.getCharWidth() * iBoxChars, m_textAttributes.getTextHeight() * iBoxLines * 1.9);
         m_textAttributes.setUseTextBox(true);
     }
     createTextPlacement(hDocument, hText, isEECText(m_text));
     if (m_bLanguageMode)
-        hText.setFieldInt("languageMode", 1);
+        hText.setLanguageMode(1);
     if (!hText.getPage().isValid())
         DmgDocumentHandle(hDocument).addMember(hText, false, true);
     if (m_iTextRecord == -1601 && !ZefPageLink::isPage(pDocument)) {

@@ -16,6 +16,8 @@ public:
     static ZefMacroPlaceholderManager* getInstance();
     // Deletes the instance when there is one and clears the pointer; nothing otherwise.
     static void deinit();
+    // Whether the instance exists (the module makes it when the host starts the module).
+    static bool hasInstance() { return sm_pInstance != nullptr; }
 
     virtual ~ZefMacroPlaceholderManager();
 

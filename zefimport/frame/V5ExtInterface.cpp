@@ -3,7 +3,6 @@
 
 #include "frame/V5ExtInterface.h"
 
-#include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 
 V5ExtInterface::V5ExtInterface() : m_pLanguageTool(L"V5LanguageTool", L"V5ExtInterface", 43) {}
@@ -18,8 +17,7 @@ void V5ExtInterface::setRequestLanguage(const EString& language)
 
 void V5ExtInterface::reportNotAvailable(const wchar_t* operation)
 {
-    XZefMsgHandler::getInstance()->outputMessage(
-        EString::formatted(L"The operation %s is not available in this build of module ZefImport.", operation));
+    ZefErrorManager::getInstance()->outputMessage(1040, ZefErrorManager::SeverityError, operation);
 }
 
 int V5ExtInterface::getResultSeverity()

@@ -4,6 +4,8 @@
 #include "frame/V5ExtInterface.h"
 #include "frame/ZefSettings.h"
 
+#include <sysio/EDir.h>
+
 int V5ExtInterface::getFormTypeCount(const EString& /*formFile*/)
 {
     reportNotAvailable(L"getFormTypeCount");
@@ -15,9 +17,19 @@ void V5ExtInterface::getFormTypes(const EString& /*formFile*/, std::set<uint8_t>
     reportNotAvailable(L"getFormTypes");
 }
 
-void V5ExtInterface::getOldInstallationDrives(std::vector<EString>& /*drives*/, bool /*nVariant*/)
+void V5ExtInterface::getOldInstallationDrives(std::vector<EString>& drives, bool nVariant)
 {
-    reportNotAvailable(L"getOldInstallationDrives");
+    // The drives "C:" to "Z:" whose root holds the old installation's folder of the asked
+    // variant; the drive mask only tells whether there are drives at all.
+    drives.clear();
+    if (EDir::getLogicalDrives() == 0)
+        return;
+    const wchar_t* const folder = nVariant ? L"\\VEMORA4\\N" : L"\\VEMORA4\\M";
+    for (wchar_t letter = L'C'; letter <= L'Z'; ++letter) {
+        const EString root = EString(1, letter) + L":";
+        if (EDir::existDir(root + folder))
+            drives.push_back(root);
+    }
 }
 
 void V5ExtInterface::clearProjectSettings()

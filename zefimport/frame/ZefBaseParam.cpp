@@ -2,6 +2,7 @@
 
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
@@ -171,19 +172,8 @@ bool ZefBaseParam::fillParamList(const wchar_t* listName)
     const bool bExpected = (list == L"PROJECT_SETTINGS");
     ZEF_ASSERT(bExpected, kSource);
 
-    ESNodeHandle node(L"COMPANY.ZefImport.PropertyMapping");
-    const int count = static_cast<int>(node.getCountOfDefaults(list));
-    int read = 0;
-    for (int i = 0; i < count; ++i) {
-        EString line = node.getStringSetting(list, i);
-        const int comment = line.findFirst(L';');
-        if (comment >= 0)
-            line = line.left(comment);
-        line.trim();
-        if (line.isEmpty())
-            continue;
-        ++read;
-
+    const std::vector<EString> lines = ZefLanguageMap::readMappingList(list);
+    for (const EString& line : lines) {
         const int eq = line.findFirst(L'=');
         if (eq < 0)
             continue;
@@ -214,7 +204,7 @@ bool ZefBaseParam::fillParamList(const wchar_t* listName)
             data.target = target.mid(8);
         }
     }
-    return read > 0;
+    return !lines.empty();
 }
 
 bool ZefBaseParam::checkSettingMapping(const ZEFPARAMDATA& data)

@@ -47,12 +47,7 @@ void ZefImportHelper::getSymbolConversionTable(std::map<EString, EString>& datab
     secondDatabases.clear();
     firstFlags.clear();
     secondFlags.clear();
-    ESNodeHandle node(kConversionNode);
-    const int count = node.getCountOfValues(kEntries);
-    for (int i = 0; i < count; ++i) {
-        const EString value = node.getStringSetting(kEntries, i);
-        if (value.isEmpty())
-            continue;
+    for (const EString& value : getNonEmptyValues(kConversionNode, kEntries)) {
         EStringTokenizer fields(value, L";");
         const EString origin = fields.getToken(0);
         databases[origin] = fields.getToken(1);
@@ -349,4 +344,34 @@ void ZefImportHelper::doAutomaticNormConversion(const DMHandleBase& project, con
     if (transform.isNull() || !project.isValid(false))
         return;
     transform->transformProject(project, schemeName, progress, text);
+}
+
+std::vector<EString> ZefImportHelper::getNonEmptyValues(const EString& nodeName, const EString& list)
+{
+    std::vector<EString> values;
+    const ESNodeHandle node(nodeName);
+    const int count = node.getCountOfValues(list);
+    for (int i = 0; i < count; ++i) {
+        EString value = node.getStringSetting(list, i);
+        if (!value.isEmpty())
+            values.push_back(std::move(value));
+    }
+    return values;
+}
+
+std::map<EString, EString> ZefImportHelper::readFormMapping()
+{
+    std::map<EString, EString> mapping;
+    try {
+        for (const EString& value : getNonEmptyValues(L"COMPANY.ZefImport.FormMapping", L"Table")) {
+            EStringTokenizer names(value, L";");
+            const EString oldName = names.getToken(0);
+            if (!oldName.isEmpty())
+                mapping[oldName] = names.getToken(1);
+        }
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        mapping.clear();
+    }
+    return mapping;
 }

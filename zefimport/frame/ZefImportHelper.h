@@ -87,6 +87,13 @@ public:
     static void doAutomaticNormConversion(const DMHandleBase& project, const EString& schemeName,
                                           EProgress* progress, const EString& text);
 
+    // ---- settings lists
+    // The values of a list setting of a node of the settings tree that are not empty, in order.
+    static std::vector<EString> getNonEmptyValues(const EString& node, const EString& list);
+    // The company's form mapping ("COMPANY.ZefImport.FormMapping", values "old;new"): old form
+    // name to new form name; empty when the settings cannot be read.
+    static std::map<EString, EString> readFormMapping();
+
 private:
     static bool getSymbolDatabasePathFromSetting(EString& database, bool& firstFlag, bool& secondFlag,
                                                  const EString& origin);

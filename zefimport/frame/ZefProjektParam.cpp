@@ -1,10 +1,12 @@
 #include "frame/ZefProjektParam.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefImportHelper.h"
 #include "frame/ZefProjectParamConversionTable.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
 #include "document/ZefTextAttributes.h"
+#include "project/ProjectImport.h"
 
 #include <confstore/ESNodeHandle.h>
 #include <corekit/EBaseException.h>
@@ -19,8 +21,6 @@
 
 #include <memory>
 #include <new>
-
-bool ZefProjektParam::s_bProjectHasFluid = false;
 
 namespace {
 
@@ -75,28 +75,10 @@ ZefProjektParam* ZefProjektParam::createObject()
 
 // ---- the conversion ------------------------------------------------------------
 
-void ZefProjektParam::readFormMapping()
-{
-    try {
-        ESNodeHandle node(L"COMPANY.ZefImport.FormMapping");
-        const int count = static_cast<int>(node.getCountOfValues(L"Table"));
-        for (int i = 0; i < count; ++i) {
-            const EString value = node.getStringSetting(L"Table", i);
-            EStringTokenizer parts(value, L";");
-            const EString oldName = parts.getToken(0);
-            if (oldName.isEmpty())
-                continue;
-            m_formMapping[oldName] = parts.getToken(1);
-        }
-    } catch (EBaseException& e) {
-        e.fixMessage();
-        m_formMapping.clear();
-    }
-}
-
 bool ZefProjektParam::import(unsigned long databaseId)
 {
-    readFormMapping();
+    for (const auto& names : ZefImportHelper::readFormMapping())
+        m_formMapping[names.first] = names.second;
 
     m_ulDatabaseId = databaseId;
     delete m_pSettingNode;
@@ -134,8 +116,9 @@ bool ZefProjektParam::import(unsigned long databaseId)
         int first = 0;
         const int count = ZefProjectParamConversionTable::findRows(number, first);
         bool own = count > 0;
+        // The fluid-content flag is the project import's, set by its analyse pass.
         if (own && ZefProjectParamConversionTable::getRow(first).eSpecial == ZefConvSpecial::FluidWireNumbering &&
-            !s_bProjectHasFluid)
+            !ProjectImport::s_projectHasFluid)
             own = false;
         if (!own) {
             Import(number, data);
@@ -247,7 +230,7 @@ void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const Zef
         break;
     }
     case ZefConvValue::FluidFlag:
-        value = s_bProjectHasFluid ? 1 : 0;
+        value = ProjectImport::s_projectHasFluid ? 1 : 0;
         break;
     case ZefConvValue::None:
         return;

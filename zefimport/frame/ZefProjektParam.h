@@ -52,11 +52,6 @@ public:
     bool hasSettingNode() const { return m_pSettingNode != nullptr; }
     const std::map<EString, EString>& getFormMapping() const { return m_formMapping; }
 
-    // The fluid-content flag of the running project import; the fluid rows of the
-    // conversion consult it.
-    static void setProjectHasFluid(bool fluid) { s_bProjectHasFluid = fluid; }
-    static bool getProjectHasFluid() { return s_bProjectHasFluid; }
-
     // Splits a cross-section text into its value and unit number ("mm²" 1, "qmm" 2,
     // "AWG" 3, "mm" 4, "KCM" 5, none 0).
     static void getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text);
@@ -64,7 +59,6 @@ public:
 private:
     void setSchemePreSelCables(const EString& scheme, const EString& setting, const EString& value);
     void mapV5FormToT6Form(const EString& oldName, EString& newName) const;
-    void readFormMapping();
 
     void convertRow(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void convertSpecial(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
@@ -86,6 +80,4 @@ private:
     IXTrSettings* m_pTrSettings = nullptr;
     std::vector<EString> m_languageList;
     EString m_schemeDescription;
-
-    static bool s_bProjectHasFluid;
 };

@@ -40,10 +40,12 @@ void ZefSettings::readProjectSettings(const EString& directory)
         readParameterFile(path);
         return;
     }
-    // The station's settings directory; a missing file there is reported by the reader.
+    // The station's settings directory; a missing file there is reported by the reader. A
+    // station without that directory has no second place to look: the reader then names the
+    // file missing in the project directory.
     EString stationDir = ESettings::getStringSetting(kStationSettingsDirectory, 0);
     stationDir = EPathMap::substitutePath(stationDir);
-    readParameterFile(stationDir + kParameterFile);
+    readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile);
 }
 
 bool ZefSettings::importProjectSettings(unsigned long databaseId)

@@ -5,25 +5,13 @@
 #include "frame/ZefTrace.h"
 
 #include <fillinlogic/XEsPlaceHolderManager.h>
-#include <objhandles/Q7Store.h>
+#include <projmodel/DMPlaceHolderTextQuery.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/PlaceHolderTextHandle.h>
 
 namespace {
 
 const wchar_t* const kSource = L"ZefV5GetParameterSet";
-
-// Whether an object lies inside a document: the document itself or one of its owners.
-bool belongsTo(const DMHandleBase& object, const DbObjectId& document)
-{
-    DbObjectId owner = object.getOwner();
-    for (int depth = 0; !owner.isNull() && depth < 64; ++depth) {
-        if (owner == document)
-            return true;
-        owner = DMHandleBase(owner).getOwner();
-    }
-    return false;
-}
 
 } // namespace
 
@@ -115,23 +103,21 @@ void ZefV5GetParameterSet::exchangePagePlaceHolderIds(PageHandle& page)
 {
     if (!page.isValid())
         return;
-    const DbDatabaseId db = page.getDatabaseId();
-    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
-        PlaceHolderTextHandle text(DbObjectId(db, id));
-        if (text.isA(PlaceHolderTextHandle::q7ClassName()) && belongsTo(text, page.getDbObjectId()))
+    DMPlaceHolderTextQuery query(page.getDatabaseId(), 0);
+    if (query.getPlaceHolderText(page) != 0)
+        return;
+    for (PlaceHolderTextHandle text : query)
+        if (text.isValid())
             exchangePlaceHolderPropertyID(text);
-    }
 }
 
 void ZefV5GetParameterSet::exchangeFormPlaceHolderIds(FormHandle& form)
 {
-    if (!form.isValid())
-        return;
-    // The form's elements are the objects it holds directly, in their order.
-    const DbDatabaseId db = form.getDatabaseId();
-    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
-        PlaceHolderTextHandle text(DbObjectId(db, id));
-        if (text.getOwner() == form.getDbObjectId() && text.isA(PlaceHolderTextHandle::q7ClassName()))
+    // The form's elements by index, those that are placeholder texts.
+    const int count = form.getElementCount();
+    for (int i = 0; i < count; ++i) {
+        PlaceHolderTextHandle text = handle_cast<PlaceHolderTextHandle>(form.getElement(i));
+        if (text.isValid())
             exchangePlaceHolderPropertyID(text);
     }
 }

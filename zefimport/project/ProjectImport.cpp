@@ -3,6 +3,7 @@
 #include "document/ZefBitmap.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefImportHelper.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
@@ -40,22 +41,6 @@ bool ProjectImport::s_fluidUserDefined = false;
 unsigned char ProjectImport::s_fctDefLibraryIndex = 0;
 std::map<EString, std::shared_ptr<ZefV5GetParameterSet>> ProjectImport::s_parameterSets;
 
-namespace {
-
-// Fluid component types (hydraulics, pneumatics, lubrication, cooling).
-bool isFluidComponentType(int type)
-{
-    switch (type) {
-    case 180: case 181: case 184: case 185: case 188: case 189: case 192: case 193:
-    case 250: case 251: case 252: case 253:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 int ProjectImport::storageLocationAndCorrectName(EString& name)
 {
     EFileName file(name);
@@ -70,23 +55,18 @@ ProjectImport::ProjectImport(const EFileName& sourceFile, EProgress* progress, c
       m_bPotentialArrowVariant(potentialArrowVariant), m_bFrameNumbers(frameNumbers)
 {
     setProgress(progress);
-    // Fluid handling follows this project only.
+    // Fluid handling and the function-definition library follow this project only.
     s_projectHasFluid = false;
-    try {
-        ESNodeHandle node(L"COMPANY.ZefImport.FormMapping");
-        const int count = node.getCountOfValues(L"Table");
-        for (int i = 0; i < count; ++i) {
-            EStringTokenizer tokens(node.getStringSetting(L"Table", i), L";");
-            if (tokens.countTokens() >= 1)
-                m_mapFormMapping[tokens.getToken(0)] = tokens.getToken(1);
-        }
-    } catch (EBaseException& e) {
-        e.fixMessage();
-        m_mapFormMapping.clear();
-    }
+    s_fctDefLibraryIndex = 0;
+    m_mapFormMapping = ZefImportHelper::readFormMapping();
 }
 
-ProjectImport::~ProjectImport() = default;
+ProjectImport::~ProjectImport()
+{
+    // Operations after a project import (catalogues, contactor definitions) must not use the
+    // function-definition library of a project they do not belong to.
+    s_fctDefLibraryIndex = 0;
+}
 
 int ProjectImport::getStructureValue(int record) const
 {
@@ -182,7 +162,7 @@ bool ProjectImport::analyse(ZefEntry& entry)
         if (entry.getFieldCount() < 5)
             return true;
         m_iCurrentSymbolNumber = entry.getFieldInt(4);
-        if (isFluidComponentType(entry.getFieldInt(3)))
+        if (ZefBaseComponent::isFluidComponentType(entry.getFieldInt(3)))
             s_projectHasFluid = true;
         return true;
     case 853:

@@ -98,7 +98,10 @@ public:
     const std::vector<EString>& getDocuments() const { return m_vecDocuments; }
     int getStructureValue(int record) const;
 
-    // Statics shared by the import.
+    // Statics shared by the import. The fluid-content flag has this one owner: every project
+    // import starts with it clear, its analyse pass sets it, and the parameter conversion, the
+    // structure and the finishing read it. The function-definition library index is that of
+    // the running project import, 0 outside one.
     static bool s_projectHasFluid;
     static bool s_fluidUserDefined;
     static unsigned char s_fctDefLibraryIndex;
@@ -115,11 +118,11 @@ private:
     void registerPlotFrame(const EString& name);
     void readSymbolFileNames(ZefEntry& entry, int row);
     void copyReferencedFile(const EString& oldName, bool isBitmap);
+    static void copyIntoProject(const EFileName& source, const EFileName& destination);
     // The storage location of an old file name (the bitmap's: 1 project, 2 master data,
     // 3 absolute), with its marker character removed.
     static int storageLocationAndCorrectName(EString& name);
     void runProjectUpdateAction();
-    void runNormConversion(EProgress* progress, const EString& text);
     // The component being built: imported into the current page, created from a record, and
     // the manager that receives its records.
     bool importCurrentComponent();

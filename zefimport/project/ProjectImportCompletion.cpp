@@ -26,7 +26,6 @@
 #include <projmodel/SymbolLibraryHandle.h>
 #include <projstore/EsProject.h>
 #include <services/IEsConnectionUpdateManager.h>
-#include <services/IXCSProjectTransform.h>
 #include <projstore/EsFileNameUtility.h>
 #include <sysio/EDir.h>
 #include <sysio/EFile.h>
@@ -101,7 +100,7 @@ void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
     const EString sourceName = getFileName().getDir() + L"\\" + EFileName(name).getFileName(true);
     if (!ZefBitmap::staysInsideFolder(name)) {
         // A name that climbs out of the project's folders is never used as a destination.
-        ZefErrorManager::getInstance()->outputMessage(588, 4, oldName);
+        ZefErrorManager::getInstance()->outputMessage(1042, 4, oldName);
         return;
     }
     EString destination;
@@ -120,7 +119,15 @@ void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
     // A destination that does not exist yet is always written; an existing one only when the
     // source is newer.
     if (!EFile::getStatus(destination, destinationStatus) || sourceStatus.m_mtime > destinationStatus.m_mtime)
-        EFileName(sourceName).copyToFile(destination);
+        copyIntoProject(EFileName(sourceName), EFileName(destination));
+}
+
+void ProjectImport::copyIntoProject(const EFileName& source, const EFileName& destination)
+{
+    // The database refers to the copy: a copy that failed (no room, no right) is said, so
+    // that the missing file does not go unnoticed.
+    if (!source.copyToFile(destination))
+        ZefErrorManager::getInstance()->outputMessage(1041, 2, source.getFullName(), destination.getFullName());
 }
 
 // ---------------------------------------------------------------- master data
@@ -281,11 +288,12 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     // Linked documents go into the project's document folder.
     for (const EString& document : m_vecDocuments) {
         if (!ZefBitmap::staysInsideFolder(document)) {
-            ZefErrorManager::getInstance()->outputMessage(588, 4, document);
+            ZefErrorManager::getInstance()->outputMessage(1042, 4, document);
         } else {
+            // A missing source is passed over silently, as linked documents are optional.
             const EFileName source(oldDirectory + L"\\" + document);
-            EFileName destination(documentDirectory + L"\\" + source.getFileName(true));
-            source.copyToFile(destination);
+            if (source.existFile())
+                copyIntoProject(source, EFileName(documentDirectory + L"\\" + source.getFileName(true)));
         }
         if (progress)
             progress->step(100);
@@ -333,7 +341,8 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
                 if (forbid != 0)
                     ZefErrorManager::getInstance()->outputMessage(593, 4, m_targetFileCopy.getFullName());
                 else
-                    runNormConversion(progress, text);
+                    ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), progress,
+                                                               text);
                 if (progress)
                     progress->endPart();
             }
@@ -385,8 +394,14 @@ void ProjectImport::runProjectUpdateAction()
     AfAction* action = AfActionManager::getInstance()->findAction(L"XPrjActionProjectUpdate", true);
     if (!action)
         return;
+    // The action is handed the project file that is written: the target, given the project
+    // extension only when its name does not end in it already.
+    EString projectFile = m_targetFile.getFullName();
+    const EString extension = EsFileNameUtility::getDotExtension(7);
+    if (!projectFile.upper().endsWith(extension.upper()))
+        projectFile += extension;
     AfActionCallingContext context;
-    context.addParameter(m_targetFile.getFullName() + EsFileNameUtility::getDotExtension(7), EString());
+    context.addParameter(projectFile, EString());
     action->execute(context);
 }
 
@@ -419,13 +434,6 @@ void ProjectImport::removeUnusedMasterData(const EFileName& /*sourceFile*/, doub
     progress.beginPart(share, EString(), 1);
     progress.step(1);
     progress.endPart();
-}
-
-void ProjectImport::runNormConversion(EProgress* progress, const EString& text)
-{
-    AfInterfaceSmartPtr<IXCSProjectTransform> transform(L"IXCSProjectTransform", L"ProjectImport", __LINE__);
-    if (transform.isValid() && m_hProject.isValid())
-        transform->transformProject(m_hProject, m_targetFileCopy.getFullName(), progress, text);
 }
 
 // ---------------------------------------------------------------- components

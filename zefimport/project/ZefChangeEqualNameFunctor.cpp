@@ -51,17 +51,10 @@ void ZefChangeEqualNameFunctor::doChangeFullPageName(PageHandle& page, unsigned 
     if (craft.isEmpty())
         return;
     const EString separator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
-    // The identifying name of a page: its name elements as written.
     EString identifying;
-    const nlohmann::json name = page.getField("name");
-    if (name.is_array())
-        for (const auto& element : name)
-            identifying += EString::fromUtf8(element[1].get<std::string>());
+    page.getIdentifiingName(identifying);
     EsPageNameParser parser(page.getDatabaseId(), 10070);
     EPropertyList list;
     parser.parseName(separator + craft + identifying, list);
-    nlohmann::json elements = nlohmann::json::array();
-    for (const auto& element : list)
-        elements.push_back({element.first.getId(), element.second.getAsString().toUtf8()});
-    page.setField("name", elements);
+    page.setName(list);
 }

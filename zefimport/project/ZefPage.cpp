@@ -4,6 +4,7 @@
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -38,19 +39,6 @@
 
 namespace {
 
-// The markers of one kind configured for schematics-generator macros, empty ones left out.
-std::vector<EString> readMarkers(const ESNodeHandle& node, const EString& name)
-{
-    std::vector<EString> markers;
-    const int count = node.getCountOfValues(name);
-    for (int i = 0; i < count; ++i) {
-        const EString marker = node.getStringSetting(name, i);
-        if (!marker.isEmpty())
-            markers.push_back(marker);
-    }
-    return markers;
-}
-
 bool containsAny(const EString& text, const std::vector<EString>& markers)
 {
     for (const EString& marker : markers)
@@ -67,9 +55,10 @@ ZefPage::ZefPage(ZefProject* project) : m_pProject(project)
     ZefMacroPlaceholderManager::getInstance()->clear();
     // The box lists of the fluid-box and plug-definition-box managers join here with the
     // devices they collect.
-    const ESNodeHandle node(L"USER.V5ZefImport.MacroImport.SchematicsGenerator");
-    m_vecBeginMarkers = readMarkers(node, L"BeginMarker");
-    m_vecEndMarkers = readMarkers(node, L"EndMarker");
+    // The markers configured for schematics-generator macros, empty ones left out.
+    const EString node(L"USER.V5ZefImport.MacroImport.SchematicsGenerator");
+    m_vecBeginMarkers = ZefImportHelper::getNonEmptyValues(node, L"BeginMarker");
+    m_vecEndMarkers = ZefImportHelper::getNonEmptyValues(node, L"EndMarker");
 }
 
 ZefPage::~ZefPage() = default;
@@ -222,13 +211,7 @@ void ZefPage::computeSzPos(const ZefBaseComponent& component, EPoint& result) co
 
 bool ZefPage::getMappedProperty(int record, EPropertyDef& def, EPropDescr& descr) const
 {
-    if (!ZefLanguageMap::getMappedPropertyId(record, descr))
-        return false;
-    EPropertyDef found(descr.getId());
-    if (found.getPropType() == 0)
-        return false;
-    def = found;
-    return true;
+    return ZefLanguageMap::getZefPropertyDef(0, record, def, descr);
 }
 
 EString ZefPage::documentFileText() const
@@ -367,10 +350,8 @@ bool ZefPage::import(const ZefProject* project)
 
         const unsigned long databaseId = project ? project->getDatabaseId() : 0;
         m_hPage = DMPage::create(databaseId, false, 2147483647);
-        nlohmann::json elements = nlohmann::json::array();
-        for (const auto& element : name)
-            elements.push_back({element.first.getId(), element.second.getAsString().toUtf8()});
-        m_hPage.setField("name", elements);
+        m_hPage.setName(name);
+        m_hPage.setChangeInfo(true, true);
 
         unsigned char type = convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iOldPageType));
         if (type == 8 && !m_sFormName.isEmpty())

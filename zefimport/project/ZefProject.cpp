@@ -144,9 +144,8 @@ bool ZefProject::addEntry(ZefEntry& entry)
 
 bool ZefProject::getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const
 {
-    if (!ZefLanguageMap::getMappedPropertyId(oldNumber, descr))
-        return false;
-    return EPropertyDef(descr.getId()).getPropType() != 0;
+    EPropertyDef def;
+    return ZefLanguageMap::getZefPropertyDef(0, oldNumber, def, descr);
 }
 
 void ZefProject::writeHeaderText(int record)

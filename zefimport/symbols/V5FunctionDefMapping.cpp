@@ -1,19 +1,12 @@
 #include "symbols/V5FunctionDefMapping.h"
 
-#include <confstore/ESNodeHandle.h>
+#include "frame/ZefLanguageMap.h"
 
 V5FunctionDefMapping::~V5FunctionDefMapping() = default;
 
 bool V5FunctionDefMapping::initMapping(const wchar_t*) {
-    ESNodeHandle node(L"COMPANY.ZefImport.PropertyMapping");
-    const EString list(L"COMMON");
-    const int count = node.getCountOfDefaults(list);
-    for (int i = 0; i < count; ++i) {
-        EString value = node.getStringSetting(list, i);
-        const int comment = value.findFirst(L';');
-        if (comment >= 0) value = value.left(comment);
-        value.trim();
-        if (value.isEmpty()) continue;
+    const std::vector<EString> values = ZefLanguageMap::readMappingList(L"COMMON");
+    for (const EString& value : values) {
         int number = 0;
         const int equals = value.findFirst(L'=');
         if (equals < 0) {
@@ -24,7 +17,7 @@ bool V5FunctionDefMapping::initMapping(const wchar_t*) {
             addFctDefMap(number, value.mid(equals + 1));
         }
     }
-    return count > 0;
+    return !values.empty();
 }
 
 void V5FunctionDefMapping::addFctDefMap(int oldFunctionNumber, const EString& text) {

@@ -25,4 +25,10 @@ public:
     void setTextInfo(const DmgTextInfo& info);
     void setTextBox(bool bTextBox) { setFieldBool("textBox", bTextBox); }
     bool getTextBox() const { return getFieldBool("textBox"); }
+    // Size of a box text in millimetres: "box" [width, height].
+    void setBox(double dWidth, double dHeight) { setFieldPoint("box", EPoint(dWidth, dHeight)); }
+    EPoint getBox() const { return getFieldPoint("box"); }
+    // How the text shows its languages (0 when never set): "languageMode".
+    void setLanguageMode(int iMode) { setFieldInt("languageMode", iMode); }
+    int getLanguageMode() const { return static_cast<int>(getFieldInt("languageMode")); }
 };

@@ -36,6 +36,9 @@ public:
     int getDockingStyle() const { return static_cast<int>(getFieldInt("dockingStyle")); }
     void setMaster(const DmgBaseTextHandle& hMaster) { setFieldLink("master", hMaster); }
     DbObjectId getMaster() const { return getFieldLink("master"); }
+    // The property configuration (instance set) the text belongs to: "symRefConfiguration".
+    void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
+    int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }
 };
 
 class DMContextPropertyInstance {

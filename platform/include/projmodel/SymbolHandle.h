@@ -14,4 +14,7 @@ public:
     bool setName(const EString& name) { return setFieldText("name", name); }
     int getId() const { return static_cast<int>(getFieldInt("symbolId", -1)); }
     bool setId(short id) { return setFieldInt("symbolId", id); }
+    // Whether the symbol offers property configuration (instance set) n: a property text of
+    // the symbol or of one of its variants belongs to configuration n.
+    bool isPropertyConfigurationInstanceSet(int iSet) const;
 };

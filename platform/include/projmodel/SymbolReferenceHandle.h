@@ -2,6 +2,7 @@
 // A placed symbol: a reference that shows a symbol variant of a symbol library.
 #include <drawmodel/DmgBaseReferenceHandle.h>
 #include <projmodel/DMSymbolData.h>
+#include <projmodel/SymbolHandle.h>
 
 class SymbolReferenceHandle : public DmgBaseReferenceHandle {
 public:
@@ -12,6 +13,9 @@ public:
     // Written as "library", "symbol" and "variant" in the database file.
     void setSymbolData(const DMSymbolData& data);
     DMSymbolData getSymbolData() const;
+    // The symbol shown: the symbol data resolved in the project of the reference's database
+    // (invalid for the base symbols of library 0 and for unknown symbols).
+    SymbolHandle getSymbol() const;
 
     // Selected property-instance set: stored only (0 when never set).
     void setSelectedPropertyInstanceSet(int iSet) { setFieldInt("propertyInstanceSet", iSet); }

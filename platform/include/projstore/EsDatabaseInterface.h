@@ -28,7 +28,8 @@ public:
     static DbDatabaseId getId(const EString& fullName);
     static EString getPath(DbDatabaseId databaseId);
     static EString getName(DbDatabaseId databaseId);
-    // The full name of the database: its file with folder and extension ("" when unknown).
+    // The full name of the database as the host shows it: its file name with extension, without
+    // the folder ("" when unknown).
     static EString getFullDatabaseName(DbDatabaseId databaseId);
 
     // Visibility in the host's project list; a new database is visible.

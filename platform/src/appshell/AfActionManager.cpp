@@ -2,6 +2,7 @@
 #include <appshell/AfCommandLineInterpreter.h>
 
 #include <corekit/EHostLog.h>
+#include <objhandles/Q7Faults.h>
 
 #include <algorithm>
 
@@ -23,7 +24,8 @@ EHostLogEntry recordOf(EHostLogEntry::Kind kind, const EString& text, const AfAc
 bool AfAction::execute(const AfActionCallingContext& context) {
     ++m_count;
     EHostLog::append(recordOf(EHostLogEntry::Kind::Action, m_name, &context));
-    return true;
+    // Fault point "AfAction::execute:<name>": the action fails (or throws) on demand.
+    return Q7Faults::hit("AfAction::execute:" + m_name.toUtf8()) != Q7FaultAction::Invalid;
 }
 
 AfActionManager::AfActionManager() {

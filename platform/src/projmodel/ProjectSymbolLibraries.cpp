@@ -1,13 +1,17 @@
 // The symbol libraries of a project: embedding a library file, the index of a library and the
 // symbols of a symbol data. A project's libraries are its embedded library entries; entry i
-// (from 0) has index i + 1, index 0 being the base symbols every project has.
+// (from 0) has index i + 1, index 0 being the base symbols every project has. Also the symbol a
+// reference shows and the property configurations a symbol offers.
 
+#include <metaquery/DMQueryBase.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
+#include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMProject.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolReferenceHandle.h>
 #include <projstore/EsFileNameUtility.h>
 #include <projstore/EsProject.h>
 #include <projstore/Q7DatabaseFile.h>
@@ -95,4 +99,24 @@ bool EsProject::embedSymbolLibrary(DbDatabaseId databaseId, const EString &fileN
     if (!db || db->kind != "symbolLibrary")
         return false;
     return DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(databaseId, name, library);
+}
+
+SymbolHandle SymbolReferenceHandle::getSymbol() const {
+    if (!isValid())
+        return SymbolHandle();
+    return getSymbolData().getSymbol(DMProject::getProject(getDatabaseId()));
+}
+
+bool SymbolHandle::isPropertyConfigurationInstanceSet(int iSet) const {
+    if (!isValid())
+        return false;
+    // The property texts of the symbol itself and of the objects it holds (its variants).
+    std::vector<DMHandleBase> owners = {*this};
+    for (const DbObjectId &id : DMQueryBase(getDatabaseId()).findObjects("", *this))
+        owners.emplace_back(id, 0);
+    for (const DMHandleBase &owner : owners)
+        for (const DMContextPropertyInstanceHandle &text : DMContextPropertyInstance::getEmbedded(owner))
+            if (text.getSymRefConfiguration() == iSet)
+                return true;
+    return false;
 }

@@ -79,6 +79,8 @@ std::vector<EString> EsProject::getFunctionDefinitionLibraries(DbDatabaseId data
 
 bool EsProject::getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, std::uint8_t& index)
 {
+    if (Q7Faults::hit("EsProject::getFctDefLibraryIndex") == Q7FaultAction::Invalid)
+        return false;
     const std::vector<EString> list = getFunctionDefinitionLibraries(databaseId);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] == libraryName) {

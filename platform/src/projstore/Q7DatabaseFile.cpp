@@ -3,6 +3,7 @@
 #include <attrlib/EPropertyDef.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/Q7Store.h>
+#include <sysio/EFileName.h>
 
 #include <cstdio>
 #include <fstream>
@@ -63,9 +64,14 @@ bool Q7DatabaseFile::isReservedFieldName(const std::string& name) {
 
 namespace {
 
-// The parts of the document besides the objects, each under its key.
+// The parts of the document besides the objects, each under its key. The file is named without
+// its folder, so that a database gives the same bytes wherever it is written.
 json databaseInfoJson(const Q7Database& db) {
-    return {{"id", db.id}, {"kind", db.kind}, {"name", db.name.toUtf8()}, {"file", db.file.toUtf8()}, {"visible", db.visible}};
+    return {{"id", db.id},
+            {"kind", db.kind},
+            {"name", db.name.toUtf8()},
+            {"file", EFileName(db.file).getFileName(true).toUtf8()},
+            {"visible", db.visible}};
 }
 
 json settingsJson(const Q7Database& db) {

@@ -1,0 +1,128 @@
+// Typed host operations of the handles that the module calls instead of reading or writing the
+// store's fields: page names and change information, text boxes and language modes, a frame's
+// ladder direction, a form's element list, the placeholder texts of a document and the property
+// configurations a symbol offers. What they store is what the database file shows.
+#include "StoreTestSupport.h"
+
+#include <attrlib/EPropertyList.h>
+#include <drawmodel/DmgGroupHandle.h>
+#include <drawmodel/DmgTextHandle.h>
+#include <objhandles/BaseHandle.h>
+#include <projmodel/DMContextPropertyInstance.h>
+#include <projmodel/DMForm.h>
+#include <projmodel/DMPlaceHolderText.h>
+#include <projmodel/DMPlaceHolderTextQuery.h>
+#include <projmodel/PageHandle.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolReferenceHandle.h>
+
+namespace {
+
+nlohmann::json objectOf(DbDatabaseId db, const DMHandleBase& h) {
+    const nlohmann::json file = Q7DatabaseFile::toJson(db);
+    for (const auto& o : file["objects"])
+        if (o["id"] == h.getObjectId())
+            return o;
+    return nlohmann::json();
+}
+
+TEST_F(StoreTest, PageNameAndChangeInformation) {
+    const DbDatabaseId db = newProject();
+    PageHandle page = DMPage::create(db, false, 2147483647);
+    EPropertyList name;
+    name.setStringProperty(EPropDescr(11012, 0), L"3");
+    name.setStringProperty(EPropDescr(1100, 0), L"A1");
+    page.setName(name);
+    page.setChangeInfo(true, false);
+    EXPECT_EQ(objectOf(db, page)["name"], nlohmann::json::parse(R"([[11012, "3"], [1100, "A1"]])"));
+    EXPECT_EQ(objectOf(db, page)["changeInfo"], nlohmann::json({true, false}));
+    EXPECT_EQ(page.getName(), name);
+    EString identifying = L"stale";
+    page.getIdentifiingName(identifying);
+    EXPECT_EQ(identifying, EString(L"3A1"));
+
+    // A page without a name, and an invalid handle, answer empty.
+    PageHandle unnamed = DMPage::create(db, false, 2147483647);
+    unnamed.getIdentifiingName(identifying);
+    EXPECT_TRUE(identifying.isEmpty());
+    EXPECT_TRUE(PageHandle().getName().isEmpty());
+}
+
+TEST_F(StoreTest, TextBoxLanguageModeAndLadderDirection) {
+    const DbDatabaseId db = newProject();
+    DmgTextHandle text = DmgText::create(db, false, 2147483647);
+    EXPECT_EQ(text.getLanguageMode(), 0);
+    text.setBox(23.5, 6.65);
+    text.setLanguageMode(1);
+    EXPECT_EQ(objectOf(db, text)["box"], nlohmann::json({23.5, 6.65}));
+    EXPECT_EQ(objectOf(db, text)["languageMode"], 1);
+
+    FrameHandle frame(BaseHandle::create(db, "DMFrame").getDbObjectId(), 0);
+    EXPECT_TRUE(frame.getLadderDirection()) << "a frame runs as a ladder unless it says otherwise";
+    frame.setLadderDirection(false);
+    EXPECT_FALSE(frame.getLadderDirection());
+}
+
+TEST_F(StoreTest, ElementsOfAFormAndPlaceholderTextsOfADocument) {
+    const DbDatabaseId db = newProject();
+    FormHandle form = DMForm::create(db, false, 2147483647);
+    PlaceHolderTextHandle direct = DMPlaceHolderText::create(db, false, 2147483647);
+    direct.setOwner(form);
+    DmgGroupHandle group = DmgGroup::create(db, false, 2147483647);
+    group.setOwner(form);
+    PlaceHolderTextHandle inGroup = DMPlaceHolderText::create(db, false, 2147483647);
+    inGroup.setOwner(group);
+    DmgTextHandle plain = DmgText::create(db, false, 2147483647);
+    plain.setOwner(form);
+    FormHandle otherForm = DMForm::create(db, false, 2147483647);
+    PlaceHolderTextHandle elsewhere = DMPlaceHolderText::create(db, false, 2147483647);
+    elsewhere.setOwner(otherForm);
+
+    // The element list: what the form holds directly, in order.
+    ASSERT_EQ(form.getElementCount(), 3);
+    EXPECT_EQ(form.getElement(0), direct);
+    EXPECT_EQ(form.getElement(1), group);
+    EXPECT_EQ(form.getElement(2), plain);
+    EXPECT_FALSE(form.getElement(3).isValid());
+    EXPECT_FALSE(form.getElement(-1).isValid());
+
+    // The placeholder texts of the document, also those of its groups.
+    DMPlaceHolderTextQuery query(db, 0);
+    ASSERT_EQ(query.getPlaceHolderText(form), 0);
+    EXPECT_EQ(std::vector<PlaceHolderTextHandle>(query.begin(), query.end()),
+              std::vector<PlaceHolderTextHandle>({direct, inGroup}));
+    FormHandle empty = DMForm::create(db, false, 2147483647);
+    EXPECT_EQ(query.getPlaceHolderText(empty), 1);
+    EXPECT_TRUE(query.isEmpty());
+}
+
+TEST_F(StoreTest, PropertyConfigurationsOfASymbol) {
+    const DbDatabaseId library = Q7Store::instance().createDatabase("symbolLibrary", L"SYM", L"/tmp/SYM.q7s");
+    SymbolHandle symbol(BaseHandle::create(library, "DMSymbol").getDbObjectId(), 0);
+    BaseHandle variant = BaseHandle::create(library, "DMSymbolVariant");
+    variant.setOwner(symbol);
+    DMContextPropertyInstance::createEmbedded(variant).setSymRefConfiguration(2);
+    DMContextPropertyInstance::createEmbedded(symbol).setSymRefConfiguration(1);
+    SymbolHandle plain(BaseHandle::create(library, "DMSymbol").getDbObjectId(), 0);
+
+    struct Case {
+        const SymbolHandle* symbol;
+        int set;
+        bool offered;
+    };
+    const SymbolHandle none;
+    const Case cases[] = {{&symbol, 2, true}, {&symbol, 1, true}, {&symbol, 3, false},
+                          {&plain, 2, false}, {&none, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        EXPECT_EQ(c.symbol->isPropertyConfigurationInstanceSet(c.set), c.offered);
+    }
+
+    // A reference to a base symbol (library 0) shows no symbol of a library.
+    const DbDatabaseId db = newProject();
+    SymbolReferenceHandle reference = DMSymbolReference::create(db, false, 2147483647);
+    reference.setSymbolData(DMSymbolData(0, 311, 0));
+    EXPECT_FALSE(reference.getSymbol().isValid());
+}
+
+} // namespace
