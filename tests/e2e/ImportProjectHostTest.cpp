@@ -610,7 +610,8 @@ TEST(ImportProjectHost, ProjectStructureFollowsTheOldStructureRecords)
          {{"10055", withTail({})}, {"10075", withTail({})}},
          {{"TakeOverPageNumberToDeviceTag", true}},
          {{"SetSeparatorInNormalDevTags", false}}},
-        {"cables by location", "957 5\r\n966 2\r\n", "", false,
+        // cable names in the DIN format (1307 D); without it cables take the visible tag only
+        {"cables by location", "957 5\r\n966 2\r\n", "1307 D\r\n", false,
          {{"10061", withTail({10004})}, {"10081", withTail({10002, 10004})}},
          {{"SpecialDINModeForCables", true}},
          {{"SetSeparatorInNormalDevTags", true}, {"SetSeparatorAtCableDevTags", true}}},
