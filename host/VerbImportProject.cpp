@@ -2,6 +2,7 @@
 // a new host project database, written as a JSON file, and prints a short summary.
 
 #include "HostContext.h"
+#include "HostDevices.h"
 #include "HostVerb.h"
 
 #include <corekit/EHostLog.h>
@@ -36,6 +37,7 @@ struct Options {
     bool fluidUserDefined = false;
     bool takeFrameNumbers = false;
     bool overwrite = false;
+    std::string list;
 } s_options;
 
 // The project database the import made for the target file: the one of that file, else the
@@ -155,6 +157,9 @@ int run(HostContext& host)
                      s_options.target.c_str());
     }
     printSummary(db, printProjectMessages(db));
+    printDeviceSummary(db);
+    if (s_options.list == "devices")
+        printDeviceList(db);
     if (!written)
         return 1;
     return host.answer(ok, "importProject");
@@ -187,6 +192,9 @@ HostVerbRegistration s_verb({"import-project", "Imports an old project (its proj
                                                "plot frames named by frame numbers are imported too");
                                  verb.add_flag("--overwrite", s_options.overwrite,
                                                "replace the target file when it exists");
+                                 verb.add_option("--list", s_options.list,
+                                                 "after the summary, list what the project holds: devices")
+                                     ->check(CLI::IsMember({"devices"}));
                              },
                              run});
 

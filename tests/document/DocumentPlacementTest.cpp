@@ -225,7 +225,7 @@ TEST(DocumentPlacement, SharedRecordsAreTakenAndOthersRefused) {
     ZefEntry third = record(17, {L"B"});
     component.addEntry(second);
     component.addEntry(third);
-    ASSERT_EQ(component.getArticleRecords().count(1), 1u);
-    EXPECT_EQ(component.getArticleRecords().at(1).getField(0), EString(L"B"));
-    EXPECT_EQ(component.getArticleRecords().size(), 3u); // slots 0, 1 and 9
+    ASSERT_EQ(component.getArtikelList().count(1), 1u);
+    EXPECT_EQ(component.getArtikelList().at(1).getPartNo(), EString(L"B"));
+    EXPECT_EQ(component.getArtikelList().size(), 3u); // slots 0, 1 and 9
 }

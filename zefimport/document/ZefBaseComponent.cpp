@@ -4,6 +4,7 @@
 #include "document/ZefSpecialSymbolTable.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
+#include "project/ZefProject.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
@@ -50,14 +51,16 @@ int fluidCraftOfComponentType(int iType) {
 
 } // namespace
 
-ZefBaseComponent::~ZefBaseComponent() { m_articleRecords.clear(); }
+ZefBaseComponent::~ZefBaseComponent() { m_articles.clear(); }
 
 bool ZefBaseComponent::isFluidComponentType(int iComponentType) { return fluidCraftOfComponentType(iComponentType) != 0; }
 
 bool ZefBaseComponent::addEntry(ZefEntry& entry) {
     const int iRecord = entry.getRecordNumber();
     if (iRecord >= 16 && iRecord <= 25) {
-        m_articleRecords.insert_or_assign(iRecord - 16, entry);
+        V5Artikel article;
+        article.readEntry(entry);
+        m_articles.insert_or_assign(iRecord - 16, article);
         return true;
     }
     switch (iRecord) {
@@ -85,10 +88,50 @@ void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry) {
         entry.getField(i).get(*aTargets[i]);
 }
 
-void ZefBaseComponent::setArticleRecords(const std::map<int, ZefEntry>& records) {
-    if (&records == &m_articleRecords)
+void ZefBaseComponent::setArtikelList(const std::map<int, V5Artikel>& articles) {
+    if (&articles == &m_articles)
         return;
-    m_articleRecords = records;
+    m_articles = articles;
+}
+
+void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction) {
+    if (m_articles.empty())
+        return;
+    ZefProject* pProject = getZefProject();
+    if (hFunction.canHaveArticleData()) {
+        for (const auto& slot : m_articles)
+            slot.second.storeArticleAt(hFunction, static_cast<short>(slot.first + 1), pProject);
+    } else if (pProject) {
+        pProject->storeArticles(hFunction, m_articles);
+    }
+}
+
+void ZefBaseComponent::importArticlesToProject() {
+    ZefProject* pProject = getZefProject();
+    if (m_articles.empty() || !pProject)
+        return;
+    ProjectHandle hProject = pProject->getProjectHandle();
+    for (const auto& slot : m_articles)
+        slot.second.appendArticle(hProject, pProject);
+}
+
+void ZefBaseComponent::storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction) {
+    if (!hFunction.isMainFunction())
+        return;
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
+        pPage->storeMainFunctionForLaterProcessing(hFunction);
+}
+
+void ZefBaseComponent::storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction,
+                                                                         int iComponentType) {
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
+        pPage->storePairCrossReferenceFunctionForLaterProcessing(hFunction, iComponentType);
+}
+
+void ZefBaseComponent::storePairCrossReferenceFluidFunctionForLaterProcessing(const DMFunctionHandle& hFunction,
+                                                                              int iComponentType) {
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
+        pPage->storePairCrossReferenceFluidFunctionForLaterProcessing(hFunction, iComponentType);
 }
 
 bool ZefBaseComponent::isAllowedInDocument(const DmgDocumentHandle& hDocument) {

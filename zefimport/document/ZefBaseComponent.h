@@ -2,6 +2,7 @@
 
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
+#include "symbols/V5Artikel.h"
 
 #include <attrlib/EPropertyList.h>
 #include <corekit/EPoint.h>
@@ -66,10 +67,10 @@ public:
     void setActualDocument(ZefBaseDocument* pDocument) { m_pDocument = pDocument; }
     ZefBaseDocument* getActualDocument() const { return m_pDocument; }
 
-    // The article records 16 to 25 by slot (record number - 16), the later
+    // The articles of records 16 to 25 by slot (record number - 16), the later
     // record of a slot replacing the earlier one.
-    const std::map<int, ZefEntry>& getArticleRecords() const { return m_articleRecords; }
-    void setArticleRecords(const std::map<int, ZefEntry>& records);
+    const std::map<int, V5Artikel>& getArtikelList() const { return m_articles; }
+    void setArtikelList(const std::map<int, V5Artikel>& articles);
 
     // The variant of the special-symbol row of key (symbol number - 1000 * v), else the angle.
     int getWinkel(int iVariant) const;
@@ -90,6 +91,15 @@ protected:
     DMSymbolData getNewSymbolData(double& dDx, double& dDy);
     void setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full, const EPropertyList& visible,
                         const EString& rest);
+    // Writes the articles onto the function (position = slot + 1) when it can carry article
+    // data, else hands them to the project for that function.
+    void importArticles(DMFunctionHandle& hFunction);
+    // Appends every article to the project object itself.
+    void importArticlesToProject();
+    // Lists of the page that its finishing hands to the project; nothing outside pages.
+    void storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction);
+    void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
+    void storePairCrossReferenceFluidFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
 
     // Symbol data and offset (mm) of a negative symbol number.
     DMSymbolData getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const;
@@ -105,6 +115,6 @@ private:
     int m_iBauteilTyp = 0;
     int m_iSchaltzeichenNummer = 0;
     int m_iWinkel = 0;
-    std::map<int, ZefEntry> m_articleRecords;
+    std::map<int, V5Artikel> m_articles;
     int m_iGroupSymbolKey = -1;
 };

@@ -1,5 +1,6 @@
 #include "document/ZefBaseDocument.h"
 
+#include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
 
@@ -33,7 +34,7 @@ ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other)
       m_cableDefinitionLines(other.m_cableDefinitionLines),
       m_connectionDefinitionsWithoutLine(other.m_connectionDefinitionsWithoutLine),
       m_specialPlaceHolderTexts(other.m_specialPlaceHolderTexts), m_cdpsForConnDefLines(other.m_cdpsForConnDefLines),
-      m_blackBoxFunctions(other.m_blackBoxFunctions) {
+      m_blackBoxFunctions(other.m_blackBoxFunctions), m_connDefLineData(other.m_connDefLineData) {
     // Deferred components belong to the document that received them.
 }
 
@@ -48,6 +49,7 @@ ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other) {
     m_specialPlaceHolderTexts = other.m_specialPlaceHolderTexts;
     m_cdpsForConnDefLines = other.m_cdpsForConnDefLines;
     m_blackBoxFunctions = other.m_blackBoxFunctions;
+    m_connDefLineData = other.m_connDefLineData;
     return *this;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ZefBaseComponent;
+class ZefConnDefLineData;
 class ZefProject;
 
 // The base of every imported document: the schematic page, the macro and the
@@ -75,6 +76,8 @@ public:
     bool isPlacedOnCableDefinitionLineOrShielding(const EPoint& point) const;
     void addConnectionDefinitionWithoutLine(const ConnectionDefinitionPointHandle& hPoint);
     void addCdpForConnDefLine(const ConnectionDefinitionPointHandle& hPoint);
+    // A connection definition line drawn by a cable component (a copy is kept).
+    void addConnDefLineData(const ZefConnDefLineData& line);
 
     void addBoxForPossibleResizement(const SymbolReferenceHandle& hBox);
     bool isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const;
@@ -107,6 +110,10 @@ protected:
     void processConnDefLineData();
 
 private:
+    // Writes one line's data to one connection definition point on it (its articles and
+    // property texts only with bWithTexts).
+    void takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
+                                 bool bWithTexts);
     void deleteDeferredComponents();
     void processSpecialPlaceHolderTexts();
     void doBoxResizementIfNecessary();
@@ -120,4 +127,5 @@ private:
     std::map<int, PlaceHolderTextHandle> m_specialPlaceHolderTexts;
     std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
     std::vector<DMFunctionHandle> m_blackBoxFunctions;
+    std::list<ZefConnDefLineData> m_connDefLineData;
 };

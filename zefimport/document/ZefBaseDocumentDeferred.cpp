@@ -2,12 +2,16 @@
 // of the document: deferred components (dimensions), connection definition points without
 // a line, and the lines that cable components draw between connection definition points.
 
+#include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefConnectionDesignation.h"
 #include "document/ZefDimensionChains.h"
 
+#include <corekit/EBaseException.h>
+#include <drawmodel/DmgTextHandle.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMContextPropertyInstance.h>
 
 void ZefBaseDocument::processDeferredImportedObject() {
     // Deferred components were handed over with their imported flag set; the
@@ -26,7 +30,114 @@ void ZefBaseDocument::adjustConnectionDefinitionsWithoutLine() {
     transaction.commit();
 }
 
+void ZefBaseDocument::addConnDefLineData(const ZefConnDefLineData& line) { m_connDefLineData.push_back(line); }
+
 void ZefBaseDocument::processConnDefLineData() {
-    // The points collected for connection-definition lines are worked off once.
+    // Each line hands its data to the connection definition points on it (articles and
+    // property texts to the first only); a line without a point becomes a free text.
+    for (ZefConnDefLineData& line : m_connDefLineData) {
+        const ERectangle span(line.m_start, line.m_end);
+        DMTransactionHelper transaction(false);
+        bool bMatched = false;
+        for (ConnectionDefinitionPointHandle& hPoint : m_cdpsForConnDefLines) {
+            const EPoint location = hPoint.getLocation();
+            if (!span.contains(location))
+                continue;
+            const EPoint d = line.m_start - location;
+            EPoint& text = line.m_textPosition;
+            text.setY(text.getY() <= 0.0 ? text.getY() + d.getY() : text.getY() - d.getY());
+            text.setX(text.getX() < 0.0 ? text.getX() - d.getX() : text.getX() + d.getX());
+            takeOverConnDefLineData(hPoint, line, !bMatched);
+            bMatched = true;
+        }
+        if (!bMatched) {
+            DmgDocumentHandle hDocument = getDmgDocumentHandle();
+            DmgTextHandle hText = DmgText::create(hDocument.getDatabaseId(), false, 2147483647L);
+            if (hText.isValid()) {
+                hText.setContents(line.m_displayText);
+                hText.setLocation(line.m_start + line.m_textPosition);
+                line.m_textAttributes.applyTo(hText, 1.0, false);
+                hDocument.addMember(hText, false, true);
+            }
+        }
+        transaction.commit();
+    }
+    m_connDefLineData.clear();
     m_cdpsForConnDefLines.clear();
+}
+
+void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
+                                              bool bWithTexts) {
+    if (!line.m_sConnectionText.isEmpty()) {
+        EString designation = line.m_sConnectionText;
+        if (!line.m_bBlock && designation.back() == L'\n')
+            designation.pop_back();
+        hPoint.setProperty(EPropDescr(31011, 0), designation);
+    }
+    if (!line.m_sCrossSectionValue.isEmpty()) {
+        hPoint.setProperty(EPropDescr(31002, 0), line.m_sCrossSectionValue);
+        hPoint.setProperty(EPropDescr(31059, 0), line.m_iCrossSectionUnit);
+    }
+    try {
+        hPoint.setProperty(EPropDescr(31003, 0), line.m_sSecondValue);
+    } catch (EExceptionNoConversion& exception) {
+        exception.fixMessage();
+    }
+    hPoint.setProperty(EPropDescr(31004, 0), line.m_sColourText);
+    if (line.m_bColourUnlisted)
+        hPoint.setProperty(EPropDescr(20901, 1), line.m_colour);
+    hPoint.setProperty(EPropDescr(20045, 0), line.m_description);
+    hPoint.setProperty(EPropDescr(20025, 0), line.m_record14Text);
+    if (line.m_b82 && line.m_bConnectionTextPresent)
+        hPoint.setProperty(EPropDescr(31046, 0), true);
+    hPoint.setUseLocalPropertyInstances(true);
+    if (!bWithTexts)
+        return;
+    for (const auto& slot : line.m_articles)
+        slot.second.storeArticleAt(hPoint, static_cast<short>(slot.first + 1), getZefProject());
+
+    ZefTextAttributes attributes = line.m_textAttributes;
+    if (attributes.getAngle() == 1)
+        attributes.shiftJustificationBy30();
+    else
+        attributes.shiftJustificationBy10();
+    DmgTextInfo info;
+    attributes.applyToTextInfo(info, 1.0, false);
+
+    if (line.m_bBlock) {
+        hPoint.setProperty(EPropDescr(20202, 1), line.m_sBlockFormat);
+        DMContextPropertyInstanceHandle hBlock = DMContextPropertyInstance::createEmbedded(hPoint);
+        hBlock.setContextType(15);
+        hBlock.setPropDescr(EPropDescr(20201, 1));
+        attributes.applyTo(hBlock, 1.0, false);
+        hBlock.setLocation(line.m_textPosition);
+        return;
+    }
+    // The colour entry shows the colour of the colour table, or the unlisted colour.
+    const bool bColour = line.m_bColourUnlisted;
+    const EPropDescr aEntries[] = {line.m_b82 ? EPropDescr(31011, 0) : EPropDescr(20010, 0),
+                                   EPropDescr(line.getCrossSectionPropIdToDisplay(), 0),
+                                   EPropDescr(31003, 0),
+                                   bColour ? EPropDescr(20901, 1) : EPropDescr(31004, 0),
+                                   EPropDescr(20045, 0),
+                                   EPropDescr(20025, 0)};
+    const bool bReverse = attributes.getAngle() == 3;
+    const int iDocking = bReverse ? 16 : 8;
+    DMContextPropertyInstanceHandle hPrevious;
+    for (int k = 0; k < 6; ++k) {
+        const EPropDescr& entry = aEntries[bReverse ? 5 - k : k];
+        DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(hPoint);
+        hText.setContextType(15);
+        hText.setPropDescr(entry);
+        hText.setLayerId(attributes.getLayer());
+        hText.setTextInfo(info);
+        hText.setLocation(k == 0 ? line.m_textPosition : EPoint(0.0, 0.0));
+        if (attributes.isHidden())
+            hText.setInvisible(true);
+        if (k == 0)
+            hText.setDockingStyle(iDocking);
+        else
+            hText.setMaster(hPrevious);
+        hPrevious = hText;
+    }
 }

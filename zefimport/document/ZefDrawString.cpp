@@ -114,7 +114,10 @@ bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned
         }
         if (m_bFunction) {
             createFunctionFromRectangle(hDocument, ulDatabaseId);
-        } else if (m_bBlockReference) {
+        } else {
+            importArticlesToProject();
+        }
+        if (!m_bFunction && m_bBlockReference) {
             {
                 EPoint position;
                 if (ZefBaseDocument* pDocument = getActualDocument())
@@ -137,6 +140,8 @@ bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned
         }
         if (m_bFunction)
             createFunctionFromRectangle(hDocument, ulDatabaseId);
+        else
+            importArticlesToProject();
         DmgInstanceHandle hNoBase;
         importDrawElements(ulDatabaseId, hGroup, hNoBase, 0);
     }

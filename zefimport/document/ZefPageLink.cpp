@@ -92,7 +92,16 @@ bool ZefPageLink::setDeviceTagNames(DMFunctionHandle& hFunction, const EString& 
     hFunction.setBothNames(names, names, EString());
     return true;
 }
-void ZefPageLink::setArticleText(ZefBaseDocument*, const EString&, const EString&) {}
+void ZefPageLink::setArticleText(ZefBaseDocument* pDocument, const EString& partNumber, const EString& text)
+{
+    ZefProject* pProject = pDocument ? pDocument->getZefProject() : nullptr;
+    if (partNumber.isEmpty() || !pProject)
+        return;
+    ArticleHandle article;
+    pProject->getArticle(partNumber, EString(), article);
+    if (article.isValid())
+        article.setProperty(EPropDescr(22002, 0), text);
+}
 EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }
 
 PlaceHolderTextHandle ZefPageLink::copyText(const DmgTextHandle&) { return PlaceHolderTextHandle(); }

@@ -1,5 +1,8 @@
 #include "project/ZefPage.h"
 
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefPlugDefinitionBoxManager.h"
+
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
@@ -53,8 +56,9 @@ ZefPage::ZefPage(ZefProject* project) : m_pProject(project)
 {
     // Every page starts without a macro placeholder object.
     ZefMacroPlaceholderManager::getInstance()->clear();
-    // The box lists of the fluid-box and plug-definition-box managers join here with the
-    // devices they collect.
+    // Boxes affect only the components of their own page.
+    ZefFluidBoxManager::getInstance()->clearEntries();
+    ZefPlugDefinitionBoxManager::getInstance()->clearEntries();
     // The markers configured for schematics-generator macros, empty ones left out.
     const EString node(L"USER.V5ZefImport.MacroImport.SchematicsGenerator");
     m_vecBeginMarkers = ZefImportHelper::getNonEmptyValues(node, L"BeginMarker");
@@ -577,4 +581,41 @@ void ZefPage::computeMacroRectangle(ERectangle& result)
         result.span(result.getUpperLeft(), EPoint(result.getUpperLeft().getX() + grid, result.getLowerRight().getY()));
     if (result.getHeight() < grid)
         result.span(result.getUpperLeft(), EPoint(result.getLowerRight().getX(), result.getLowerRight().getY() - grid));
+}
+
+// --- functions collected for the project ---
+
+void ZefPage::handOverCollectedLists()
+{
+    flushMainFunctions();
+    flushPairCrossReferenceFunctions();
+    flushPairCrossReferenceFluidFunctions();
+}
+
+void ZefPage::flushMainFunctions()
+{
+    if (!m_pProject)
+        return;
+    for (const DMFunctionHandle& function : m_vecMainFunctions)
+        if (function.isValid())
+            m_pProject->addMergeCandidate(function);
+    m_vecMainFunctions.clear();
+}
+
+void ZefPage::flushPairCrossReferenceFunctions()
+{
+    if (!m_pProject)
+        return;
+    for (const auto& entry : m_vecPairCrossReferences)
+        m_pProject->addPairCrossReferenceFunction(entry.first, entry.second);
+    m_vecPairCrossReferences.clear();
+}
+
+void ZefPage::flushPairCrossReferenceFluidFunctions()
+{
+    if (!m_pProject)
+        return;
+    for (const auto& entry : m_vecFluidPairCrossReferences)
+        m_pProject->addFluidPairCrossReferenceFunction(entry.first, entry.second);
+    m_vecFluidPairCrossReferences.clear();
 }

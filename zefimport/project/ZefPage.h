@@ -81,6 +81,20 @@ public:
     const EMultiLangString& getText908(int i) const { return m_aTexts908[i]; }
 
     void addSymbolFunction(const DMFunctionHandle& function) { m_vecSymbolFunctions.push_back(function); }
+    const std::vector<DMFunctionHandle>& getSymbolFunctions() const { return m_vecSymbolFunctions; }
+    // Functions the page's finishing hands to the project (handOverCollectedLists).
+    void storeMainFunctionForLaterProcessing(const DMFunctionHandle& function) { m_vecMainFunctions.push_back(function); }
+    void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& function, int componentType)
+    {
+        m_vecPairCrossReferences.emplace_back(function, componentType);
+    }
+    void storePairCrossReferenceFluidFunctionForLaterProcessing(const DMFunctionHandle& function, int componentType)
+    {
+        m_vecFluidPairCrossReferences.emplace_back(function, componentType);
+    }
+    void flushMainFunctions();
+    void flushPairCrossReferenceFunctions();
+    void flushPairCrossReferenceFluidFunctions();
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
 
@@ -107,7 +121,7 @@ private:
     // manual placement, report-form graphics, alignment of the first placed form).
     void createPlacedFormEvaluationBlocks() {}
     void evaluatePlacementNames() {}
-    void handOverCollectedLists() {}
+    void handOverCollectedLists();
     void updatePageConnections() {}
     void finishReportPageSymbols(unsigned char /*pageType*/) {}
     void finishCableLayoutPage() {}
@@ -142,6 +156,9 @@ private:
     PageHandle m_hPage;
     mutable std::vector<DmgBaseReferenceHandle> m_vecBaseReferences;
     std::vector<DMFunctionHandle> m_vecSymbolFunctions;
+    std::vector<DMFunctionHandle> m_vecMainFunctions;
+    std::vector<std::pair<DMFunctionHandle, int>> m_vecPairCrossReferences;
+    std::vector<std::pair<DMFunctionHandle, int>> m_vecFluidPairCrossReferences;
     bool m_bGraphicalFormPage = false;
     EString m_sText997047;
     EString m_sReportData;

@@ -430,9 +430,12 @@ bool ZefProject::runsPass(const ZefFinishPassRow& row, bool skip) const
     return false;
 }
 
-bool ZefProject::runPassWork(ZefPassId id, bool /*skip*/, EProgress* /*progress*/)
+bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* /*progress*/)
 {
     switch (id) {
+    case ZefPassId::ConnectionDefinitionPoints:
+        optimizeConnectionDefinitionPoints(!skip);
+        return true;
     case ZefPassId::PathNumbering:
         if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
             AfActionCallingContext context;

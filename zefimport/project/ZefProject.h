@@ -10,9 +10,12 @@
 #include "project/ZefFinishPassTable.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
+#include "symbols/V5Artikel.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
+#include <projmodel/ArticleHandle.h>
+#include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/FunctionBaseHandle.h>
 #include <projmodel/PlaceHolderTextHandle.h>
 #include <projmodel/ProjectHandle.h>
@@ -103,7 +106,37 @@ public:
     const std::vector<EString>& getFormNamesOfType27() const { return m_vecRemovedForms27; }
     const std::vector<EString>& getFormNamesOfType25() const { return m_vecRemovedForms25; }
 
+    // Articles and functions of the devices (ZefProjectDevices.cpp).
+    // The project article of a part number and variant; created in the project when missing.
+    void getArticle(const EString& partNumber, const EString& variant, ArticleHandle& article);
+    // Records a function for the article of its first article position when that article is
+    // of kind 29 (the first function of an article wins).
+    void storeFunctionArticle(const DMFunctionHandle& function);
+    // The articles of a function that cannot carry article data itself (a later call replaces
+    // the function's map).
+    void storeArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles);
+    const std::map<DMFunctionHandle, std::map<int, V5Artikel>>& getFunctionArticles() const { return m_mapFunctionArticles; }
+    const std::map<ArticleHandle, DMFunctionHandle>& getArticleFunctions() const { return m_mapArticleFunctions; }
+    // The function first registered under the function's identifying name; an empty handle when
+    // the name is new (the function is registered then) or empty.
+    DMFunctionHandle getFunctionByIdentName(const DMFunctionHandle& function);
+    // Main functions by identifying name, for the merge of main functions.
+    void addMergeCandidate(const DMFunctionHandle& function);
+    const std::map<EString, std::vector<DbObjectId>>& getMergeCandidates() const { return m_mapMergeCandidates; }
+    // Functions of pair cross-references by key (first and second list).
+    typedef std::map<EString, std::pair<std::vector<DMFunctionHandle>, std::vector<DMFunctionHandle>>> PairMap;
+    void addPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag);
+    void addFluidPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag);
+    const PairMap& getPairCrossReferences() const { return m_mapPairCrossReferences; }
+    const PairMap& getFluidPairCrossReferences() const { return m_mapFluidPairCrossReferences; }
+    // Connection definition points made for connection points with line attributes; pass [15]
+    // optimises them.
+    void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }
+    const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const { return m_vecConnectionDefinitionPoints; }
+
 private:
+    // Pass [15]: the host optimises the collected connection definition points.
+    void optimizeConnectionDefinitionPoints(bool flag);
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
@@ -152,4 +185,13 @@ private:
     std::vector<EString> m_vecRemovedForms10;
     std::vector<EString> m_vecRemovedForms27;
     std::vector<EString> m_vecRemovedForms25;
+
+    std::map<DMFunctionHandle, std::map<int, V5Artikel>> m_mapFunctionArticles;
+    std::map<EString, ArticleHandle> m_mapArticles;
+    std::map<EString, DMFunctionHandle> m_mapFunctionsByIdentName;
+    std::map<ArticleHandle, DMFunctionHandle> m_mapArticleFunctions;
+    std::map<EString, std::vector<DbObjectId>> m_mapMergeCandidates;
+    PairMap m_mapPairCrossReferences;
+    PairMap m_mapFluidPairCrossReferences;
+    std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
 };

@@ -39,6 +39,9 @@ public:
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
     void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
     int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }
+    // Reference point of the text in its owner's symbol (0 none, 1 to 9, 16); "referencePoint".
+    void setReferencePoint(int iPoint) { setFieldInt("referencePoint", iPoint); }
+    int getReferencePoint() const { return static_cast<int>(getFieldInt("referencePoint")); }
 };
 
 class DMContextPropertyInstance {

@@ -1,7 +1,9 @@
 #pragma once
 // Functions (devices) and their placements.
 #include <attrlib/EPropertyList.h>
+#include <projmodel/DMContactImage.h>
 #include <projmodel/DMFctDefTag.h>
+#include <projmodel/DMLogicalDefinition.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
 class FunctionBaseHandle : public SymbolReferenceHandle {
@@ -15,6 +17,17 @@ public:
     EPropertyList getFullName() const;
     EPropertyList getVisibleName() const;
     EString getNameRest() const { return getFieldText("nameRest"); }
+    // The identifying name: the values of the full name in list order, each behind its prefix
+    // ("=" for plant levels 1100 to 1199, "+" for location levels 1200 to 1299, "-" for all
+    // other parts); "" for a function without a full name.
+    EString getIdentName() const;
+    EString getIdentifiingName() const { return getIdentName(); }
+    // The visible name alone ("visibleName").
+    void setVisibleName(const EPropertyList& visible);
+    // The format the visible name is shown in ("visibleNameFormat"; "" when never set). Leading
+    // line feeds move the shown name down by one line each.
+    EString getVisibleNameFormat() const { return getFieldText("visibleNameFormat"); }
+    void setVisibleNameFormat(const EString& format) { setFieldText("visibleNameFormat", format); }
 };
 
 class DMFunctionHandle : public FunctionBaseHandle {
@@ -47,6 +60,20 @@ public:
     bool getLogicalArea(EPoint& lowerLeft, EPoint& upperRight) const;
     // True when the point lies in the logical area moved to the location (edges included).
     bool isPointInsideLogicalArea(const EPoint& p) const;
+
+    // Designation of the connection point with a terminal index ("connPointDesignations": one
+    // text per index, "" for an index never named).
+    void setConnPointDesignation(int iIndex, const EString& designation);
+    EString getConnPointDesignation(int iIndex) const;
+    int getConnPointDesignationCount() const;
+
+    // The logical definition: the one written back last, else one connection point (signal 0,
+    // type 0) per connection-point designation index; false when that gives no point.
+    bool getLogicalDefinition(DMLogicalDefinition& definition) const;
+    void setLogicalDefinition(const DMLogicalDefinition& definition);
+
+    // The function's contact image; invalid when it has none.
+    DMContactImageHandle getContactImage() const { return DMContactImage::getEmbedded(*this); }
 };
 
 class DMFunction {

@@ -1,8 +1,11 @@
 #pragma once
 // A placed symbol: a reference that shows a symbol variant of a symbol library.
 #include <drawmodel/DmgBaseReferenceHandle.h>
+#include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
+
+#include <vector>
 
 class SymbolReferenceHandle : public DmgBaseReferenceHandle {
 public:
@@ -22,6 +25,13 @@ public:
     int getRealSelectedPropertyInstanceSet() const { return static_cast<int>(getFieldInt("propertyInstanceSet")); }
     void setUseLocalPropertyInstances(bool b) { setFieldBool("useLocalPropertyInstances", b); }
     bool getUseLocalPropertyInstances() const { return getFieldBool("useLocalPropertyInstances"); }
+    // Makes the reference show local property texts: the property texts of its symbol variant
+    // are copied into texts the reference owns (once), and the reference uses them from then on.
+    void switchCurrentSelectedPropertySetToLocalInstances();
+    // The displayed property texts of the reference (its local ones), first to last.
+    std::vector<DMContextPropertyInstanceHandle> getPropertyInstances() const {
+        return DMContextPropertyInstance::getEmbedded(*this);
+    }
 };
 
 class DMSymbolReference {

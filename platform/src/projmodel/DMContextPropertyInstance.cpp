@@ -29,15 +29,12 @@ std::vector<DMContextPropertyInstanceHandle> DMContextPropertyInstance::getEmbed
     std::vector<DMContextPropertyInstanceHandle> result;
     if (!hOwner.isValid())
         return result;
-    const Q7Store& store = Q7Store::instance();
-    for (std::uint32_t id : store.objectIds(hOwner.getDatabaseId())) {
-        const DbObjectId objectId(hOwner.getDatabaseId(), id);
-        const Q7Object* object = store.find(objectId);
-        if (object && object->owner == hOwner.getObjectId()) {
-            DMContextPropertyInstanceHandle h = handle_cast<DMContextPropertyInstanceHandle>(DMHandleBase(objectId, 0));
-            if (h.isValid())
-                result.push_back(h);
-        }
+    // The owner index answers the owned objects in id (creation) order.
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(hOwner.getDatabaseId(), hOwner.getObjectId())) {
+        DMContextPropertyInstanceHandle h =
+            handle_cast<DMContextPropertyInstanceHandle>(DMHandleBase(DbObjectId(hOwner.getDatabaseId(), id), 0));
+        if (h.isValid())
+            result.push_back(h);
     }
     return result;
 }

@@ -150,3 +150,89 @@ int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::v
     }
     return result.empty() ? 1 : 0;
 }
+
+// --- local property texts, names, connection points ---
+
+void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
+    if (!isValid() || getUseLocalPropertyInstances())
+        return;
+    setUseLocalPropertyInstances(true);
+}
+
+void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
+    if (isValid())
+        setField("visibleName", listToJson(visible));
+}
+
+void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation) {
+    if (!isValid() || iIndex < 0)
+        return;
+    nlohmann::json names = getField("connPointDesignations");
+    if (!names.is_array())
+        names = nlohmann::json::array();
+    while (names.size() <= static_cast<size_t>(iIndex))
+        names.push_back("");
+    names[static_cast<size_t>(iIndex)] = designation.toUtf8();
+    setField("connPointDesignations", std::move(names));
+}
+
+EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
+    const nlohmann::json* names = findField("connPointDesignations");
+    if (!names || !names->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= names->size())
+        return EString();
+    return EString::fromUtf8((*names)[static_cast<size_t>(iIndex)].get<std::string>());
+}
+
+int DMFunctionHandle::getConnPointDesignationCount() const {
+    const nlohmann::json* names = findField("connPointDesignations");
+    return names && names->is_array() ? static_cast<int>(names->size()) : 0;
+}
+
+bool DMFunctionHandle::getLogicalDefinition(DMLogicalDefinition& definition) const {
+    if (!isValid())
+        return false;
+    const nlohmann::json* stored = findField("logicalDefinition");
+    if (!stored || !stored->is_array()) {
+        definition = DMLogicalDefinition(getConnPointDesignationCount());
+        return definition.getConnPointsCount() > 0;
+    }
+    DMLogicalDefinition result(static_cast<int>(stored->size()));
+    for (size_t i = 0; i < stored->size(); ++i) {
+        const nlohmann::json& p = (*stored)[i];
+        DMConnectionPoint point;
+        point.setSignal(p.value("signal", 0));
+        point.setType(p.value("type", 0));
+        point.setTerminalTarget(p.value("terminalTarget", false));
+        point.setCableConnectionPoint(p.value("cableConnectionPoint", false));
+        result.setConnPoint(static_cast<int>(i), point);
+    }
+    definition = result;
+    return true;
+}
+
+void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definition) {
+    if (!isValid())
+        return;
+    nlohmann::json points = nlohmann::json::array();
+    for (int i = 0; i < definition.getConnPointsCount(); ++i) {
+        const DMConnectionPoint p = definition.getConnPoint(i);
+        points.push_back({{"signal", p.getSignal()},
+                          {"type", p.getType()},
+                          {"terminalTarget", p.isTerminalTarget()},
+                          {"cableConnectionPoint", p.isCableConnectionPoint()}});
+    }
+    setField("logicalDefinition", std::move(points));
+}
+
+EString FunctionBaseHandle::getIdentName() const {
+    EString name;
+    for (const EPropertyList::Entry& entry : getFullName()) {
+        const EString value = entry.second.getAsString();
+        if (value.isEmpty())
+            continue;
+        const unsigned id = entry.first.getId();
+        name += id >= 1100 && id <= 1199 ? L"=" : id >= 1200 && id <= 1299 ? L"+" : L"-";
+        name += value;
+    }
+    return name;
+}

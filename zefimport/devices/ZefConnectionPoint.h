@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/ZefGraphicalAttributes.h"
+
+#include <corekit/EString.h>
+
+class ZefEntry;
+
+// One connection point of a placed old symbol: its designation (record 851), its direction
+// set and special flag (record 852) and the line attributes of the connection at it (records
+// 852 and 206).
+class ZefConnectionPoint {
+public:
+    ZefConnectionPoint() = default;
+    explicit ZefConnectionPoint(const EString& name) : m_sName(name) {}
+    ZefConnectionPoint(const ZefConnectionPoint&) = default;
+    ZefConnectionPoint& operator=(const ZefConnectionPoint&) = default;
+    virtual ~ZefConnectionPoint() = default;
+
+    // Reads record 852 (kind, flag, line type, pen, pattern length, line width) or record 206
+    // (line type, pen, pattern length); the point is filled afterwards.
+    void readEntry(const ZefEntry& entry);
+
+    const EString& getName() const { return m_sName; }
+    void setName(const EString& name) { m_sName = name; }
+    // Host terminal directions 1 up, 2 right, 4 down, 8 left, or a combination.
+    int getKind() const { return m_iKind; }
+    void setKind(int iKind) { m_iKind = iKind; }
+    // The point is of the special type (logical type 9, manual placement type 7).
+    bool getFlag() const { return m_bFlag; }
+    const ZefGraphicalAttributes& getLineAttributes() const { return m_attributes; }
+    bool isFilled() const { return m_bFilled; }
+
+private:
+    EString m_sName;
+    int m_iKind = 0;
+    bool m_bFlag = false;
+    ZefGraphicalAttributes m_attributes;
+    bool m_bFilled = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "frame/ZefBaseObject.h"
+
+// Where one displayed property text of a placed symbol sits: offset in old units, angle in
+// quarter turns, column of the justification, old text size code and a scale factor. Each
+// value counts only when it was found.
+class ZefPropInstPosition : public ZefBaseObject {
+public:
+    ZefPropInstPosition() = default;
+    ZefPropInstPosition(const ZefPropInstPosition&) = default;
+    ZefPropInstPosition& operator=(const ZefPropInstPosition&) = default;
+    ~ZefPropInstPosition() override = default;
+
+    EString getClassName() const override { return L"ZefPropInstPosition"; }
+    // Reads a position record (28 and the like); always true.
+    bool addEntry(ZefEntry& entry) override;
+    // True when any of offset, angle, justification, size or scale was found.
+    bool hasBeenFound() const;
+    void setScaleFactor(double dScale) {
+        m_dScale = dScale;
+        m_bScaleFound = true;
+    }
+
+    bool isOffsetFound() const { return m_bOffsetFound; }
+    int getX() const { return m_iX; }
+    int getY() const { return m_iY; }
+    bool isAngleFound() const { return m_bAngleFound; }
+    int getAngle() const { return m_iAngle; }
+    bool isJustificationFound() const { return m_bJustificationFound; }
+    int getJustification() const { return m_iJustification; }
+    bool isSizeFound() const { return m_bSizeFound; }
+    int getSize() const { return m_iSize; }
+    bool isScaleFound() const { return m_bScaleFound; }
+    double getScale() const { return m_dScale; }
+
+private:
+    bool m_bOffsetFound = false;
+    int m_iX = 0;
+    int m_iY = 0;
+    bool m_bAngleFound = false;
+    int m_iAngle = 0;
+    bool m_bJustificationFound = false;
+    int m_iJustification = 0;
+    bool m_bSizeFound = false;
+    int m_iSize = 0;
+    bool m_bScaleFound = false;
+    double m_dScale = 0.0;
+};

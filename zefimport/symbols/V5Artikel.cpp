@@ -1,0 +1,153 @@
+#include "symbols/V5Artikel.h"
+
+#include "frame/ZefEntry.h"
+#include "project/ZefProject.h"
+
+#include <projmodel/ArticleHandle.h>
+
+#include <set>
+
+namespace {
+
+// Host kind of an article by the old kind code.
+struct KindRow {
+    int iCode;
+    int iValue;
+};
+constexpr KindRow s_aKinds[] = {{0, 1},   {11, 2},  {21, 3},  {40, 4},  {41, 5},  {42, 6},
+                                {51, 7},  {52, 8},  {53, 9},  {61, 10}, {63, 11}, {71, 12},
+                                {72, 13}, {73, 14}, {81, 15}, {82, 16}, {91, 17}, {92, 18}};
+
+const EString s_empty;
+
+void setIfEmpty(ArticleHandle& hArticle, unsigned short uId, const EString& value) {
+    const EPropDescr descr(uId, 0);
+    if (hArticle.getPropertyText(descr).isEmpty())
+        hArticle.setProperty(descr, value);
+}
+
+} // namespace
+
+int V5Artikel::kindValueOf(int iKindCode) {
+    for (const KindRow& row : s_aKinds)
+        if (row.iCode == iKindCode)
+            return row.iValue;
+    return 0;
+}
+
+const EString& V5Artikel::getText(int iField) const {
+    switch (iField) {
+    case 2: return m_sText2;
+    case 3: return m_sText3;
+    case 6: return m_sText6;
+    case 9: return m_sText9;
+    default: return iField >= 12 && iField <= 17 ? m_aTexts12To17[iField - 12] : s_empty;
+    }
+}
+
+void V5Artikel::readEntry(const ZefEntry& entry) {
+    const int iCount = entry.getFieldCount();
+    if (iCount < 1)
+        return;
+    m_sPartNo = entry.getField(0);
+    if (iCount < 2)
+        return;
+    m_iCount = entry.getFieldInt(1);
+    if (iCount < 3)
+        return;
+    m_sText2 = entry.getField(2);
+    if (iCount < 4)
+        return;
+    m_sText3 = entry.getField(3);
+    if (iCount >= 5)
+        m_iTypeCode = entry.getFieldInt(4);
+    if (iCount >= 7)
+        m_sText6 = entry.getField(6);
+    if (iCount >= 10)
+        m_sText9 = entry.getField(9);
+    if (iCount >= 11)
+        m_iKindCode = entry.getFieldInt(10);
+    if (iCount >= 12) {
+        const bool bNormalise = m_iKindCode == 11 || m_iKindCode == 21;
+        const EString& field = entry.getField(11);
+        if (!field.isEmpty())
+            m_sVariant = field;
+        else if (bNormalise)
+            m_sVariant = L"<>";
+        if (bNormalise) {
+            if (m_sVariant == L"<>") {
+                m_sVariant = L"1";
+            } else {
+                int v = 0;
+                m_sVariant.get(v);
+                m_sVariant = EString::number(static_cast<long long>(v) + 2);
+            }
+        }
+    }
+    for (int i = 12; i <= 17 && i < iCount; ++i)
+        m_aTexts12To17[i - 12] = entry.getField(i);
+}
+
+void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const {
+    if (sPosition <= DMArticleReference::getLastValidArticlePos(hObject)) {
+        hObject.setProperty(EPropDescr(20100, sPosition), m_sPartNo);
+        hObject.setProperty(EPropDescr(20101, sPosition), m_sVariant);
+        hObject.setProperty(EPropDescr(20102, sPosition), m_iCount);
+        hObject.setProperty(EPropDescr(20902, sPosition), m_sText2);
+        hObject.setProperty(EPropDescr(20903, sPosition), m_sText3);
+        hObject.setProperty(EPropDescr(20103, sPosition), getTypeValue());
+        hObject.setProperty(EPropDescr(20905, sPosition), m_sText9);
+        hObject.setProperty(EPropDescr(20904, sPosition), m_sPartAssignment);
+    }
+    if (!pProject)
+        return;
+    ArticleHandle hArticle;
+    pProject->getArticle(m_sPartNo, m_sVariant, hArticle);
+    if (!hArticle.isValid())
+        return;
+    setIfEmpty(hArticle, 22002, m_sText6);
+    setIfEmpty(hArticle, 22026, m_sText2);
+    setIfEmpty(hArticle, 22027, m_sText3);
+    setIfEmpty(hArticle, 22029, m_sText9);
+    hArticle.setProperty(EPropDescr(22023, 0), getTypeValue());
+    hArticle.setProperty(EPropDescr(22028, 0), getKindValue());
+    hArticle.setProperty(EPropDescr(22138, 0), 1);
+    setIfEmpty(hArticle, 22142, m_aTexts12To17[3]);
+    setIfEmpty(hArticle, 22143, m_aTexts12To17[4]);
+    setIfEmpty(hArticle, 22144, m_aTexts12To17[5]);
+    setIfEmpty(hArticle, 22140, m_aTexts12To17[1]);
+    setIfEmpty(hArticle, 22024, m_sVariant);
+    setIfEmpty(hArticle, 22139, m_aTexts12To17[0]);
+    setIfEmpty(hArticle, 22141, m_aTexts12To17[2]);
+}
+
+void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const {
+    if (m_sPartNo.isEmpty())
+        return;
+    const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(hObject);
+    if (used.count(sPosition))
+        sPosition = static_cast<short>(*used.rbegin() + 1);
+    writeArticleProperties(hObject, sPosition, pProject);
+}
+
+void V5Artikel::appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const {
+    if (m_sPartNo.isEmpty())
+        return;
+    const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(hObject);
+    writeArticleProperties(hObject, used.empty() ? 1 : static_cast<short>(*used.rbegin() + 1), pProject);
+}
+
+bool V5Artikel::moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo) {
+    if (sTo > DMArticleReference::getLastValidArticlePos(hTarget))
+        return false;
+    // The part assignment moves with the other article properties, so that neither object
+    // keeps half an article.
+    static const unsigned short s_aIds[] = {20100, 20101, 20102, 20902, 20903, 20103, 20905, 20904};
+    for (unsigned short uId : s_aIds) {
+        EPropertyValue value;
+        if (hSource.getProperty(EPropDescr(uId, sFrom), value))
+            hTarget.setProperty(EPropDescr(uId, sTo), value);
+        hSource.removeProperty(EPropDescr(uId, sFrom));
+    }
+    return true;
+}

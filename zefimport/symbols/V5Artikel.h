@@ -1,0 +1,61 @@
+#pragma once
+
+#include <corekit/EString.h>
+#include <modelcore/DMPropertyUserBase.h>
+
+class ZefEntry;
+class ZefProject;
+
+// One article (part) assignment of an old component: records 16 to 25 carry up to ten of
+// them. Written onto the article positions of a host object and into the project's article.
+class V5Artikel {
+public:
+    V5Artikel() = default;
+    V5Artikel(const V5Artikel&) = default;
+    V5Artikel& operator=(const V5Artikel&) = default;
+    virtual ~V5Artikel() = default;
+
+    // Fills the article from one record 16 to 25.
+    void readEntry(const ZefEntry& entry);
+
+    const EString& getPartNo() const { return m_sPartNo; }
+    int getCount() const { return m_iCount; }
+    const EString& getVariant() const { return m_sVariant; }
+    const EString& getText(int iField) const;
+    int getKindCode() const { return m_iKindCode; }
+    int getTypeCode() const { return m_iTypeCode; }
+    void setPartAssignment(short& sAssignment) { m_sPartAssignment = sAssignment; }
+    short getPartAssignment() const { return m_sPartAssignment; }
+    bool hasPartNo() const { return !m_sPartNo.isEmpty(); }
+
+    // 4 for type code 13, else 1.
+    int getTypeValue() const { return m_iTypeCode == 13 ? 4 : 1; }
+    // The host kind of the old kind code (0 for a code without a host kind).
+    static int kindValueOf(int iKindCode);
+    int getKindValue() const { return kindValueOf(m_iKindCode); }
+
+    // Writes the article at position sPosition of the object (when the object can hold that
+    // position) and completes the project's article of the part number and variant.
+    void writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
+    // At the requested position, or after the highest position in use when that one is taken;
+    // nothing for an empty part number.
+    void storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
+    // After the highest position in use (1 when none is); nothing for an empty part number.
+    void appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const;
+    // Moves the article properties of one position of an object to a position of another;
+    // false when the target cannot hold that position.
+    static bool moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo);
+
+private:
+    EString m_sPartNo;
+    int m_iKindCode = 0;
+    EString m_sText6;
+    int m_iCount = 0;
+    EString m_sText2;
+    EString m_sText3;
+    int m_iTypeCode = 0;
+    EString m_sText9;
+    EString m_sVariant = L"1";
+    EString m_aTexts12To17[6];
+    short m_sPartAssignment = 0;
+};
