@@ -5,6 +5,9 @@
 
 #include "devices/ZefFluidBoxManager.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
+#include "document/ZefConnectionDesignation.h"
+
+#include <memory>
 
 using zefpage::PageTestBase;
 
@@ -90,4 +93,29 @@ TEST_F(DeviceBoxLists, ANewPageStartsWithoutBoxes) {
     ZefPage page(m_project.get());
     EXPECT_FALSE(ZefFluidBoxManager::getInstance()->isMember(EPoint(5, 5)));
     EXPECT_FALSE(ZefPlugDefinitionBoxManager::getInstance()->isMember(terminalAt(5, 5, L"101.2.5")));
+}
+
+TEST_F(DeviceBoxLists, ConnectionDesignationInsideAFluidBoxTakesItsCraft) {
+    ZefPage& page = importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}});
+    ZefFluidBoxManager::getInstance()->addEntry(box(0, 100, 100, 300, 3)); // pneumatics
+    struct Case {
+        int x;
+        bool bInside;
+    };
+    for (const Case& c : {Case{400, true}, Case{8000, false}}) {
+        SCOPED_TRACE(c.x);
+        std::unique_ptr<ZefBaseComponent> designation(ZefConnectionDesignation::createObject(&page));
+        ZefEntry header = record(850, {std::to_wstring(c.x), L"400", L"0", L"0", L"-199", L"0"});
+        ZefEntry colour = record(118, {L"0", L"2", L"0", L"1", L"BK"});
+        ASSERT_TRUE(designation->addEntry(header));
+        ASSERT_TRUE(designation->addEntry(colour));
+        ASSERT_TRUE(designation->importComponentWithTXN(page.getDmgDocumentHandle(), m_db));
+        const auto points = objects("DMConnectionDefinitionPoint");
+        ASSERT_FALSE(points.empty());
+        const nlohmann::json& p = points.back()["properties"];
+        if (c.bInside)
+            EXPECT_EQ(p["20466.0"], 3);
+        else
+            EXPECT_FALSE(p.contains("20466.0"));
+    }
 }

@@ -27,6 +27,7 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         int n;
         int t;
         const char* pszClass; // the component made; null: not converted by this build
+        int iMessage = 0;     // the message a converted class gives (1017 names the number)
     };
     const Case cases[] = {
         {-90, 0, "ZefText"},
@@ -52,12 +53,21 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         {-92, 0, nullptr},
         {-91, 0, nullptr},
         {-83, 0, nullptr},
-        // symbols: general, terminals and pins, numbers without a class of their own
-        {-18, 0, nullptr},
-        {-254, 0, nullptr},
-        {-400, 0, nullptr},
+        // numbers with a class of their own between -998 and -256, terminals and pins
+        {-282, 0, nullptr},
+        {-294, 0, nullptr},
+        {-286, 0, nullptr},
+        {-290, 0, nullptr},
+        {-330, 0, nullptr},
         {0, 120, nullptr},
-        {7, 150, nullptr},
+        {5, 149, nullptr},
+        // general symbols; numbers from -254 to -1 are named (message 1017)
+        {-18, 0, "ZefSymbolInstance", 1017},
+        {-254, 0, "ZefSymbolInstance", 1017},
+        {-400, 0, "ZefSymbolInstance"},
+        {-998, 0, "ZefSymbolInstance"},
+        {0, 99, "ZefSymbolInstance"},
+        {7, 150, "ZefSymbolInstance"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << " t " << c.t);
@@ -69,9 +79,15 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         ZefBaseComponent* pComponent = manager.createZefComp(&document, entry);
         ASSERT_NE(pComponent, nullptr);
         EXPECT_EQ(manager.getCurrentComponent(), pComponent);
-        if (c.pszClass) {
+        if (c.pszClass && c.iMessage == 0) {
             EXPECT_EQ(pComponent->getClassName(), EString::fromUtf8(c.pszClass));
             EXPECT_TRUE(messages().empty());
+        } else if (c.pszClass) {
+            EXPECT_EQ(pComponent->getClassName(), EString::fromUtf8(c.pszClass));
+            ASSERT_EQ(messages().size(), 1u);
+            EString expected = EString::loadResString(c.iMessage, L"ZefImport");
+            expected.replaceSubstr(L"%1!s!", EString(std::to_wstring(c.n)), true, false);
+            EXPECT_EQ(messages().front(), expected);
         } else {
             EXPECT_EQ(pComponent->getClassName(), EString(L"ZefNotConvertedComponent"));
             ASSERT_EQ(messages().size(), 1u);
@@ -104,7 +120,7 @@ TEST(DocumentFactory, RecordsGoToTheCurrentComponentAndNoneWithoutOne) {
     EXPECT_EQ(pComponent->getSchaltzeichenNummer(), -18);
     EXPECT_TRUE(manager.addEntry(article));
 
-    // Import of a component that is not converted answers true and leaves no component.
+    // Import outside a page answers true and leaves no component.
     EXPECT_TRUE(manager.import(&document, 0));
     EXPECT_EQ(manager.getCurrentComponent(), nullptr);
     EXPECT_TRUE(manager.import(&document, 0));

@@ -114,11 +114,11 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     const fs::path target = dir / "demo.q7p";
     const ImportRun run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    // 3 connection designations are functions; 8 texts: 4 old texts, 2 special texts and one
-    // property text on the cover page, the drawing string's text; 11 graphics: the bitmap,
-    // 4 old lines, the drawing string's group, rectangle and line, the dimension group and
-    // its 2 items.
-    EXPECT_NE(run.out.find("summary: 3 pages, 3 functions, 8 texts, 11 graphics"), std::string::npos) << run.out;
+    // 3 connection designations and 7 devices are functions; 8 texts: 4 old texts, 2 special
+    // texts and one property text on the cover page, the drawing string's text; 11 graphics:
+    // the bitmap, 4 old lines, the drawing string's group, rectangle and line, the dimension
+    // group and its 2 items.
+    EXPECT_NE(run.out.find("summary: 4 pages, 10 functions, 8 texts, 11 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
@@ -136,10 +136,10 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 
     // Pages: the project's plant and location stand in for pages that name none.
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 3u);
-    const int expectedTypes[] = {17, 1, 1};
-    const char* expectedTitles[] = {"Cover page", "Power supply", "Control"};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(pages.size(), 4u);
+    const int expectedTypes[] = {17, 1, 1, 1};
+    const char* expectedTitles[] = {"Cover page", "Power supply", "Control", "Devices"};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pages[i]["name"], nlohmann::json::parse("[[11012,\"" + std::to_string(i + 1) +
                                                            "\"],[1100,\"A1\"],[1200,\"L1\"]]"));
@@ -187,7 +187,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
     const nlohmann::json db = importDemo("demo_special", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 4u);
 
     struct SpecialText
     {
@@ -225,7 +225,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     const nlohmann::json db = importDemo("demo_drawn", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 4u);
     const nlohmann::json control = pages[2]["id"];
 
     // Drawing string at old (2400, 2000): 60 mm, 270 - 50 = 220 mm.
@@ -293,7 +293,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
     const nlohmann::json db = importDemo("demo_designations", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 4u);
 
     struct Designation
     {

@@ -5,6 +5,7 @@
 #include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "symbols/ZefGroupSymbolData.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
@@ -276,6 +277,13 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
 
     if (hReference.getRealSelectedPropertyInstanceSet() > 1)
         hReference.setSelectedPropertyInstanceSet(1);
+
+    // Group symbol: the placed instance joins the group of its key.
+    if (m_pDocument && m_iGroupSymbolKey != -1) {
+        ZefGroupSymbolData& group = m_pDocument->groupSymbolDataOf(m_iGroupSymbolKey);
+        group.addMember(hReference);
+        group.addBauteilFlag(m_iBauteilTyp);
+    }
 
     if (m_pDocument)
         m_pDocument->cacheBaseReference(hReference);

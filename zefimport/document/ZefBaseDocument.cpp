@@ -3,6 +3,7 @@
 #include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
+#include "symbols/ZefGroupSymbolData.h"
 
 #include <corekit/ERectangle.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -35,6 +36,8 @@ ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other)
       m_connectionDefinitionsWithoutLine(other.m_connectionDefinitionsWithoutLine),
       m_specialPlaceHolderTexts(other.m_specialPlaceHolderTexts), m_cdpsForConnDefLines(other.m_cdpsForConnDefLines),
       m_blackBoxFunctions(other.m_blackBoxFunctions), m_connDefLineData(other.m_connDefLineData) {
+    for (const auto& entry : other.m_groupSymbolData)
+        m_groupSymbolData[entry.first] = new ZefGroupSymbolData(*entry.second);
     // Deferred components belong to the document that received them.
 }
 
@@ -50,10 +53,17 @@ ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other) {
     m_cdpsForConnDefLines = other.m_cdpsForConnDefLines;
     m_blackBoxFunctions = other.m_blackBoxFunctions;
     m_connDefLineData = other.m_connDefLineData;
+    for (auto& entry : m_groupSymbolData)
+        delete entry.second;
+    m_groupSymbolData.clear();
+    for (const auto& entry : other.m_groupSymbolData)
+        m_groupSymbolData[entry.first] = new ZefGroupSymbolData(*entry.second);
     return *this;
 }
 
 ZefBaseDocument::~ZefBaseDocument() {
+    for (auto& entry : m_groupSymbolData)
+        delete entry.second;
     // Components still waiting (finish was not reached, or a host exception left
     // it early) are owned here and deleted with the document.
     deleteDeferredComponents();
@@ -164,8 +174,38 @@ bool ZefBaseDocument::finish() {
     adjustConnectionDefinitionsWithoutLine();
     processConnDefLineData();
     processSpecialPlaceHolderTexts();
+    finishZefGroupSymbolData();
     doBoxResizementIfNecessary();
     return true;
+}
+
+void ZefBaseDocument::addGroupSymbolData(int iKey, ZefGroupSymbolData* pData) {
+    ZefGroupSymbolData*& pStored = m_groupSymbolData[iKey];
+    if (pStored != pData)
+        delete pStored;
+    pStored = pData;
+}
+
+ZefGroupSymbolData* ZefBaseDocument::getGroupSymbolData(int iKey) const {
+    auto found = m_groupSymbolData.find(iKey);
+    return found == m_groupSymbolData.end() ? nullptr : found->second;
+}
+
+ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey) {
+    ZefGroupSymbolData* pData = getGroupSymbolData(iKey);
+    if (!pData) {
+        pData = new ZefGroupSymbolData();
+        addGroupSymbolData(iKey, pData);
+    }
+    return *pData;
+}
+
+void ZefBaseDocument::finishZefGroupSymbolData() {
+    for (auto& entry : m_groupSymbolData) {
+        DMTransactionHelper transaction(false);
+        entry.second->createGroup(isGroupSymbolMacro());
+        transaction.commit();
+    }
 }
 
 void ZefBaseDocument::processSpecialPlaceHolderTexts() {

@@ -17,6 +17,7 @@
 
 class ZefBaseComponent;
 class ZefConnDefLineData;
+class ZefGroupSymbolData;
 class ZefProject;
 
 // The base of every imported document: the schematic page, the macro and the
@@ -89,6 +90,14 @@ public:
     void addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction);
     const std::vector<DMFunctionHandle>& getInsertedBlackBoxFunctions() const { return m_blackBoxFunctions; }
 
+    // Group symbols of the document by group key; the document owns them.
+    void addGroupSymbolData(int iKey, ZefGroupSymbolData* pData);
+    ZefGroupSymbolData* getGroupSymbolData(int iKey) const;
+    // The group data of a key, made on first use.
+    ZefGroupSymbolData& groupSymbolDataOf(int iKey);
+    // Turns every group symbol into its host group, in key order, each in its own transaction.
+    void finishZefGroupSymbolData();
+
 protected:
     // The page position of an old point: (x * 0.025, H - y * 0.025), all three
     // terms multiplied by the scale factor when that is not 0.
@@ -128,4 +137,5 @@ private:
     std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
     std::vector<DMFunctionHandle> m_blackBoxFunctions;
     std::list<ZefConnDefLineData> m_connDefLineData;
+    std::map<int, ZefGroupSymbolData*> m_groupSymbolData;
 };

@@ -1,5 +1,6 @@
 #include "document/ZefCompDispatchTable.h"
 
+#include "devices/ZefSymbolInstance.h"
 #include "document/ZefBemassung.h"
 #include "document/ZefBitmap.h"
 #include "document/ZefConnectionDesignation.h"
@@ -15,9 +16,13 @@
 
 namespace {
 
-// Tests of classes that are not converted yet answer false, so that their
-// numbers fall through to the general symbol row of their range.
-bool notConvertedYet(int, int) { return false; }
+// Old symbol numbers of the classes of their own between -998 and -256.
+bool isRoutingNumber(int n, int) { return (n >= -296 && n <= -292) || (n >= -283 && n <= -256); }
+bool isPotentialArrowNumber(int n, int) { return n >= -287 && n <= -284; }
+bool isDeviceEndTerminalNumber(int n, int) {
+    return (n >= -291 && n <= -288) || (n >= -300 && n <= -297) || (n >= -304 && n <= -301) ||
+           (n >= -307 && n <= -305) || (n >= -323 && n <= -320) || (n >= -332 && n <= -329);
+}
 
 bool isTerminalOrPin(int, int t) { return ZefBaseObject::checkBtFlagForTerminalOrPin(t); }
 
@@ -47,13 +52,13 @@ constexpr ZefCompDispatchRow s_aRows[] = {
     {-91, -91, "ZefKlemmenleiste", nullptr, nullptr, false},
     {-83, -83, "ZefShieldInstance", nullptr, nullptr, false},
     {-76, -76, "ZefOldLine", &make<ZefOldLine>, nullptr, false},
-    {-254, -1, "ZefSymbolInstance", nullptr, nullptr, true},
-    {-998, -256, "ZefRoutingInstance", nullptr, &notConvertedYet, false},
-    {-998, -256, "ZefPotentialArrowInstance", nullptr, &notConvertedYet, false},
-    {-998, -256, "ZefGeraeteEndKlm", nullptr, &notConvertedYet, false},
-    {-998, -256, "ZefSymbolInstance", nullptr, nullptr, false},
+    {-254, -1, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, true},
+    {-998, -256, "ZefRoutingInstance", nullptr, &isRoutingNumber, false},
+    {-998, -256, "ZefPotentialArrowInstance", nullptr, &isPotentialArrowNumber, false},
+    {-998, -256, "ZefGeraeteEndKlm", nullptr, &isDeviceEndTerminalNumber, false},
+    {-998, -256, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, false},
     {0, INT_MAX, "ZefTerminal", nullptr, &isTerminalOrPin, false},
-    {0, INT_MAX, "ZefSymbolInstance", nullptr, nullptr, false},
+    {0, INT_MAX, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, false},
 };
 
 constexpr int s_iRowCount = static_cast<int>(sizeof(s_aRows) / sizeof(s_aRows[0]));

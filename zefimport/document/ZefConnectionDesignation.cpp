@@ -1,5 +1,7 @@
 #include "document/ZefConnectionDesignation.h"
 
+#include "devices/ZefFluidBoxManager.h"
+
 #include "document/ZefBaseDocument.h"
 #include "document/ZefConnectionDesignationOffsets.h"
 #include "document/ZefPageLink.h"
@@ -108,6 +110,10 @@ bool ZefConnectionDesignation::importComponent(const DmgDocumentHandle& hDocumen
     hPoint.setLocation(position);
     hPoint.setSymbolData(DMSymbolData(0, 311, 0));
     hPoint.setFctDef(ZefPageLink::getFctDefLibraryIndex(), designationTag(), true);
+    // A point inside a fluid box takes the box's craft.
+    ZefFluidBoxManager* pFluidBoxes = ZefFluidBoxManager::getInstance();
+    if (pFluidBoxes->isMember(position))
+        hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pFluidBoxes->getCraftType(position)));
 
     const int k = getPropertyKind();
     EString v;

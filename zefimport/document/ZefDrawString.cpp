@@ -1,5 +1,7 @@
 #include "document/ZefDrawString.h"
 
+#include "symbols/ZefGroupSymbolData.h"
+
 #include "document/ZefBaseDocument.h"
 #include "document/ZefRectangle.h"
 #include "document/ZefPageLink.h"
@@ -145,8 +147,9 @@ bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned
         DmgInstanceHandle hNoBase;
         importDrawElements(ulDatabaseId, hGroup, hNoBase, 0);
     }
-    // The group of a drawing string with a group-symbol key joins the document's group
-    // symbol of that key once group symbols come with the symbol libraries.
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (pDocument && key != -1)
+        pDocument->groupSymbolDataOf(key).addDrawStringMember(hGroup);
     return true;
 }
 

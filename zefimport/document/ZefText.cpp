@@ -1,5 +1,7 @@
 #include "document/ZefText.h"
 
+#include "symbols/ZefGroupSymbolData.h"
+
 #include "document/ZefBaseDocument.h"
 #include "document/ZefPageLink.h"
 #include "frame/ZefEntry.h"
@@ -265,6 +267,9 @@ void ZefText::createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTex
         hText.setVisibilityFlag(true);
         m_text.clear();
     }
-    // Group symbols come with the symbol libraries; a text with a group-symbol key is
-    // placed like any other text until then.
+    if (getGroupSymbolKey() != -1) {
+        ZefGroupSymbolData& group = pDocument->groupSymbolDataOf(getGroupSymbolKey());
+        group.addMember(hText);
+        group.addBauteilFlag(getBauteilTyp());
+    }
 }

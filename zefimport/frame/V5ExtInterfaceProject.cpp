@@ -4,6 +4,7 @@
 #include "frame/V5ExtInterface.h"
 
 #include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefSymbolInstance.h"
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
@@ -46,6 +47,21 @@ void takeCableNaming()
         ZefDeviceDesignation::setCableCode(text);
     if (ZefSettings::s_ZefProjectParam.getValue(1309, text))
         ZefDeviceDesignation::setCableDestinationSeparator(text);
+}
+
+// The sensor/actor check of the placed symbols: off, unless old parameter 1448 switches it
+// on with the sensor codes of 1452 and the actor codes of 1453 (not for master data only).
+void takeSensorActorCheck(bool masterDataOnly)
+{
+    ZefSymbolInstance::disableSensorActorCheck();
+    bool check = false;
+    if (masterDataOnly || !ZefSettings::s_ZefProjectParam.getValue(1448, check) || !check)
+        return;
+    EString sensors;
+    EString actors;
+    ZefSettings::s_ZefProjectParam.getValue(1452, sensors);
+    ZefSettings::s_ZefProjectParam.getValue(1453, actors);
+    ZefSymbolInstance::enableSensorActorCheck(sensors, actors);
 }
 
 } // namespace
@@ -124,6 +140,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
             switchedOff = true;
             eventQueue.reset(new DMEventQueueHelper());
             DMEventQueue::getInstance()->disable(*eventQueue);
+            takeSensorActorCheck(request.masterDataOnly);
 
             importer->setNormConversion(request.normConversion);
             ProjectImport::setFluidUserDefined(request.fluidUserDefined);

@@ -17,9 +17,9 @@ public:
     EPropertyList getFullName() const;
     EPropertyList getVisibleName() const;
     EString getNameRest() const { return getFieldText("nameRest"); }
-    // The identifying name: the values of the full name in list order, each behind its prefix
-    // ("=" for plant levels 1100 to 1199, "+" for location levels 1200 to 1299, "-" for all
-    // other parts); "" for a function without a full name.
+    // The identifying name: the values of the full name behind their prefixes, plant levels
+    // (1100 to 1199, "=") first, then location levels (1200 to 1299, "+"), then the other parts
+    // ("-"), each in list order; "" for a function without a full name.
     EString getIdentName() const;
     EString getIdentifiingName() const { return getIdentName(); }
     // The visible name alone ("visibleName").

@@ -225,14 +225,16 @@ void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definitio
 }
 
 EString FunctionBaseHandle::getIdentName() const {
-    EString name;
+    // Plant levels first, then location levels, then the other parts, each in list order.
+    EString parts[3];
     for (const EPropertyList::Entry& entry : getFullName()) {
         const EString value = entry.second.getAsString();
         if (value.isEmpty())
             continue;
         const unsigned id = entry.first.getId();
-        name += id >= 1100 && id <= 1199 ? L"=" : id >= 1200 && id <= 1299 ? L"+" : L"-";
-        name += value;
+        const int group = id >= 1100 && id <= 1199 ? 0 : id >= 1200 && id <= 1299 ? 1 : 2;
+        parts[group] += group == 0 ? L"=" : group == 1 ? L"+" : L"-";
+        parts[group] += value;
     }
-    return name;
+    return parts[0] + parts[1] + parts[2];
 }

@@ -1,0 +1,221 @@
+// A placed old symbol becomes a host function: its records checked through the project
+// database as a user reads it.
+#include "../project/PageTestSupport.h"
+
+#include "devices/ZefSymbolInstance.h"
+#include "frame/ZefProjectMessageManager.h"
+
+#include <objhandles/Q7Faults.h>
+
+#include <algorithm>
+#include <services/HostServices.h>
+
+using zefpage::PageTestBase;
+using zefpage::Records;
+
+namespace {
+
+class DeviceSymbolInstance : public PageTestBase {
+protected:
+    void SetUp() override {
+        PageTestBase::SetUp();
+        ZefLanguageMap::initFunctionDefMapping(L"COMMON");
+        ZefSymbolInstance::disableSensorActorCheck();
+        importProjectHeader({});
+        ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
+        MsgManagementState::clear();
+    }
+    void TearDown() override {
+        Q7Faults::reset();
+        ZefSymbolInstance::disableSensorActorCheck();
+        ZefProjectMessageManager::getInstance()->setProjectHandle(ProjectHandle());
+        PageTestBase::TearDown();
+    }
+
+    ZefPage& page(int iOldType = 1) {
+        return importPage({{901, {L"1"}}, {902, {std::to_wstring(iOldType)}}, {909, {L"2"}}});
+    }
+
+    // A symbol of the component type at (x, y) with further records; the answer is the
+    // function the import made (invalid when it made none).
+    DMFunctionHandle place(ZefPage& onPage, int iType, const Records& records, int x = 4000, int y = 4000,
+                           bool* pResult = nullptr) {
+        ZefSymbolInstance instance(&onPage);
+        ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), L"5", L"0"});
+        EXPECT_TRUE(instance.addEntry(header));
+        for (const auto& r : records) {
+            ZefEntry e = record(r.first, r.second);
+            EXPECT_TRUE(instance.addEntry(e)) << r.first;
+        }
+        const bool bResult = instance.importComponentWithTXN(onPage.getDmgDocumentHandle(), m_db);
+        if (pResult)
+            *pResult = bResult;
+        return instance.getFunctioHandle();
+    }
+    nlohmann::json objectOf(const DMHandleBase& h) const { return object(h.getObjectId()); }
+};
+
+} // namespace
+
+TEST_F(DeviceSymbolInstance, RecordsBecomeOneFunction) {
+    ZefPage& p = page();
+    const DMFunctionHandle function = place(p, 1,
+                                            {{853, {L"-K1"}},
+                                             {10, {L"-K1"}},
+                                             {851, {L" A1", L"A2 "}},
+                                             {852, {L"4", L"7", L"0", L"0", L"0"}},
+                                             {852, {L"1", L"7", L"0", L"0", L"0"}},
+                                             {11, {L"230 V"}},
+                                             {13, {L"Main contactor"}},
+                                             {15, {L"Cabinet"}},
+                                             {95, {L"1"}},
+                                             {16, {L"3RT2015", L"1", L"", L"", L"0", L"", L"Contactor 9 A"}},
+                                             {997018, {L"x"}}});
+    ASSERT_TRUE(function.isValid());
+    const nlohmann::json o = objectOf(function);
+    EXPECT_EQ(o["class"], "DMFunction");
+    EXPECT_EQ(o["fctDefTag"], "100.1.2");
+    EXPECT_EQ(o["mainFunction"], false);
+    EXPECT_EQ(o["manualPlacementType"], 1); // page type 1
+    EXPECT_EQ(o["connPointDesignations"], nlohmann::json::array({"A1", "A2"}));
+    const nlohmann::json& props = o["properties"];
+    EXPECT_EQ(props["20027.0"], "230 V");
+    EXPECT_EQ(props["20011.0"].dump(), nlohmann::json({{"0", "Main contactor"}}).dump());
+    EXPECT_EQ(props["20024.0"].dump(), nlohmann::json({{"0", "Cabinet"}}).dump());
+    EXPECT_EQ(props["40220.0"].dump(), nlohmann::json({{"0", "F05"}}).dump());
+    EXPECT_EQ(props["20100.1"], "3RT2015");
+    EXPECT_FALSE(o["fullName"].empty());
+    // The project article of the part number, completed from the record.
+    const auto articles = objects("DMArticle");
+    ASSERT_EQ(articles.size(), 1u);
+    EXPECT_EQ(articles[0]["properties"]["22002.0"], "Contactor 9 A");
+}
+
+TEST_F(DeviceSymbolInstance, ComponentTypeChoosesPlacementAndMainFunction) {
+    struct Case {
+        int iType;
+        int iOldPageType;
+        const char* pszTag;
+        bool bMain;
+        int iManualPlacement;
+    };
+    const Case cases[] = {
+        {2, 1, "101.1.1", false, 1},     {150, 1, "6001.1.1", true, 1},  {152, 1, "101.5.1", false, 1},
+        {153, 22, "6001.2.1", false, -2}, {153, 1, "6001.2.1", false, 1}, {151, 1, "100.5.1", false, -2},
+        {254, 1, "7000.1.1", false, 7},  {250, 1, "6001.9.1", false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iType);
+        ZefPage& p = page(c.iOldPageType);
+        const DMFunctionHandle function = place(p, c.iType, {{853, {L"-S1"}}});
+        const nlohmann::json o = objectOf(function);
+        EXPECT_EQ(o["fctDefTag"], c.pszTag);
+        EXPECT_EQ(o.value("mainFunction", false), c.bMain);
+        EXPECT_EQ(o["manualPlacementType"], c.iManualPlacement);
+        // Only graphic symbols that are not fluid symbols go to the page's symbol list.
+        const auto& symbols = p.getSymbolFunctions();
+        EXPECT_EQ(std::count(symbols.begin(), symbols.end(), function), c.iType == 254 ? 1 : 0);
+    }
+}
+
+TEST_F(DeviceSymbolInstance, PairCrossReferenceTextKeepsOnlyTheContactTexts) {
+    struct Case {
+        int iType;
+        bool b1283;
+        EPoint location;
+        int iAttachment;
+    };
+    const Case cases[] = {{151, false, EPoint(0, -8), 11}, {154, false, EPoint(0, -5), 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iType);
+        ZefPage& p = page();
+        const DMFunctionHandle function = place(p, c.iType, {{853, {L"-K2"}}});
+        std::vector<nlohmann::json> texts;
+        for (const auto& t : objects("DMContextPropertyInstance"))
+            if (t["owner"] == function.getObjectId())
+                texts.push_back(t);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]["propId"], 20300);
+        EXPECT_EQ(texts[0]["layer"], 440);
+        EXPECT_EQ(texts[0]["attachment"], c.iAttachment);
+        EXPECT_EQ(texts[0]["location"], nlohmann::json::array({c.location.getX(), c.location.getY()}));
+    }
+}
+
+TEST_F(DeviceSymbolInstance, MultiPartTagAndMessageOfSingleParts) {
+    ZefPage& p = page();
+    // A part of a multi-part device placed on its own is reported to the project list.
+    place(p, 11, {{853, {L"-Q1"}}});
+    EXPECT_EQ(MsgManagementState::entriesOf(m_db).size(), 1u);
+
+    ZefSymbolInstance instance(&p);
+    ZefEntry header = record(850, {L"400", L"400", L"0", L"255", L"7", L"0"});
+    instance.addEntry(header);
+    instance.setMultiPartFctDefTag(DMFctDefTag(203, 1, 1));
+    ASSERT_TRUE(instance.importComponentWithTXN(p.getDmgDocumentHandle(), m_db));
+    const nlohmann::json o = objectOf(instance.getFunctioHandle());
+    EXPECT_EQ(o["fctDefTag"], "203.1.1");
+    EXPECT_FALSE(o["properties"].contains("20021.0")); // 255, but a multi-part device
+    EXPECT_EQ(MsgManagementState::entriesOf(m_db).size(), 1u);
+}
+
+TEST_F(DeviceSymbolInstance, Record95AndConnectionPointRecords) {
+    struct Case {
+        std::wstring field;
+        bool bFlag;
+    };
+    for (const Case& c : {Case{L"1", true}, Case{L"3", true}, Case{L"0", false}, Case{L"", false}}) {
+        SCOPED_TRACE(c.field);
+        ZefSymbolInstance instance(nullptr);
+        ZefEntry e = record(95, {c.field});
+        EXPECT_TRUE(instance.addEntry(e));
+        EXPECT_EQ(instance.getRecord95Flag(), c.bFlag);
+    }
+    ZefSymbolInstance terminal(nullptr);
+    ZefEntry header = record(850, {L"0", L"0", L"0", L"120", L"3", L"0"});
+    terminal.addEntry(header);
+    ZefEntry e95 = record(95, {L"1"});
+    EXPECT_FALSE(terminal.addEntry(e95)); // terminals read record 95 their own way
+
+    ZefSymbolInstance instance(nullptr);
+    ZefEntry early = record(852, {L"2", L"3"});
+    ZefEntry names = record(851, {L"1", L"2"});
+    ZefEntry line = record(206, {L"5"});
+    ZefEntry emptyCopy = record(206, {L"5"});
+    ZefSymbolInstance empty(nullptr);
+    EXPECT_TRUE(empty.addEntry(emptyCopy));
+    EXPECT_TRUE(empty.getZefConnectionPointList().empty()); // 206 without points: ignored
+    EXPECT_TRUE(instance.addEntry(early));                 // 852 before any 851: an unnamed point
+    EXPECT_TRUE(instance.addEntry(names));
+    EXPECT_TRUE(instance.addEntry(line)); // a copy of the last point
+    const auto& points = instance.getZefConnectionPointList();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0].getName(), EString());
+    EXPECT_EQ(points[0].getKind(), 2);
+    EXPECT_FALSE(points[1].isFilled());
+    EXPECT_EQ(points[3].getName(), EString(L"2"));
+    EXPECT_EQ(points[3].getLineAttributes().getLineType(), 5);
+}
+
+TEST_F(DeviceSymbolInstance, ConnectionPointsWithSpecialFlagGetLogicalType9) {
+    ZefPage& p = page();
+    const DMFunctionHandle function =
+        place(p, 2, {{851, {L"13", L"14"}}, {852, {L"257", L"7", L"0", L"0", L"0"}}, {852, {L"4", L"7", L"0", L"0", L"0"}}});
+    const nlohmann::json o = objectOf(function);
+    ASSERT_TRUE(o.contains("logicalDefinition"));
+    EXPECT_EQ(o["logicalDefinition"][0]["type"], 9);
+    EXPECT_EQ(o["logicalDefinition"][1]["type"], 0);
+}
+
+TEST_F(DeviceSymbolInstance, HostExceptionRollsBackOnlyThatDevice) {
+    ZefPage& p = page();
+    bool bFirst = false, bSecond = true, bThird = false;
+    place(p, 1, {{853, {L"-K1"}}, {15, {L"A"}}}, 400, 400, &bFirst);
+    Q7Faults::arm("property:20024");
+    place(p, 1, {{853, {L"-K2"}}, {15, {L"B"}}}, 800, 400, &bSecond);
+    place(p, 1, {{853, {L"-K3"}}}, 1200, 400, &bThird);
+    EXPECT_TRUE(bFirst);
+    EXPECT_FALSE(bSecond);
+    EXPECT_TRUE(bThird);
+    EXPECT_EQ(objects("DMFunction").size(), 2u);
+}

@@ -1,0 +1,264 @@
+#include "devices/ZefBaseSymbolInstance.h"
+
+#include "document/ZefBaseDocument.h"
+#include "document/ZefTextAttributes.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "project/ProjectImport.h"
+
+#include <attrlib/EPropertyDef.h>
+#include <confstore/ESettings.h>
+#include <formsvc/EsTextLookUp.h>
+#include <layertools/EsgLayerTable.h>
+
+namespace {
+
+// Text heights of the old size codes 0 to 7 in millimetres; 0 takes the height from the layer.
+constexpr double s_aTextHeights[] = {-16002.0, 1.3, 1.8, 2.5, 3.5, 5.0, 7.0, 10.0};
+constexpr int s_iTextHeightCount = static_cast<int>(sizeof(s_aTextHeights) / sizeof(s_aTextHeights[0]));
+constexpr double s_dTakeFromLayer = -16002.0;
+
+// Craft texts of the fluid option by component type.
+const wchar_t* craftSettingOf(int iType) {
+    switch (iType) {
+    case 180: case 181: case 250: return L"USER.V5ZefImport.FluidImport.CraftStringHydraulics";
+    case 184: case 185: case 251: return L"USER.V5ZefImport.FluidImport.CraftStringPneumatics";
+    case 188: case 189: case 252: return L"USER.V5ZefImport.FluidImport.CraftStringLubrication";
+    case 192: case 193: case 253: return L"USER.V5ZefImport.FluidImport.CraftStringCooling";
+    default: return nullptr;
+    }
+}
+
+void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMultiLangString& text) {
+    EPropertyDef def;
+    EPropDescr descr;
+    if (ZefLanguageMap::getZefPropertyDef(0, iOldProperty, def, descr))
+        hFunction.setProperty(descr, text);
+}
+
+} // namespace
+
+ZefBaseSymbolInstance::ZefBaseSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
+
+bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry) {
+    if (ZefBaseComponent::addEntry(entry))
+        return true;
+    EMultiLangString* pText = nullptr;
+    switch (entry.getRecordNumber()) {
+    case 11:
+        m_sElektrKenngroessen = entry.getField(0);
+        return true;
+    case 12: pText = &m_zusatzText; break;
+    case 13: pText = &m_funktionsText; break;
+    case 14: pText = &m_gravierText; break;
+    case 15: pText = &m_einbauOrt; break;
+    case 997002: pText = &m_realFunktionsText; break;
+    case 28:
+        m_deviceTagPosition.addEntry(entry);
+        return true;
+    case 95: {
+        // Terminals, strips and cables read record 95 their own way.
+        const int n = getSchaltzeichenNummer();
+        if (checkBtFlagForTerminalOrPin(getBauteilTyp()) || n == -93 || n == -92 || n == -91 || n == -82 || n == -81)
+            return false;
+        const EString& field = entry.getField(0);
+        if (!field.isEmpty() && (static_cast<unsigned>(field[0]) & 1u) != 0)
+            m_bRecord95 = true;
+        return true;
+    }
+    default: return m_designation.addEntry(entry);
+    }
+    if (entry.getFieldCount() >= 1)
+        convV5LanguageToQ7Language(entry.getField(0), *pText);
+    return true;
+}
+
+void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& designation) {
+    m_designation.setVisibleBmk(designation.getVisibleBmk());
+    m_designation.setRealBmk(designation.getRealBmk());
+}
+
+void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction) {
+    if (!m_sElektrKenngroessen.isEmpty())
+        hFunction.setProperty(EPropDescr(20027, 0), m_sElektrKenngroessen);
+    if (m_zusatzText.containsData())
+        writeMappedText(hFunction, 12, m_zusatzText);
+    if (m_funktionsText.containsData())
+        hFunction.setProperty(EPropDescr(20011, 0), m_funktionsText);
+    if (m_gravierText.containsData())
+        writeMappedText(hFunction, 14, m_gravierText);
+    if (m_einbauOrt.containsData()) {
+        hFunction.setProperty(EPropDescr(20024, 0), m_einbauOrt);
+        EsTextLookUp::setText(20024, m_einbauOrt, hFunction);
+    }
+}
+
+DMContextPropertyInstanceHandle ZefBaseSymbolInstance::getPropertyInstance(const SymbolReferenceHandle& hReference,
+                                                                           const EPropDescr& descr) {
+    for (const DMContextPropertyInstanceHandle& hInstance : hReference.getPropertyInstances())
+        if (hInstance.getPropDescr() == descr)
+            return hInstance;
+    return DMContextPropertyInstanceHandle();
+}
+
+double ZefBaseSymbolInstance::textHeightOfSizeCode(int iCode) {
+    if (iCode < 0)
+        iCode = 0;
+    if (iCode >= s_iTextHeightCount)
+        iCode = s_iTextHeightCount - 1;
+    return s_aTextHeights[iCode];
+}
+
+void ZefBaseSymbolInstance::applySize(DmgTextInfo& info, const ZefPropInstPosition& position, bool bHideOthers,
+                                      DMContextPropertyInstanceHandle& hMoved, bool& bHidden) const {
+    int iCode = position.getSize();
+    if (iCode < 0) {
+        bHidden = true;
+        if (!bHideOthers)
+            hMoved.setInvisible(true);
+        iCode = iCode == -128 ? 0 : -iCode;
+    }
+    double dHeight = textHeightOfSizeCode(iCode);
+    // The take-from-layer value is a marker, not a height: it is not scaled.
+    if (dHeight != s_dTakeFromLayer && position.isScaleFound() && position.getScale() != 0.0)
+        dHeight *= position.getScale();
+    info.setTextHeight(dHeight);
+}
+
+void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandle& hReference, bool bHideOthers,
+                                                            const EPropDescr& main, const EPropDescr& alternative,
+                                                            const ZefPropInstPosition& position,
+                                                            bool bUseAlternative, ZefDeviceType eDeviceType) {
+    if (!position.hasBeenFound())
+        return;
+    hReference.switchCurrentSelectedPropertySetToLocalInstances();
+
+    if (main == EPropDescr(20406, 0) || main == EPropDescr(20038, 0)) {
+        DMContextPropertyInstanceHandle h38 = getPropertyInstance(hReference, EPropDescr(20038, 0));
+        DMContextPropertyInstanceHandle h406 = getPropertyInstance(hReference, EPropDescr(20406, 0));
+        if (h38.isValid() && h406.isValid() && h406.getMaster() == h38.getDbObjectId()) {
+            h406.setMaster(DmgBaseTextHandle());
+            h406.setLocation(h38.getLocation() + EPoint(0.0, 3.5));
+            h406.setTextInfo(h38.getTextInfo());
+        }
+    }
+
+    DMContextPropertyInstanceHandle hMain = getPropertyInstance(hReference, main);
+    DMContextPropertyInstanceHandle hMoved = hMain;
+    if (bUseAlternative) {
+        DMContextPropertyInstanceHandle hAlternative = getPropertyInstance(hReference, alternative);
+        if (hAlternative.isValid())
+            hMoved = hAlternative;
+    }
+    if (!hMoved.isValid())
+        return;
+
+    DmgTextInfo info = hMoved.getTextInfo();
+    if (position.isOffsetFound()) {
+        EPoint base;
+        if (eDeviceType == eBox) {
+            hMoved.setReferencePoint(0);
+            base = EPoint(0.0, 0.5);
+        } else {
+            base = hMoved.getLocation();
+        }
+        EPoint offset;
+        if (m_pDocument)
+            m_pDocument->computeRelativePoint(position.getX(), position.getY(), offset);
+        else
+            ZefBaseDocument::s_computeRelativePoint(position.getX(), position.getY(), offset);
+        hMoved.setLocation(base + offset);
+    }
+    if (position.isJustificationFound()) {
+        const int j = info.getJustification();
+        info.setJustification(position.getJustification() + ((j - 1) / 3) * 3 + 1);
+    }
+    if (position.isAngleFound()) {
+        info.setAngle(position.getAngle() * 282.7433388230814 * 0.005555555555555556);
+        if (eDeviceType == eRotatedTagRule && position.getAngle() == 1) {
+            const int j = info.getJustification();
+            if (main == EPropDescr(20010, 0))
+                info.setJustification((j - 1) % 3 + 10);
+            else if (main == EPropDescr(20030, 0))
+                info.setJustification((j - 1) % 3 + 1);
+        }
+    }
+    bool bHidden = false;
+    if (position.isSizeFound() && hMoved == hMain)
+        applySize(info, position, bHideOthers, hMoved, bHidden);
+    if (position.isScaleFound()) {
+        double dHeight = info.getTextHeight();
+        if (dHeight == s_dTakeFromLayer)
+            dHeight = EsgLayerTable::ofProject(hMoved.getDatabaseId()).getTextHeight(hMoved.getLayerId());
+        if (position.getScale() != 0.0)
+            dHeight *= position.getScale();
+        info.setTextHeight(dHeight);
+    }
+    hMoved.setTextInfo(info);
+
+    if (hMoved != hMain && hMain.isValid()) {
+        DmgTextInfo mainInfo = hMain.getTextInfo();
+        if (position.isSizeFound())
+            applySize(mainInfo, position, bHideOthers, hMoved, bHidden);
+        hMain.setTextInfo(mainInfo);
+    }
+
+    if (bHideOthers && bHidden) {
+        for (DMContextPropertyInstanceHandle& hInstance : hReference.getPropertyInstances()) {
+            const unsigned short uId = hInstance.getPropId();
+            if (uId != 20028 && uId != 20029)
+                hInstance.setVisibilityFlag(false);
+        }
+    }
+}
+
+void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& hReference) {
+    FunctionBaseHandle hFunction = handle_cast<FunctionBaseHandle>(hReference);
+    if (!hFunction.isValid())
+        return;
+    EString format = hFunction.getVisibleNameFormat();
+    if (format.isEmpty() || format[0] != L'\n' || !hFunction.getUseLocalPropertyInstances())
+        return;
+    const std::vector<DMContextPropertyInstanceHandle> instances = hFunction.getPropertyInstances();
+    if (instances.empty() || instances.front().getPropDescr() != EPropDescr(20010, 0))
+        return;
+    DMContextPropertyInstanceHandle hName = instances.front();
+    EPoint location = hName.getLocation();
+    int iSizeCode = 0;
+    if (ZefSettings::s_ZefProjectParam.getValue(1244, iSizeCode)) {
+        const double dStep = ZefTextAttributes::sizeToTextHeight(iSizeCode) * 1.3;
+        const int iDegrees = static_cast<int>(hName.getRotation() * 57.29577951308232 + 0.5);
+        while (!format.isEmpty() && format[0] == L'\n') {
+            switch (iDegrees) {
+            case 0: location += EPoint(0.0, -dStep); break;
+            case 90: location += EPoint(dStep, 0.0); break;
+            case 180: location += EPoint(0.0, dStep); break;
+            case 270: location += EPoint(-dStep, 0.0); break;
+            default: break;
+            }
+            format = format.mid(1);
+        }
+    }
+    hName.setLocation(location);
+    hFunction.setVisibleNameFormat(format);
+    hFunction.setVisibleName(hFunction.getVisibleName());
+}
+
+void ZefBaseSymbolInstance::addFluidUserDefined() {
+    if (!ProjectImport::s_fluidUserDefined)
+        return;
+    const wchar_t* pszKey = craftSettingOf(getBauteilTyp());
+    if (!pszKey)
+        return;
+    const EString craft = ESettings::getStringSetting(pszKey, 0);
+    if (craft.isEmpty())
+        return;
+    const EString plantSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorPlantNo", 0);
+    const EString freeSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
+    int iStructure = 0;
+    const bool bFree = ZefSettings::s_ZefProjectParam.getValue(1647, iStructure) && iStructure != 30 &&
+                       iStructure != 31 && iStructure != 128;
+    m_designation.setRealBmk(freeSeparator + craft + (bFree ? EString(L"-") : plantSeparator) + m_designation.getRealBmk());
+}

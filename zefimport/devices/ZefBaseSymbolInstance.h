@@ -1,0 +1,83 @@
+#pragma once
+
+#include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefPropInstPosition.h"
+#include "document/ZefBaseComponent.h"
+
+#include <corekit/EMultiLangString.h>
+#include <projmodel/DMContextPropertyInstance.h>
+
+// The common base of every placed old symbol that becomes a host object with a device tag
+// (symbol instances and what derives from them, boxes, cross-section points). It keeps the
+// device designation, the descriptive texts, the position of the device-tag text and the
+// placed-symbol flag of record 95, and puts them onto the host function once it exists.
+class ZefBaseSymbolInstance : public ZefBaseComponent {
+public:
+    // Kind of object whose property texts are moved: 0 symbol instances, 1 boxes; 2 applies
+    // the justification rule of rotated device tags.
+    enum ZefDeviceType { eSymbolInstance = 0, eBox = 1, eRotatedTagRule = 2 };
+
+    explicit ZefBaseSymbolInstance(ZefBaseDocument* pDocument);
+    ZefBaseSymbolInstance(const ZefBaseSymbolInstance& other) = default;
+    ZefBaseSymbolInstance& operator=(const ZefBaseSymbolInstance& other) = default;
+    ~ZefBaseSymbolInstance() override = default;
+
+    EString getClassName() const override { return L"ZefBaseSymbolInstance"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    const EString& getRealBmk() const { return m_designation.getRealBmk(); }
+    const EString& getVisibleBmk() const { return m_designation.getVisibleBmk(); }
+    const EString& getElektrKenngroessen() const { return m_sElektrKenngroessen; }
+    void setElektrKenngroessen(const EString& text) { m_sElektrKenngroessen = text; }
+    const EMultiLangString& getZusatzText() const { return m_zusatzText; }
+    void setZusatzText(const EMultiLangString& text) { m_zusatzText = text; }
+    const EMultiLangString& getFunktionsText() const { return m_funktionsText; }
+    void setFunktionsText(const EMultiLangString& text) { m_funktionsText = text; }
+    const EMultiLangString& getRealFunktionsText() const { return m_realFunktionsText; }
+    void setRealFunktionsText(const EMultiLangString& text) { m_realFunktionsText = text; }
+    const EMultiLangString& getGravierText() const { return m_gravierText; }
+    void setGravierText(const EMultiLangString& text) { m_gravierText = text; }
+    const EMultiLangString& getEinbauOrt() const { return m_einbauOrt; }
+    void setEinbauOrt(const EMultiLangString& text) { m_einbauOrt = text; }
+    const ZefPropInstPosition& getDeviceTagPropertyInst() const { return m_deviceTagPosition; }
+    void setDeviceTagPropertyInst(const ZefPropInstPosition& position) { m_deviceTagPosition = position; }
+    const ZefDeviceDesignation& getZefDeviceDesignation() const { return m_designation; }
+    // Takes the visible tag and then the full tag (without line feeds) of another designation.
+    void setDeviceDesignation(const ZefDeviceDesignation& designation);
+    bool getRecord95Flag() const { return m_bRecord95; }
+
+    // Writes the descriptive texts as properties of the new function.
+    void importProperties(FunctionBaseHandle& hFunction);
+    // The displayed property text of a property on a placement; invalid when it has none.
+    static DMContextPropertyInstanceHandle getPropertyInstance(const SymbolReferenceHandle& hReference,
+                                                               const EPropDescr& descr);
+    // Moves, turns, justifies and sizes a displayed property text as the position says.
+    void importPropertyInstanceMovements(SymbolReferenceHandle& hReference, bool bHideOthers, const EPropDescr& main,
+                                         const EPropDescr& alternative, const ZefPropInstPosition& position,
+                                         bool bUseAlternative, ZefDeviceType eDeviceType);
+    // Leading line feeds of the visible name format become an offset of the name text.
+    void adjustLineFeedsinVisibleName(SymbolReferenceHandle& hReference);
+    // Puts the craft text of the fluid option in front of the full tag of a fluid symbol.
+    void addFluidUserDefined();
+
+    // Text height of an old size code (the take-from-layer value for code 0); codes beyond
+    // the table count as the nearest code of the table.
+    static double textHeightOfSizeCode(int iCode);
+
+protected:
+    ZefDeviceDesignation m_designation;
+
+private:
+    // Height of a size code for step "size found"; marks the symbol hidden for negative codes.
+    void applySize(DmgTextInfo& info, const ZefPropInstPosition& position, bool bHideOthers,
+                   DMContextPropertyInstanceHandle& hMoved, bool& bHidden) const;
+
+    EString m_sElektrKenngroessen;
+    EMultiLangString m_zusatzText{1};
+    EMultiLangString m_funktionsText{1};
+    EMultiLangString m_realFunktionsText{1};
+    EMultiLangString m_gravierText{1};
+    EMultiLangString m_einbauOrt{1};
+    bool m_bRecord95 = false;
+    ZefPropInstPosition m_deviceTagPosition;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "devices/ZefBaseSymbolInstance.h"
+#include "devices/ZefConnectionPoint.h"
+
+#include <projmodel/DMFctDefTag.h>
+
+#include <vector>
+
+// A placed old symbol that becomes a host function: function definition, device tag,
+// main-function flag, placement type, connection-point names, properties, property-text
+// positions, signal types and articles, plus connection definition points for connection
+// points that carry line attributes. Terminals, cables, shields, routing points, potential
+// arrows and device end terminals derive from it.
+class ZefSymbolInstance : public ZefBaseSymbolInstance {
+public:
+    explicit ZefSymbolInstance(ZefBaseDocument* pDocument);
+    ZefSymbolInstance(const ZefSymbolInstance& other) = default;
+    ZefSymbolInstance& operator=(const ZefSymbolInstance& other) = default;
+    ~ZefSymbolInstance() override = default;
+    static ZefSymbolInstance* createObject(ZefBaseDocument* pDocument) { return new ZefSymbolInstance(pDocument); }
+
+    EString getClassName() const override { return L"ZefSymbolInstance"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    DMFunctionHandle& getFunctioHandle() { return m_hFunction; }
+    const std::vector<ZefConnectionPoint>& getZefConnectionPointList() const { return m_connectionPoints; }
+    void setConnectionPointList(const std::vector<ZefConnectionPoint>& points) { m_connectionPoints = points; }
+    // The tag that the multi-part device list chose; the import then uses it and no other.
+    void setMultiPartFctDefTag(const DMFctDefTag& tag) {
+        m_multiPartTag = tag;
+        m_bMultiPart = true;
+    }
+    bool isMultiPart() const { return m_bMultiPart; }
+
+    // The function-definition tag of a symbol placed with a component type; false (tag
+    // unchanged) when the component type has none.
+    static bool getFctDefTag(unsigned long ulDatabaseId, int iComponentType, const DMSymbolData& symbolData,
+                             DMFctDefTag& tag);
+
+    // The sensor/actor check of the running project import: the first letter of a function's
+    // identifier (20013) decides the signal of its connection points.
+    static void enableSensorActorCheck(const EString& sensorCodes, const EString& actorCodes);
+    static void disableSensorActorCheck();
+    static bool isSensorActorCheckEnabled() { return m_bEnableSensorActorCheck; }
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+    static void removeBlanksFromConnPointName(EString& name);
+    // Exchanges the two connection points of a symbol that has exactly two.
+    void swapConnectionPoints();
+    static void adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction);
+    // Logical type 9 for the connection points of the special type.
+    void setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst);
+
+    DMFunctionHandle m_hFunction;
+
+private:
+    // Step 8 of the import: the special component types 150 to 154 and 50.
+    void importSpecialComponentType(int iType);
+    // The property text 20300 of the pair cross-references of types 151 and 154.
+    void createPairCrossReferenceText(int iType);
+    // Names the host's connection points (step 13).
+    void importConnectionPointNames(bool bSkipFirst);
+
+    std::vector<ZefConnectionPoint> m_connectionPoints;
+    std::vector<EString> m_aclNames;
+    std::vector<int> m_aclValues2;
+    std::vector<int> m_aclValues3;
+    std::vector<int> m_aclValues4;
+    bool m_bMultiPart = false;
+    DMFctDefTag m_multiPartTag;
+
+    static bool m_bEnableSensorActorCheck;
+    static EString m_esSensorCodes;
+    static EString m_esActorCodes;
+};

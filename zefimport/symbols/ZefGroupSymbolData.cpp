@@ -1,0 +1,93 @@
+#include "symbols/ZefGroupSymbolData.h"
+
+#include "devices/ZefBaseSymbolInstance.h"
+#include "frame/ZefTrace.h"
+
+#include <algorithm>
+#include <projmodel/DMDeviceGroup.h>
+#include <projmodel/FunctionBaseHandle.h>
+
+namespace {
+
+bool isMainFluidFlag(int iFlag) { return iFlag == 180 || iFlag == 184 || iFlag == 188 || iFlag == 192; }
+
+} // namespace
+
+void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag) {
+    if (!m_members.empty() && m_hPage.isValid()) {
+        const bool bFluidMain = std::any_of(m_flags.begin(), m_flags.end(), isMainFluidFlag);
+        const bool bHas153 = std::find(m_flags.begin(), m_flags.end(), 153) != m_flags.end();
+        DmgGroupHandle hGroup;
+        if (bFluidMain && bHas153) {
+            for (size_t i = 0; i < m_members.size() && i < m_flags.size(); ++i) {
+                if (m_flags[i] != 153)
+                    continue;
+                DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(m_members[i]);
+                if (hFunction.isValid())
+                    hFunction.setManualPlacementType(254);
+            }
+            if (DMDeviceGroup::isGroupValidForContent(m_members)) {
+                hGroup = DMDeviceGroup::create(m_hPage.getDatabaseId(), false, 2147483647L);
+                ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData");
+            } else {
+                hGroup = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647L);
+                ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData");
+            }
+        } else {
+            hGroup = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647L);
+            ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData");
+        }
+        ZEF_ASSERT(m_hPage.isValid(), L"ZefGroupSymbolData");
+        PageHandle hPage(m_hPage);
+        hPage.addMember(hGroup, false, true);
+        for (const DmgInstanceHandle& hMember : m_members)
+            hGroup.addMember(hMember, true, true);
+        for (const DmgInstanceHandle& hMember : m_drawStringMembers)
+            hGroup.addMember(hMember, true, true);
+    }
+    if (bTakeOverDeviceTag)
+        takeOverDeviceTag();
+}
+
+void ZefGroupSymbolData::takeOverDeviceTag() {
+    DMFunctionHandle hMain;
+    EPropertyList tag;
+    int iMainFlag = 0;
+    for (size_t i = 0; i < m_members.size() && i < m_flags.size(); ++i) {
+        if (!isMainFluidFlag(m_flags[i]))
+            continue;
+        DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(m_members[i]);
+        if (!hFunction.isValid())
+            continue;
+        EPropertyList visible = hFunction.getVisibleName();
+        visible.removeEmptyStringProperties();
+        if (visible.isEmpty())
+            continue;
+        hMain = hFunction;
+        tag = hFunction.getVisibleName();
+        iMainFlag = m_flags[i];
+        break;
+    }
+    if (!hMain.isValid())
+        return;
+    bool bGiven = false;
+    for (size_t i = 0; i < m_members.size() && i < m_flags.size(); ++i) {
+        if (m_flags[i] != iMainFlag + 1)
+            continue;
+        DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(m_members[i]);
+        if (!hFunction.isValid())
+            continue;
+        EPropertyList visible = hFunction.getVisibleName();
+        visible.removeEmptyStringProperties();
+        if (!visible.isEmpty())
+            continue;
+        hFunction.setVisibleName(tag);
+        bGiven = true;
+    }
+    if (!bGiven)
+        return;
+    hMain.setUseLocalPropertyInstances(true);
+    DMContextPropertyInstanceHandle hText = ZefBaseSymbolInstance::getPropertyInstance(hMain, EPropDescr(20300, 0));
+    if (hText.isValid())
+        hText.setVisibilityFlag(false);
+}
