@@ -11,11 +11,12 @@
 // --dir DIR  where the temporary project folders are made (default: $TMPDIR or /tmp)
 // --keep     leaves the generated projects and the database files behind
 //
-// A component is one component record (850). Every page holds the same 40 components: 24
+// A component is one component record (850). Every page holds the same 50 components: 24
 // old lines (wires and bus bars), 10 free texts (designations, remarks), 4 small drawing
-// strings of 4 primitives (drawn into a group each) and 2 large ones of 12 primitives (drawn
-// into a block reference each). Only kinds that the importer converts are generated, so a run
-// that reports any message is flagged.
+// strings of 4 primitives (drawn into a group each), 2 large ones of 12 primitives (drawn
+// into a block reference each) and 10 devices (placed symbols with a full and a visible device
+// tag, 2 to 4 named connection points, a descriptive text and one article each). Only kinds
+// that the importer converts are generated, so a run that reports any message is flagged.
 //
 // This is a benchmark, not a test: it is built with the other benchmarks and never run by
 // ctest or CI.
@@ -49,7 +50,7 @@
 
 namespace {
 
-constexpr int kComponentsPerPage = 40;
+constexpr int kComponentsPerPage = 50;
 
 const char* const kPageTitles[] = {"Power supply", "Motor feeders", "Control", "Inputs", "Outputs", "Terminals"};
 
@@ -84,7 +85,7 @@ void writeHeader(std::string& out) {
     line(out, "997016 2");
 }
 
-// One page: the new-page block, then 40 components.
+// One page: the new-page block, then 50 components.
 void writePage(std::string& out, int page) {
     line(out, "901 " + num(page));
     line(out, "902 1");
@@ -125,6 +126,21 @@ void writePage(std::string& out, int page) {
         line(out, "116 2,0,0,2400,-1000");
         for (int r = 1; r <= 10; ++r) line(out, "116 1,0," + num(-r * 100) + ",2400," + num(-r * 100));
         line(out, "116 11,40,-60,3,0,0,Legend " + num(d + 1));
+    }
+    // 10 devices: coils, contacts and general devices along the current paths.
+    static const int kTypes[] = {1, 2, 4, 0, 2};
+    for (int k = 0; k < 10; ++k) {
+        const std::string tag = "-K" + num(page) + "." + num(k);
+        const int points = 2 + k % 3;
+        line(out, "850 " + num(800 + k * 1200) + ",2400,0," + num(kTypes[k % 5]) + "," + num(1 + k % 5) + ",0");
+        line(out, "853 =A1+L1" + tag);
+        line(out, "10 " + tag);
+        std::string names = "851 ";
+        for (int c = 0; c < points; ++c) names += (c ? "," : "") + num(11 + c);
+        line(out, names);
+        for (int c = 0; c < points; ++c) line(out, "852 " + num(c % 2 ? 4 : 1) + ",7,0,0,0");
+        line(out, "13 Function of " + tag);
+        line(out, "16 PART-" + num(k) + ",1,,,0,,Device " + num(k));
     }
 }
 
