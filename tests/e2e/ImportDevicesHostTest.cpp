@@ -28,7 +28,7 @@ fs::path workDir(const std::string& name)
 HostRun importDemo(const fs::path& dir)
 {
     const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / "DEMO.ZEF";
-    return runQ7Host({"import-project", demo.string(), "--target", (dir / "demo.q7p").string(), "--list", "devices"},
+    return runQ7Host({"import-project", demo.string(), "--target", (dir / "demo.q7p").string(), "--list", "devices", "--overwrite"},
                      (dir / "host").string());
 }
 
