@@ -604,18 +604,20 @@ void ZefPage::flushMainFunctions()
 
 void ZefPage::flushPairCrossReferenceFunctions()
 {
-    if (!m_pProject)
-        return;
-    for (const auto& entry : m_vecPairCrossReferences)
-        m_pProject->addPairCrossReferenceFunction(entry.first, entry.second);
-    m_vecPairCrossReferences.clear();
+    flushPairs(m_vecPairCrossReferences, &ZefProject::addPairCrossReferenceFunction);
 }
 
 void ZefPage::flushPairCrossReferenceFluidFunctions()
 {
+    flushPairs(m_vecFluidPairCrossReferences, &ZefProject::addFluidPairCrossReferenceFunction);
+}
+
+void ZefPage::flushPairs(std::vector<std::pair<DMFunctionHandle, int>>& pairs,
+                         void (ZefProject::*pfnAdd)(const DMFunctionHandle&, int))
+{
     if (!m_pProject)
         return;
-    for (const auto& entry : m_vecFluidPairCrossReferences)
-        m_pProject->addFluidPairCrossReferenceFunction(entry.first, entry.second);
-    m_vecFluidPairCrossReferences.clear();
+    for (const auto& entry : pairs)
+        (m_pProject->*pfnAdd)(entry.first, entry.second);
+    pairs.clear();
 }

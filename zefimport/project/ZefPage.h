@@ -122,6 +122,9 @@ private:
     void createPlacedFormEvaluationBlocks() {}
     void evaluatePlacementNames() {}
     void handOverCollectedLists();
+    // Hands a list of pair cross-references to the project (kept without a project).
+    void flushPairs(std::vector<std::pair<DMFunctionHandle, int>>& pairs,
+                    void (ZefProject::*pfnAdd)(const DMFunctionHandle&, int));
     void updatePageConnections() {}
     void finishReportPageSymbols(unsigned char /*pageType*/) {}
     void finishCableLayoutPage() {}

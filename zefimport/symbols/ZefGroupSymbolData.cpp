@@ -11,6 +11,13 @@ namespace {
 
 bool isMainFluidFlag(int iFlag) { return iFlag == 180 || iFlag == 184 || iFlag == 188 || iFlag == 192; }
 
+// Whether a function shows a visible name (a name of empty parts counts as none).
+bool hasVisibleName(const DMFunctionHandle& hFunction) {
+    EPropertyList visible = hFunction.getVisibleName();
+    visible.removeEmptyStringProperties();
+    return !visible.isEmpty();
+}
+
 } // namespace
 
 void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag) {
@@ -57,11 +64,7 @@ void ZefGroupSymbolData::takeOverDeviceTag() {
         if (!isMainFluidFlag(m_flags[i]))
             continue;
         DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(m_members[i]);
-        if (!hFunction.isValid())
-            continue;
-        EPropertyList visible = hFunction.getVisibleName();
-        visible.removeEmptyStringProperties();
-        if (visible.isEmpty())
+        if (!hFunction.isValid() || !hasVisibleName(hFunction))
             continue;
         hMain = hFunction;
         tag = hFunction.getVisibleName();
@@ -75,11 +78,7 @@ void ZefGroupSymbolData::takeOverDeviceTag() {
         if (m_flags[i] != iMainFlag + 1)
             continue;
         DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(m_members[i]);
-        if (!hFunction.isValid())
-            continue;
-        EPropertyList visible = hFunction.getVisibleName();
-        visible.removeEmptyStringProperties();
-        if (!visible.isEmpty())
+        if (!hFunction.isValid() || hasVisibleName(hFunction))
             continue;
         hFunction.setVisibleName(tag);
         bGiven = true;
