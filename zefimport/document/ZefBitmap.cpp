@@ -2,9 +2,14 @@
 
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 
 #include <corekit/ERectangle.h>
 #include <drawmodel/DmgImageHandle.h>
+#include <projstore/EsProject.h>
+#include <sysio/EDir.h>
+#include <sysio/EFile.h>
+#include <sysio/EPathMap.h>
 
 #include <algorithm>
 #include <climits>
@@ -52,6 +57,47 @@ EString ZefBitmap::getHostImageFileName(const EString& name, StorageLocation loc
     default:
         return name;
     }
+}
+
+void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& sourceDirectory, unsigned long databaseId,
+                                   bool isBitmap)
+{
+    EsPathMapProjectSetter pathSetter(static_cast<DbDatabaseId>(databaseId));
+    EFileName name(oldName);
+    const StorageLocation location = getStorageLocationAndCorrectName(name);
+    if (location == Absolute || name.isEmpty())
+        return; // absolute names are used where they are
+    const EString sourceName = sourceDirectory + L"\\" + name.getFileName(true);
+    if (!staysInsideFolder(name.getFullName())) {
+        // A name that climbs out of the project's folders is never used as a destination.
+        ZefErrorManager::getInstance()->outputMessage(1042, 4, oldName);
+        return;
+    }
+    EString destination;
+    if (isBitmap)
+        destination = (location == MasterDataImages ? EString(L"$md_img\\") : EString(L"$img\\")) + name.getFullName();
+    else
+        destination = EString(L"$doc\\") + name.getFullName();
+    destination = EPathMap::substitutePath(destination);
+    if (!EDir::existPath(sourceName)) {
+        if (isBitmap)
+            ZefErrorManager::getInstance()->outputMessage(588, 4, EFileName(sourceName).getFileName(true));
+        return;
+    }
+    EFileStatus sourceStatus, destinationStatus;
+    EFile::getStatus(sourceName, sourceStatus);
+    // A destination that does not exist yet is always written; an existing one only when the
+    // source is newer.
+    if (!EFile::getStatus(destination, destinationStatus) || sourceStatus.m_mtime > destinationStatus.m_mtime)
+        copyIntoProject(EFileName(sourceName), EFileName(destination));
+}
+
+void ZefBitmap::copyIntoProject(const EFileName& source, const EFileName& destination)
+{
+    // The database refers to the copy: a copy that failed (no room, no right) is said, so
+    // that the missing file does not go unnoticed.
+    if (!source.copyToFile(destination))
+        ZefErrorManager::getInstance()->outputMessage(1041, 2, source.getFullName(), destination.getFullName());
 }
 
 bool ZefBitmap::staysInsideFolder(const EString& relativeName)

@@ -36,6 +36,15 @@ public:
     // True when a relative name stays inside the folder it is taken from: no ".." part, no
     // root, no drive and no path variable. A copy of a name that is not may never be written.
     static bool staysInsideFolder(const EString& relativeName);
+    // Copies the file an old bitmap (record 202) or linked document (203001) names, relative
+    // to the folder of the file being read, into the database's image ("$img", "$md_img") or
+    // document ("$doc") folder: when the destination is missing or older than the source. A
+    // missing bitmap source, or a name that climbs out of its folder, is reported (588); an
+    // absolute name is used where it is and copied nowhere.
+    static void copyReferencedFile(const EString& oldName, const EString& sourceDirectory, unsigned long databaseId,
+                                   bool isBitmap);
+    // Copies a file into the project; a copy that fails is reported (1041).
+    static void copyIntoProject(const EFileName& source, const EFileName& destination);
 
     EString getClassName() const override { return L"ZefBitmap"; }
     bool addEntry(ZefEntry& entry) override;

@@ -2,14 +2,15 @@
 
 #include "devices/ZefDeviceTagParser.h"
 #include "document/ZefBaseDocument.h"
+#include "forms/ZefFormular.h"
 #include "frame/ZefImportHelper.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 
 #include <drawmodel/DmgTextHandle.h>
-#include <projmodel/DMGroupReference.h>
 #include <projmodel/DMForm.h>
+#include <projmodel/DMGroupReference.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/PlaceHolderTextHandle.h>
 #include <sysio/EFileName.h>
@@ -19,7 +20,10 @@
 
 bool ZefPageLink::isPage(const ZefBaseDocument* pDocument) { return dynamic_cast<const ZefPage*>(pDocument) != nullptr; }
 
-bool ZefPageLink::isForm(const ZefBaseDocument*) { return false; }
+bool ZefPageLink::isForm(const ZefBaseDocument* pDocument)
+{
+    return dynamic_cast<const ZefFormular*>(pDocument) != nullptr;
+}
 
 bool ZefPageLink::isLogicalPage(const ZefBaseDocument* pDocument)
 {
@@ -70,12 +74,45 @@ void ZefPageLink::registerPlaceHolderText(ZefBaseDocument* pDocument, const Plac
     if (formPageType == 13 && (iRecord == -1801 || iRecord == -1601) && pProject)
         pProject->addPlaceHolderText(hText);
 }
-void ZefPageLink::addTypedPlaceHolderText(ZefBaseDocument*, int, int, const PlaceHolderTextHandle&) {}
-void ZefPageLink::setFormFlag(ZefBaseDocument*, int, bool) {}
-void ZefPageLink::writeFormErrorMessage(const DmgDocumentHandle&, const EString&) {}
-ZefFormLayoutValues* ZefPageLink::getFormLayout(ZefBaseDocument*) { return nullptr; }
-bool ZefPageLink::markPlaceHolderIdUsed(ZefBaseDocument*, int) { return true; }
-unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName&) { return 0; }
+void ZefPageLink::addTypedPlaceHolderText(ZefBaseDocument* pDocument, int iPageType, int iNumber,
+                                          const PlaceHolderTextHandle& hText)
+{
+    if (ZefFormular* pForm = dynamic_cast<ZefFormular*>(pDocument))
+        pForm->addTypedPlaceHolderText(static_cast<unsigned char>(iPageType), iNumber, hText);
+}
+void ZefPageLink::setFormFlag(ZefBaseDocument* pDocument, int iNumber, bool bFlag)
+{
+    if (ZefFormular* pForm = dynamic_cast<ZefFormular*>(pDocument))
+        pForm->setCableOverviewFlag(iNumber, bFlag);
+}
+void ZefPageLink::writeFormErrorMessage(const DmgDocumentHandle& hDocument, const EString& text)
+{
+    DMFormBase form(handle_cast<FormHandle>(hDocument));
+    if (form.isValid())
+        form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, 0), text));
+}
+ZefFormLayoutValues* ZefPageLink::getFormLayout(ZefBaseDocument* pDocument)
+{
+    ZefFormular* pForm = dynamic_cast<ZefFormular*>(pDocument);
+    return pForm ? &pForm->getLayoutValues() : nullptr;
+}
+bool ZefPageLink::markPlaceHolderIdUsed(ZefBaseDocument* pDocument, int iNumber)
+{
+    ZefFormular* pForm = dynamic_cast<ZefFormular*>(pDocument);
+    if (!pForm)
+        return true;
+    if (pForm->isV5PlaceHolderIdUsed(iNumber))
+        return false;
+    pForm->addUsedV5PlaceHolderId(iNumber);
+    return true;
+}
+unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName& file)
+{
+    unsigned char type = 0;
+    int oldType = -1;
+    ZefFormular::getDocumentTypeFromExtension(file, type, oldType);
+    return type;
+}
 void ZefPageLink::addPlacedForm(ZefBaseDocument*, const DMGroupReferenceHandle&, const DmgGroupHandle&, const EString&) {}
 int ZefPageLink::getFctDefLibraryIndex() { return ProjectImport::s_fctDefLibraryIndex; }
 void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument* pDocument, const DMFunctionHandle& hFunction,

@@ -1,19 +1,7 @@
-// The import operations of the import interface other than the project import: forms, forms
-// with frame, symbol files, macros, contactor, cable and plug definitions.
+// The import operations of the import interface other than the project and form imports:
+// symbol files, macros, contactor, cable and plug definitions.
 
 #include "frame/V5ExtInterface.h"
-
-bool V5ExtInterface::importForm(const zefimportformdata& /*request*/)
-{
-    reportNotAvailable(L"importForm");
-    return false;
-}
-
-bool V5ExtInterface::importFormWithFrame(const zefimportframedata& /*request*/)
-{
-    reportNotAvailable(L"importFormWithFrame");
-    return false;
-}
 
 bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& /*request*/)
 {

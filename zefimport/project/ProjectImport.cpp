@@ -7,6 +7,8 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
+#include "forms/ZefFormTypeTable.h"
+#include "forms/ZefFormular.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefPageNameParser.h"
@@ -109,7 +111,7 @@ void ProjectImport::registerForm(const EString& name, signed char type, int oldT
     m_setForms.insert(ZefFormRecord{name, type, oldType});
     if (!companion)
         return;
-    const signed char second = type == 9 ? 28 : type == 10 ? 27 : type == 15 ? 23 : 0;
+    const signed char second = static_cast<signed char>(zefCompanionFormType(static_cast<unsigned char>(type)));
     if (second != 0)
         m_setForms.insert(ZefFormRecord{name, second, oldType});
 }
@@ -255,6 +257,16 @@ bool ProjectImport::analyse(ZefEntry& entry)
     case 108002:
         if (entry.getFieldCount() >= 1)
             registerForm(entry.getField(0), record == 107002 ? 9 : 28, 0, false);
+        return true;
+    case 204:
+        // A form placed on the page: its file's extension gives its type.
+        if (entry.getFieldCount() >= 6) {
+            const EFileName form(entry.getField(5));
+            unsigned char type = 0;
+            int oldType = -1;
+            ZefFormular::getDocumentTypeFromExtension(form, type, oldType);
+            registerForm(form.getFileName(false), static_cast<signed char>(type), oldType, true);
+        }
         return true;
     case 360017:
         if (!m_sCurrentDeviceTag.isEmpty()) {

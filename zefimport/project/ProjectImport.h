@@ -14,6 +14,7 @@
 #include <corekit/EMultiLangString.h>
 #include <projmodel/ProjectHandle.h>
 #include <sysio/EFileName.h>
+#include <v5import/V5ImportRecords.h>
 
 #include <map>
 #include <memory>
@@ -116,9 +117,14 @@ protected:
 private:
     void registerForm(const EString& name, signed char type, int oldType, bool companion);
     void registerPlotFrame(const EString& name);
+    // Master data: the plot frames and forms the analyse pass found (message 587 and 586 for a
+    // file that cannot be read), and the host forms the company's form mapping names for an old
+    // form (loaded through the host's macro service).
+    void importPlotFrames(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame);
+    void importForms(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame);
+    void loadMappedHostForms(const EString& oldFormName, unsigned char documentType);
     void readSymbolFileNames(ZefEntry& entry, int row);
     void copyReferencedFile(const EString& oldName, bool isBitmap);
-    static void copyIntoProject(const EFileName& source, const EFileName& destination);
     // The storage location of an old file name (the bitmap's: 1 project, 2 master data,
     // 3 absolute), with its marker character removed.
     static int storageLocationAndCorrectName(EString& name);

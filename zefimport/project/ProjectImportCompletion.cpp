@@ -11,7 +11,10 @@
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "forms/ZefFormular.h"
+#include "forms/ZefFormularImport.h"
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefLanguageMap.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfActionManager.h>
@@ -19,6 +22,7 @@
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
 #include <corekit/EStringTokenizer.h>
+#include <confstore/ESettings.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <msgchoice/EOkDecision.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -26,6 +30,7 @@
 #include <projmodel/SymbolLibraryHandle.h>
 #include <projstore/EsProject.h>
 #include <services/IEsConnectionUpdateManager.h>
+#include <services/IEsMacro.h>
 #include <projstore/EsFileNameUtility.h>
 #include <sysio/EDir.h>
 #include <sysio/EFile.h>
@@ -92,42 +97,7 @@ void ProjectImport::afterProcess() {}
 
 void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
 {
-    EsPathMapProjectSetter pathSetter(static_cast<DbDatabaseId>(m_lDatabaseId));
-    EString name = oldName;
-    const int location = storageLocationAndCorrectName(name);
-    if (location == 3 || name.isEmpty())
-        return; // absolute names are used where they are
-    const EString sourceName = getFileName().getDir() + L"\\" + EFileName(name).getFileName(true);
-    if (!ZefBitmap::staysInsideFolder(name)) {
-        // A name that climbs out of the project's folders is never used as a destination.
-        ZefErrorManager::getInstance()->outputMessage(1042, 4, oldName);
-        return;
-    }
-    EString destination;
-    if (isBitmap)
-        destination = (location == 2 ? EString(L"$md_img\\") : EString(L"$img\\")) + name;
-    else
-        destination = EString(L"$doc\\") + name;
-    destination = EPathMap::substitutePath(destination);
-    if (!EDir::existPath(sourceName)) {
-        if (isBitmap)
-            ZefErrorManager::getInstance()->outputMessage(588, 4, EFileName(sourceName).getFileName(true));
-        return;
-    }
-    EFileStatus sourceStatus, destinationStatus;
-    EFile::getStatus(sourceName, sourceStatus);
-    // A destination that does not exist yet is always written; an existing one only when the
-    // source is newer.
-    if (!EFile::getStatus(destination, destinationStatus) || sourceStatus.m_mtime > destinationStatus.m_mtime)
-        copyIntoProject(EFileName(sourceName), EFileName(destination));
-}
-
-void ProjectImport::copyIntoProject(const EFileName& source, const EFileName& destination)
-{
-    // The database refers to the copy: a copy that failed (no room, no right) is said, so
-    // that the missing file does not go unnoticed.
-    if (!source.copyToFile(destination))
-        ZefErrorManager::getInstance()->outputMessage(1041, 2, source.getFullName(), destination.getFullName());
+    ZefBitmap::copyReferencedFile(oldName, getFileName().getDir(), m_lDatabaseId, isBitmap);
 }
 
 // ---------------------------------------------------------------- master data
@@ -228,6 +198,104 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EString
 
 } // namespace
 
+namespace {
+
+// A station directory of old files, its path variables expanded.
+EString stationDirectory(const wchar_t* key)
+{
+    return EPathMap::substitutePath(ESettings::getStringSetting(key, 0));
+}
+
+// The file of that name in the old project directory, else in the fallback directory; empty
+// when neither holds it.
+EFileName findOldFile(const EString& fileName, const EString& oldDirectory, const EString& fallbackDirectory)
+{
+    EFileName inProject(oldDirectory + L"\\" + fileName);
+    if (inProject.findFile())
+        return inProject;
+    EFileName inFallback(fallbackDirectory + L"\\" + fileName);
+    if (inFallback.findFile())
+        return inFallback;
+    return EFileName();
+}
+
+} // namespace
+
+void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDirectory,
+                                     const zefprojectframedata& frame)
+{
+    const EString frameDirectory = stationDirectory(L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY");
+    for (const EString& name : m_setPlotFrames) {
+        EFileName file = findOldFile(name + L".EXP", oldDirectory, frameDirectory);
+        if (file.isEmpty())
+            file = EFileName(oldDirectory + L"\\" + name + L".EXP");
+        ZefFormularImport reader(file, frame.value1271, frame.character, progress, m_lDatabaseId, 255);
+        ZefLanguageMap::initMapTable();
+        if (!reader.readFile())
+            ZefErrorManager::getInstance()->outputMessage(587, 4, file.getFileName(true));
+    }
+}
+
+void ProjectImport::loadMappedHostForms(const EString& oldFormName, unsigned char documentType)
+{
+    auto mapped = m_mapFormMapping.find(oldFormName);
+    if (mapped == m_mapFormMapping.end() || mapped->second.isEmpty())
+        return;
+    AfInterfaceSmartPtr<IEsMacro> macro(L"Macro", L"ProjectImport", 2560);
+    if (macro.isNull())
+        return;
+    EString hostFormDirectory;
+    ZefImportHelper::GetBasePath(hostFormDirectory, 82);
+    std::vector<int> formTypes;
+    if (documentType == 25)
+        formTypes = {EsFileNameUtility::getFormType(25)};
+    else
+        formTypes = {EsFileNameUtility::getFormType(10), EsFileNameUtility::getFormType(27)};
+    try {
+        for (int formType : formTypes) {
+            EFileName file(hostFormDirectory + L"\\" + mapped->second + EsFileNameUtility::getDotExtension(formType));
+            if (!file.findFile())
+                continue;
+            EsKqfContext context;
+            macro->setDatabase(m_lDatabaseId);
+            DMTransactionHelper transaction(false);
+            macro->loadFormFile(file, context);
+            transaction.commit();
+        }
+    } catch (EBaseException& e) {
+        // The remaining host forms of this form are not loaded.
+        e.fixMessage();
+    }
+}
+
+void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame)
+{
+    const EString formDirectory = stationDirectory(L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY");
+    for (const ZefFormRecord& record : m_setForms) {
+        const unsigned char type = static_cast<unsigned char>(record.documentType);
+        EString name = record.name;
+        if (type == 17)
+            name = DMSettingNodeHandle(static_cast<DbDatabaseId>(m_lDatabaseId), EString())
+                       .getStringSetting(L"FormGeneratorGui.KqfForm_TITLEPAGE.FormName");
+        const EString extension = ZefFormular::getExtensionFromDocumentType(type);
+        EFileName file = findOldFile(name + L"." + extension, oldDirectory, formDirectory);
+        // A terminal diagram without a form of its own is read from an interconnection
+        // diagram's form.
+        if (file.isEmpty() && type == 9)
+            file = findOldFile(name + L"." + ZefFormular::getExtensionFromDocumentType(11), oldDirectory,
+                               formDirectory);
+        if (type == 10 || type == 25)
+            loadMappedHostForms(name, type);
+        if (file.isEmpty())
+            continue;
+        ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
+        ZefLanguageMap::initMapTable();
+        reader.analyseFile();
+        if (!reader.readFile())
+            ZefErrorManager::getInstance()->outputMessage(586, 4, file.getFileName(true));
+    }
+}
+
 bool ProjectImport::importMasterData(EProgress* progress, const EString& displayName, double share,
                                      const EFileName& sourceFile)
 {
@@ -280,10 +348,13 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), oldDirectory, m_aSymbolFiles,
                       m_vecSymbolFilePaths);
 
-    // Plot frames and forms are imported by their own importers; this build counts their
-    // progress only.
-    if (progress)
-        progress->step(100 * static_cast<int>(m_setPlotFrames.size() + m_setForms.size()));
+    // Plot frames and forms: each reader steps its own unit of the part.
+    zefprojectframedata frameData;
+    double scale = 0.0;
+    int frameValue = 0;
+    ZefSettings::getFrameData(frameData, scale, frameValue);
+    importPlotFrames(progress, oldDirectory, frameData);
+    importForms(progress, oldDirectory, frameData);
 
     // Linked documents go into the project's document folder.
     for (const EString& document : m_vecDocuments) {
@@ -293,7 +364,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
             // A missing source is passed over silently, as linked documents are optional.
             const EFileName source(oldDirectory + L"\\" + document);
             if (source.existFile())
-                copyIntoProject(source, EFileName(documentDirectory + L"\\" + source.getFileName(true)));
+                ZefBitmap::copyIntoProject(source, EFileName(documentDirectory + L"\\" + source.getFileName(true)));
         }
         if (progress)
             progress->step(100);

@@ -3,10 +3,24 @@
 //
 // A form's name is its property 18000; its document type is stored as "documentType" in the
 // database file (the page type of the pages that use it).
+#include <attrlib/EPropDescr.h>
 #include <metaquery/DMQueryBase.h>
 #include <projmodel/PageHandle.h>
 
 #include <vector>
+
+// An error message a form keeps about one of its properties (the host shows the list of a
+// form's messages when the form is opened).
+class DMErrorMessage {
+public:
+    DMErrorMessage(const EPropDescr& property, const EString& text) : m_property(property), m_text(text) {}
+    const EPropDescr& getProperty() const { return m_property; }
+    const EString& getText() const { return m_text; }
+
+private:
+    EPropDescr m_property;
+    EString m_text;
+};
 
 // Access to a form or plot frame through its handle.
 class DMFormBase : public FormBaseHandle {
@@ -18,6 +32,8 @@ public:
     unsigned char getDocumentType() const { return static_cast<unsigned char>(getFieldInt("documentType")); }
     // The form name (property 18000).
     EString getName() const;
+    // Appends an error message; written as "errorMessages" [{"property": "id.index", "text"}].
+    void writeErrorMessage(const DMErrorMessage& message);
 };
 
 class DMForm {

@@ -4,6 +4,15 @@
 
 EString DMFormBase::getName() const { return getPropertyText(EPropDescr(18000, 0)); }
 
+void DMFormBase::writeErrorMessage(const DMErrorMessage& message)
+{
+    nlohmann::json list = getField("errorMessages");
+    if (!list.is_array())
+        list = nlohmann::json::array();
+    list.push_back({{"property", message.getProperty().toKey()}, {"text", message.getText().toUtf8()}});
+    setField("errorMessages", std::move(list));
+}
+
 FormHandle DMForm::create(unsigned long ulDatabaseId, bool, long) {
     BaseHandle h = BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), FormHandle::q7ClassName());
     return FormHandle(h.getDbObjectId(), 0);

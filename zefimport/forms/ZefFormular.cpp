@@ -1,0 +1,583 @@
+#include "forms/ZefFormular.h"
+
+#include "document/ZefBaseComponent.h"
+#include "forms/ZefFormTypeTable.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefV5GetParameterSet.h"
+#include "project/ZefPage.h"
+
+#include <corekit/EAssertAndTrace.h>
+#include <corekit/EBaseException.h>
+#include <drawmodel/DmgGroupHandle.h>
+#include <fillinlogic/XEsPlaceHolderManager.h>
+#include <formsvc/EsFormParser.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMForm.h>
+#include <projmodel/DMFrame.h>
+#include <projmodel/DMPlaceHolderText.h>
+#include <projmodel/DMProject.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const wchar_t* const kSource = L"ZefFormular";
+constexpr long kLastArgument = 2147483647;
+// No frame is divided into more columns than this: a division width far below an old drawing
+// unit comes only from a damaged parameter file.
+constexpr int kMaxColumns = 100000;
+
+// a / b truncated; 0 when b is 0 or the quotient is no number of the long range.
+long truncatedQuotient(double a, double b)
+{
+    if (b == 0.0)
+        return 0;
+    const double q = std::trunc(a / b);
+    if (!std::isfinite(q) || q > static_cast<double>(std::numeric_limits<int>::max()) ||
+        q < static_cast<double>(std::numeric_limits<int>::min()))
+        return 0;
+    return static_cast<long>(q);
+}
+
+bool isOneOf(unsigned char type, std::initializer_list<int> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The header property a marker of the header text stands for on a form of the type; 0 when
+// the marker has none there.
+unsigned short markerProperty(int marker, unsigned char type)
+{
+    switch (marker) {
+    case 1:
+        return 20010;
+    case 2:
+        if (isOneOf(type, {9, 10, 27, 28}))
+            return 20011;
+        if (isOneOf(type, {11, 26}))
+            return 20045;
+        return 0;
+    case 3:
+        return isOneOf(type, {9, 10, 11, 26, 27, 28}) ? 20033 : 0;
+    default:
+        return 0;
+    }
+}
+
+// What a form of the type shows in its header when its header text maps no marker.
+void addDefaultHeader(EsFormParser& parser, unsigned char type)
+{
+    parser.reset();
+    if (isOneOf(type, {9, 10, 11, 25, 26, 27, 28}))
+        parser.addFormatItem(2, 1);
+    else if (type == 12)
+        parser.addHeaderObjectProperty(EPropDescr(20011, 0));
+}
+
+} // namespace
+
+ZefFormular::ZefFormular(const EString& name, const EFileName& file, unsigned char documentType, unsigned formSettingA,
+                         int formSettingB, double scale, int frameValue, bool specialTerminalDiagram,
+                         bool skipDefaultMap, const zefprojectframedata& frameData)
+    : m_sName(name), m_cDocumentType(documentType), m_iFormSettingA(static_cast<int>(formSettingA)),
+      m_iFormSettingB(formSettingB), m_frameData(frameData), m_dScale(scale), m_iFrameValue(frameValue),
+      m_bSpecialTerminalDiagram(specialTerminalDiagram), m_bSkipDefaultMap(skipDefaultMap),
+      m_sDirectory(file.getDir())
+{
+    setFormatCharacter(frameData.character);
+    if (m_cDocumentType == 0) {
+        int oldType = -1;
+        getDocumentTypeFromExtension(file, m_cDocumentType, oldType);
+    }
+    m_bIsFrame = m_cDocumentType == 255;
+    if (m_languageTool.isNull())
+        m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", kSource, 76);
+}
+
+ZefFormular::~ZefFormular() = default;
+
+// ---------------------------------------------------------------- document types
+
+void ZefFormular::getDocumentTypeFromExtension(const EFileName& file, unsigned char& documentType, int& oldType)
+{
+    documentType = 0;
+    oldType = -1;
+    const EString extension = file.getExtension(false).lower();
+    if ((extension.length() == 3 && extension.startsWith(L"nt")) || extension.startsWith(L"sk")) {
+        const wchar_t letter = extension.charAt(2);
+        for (std::size_t i = 0; i < g_zefFormLetterTableSize; ++i) {
+            if (g_zefFormLetterTable[i].letter != letter)
+                continue;
+            oldType = g_zefFormLetterTable[i].oldType;
+            documentType = ZefPage::convV5PageTypeToQ7PageType(static_cast<unsigned>(oldType));
+            if (documentType == 8)
+                documentType = 29;
+            return;
+        }
+    } else if (extension == L"exp") {
+        documentType = 255;
+    }
+}
+
+EString ZefFormular::getExtensionFromDocumentType(unsigned char documentType)
+{
+    for (std::size_t i = 0; i < g_zefFormExtensionTableSize; ++i)
+        if (g_zefFormExtensionTable[i].documentType == documentType)
+            return g_zefFormExtensionTable[i].extension;
+    EAssertAndTrace().outputAssertMsgAct(L"Fehlender Dokumententyp", kSource, 1293);
+    return EString();
+}
+
+// ---------------------------------------------------------------- records
+
+bool ZefFormular::addEntry(ZefEntry& entry)
+{
+    if (entry.getFieldCount() < 1)
+        return true;
+    const EString& value = entry.getField(0);
+    switch (entry.getRecordNumber()) {
+    case 600:
+        m_iHeaderValue = entry.getFieldInt(0);
+        break;
+    case 601:
+        m_date = convV5TimeToETime(value);
+        break;
+    case 602: case 603: case 604: case 605: case 606:
+        m_aiValues602[entry.getRecordNumber() - 602] = entry.getFieldInt(0);
+        break;
+    case 607:
+        m_file607 = EFileName(value);
+        break;
+    case 608:
+        convV5LanguageToQ7Language(value, m_description);
+        break;
+    case 903:
+        m_sHeaderText = value;
+        break;
+    case 923:
+        if (!value.isEmpty())
+            setFormatCharacter(value[0]);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void ZefFormular::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)
+{
+    if (m_languageTool.isNull())
+        return;
+    m_languageTool->convertToMultiLang(oldText, out);
+    ZefErrorManager::getInstance()->setSeverityFlag(m_languageTool->getLastStatus());
+}
+
+void ZefFormular::computeSzPos(const ZefBaseComponent& component, EPoint& result) const
+{
+    // A form places nothing at both coordinates beyond 32767: such a component sits at the
+    // origin of the old page.
+    if (component.xPos() > 32767 && component.yPos() > 32767) {
+        computeFgrafSzPos(EPoint(0, 0), result);
+        return;
+    }
+    computeFgrafSzPos(component, result);
+}
+
+void ZefFormular::addTypedPlaceHolderText(unsigned char documentType, int oldPlaceHolderId,
+                                          const PlaceHolderTextHandle& text)
+{
+    m_typedPlaceHolderTexts.push_back({documentType, oldPlaceHolderId, text});
+}
+
+void ZefFormular::setCableOverviewFlag(int oldPlaceHolderId, bool flag)
+{
+    if (oldPlaceHolderId == 509)
+        m_bCableOverviewFlag1 = flag;
+    else if (oldPlaceHolderId == 508)
+        m_bCableOverviewFlag2 = flag;
+}
+
+void ZefFormular::addUsedV5PlaceHolderId(int id)
+{
+    if (!isV5PlaceHolderIdUsed(id))
+        m_usedPlaceHolderIds.push_back(id);
+}
+
+bool ZefFormular::isV5PlaceHolderIdUsed(int id)
+{
+    return std::find(m_usedPlaceHolderIds.begin(), m_usedPlaceHolderIds.end(), id) != m_usedPlaceHolderIds.end();
+}
+
+int ZefFormular::getColumnCount(double width) const
+{
+    if (m_frameData.fixedColumnCount)
+        return std::min(m_frameData.columnCount, kMaxColumns);
+    double rest = width - m_frameData.firstColumnWidth;
+    if (rest <= 0.0)
+        return 1;
+    // A division width of 0 or less divides nothing further.
+    if (m_frameData.columnWidth <= 0.0)
+        return 1;
+    int count = 1;
+    while (rest > 0.0 && count < kMaxColumns) {
+        rest -= m_frameData.columnWidth;
+        ++count;
+    }
+    return count;
+}
+
+// ---------------------------------------------------------------- import
+
+bool ZefFormular::import(unsigned long databaseId)
+{
+    if (isImported())
+        return true;
+    bool result = true;
+    try {
+        DMTransactionHelper transaction(false);
+        if (m_bIsFrame)
+            importFrame(databaseId);
+        else
+            importForm(databaseId);
+        DmgGroup::enableCache(false);
+        transaction.commit();
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        EHandleMsg::displayException(e, EString(), EString(), EString());
+        result = false;
+    }
+    markAsImported();
+    return result;
+}
+
+void ZefFormular::importFrame(unsigned long databaseId)
+{
+    if (m_frameData.value1271 == 0)
+        m_frameData.value1271 = 1;
+    int layout = 1;
+    ZefSettings::s_ZefProjectParam.getValue(1215, layout);
+    const double width = getPageXSize();
+    const double height = getPageYSize();
+    const double rowHeight = m_frameData.rowHeight;
+
+    std::vector<double> columns;
+    std::vector<double> rows;
+    std::vector<double> extra;
+    EPoint origin(0.0, 0.0);
+    bool ladderDirection = true;
+    long value12011 = 0;
+    long value12009 = 0;
+    double value12060 = 0.0;
+    double value12061 = 0.0;
+    if (layout == 2) {
+        // Divisions along the height.
+        double sum = 0.0;
+        for (int i = 0; i < m_frameData.value1688 && i < kMaxColumns; ++i) {
+            rows.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
+            sum += rows.back();
+        }
+        const double rest = height - sum;
+        if (std::fabs(rest) > 0.00001)
+            origin = EPoint(0.0, rest);
+        extra.assign(static_cast<std::size_t>(std::max(0, std::min(m_frameData.value1271, kMaxColumns) - 1)), 0.0);
+        columns.push_back(width / m_frameData.value1271);
+        ladderDirection = false;
+        value12011 = rowHeight != 0.0 ? 1 : 0;
+        value12009 = m_frameData.value1204 == 1 ? 1 : 0;
+        value12060 = m_dScale;
+        value12061 = m_iFrameValue == 0 ? 5.0 : m_iFrameValue == 2 ? -5.0 : 0.0;
+    } else {
+        // Divisions along the width.
+        const int count = getColumnCount(width);
+        for (int i = 0; i < count; ++i)
+            columns.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
+        if (m_frameData.frameNumber == 19 && !columns.empty())
+            columns.back() = m_frameData.firstColumnWidth;
+        rows.push_back(height);
+        if (rowHeight > 0.0)
+            rows.assign(static_cast<std::size_t>(std::min<double>(height / rowHeight, kMaxColumns)), rowHeight);
+        ladderDirection = true;
+        value12011 = m_frameData.value1204 == 1 ? 1 : 0;
+        value12009 = rowHeight != 0.0 ? 1 : 0;
+        value12060 = m_frameData.value1229 + 3.0;
+        value12061 = m_dScale;
+    }
+    if (rowHeight > 0.0 && DMProject::getProject(databaseId).isValid())
+        DMSettingNodeHandle(static_cast<DbDatabaseId>(databaseId), EString())
+            .setStringSetting(L"EsCrossReference.Format.SeparatorBetweenPathAndPos", EString());
+
+    m_hFrame = DMFrame::create(databaseId, columns, rows, origin, ladderDirection, true, true, extra, false,
+                               kLastArgument);
+    DMFrame frame(m_hFrame);
+    frame.setProperty(EPropDescr(12060, 0), value12060);
+    frame.setProperty(EPropDescr(12061, 0), value12061);
+    frame.setFrameArea(ERectangle(0.0, 0.0, width, height));
+    frame.setProperty(EPropDescr(18000, 0), m_sName);
+    frame.setProperty(EPropDescr(18011, 0), m_description);
+    frame.setProperty(EPropDescr(18061, 0), 1.0);
+    frame.setProperty(EPropDescr(14021, 0), m_date);
+    frame.setProperty(EPropDescr(14023, 0), ETime::now());
+    if (m_frameData.value1204 == 1 || rowHeight > 0.0)
+        frame.setProperty(EPropDescr(12032, 0), EString(L"ABCDEFGHJKLMNPQRSTUVWXYZ"));
+    frame.setProperty(EPropDescr(12011, 0), value12011);
+    frame.setProperty(EPropDescr(12009, 0), value12009);
+    frame.setProperty(EPropDescr(12014, 0), true);
+    if (m_frameData.value1686 != 0)
+        frame.setProperty(EPropDescr(12029, 0), m_frameData.value1686);
+    if (m_frameData.value1685 != 0)
+        frame.setProperty(EPropDescr(layout == 2 ? 12026 : 12025, 0), m_frameData.value1685);
+    if (layout == 2 && !m_frameData.fixedColumnCount)
+        frame.setProperty(EPropDescr(12006, 0), static_cast<long>(m_frameData.value1688));
+    m_hDocument = m_hFrame;
+}
+
+void ZefFormular::importForm(unsigned long databaseId)
+{
+    m_hForm = DMForm::create(databaseId, false, kLastArgument);
+    DMFormBase form(m_hForm);
+    form.setDocumentType(static_cast<char>(m_cDocumentType == 3 ? 7 : m_cDocumentType));
+    form.setProperty(EPropDescr(18000, 0), m_sName);
+    form.setProperty(EPropDescr(18011, 0), m_description);
+    form.setProperty(EPropDescr(14021, 0), m_date);
+    form.setProperty(EPropDescr(14023, 0), m_date);
+    form.setProperty(EPropDescr(18061, 0), 4.0);
+    form.setProperty(EPropDescr(13002, 0), false);
+    for (unsigned short id : {13013, 13014, 13028})
+        form.setProperty(EPropDescr(id, 0), 0.5);
+    for (unsigned short id : {13010, 13015, 13016})
+        form.setProperty(EPropDescr(id, 0), 0.0);
+    form.setProperty(EPropDescr(13009, 0), false);
+    if (m_cDocumentType == 9 || m_cDocumentType == 28) {
+        form.setProperty(EPropDescr(13029, 0), static_cast<long>(m_iFormSettingA));
+        form.setProperty(EPropDescr(13027, 0), static_cast<long>(m_iFormSettingB));
+    }
+    m_hDocument = m_hForm;
+}
+
+// ---------------------------------------------------------------- finish
+
+bool ZefFormular::finish()
+{
+    bool result = ZefBaseDocument::finish();
+    if (m_bIsFrame)
+        return result;
+    try {
+        DMTransactionHelper transaction(false);
+        EsFormParser parser;
+        writeFormatString(parser);
+        writeTableGeometry();
+        if (m_cDocumentType == 21)
+            adjustCableOverviewTexts();
+        if (m_cDocumentType == 12)
+            addLineUpPlaceHolderTexts();
+        if (!m_bSkipDefaultMap && m_hForm.isValid())
+            exchangeDefaultMapPlaceHolderIds();
+        transaction.commit();
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        EHandleMsg::displayException(e, EString(), EString(), EString());
+        result = false;
+    }
+    return result;
+}
+
+void ZefFormular::writeFormatString(EsFormParser& parser)
+{
+    DMFormBase form(m_hForm);
+    const unsigned char type = m_cDocumentType;
+    if (m_sHeaderText.isEmpty()) {
+        addDefaultHeader(parser, type);
+    } else {
+        EString text = m_sHeaderText;
+        if (type == 25) {
+            text.eraseFirst(L"%2");
+            text.eraseFirst(L"%3");
+        }
+        // The mapped markers, by their position in the text.
+        struct Marker {
+            int position;
+            unsigned short property;
+        };
+        std::vector<Marker> markers;
+        for (int marker = 1; marker <= 3; ++marker) {
+            const int position = text.findFirst(EString(L"%") + EString::number(static_cast<long long>(marker)));
+            const unsigned short property = markerProperty(marker, type);
+            if (position >= 0 && property != 0)
+                markers.push_back({position, property});
+        }
+        std::sort(markers.begin(), markers.end(),
+                  [](const Marker& a, const Marker& b) { return a.position < b.position; });
+        if (markers.empty()) {
+            addDefaultHeader(parser, type);
+            if (!(type >= 9 && type <= 12) && !(type >= 25 && type <= 28)) {
+                EMultiLangString converted;
+                convV5LanguageToQ7Language(text, converted);
+                form.setProperty(EPropDescr(18041, 1), converted);
+                parser.addFormProperty(EPropDescr(18041, 1));
+            }
+        } else {
+            parser.reset();
+            int start = 0;
+            for (std::size_t i = 0; i <= markers.size(); ++i) {
+                const int end = i < markers.size() ? markers[i].position : text.getLength();
+                const EString piece = text.mid(start, end - start);
+                const short index = static_cast<short>(i + 1);
+                if (piece == L"\n") {
+                    parser.addFormatItem(8, 1);
+                } else if (!piece.isEmpty()) {
+                    EMultiLangString converted;
+                    convV5LanguageToQ7Language(piece, converted);
+                    form.setProperty(EPropDescr(18041, index), converted);
+                    parser.addFormProperty(EPropDescr(18041, index));
+                }
+                if (i == markers.size())
+                    break;
+                if (markers[i].property == 20010)
+                    parser.addFormatItem(2, 1);
+                else
+                    parser.addHeaderObjectProperty(EPropDescr(markers[i].property, 0));
+                start = markers[i].position + 2;
+            }
+        }
+    }
+    const EString format = parser.getFormString();
+    if (!format.isEmpty())
+        form.setProperty(EPropDescr(13019, 0), format);
+}
+
+void ZefFormular::writeTableGeometry()
+{
+    DMFormBase form(m_hForm);
+    const ZefFormLayoutValues& l = m_layout;
+    if (l.m_bFirstCountFixed)
+        form.setProperty(EPropDescr(13106, 0), !l.m_bNoTableHeader);
+    int rowCount = l.m_iNumberValue;
+    const double rowDistance = l.m_dHeightValue;
+    if (l.m_iFirstRow > 0 && rowCount > 0)
+        rowCount = rowCount - l.m_iFirstRow + 1;
+    const int direction = l.m_iTableDirection;
+    const bool across = direction != 0 && direction != 2;
+    form.setProperty(EPropDescr(13008, 0), across ? 1 : 0);
+
+    auto writeExplicit = [&form, across](int firstCount, double firstDistance, int secondCount,
+                                         double secondDistance) {
+        form.setProperty(EPropDescr(across ? 13005 : 13004, 0), static_cast<long>(secondCount));
+        form.setProperty(EPropDescr(across ? 13007 : 13006, 0), secondDistance);
+        form.setProperty(EPropDescr(across ? 13004 : 13005, 0), static_cast<long>(firstCount));
+        form.setProperty(EPropDescr(across ? 13006 : 13007, 0), firstDistance);
+    };
+
+    if (l.m_bDirectValuesGiven) {
+        writeExplicit(l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, l.m_dSecondSize);
+    } else if (l.m_bPositionsGiven) {
+        // Measured from the positions of special texts: the first area is divided by the first
+        // distance, the second area by its step.
+        form.setProperty(EPropDescr(13005, 0), truncatedQuotient(l.m_dYPos, l.m_dFirstSize));
+        form.setProperty(EPropDescr(13007, 0), l.m_dFirstSize);
+        const int secondCount = l.m_dSecondSize != 0.0 ? 2 : 1;
+        form.setProperty(EPropDescr(13004, 0), static_cast<long>(secondCount));
+        form.setProperty(EPropDescr(13006, 0), l.m_dSecondSize);
+        form.setProperty(EPropDescr(13042, 0), l.m_dSecondXPos);
+        form.setProperty(EPropDescr(13043, 0), truncatedQuotient(l.m_dFirstXPos, l.m_dSecondXPos));
+    } else if (l.m_bSecondValuesGiven) {
+        EPoint point(l.m_dFirstCornerX, l.m_dFirstCornerY);
+        if (point.getX() == 0.0 && point.getY() == 0.0)
+            point = EPoint(l.m_dSecondCornerX, l.m_dSecondCornerY);
+        double secondDistance = l.m_dSecondSize;
+        if (secondDistance == 0.0)
+            secondDistance = across ? point.getY() : point.getX();
+        writeExplicit(l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, secondDistance);
+    } else {
+        if (across) {
+            form.setProperty(EPropDescr(13005, 0), 1L);
+            form.setProperty(EPropDescr(13007, 0), 0.0);
+            form.setProperty(EPropDescr(13004, 0), static_cast<long>(rowCount));
+            form.setProperty(EPropDescr(13006, 0), direction == 1 ? rowDistance : -rowDistance);
+        } else {
+            form.setProperty(EPropDescr(13004, 0), 1L);
+            form.setProperty(EPropDescr(13006, 0), 0.0);
+            form.setProperty(EPropDescr(13005, 0), static_cast<long>(rowCount));
+            form.setProperty(EPropDescr(13007, 0), direction == 0 ? rowDistance : -rowDistance);
+        }
+        if (l.m_bColumnValuesGiven) {
+            form.setProperty(EPropDescr(13012, 0), -l.m_dTextSizeValue);
+            form.setProperty(EPropDescr(13010, 0), -l.m_dTextSizeValue);
+            form.setProperty(EPropDescr(13017, 0), 0.0);
+            form.setProperty(EPropDescr(13018, 0), 0.0);
+            static const unsigned short countIds[4][2] = {{13030, 13040}, {13032, 13038}, {13034, 0}, {13036, 0}};
+            static const unsigned short widthIds[4][2] = {{13031, 13041}, {13033, 13039}, {13035, 0}, {13037, 0}};
+            const double sign = rowDistance < 0.0 ? -1.0 : 1.0;
+            for (int i = 0; i < 4; ++i) {
+                for (unsigned short id : countIds[i])
+                    if (id != 0)
+                        form.setProperty(EPropDescr(id, 0), static_cast<long>(l.m_aiColumnCount[i]));
+            }
+            for (int i = 0; i < 4; ++i) {
+                for (unsigned short id : widthIds[i])
+                    if (id != 0)
+                        form.setProperty(EPropDescr(id, 0), sign * l.m_adColumnSize[i]);
+            }
+        }
+    }
+}
+
+void ZefFormular::adjustCableOverviewTexts()
+{
+    if (m_bCableOverviewFlag1)
+        for (TypedPlaceHolderText& entry : m_typedPlaceHolderTexts)
+            entry.text.setPropDescr(EPropDescr(20020, 0));
+    if (m_bCableOverviewFlag2)
+        DMFormBase(m_hForm).setProperty(EPropDescr(13009, 0), true);
+}
+
+void ZefFormular::addLineUpPlaceHolderTexts()
+{
+    const ZefFormLayoutValues& l = m_layout;
+    const double offset = l.m_iFirstRow == 0 ? l.m_dHeightValue : (l.m_iFirstRow - 1) * l.m_dHeightValue;
+    const unsigned long databaseId = m_hForm.getDatabaseId();
+    for (const TypedPlaceHolderText& entry : m_typedPlaceHolderTexts) {
+        DMRelationDescr relation;
+        EPropDescr property;
+        int groupType = 1;
+        int placeHolderType = 0;
+        if (!XEsPlaceHolderManager::getInstance()->getFromV5(entry.documentType,
+                                                              static_cast<unsigned>(entry.oldPlaceHolderId), relation,
+                                                              property, groupType, placeHolderType))
+            continue;
+        PlaceHolderTextHandle text = DMPlaceHolderText::create(databaseId, false, kLastArgument);
+        text.setRelationDescr(relation);
+        text.setPropDescr(property);
+        text.setGroupType(groupType);
+        text.setPlaceHolderType(placeHolderType);
+        EPoint location = entry.text.getLocation();
+        switch (l.m_iTableDirection) {
+        case 0: location = EPoint(location.getX(), location.getY() - offset); break;
+        case 1: location = EPoint(location.getX() - offset, location.getY()); break;
+        case 2: location = EPoint(location.getX(), location.getY() + offset); break;
+        default: location = EPoint(location.getX() + offset, location.getY()); break;
+        }
+        text.setLocation(location);
+        text.setColorId(entry.text.getColorId());
+        text.setRotation(entry.text.getRotation());
+        text.setTextHeight(entry.text.getTextHeight());
+        text.setAttachment(entry.text.getAttachment());
+        text.setVisibilityFlag(entry.text.getVisibilityFlag());
+        text.setContents(entry.text.getText());
+        if (!text.getGroup().isValid())
+            DmgDocumentHandle(m_hDocument).addMember(text, false, true);
+    }
+}
+
+void ZefFormular::exchangeDefaultMapPlaceHolderIds()
+{
+    ZefV5GetParameterSet defaultMap((m_sDirectory + L"\\defaultMap.lga").upper());
+    defaultMap.readData(m_cDocumentType);
+    defaultMap.exchangeFormPlaceHolderIds(m_hForm);
+}

@@ -1,0 +1,177 @@
+#include "forms/ZefFormularImport.h"
+
+#include "document/ZefBitmap.h"
+#include "forms/ZefFormTypeTable.h"
+#include "forms/ZefFormular.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+
+#include <corekit/EAssertAndTrace.h>
+
+ZefFormularImport::ZefFormularImport(const zefimportformdata& request)
+    : BaseParser(request.formFile), m_cDocumentType(request.documentType), m_ulDatabaseId(request.databaseId)
+{
+    setProgress(request.progress);
+    if (request.settingsFromRequest) {
+        m_uFormSettingA = request.formSetting1;
+        m_iFormSettingB = request.formSetting2;
+    } else {
+        takeFormSettingsFromParameters();
+    }
+    m_bSpecialTerminalDiagram = m_cDocumentType == 9 || m_cDocumentType == 28;
+}
+
+ZefFormularImport::ZefFormularImport(const zefimportframedata& request)
+    : BaseParser(request.formFile), m_cDocumentType(request.documentType), m_ulDatabaseId(request.databaseId),
+      m_uFormSettingA(4), m_iFormSettingB(1), m_dScale(request.scale), m_iFrameValue(request.frameValue),
+      m_frameData(request.frameData)
+{
+    setProgress(request.progress);
+}
+
+ZefFormularImport::ZefFormularImport(const EFileName& file, int count, wchar_t formatCharacter, EProgress* progress,
+                                     unsigned long databaseId, unsigned char documentType)
+    : BaseParser(file), m_cDocumentType(documentType), m_ulDatabaseId(databaseId), m_bSkipDefaultMap(true)
+{
+    setProgress(progress);
+    takeFormSettingsFromParameters();
+    ZefSettings::getFrameData(m_frameData, m_dScale, m_iFrameValue);
+    m_frameData.character = formatCharacter;
+    m_frameData.value1271 = count;
+    if (m_frameData.value1204 == 1)
+        m_frameData.value1204 = 0;
+    else if (m_frameData.value1204 == 2)
+        m_frameData.value1204 = 1;
+    m_bSpecialTerminalDiagram = m_cDocumentType == 9 || m_cDocumentType == 28;
+}
+
+ZefFormularImport::~ZefFormularImport() = default;
+
+void ZefFormularImport::takeFormSettingsFromParameters()
+{
+    int settingA = 4;
+    ZefSettings::s_ZefProjectParam.getValue(1318, settingA);
+    int value1319 = 2;
+    ZefSettings::s_ZefProjectParam.getValue(1319, value1319);
+    m_uFormSettingA = static_cast<unsigned>(settingA);
+    m_iFormSettingB = 2 - value1319;
+}
+
+void ZefFormularImport::getDocumentTypesOfFile(const EFileName& file, std::set<unsigned char>& documentTypes)
+{
+    documentTypes.clear();
+    unsigned char type = 0;
+    int oldType = -1;
+    ZefFormular::getDocumentTypeFromExtension(file, type, oldType);
+    if (type == 0)
+        return;
+    documentTypes.insert(type);
+    if (const unsigned char companion = zefCompanionFormType(type))
+        documentTypes.insert(companion);
+}
+
+bool ZefFormularImport::checkFileHeader()
+{
+    EString line;
+    ZefEntry entry(this, 0);
+    while (readLine(line)) {
+        if (!parseEntry(line, entry) || entry.getRecordNumber() != 600)
+            continue;
+        if (entry.getFieldCount() < 1)
+            return true;
+        if (entry.getFieldInt(0) > 4000)
+            return false;
+        // The pass reads the header record again.
+        seekBack(line.getLength() + 2, true);
+        return true;
+    }
+    return false;
+}
+
+bool ZefFormularImport::analyse(ZefEntry& entry)
+{
+    const int record = entry.getRecordNumber();
+    if (record == 940) {
+        if (!entry.getField(0).isEmpty())
+            setFieldSeparator(entry.getField(0)[0]);
+    } else if (record >= -1490 && record <= -1483) {
+        // A column value of its own: the diagram lays its columns out itself.
+        if (entry.getFieldCount() > 4 && entry.getFieldInt(4) != 0)
+            m_bSpecialTerminalDiagram = false;
+    }
+    return true;
+}
+
+bool ZefFormularImport::completeCurrentForm()
+{
+    bool ok = m_formManager.importForm(m_ulDatabaseId);
+    ok = m_compManager.import(m_formManager.getCurrentForm(), m_ulDatabaseId) && ok;
+    return m_formManager.finishForm() && ok;
+}
+
+bool ZefFormularImport::process(ZefEntry& entry)
+{
+    switch (entry.getRecordNumber()) {
+    case 202:
+        ZefBitmap::copyReferencedFile(entry.getField(4), getFileName().getDir(), m_ulDatabaseId, true);
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    case 600: {
+        if (m_formManager.getCurrentForm()) {
+            EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ZefFormularImport", 187);
+            // The form read so far is completed before the next one starts.
+            if (!completeCurrentForm())
+                ZefErrorManager::getInstance()->setSeverityFlag(4);
+        }
+        const bool created =
+            m_formManager.createZefFormular(getBareFileName(), getFileName(), m_cDocumentType, m_uFormSettingA,
+                                            m_iFormSettingB, m_dScale, m_iFrameValue, m_bSpecialTerminalDiagram,
+                                            m_bSkipDefaultMap, m_frameData) != nullptr;
+        m_pCurrentReceiver = &m_formManager;
+        m_formManager.addEntry(entry);
+        return created;
+    }
+    case 607:
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    case 850: {
+        ZefFormular* form = m_formManager.getCurrentForm();
+        if (!form) {
+            // A component before the header record has no form to be placed on: it is skipped.
+            m_compManager.clearUp();
+            m_pCurrentReceiver = nullptr;
+            entry.outputMessage(EString::loadResString(1032, L"ZefImport"));
+            return true;
+        }
+        // The form itself is written before its first component.
+        const bool ok = m_formManager.importForm(m_ulDatabaseId) && m_compManager.import(form, m_ulDatabaseId) &&
+                        m_compManager.createZefComp(form, entry) != nullptr;
+        m_pCurrentReceiver = &m_compManager;
+        m_compManager.addEntry(entry);
+        return ok;
+    }
+    default:
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    }
+}
+
+bool ZefFormularImport::readFile()
+{
+    const bool result = processFile(100);
+    if (!result)
+        return false;
+    const bool completed = completeCurrentForm();
+    m_pCurrentReceiver = nullptr;
+    if (!completed) {
+        // The records were read, but the form could not be written or finished.
+        ZefErrorManager::getInstance()->setSeverityFlag(4);
+        return false;
+    }
+    return true;
+}
