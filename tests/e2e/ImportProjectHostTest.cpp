@@ -114,11 +114,14 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     const fs::path target = dir / "demo.q7p";
     const ImportRun run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    // 3 connection designations and 7 devices are functions; 8 texts: 4 old texts, 2 special
-    // texts and one property text on the cover page, the drawing string's text; 11 graphics:
-    // the bitmap, 4 old lines, the drawing string's group, rectangle and line, the dimension
-    // group and its 2 items.
-    EXPECT_NE(run.out.find("summary: 4 pages, 10 functions, 8 texts, 11 graphics"), std::string::npos) << run.out;
+    // 3 connection designations and 7 devices are functions; 15 texts: 4 old texts, 2 special
+    // texts and one property text on the cover page, the drawing string's text, the terminal
+    // diagram's 3 texts and its strip's placeholder text, the strip's placeholder text on both
+    // forms of the terminal diagram's form file and the plot frame's text; 27 graphics: the
+    // bitmap, 4 old lines, the drawing string's group, rectangle and line, the dimension group
+    // and its 2 items, the terminal diagram's 2 lines, the plot frame with its 5 lines and the
+    // two forms with their 3 lines each.
+    EXPECT_NE(run.out.find("summary: 5 pages, 10 functions, 15 texts, 27 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
@@ -136,10 +139,10 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 
     // Pages: the project's plant and location stand in for pages that name none.
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 4u);
-    const int expectedTypes[] = {17, 1, 1, 1};
-    const char* expectedTitles[] = {"Cover page", "Power supply", "Control", "Devices"};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(pages.size(), 5u);
+    const int expectedTypes[] = {17, 1, 1, 1, 9};
+    const char* expectedTitles[] = {"Cover page", "Power supply", "Control", "Devices", "Terminal diagram X1"};
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pages[i]["name"], nlohmann::json::parse("[[11012,\"" + std::to_string(i + 1) +
                                                            "\"],[1100,\"A1\"],[1200,\"L1\"]]"));
@@ -155,16 +158,16 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     EXPECT_EQ(locations[0]["properties"]["1002.0"], nlohmann::json({{"0", "Main plant"}}));
 
     // Drawings: the old lines of page 2 (one 100 mm along the top at y 260) and page 3.
-    const auto lines = objectsOf(db, "DmgLine");
-    ASSERT_EQ(lines.size(), 5u); // 4 old lines, 1 line of the drawing string
-    EXPECT_EQ(objectsOf(db, "DmgLine", pages[1]["id"]).size(), 3u);
-    EXPECT_EQ(lines[0]["owner"], pages[1]["id"]);
+    // 4 old lines and the drawing string's line on pages 2 and 3, 2 on the terminal diagram,
+    // 5 of the plot frame and 3 of each form.
+    ASSERT_EQ(objectsOf(db, "DmgLine").size(), 18u);
+    const auto lines = objectsOf(db, "DmgLine", pages[1]["id"]);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["start"], nlohmann::json({10.0, 260.0}));
     EXPECT_EQ(lines[0]["end"], nlohmann::json({110.0, 260.0}));
-    EXPECT_EQ(lines[3]["owner"], pages[2]["id"]);
-    const auto texts = objectsOf(db, "DmgText");
-    ASSERT_EQ(texts.size(), 7u);
-    EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", "Demo project"}}));
+    EXPECT_EQ(objectsOf(db, "DmgLine", pages[2]["id"]).size(), 1u);
+    ASSERT_EQ(objectsOf(db, "DmgText").size(), 11u); // 7 on pages 1 to 3, 3 on page 5, 1 of the frame
+    EXPECT_EQ(textObject(db, "DmgText", "Demo project")["owner"], pages[0]["id"]);
     EXPECT_EQ(textObject(db, "DmgText", "Start and stop")["owner"], pages[2]["id"]);
 
     // The bitmap is placed and copied into the project's image folder.
@@ -187,7 +190,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
     const nlohmann::json db = importDemo("demo_special", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 4u);
+    ASSERT_EQ(pages.size(), 5u);
 
     struct SpecialText
     {
@@ -225,7 +228,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     const nlohmann::json db = importDemo("demo_drawn", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 4u);
+    ASSERT_EQ(pages.size(), 5u);
     const nlohmann::json control = pages[2]["id"];
 
     // Drawing string at old (2400, 2000): 60 mm, 270 - 50 = 220 mm.
@@ -293,7 +296,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
     const nlohmann::json db = importDemo("demo_designations", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 4u);
+    ASSERT_EQ(pages.size(), 5u);
 
     struct Designation
     {

@@ -1,10 +1,12 @@
 #include <projstore/EsDatabaseInterface.h>
+
 #include <projmodel/DMProject.h>
 
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <sysio/ELocalPath.h>
 
 #include <fstream>
 
@@ -44,7 +46,7 @@ DbDatabaseId EsDatabaseInterface::createDatabase(const std::string& kind, const 
 }
 
 DbDatabaseId EsDatabaseInterface::open(const EString& fullName, std::string* error) {
-    DbDatabaseId id = Q7DatabaseFile::read(fullName.toUtf8(), error);
+    DbDatabaseId id = Q7DatabaseFile::read(ELocalPath::resolve(fullName), error);
     if (id == DB_ID_NONE) return id;
     // The database now belongs to the file it was read from.
     Q7Store::instance().databaseForUpdate(id)->file = fullName;

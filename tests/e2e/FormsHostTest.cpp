@@ -1,0 +1,149 @@
+// Forms and plot frames through q7host as a user runs it: the demo project's frame and form
+// as master data, the form operations on their own (a new database and an existing one, two
+// runs giving the same bytes), the frame operation with an old project's frame data, and the
+// form types of a file.
+
+#include <gtest/gtest.h>
+
+#include "HostRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path workDir(const std::string& name)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / ("forms_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
+
+std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
+{
+    std::vector<nlohmann::json> out;
+    for (const auto& o : db["objects"])
+        if (o["class"] == cls)
+            out.push_back(o);
+    return out;
+}
+
+nlohmann::json readDatabase(const fs::path& file) { return nlohmann::json::parse(readWholeFile(file.string())); }
+
+} // namespace
+
+TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
+{
+    const fs::path dir = workDir("demo");
+    const fs::path target = dir / "demo.q7p";
+    const HostRun run = runQ7Host({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()},
+                                  (dir / "host").string());
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const nlohmann::json db = readDatabase(target);
+
+    const std::vector<nlohmann::json> frames = objectsOf(db, "DMFrame");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0]["properties"]["18000.0"], "DEMOFRM");
+    // The frame record of the demo's projekt.v5s: a first column of 20 mm, then 40 mm, ten
+    // columns in force.
+    EXPECT_EQ(frames[0]["columnWidths"].size(), 10u);
+    EXPECT_EQ(frames[0]["columnWidths"][0], 20.0);
+
+    // The terminal diagram's form, read once for each type its file serves.
+    const std::vector<nlohmann::json> forms = objectsOf(db, "DMForm");
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[0]["properties"]["18000.0"], "DEMOKL");
+    EXPECT_EQ(forms[0]["documentType"], 9);
+    EXPECT_EQ(forms[1]["documentType"], 28);
+    EXPECT_EQ(forms[0]["properties"]["13019.0"], "P18041.1;F2=1;");
+
+    // Every schematic and report page names the frame; the terminal diagram names its form.
+    const std::vector<nlohmann::json> pages = objectsOf(db, "DMPage");
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_FALSE(pages[0]["properties"].contains("11117.0"));
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(pages[i]["properties"]["11117.0"], "DEMOFRM") << i;
+    EXPECT_EQ(pages[4]["properties"]["11015.0"], "DEMOKL");
+}
+
+TEST(FormsHost, ImportFormIntoANewAndAnExistingDatabase)
+{
+    const fs::path dir = workDir("importform");
+    const std::string form = (demoDir() / "DEMOKL.NTK").string();
+    const std::string target = (dir / "a.q7p").string();
+    const HostRun first = runQ7Host({"import-form", form, "--target", target}, (dir / "h1").string());
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    // A second run into a new database of the same file gives the same bytes.
+    const std::string firstBytes = readWholeFile(target);
+    fs::remove(target);
+    const HostRun second = runQ7Host({"import-form", form, "--target", target}, (dir / "h2").string());
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(readWholeFile(target), firstBytes);
+
+    const nlohmann::json db = readDatabase(dir / "a.q7p");
+    ASSERT_EQ(objectsOf(db, "DMForm").size(), 1u);
+    EXPECT_EQ(objectsOf(db, "DMForm")[0]["documentType"], 9);
+    EXPECT_EQ(objectsOf(db, "DMForm")[0]["properties"]["13029.0"], 4);
+
+    // The same file with settings and another type into the existing database: it is extended.
+    const HostRun third = runQ7Host({"import-form", form, "--target", (dir / "a.q7p").string(), "--type", "28",
+                                     "--settings", "7,3"},
+                                    (dir / "h3").string());
+    ASSERT_EQ(third.status, 0) << third.err;
+    const std::vector<nlohmann::json> forms = objectsOf(readDatabase(dir / "a.q7p"), "DMForm");
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[1]["documentType"], 28);
+    EXPECT_EQ(forms[1]["properties"]["13029.0"], 7);
+    EXPECT_EQ(forms[1]["properties"]["13027.0"], 3);
+}
+
+TEST(FormsHost, ImportFrameWithTheFrameDataOfAnOldProject)
+{
+    const fs::path dir = workDir("importframe");
+    const fs::path target = dir / "frames.q7p";
+    const HostRun run = runQ7Host({"import-form-with-frame", (demoDir() / "DEMOFRM.EXP").string(), "--target",
+                                   target.string(), "--scale", "2", "--frame-value", "0", "--frame-data-from",
+                                   demoDir().string()},
+                                  (dir / "host").string());
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<nlohmann::json> frames = objectsOf(readDatabase(target), "DMFrame");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0]["columnWidths"].size(), 10u);
+    EXPECT_EQ(frames[0]["properties"]["12061.0"], 2.0); // the scale of the request
+}
+
+TEST(FormsHost, FormTypesOfAFile)
+{
+    const fs::path dir = workDir("types");
+    const struct {
+        std::string file;
+        const char* out;
+    } cases[] = {{(demoDir() / "DEMOKL.NTK").string(), "form types: 2\ntype: 9\ntype: 28\n"},
+                 {"X.ntv", "form types: 1\ntype: 19\n"},
+                 {"X.txt", "form types: 0\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const HostRun run = runQ7Host({"form-types", c.file}, (dir / "host").string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(FormsHost, AMissingFormFileAnswersFalse)
+{
+    const fs::path dir = workDir("missing");
+    const HostRun run = runQ7Host({"import-form", (dir / "NONE.ntk").string(), "--target", (dir / "x.q7p").string()},
+                                  (dir / "host").string());
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("NONE.ntk"), std::string::npos) << run.err;
+}

@@ -1,0 +1,164 @@
+// The plot frames and forms of an old project as master data of the new project: found in
+// the project's folder or the station's directories, read once per document type, host forms
+// of the company's form mapping loaded through the host's macro service, and what a missing or
+// failing file does to the import.
+
+#include "FormTestSupport.h"
+
+#include <confstore/ESettings.h>
+
+#include <algorithm>
+
+namespace {
+
+const std::vector<std::string> kProject = {
+    "4001 forms",
+    "901 1", "902 3", "910 KL", "917 FRM", "850 400,400,0,0,-76,0", "102 400,0,1,1,0,0",
+    "901 2", "902 5", "910 TCD",
+    "901 3", "902 1", "204 0,0,0,0,0,PLACED.nts",
+};
+
+const std::vector<std::string> kForm = {"600 3001", "923 4", "850 400,400,0,0,-76,0", "102 400,0,1,1,0,0"};
+
+} // namespace
+
+class FormMasterData : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        fs::create_directories(m_dir / "old");
+        writeFile("old/P.ZEF", kProject);
+        writeFile("old/projekt.v5s", {"1200 5700"});
+        // The demo's catalogues, so that the project itself imports without a complaint.
+        for (const char* file : {"KABEL.KLB", "STECKER.KLS"})
+            fs::copy_file(fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file, m_dir / "old" / file);
+    }
+    void TearDown() override
+    {
+        ESettings::reset();
+        FormTest::TearDown();
+    }
+
+    bool importProject()
+    {
+        zefimportprojectdata request;
+        request.sourceFile = modulePath("old/P.ZEF");
+        request.displayName = request.sourceFile;
+        request.targetFile = modulePath("new.q7p");
+        const bool result = m_import->importProject(request);
+        m_database = EsDatabaseInterface::getId(request.targetFile);
+        return result;
+    }
+
+    // The forms of the new project as (name, document type), in the order they were made.
+    std::vector<std::pair<std::string, int>> forms() const
+    {
+        std::vector<std::pair<std::string, int>> out;
+        for (const nlohmann::json& form : objectsOf("DMForm"))
+            out.emplace_back(property(form, "18000.0").get<std::string>(), form["documentType"].get<int>());
+        return out;
+    }
+
+    static int actions(const std::wstring& name)
+    {
+        int n = 0;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Action))
+            if (e.text == name)
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(FormMasterData, FramesAndFormsOfTheProjectBecomeMasterData)
+{
+    writeFile("old/KL.ntk", kForm);
+    writeFile("old/TCD.ntm", kForm);
+    writeFile("old/PLACED.nts", kForm);
+    writeFile("old/FRM.EXP", kForm);
+    ASSERT_TRUE(importProject());
+    // A terminal diagram's form serves the plug diagram too; forms in name order.
+    const std::vector<std::pair<std::string, int>> expected = {{"KL", 9}, {"KL", 28}, {"PLACED", 21}, {"TCD", 10},
+                                                               {"TCD", 27}};
+    EXPECT_EQ(forms(), expected);
+    EXPECT_EQ(property(only("DMFrame"), "18000.0"), "FRM");
+    EXPECT_EQ(m_import->getResultSeverity(), 99);
+}
+
+TEST_F(FormMasterData, AMissingFormIsPassedOverAndAMissingFrameIsAnError)
+{
+    writeFile("old/KL.ntk", kForm);
+    EXPECT_FALSE(importProject());
+    EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"KL", 28}}));
+    EXPECT_EQ(countMessages(L"could not be imported"), 1);  // only the frame
+    EXPECT_EQ(countMessages(L"FRM.EXP", 4), 1);               // 587 names the frame file
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
+    EXPECT_TRUE(objectsOf("DMFrame").empty());
+    EXPECT_EQ(objectsOf("DMPage").size(), 3u); // the pages were imported all the same
+}
+
+TEST_F(FormMasterData, StationDirectoriesAndTheInterconnectionFormOfATerminalDiagram)
+{
+    fs::create_directories(m_dir / "station" / "forms");
+    fs::create_directories(m_dir / "station" / "frames");
+    writeFile("station/frames/FRM.EXP", kForm);
+    writeFile("station/forms/KL.ntn", kForm); // no KL.ntk anywhere: the terminal diagram reads it
+    writeFile("station/forms/TCD.ntm", kForm);
+    writeFile("old/TCD.ntm", {"600 3001", "608 the project's own", "923 4"});
+    ESettings::defineSetting(L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", ESettings::TypeString,
+                             {modulePath("station/forms")});
+    ESettings::defineSetting(L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", ESettings::TypeString,
+                             {modulePath("station/frames")});
+    EXPECT_TRUE(importProject());
+    // The plug diagram has no such second choice.
+    EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"TCD", 10}, {"TCD", 27}}));
+    // The project's folder comes first.
+    EXPECT_EQ(property(objectsOf("DMForm")[1], "18011.0")["0"], "the project's own");
+    EXPECT_EQ(objectsOf("DMFrame").size(), 1u);
+}
+
+TEST_F(FormMasterData, MappedHostFormsAreLoadedThroughTheMacroService)
+{
+    writeFile("old/TCD.ntm", kForm);
+    writeFile("old/FRM.EXP", kForm);
+    fs::create_directories(m_dir / "hostforms");
+    writeFile("hostforms/HOSTTCD.f10", {"host form"});
+    writeFile("hostforms/HOSTTCD.f27", {"host form"});
+    ESettings::defineSetting(L"COMPANY.ZefImport.FormMapping.Table", ESettings::TypeString, {}, {L"TCD;HOSTTCD"});
+    ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", ESettings::TypeString,
+                             {modulePath("hostforms")});
+    ASSERT_TRUE(importProject());
+    EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 2); // form types 10 and 27
+    std::vector<std::pair<std::string, int>> all = forms();
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 10)), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 27)), 1);
+}
+
+TEST_F(FormMasterData, AHostExceptionWhileLoadingSkipsTheRestOfThatForm)
+{
+    writeFile("old/TCD.ntm", kForm);
+    writeFile("old/FRM.EXP", kForm);
+    fs::create_directories(m_dir / "hostforms");
+    writeFile("hostforms/HOSTTCD.f10", {"host form"});
+    writeFile("hostforms/HOSTTCD.f27", {"host form"});
+    ESettings::defineSetting(L"COMPANY.ZefImport.FormMapping.Table", ESettings::TypeString, {}, {L"TCD;HOSTTCD"});
+    ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", ESettings::TypeString,
+                             {modulePath("hostforms")});
+    Q7Faults::arm("IEsMacro::loadFormFile", Q7FaultAction::Throw);
+    importProject();
+    EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 0); // the first load threw, the second was not tried
+    EXPECT_EQ(Q7Faults::passes("IEsMacro::loadFormFile"), 1);
+    // The old form itself is read all the same.
+    const std::vector<std::pair<std::string, int>> all = forms();
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("TCD"), 10)), 1);
+}
+
+TEST_F(FormMasterData, AFormThatCannotBeWrittenIsReported)
+{
+    writeFile("old/KL.ntk", kForm);
+    writeFile("old/FRM.EXP", kForm);
+    Q7Faults::arm("create:DMForm", Q7FaultAction::Throw, 0, -1);
+    EXPECT_FALSE(importProject());
+    EXPECT_EQ(countMessages(L"KL.ntk", 4), 2); // 586 for the terminal and the plug diagram
+    EXPECT_EQ(objectsOf("DMFrame").size(), 1u);
+}
