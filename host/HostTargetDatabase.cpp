@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 
-HostTargetDatabase::HostTargetDatabase(const std::string& localPath) : m_localPath(localPath)
+HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::string& localPath)
+    : m_verb(verb), m_localPath(localPath)
 {
     const EString modulePath = HostContext::modulePathOf(localPath);
     std::error_code error;
@@ -18,12 +19,12 @@ HostTargetDatabase::HostTargetDatabase(const std::string& localPath) : m_localPa
         std::string reason;
         m_id = EsDatabaseInterface::open(modulePath, &reason);
         if (m_id == DB_ID_NONE)
-            std::fprintf(stderr, "q7host: the database %s cannot be opened: %s\n", localPath.c_str(), reason.c_str());
+            std::fprintf(stderr, "q7host: %s: the database %s cannot be opened: %s\n", m_verb.c_str(), localPath.c_str(), reason.c_str());
         return;
     }
     m_id = EsDatabaseInterface::create(modulePath);
     if (m_id == DB_ID_NONE) {
-        std::fprintf(stderr, "q7host: the database %s cannot be created\n", localPath.c_str());
+        std::fprintf(stderr, "q7host: %s: the database %s cannot be created\n", m_verb.c_str(), localPath.c_str());
         return;
     }
     DMProject::create(m_id, false, 2147483647);
@@ -36,7 +37,7 @@ bool HostTargetDatabase::write() const
     std::string error;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(m_id));
     if (!Q7DatabaseFile::write(m_id, path, &error)) {
-        std::fprintf(stderr, "q7host: the database could not be written to %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s\n", m_verb.c_str(), path.c_str(), error.c_str());
         return false;
     }
     std::printf("database: %s\n", path.c_str());

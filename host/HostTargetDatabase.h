@@ -12,7 +12,7 @@ class HostTargetDatabase
 public:
     // Opens or creates the database of the file named on the command line; DB_ID_NONE with a
     // message on standard error when that cannot be done.
-    explicit HostTargetDatabase(const std::string& localPath);
+    HostTargetDatabase(const std::string& verb, const std::string& localPath);
 
     DbDatabaseId getId() const { return m_id; }
     bool isOpen() const { return m_id != DB_ID_NONE; }
@@ -20,6 +20,7 @@ public:
     bool write() const;
 
 private:
+    std::string m_verb;
     std::string m_localPath;
     DbDatabaseId m_id = DB_ID_NONE;
 };

@@ -27,7 +27,10 @@ int run(HostContext& host)
 }
 
 HostVerbRegistration s_verb({"form-types", "Prints the host document types an old form file serves",
-                             [](CLI::App& verb) { verb.add_option("FILE", s_file, "the old form file")->required(); },
+                             [](CLI::App& verb) {
+                                 s_file.clear();
+                                 verb.add_option("FILE", s_file, "the old form file")->required();
+                             },
                              run});
 
 } // namespace

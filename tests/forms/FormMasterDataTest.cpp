@@ -60,6 +60,20 @@ protected:
         return out;
     }
 
+    // The old form TCD (a terminal connection diagram) with the frame of the project, and the
+    // company's mapping of TCD to the host forms HOSTTCD of types 10 and 27.
+    void mapTcdToHostForms()
+    {
+        writeFile("old/TCD.ntm", kForm);
+        writeFile("old/FRM.EXP", kForm);
+        fs::create_directories(m_dir / "hostforms");
+        writeFile("hostforms/HOSTTCD.f10", {"host form"});
+        writeFile("hostforms/HOSTTCD.f27", {"host form"});
+        ESettings::defineSetting(L"COMPANY.ZefImport.FormMapping.Table", ESettings::TypeString, {}, {L"TCD;HOSTTCD"});
+        ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", ESettings::TypeString,
+                                 {modulePath("hostforms")});
+    }
+
     static int actions(const std::wstring& name)
     {
         int n = 0;
@@ -119,14 +133,7 @@ TEST_F(FormMasterData, StationDirectoriesAndTheInterconnectionFormOfATerminalDia
 
 TEST_F(FormMasterData, MappedHostFormsAreLoadedThroughTheMacroService)
 {
-    writeFile("old/TCD.ntm", kForm);
-    writeFile("old/FRM.EXP", kForm);
-    fs::create_directories(m_dir / "hostforms");
-    writeFile("hostforms/HOSTTCD.f10", {"host form"});
-    writeFile("hostforms/HOSTTCD.f27", {"host form"});
-    ESettings::defineSetting(L"COMPANY.ZefImport.FormMapping.Table", ESettings::TypeString, {}, {L"TCD;HOSTTCD"});
-    ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", ESettings::TypeString,
-                             {modulePath("hostforms")});
+    mapTcdToHostForms();
     ASSERT_TRUE(importProject());
     EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 2); // form types 10 and 27
     std::vector<std::pair<std::string, int>> all = forms();
@@ -136,14 +143,7 @@ TEST_F(FormMasterData, MappedHostFormsAreLoadedThroughTheMacroService)
 
 TEST_F(FormMasterData, AHostExceptionWhileLoadingSkipsTheRestOfThatForm)
 {
-    writeFile("old/TCD.ntm", kForm);
-    writeFile("old/FRM.EXP", kForm);
-    fs::create_directories(m_dir / "hostforms");
-    writeFile("hostforms/HOSTTCD.f10", {"host form"});
-    writeFile("hostforms/HOSTTCD.f27", {"host form"});
-    ESettings::defineSetting(L"COMPANY.ZefImport.FormMapping.Table", ESettings::TypeString, {}, {L"TCD;HOSTTCD"});
-    ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", ESettings::TypeString,
-                             {modulePath("hostforms")});
+    mapTcdToHostForms();
     Q7Faults::arm("IEsMacro::loadFormFile", Q7FaultAction::Throw);
     importProject();
     EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 0); // the first load threw, the second was not tried

@@ -1,0 +1,12 @@
+#include "HostFormRequest.h"
+
+void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* typeText)
+{
+    verb.add_option("FILE", file, fileText)->required();
+    verb.add_option("--target", target, "database file that receives it (created when missing)")->required();
+    verb.add_option("--type", type, typeText)->check(CLI::Range(0, 255));
+    verb.add_option("--display-name", displayName, "name shown in the progress text (default: the file name)");
+    verb.add_option("--language", language, "language of the import (e.g. de_DE)");
+    verb.add_option("--share-divisor", shareDivisor, "the import takes 100 / N of the progress")
+        ->check(CLI::PositiveNumber);
+}

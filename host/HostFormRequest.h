@@ -1,0 +1,36 @@
+#pragma once
+// What the form verbs (import-form, import-form-with-frame) share: the file, the target
+// database and the request's common options, and how they fill the request.
+
+#include "HostContext.h"
+
+#include <CLI/CLI.hpp>
+#include <storeids/DbObjectId.h>
+
+#include <string>
+
+struct HostFormOptions
+{
+    std::string file;
+    std::string target;
+    int type = 0;
+    std::string displayName;
+    std::string language;
+    int shareDivisor = 1;
+
+    // Declares FILE, --target, --type, --display-name, --language and --share-divisor.
+    void addTo(CLI::App& verb, const char* fileText, const char* typeText);
+
+    // The request's file, display name, language, database, type, progress and share.
+    template <class Request>
+    void fill(Request& request, HostContext& host, DbDatabaseId database) const
+    {
+        request.formFile = HostContext::modulePathOf(file);
+        request.displayName = displayName.empty() ? request.formFile.getFileName(true) : EString::fromUtf8(displayName);
+        request.language = EString::fromUtf8(language);
+        request.databaseId = static_cast<uint32_t>(database);
+        request.documentType = static_cast<uint8_t>(type);
+        request.progress = host.progress();
+        request.shareDivisor = shareDivisor;
+    }
+};
