@@ -38,7 +38,11 @@ int ZefPageLink::getOldPageType(const ZefBaseDocument* pDocument)
     return pPage ? pPage->getOldPageType() : 0;
 }
 
-int ZefPageLink::getFormPageType(ZefBaseDocument*, const PlaceHolderTextHandle&) { return 0; }
+int ZefPageLink::getFormPageType(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText)
+{
+    const ZefPage* pPage = dynamic_cast<const ZefPage*>(pDocument);
+    return pPage ? pPage->getFormPageType(hText) : 0;
+}
 
 bool ZefPageLink::isGraphicalFormPage(const ZefBaseDocument* pDocument)
 {
@@ -52,9 +56,23 @@ int ZefPageLink::getFormDocumentType(const DmgDocumentHandle& hDocument)
     return hForm.isValid() ? static_cast<int>(hForm.getDocumentType()) : 0;
 }
 
-void ZefPageLink::setCableText(ZefBaseDocument*, const EMultiLangString&) {}
-void ZefPageLink::addFormPlaceHolderText(ZefBaseDocument*, const PlaceHolderTextHandle&, int, const EMultiLangString&) {}
-void ZefPageLink::addStripDesignation(ZefBaseDocument*, const EString&) {}
+void ZefPageLink::setCableText(ZefBaseDocument* pDocument, const EMultiLangString& text)
+{
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument))
+        if (text.getNumberOfLanguages() > 0)
+            pPage->setCableName(text.getFirstString());
+}
+void ZefPageLink::addFormPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
+                                         const EMultiLangString& text)
+{
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument))
+        pPage->addFormPlaceHolderText(hText, iRecord, text);
+}
+void ZefPageLink::addStripDesignation(ZefBaseDocument* pDocument, const EString& text)
+{
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument))
+        pPage->addStripDesignation(text);
+}
 void ZefPageLink::registerPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
                                           const EMultiLangString& text, const EString& sourcePageName)
 {
@@ -113,7 +131,17 @@ unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName& file)
     ZefFormular::getDocumentTypeFromExtension(file, type, oldType);
     return type;
 }
-void ZefPageLink::addPlacedForm(ZefBaseDocument*, const DMGroupReferenceHandle&, const DmgGroupHandle&, const EString&) {}
+void ZefPageLink::addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
+                                const DmgGroupHandle& hGroup, const EString& name)
+{
+    ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument);
+    if (!pPage)
+        return;
+    pPage->addPlacedFormReference(hReference);
+    ZefOnePlacedFormInfo info;
+    info.setPlacedForm(hReference, hGroup, name);
+    pPage->addPlacedFormInfo(info);
+}
 int ZefPageLink::getFctDefLibraryIndex() { return ProjectImport::s_fctDefLibraryIndex; }
 void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument* pDocument, const DMFunctionHandle& hFunction,
                                          const EString& tag)

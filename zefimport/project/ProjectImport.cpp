@@ -1,6 +1,7 @@
 #include "project/ProjectImport.h"
 
 #include "document/ZefBitmap.h"
+#include "document/ZefSonderText.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
@@ -202,11 +203,11 @@ bool ProjectImport::analyse(ZefEntry& entry)
             s_projectHasFluid = true;
         switch (m_cCurrentHostPageType) {
         case 9: case 10: case 15: case 23: case 27: case 28:
-            m_mapReportPageStrips[m_sCurrentPageName].clear();
-            m_sCurrentReportPage = m_sCurrentPageName;
+            m_pCurrentReportPageInfo = &(m_mapReportPageInfos[m_sCurrentPageName] = ZefOneFormAnalyseInfo());
+            m_pCurrentReportPageInfo->setType(m_cCurrentHostPageType);
             break;
         default:
-            m_sCurrentReportPage.clear();
+            m_pCurrentReportPageInfo = nullptr;
         }
         return true;
     case 910:
@@ -286,6 +287,9 @@ bool ProjectImport::analyse(ZefEntry& entry)
         return true;
     }
     default:
+        // The strip a report page shows, by its placeholder text.
+        if (m_pCurrentReportPageInfo && ZefSonderText::isPlaceHolder(record) && entry.getFieldCount() >= 5)
+            m_pCurrentReportPageInfo->addFilteredValue(record, entry.getField(4));
         return true;
     }
 }
@@ -294,10 +298,12 @@ void ProjectImport::afterAnalyse() {}
 
 unsigned char ProjectImport::getReportPageType(const EString& pageName, unsigned char type) const
 {
-    auto it = m_mapReportPageStrips.find(pageName);
-    if (it == m_mapReportPageStrips.end())
+    auto it = m_mapReportPageInfos.find(pageName);
+    if (it == m_mapReportPageInfos.end())
         return type;
-    for (const EString& strip : it->second) {
+    std::vector<EString> strips;
+    it->second.getCollectedValues(strips);
+    for (const EString& strip : strips) {
         if (m_setTerminalStripTags.count(strip)) {
             if (type == 15 || type == 23) return 15;
             if (type == 9 || type == 28) return 9;
@@ -305,7 +311,7 @@ unsigned char ProjectImport::getReportPageType(const EString& pageName, unsigned
             return type;
         }
     }
-    for (const EString& strip : it->second) {
+    for (const EString& strip : strips) {
         if (m_setPlugStripTags.count(strip)) {
             if (type == 15 || type == 23) return 23;
             if (type == 9 || type == 28) return 28;

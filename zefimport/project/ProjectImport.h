@@ -7,6 +7,7 @@
 // completion finishes the project.
 
 #include "document/ZefCompManager.h"
+#include "forms/ZefOneFormAnalyseInfo.h"
 #include "frame/BaseParser.h"
 #include "project/ZefPageManager.h"
 #include "project/ZefProjectManager.h"
@@ -161,8 +162,10 @@ private:
     EString m_sCurrentDeviceTag;
     std::set<EString> m_setTerminalStripTags;
     std::set<EString> m_setPlugStripTags;
-    std::map<EString, std::vector<EString>> m_mapReportPageStrips;
-    EString m_sCurrentReportPage; // empty when the current page is no report page
+    // The report pages (terminal and plug reports) by page name, with the strip names their
+    // placeholder texts show; the current page's, or null when it is no such page.
+    std::map<EString, ZefOneFormAnalyseInfo> m_mapReportPageInfos;
+    ZefOneFormAnalyseInfo* m_pCurrentReportPageInfo = nullptr;
     std::set<EString> m_setPlotFrames;
     std::set<ZefFormRecord> m_setForms;
     bool m_bCreateCables = false;

@@ -31,6 +31,7 @@
 #include <projstore/EsProject.h>
 #include <services/IEsConnectionUpdateManager.h>
 #include <services/IEsMacro.h>
+#include <stockdata/ESRemoveProjectMasterData.h>
 #include <projstore/EsFileNameUtility.h>
 #include <sysio/EDir.h>
 #include <sysio/EFile.h>
@@ -497,14 +498,43 @@ bool ProjectImport::finishMasterDataImport()
     }
 }
 
-void ProjectImport::removeUnusedMasterData(const EFileName& /*sourceFile*/, double share)
+void ProjectImport::removeUnusedMasterData(const EFileName& sourceFile, double share)
 {
-    // The symbol libraries made from the project's symbol files are the master data that may
-    // be unused; a project of this build embeds none, so the removal only steps its progress.
+    // The symbol libraries made from the project's symbol files are the master data the project
+    // may no longer use.
+    std::vector<EString> paths;
+    ZefImportHelper::m_readSymbolFilePaths(sourceFile.getDir(), paths);
+    std::set<ESMasterDataEntry> entries;
+    ZefSymbolMappingManager* mapping = ZefSymbolMappingManager::getInstance();
+    for (int row = 0; row < 2; ++row) {
+        for (int slot = 0; slot < 8; ++slot) {
+            const std::size_t index = static_cast<std::size_t>(row * 8 + slot);
+            if (m_aSymbolFiles[row][slot].isEmpty() || index >= paths.size())
+                continue;
+            ZefSymbolConversionAssignment assignment;
+            mapping->getSymbolDBsByOriginSymbolFile(paths[index], assignment);
+            if (!assignment.m_bFound)
+                continue;
+            for (const EString& library : {assignment.m_sMasterLibrary, assignment.m_sTargetName}) {
+                if (library.isEmpty())
+                    continue;
+                ESMasterDataEntry entry(EString(), 2, 0);
+                entry.setName(EFileName(library).getFileName(false));
+                entries.insert(entry);
+            }
+        }
+    }
     EProgress progress(L"EnhancedProgress");
-    progress.beginPart(share, EString(), 1);
-    progress.step(1);
-    progress.endPart();
+    if (entries.empty()) {
+        progress.beginPart(share, EString(), 1);
+        progress.step(1);
+        progress.endPart();
+        return;
+    }
+    EString title = EString::loadResString(510, L"ZefImport");
+    title.replaceSubstr(L"%1", sourceFile.getFileName(false), true, false);
+    progress.setTitle(title);
+    ESRemoveProjectMasterData(m_targetFile.getFullName()).removeUnusedMasterDataItems(entries, &progress, share);
 }
 
 // ---------------------------------------------------------------- components

@@ -13,6 +13,7 @@
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
+#include <corekit/EStringTokenizer.h>
 #include "project/ProjectImport.h"
 #include "project/ZefChangeEqualNameFunctor.h"
 #include "project/ZefPageNameParser.h"
@@ -331,11 +332,9 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
         copy.setProperty(EPropDescr(18000, 0), combinedName);
         form = copy;
         m_sFormName = combinedName;
-        const EString parameterSetName = (m_sParameterSetBase + L".LGO_").makeUpper();
-        // The form-page information takes the parameter-set name here.
-        auto it = ProjectImport::s_parameterSets.find(parameterSetName);
-        if (it != ProjectImport::s_parameterSets.end() && it->second)
-            it->second->exchangeFormPlaceHolderIds(copy);
+        m_formPageInfo.setParameterSetString((m_sParameterSetBase + L".LGO_").makeUpper());
+        if (ZefV5GetParameterSet* set = m_formPageInfo.getParameterSet())
+            set->exchangeFormPlaceHolderIds(copy);
     }
     if (form.isValid())
         DMFormBase(form).setDocumentType(4);
@@ -373,7 +372,10 @@ bool ZefPage::import(const ZefProject* project)
         writeMappedProperties();
         DmgGroup::enableCache(false);
         transaction.commit();
-        // The form-page information reads the page here (form name, cable layout).
+        // The report-page record describes the new page.
+        m_formPageInfo.readPageData(m_hPage);
+        m_formPageInfo.setFormName(m_sFormName);
+        m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
         markAsImported();
         return true;
     } catch (EBaseException& e) {
@@ -436,6 +438,103 @@ bool ZefPage::finish(EProgress* /*progress*/)
         // the alignment is cosmetic: the page stays as it is
     }
     return result;
+}
+
+// ---------------------------------------------------------------- report pages and placed forms
+
+unsigned char ZefPage::getFormPageType(const DMHandleBase& object) const
+{
+    if (object.isValid())
+        for (const ZefOnePlacedFormInfo& placed : m_vecPlacedForms)
+            if (placed.containsObject(object))
+                return placed.getType();
+    return m_formPageInfo.isValid() ? m_formPageInfo.getType() : 0;
+}
+
+void ZefPage::addFormPlaceHolderText(const DMHandleBase& object, int placeholderId, const EMultiLangString& text)
+{
+    if (object.isValid()) {
+        for (ZefOnePlacedFormInfo& placed : m_vecPlacedForms) {
+            if (!placed.containsObject(object))
+                continue;
+            placed.addFilteredValue(placeholderId, text);
+            DmgGroupHandle group = placed.getFormGroup();
+            if (group.isValid())
+                group.addMember(handle_cast<DmgInstanceHandle>(object), true, true);
+        }
+    }
+    if (!m_formPageInfo.isValid())
+        return;
+    // A graphical form page keeps only the name its form page shows.
+    if (m_bGraphicalFormPage) {
+        if (placeholderId == -1617)
+            m_formPageInfo.addValue(-1617, text);
+    } else {
+        m_formPageInfo.addFilteredValue(placeholderId, text);
+    }
+}
+
+void ZefPage::addStripDesignation(const EString& designation)
+{
+    m_formPageInfo.setTerminalStripsOrPlugDesignation(designation);
+}
+
+void ZefPage::createPlacedFormEvaluationBlocks()
+{
+    for (const ZefOnePlacedFormInfo& placed : m_vecPlacedForms) {
+        DMTransactionHelper transaction(false);
+        placed.createEvaluationBlock(m_hPage);
+        transaction.commit();
+    }
+}
+
+void ZefPage::completeFormPageInfo(unsigned char pageType)
+{
+    const EString& data = m_sReportData;
+    ZefOneFormPageInfo& info = m_formPageInfo;
+    if (pageType == 19)
+        info.setConnectionListType(data);
+    else if (pageType == 29)
+        info.addValue(0, data);
+    // The report data of terminal, plug and cable reports begins with the output group.
+    const EString firstToken = data.contains(L":") ? EStringTokenizer(data, L":").first() : EString();
+    if (info.hasTerminalOrPlugOutPutGroups(pageType) || info.hasCableOutPutGroups(pageType)) {
+        if (data.contains(L":"))
+            info.setOutputGroup(firstToken);
+    } else if (pageType == 14) {
+        info.setOutputType(data, pageType);
+    } else if (pageType == 13 || pageType == 22 || pageType == 30) {
+        findOrCopyParameterSetForm(pageType, firstToken);
+    }
+    DMTransactionHelper transaction(false);
+    m_pProject->addFormPageInfo(info);
+    transaction.commit();
+}
+
+void ZefPage::findOrCopyParameterSetForm(unsigned char pageType, const EString& setName)
+{
+    if (setName.isEmpty())
+        return;
+    const EString combinedName = (m_sFormName + L"_" + setName).makeUpper();
+    const wchar_t* extension = pageType == 13 ? L".LGP_" : pageType == 22 ? L".LGO_" : L".LGU_";
+    m_formPageInfo.setParameterSetString((setName + extension).makeUpper());
+    ZefV5GetParameterSet* set = m_formPageInfo.getParameterSet();
+    DMTransactionHelper transaction(false);
+    const DbDatabaseId db = m_hPage.getDatabaseId();
+    DMFormQuery query(db, 0);
+    if (query.getForm(combinedName, pageType) == 0) {
+        m_hPage.setProperty(EPropDescr(11015, 0), combinedName);
+    } else if (query.getForm(m_sFormName, pageType) == 0 && query.first().isValid()) {
+        // The page's own copy of its form, with the placeholders of its parameter set.
+        FormHandle copy = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
+        copy.setProperty(EPropDescr(18000, 0), combinedName);
+        m_hPage.setProperty(EPropDescr(11015, 0), combinedName);
+        if (set)
+            set->exchangeFormPlaceHolderIds(copy);
+    }
+    if (set)
+        set->exchangePagePlaceHolderIds(m_hPage);
+    transaction.commit();
 }
 
 void ZefPage::finishMacroPage()

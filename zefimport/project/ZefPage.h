@@ -5,6 +5,8 @@
 // layers and page type, and is finished when the page ends.
 
 #include "document/ZefBaseDocument.h"
+#include "forms/ZefOneFormPageInfo.h"
+#include "forms/ZefOnePlacedFormInfo.h"
 #include "project/ZefPageDesignation.h"
 
 #include <corekit/EMultiLangString.h>
@@ -98,6 +100,22 @@ public:
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
 
+    // Report pages and placed forms. The page type a placeholder text of the page stands on:
+    // that of the first placed form, else that of the page when it is a report page; 0.
+    unsigned char getFormPageType(const DMHandleBase& object) const;
+    // Hands a placeholder text to the placed forms (their group takes it) and to the page's
+    // report-page record.
+    void addFormPlaceHolderText(const DMHandleBase& object, int placeholderId, const EMultiLangString& text);
+    // A strip or plug the page shows (an empty text is dropped).
+    void addStripDesignation(const EString& designation);
+    // A form placed on the page by a mounting-plate caption, and its group reference.
+    void addPlacedFormInfo(const ZefOnePlacedFormInfo& info) { m_vecPlacedForms.push_back(info); }
+    void addPlacedFormReference(const DMGroupReferenceHandle& reference) { m_vecPlacedFormReferences.push_back(reference); }
+    const ZefOneFormPageInfo& getFormPageInfo() const { return m_formPageInfo; }
+    // The name of the cable a cable page documents (its placeholder text -2799).
+    void setCableName(const EString& name) { m_sCableName = name; }
+    const EString& getCableName() const { return m_sCableName; }
+
 protected:
     void addUsedV5PlaceHolderId(int) override {}
     bool isV5PlaceHolderIdUsed(int) override { return false; }
@@ -119,7 +137,7 @@ private:
     // Phases that work on devices, forms and cables; each is filled in with the classes it
     // finishes (placement names, collected lists, connection updates, report pages, cable pages,
     // manual placement, report-form graphics, alignment of the first placed form).
-    void createPlacedFormEvaluationBlocks() {}
+    void createPlacedFormEvaluationBlocks();
     void evaluatePlacementNames() {}
     void handOverCollectedLists();
     // Hands a list of pair cross-references to the project (kept without a project).
@@ -130,7 +148,10 @@ private:
     void finishCableLayoutPage() {}
     void placeSymbolFunctionsManually() {}
     void copyReportFormGraphics() {}
-    void completeFormPageInfo(unsigned char /*pageType*/) {}
+    void completeFormPageInfo(unsigned char pageType);
+    // The form of a parts list or list page generated with a parameter set: the form named after
+    // the page's form and the set, else a copy of the page's form under that name.
+    void findOrCopyParameterSetForm(unsigned char pageType, const EString& setName);
     void alignFirstPlacedForm() {}
 
     ZefProject* m_pProject;
@@ -169,4 +190,8 @@ private:
     std::vector<EString> m_vecBeginMarkers;
     std::vector<EString> m_vecEndMarkers;
     bool m_bSpecialTerminalDiagram = false;
+    ZefOneFormPageInfo m_formPageInfo;
+    std::vector<ZefOnePlacedFormInfo> m_vecPlacedForms;
+    std::vector<DMGroupReferenceHandle> m_vecPlacedFormReferences;
+    EString m_sCableName;
 };

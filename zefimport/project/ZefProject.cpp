@@ -436,6 +436,10 @@ bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* /*progress*/)
     case ZefPassId::ConnectionDefinitionPoints:
         optimizeConnectionDefinitionPoints(!skip);
         return true;
+    case ZefPassId::FormEvaluationBlocks:
+        // The last group of report pages.
+        m_formPagesInfo.createFormEvaluationBlocks();
+        return true;
     case ZefPassId::PathNumbering:
         if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
             AfActionCallingContext context;

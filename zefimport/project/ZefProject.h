@@ -7,6 +7,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefBaseObject.h"
+#include "forms/ZefFormPagesInfo.h"
 #include "project/ZefFinishPassTable.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
@@ -105,6 +106,12 @@ public:
     const std::vector<EString>& getFormNamesOfType10() const { return m_vecRemovedForms10; }
     const std::vector<EString>& getFormNamesOfType27() const { return m_vecRemovedForms27; }
     const std::vector<EString>& getFormNamesOfType25() const { return m_vecRemovedForms25; }
+    // The report pages of the project, turned into evaluation blocks group by group.
+    void addFormPageInfo(const ZefOneFormPageInfo& info) { m_formPagesInfo.addFormPageInfo(info); }
+    void correctCableLayoutFormPageInfo(ZefOneFormPageInfo& info) const
+    {
+        m_formPagesInfo.correctCableLayoutFormPageInfo(info);
+    }
 
     // Articles and functions of the devices (ZefProjectDevices.cpp).
     // The project article of a part number and variant; created in the project when missing.
@@ -185,6 +192,7 @@ private:
     std::vector<EString> m_vecRemovedForms10;
     std::vector<EString> m_vecRemovedForms27;
     std::vector<EString> m_vecRemovedForms25;
+    ZefFormPagesInfo m_formPagesInfo;
 
     std::map<DMFunctionHandle, std::map<int, V5Artikel>> m_mapFunctionArticles;
     std::map<EString, ArticleHandle> m_mapArticles;

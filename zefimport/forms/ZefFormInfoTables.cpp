@@ -1,0 +1,42 @@
+#include "forms/ZefFormInfoTables.h"
+
+const ZefFormValueFilterRow g_zefFormValueFilterTable[] = {
+    {9, -1404},  {10, -1900}, {12, -1700}, {11, -1500}, {13, -1801}, {14, -1301}, {15, -1404}, {21, -1500},
+    {22, -1601}, {30, -1601}, {23, -1404}, {25, -2800}, {27, -1900}, {28, -1404}, {4, -2799},
+};
+
+const std::size_t g_zefFormValueFilterTableSize =
+    sizeof(g_zefFormValueFilterTable) / sizeof(g_zefFormValueFilterTable[0]);
+
+bool zefCollectsFormValue(unsigned char pageType, int key)
+{
+    for (std::size_t i = 0; i < g_zefFormValueFilterTableSize; ++i)
+        if (g_zefFormValueFilterTable[i].pageType == pageType && g_zefFormValueFilterTable[i].key == key)
+            return true;
+    return false;
+}
+
+const ZefKindOfOutputRow g_zefKindOfOutputTable[] = {
+    {9, L"FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"},
+    {10, L"FormGeneratorGui.KqfForm_TERMINALCONNECTIONDIAGRAM.KindOfOutput"},
+    {11, L"FormGeneratorGui.KqfForm_INTERCONNECTDIAGRAM.KindOfOutput"},
+    {12, L"FormGeneratorGui.KqfForm_TERMINALLINEUPDIAGRAM.KindOfOutput"},
+    {14, L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput"},
+    {15, L"FormGeneratorGui.KqfForm_TERMINALSTRIPOVERVIEW.KindOfOutput"},
+    {19, L"FormGeneratorGui.KqfForm_CONNECTIONLIST.KindOfOutput"},
+    {21, L"FormGeneratorGui.KqfForm_CABLEOVERVIEW.KindOfOutput"},
+    {23, L"FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput"},
+    {25, L"FormGeneratorGui.KqfForm_DEVICECONNECTIONDIAGRAM.KindOfOutput"},
+    {27, L"FormGeneratorGui.KqfForm_PLUGCONNECTIONDIAGRAM.KindOfOutput"},
+    {28, L"FormGeneratorGui.KqfForm_PLUGDIAGRAM.KindOfOutput"},
+};
+
+const std::size_t g_zefKindOfOutputTableSize = sizeof(g_zefKindOfOutputTable) / sizeof(g_zefKindOfOutputTable[0]);
+
+const wchar_t* zefKindOfOutputSetting(unsigned char pageType)
+{
+    for (std::size_t i = 0; i < g_zefKindOfOutputTableSize; ++i)
+        if (g_zefKindOfOutputTable[i].pageType == pageType)
+            return g_zefKindOfOutputTable[i].setting;
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "forms/ZefOneFormAnalyseInfo.h"
+
+ZefOneFormAnalyseInfo::~ZefOneFormAnalyseInfo() = default;

@@ -1,0 +1,58 @@
+#include "forms/ZefReportSchemaTables.h"
+
+const ZefSortSchemaRow g_zefSortSchemaTable[] = {
+    {0, L"19007;", nullptr},
+    {1, L"20481;", nullptr},
+    {2, L"22008;", L"20481;"},
+    {3, L"22007;", nullptr},
+    {8, L"1220;", nullptr},
+    {10, L"1120;1220;20006;", nullptr},
+    {11, L"1120;20006;1220;", nullptr},
+    {12, L"1220;1120;20006;", nullptr},
+    {13, L"1220;20006;1120;", nullptr},
+    {14, L"20006;1120;1220;", L"20006;"},
+    {15, L"20006;1220;;1120", nullptr},
+    {16, L"22003;", nullptr},
+};
+
+const std::size_t g_zefSortSchemaTableSize = sizeof(g_zefSortSchemaTable) / sizeof(g_zefSortSchemaTable[0]);
+
+const ZefValueFilterRow g_zefValueFilterTable[] = {
+    {1015, 1027, 20489}, {1016, 1028, 20490}, {1017, 1029, 22140}, {1018, 1030, 22139},
+    {1019, 1031, 22142}, {1020, 1032, 22141}, {1021, 1033, 22143}, {1022, 1034, 22144},
+    {1026, 1036, 20013}, {1023, 1037, 1720},  {1024, 1038, 20012}, {1025, 1037, 0},
+};
+
+const std::size_t g_zefValueFilterTableSize = sizeof(g_zefValueFilterTable) / sizeof(g_zefValueFilterTable[0]);
+
+const ZefConnectionListRow g_zefConnectionListTable[] = {
+    {2, L"4", 137},
+    {3, L"2", 134},
+    {4, L"5", 136},
+    {5, L"3", 135},
+};
+
+const std::size_t g_zefConnectionListTableSize =
+    sizeof(g_zefConnectionListTable) / sizeof(g_zefConnectionListTable[0]);
+
+const wchar_t* const g_zefTerminalOutputGroupSettings[] = {
+    L"FormGeneratorGui.KqfForm_TERMINALSTRIPOVERVIEW.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_TERMINALLINEUPDIAGRAM.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_TERMINALCONNECTIONDIAGRAM.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_PLUGDIAGRAM.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_PLUGCONNECTIONDIAGRAM.KindOfOutput",
+};
+
+const std::size_t g_zefTerminalOutputGroupSettingsSize =
+    sizeof(g_zefTerminalOutputGroupSettings) / sizeof(g_zefTerminalOutputGroupSettings[0]);
+
+const wchar_t* const g_zefCableOutputGroupSettings[] = {
+    L"FormGeneratorGui.KqfForm_CABLECONNECTIONDIAGRAM.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_CABLEOVERVIEW.KindOfOutput",
+    L"FormGeneratorGui.KqfForm_INTERCONNECTDIAGRAM.KindOfOutput",
+};
+
+const std::size_t g_zefCableOutputGroupSettingsSize =
+    sizeof(g_zefCableOutputGroupSettings) / sizeof(g_zefCableOutputGroupSettings[0]);
