@@ -1,7 +1,7 @@
 // Forms and plot frames through q7host as a user runs it: the demo project's frame and form
-// as master data, the form operations on their own (a new database and an existing one, two
-// runs giving the same bytes), the frame operation with an old project's frame data, and the
-// form types of a file.
+// as master data and its terminal diagram as an evaluation block, the form operations on their
+// own (a new database and an existing one, two runs giving the same bytes), the frame operation
+// with an old project's frame data, and the form types of a file.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,20 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(pages[i]["properties"]["11117.0"], "DEMOFRM") << i;
     EXPECT_EQ(pages[4]["properties"]["11015.0"], "DEMOKL");
+
+    // The terminal diagram is a report page of the old generation: an evaluation block lets the
+    // host regenerate it. The drawn pages (cover page and schematics) get none.
+    const std::vector<nlohmann::json> blocks = objectsOf(db, "DMEvaluationBlock");
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0]["owner"], pages[4]["id"]);
+    EXPECT_EQ(blocks[0]["pages"], nlohmann::json::array({pages[4]["id"]}));
+    EXPECT_EQ(blocks[0]["type"], 9);
+    EXPECT_EQ(blocks[0]["form"], "DEMOKL");
+    EXPECT_EQ(blocks[0]["deviceTag"], "X1");
+    EXPECT_EQ(blocks[0]["hierarchyFilter"], "20033,X1;"); // the output group of its report data
+    EXPECT_EQ(blocks[0]["kindOfOutput"], 16);
+    EXPECT_EQ(db["settings"]["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"],
+              nlohmann::json::array({16}));
 }
 
 TEST(FormsHost, ImportFormIntoANewAndAnExistingDatabase)

@@ -47,13 +47,18 @@ protected:
         FormTest::TearDown();
     }
 
-    bool importProject(const std::vector<std::string>& lines)
+    // Imports the old project into a new database file of that name (a second import of a test
+    // writes a file of its own: the import does not overwrite an existing project).
+    bool importProject(const std::vector<std::string>& lines, const std::string& target = "new.q7p")
     {
         writeFile("old/P.ZEF", lines);
+        if (m_database != DB_ID_NONE)
+            EsDatabaseInterface::remove(m_database);
+        m_database = DB_ID_NONE;
         zefimportprojectdata request;
         request.sourceFile = modulePath("old/P.ZEF");
         request.displayName = request.sourceFile;
-        request.targetFile = modulePath("new.q7p");
+        request.targetFile = modulePath(target);
         const bool result = m_import->importProject(request);
         m_database = EsDatabaseInterface::getId(request.targetFile);
         return result;
@@ -107,7 +112,7 @@ TEST_F(ReportPageImport, AStripNamedByAStripRecordDecidesThePageType)
     EXPECT_EQ(objectsOf("DMPage")[1]["pageType"], 10);
     lines[8] = "850 400,400,0,0,-1900,0";
     lines[9] = "-1900 0,3,0,0,X7";
-    ASSERT_TRUE(importProject(lines));
+    ASSERT_TRUE(importProject(lines, "second.q7p"));
     EXPECT_EQ(objectsOf("DMPage")[1]["pageType"], 27);
 }
 

@@ -235,8 +235,8 @@ TEST_F(ReportPages, ConsecutiveCompatiblePagesShareTheirBlocks)
     }
     // The kinds of terminal and plug reports go by output group from now on.
     const nlohmann::json settings = databaseFile()["settings"];
-    EXPECT_EQ(settings["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"], nlohmann::json::array({"16"}));
-    EXPECT_EQ(settings["FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput"]["values"], nlohmann::json::array({"16"}));
+    EXPECT_EQ(settings["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"], nlohmann::json::array({16}));
+    EXPECT_EQ(settings["FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput"]["values"], nlohmann::json::array({16}));
     EXPECT_TRUE(settings["FormGeneratorGui.KqfForm_CABLEOVERVIEW.KindOfOutput"]["values"].empty());
 
     // The end of the project flushes the last group; a flush of nothing makes nothing.
@@ -262,6 +262,7 @@ TEST_F(ReportPages, WhatEndsAGroup)
         {"other output group", 9, L"X1", L"OH", 1},
         {"other strip", 9, L"X2", L"OG", 1},
     };
+    database(); // the project the pages belong to
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = blocks().size();
@@ -288,12 +289,15 @@ TEST_F(ReportPages, ConnectionListsFilterTheirConnections)
     ZefOneFormPageInfo cooling = record(page(19, L"1"), {L"A", L"B"});
     cooling.setConnectionListType(L"K1");
     groups.addFormPageInfo(cooling);
-    ZefOneFormPageInfo other = record(page(19, L"2"));
+    ZefOneFormPageInfo moreCooling = record(page(19, L"2"), {L"C"});
+    moreCooling.setConnectionListType(L"K");
+    groups.addFormPageInfo(moreCooling);
+    ZefOneFormPageInfo other = record(page(19, L"3"));
     other.setConnectionListType(L"E");
     groups.addFormPageInfo(other);
     groups.createFormEvaluationBlocks();
     const std::vector<nlohmann::json> made = blocks();
-    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(made[0]["filterSchemaName"], "Cooling");
     EXPECT_EQ(made[0]["filterSchemaData"],
               "C(0,1,0,20466.0,0,4,0,1);C(0,1,0,20121.0,0,1,0,1);D(4.1.15,0);OR;D(4.1.16,0)");
@@ -301,16 +305,20 @@ TEST_F(ReportPages, ConnectionListsFilterTheirConnections)
     EXPECT_EQ(made[0]["newPageSchemaData"], "20466;");
     EXPECT_EQ(made[0]["kindOfOutput"], 0);
     EXPECT_EQ(made[0]["useFormForUpdate"], true);
-    EXPECT_EQ(made[0]["deviceTag"], "A ... B");
-    EXPECT_EQ(made[1]["filterSchemaName"], "Electrical");
-    EXPECT_EQ(made[1]["filterSchemaData"],
+    // The two cooling lists share a group: its range runs from the first value of its first page
+    // to the last of its last.
+    EXPECT_EQ(made[0]["pages"], made[1]["pages"]);
+    EXPECT_EQ(made[0]["deviceTag"], "A ... C");
+    EXPECT_EQ(made[1]["deviceTag"], "A ... C");
+    EXPECT_EQ(made[2]["filterSchemaName"], "Electrical");
+    EXPECT_EQ(made[2]["filterSchemaData"],
               "C(0,1,0,20466.0,0,0,0,1);C(0,1,0,20121.0,0,1,0,1);C(0,1,0,31058.0,0,0,0,1);!D(4.1.7,0)");
-    EXPECT_EQ(made[1]["deviceTag"], "..."); // no values collected
-    // Only the first block of a group goes to the report generator's log.
+    EXPECT_EQ(made[2]["deviceTag"], "..."); // no values collected
+    // Only the first block of each group goes to the report generator's log.
     int logged = 0;
     for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Action))
         logged += e.text == L"IXFgFormGeneratorLog::logBlock";
-    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(logged, 2);
 }
 
 // A parameter set gives the sort and filter schemas of parts lists (13), table-of-contents
