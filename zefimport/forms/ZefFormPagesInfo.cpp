@@ -31,6 +31,9 @@ EString hierarchyCondition(unsigned short property, const EString& value)
     return EString::number(static_cast<long long>(property)) + L"," + value + L";";
 }
 
+// The supplementary field of a strip overview that shows terminal strips and plugs.
+const wchar_t* const kTerminalsAndPlugsField = L"VEMORA5";
+
 bool isOneOf(unsigned char type, std::initializer_list<int> types)
 {
     for (int t : types)
@@ -196,7 +199,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
         if (type == 19)
             setConnectionListEvaluationBlocks(block, record);
         if (type == 15 && record.hasTerminalsAndPlugs()) {
-            block.setSupplementaryField(L"VEMORA5");
+            block.setSupplementaryField(kTerminalsAndPlugsField);
             EString name;
             page.getIdentifiingName(name);
             ZefErrorManager::getInstance()->outputMessage(598, 1, name);
