@@ -22,6 +22,7 @@
 #include <projmodel/FunctionBaseHandle.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -42,16 +43,19 @@ protected:
         FormTest::TearDown();
     }
 
-    // A page of the project database with its type, its form (11015) and its name.
-    PageHandle page(unsigned char type, const EString& name, const EString& form = L"F")
+    // A page of the project database with its type, its form (11015) and its name (in plant A1
+    // and location L1 unless the structure names others: plant 1100, location 1200, KKS 1500).
+    PageHandle page(unsigned char type, const EString& name, const EString& form = L"F",
+                    const std::vector<std::pair<unsigned short, EString>>& structure = {{1100, L"A1"},
+                                                                                         {1200, L"L1"}})
     {
         DMTransactionHelper transaction(false);
         PageHandle page = DMPage::create(database(), false, 2147483647);
         page.setPageType(static_cast<char>(type));
         EPropertyList list;
         list.setStringProperty(EPropDescr(11012, 0), name);
-        list.setStringProperty(EPropDescr(1100, 0), L"A1");
-        list.setStringProperty(EPropDescr(1200, 0), L"L1");
+        for (const auto& level : structure)
+            list.setStringProperty(EPropDescr(level.first, 0), level.second);
         page.setName(list);
         page.setProperty(EPropDescr(11015, 0), form);
         page.setProperty(EPropDescr(11020, 0), EString(L"J. Smith"));
@@ -321,6 +325,66 @@ TEST_F(ReportPages, ConnectionListsFilterTheirConnections)
     EXPECT_EQ(logged, 2);
 }
 
+// Lists of the whole project (tables of contents and the like) go by the kind of output the
+// project's settings give: pages of one plant or location share a group, and the block filters
+// by that structure.
+TEST_F(ReportPages, KindOfOutputGivesTheHierarchyFilterAndEndsGroupsByStructure)
+{
+    const struct {
+        int kind;
+        const char* filter;  // of the first group's blocks
+        int kindWritten;
+        std::size_t groups;  // pages in A1+L1, A1+L2 and A2+L2 (KKS K1, K1, K2)
+    } cases[] = {
+        {1, "10002,A1;10004,L1;", 1, 3},
+        {8, "10002,A1;10004,L1;", 1, 3},
+        {3, "10002,A1;", 3, 2},
+        {5, "10004,L1;", 5, 2},
+        {7, "10006,K1;", 7, 2},
+        {2, "", 0, 1},
+    };
+    database();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        DMSettingNodeHandle(database(), EString()).setIntSetting(L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", c.kind);
+        const std::size_t before = blocks().size();
+        ZefFormPagesInfo groups;
+        for (const auto& structure : {std::vector<std::pair<unsigned short, EString>>{{1100, L"A1"}, {1200, L"L1"}, {1500, L"K1"}},
+                                      std::vector<std::pair<unsigned short, EString>>{{1100, L"A1"}, {1200, L"L2"}, {1500, L"K1"}},
+                                      std::vector<std::pair<unsigned short, EString>>{{1100, L"A2"}, {1200, L"L2"}, {1500, L"K2"}}})
+            groups.addFormPageInfo(record(page(14, EString::number(static_cast<long long>(++n)), L"F", structure)));
+        groups.createFormEvaluationBlocks();
+        const std::vector<nlohmann::json> made = blocks();
+        ASSERT_EQ(made.size() - before, 3u);
+        std::set<nlohmann::json> lists;
+        for (std::size_t i = before; i < made.size(); ++i)
+            lists.insert(made[i]["pages"]);
+        EXPECT_EQ(lists.size(), c.groups);
+        const nlohmann::json& first = made[before];
+        EXPECT_EQ(first.contains("hierarchyFilter") ? first["hierarchyFilter"].get<std::string>() : "", c.filter);
+        EXPECT_EQ(first["kindOfOutput"], c.kindWritten);
+        EXPECT_EQ(first["deviceTag"], "...");
+    }
+}
+
+// Cable reports with an output group go by output group, for every cable report from now on.
+TEST_F(ReportPages, CableReportsByOutputGroup)
+{
+    ZefFormPagesInfo groups;
+    groups.addFormPageInfo(record(page(21, L"1"), {}, L"W"));
+    groups.createFormEvaluationBlocks();
+    const nlohmann::json block = blocks().at(0);
+    EXPECT_EQ(block["hierarchyFilter"], "20033,W;");
+    EXPECT_EQ(block["kindOfOutput"], 16);
+    const nlohmann::json settings = databaseFile()["settings"];
+    for (const char* kind : {"CABLECONNECTIONDIAGRAM", "CABLEOVERVIEW", "INTERCONNECTDIAGRAM"})
+        EXPECT_EQ(settings[std::string("FormGeneratorGui.KqfForm_") + kind + ".KindOfOutput"]["values"],
+                  nlohmann::json::array({16}))
+            << kind;
+    EXPECT_TRUE(settings["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"].empty());
+}
+
 // A parameter set gives the sort and filter schemas of parts lists (13), table-of-contents
 // like reports (22) and cable-layout lists (30).
 TEST_F(ReportPages, ParameterSetBecomesSortAndFilterSchemas)
@@ -348,6 +412,52 @@ TEST_F(ReportPages, ParameterSetBecomesSortAndFilterSchemas)
                         "C(0,1,0,1220.0,0,L3,0,1)"),
               std::string::npos) << data;
     EXPECT_EQ(block["useFormForUpdate"], true);
+}
+
+// Cable-layout lists (30) filter by the range, cable type and shield of their parameter set;
+// parts lists (13) take their three inclusions.
+TEST_F(ReportPages, RangeAndShieldFiltersOfCableLayoutListsAndInclusionsOfPartsLists)
+{
+    const struct {
+        std::vector<std::string> values;
+        const char* filter; // after the crafts condition "C(0,1,0,20466.0,0,0,0,1);"
+    } cases[] = {
+        {{"1005 2", "1042 W1", "1043 W9", "1044 LIYY", "1014 257"},
+         "C(0,1,0,20481.0,3,W1,0,1);C(0,1,0,20481.0,4,W9,0,1);C(0,1,0,22008.0,0,LIYY,0,1);C(0,1,1,20092.0,0,*,0,1)"},
+        {{"1005 16", "1043 W9", "1014 258"}, "C(0,1,0,22003.0,4,W9,0,1);C(0,1,0,20092.0,0,*,0,1)"},
+        {{"1042 *", "1044 *", "1014 259"}, ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        const std::string file = "L" + std::to_string(++n) + ".LGU_";
+        // A set of the old generation names all of its value filters; "*" takes everything.
+        std::vector<std::string> records = {"1200 5700"};
+        for (int value = 1015; value <= 1026; ++value)
+            records.push_back(std::to_string(value) + " *");
+        records.insert(records.end(), c.values.begin(), c.values.end());
+        registerSet(file, records);
+        ZefFormPagesInfo groups;
+        ZefOneFormPageInfo info = record(page(30, EString::number(static_cast<long long>(n))));
+        info.setParameterSetString(EString::fromUtf8(file));
+        groups.addFormPageInfo(info);
+        groups.createFormEvaluationBlocks();
+        const nlohmann::json block = blocks().back();
+        EXPECT_EQ(block["filterSchemaData"], std::string("C(0,1,0,20466.0,0,0,0,1)") + (*c.filter ? ";" : "") + c.filter);
+        EXPECT_EQ(block["dissectAssemblies"], -1);
+    }
+
+    registerSet("P.LGP_", {"1200 5700", "1004 0", "1045 1"});
+    ZefFormPagesInfo groups;
+    ZefOneFormPageInfo parts = record(page(13, L"9"));
+    parts.setParameterSetString(L"P.LGP_");
+    groups.addFormPageInfo(parts);
+    groups.createFormEvaluationBlocks();
+    const nlohmann::json block = blocks().back();
+    EXPECT_EQ(block["includeDeviceTagsWithoutPartNumber"], 0);
+    EXPECT_EQ(block["includeTerminalParts"], 1);
+    EXPECT_EQ(block["includeCableParts"], 2);
+    EXPECT_FALSE(block.contains("dissectAssemblies"));
 }
 
 TEST_F(ReportPages, SortSchemaChoices)
