@@ -13,6 +13,9 @@ public:
     // The instances the document holds directly (not those inside groups or blocks), in
     // creation order; they are also kept for filterObjectsByType.
     std::vector<DmgInstanceHandle> getInstances(const DmgDocumentHandle& hDocument);
+    // Every instance of the database, wherever it lies, in creation order; also kept for
+    // filterObjectsByType.
+    std::vector<DmgInstanceHandle> getInstances();
     // Of the instances the last getInstances found, those whose class is, or derives from, a
     // class of the given object type. The two flags are the host's and are not used here.
     std::vector<DmgInstanceHandle> filterObjectsByType(unsigned short usType, bool bFlag1, bool bFlag2) const;

@@ -29,6 +29,12 @@ public:
     // Overrides the main craft of a category (tests); -1 restores the built-in answer.
     static void setMainCraftOfCategory(std::int16_t sCategory, int iCraft);
 
+    // The function definition of a function whose main function has this tag, computed into
+    // def: the result a test registered for (this tag, def), else def unchanged.
+    void computeArticleFctDefTag(DMFctDefTag& def) const;
+    static void setArticleFctDefTag(const DMFctDefTag& mainTag, const DMFctDefTag& def, const DMFctDefTag& result);
+    static void clearArticleFctDefTags();
+
     bool operator==(const DMFctDefTag& o) const {
         return m_sCategory == o.m_sCategory && m_sGroup == o.m_sGroup && m_sId == o.m_sId;
     }

@@ -6,6 +6,10 @@
 #include <projmodel/DMLogicalDefinition.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
+#include <cstdint>
+#include <set>
+#include <vector>
+
 class FunctionBaseHandle : public SymbolReferenceHandle {
 public:
     using SymbolReferenceHandle::SymbolReferenceHandle;
@@ -28,6 +32,15 @@ public:
     // line feeds move the shown name down by one line each.
     EString getVisibleNameFormat() const { return getFieldText("visibleNameFormat"); }
     void setVisibleNameFormat(const EString& format) { setFieldText("visibleNameFormat", format); }
+    // The element ids the name is written in ("nameFormat"; empty when never set).
+    std::vector<std::uint16_t> getNameFormat() const;
+    void setNameFormat(const std::vector<std::uint16_t>& format);
+    // How the function is placed (1, 3, -3 …, kept as given; 1 when never set).
+    int getPlacementType() const { return static_cast<int>(getFieldInt("placementType", 1)); }
+    void setPlacementType(int iType) { setFieldInt("placementType", iType); }
+    // Whether the placement is a graphical one (true unless a test says otherwise).
+    bool isGraphicalPlacement() const { return getFieldBool("graphicalPlacement", true); }
+    void setGraphicalPlacement(bool b) { setFieldBool("graphicalPlacement", b); }
 };
 
 class DMFunctionHandle : public FunctionBaseHandle {
@@ -66,6 +79,23 @@ public:
     void setConnPointDesignation(int iIndex, const EString& designation);
     EString getConnPointDesignation(int iIndex) const;
     int getConnPointDesignationCount() const;
+    // The designations that are not empty, as a set; the flag is the host's.
+    std::set<EString> getConnPointDesignations(bool bFlag) const;
+    // The second text the host keeps beside the designation of a connection point
+    // ("connPointTexts", "" for an index never given one).
+    void setConnPointSecondText(int iIndex, const EString& text);
+    EString getConnPointSecondText(int iIndex) const;
+
+    // The value the function-definition part reports beside its tag ("fctDefValue", 0 unless
+    // set), and the host's initialisation of the function's data from its function definition,
+    // recorded with that value as "fctDefDataInitialised".
+    unsigned short getFctDefValue() const { return static_cast<unsigned short>(getFieldInt("fctDefValue")); }
+    void setFctDefValue(unsigned short usValue) { setFieldInt("fctDefValue", usValue); }
+    void initFunctionDataWithFunctionDefinitionData(bool bFlag1, bool bFlag2, unsigned short usValue);
+    // The host's argument-less yes/no query that the merge of main functions asks (false
+    // unless a test sets "secondaryFunction").
+    bool isSecondaryFunction() const { return getFieldBool("secondaryFunction"); }
+    void setSecondaryFunction(bool b) { setFieldBool("secondaryFunction", b); }
 
     // The logical definition: the one written back last, else one connection point (signal 0,
     // type 0) per connection-point designation index; false when that gives no point.

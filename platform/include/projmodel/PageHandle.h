@@ -3,6 +3,7 @@
 #include <drawmodel/DmgDocumentHandle.h>
 
 class EPropertyList;
+class FormHandle;
 
 class PageHandle : public DmgDocumentHandle {
 public:
@@ -31,6 +32,17 @@ public:
     // 1520, 10007 as 1620): the texts of the hierarchy's levels in the page name (level ids
     // 1100, 1200, 1700, 1500 and 1600 and the 19 after each) joined by "."; "" for any other id.
     EString getHierarchyFullName(std::uint16_t hierarchyId) const;
+
+    // The form the page is drawn on: the form named by the page's property 11015 whose
+    // document type is the page's type, else the first form of that name; invalid when none.
+    FormHandle getForm() const;
+    // Whether the host connects the symbols of the page by itself ("supportsAutoconnecting",
+    // true unless a test says otherwise).
+    bool supportsAutoconnecting() const { return getFieldBool("supportsAutoconnecting", true); }
+    void setSupportsAutoconnecting(bool b) { setFieldBool("supportsAutoconnecting", b); }
+    // Page bits switched on, kept as given ("bitsOn" in the database file, ascending).
+    void switchBitOn(int iBit);
+    bool isBitOn(int iBit) const;
 };
 
 class DMPage {

@@ -29,4 +29,9 @@ public:
     }
     void setGroupType(int iType) { setFieldInt("groupType", iType); }
     int getGroupType() const { return static_cast<int>(getFieldInt("groupType")); }
+
+    // The object the host fills the text from ("sourceObject" in the database file; a null id
+    // when none was set).
+    void setSourceObject(const DMHandleBase& source) { setFieldLink("sourceObject", source); }
+    DbObjectId getSourceObject() const { return getFieldLink("sourceObject"); }
 };

@@ -28,6 +28,9 @@ public:
     // Makes the reference show local property texts: the property texts of its symbol variant
     // are copied into texts the reference owns (once), and the reference uses them from then on.
     void switchCurrentSelectedPropertySetToLocalInstances();
+    // The number of connection points of the placement: one per connection-point index its
+    // function names (0 for a placement that is no function).
+    unsigned short getConnectionPointCount() const;
     // The displayed property texts of the reference (its local ones), first to last.
     std::vector<DMContextPropertyInstanceHandle> getPropertyInstances() const {
         return DMContextPropertyInstance::getEmbedded(*this);

@@ -21,6 +21,10 @@ public:
     // part after it. False without a ":" (device and terminal are then left as they were).
     // The split flag is taken as the host passes it; both values split the same way.
     bool splitBmkFromTerminal(const EString& name, EString& device, EString& terminal, bool splitFlag) const;
+    // Parses a full device tag that may carry an additional name part after a ":" (a
+    // connection point, a terminal): the tag's elements go into the list, the additional part
+    // names no element of a function and is left out. False when the tag does not parse.
+    bool parseFullnameAndAdditionalNamePart(const EString& text, EPropertyList& result) const;
 
     void enableSpecialCableMode(const EString& cableCode) const;
     void disableSpecialCableMode() const;

@@ -11,6 +11,13 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances(const DmgDocumentH
     return m_results;
 }
 
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances() {
+    m_results.clear();
+    for (const DbObjectId& id : findObjects(DmgInstanceHandle::q7ClassName()))
+        m_results.emplace_back(id, 0);
+    return m_results;
+}
+
 std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned short usType, bool, bool) const {
     std::vector<DmgInstanceHandle> result;
     for (const DmgInstanceHandle& h : m_results) {

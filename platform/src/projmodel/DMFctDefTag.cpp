@@ -9,7 +9,24 @@ std::map<std::int16_t, int>& craftOverrides() {
     return s_overrides;
 }
 
+std::map<std::pair<DMFctDefTag, DMFctDefTag>, DMFctDefTag>& articleTags() {
+    static std::map<std::pair<DMFctDefTag, DMFctDefTag>, DMFctDefTag> s_tags;
+    return s_tags;
+}
+
 } // namespace
+
+void DMFctDefTag::computeArticleFctDefTag(DMFctDefTag& def) const {
+    const auto it = articleTags().find(std::make_pair(*this, def));
+    if (it != articleTags().end())
+        def = it->second;
+}
+
+void DMFctDefTag::setArticleFctDefTag(const DMFctDefTag& mainTag, const DMFctDefTag& def, const DMFctDefTag& result) {
+    articleTags()[std::make_pair(mainTag, def)] = result;
+}
+
+void DMFctDefTag::clearArticleFctDefTags() { articleTags().clear(); }
 
 DMFctDefTag::DMFctDefTag(const EString& text) {
     std::int16_t parts[3] = {0, 0, 0};

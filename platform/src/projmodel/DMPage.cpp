@@ -2,6 +2,9 @@
 
 #include <attrlib/EPropertyList.h>
 #include <metaquery/DMQueryBase.h>
+#include <projmodel/DMForm.h>
+
+#include <algorithm>
 
 void PageHandle::setName(const EPropertyList& name)
 {
@@ -68,6 +71,47 @@ EString PageHandle::getHierarchyFullName(std::uint16_t hierarchyId) const
 void PageHandle::setChangeInfo(bool bCreated, bool bChanged)
 {
     setField("changeInfo", nlohmann::json::array({bCreated, bChanged}));
+}
+
+FormHandle PageHandle::getForm() const
+{
+    const EString name = getPropertyText(EPropDescr(11015, 0));
+    if (!isValid() || name.isEmpty())
+        return FormHandle();
+    DMFormQuery query(getDatabaseId(), 0);
+    if (query.getForm(name, static_cast<unsigned char>(getPageType())) == 0)
+        return query.first();
+    const DbObjectId any = [&] {
+        for (const DbObjectId& id : query.findObjects(FormHandle::q7ClassName()))
+            if (DMFormBase(DMHandleBase(id, 0)).getName() == name)
+                return id;
+        return DbObjectId();
+    }();
+    return FormHandle(any, 0);
+}
+
+void PageHandle::switchBitOn(int iBit)
+{
+    if (!isValid() || isBitOn(iBit))
+        return;
+    nlohmann::json bits = getField("bitsOn");
+    if (!bits.is_array())
+        bits = nlohmann::json::array();
+    std::vector<int> values = bits.get<std::vector<int>>();
+    values.push_back(iBit);
+    std::sort(values.begin(), values.end());
+    setField("bitsOn", values);
+}
+
+bool PageHandle::isBitOn(int iBit) const
+{
+    const nlohmann::json* bits = findField("bitsOn");
+    if (!bits || !bits->is_array())
+        return false;
+    for (const auto& b : *bits)
+        if (b.is_number_integer() && b.get<int>() == iBit)
+            return true;
+    return false;
 }
 
 int FormBaseHandle::getElementCount() const

@@ -18,3 +18,14 @@ int DMPlaceHolderTextQuery::getPlaceHolderText(const DmgDocumentHandle& hDocumen
         return false;
     });
 }
+
+int DMPlaceHolderTextQuery::getPlaceHolderText(const DmgDocumentHandle& hDocument,
+                                               const std::set<std::uint16_t>& propertyIds)
+{
+    getPlaceHolderText(hDocument);
+    std::vector<DbObjectId> kept;
+    for (const PlaceHolderTextHandle& text : m_results)
+        if (propertyIds.count(text.getPropDescr().getId()))
+            kept.push_back(text.getDbObjectId());
+    return fill(kept);
+}

@@ -63,6 +63,11 @@ DMSymbolData SymbolReferenceHandle::getSymbolData() const {
                         static_cast<std::uint8_t>(getFieldInt("variant")));
 }
 
+unsigned short SymbolReferenceHandle::getConnectionPointCount() const {
+    const nlohmann::json* names = findField("connPointDesignations");
+    return names && names->is_array() ? static_cast<unsigned short>(names->size()) : 0;
+}
+
 SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
     return createIn<SymbolReferenceHandle>(ulDatabaseId, "DMSymbolReference");
 }
@@ -181,6 +186,55 @@ EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
     if (!names || !names->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= names->size())
         return EString();
     return EString::fromUtf8((*names)[static_cast<size_t>(iIndex)].get<std::string>());
+}
+
+std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
+    std::set<EString> designations;
+    for (int i = 0; i < getConnPointDesignationCount(); ++i) {
+        const EString designation = getConnPointDesignation(i);
+        if (!designation.isEmpty())
+            designations.insert(designation);
+    }
+    return designations;
+}
+
+void DMFunctionHandle::setConnPointSecondText(int iIndex, const EString& text) {
+    if (!isValid() || iIndex < 0)
+        return;
+    nlohmann::json texts = getField("connPointTexts");
+    if (!texts.is_array())
+        texts = nlohmann::json::array();
+    while (texts.size() <= static_cast<size_t>(iIndex))
+        texts.push_back("");
+    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
+    setField("connPointTexts", std::move(texts));
+}
+
+EString DMFunctionHandle::getConnPointSecondText(int iIndex) const {
+    const nlohmann::json* texts = findField("connPointTexts");
+    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
+        return EString();
+    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
+}
+
+void DMFunctionHandle::initFunctionDataWithFunctionDefinitionData(bool, bool, unsigned short usValue) {
+    if (isValid())
+        setFieldInt("fctDefDataInitialised", usValue);
+}
+
+std::vector<std::uint16_t> FunctionBaseHandle::getNameFormat() const {
+    std::vector<std::uint16_t> format;
+    const nlohmann::json* stored = findField("nameFormat");
+    if (stored && stored->is_array())
+        for (const auto& id : *stored)
+            if (id.is_number_unsigned())
+                format.push_back(id.get<std::uint16_t>());
+    return format;
+}
+
+void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format) {
+    if (isValid())
+        setField("nameFormat", format);
 }
 
 int DMFunctionHandle::getConnPointDesignationCount() const {
