@@ -268,16 +268,17 @@ std::vector<std::string> expectedParts(bool normConversion)
 } // namespace
 
 // The finishing after the last page: its parts in order, each shown also where its pass has no
-// work; a macro project (old state 3) gets no connection update, yet its finishing parts run.
+// work; a macro project (old state 3) gets no connection update of its page or of the project
+// before the finishing, yet its finishing parts run.
 TEST_F(ImportProjectInterface, FinishingRunsItsPartsInOrder)
 {
     struct Case
     {
         const char* name;
         const char* state; // record 959, "" for none
-        int connectionUpdates;
+        int connectionUpdates; // the page's, [1] and [27]
     };
-    for (const Case& c : {Case{"plain", "", 2}, Case{"state1", "959 1\r\n", 2}, Case{"macro", "959 3\r\n", 1}}) {
+    for (const Case& c : {Case{"plain", "", 3}, Case{"state1", "959 1\r\n", 3}, Case{"macro", "959 3\r\n", 1}}) {
         SCOPED_TRACE(c.name);
         EHostLog::clear();
         Q7Faults::reset();
@@ -285,9 +286,39 @@ TEST_F(ImportProjectInterface, FinishingRunsItsPartsInOrder)
         EProgress progress;
         EXPECT_TRUE(importProject(makeProject(std::string("finishing_") + c.name, file), &progress));
         EXPECT_EQ(finishingParts(), expectedParts(false));
-        // [1] updates the connections unless the project is a macro project; [27] always does.
+        // The page and [1] update the connections unless the project is a macro project; [27]
+        // always does.
         EXPECT_EQ(Q7Faults::passes("IEsConnectionUpdateManager::updateConnections"), c.connectionUpdates);
         EXPECT_TRUE(actionRan(L"XEGActionUpdatePathNumbering")); // [22] runs for every project
+    }
+}
+
+// A project with a fluid-power page numbers its wires in the four fluid-power schemes ([21a],
+// [21b]); an electrical project imported after it numbers none and shows no such parts.
+TEST_F(ImportProjectInterface, OnlyFluidProjectsNumberTheirWires)
+{
+    struct Case {
+        const char* name;
+        const char* pageType; // old page type 22 is a fluid-power page
+        int numberings;
+    };
+    for (const Case& c : {Case{"fluid", "22", 4}, Case{"electrical", "1", 0}}) {
+        SCOPED_TRACE(c.name);
+        EHostLog::clear();
+        const std::string file = std::string("4001 wires\r\n901 1\r\n902 ") + c.pageType + "\r\n";
+        EProgress progress;
+        EXPECT_TRUE(importProject(makeProject(std::string("wires_") + c.name, file), &progress));
+        std::vector<std::string> schemes;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Action))
+            if (e.text == L"IXWnServices::numberWires")
+                schemes.push_back(e.params.at(1).second.toUtf8());
+        ASSERT_EQ(schemes.size(), static_cast<size_t>(c.numberings));
+        if (c.numberings)
+            EXPECT_EQ(schemes, (std::vector<std::string>{"VEMORA5_Hydraulics", "VEMORA5_Pneumatics",
+                                                         "VEMORA5_Lubrication", "VEMORA5_Cooling"}));
+        const std::vector<std::string> parts = finishingParts();
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), "[21a]"), c.numberings ? 1 : 0);
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), "[21b]"), c.numberings ? 1 : 0);
     }
 }
 

@@ -25,7 +25,8 @@ enum class ZefPassId {
     RemoveGeneratedForms = 18,
     PlcTexts = 19,
     TemplatesToArticles = 20,
-    WireNumbering = 21,
+    WireNumberingTexts = 21,  // [21a]
+    WireNumberingSchemes = 121, // [21b]
     PathNumbering = 22,
     BoxReferences = 23,
     BoxFunctions = 24,

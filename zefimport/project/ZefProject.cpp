@@ -430,9 +430,33 @@ bool ZefProject::runsPass(const ZefFinishPassRow& row, bool skip) const
     return false;
 }
 
-bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* /*progress*/)
+bool ZefProject::hasPassWork(ZefPassId id) const
 {
     switch (id) {
+    case ZefPassId::PlaceHolderSourcePages:
+        return !m_mapPlaceHolderSourcePages.empty();
+    default:
+        return true;
+    }
+}
+
+bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* progress)
+{
+    switch (id) {
+    case ZefPassId::ArticleFunctionDefinitions:
+        return setArticleFunctionDefinitions();
+    case ZefPassId::PlaceHolderSourcePages:
+        return resolvePlaceHolderSourcePages(progress);
+    case ZefPassId::MainFunctionMerge:
+        return mergeMainFunctions();
+    case ZefPassId::PairCrossReferences:
+        return checkPairCrossReferences();
+    case ZefPassId::FluidPairCrossReferences:
+        return checkFluidPairCrossReferences();
+    case ZefPassId::MoveArticlesByName:
+        return assignFunctionArticles();
+    case ZefPassId::PlaceHolderSources:
+        return resolvePlaceHolderSources();
     case ZefPassId::ConnectionDefinitionPoints:
         optimizeConnectionDefinitionPoints(!skip);
         return true;
@@ -440,17 +464,18 @@ bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* /*progress*/)
         // The last group of report pages.
         m_formPagesInfo.createFormEvaluationBlocks();
         return true;
+    case ZefPassId::MainFunctionTexts:
+        return setMainFunctionTexts();
+    case ZefPassId::WireNumberingTexts:
+        return numberFluidWireTexts(progress);
+    case ZefPassId::WireNumberingSchemes:
+        return numberFluidWires();
     case ZefPassId::PathNumbering:
         if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
             AfActionCallingContext context;
             context.addParameter(L"project", EString::number(static_cast<long long>(m_hProject.getObjectId())));
             action->execute(context);
         }
-        return true;
-    case ZefPassId::MainFunctionTexts:
-        // The texts are consumed by this pass.
-        m_mapTagTexts1.clear();
-        m_mapTagTexts2.clear();
         return true;
     default:
         // The work of the other passes comes with the devices, cables, forms and PLC data they
@@ -470,7 +495,8 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
     for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i) {
         const ZefFinishPassRow& row = g_zefFinishPassTable[i];
         const bool runs = runsPass(row, skip);
-        if (row.id == ZefPassId::WireNumbering && !runs)
+        // The wire-numbering parts are shown only when the numbering runs.
+        if (row.condition == ZefPassCondition::FluidWireNumbering && !runs)
             continue;
         if (progress) {
             if (partOpen)
@@ -482,7 +508,8 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
         if (!runs)
             continue;
         std::unique_ptr<DMTransactionHelper> own;
-        if (row.transaction == ZefPassTransaction::Own)
+        if (row.transaction == ZefPassTransaction::Own ||
+            (row.transaction == ZefPassTransaction::OwnWhenWork && hasPassWork(row.id)))
             own.reset(new DMTransactionHelper(false));
         bool answer = true;
         switch (row.errors) {

@@ -142,8 +142,33 @@ public:
     const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const { return m_vecConnectionDefinitionPoints; }
 
 private:
-    // Pass [15]: the host optimises the collected connection definition points.
+    // Finishing passes (the driver runs each once, in the order of the pass table).
+    // [3] The function definitions of functions named by a device tag, from their main function.
+    bool setArticleFunctionDefinitions();
+    // [7] The pages that table-of-contents placeholder texts stand for (the driver's progress).
+    bool resolvePlaceHolderSourcePages(EProgress* progress);
+    // [8] One main function per identifying name; the others hand it their articles.
+    bool mergeMainFunctions();
+    // [9], [10] The second function of a pair cross-reference takes the first one's definition.
+    bool checkPairCrossReferences();
+    bool checkFluidPairCrossReferences();
+    // [11] Articles of functions that cannot carry them, onto a function of the same name.
+    bool assignFunctionArticles();
+    // The articles onto the main function of the name, else onto a function of a document type
+    // the host merges, else they must be found on the category-8 functions of the name; false
+    // when they found no place (and for an empty name).
+    bool assignArticlesToFunctionsByName(const EPropertyList& identName, const std::map<int, V5Artikel>& articles);
+    // [13] The functions placeholder texts name become their source objects.
+    bool resolvePlaceHolderSources();
+    // [15]: the host optimises the collected connection definition points.
     void optimizeConnectionDefinitionPoints(bool flag);
+    // [17] The texts recorded for device tags onto the main functions of those tags.
+    bool setMainFunctionTexts();
+    void setMainFunctionText(const EString& deviceTag, const EString& text);
+    // [21a] Unnumbered wire-number texts of fluid-power pages are emptied (the driver's
+    // progress); [21b] the wires are numbered with the four fluid-power schemes.
+    bool numberFluidWireTexts(EProgress* progress);
+    bool numberFluidWires();
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
@@ -151,7 +176,9 @@ private:
     void writeHeaderLanguageText(int record);
     void writeHeaderTime(int record, bool onlyValid);
     bool runsPass(const ZefFinishPassRow& row, bool skip) const;
-    // The work of one finishing pass (a hook that the pass's own code fills).
+    // Whether a pass that opens its transaction only for work has any.
+    bool hasPassWork(ZefPassId id) const;
+    // The work of one finishing pass.
     bool runPassWork(ZefPassId id, bool skip, EProgress* progress);
 
     const ProjectImport* m_pProjectImport;

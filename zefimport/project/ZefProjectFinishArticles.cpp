@@ -1,0 +1,220 @@
+// Finishing passes of articles and function definitions: the article function definitions of
+// functions named by a device tag, the merge of main functions of one name, the function
+// definitions of pair cross-references, and the articles of functions that cannot carry them.
+
+#include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefTrace.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPassProgress.h"
+#include "project/ZefProject.h"
+
+#include <projmodel/DMFunctionQuery.h>
+#include <tagsyntax/EsDeviceTagParser.h>
+
+#include <algorithm>
+
+namespace {
+
+// The designations of a function's connection points joined by ";" in their set order.
+EString joinedDesignations(const std::set<EString>& designations)
+{
+    EString text;
+    for (const EString& designation : designations) {
+        if (!text.isEmpty())
+            text += L";";
+        text += designation;
+    }
+    return text;
+}
+
+bool hasArticleProperties(const DMFunctionHandle& function)
+{
+    return !DMArticleReference::getPropertyIndexesUsedForArticles(function).empty();
+}
+
+} // namespace
+
+bool ZefProject::setArticleFunctionDefinitions()
+{
+    ZefPassProgress progress(EString(), static_cast<int>(m_mapFunctionDeviceTags.size()));
+    const EsDeviceTagParser parser(m_lDatabaseId, 10074);
+    for (const auto& entry : m_mapFunctionDeviceTags) {
+        progress.step();
+        DMFunctionHandle function = entry.first;
+        if (!function.isValid())
+            continue;
+        const DMFctDefTag definition = function.getFctDefTag();
+        DMFctDefTag result = definition;
+        EPropertyList name;
+        parser.parseName(entry.second, name);
+        DMFunctionQuery query(m_lDatabaseId, 0);
+        if (query.getMainFunction(name) == 0 && !query.isEmpty()) {
+            const DMFunctionHandle main = query.first();
+            if (main.isValid() && main.getFctDefTag().isValidTag()) {
+                main.getFctDefTag().computeArticleFctDefTag(result);
+                if (!result.isValidTag())
+                    result = definition;
+            }
+        }
+        if (result.isValidTag())
+            function.setFctDef(ProjectImport::s_fctDefLibraryIndex, result, true);
+    }
+    m_mapFunctionDeviceTags.clear();
+    return true;
+}
+
+bool ZefProject::mergeMainFunctions()
+{
+    ZefPassProgress progress(EString(), static_cast<int>(m_mapMergeCandidates.size()));
+    for (const auto& entry : m_mapMergeCandidates) {
+        progress.step();
+        if (entry.second.size() < 2)
+            continue;
+        std::vector<DMFunctionHandle> functions;
+        for (const DbObjectId& id : entry.second)
+            functions.emplace_back(id, 0);
+        // The main function: the first that carries articles, else the first the host does not
+        // count as a secondary one, else the first recorded.
+        DMFunctionHandle main;
+        for (const DMFunctionHandle& function : functions)
+            if (function.isValid() && hasArticleProperties(function)) {
+                main = function;
+                break;
+            }
+        if (!main.isValid())
+            for (const DMFunctionHandle& function : functions)
+                if (function.isValid() && !function.isSecondaryFunction()) {
+                    main = function;
+                    break;
+                }
+        if (!main.isValid())
+            main = functions.front();
+        if (!main.isValid())
+            continue;
+        for (DMFunctionHandle other : functions) {
+            if (!other.isValid() || other == main)
+                continue;
+            const std::set<short> positions = DMArticleReference::getPropertyIndexesUsedForArticles(other);
+            if (!positions.empty()) {
+                const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(main);
+                short next = used.empty() ? 1 : static_cast<short>(*used.rbegin() + 1);
+                for (short position : positions)
+                    V5Artikel::moveArticleProperties(other, position, main, next++);
+            }
+            other.setMainFunction(false);
+        }
+    }
+    m_mapMergeCandidates.clear();
+    return true;
+}
+
+bool ZefProject::checkPairCrossReferences()
+{
+    ZefPassProgress progress(EString(), static_cast<int>(m_mapPairCrossReferences.size()));
+    for (const auto& entry : m_mapPairCrossReferences) {
+        progress.step();
+        const EString keyName = entry.first.substr(0, entry.first.find(L'['));
+        for (const DMFunctionHandle& first : entry.second.first) {
+            if (!first.isValid())
+                continue;
+            const std::set<EString> designations = first.getConnPointDesignations(false);
+            if (designations.empty())
+                continue;
+            for (DMFunctionHandle second : entry.second.second) {
+                if (!second.isValid() || second.getConnPointDesignations(false) != designations)
+                    continue;
+                if (second.getFctDefTag() != first.getFctDefTag()) {
+                    second.setFctDefTag(first.getFctDefTag());
+                    ZefProjectMessageManager::getInstance()->addMessage(
+                        5, keyName + L":" + joinedDesignations(designations), BaseHandle(first), BaseHandle(second));
+                }
+                break;
+            }
+        }
+    }
+    m_mapPairCrossReferences.clear();
+    return true;
+}
+
+bool ZefProject::checkFluidPairCrossReferences()
+{
+    ZefPassProgress progress(EString(), static_cast<int>(m_mapFluidPairCrossReferences.size()));
+    for (const auto& entry : m_mapFluidPairCrossReferences) {
+        progress.step();
+        for (const DMFunctionHandle& first : entry.second.first) {
+            if (!first.isValid())
+                continue;
+            for (DMFunctionHandle second : entry.second.second) {
+                if (!second.isValid() || second.getFctDefTag() == first.getFctDefTag())
+                    continue;
+                second.setFctDefTag(first.getFctDefTag());
+                second.initFunctionDataWithFunctionDefinitionData(false, false, first.getFctDefValue());
+                ZefProjectMessageManager::getInstance()->addMessage(5, entry.first, BaseHandle(first),
+                                                                   BaseHandle(second));
+            }
+        }
+    }
+    m_mapFluidPairCrossReferences.clear();
+    return true;
+}
+
+bool ZefProject::assignArticlesToFunctionsByName(const EPropertyList& identName, const std::map<int, V5Artikel>& articles)
+{
+    EPropertyList name = identName;
+    name.removeEmptyStringProperties();
+    if (name.empty()) {
+        // Articles of a function without a name have nowhere to go: the pass reports them.
+        zefAssertTrace(L"false", L"ZefProject", __LINE__);
+        return false;
+    }
+    auto writeArticles = [&](DMFunctionHandle target) {
+        for (const auto& article : articles)
+            article.second.storeArticleAt(target, static_cast<short>(article.first + 1), this);
+    };
+    DMFunctionQuery query(m_lDatabaseId, 3);
+    if (query.getMainFunction(identName) == 0 && !query.isEmpty()) {
+        writeArticles(query.first());
+        return true;
+    }
+    query.setDocTypeFilter(DMDocumentTypeManager::getFctDocTypesToMerge());
+    const int found = query.getFunctionsByName(identName);
+    query.clearDocTypeFilter();
+    if (found == 0 && !query.isEmpty()) {
+        DMFunctionHandle target = query.first();
+        target.setMainFunction(true);
+        writeArticles(target);
+        return true;
+    }
+    // Functions of category 8 of the name (terminals of a strip, pins of a plug) carry the
+    // articles themselves: every article must be found on as many of them as it counts.
+    query.setCategoryFilter(8);
+    query.getFunctionsByName(identName);
+    std::map<EString, int> remaining;
+    for (const auto& article : articles)
+        remaining[article.second.getPartNo()] += article.second.getCount();
+    for (const DMFunctionHandle& function : query) {
+        auto it = remaining.find(function.getPropertyText(EPropDescr(20100, 1)));
+        if (it == remaining.end())
+            continue;
+        if (it->second <= 0 || --it->second == 0)
+            remaining.erase(it);
+    }
+    return remaining.empty();
+}
+
+bool ZefProject::assignFunctionArticles()
+{
+    ZefPassProgress progress(EString(), static_cast<int>(m_mapFunctionArticles.size()), 50.0);
+    for (const auto& entry : m_mapFunctionArticles) {
+        progress.step();
+        const DMFunctionHandle& function = entry.first;
+        if (!function.isValid())
+            continue;
+        if (!assignArticlesToFunctionsByName(function.getFullName(), entry.second))
+            ZefProjectMessageManager::getInstance()->addMessage(6, function.getIdentifiingName(), BaseHandle(function),
+                                                               BaseHandle());
+    }
+    progress.nextPart(50.0, EString());
+    m_mapFunctionArticles.clear();
+    return true;
+}
