@@ -143,10 +143,17 @@ private:
     // Hands a list of pair cross-references to the project (kept without a project).
     void flushPairs(std::vector<std::pair<DMFunctionHandle, int>>& pairs,
                     void (ZefProject::*pfnAdd)(const DMFunctionHandle&, int));
-    void updatePageConnections() {}
-    void finishReportPageSymbols(unsigned char /*pageType*/) {}
+    // The host recomputes the connections of a page that connects by itself (not on pages of a
+    // macro project).
+    void updatePageConnections();
+    // Report pages of a host page type: the placeholder texts take the text format of the
+    // form's own one, marker symbols move beside the nearest terminal, and the host's
+    // connection manager runs on the page.
+    void finishReportPageSymbols(unsigned char pageType);
+    void copyFormPlaceHolderTextFormat();
     void finishCableLayoutPage() {}
-    void placeSymbolFunctionsManually() {}
+    // Placed symbols connected to a function that the host places by itself are placed by hand.
+    void placeSymbolFunctionsManually();
     void copyReportFormGraphics() {}
     void completeFormPageInfo(unsigned char pageType);
     // The form of a parts list or list page generated with a parameter set: the form named after
