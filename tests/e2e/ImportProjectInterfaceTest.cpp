@@ -313,9 +313,10 @@ TEST_F(ImportProjectInterface, OnlyFluidProjectsNumberTheirWires)
             if (e.text == L"IXWnServices::numberWires")
                 schemes.push_back(e.params.at(1).second.toUtf8());
         ASSERT_EQ(schemes.size(), static_cast<size_t>(c.numberings));
-        if (c.numberings)
+        if (c.numberings) {
             EXPECT_EQ(schemes, (std::vector<std::string>{"VEMORA5_Hydraulics", "VEMORA5_Pneumatics",
                                                          "VEMORA5_Lubrication", "VEMORA5_Cooling"}));
+        }
         const std::vector<std::string> parts = finishingParts();
         EXPECT_EQ(std::count(parts.begin(), parts.end(), "[21a]"), c.numberings ? 1 : 0);
         EXPECT_EQ(std::count(parts.begin(), parts.end(), "[21b]"), c.numberings ? 1 : 0);

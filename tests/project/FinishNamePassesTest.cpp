@@ -251,3 +251,22 @@ TEST_F(FinishNamePasses, WithoutProgressThePassesRunTheSame)
     EXPECT_TRUE(m_project->finishProject(nullptr, 1.0, L"Finishing"));
     EXPECT_EQ(text.getSourceObject(), k1.getDbObjectId());
 }
+
+// The passes this build does not do are named once in the host log (text 1044), so that no
+// pass is taken for done; the passes it does are not named there.
+TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
+{
+    EHostLog::clear();
+    EXPECT_TRUE(m_project->finishProject(nullptr, 1.0, L"Finishing"));
+    const EString format = EString::loadResString(1044, L"ZefImport");
+    const EString lead = format.substr(0, format.find(L"%1!s!"));
+    std::vector<EString> reported;
+    for (const EString& text : EHostLog::textsOf(EHostLogEntry::Kind::Debug))
+        if (text.find(lead) == 0)
+            reported.push_back(text);
+    ASSERT_EQ(reported.size(), 1u);
+    for (const wchar_t* pass : {L" [2]", L" [6]", L" [18]", L" [23]"})
+        EXPECT_NE(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
+    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [22]"})
+        EXPECT_EQ(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
+}

@@ -17,6 +17,7 @@
 
 #include <appshell/AfActionManager.h>
 #include <attrlib/EPropertyDef.h>
+#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
 #include <modelcore/DMSettingNodeHandle.h>
@@ -440,9 +441,9 @@ bool ZefProject::hasPassWork(ZefPassId id) const
     }
 }
 
-bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* progress)
+bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* progress)
 {
-    switch (id) {
+    switch (row.id) {
     case ZefPassId::ArticleFunctionDefinitions:
         return setArticleFunctionDefinitions();
     case ZefPassId::PlaceHolderSourcePages:
@@ -478,8 +479,8 @@ bool ZefProject::runPassWork(ZefPassId id, bool skip, EProgress* progress)
         }
         return true;
     default:
-        // The work of the other passes comes with the devices, cables, forms and PLC data they
-        // finish; a project of this build has none of them to rework.
+        // A pass this build does not do: named in the project's message once the finishing ends.
+        m_sUnbuiltPasses += row.label;
         return true;
     }
 }
@@ -514,17 +515,17 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
         bool answer = true;
         switch (row.errors) {
         case ZefPassErrors::Propagate:
-            answer = runPassWork(row.id, skip, progress);
+            answer = runPassWork(row, skip, progress);
             break;
         case ZefPassErrors::Swallow:
             try {
-                answer = runPassWork(row.id, skip, progress);
+                answer = runPassWork(row, skip, progress);
             } catch (...) {
             }
             break;
         case ZefPassErrors::ReportHostFailure:
             try {
-                answer = runPassWork(row.id, skip, progress);
+                answer = runPassWork(row, skip, progress);
             } catch (EBaseException& e) {
                 e.fixMessage();
             }
@@ -541,5 +542,12 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
     }
     if (progress && partOpen)
         progress->endPart();
+    if (!m_sUnbuiltPasses.isEmpty()) {
+        // Written to the host log (text 1044): it leaves the import's answer as it is.
+        EString text = EString::loadResString(1044, L"ZefImport");
+        text.replaceSubstr(L"%1!s!", m_sUnbuiltPasses, true, false);
+        EAssertAndTrace(L"ZefImport", L"ZefProject", __LINE__).outputDbgFormString(text);
+        m_sUnbuiltPasses = EString();
+    }
     return result;
 }

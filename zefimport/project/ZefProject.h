@@ -179,7 +179,7 @@ private:
     // Whether a pass that opens its transaction only for work has any.
     bool hasPassWork(ZefPassId id) const;
     // The work of one finishing pass.
-    bool runPassWork(ZefPassId id, bool skip, EProgress* progress);
+    bool runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* progress);
 
     const ProjectImport* m_pProjectImport;
     unsigned long m_lDatabaseId;
@@ -211,6 +211,8 @@ private:
     AfInterfaceSmartPtr<IConnectionManager> m_pConnectionManager;
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> m_pConnectionUpdateManager;
     EString m_sPartTitle;
+    // The labels of the passes run that this build does not do.
+    EString m_sUnbuiltPasses;
     EString m_sTitle;
 
     std::map<DMFunctionHandle, EString> m_mapFunctionDeviceTags;
