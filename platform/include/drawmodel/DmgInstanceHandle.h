@@ -39,4 +39,8 @@ public:
     // database (owned by nothing); transient copies are not written to the database file.
     // An invalid handle when the instance is invalid or the copy cannot be made.
     DmgInstanceHandle deepCopyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const;
+    // The same copy (a graphic owns what it draws, so copying it copies that too).
+    DmgInstanceHandle copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const {
+        return deepCopyObject2Db(ulDatabaseId, bTransient, bFlag);
+    }
 };

@@ -37,7 +37,9 @@ public:
     }
     const std::map<DbObjectId, DbObjectId>& getClonedObjects() const { return m_clones; }
 
-    void updateClonedAndCollectedObjects() { ++m_updates; }
+    // Completes the copies: a link of a copy that points at an original of the pairs points
+    // at that original's copy afterwards (counted).
+    void updateClonedAndCollectedObjects();
     void clearClonedObjects() {
         m_clones.clear();
         ++m_clears;

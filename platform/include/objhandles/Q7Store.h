@@ -76,6 +76,8 @@ struct Q7Database {
     EString name;
     EString file;
     bool visible = true;
+    // Created or opened for changes: closing it saves it to its file (symbol libraries).
+    bool writable = false;
     Q7DatabaseState state;
     std::map<std::uint32_t, Q7Object> objects;
     std::uint32_t nextObjectId = 1;
@@ -93,6 +95,14 @@ public:
     std::vector<DbDatabaseId> databaseIds() const;
     // The open database of a file (exact text, then without regard to case); DB_ID_NONE when none.
     DbDatabaseId findDatabaseByFile(const EString& file) const;
+
+    // Closed databases kept under their file (compared as findDatabaseByFile does): closing
+    // takes a database out of the open ones with everything it holds; opening it again gives
+    // it a new id. False / DB_ID_NONE when there is no such database.
+    bool closeDatabase(DbDatabaseId id);
+    DbDatabaseId reopenDatabase(const EString& file);
+    bool hasClosedDatabase(const EString& file) const;
+    bool dropClosedDatabase(const EString& file);
 
     // Objects. createObject passes the fault points "create" and "create:<Class>"; it answers
     // a null id when the database does not exist or an injected fault says so.
@@ -151,6 +161,7 @@ private:
     OwnerIndex& ownerIndex(const Q7Database& db) const;
 
     std::map<DbDatabaseId, Q7Database> m_databases;
+    std::vector<Q7Database> m_closed;
     mutable std::map<DbDatabaseId, OwnerIndex> m_ownerIndex;
     DbDatabaseId m_nextDatabaseId = 1;
     std::vector<Frame> m_frames;

@@ -36,6 +36,12 @@ public:
     int getDockingStyle() const { return static_cast<int>(getFieldInt("dockingStyle")); }
     void setMaster(const DmgBaseTextHandle& hMaster) { setFieldLink("master", hMaster); }
     DbObjectId getMaster() const { return getFieldLink("master"); }
+    // Which project configuration shows the text ("projectConfiguration": 0, 1, 2 …) and the
+    // reference point it is placed from ("referencePoint"); 0 when never set.
+    void setProjectConfiguration(int iConfiguration) { setFieldInt("projectConfiguration", iConfiguration); }
+    int getProjectConfiguration() const { return static_cast<int>(getFieldInt("projectConfiguration")); }
+    void setReferencePoint(int iPoint) { setFieldInt("referencePoint", iPoint); }
+    int getReferencePoint() const { return static_cast<int>(getFieldInt("referencePoint")); }
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
     void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
     int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }
@@ -49,6 +55,10 @@ public:
     static DMContextPropertyInstanceHandle create(unsigned long ulDatabaseId, bool bFlag, long lLast);
     // An instance owned by another object (a function, a symbol reference, a block).
     static DMContextPropertyInstanceHandle createEmbedded(const DMHandleBase& hOwner);
+    // A copy of an instance (its property, layer, text, location and every other field) owned
+    // by another object of the same database; invalid when either is invalid.
+    static DMContextPropertyInstanceHandle cloneEmbedded(const DMContextPropertyInstanceHandle& hSource,
+                                                         const DMHandleBase& hOwner);
     // The property instances an object owns, in creation order.
     static std::vector<DMContextPropertyInstanceHandle> getEmbedded(const DMHandleBase& hOwner);
 };

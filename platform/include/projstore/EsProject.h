@@ -35,6 +35,12 @@ public:
     static bool embedSymbolLibrary(DbDatabaseId databaseId, const EString& fileNameWithoutExtension, int slot,
                                    const EString& directory);
 
+    // Registers a symbol library with a project by its file name (kept on the project object,
+    // field "registeredSymbolLibraries", each name once); false when the project does not
+    // exist. The slot is the host's.
+    static bool registerSymbolLibrary(DbDatabaseId databaseId, const EString& fileNameWithoutExtension, int slot);
+    static std::vector<EString> getRegisteredSymbolLibraries(DbDatabaseId databaseId);
+
     // Closes the windows and views of a project (recorded in the host log).
     static void closeProjectHierarchy(DbDatabaseId databaseId);
     // Removes a project: its database, its file and its project directory (recorded in the

@@ -81,6 +81,16 @@ bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const {
         includePoint(box, EPoint(c.getX() - rx, c.getY() - ry));
         includePoint(box, EPoint(c.getX() + rx, c.getY() + ry));
     }
+    // A group without geometry of its own (a symbol variant, a block): the box of its members.
+    if (!box.isValid() && isA("DmgGroup") && !isA("DmgDocument")) {
+        for (const DmgInstanceHandle& member : DmgGroupHandle(getDbObjectId(), 0).getMembers()) {
+            ERectangle part;
+            if (member.getBoundingBox(part)) {
+                includePoint(box, part.getLowerLeft());
+                includePoint(box, part.getUpperRight());
+            }
+        }
+    }
     return box.isValid();
 }
 

@@ -4,6 +4,8 @@
 #include <objhandles/Q7Store.h>
 #include <projstore/Q7DatabaseFile.h>
 
+#include "Q7TreeCopy.h"
+
 #include <algorithm>
 
 namespace {
@@ -151,6 +153,7 @@ std::vector<EPoint> DMHandleBase::getFieldPoints(const std::string& name) const 
 
 bool DMHandleBase::setFieldLink(const std::string& name, const DMHandleBase& target) {
     if (target.getDatabaseId() != getDatabaseId() && !target.isNull()) return false;
+    q7NoteLinkField(name);
     return setField(name, target.getObjectId());
 }
 
@@ -163,6 +166,7 @@ DbObjectId DMHandleBase::getFieldLink(const std::string& name) const {
 
 bool DMHandleBase::addFieldLink(const std::string& name, const DMHandleBase& target) {
     if (target.isNull() || target.getDatabaseId() != getDatabaseId()) return false;
+    q7NoteLinkField(name);
     nlohmann::json v = getField(name);
     if (!v.is_array()) v = nlohmann::json::array();
     v.push_back(target.getObjectId());

@@ -74,6 +74,54 @@ DbDatabaseId Q7Store::findDatabaseByFile(const EString& file) const {
     return DB_ID_NONE;
 }
 
+namespace {
+
+template <class C, class F> auto findClosed(C& closed, const EString& file, F&& same) {
+    for (auto it = closed.begin(); it != closed.end(); ++it)
+        if (same(it->file, file)) return it;
+    return closed.end();
+}
+
+} // namespace
+
+bool Q7Store::closeDatabase(DbDatabaseId id) {
+    auto it = m_databases.find(id);
+    if (it == m_databases.end() || it->second.file.empty()) return false;
+    dropClosedDatabase(it->second.file);
+    m_ownerIndex.erase(id);
+    m_closed.push_back(std::move(it->second));
+    m_databases.erase(it);
+    return true;
+}
+
+DbDatabaseId Q7Store::reopenDatabase(const EString& file) {
+    auto exact = [](const EString& a, const EString& b) { return a == b; };
+    auto noCase = [](const EString& a, const EString& b) { return a.equalsNoCase(b); };
+    auto it = findClosed(m_closed, file, exact);
+    if (it == m_closed.end()) it = findClosed(m_closed, file, noCase);
+    if (file.empty() || it == m_closed.end()) return DB_ID_NONE;
+    const DbDatabaseId id = m_nextDatabaseId++;
+    Q7Database& db = m_databases[id] = std::move(*it);
+    m_closed.erase(it);
+    db.id = id;
+    return id;
+}
+
+bool Q7Store::hasClosedDatabase(const EString& file) const {
+    if (file.empty()) return false;
+    for (const Q7Database& db : m_closed)
+        if (db.file.equalsNoCase(file)) return true;
+    return false;
+}
+
+bool Q7Store::dropClosedDatabase(const EString& file) {
+    const std::size_t before = m_closed.size();
+    m_closed.erase(std::remove_if(m_closed.begin(), m_closed.end(),
+                                  [&](const Q7Database& db) { return !file.empty() && db.file.equalsNoCase(file); }),
+                   m_closed.end());
+    return m_closed.size() != before;
+}
+
 DbObjectId Q7Store::createObject(DbDatabaseId dbId, const std::string& className, std::uint32_t owner) {
     auto it = m_databases.find(dbId);
     if (it == m_databases.end()) return DbObjectId();
@@ -300,6 +348,7 @@ bool Q7Store::rollbackFrame() {
 void Q7Store::reset() {
     m_ownerIndex.clear();
     m_databases.clear();
+    m_closed.clear();
     m_frames.clear();
     m_nextDatabaseId = 1;
 }

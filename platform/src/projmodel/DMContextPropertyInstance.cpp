@@ -2,6 +2,8 @@
 
 #include <objhandles/Q7Store.h>
 
+#include "../objhandles/Q7TreeCopy.h"
+
 namespace {
 class Factory : public DMContextPropertyInstanceHandle {
 public:
@@ -22,6 +24,15 @@ DMContextPropertyInstanceHandle DMContextPropertyInstance::createEmbedded(const 
     if (!hOwner.isValid())
         return DMContextPropertyInstanceHandle();
     return Factory::make(hOwner.getDatabaseId(), hOwner);
+}
+
+DMContextPropertyInstanceHandle DMContextPropertyInstance::cloneEmbedded(const DMContextPropertyInstanceHandle& hSource,
+                                                                         const DMHandleBase& hOwner)
+{
+    if (!hSource.isValid() || !hOwner.isValid() || hSource.getDatabaseId() != hOwner.getDatabaseId())
+        return DMContextPropertyInstanceHandle();
+    return DMContextPropertyInstanceHandle(
+        q7CopyTree(hSource.getDbObjectId(), hOwner.getDatabaseId(), hOwner.getObjectId(), hSource.isTransient()), 0);
 }
 
 std::vector<DMContextPropertyInstanceHandle> DMContextPropertyInstance::getEmbedded(const DMHandleBase& hOwner)

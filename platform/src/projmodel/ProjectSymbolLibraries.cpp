@@ -12,16 +12,13 @@
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
-#include <projstore/EsFileNameUtility.h>
 #include <projstore/EsProject.h>
-#include <projstore/Q7DatabaseFile.h>
+#include <projstore/EsSymbolLibrary.h>
 #include <sysio/EFileName.h>
 
 #include <algorithm>
 
 namespace {
-
-const int kSymbolLibraryFileType = 2;
 
 EString bareName(const EString &fileName) {
     return EFileName(fileName).getFileName(false);
@@ -77,24 +74,14 @@ bool EsProject::embedSymbolLibrary(DbDatabaseId databaseId, const EString &fileN
     if (DMEmbeddedLibsMgmt::getInstance()->findEntry(databaseId, name) != DB_ID_NONE)
         return true;
 
-    EString fullName =
-        directory.isEmpty() ? fileNameWithoutExtension : directory + L"\\" + fileNameWithoutExtension;
-    if (!EFileName(fullName).getExtension(false).equalsNoCase(
-            EsFileNameUtility::getExtension(kSymbolLibraryFileType)))
-        fullName += EsFileNameUtility::getDotExtension(kSymbolLibraryFileType);
-    const EFileName file(fullName);
-
+    const EString fullName = EsSymbolLibrary::libraryFileName(
+        directory.isEmpty() ? fileNameWithoutExtension : directory + L"\\" + fileNameWithoutExtension);
     Q7Store &store = Q7Store::instance();
     DbDatabaseId library = store.findDatabaseByFile(fullName);
-    if (library == DB_ID_NONE) {
-        if (!file.existFile())
-            return false;
-        library = Q7DatabaseFile::read(file.getLocalPath());
-        if (library == DB_ID_NONE)
-            return false;
-        if (Q7Database *db = store.databaseForUpdate(library))
-            db->file = fullName;
-    }
+    if (library == DB_ID_NONE)
+        library = EsSymbolLibrary::open(fullName, 1);
+    if (library == DB_ID_NONE)
+        return false;
     const Q7Database *db = store.database(library);
     if (!db || db->kind != "symbolLibrary")
         return false;

@@ -1,13 +1,43 @@
-// Symbol-library databases: their library object and opening them from their files.
+// Symbol-library databases: their library object, creating, opening, closing and removing
+// them, and the function-definition libraries registered with them.
 
+#include <corekit/EBaseException.h>
+#include <corekit/EHostLog.h>
+#include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/SymbolLibraryHandle.h>
+#include <projstore/EsFileNameUtility.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySettings.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <sysio/EFileName.h>
 
+#include "../objhandles/Q7NameList.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+const int kSymbolLibraryFileType = 2;
+const char* const kFctDefLibraries = "functionDefinitionLibraries";
+// The open mode of a library that is changed (1: read).
+const int kOpenForChanges = 2;
+
+EString& standardSymbolLibraryName() {
+    static EString s_name = L"STDSYM";
+    return s_name;
+}
+
+class LibraryFactory : public SymbolLibraryHandle {
+public:
+    static SymbolLibraryHandle make(DbDatabaseId db) { return SymbolLibraryHandle(createObject(db, q7ClassName()), 0); }
+};
+
+} // namespace
+
 SymbolLibraryHandle DMSymbolLibrary::getSymbolLibrary(DbDatabaseId databaseId) {
-    for (std::uint32_t id : Q7Store::instance().objectIds(databaseId)) {
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(databaseId, 0)) {
         SymbolLibraryHandle library =
             handle_cast<SymbolLibraryHandle>(DMHandleBase(DbObjectId(databaseId, id), 0));
         if (library.isValid())
@@ -16,36 +46,114 @@ SymbolLibraryHandle DMSymbolLibrary::getSymbolLibrary(DbDatabaseId databaseId) {
     return SymbolLibraryHandle();
 }
 
+EString DMSymbolLibrary::getStandardSymbolLibraryName() { return standardSymbolLibraryName(); }
+
+void DMSymbolLibrary::setStandardSymbolLibraryName(const EString &name) { standardSymbolLibraryName() = name; }
+
+bool DMSymbolLibrary::getFctDefLibraryIndex(DbDatabaseId databaseId, const EString &libraryName, short &index) {
+    const std::vector<EString> names = q7NamesOf(getSymbolLibrary(databaseId), kFctDefLibraries);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == libraryName) {
+            index = static_cast<short>(i + 1);
+            return true;
+        }
+    return false;
+}
+
+bool EsSymbolLibrary::registerFctDefLibrary(DbDatabaseId databaseId, const EString &libraryName) {
+    SymbolLibraryHandle library = DMSymbolLibrary::getSymbolLibrary(databaseId);
+    return q7AddNameOnce(library, kFctDefLibraries, libraryName);
+}
+
+EString EsSymbolLibrary::libraryFileName(const EString &fileName) {
+    if (EFileName(fileName).getExtension(false).equalsNoCase(EsFileNameUtility::getExtension(kSymbolLibraryFileType)))
+        return fileName;
+    return fileName + EsFileNameUtility::getDotExtension(kSymbolLibraryFileType);
+}
+
 bool EsSymbolLibrary::isOpen(const EString &fileName) {
     return getId(fileName) != DB_ID_NONE;
 }
 
 DbDatabaseId EsSymbolLibrary::getId(const EString &fileName) {
-    const DbDatabaseId id = Q7Store::instance().findDatabaseByFile(fileName);
+    const DbDatabaseId id = Q7Store::instance().findDatabaseByFile(libraryFileName(fileName));
     const Q7Database *db = Q7Store::instance().database(id);
     return db && db->kind == "symbolLibrary" ? id : DB_ID_NONE;
 }
 
-DbDatabaseId EsSymbolLibrary::open(const EString &fileName, int) {
-    const EFileName file(fileName);
-    if (!file.existFile())
-        return DB_ID_NONE;
+DbDatabaseId EsSymbolLibrary::open(const EString &fileName, int mode, bool) {
     Q7Store &store = Q7Store::instance();
-    const DbDatabaseId id = Q7DatabaseFile::read(file.getLocalPath());
-    if (id == DB_ID_NONE)
-        return DB_ID_NONE;
+    const EString file = libraryFileName(fileName);
+    DbDatabaseId id = store.reopenDatabase(file);
+    if (id == DB_ID_NONE) {
+        if (!EFileName(file).existFile())
+            return DB_ID_NONE;
+        id = Q7DatabaseFile::read(EFileName(file).getLocalPath());
+        if (id == DB_ID_NONE)
+            return DB_ID_NONE;
+    }
     Q7Database *db = store.databaseForUpdate(id);
     if (!db || db->kind != "symbolLibrary") {
         store.removeDatabase(id);
         return DB_ID_NONE;
     }
-    db->file = fileName;
+    db->file = file;
+    db->writable = mode == kOpenForChanges;
     return id;
 }
 
 bool EsSymbolLibrary::close(DbDatabaseId databaseId) {
-    const Q7Database *db = Q7Store::instance().database(databaseId);
+    Q7Store &store = Q7Store::instance();
+    const Q7Database *db = store.database(databaseId);
     if (!db || db->kind != "symbolLibrary")
         return false;
-    return Q7Store::instance().removeDatabase(databaseId);
+    if (db->file.isEmpty() || !db->writable)
+        return store.removeDatabase(databaseId);
+    // Closing saves the library to its file (its folder made when missing).
+    const std::string path = EFileName(db->file).getLocalPath();
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
+    std::string error;
+    const bool written = Q7DatabaseFile::write(databaseId, path, &error);
+    if (!written) {
+        EHostLogEntry entry;
+        entry.kind = EHostLogEntry::Kind::Message;
+        entry.severity = 4;
+        entry.module = L"EsSymbolLibrary";
+        entry.text = L"The symbol library could not be saved: " + EString::fromUtf8(error);
+        EHostLog::append(entry);
+    }
+    store.closeDatabase(databaseId);
+    return written;
+}
+
+DbDatabaseId EsSymbolLibrary::create(const EString &fileName, const EsSymbolLibrarySettings &) {
+    const EString file = libraryFileName(fileName);
+    auto refuse = [&](const wchar_t *why) {
+        throw EBaseException(L"EsSymbolLibrary", EString(), EString(why) + L": " + file, 4, L"EsSymbolLibrary", 0);
+    };
+    if (Q7Faults::hit("EsSymbolLibrary::create") == Q7FaultAction::Invalid)
+        return DB_ID_NONE;
+    if (fileName.isEmpty())
+        refuse(L"A symbol library needs a file name");
+    Q7Store &store = Q7Store::instance();
+    if (store.findDatabaseByFile(file) != DB_ID_NONE || store.hasClosedDatabase(file))
+        refuse(L"The symbol library is in use");
+    if (EFileName(file).existFile())
+        refuse(L"The symbol library exists already");
+    const DbDatabaseId id = store.createDatabase("symbolLibrary", EFileName(file).getFileName(false), file);
+    if (Q7Database *db = store.databaseForUpdate(id))
+        db->writable = true;
+    LibraryFactory::make(id);
+    return id;
+}
+
+bool EsSymbolLibrary::remove(const EString &fileName, bool, bool) {
+    const EString file = libraryFileName(fileName);
+    const bool kept = Q7Store::instance().dropClosedDatabase(file);
+    const std::string local = EFileName(file).getLocalPath();
+    const bool removed = !local.empty() && EFileName(file).existFile() && std::remove(local.c_str()) == 0;
+    return kept || removed;
 }

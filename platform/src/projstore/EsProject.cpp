@@ -7,6 +7,8 @@
 #include <sysio/ELocalPath.h>
 #include <sysio/EPathMap.h>
 
+#include "../objhandles/Q7NameList.h"
+
 #include <filesystem>
 
 namespace {
@@ -55,26 +57,23 @@ bool EsProject::embedFunctionDefinitionLibrary(DbDatabaseId databaseId, const ES
     if (Q7Faults::hit("EsProject::embedFunctionDefinitionLibrary") == Q7FaultAction::Invalid)
         return false;
     ProjectHandle project = DMProject::getProject(databaseId);
-    if (!project.isValid())
-        return false;
-    nlohmann::json list = project.getField("functionDefinitionLibraries");
-    if (!list.is_array())
-        list = nlohmann::json::array();
-    for (const auto& name : list)
-        if (name.get<std::string>() == libraryName.toUtf8())
-            return true;
-    list.push_back(libraryName.toUtf8());
-    return project.setField("functionDefinitionLibraries", list);
+    return q7AddNameOnce(project, "functionDefinitionLibraries", libraryName);
 }
 
 std::vector<EString> EsProject::getFunctionDefinitionLibraries(DbDatabaseId databaseId)
 {
-    std::vector<EString> out;
-    const nlohmann::json list = DMProject::getProject(databaseId).getField("functionDefinitionLibraries");
-    if (list.is_array())
-        for (const auto& name : list)
-            out.push_back(EString::fromUtf8(name.get<std::string>()));
-    return out;
+    return q7NamesOf(DMProject::getProject(databaseId), "functionDefinitionLibraries");
+}
+
+bool EsProject::registerSymbolLibrary(DbDatabaseId databaseId, const EString& fileNameWithoutExtension, int)
+{
+    ProjectHandle project = DMProject::getProject(databaseId);
+    return q7AddNameOnce(project, "registeredSymbolLibraries", fileNameWithoutExtension);
+}
+
+std::vector<EString> EsProject::getRegisteredSymbolLibraries(DbDatabaseId databaseId)
+{
+    return q7NamesOf(DMProject::getProject(databaseId), "registeredSymbolLibraries");
 }
 
 bool EsProject::getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, std::uint8_t& index)

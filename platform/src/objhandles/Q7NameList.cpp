@@ -1,0 +1,25 @@
+#include "Q7NameList.h"
+
+bool q7AddNameOnce(DMHandleBase& object, const std::string& field, const EString& name) {
+    if (!object.isValid())
+        return false;
+    nlohmann::json list = object.getField(field);
+    if (!list.is_array())
+        list = nlohmann::json::array();
+    const std::string text = name.toUtf8();
+    for (const auto& entry : list)
+        if (entry.is_string() && entry.get<std::string>() == text)
+            return true;
+    list.push_back(text);
+    return object.setField(field, std::move(list));
+}
+
+std::vector<EString> q7NamesOf(const DMHandleBase& object, const std::string& field) {
+    std::vector<EString> names;
+    const nlohmann::json list = object.getField(field);
+    if (list.is_array())
+        for (const auto& entry : list)
+            if (entry.is_string())
+                names.push_back(EString::fromUtf8(entry.get<std::string>()));
+    return names;
+}
