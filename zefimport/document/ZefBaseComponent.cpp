@@ -6,6 +6,7 @@
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 #include "symbols/ZefGroupSymbolData.h"
+#include "symbols/V5Symbol.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
@@ -53,8 +54,6 @@ int fluidCraftOfComponentType(int iType) {
 } // namespace
 
 ZefBaseComponent::~ZefBaseComponent() { m_articles.clear(); }
-
-bool ZefBaseComponent::isFluidComponentType(int iComponentType) { return fluidCraftOfComponentType(iComponentType) != 0; }
 
 bool ZefBaseComponent::addEntry(ZefEntry& entry) {
     const int iRecord = entry.getRecordNumber();
@@ -199,7 +198,7 @@ EPoint ZefBaseComponent::calcPosition(int iVariant) const {
 ZefProject* ZefBaseComponent::getZefProject() const { return m_pDocument ? m_pDocument->getZefProject() : nullptr; }
 
 DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const {
-    const bool bFluid = isFluidComponentType(m_iBauteilTyp);
+    const bool bFluid = V5Symbol::isFluidSymbol(m_iBauteilTyp);
     if (m_iSchaltzeichenNummer >= -255) {
         const int iSymbolId = ZefSpecialSymbolTable::getSymbolIdOfSmallNumber(m_iSchaltzeichenNummer, bFluid);
         return DMSymbolData(0, static_cast<std::uint16_t>(iSymbolId), static_cast<std::uint8_t>(m_iWinkel));

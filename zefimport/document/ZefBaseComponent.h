@@ -78,9 +78,6 @@ public:
     EPoint calcPosition(int iVariant) const;
     ZefProject* getZefProject() const;
 
-    // True for old component types of the fluid-power crafts.
-    static bool isFluidComponentType(int iComponentType);
-
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
 

@@ -1,13 +1,7 @@
-// The import operations of the import interface other than the project and form imports:
-// symbol files, macros, contactor, cable and plug definitions.
+// The import operations of the import interface other than the project, form and symbol-file
+// imports: macros, contactor, cable and plug definitions.
 
 #include "frame/V5ExtInterface.h"
-
-bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& /*request*/)
-{
-    reportNotAvailable(L"importSymbolFile");
-    return false;
-}
 
 bool V5ExtInterface::importMacro(const zefimportmacrodata& /*request*/)
 {

@@ -12,6 +12,7 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
+#include "symbols/V5SymbolVariante.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
@@ -108,6 +109,13 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         setRequestLanguage(request.language);
         ZefSettings::readProjectSettings(directory);
         takeCableNaming();
+        // The offset of connection-point texts in the project's symbol libraries, when the
+        // old project gives both of its values.
+        double dTextOffsetX = 0.0;
+        double dTextOffsetY = 0.0;
+        if (ZefSettings::s_ZefProjectParam.getValue(1225, dTextOffsetX) &&
+            ZefSettings::s_ZefProjectParam.getValue(1226, dTextOffsetY))
+            V5SymbolVariante::setAnschlTextPos(EPoint(dTextOffsetX, dTextOffsetY));
         if (progress) {
             progress->step(1);
             progress->endPart();

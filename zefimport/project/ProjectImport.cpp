@@ -15,6 +15,7 @@
 #include "project/ZefPageNameParser.h"
 #include "project/ZefProject.h"
 #include "project/ZefStructureTables.h"
+#include "symbols/V5Symbol.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfActionManager.h>
@@ -165,7 +166,7 @@ bool ProjectImport::analyse(ZefEntry& entry)
         if (entry.getFieldCount() < 5)
             return true;
         m_iCurrentSymbolNumber = entry.getFieldInt(4);
-        if (ZefBaseComponent::isFluidComponentType(entry.getFieldInt(3)))
+        if (V5Symbol::isFluidSymbol(entry.getFieldInt(3)))
             s_projectHasFluid = true;
         return true;
     case 853:

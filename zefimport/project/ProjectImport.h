@@ -78,6 +78,9 @@ public:
     void removeUnusedMasterData(const EFileName& sourceFile, double share);
     // Removes the half-made project of a failed import (its database, file and directory).
     void removeHalfMadeProject();
+    // Tells the user that an old symbol file of the project was found in neither place it is
+    // looked for.
+    static void showSymbolFileNotFound(const wchar_t* fileName);
 
     ProjectHandle getProjectHandle() const { return m_hProject; }
     unsigned long getDatabaseId() const { return m_lDatabaseId; }

@@ -15,14 +15,17 @@
 #include "forms/ZefFormularImport.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
+#include "symbols/ZefSymbolImport.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
+#include <appshell/AfActionCallingContext.h>
 #include <appshell/AfActionManager.h>
+#include <confstore/ESettings.h>
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
 #include <corekit/EStringTokenizer.h>
-#include <confstore/ESettings.h>
+#include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <msgchoice/EOkDecision.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -37,6 +40,7 @@
 #include <sysio/EFile.h>
 #include <sysio/EPathMap.h>
 #include <taskmeter/EProgress.h>
+#include <v5import/V5ImportRecords.h>
 
 
 // ---------------------------------------------------------------- process pass
@@ -142,12 +146,61 @@ void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& projec
     transaction.commit();
 }
 
+// An old symbol file of the project read into a new library beside the project and embedded
+// in it. A file that cannot be found is shown to the user; a library that cannot be made or
+// filled is reported (message 585) and not embedded.
+void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, const EString& oldDirectory,
+                         const EString& symbolDirectory, const EString& name, const EString& origin, bool secondSet)
+{
+    EFileName symbolFile(oldDirectory + L"\\" + name + L".ASC");
+    if (!symbolFile.existFile())
+        symbolFile = EFileName(symbolDirectory + L"\\" + name + L".ASC");
+    if (!symbolFile.existFile()) {
+        ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
+        return;
+    }
+    // The library's file name is the old file's name: a name that would leave the project's
+    // library folder is not used as one.
+    const EString libraryName = EFileName(name).getFileName(true);
+    zefimportsymboldata request;
+    request.offsetFromRequest = false;
+    request.displayFile = EFileName(origin);
+    request.symbolFile = symbolFile;
+    request.targetLibrary =
+        EFileName(targetFile.getFullName() + EsFileNameUtility::getDotExtension(23) + L"\\" + libraryName);
+    request.connectionTextOffset = EPoint(2.3, 1.3);
+    request.replaceLibrary = false;
+    request.symbolOption = secondSet;
+    request.progress = nullptr;
+    request.shareDivisor = 0;
+    request.showFctDefDialog = false;
+
+    ZefSymbolImport importer(request, ZefSymbolMappingManager::getInstance()->getNameOfBaseFile(origin), false);
+    ZefLanguageMap::initMapTable();
+    importer.analyseFile();
+    AfActionCallingContext context;
+    if (!importer.createSymbolLibrary(EFileName(origin)) || !importer.finish(false, &context)) {
+        ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(origin).getFileName(true));
+        return;
+    }
+    const EString libraryFileName = request.targetLibrary.getFileName(false);
+    DMTransactionHelper transaction(false);
+    EsProject::registerSymbolLibrary(database, libraryFileName, -1);
+    transaction.commit();
+    DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(database, libraryFileName,
+                                                            static_cast<DbDatabaseId>(importer.getDatabaseId()));
+}
+
 // The symbol files of the project's table, set 0 first, slots ascending: each used slot gets
 // its library id in the symbol mapping, the master library or exchange library that the
-// mapping names for it is embedded, and an exchange library's mapping table is registered.
-void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EString& oldDirectory,
-                       const EString (&symbolFiles)[2][8], std::vector<EString>& symbolFilePaths)
+// mapping names for it is embedded (an old symbol file without a master library is read into
+// a library of its own), and an exchange library's mapping table is registered.
+void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileName& targetFile,
+                       const EString& oldDirectory, const EString (&symbolFiles)[2][8],
+                       std::vector<EString>& symbolFilePaths)
 {
+    const EString symbolDirectory =
+        EPathMap::substitutePath(ESettings::getStringSetting(L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", 0));
     const ProjectHandle project = DMProject::getProject(database);
     ZefImportHelper::m_readSymbolFilePaths(oldDirectory, symbolFilePaths);
     ZefSymbolMappingManager* mapping = ZefSymbolMappingManager::getInstance();
@@ -168,7 +221,7 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EString
 
             const EFileName master = mapping->getNameOfMasterSymbolBibToEmbed(origin);
             if (master.isEmpty()) {
-                // Reading the old symbol file into a library of its own is not part of this build.
+                importOldSymbolFile(database, targetFile, oldDirectory, symbolDirectory, name, origin, row == 1);
             } else if (!EsProject::embedSymbolLibrary(database, master.getFileName(false), -1, master.getDir())) {
                 showLibraryNotEmbedded(master.getFullName());
             }
@@ -297,6 +350,15 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
     }
 }
 
+void ProjectImport::showSymbolFileNotFound(const wchar_t* fileName)
+{
+    EString text(L"Die Symboldatei <%s> wurde nicht gefunden \n\nSuchreihenfolge: \n\n1. Das Verzeichnis der "
+                 L"ZEF-Datei\n2. Das unter Settings->STATION->V5ZefImport->V5ZEF_SYMBOLFILE_DIRECTORY\neingestellte "
+                 L"Verzeichnis");
+    text.replaceSubstr(L"%s", fileName ? EString(fileName) : EString(), true, false);
+    eOkDecision(text, L"Symboldatei importieren...", 1, 1, EString(), 0, 64, -1);
+}
+
 bool ProjectImport::importMasterData(EProgress* progress, const EString& displayName, double share,
                                      const EFileName& sourceFile)
 {
@@ -346,8 +408,8 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     if (progress)
         progress->step(100);
 
-    importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), oldDirectory, m_aSymbolFiles,
-                      m_vecSymbolFilePaths);
+    importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory,
+                      m_aSymbolFiles, m_vecSymbolFilePaths);
 
     // Plot frames and forms: each reader steps its own unit of the part.
     zefprojectframedata frameData;

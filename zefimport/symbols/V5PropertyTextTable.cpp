@@ -1,0 +1,53 @@
+#include "symbols/V5PropertyTextTable.h"
+
+// clang-format off
+const V5PropertyTextRow g_v5PropertyTextTable[] = {
+    // type, main, layer, place,                               second, layer, more,  layer
+    {0,  20010, 403, V5PropertyTextPlace::NumberTable,   24300, 442, 0,     0},
+    {2,  20036, 420, V5PropertyTextPlace::NumberTable,   0,     0,   0,     0},
+    {5,  20036, 420, V5PropertyTextPlace::NumberTable,   0,     0,   0,     0},
+    {3,  20037, 425, V5PropertyTextPlace::NumberTable,   20301, 441, 0,     0},
+    {4,  20037, 425, V5PropertyTextPlace::NumberTable,   20301, 441, 0,     0},
+    {9,  20010, 401, V5PropertyTextPlace::MainLeft,      0,     0,   20030, 422},
+    {10, 20010, 402, V5PropertyTextPlace::MainLeft,      0,     0,   20030, 423},
+    {11, 20010, 402, V5PropertyTextPlace::MainLeft,      20304, 443, 20030, 423},
+    {12, 20010, 400, V5PropertyTextPlace::MainAndSecond, 20300, 440, 0,     0},
+};
+
+const V5PropertyTextNumberRow g_v5PropertyTextNumberTable[] = {
+    {0,    0.0,  2.0, 8}, {2,    0.0,  2.0, 8}, {10,   0.0,  2.0, 8}, {12,   0.0,  2.0, 8},
+    {2840, 0.0,  2.0, 8}, {2850, 0.0,  2.0, 8},
+    {1,   -2.0,  0.0, 6}, {3,   -2.0,  0.0, 6}, {11,  -2.0,  0.0, 6}, {13,  -2.0,  0.0, 6},
+    {2860, -2.0, 0.0, 6}, {2870, -2.0, 0.0, 6},
+    {100,  0.0, -1.0, 2}, {120,  0.0, -1.0, 2}, {130,  0.0, -1.0, 2}, {140,  0.0, -1.0, 2},
+    {2900, 0.0, -1.0, 2}, {2990, 0.0, -1.0, 2}, {3030, 0.0, -1.0, 2}, {3220, 0.0, -1.0, 2},
+    {102,  0.0,  5.0, 8}, {122,  0.0,  5.0, 8}, {132,  0.0,  5.0, 8}, {142,  0.0,  5.0, 8},
+    {2910, 0.0,  5.0, 8}, {3000, 0.0,  5.0, 8}, {3040, 0.0,  5.0, 8}, {3230, 0.0,  5.0, 8},
+};
+
+const V5PropertyTextChainRow g_v5PropertyTextChainTable[] = {
+    {20027, 0, 500}, {20901, 1, 504}, {20011, 0, 501}, {20025, 0, 502}, {20024, 0, 503},
+};
+// clang-format on
+
+const std::size_t g_v5PropertyTextTableSize = sizeof(g_v5PropertyTextTable) / sizeof(g_v5PropertyTextTable[0]);
+const std::size_t g_v5PropertyTextNumberTableSize =
+    sizeof(g_v5PropertyTextNumberTable) / sizeof(g_v5PropertyTextNumberTable[0]);
+const std::size_t g_v5PropertyTextChainTableSize =
+    sizeof(g_v5PropertyTextChainTable) / sizeof(g_v5PropertyTextChainTable[0]);
+
+const V5PropertyTextRow* zefLookupPropertyText(V5SymbolType type)
+{
+    for (std::size_t i = 0; i < g_v5PropertyTextTableSize; ++i)
+        if (g_v5PropertyTextTable[i].symbolType == type)
+            return &g_v5PropertyTextTable[i];
+    return nullptr;
+}
+
+const V5PropertyTextNumberRow* zefLookupPropertyTextNumber(int key)
+{
+    for (std::size_t i = 0; i < g_v5PropertyTextNumberTableSize; ++i)
+        if (g_v5PropertyTextNumberTable[i].key == key)
+            return &g_v5PropertyTextNumberTable[i];
+    return nullptr;
+}

@@ -1,0 +1,404 @@
+#include "symbols/V5Symbol.h"
+
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefTrace.h"
+#include "symbols/V5SymbolHostTypeTable.h"
+#include "symbols/V5SymbolKindTable.h"
+#include "symbols/V5SymbolLayerTable.h"
+#include "symbols/V5SymbolList.h"
+#include "symbols/V5SymbolVariante.h"
+
+#include <attrlib/EPropertyDef.h>
+#include <corekit/EBaseException.h>
+#include <layertools/EsgTools.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMSymbolErrorMessage.h>
+
+namespace {
+
+// Language 22 of the host's ISO 639 enumeration: the language of the texts of record 997031.
+const ISO639Code::Language kLanguage997031 = 22;
+
+std::int16_t fieldShort(const ZefEntry& entry, int index)
+{
+    short value = 0;
+    entry.getField(index).get(value);
+    return value;
+}
+
+bool isContactImageFlag(int iBauteilflag)
+{
+    return (iBauteilflag >= 0 && iBauteilflag <= 15) || iBauteilflag == 50 || iBauteilflag == 51;
+}
+
+} // namespace
+
+V5Symbol* V5Symbol::createObject(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo,
+                                 bool bHasFluidSymbols)
+{
+    return new V5Symbol(ulDatabaseId, pList, bPlacementTypeTwo, bHasFluidSymbols);
+}
+
+V5Symbol::V5Symbol(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo,
+                   bool bHasFluidSymbols)
+    : m_cPlacementType(bPlacementTypeTwo ? 2 : 1), m_ulDatabaseId(ulDatabaseId), m_pSymbolList(pList),
+      m_bHasFluidSymbols(bHasFluidSymbols)
+{
+}
+
+V5Symbol::~V5Symbol() { dropVariants(); }
+
+void V5Symbol::dropVariants()
+{
+    for (auto& entry : m_Variants)
+        delete entry.second;
+    m_Variants.clear();
+    m_pCurrentVariante = nullptr;
+}
+
+bool V5Symbol::isFluidSymbol(int iBauteilflag)
+{
+    switch (iBauteilflag) {
+    case 180: case 181: case 184: case 185: case 188: case 189: case 192: case 193:
+    case 250: case 251: case 252: case 253:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool V5Symbol::isGraphicSymbol(int iBauteilflag) { return iBauteilflag >= 250 && iBauteilflag <= 254; }
+
+void V5Symbol::setReserved(const wchar_t* text)
+{
+    m_szReserved[0] = m_szReserved[1] = 0;
+    for (int i = 0; text && i < 2 && text[i]; ++i)
+        m_szReserved[i] = text[i];
+}
+
+bool V5Symbol::isSpecialSymbol() const { return m_pSymbolList && m_pSymbolList->isSpecialSymbolBib(); }
+
+V5SymbolVariante* V5Symbol::getSymbolVariante(int iNumber) const
+{
+    auto it = m_Variants.find(iNumber);
+    return it == m_Variants.end() ? nullptr : it->second;
+}
+
+bool V5Symbol::isNameSuggestingADummy() const
+{
+    return m_strName == EString::formatted(L"_%d", m_iSymbolNumber);
+}
+
+bool V5Symbol::hasNonEmptyVariants() const
+{
+    for (const auto& entry : m_Variants)
+        if (entry.second && entry.second->isNonEmptyVariant())
+            return true;
+    return false;
+}
+
+bool V5Symbol::doAdjustTerminals() const { return m_bAdjustTerminals && !isSpecialSymbol(); }
+
+// ---------------------------------------------------------------- records
+
+bool V5Symbol::addEntry(ZefEntry& entry)
+{
+    switch (entry.getRecordNumber()) {
+    case 1100: entry.getField(0).get(m_iSymbolNumber); return true;
+    case 1101: m_strName = entry.getField(0); return true;
+    case 1102: convV5LanguageToQ7Language(entry.getField(0), m_Description); return true;
+    case 1103: entry.getField(0).get(m_iBauteilflag); return true;
+    case 1104: entry.getField(0).get(m_iGruppe); return true;
+    case 1105: {
+        int iNumber = 0;
+        if (!entry.getField(0).get(iNumber))
+            iNumber = 0;
+        openVariant(iNumber);
+        return true;
+    }
+    case 1112: m_strText = entry.getField(0); return true;
+    case 1150: return closeVariant();
+    case 997030:
+        entry.getField(0).get(m_iKind);
+        if (entry.getFieldCount() >= 2)
+            m_strKindText = entry.getField(1);
+        return true;
+    case 997031: {
+        int iKey = 0;
+        entry.getField(0).get(iKey);
+        EMultiLangString text(1);
+        text.setString(kLanguage997031, entry.getField(1));
+        m_Texts[static_cast<wchar_t>(iKey)] = text;
+        return true;
+    }
+    case 997033: return true; // kept by the old generation for its own editor
+    case 997038:
+        m_FctDefTag = DMFctDefTag(fieldShort(entry, 0), fieldShort(entry, 1), fieldShort(entry, 2));
+        return true;
+    case 997041:
+        if (m_pCurrentVariante)
+            return m_pCurrentVariante->addEntry(entry);
+        m_sLayer = EsgTools::getDefaultLayerId(entry.getField(0));
+        return true;
+    case 997042:
+        entry.getField(0).get(m_iCableValue);
+        entry.getField(1).get(m_bCableFlag);
+        return true;
+    default:
+        return m_pCurrentVariante ? m_pCurrentVariante->addEntry(entry) : false;
+    }
+}
+
+void V5Symbol::openVariant(int iNumber)
+{
+    m_iCurrentVariantNumber = iNumber;
+    V5SymbolVariante* pVariant = V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag));
+    // A second variant of a number replaces the first, which the symbol owns and deletes.
+    auto it = m_Variants.find(iNumber);
+    if (it != m_Variants.end()) {
+        delete it->second;
+        it->second = pVariant;
+    } else {
+        m_Variants.emplace(iNumber, pVariant);
+    }
+    m_pCurrentVariante = pVariant;
+}
+
+bool V5Symbol::closeVariant()
+{
+    V5SymbolVariante* pVariant = m_pCurrentVariante;
+    // A variant end without an open variant closes nothing.
+    if (!pVariant)
+        return false;
+    m_pCurrentVariante = nullptr;
+
+    const int iOldNumber = pVariant->getVariantNumber();
+    if (!pVariant->isNonEmptyVariant() && (iOldNumber != 0 || isNameSuggestingADummy())) {
+        for (auto it = m_Variants.begin(); it != m_Variants.end(); ++it)
+            if (it->second == pVariant) {
+                m_Variants.erase(it);
+                break;
+            }
+        delete pVariant;
+        return true;
+    }
+
+    bool bResult = true;
+    if (!isImported())
+        bResult = importSymbol(m_ulDatabaseId, m_pSymbolList ? m_pSymbolList->getHandle() : SymbolLibraryHandle());
+
+    const V5SymbolVariante* pBase = nullptr;
+    if (iOldNumber != 0) {
+        pBase = getSymbolVariante(0);
+        if (!pBase)
+            writeErrorMessage(15200, m_iCurrentVariantNumber, 2007);
+        else if (pBase->getAnschlussSize() != pVariant->getAnschlussSize())
+            writeErrorMessage(15201, m_iCurrentVariantNumber, 2003);
+    }
+
+    const int iNewNumber =
+        m_pSymbolList ? m_pSymbolList->getSymbolVariantsNewVariantNumber(m_strName, m_iSymbolNumber, iOldNumber) : -1;
+    if (iNewNumber != -1)
+        pVariant->setVariantNumber(iNewNumber);
+    const bool bMatch = iNewNumber == -1;
+
+    if (pVariant->importSymbolVariant(m_hSymbol, bMatch, false, doAdjustTerminals() ? pBase : nullptr)) {
+        DMTransactionHelper transaction(false);
+        m_hSymbol.setProperty(EPropDescr(16031, static_cast<std::int16_t>(iOldNumber + 1)),
+                              pVariant->getVariantNumber() + 1);
+        transaction.commit();
+    } else {
+        writeErrorMessage(15201, pVariant->getVariantNumber(), pVariant->getErrMsg());
+    }
+
+    if (!pBase && !isSpecialSymbol() && isContactImageFlag(m_iBauteilflag))
+        makeContactImage(*pVariant);
+    return bResult;
+}
+
+void V5Symbol::makeContactImage(V5SymbolVariante& variant)
+{
+    // One contact image per symbol, from the first variant that makes one; never from the
+    // file's own variant 16, which would replace itself.
+    if (m_bContactImageMade || getSymbolVariante(16) == &variant)
+        return;
+    V5SymbolVariante* pImage = variant.makeContactImageContactor();
+    if (!pImage)
+        return;
+    m_bContactImageMade = true;
+    auto it = m_Variants.find(16);
+    if (it != m_Variants.end()) {
+        delete it->second;
+        it->second = pImage;
+    } else {
+        m_Variants.emplace(16, pImage);
+    }
+    pImage->importSymbolVariant(m_hSymbol, true, true, nullptr);
+}
+
+// ---------------------------------------------------------------- classification
+
+V5SymbolType V5Symbol::getSymbolType() const
+{
+    if (isSpecialSymbol())
+        return zefLookupStandardSymbolType(m_iKind);
+    int iType = 12;
+    if (m_hSymbol.isValid()) {
+        DMTransactionHelper transaction(true);
+        const DMFctDefTag tag = m_hSymbol.getFctDefTag();
+        transaction.commit();
+        if (tag.getCategory() == 101) {
+            const bool bContact = tag.getGroup() == 2 && tag.getID() >= 4 && tag.getID() <= 7;
+            iType = bContact ? 11 : 10;
+        } else if (tag.getCategory() == 100) {
+            iType = 9;
+        }
+    }
+    if (iType == 12 && checkBtFlagForTerminalOrPin(m_iBauteilflag)) {
+        if (checkBtFlagForPin(m_iBauteilflag)) {
+            const bool bContact = m_iBauteilflag == 133 || m_iBauteilflag == 134 || m_iBauteilflag == 137 ||
+                                  m_iBauteilflag == 138;
+            iType = bContact ? 11 : 10;
+        } else {
+            iType = 9;
+        }
+    }
+    return static_cast<V5SymbolType>(iType);
+}
+
+short V5Symbol::getCurrentLayer() const
+{
+    return m_sLayer != -1 ? m_sLayer : zefLookupSymbolLayer(getSymbolType());
+}
+
+// ---------------------------------------------------------------- error list
+
+void V5Symbol::writeErrorMessage(std::uint16_t uPropId, int iVariant, const EString& text) const
+{
+    if (!m_pSymbolList)
+        return;
+    SymbolLibraryHandle library = m_pSymbolList->getHandle();
+    DMTransactionHelper transaction(false);
+    library.writeErrorMessage(DMSymbolErrorMessage(EPropDescr(uPropId, 0), m_strName, iVariant, text));
+    transaction.commit();
+}
+
+void V5Symbol::writeErrorMessage(std::uint16_t uPropId, int iVariant, unsigned uTextNumber) const
+{
+    writeErrorMessage(uPropId, iVariant, EString::loadResString(uTextNumber, L"ZefImport"));
+}
+
+// ---------------------------------------------------------------- symbol import
+
+void V5Symbol::getStandardFctDefTag(int iCode, DMFctDefTag& tag) const
+{
+    const int iLookup = (iCode >= 150 && iCode <= 154) || iCode == 254 ? 255 : iCode;
+    if (m_bHasFluidSymbols && isFluidSymbol(iLookup)) {
+        tag = DMFctDefTag(6001, 99, 1);
+    } else if (const DMFctDefTag* pMapped = ZefLanguageMap::getMappedFunctionDef(iLookup)) {
+        tag = *pMapped;
+    }
+    if (m_iBauteilflag == 112)
+        writeErrorMessage(15200, m_iCurrentVariantNumber, 2000);
+}
+
+void V5Symbol::setVDPDataForCableOrShielding()
+{
+    if (m_iCableValue != 0) {
+        m_hSymbol.setProperty(EPropDescr(16029, 0), m_iCableValue);
+        if (m_bCableFlag)
+            m_hSymbol.setProperty(EPropDescr(16030, 0), true);
+    } else {
+        writeErrorMessage(15201, m_iCurrentVariantNumber, 507);
+    }
+}
+
+bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandle& /*hLibrary*/)
+{
+    if (isImported())
+        return true;
+    markAsImported();
+    try {
+        DMTransactionHelper transaction(false);
+        m_bAdjustTerminals = false;
+        m_hSymbol = DMSymbol::create(ulDatabaseId, false, 2147483647L);
+        if (!ZEF_ASSERT(m_hSymbol.isValid(), L"V5Symbol"))
+            return false;
+
+        EPropertyDef definition;
+        EPropDescr descriptor;
+        if (m_Description.containsData() && ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor))
+            m_hSymbol.setProperty(descriptor, m_Description);
+        m_hSymbol.setName(m_strName);
+        m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
+        m_hSymbol.setCreateInfo();
+
+        const V5SymbolHostTypeRow& row = zefLookupSymbolHostType(getSymbolType());
+        if (row.hostType == kHostTypeByNumber)
+            m_hSymbol.setType(zefLookupHostTypeByNumber(m_iSymbolNumber));
+        else if (row.hostType != kHostTypeNotSet)
+            m_hSymbol.setType(row.hostType);
+        int iPlacementType = row.placementType;
+        if (iPlacementType == kPlacementThreeFor40) {
+            iPlacementType = m_iSymbolNumber == 40 ? 3 : 0;
+        } else if (iPlacementType == kPlacementOrdinary) {
+            iPlacementType = m_cPlacementType;
+            if (m_bHasFluidSymbols) {
+                if (isGraphicSymbol(m_iBauteilflag))
+                    iPlacementType = 7;
+                else if (!isFluidSymbol(m_iBauteilflag))
+                    iPlacementType = -2;
+            }
+        }
+        m_hSymbol.setPlacementType(static_cast<unsigned char>(iPlacementType));
+        if (row.tag[0] != 0 || row.tag[1] != 0 || row.tag[2] != 0)
+            m_FctDefTag = DMFctDefTag(row.tag[0], row.tag[1], row.tag[2]);
+        const int iStdTagCode = row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode;
+        if (row.adjustTerminals)
+            m_bAdjustTerminals = true;
+        if (row.cableData)
+            setVDPDataForCableOrShielding();
+
+        if (!m_strKindText.isEmpty())
+            m_hSymbol.setProperty(EPropDescr(16010, 0), m_strKindText);
+
+        DMFctDefTag tag = m_FctDefTag;
+        bool bFromTable = false;
+        if (!tag.isValidTag()) {
+            if (m_hSymbol.getType() == 1) {
+                if (m_pSymbolList)
+                    tag = m_pSymbolList->getSymbolsStandardFctDefTag(m_strName, m_iSymbolNumber);
+                bFromTable = tag.isValidTag();
+                if (!bFromTable) {
+                    getStandardFctDefTag(m_iBauteilflag, tag);
+                    const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second;
+                    if (m_iBauteilflag == 51 && pLowest && pLowest->getAnschlussSize() == 2)
+                        tag = DMFctDefTag(6, 2, 1);
+                }
+            } else if (iStdTagCode != 0) {
+                getStandardFctDefTag(iStdTagCode, tag);
+            }
+        }
+        if (tag.isValidTag()) {
+            m_hSymbol.setFctDefLibraryId(V5SymbolList::getFctDefLibraryIndex());
+            m_hSymbol.setFctDefTag(tag);
+            if (!bFromTable && (tag.getCategory() == 1301 || tag.getCategory() == 6001))
+                writeErrorMessage(15200, m_iCurrentVariantNumber, 2002);
+        } else {
+            writeErrorMessage(15200, m_iCurrentVariantNumber, 2001);
+        }
+
+        for (const auto& text : m_Texts)
+            m_hSymbol.setProperty(EPropDescr(16050, static_cast<std::int16_t>(text.first)), text.second);
+        if (m_pSymbolList && m_pSymbolList->getDoLockSymbol(m_strName, m_iSymbolNumber))
+            m_hSymbol.setProperty(EPropDescr(16012, 0), true);
+        transaction.commit();
+        return true;
+    } catch (EBaseException& exception) {
+        exception.fixMessage();
+        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        return false;
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "frame/ZefBaseObject.h"
+#include "symbols/V5SymbolType.h"
+
+#include <corekit/EMultiLangString.h>
+#include <projmodel/DMFctDefTag.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolLibraryHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class EPoint;
+class V5SymbolList;
+class V5SymbolVariante;
+
+// One symbol of an old symbol file (records 1100 to 1151) with its variants. It writes itself
+// into the target library when its first variant that is not empty closes, and each variant
+// when it closes; problems go into the library's own error list.
+class V5Symbol : public ZefBaseObject {
+public:
+    static V5Symbol* createObject(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo,
+                                  bool bHasFluidSymbols);
+    // Copies would share the variants the symbol deletes: a symbol is not copied.
+    V5Symbol(const V5Symbol&) = delete;
+    V5Symbol& operator=(const V5Symbol&) = delete;
+    ~V5Symbol() override;
+
+    EString getClassName() const override { return L"V5Symbol"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    // Writes the host symbol once (a second call answers true at once): type, placement type,
+    // name, number, description, function-definition tag and extra properties. A host
+    // exception is shown and answers false; the symbol counts as written in every case.
+    bool importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandle& hLibrary);
+
+    // Deletes the variants once the symbol has been read to its end and written: nothing
+    // reads them afterwards, and a library of many symbols need not keep them all.
+    void dropVariants();
+
+    int getSymbolNumber() const { return m_iSymbolNumber; }
+    const EString& getName() const { return m_strName; }
+    int getBauteilflag() const { return m_iBauteilflag; }
+    void setBauteilflag(int i) { m_iBauteilflag = i; }
+    void setGruppe(int i) { m_iGruppe = i; }
+    // Keeps at most two characters.
+    void setReserved(const wchar_t* text);
+    int getKind() const { return m_iKind; }
+    const SymbolHandle& getHandle() const { return m_hSymbol; }
+    const V5SymbolList* getSymbolList() const { return m_pSymbolList; }
+    unsigned long getDatabaseId() const { return m_ulDatabaseId; }
+    bool hasFluidSymbols() const { return m_bHasFluidSymbols; }
+    // The symbol belongs to the host's standard symbol library.
+    bool isSpecialSymbol() const;
+    // The variant of that number; null when the symbol has none.
+    V5SymbolVariante* getSymbolVariante(int iNumber) const;
+    const std::map<int, V5SymbolVariante*>& getVariants() const { return m_Variants; }
+
+    V5SymbolType getSymbolType() const;
+    // The layer of graphics that bring none: record 997041 outside a variant, else by type.
+    short getCurrentLayer() const;
+    // The name is "_" and the number: the old generation's name of a symbol without one.
+    bool isNameSuggestingADummy() const;
+    bool hasNonEmptyVariants() const;
+    // Variants are matched against variant 0 (set by the symbol import for some types; never
+    // in the standard symbol library).
+    bool doAdjustTerminals() const;
+
+    // Writes an entry of the library's error list for this symbol (descriptor 15200 for the
+    // symbol, 15201 for a variant), in a transaction of its own inside any running one.
+    void writeErrorMessage(std::uint16_t uPropId, int iVariant, const EString& text) const;
+    // The same with a numbered text of module "ZefImport".
+    void writeErrorMessage(std::uint16_t uPropId, int iVariant, unsigned uTextNumber) const;
+
+    // Component types of the fluid-power crafts: hydraulics 180, 181, 250; pneumatics 184,
+    // 185, 251; lubrication 188, 189, 252; cooling 192, 193, 253.
+    static bool isFluidSymbol(int iBauteilflag);
+    // Purely graphical component types: 250 to 254.
+    static bool isGraphicSymbol(int iBauteilflag);
+
+    // A new symbol numbered iNewNumber that joins the variants of base with those of the
+    // first symbol named otherName (of number otherNumber unless that is 0), moved by the
+    // offsets; named base name + suffix + other name, with the given tag. Empty when the base
+    // is not valid, the other symbol is missing or has another number, or (not transient) a
+    // symbol of the new number exists.
+    static SymbolHandle createMergedSymbol(unsigned long ulDatabaseId, bool bTransient, const SymbolHandle& hBase,
+                                           const EString& otherName, std::int16_t otherNumber, const EString& suffix,
+                                           std::int16_t newNumber, const DMFctDefTag& tag,
+                                           const std::vector<EPoint>& offsets);
+    // Adds to target, for each position n, a copy of base variant n joined with other variant
+    // n and moved by offset n; always true.
+    static bool addVariants2Symbol(SymbolHandle& hTarget, const std::vector<SymbolVariantHandle>& baseVariants,
+                                   const std::vector<SymbolVariantHandle>& otherVariants,
+                                   const std::vector<EPoint>& offsets);
+
+private:
+    V5Symbol(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo, bool bHasFluidSymbols);
+
+    // Record 1105 and record 1150.
+    void openVariant(int iNumber);
+    bool closeVariant();
+    void makeContactImage(V5SymbolVariante& variant);
+    // The standard tag of a component-flag code (the tag stays as it was when none is known).
+    void getStandardFctDefTag(int iCode, DMFctDefTag& tag) const;
+    void setVDPDataForCableOrShielding();
+
+    std::map<int, V5SymbolVariante*> m_Variants;
+    EString m_strName;
+    EString m_strText;
+    EMultiLangString m_Description{1};
+    wchar_t m_szReserved[2] = {0, 0};
+    int m_iSymbolNumber = 0;
+    int m_iBauteilflag = 0;
+    int m_iGruppe = 0;
+    int m_iKind = 1;
+    EString m_strKindText;
+    DMFctDefTag m_FctDefTag;
+    std::uint8_t m_cPlacementType = 1;
+    bool m_bAdjustTerminals = true;
+    short m_sLayer = -1;
+    std::map<wchar_t, EMultiLangString> m_Texts;
+    unsigned long m_ulDatabaseId = 0;
+    const V5SymbolList* m_pSymbolList = nullptr;
+    V5SymbolVariante* m_pCurrentVariante = nullptr;
+    SymbolHandle m_hSymbol;
+    bool m_bHasFluidSymbols = false;
+    int m_iCurrentVariantNumber = -1;
+    int m_iCableValue = 0;
+    bool m_bCableFlag = false;
+    // The contact-image variant 16 is made once per symbol.
+    bool m_bContactImageMade = false;
+};

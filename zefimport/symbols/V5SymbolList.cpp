@@ -1,0 +1,115 @@
+#include "symbols/V5SymbolList.h"
+
+#include "frame/ZefEntry.h"
+#include "frame/ZefTrace.h"
+#include "symbols/V5Symbol.h"
+#include "symbols/ZefSymbolStdMappingTable.h"
+
+#include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projstore/EsProject.h>
+#include <projstore/EsSymbolLibrary.h>
+
+short V5SymbolList::s_sFctDefLibraryIndex = 0;
+
+V5SymbolList* V5SymbolList::createObject(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
+                                         bool bSpecialSymbolBib)
+{
+    return new V5SymbolList(hLibrary, pStdTable, bSpecialSymbolBib);
+}
+
+V5SymbolList::V5SymbolList(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
+                           bool bSpecialSymbolBib)
+    : m_bSpecialSymbolBib(bSpecialSymbolBib), m_hSymbolLibrary(hLibrary), m_pStdMappingTable(pStdTable)
+{
+}
+
+V5SymbolList::~V5SymbolList()
+{
+    for (V5Symbol* pSymbol : m_Symbols)
+        delete pSymbol;
+}
+
+void V5SymbolList::appendSymbol(V5Symbol* pSymbol)
+{
+    if (pSymbol)
+        m_Symbols.push_back(pSymbol);
+}
+
+bool V5SymbolList::addEntry(ZefEntry& entry)
+{
+    const int iRecord = entry.getRecordNumber();
+    switch (iRecord) {
+    case 1000: m_strVersion = entry.getField(0); return true;
+    case 1001: m_strDatum = entry.getField(0); return true;
+    case 1002: m_strZeit = entry.getField(0); return true;
+    case 1003: entry.getField(0).get(m_iSymbolAnzahl); return true;
+    case 1004: convV5LanguageToQ7Language(entry.getField(0), m_Description); return true;
+    case 1013: entry.getField(0).get(m_iVnsFlg); return true;
+    default:
+        if (iRecord >= 1005 && iRecord <= 1012) {
+            setSymdat(1012 - iRecord, entry.getField(0));
+            return true;
+        }
+        return false;
+    }
+}
+
+void V5SymbolList::setSymdat(int iIndex, const EString& text)
+{
+    if (iIndex < 0 || iIndex > 7) {
+        zefAssertTrace(L"0", L"V5Symbol", 3753);
+        return;
+    }
+    m_Symdat[iIndex] = text;
+}
+
+const EString& V5SymbolList::getSymdat(int iIndex) const
+{
+    static const EString none;
+    return iIndex >= 0 && iIndex <= 7 ? m_Symdat[iIndex] : none;
+}
+
+bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
+{
+    if (isImported())
+        return true;
+    bool bResult = true;
+    // The index of the library written before must not reach this library's symbols.
+    s_sFctDefLibraryIndex = 0;
+    try {
+        DMTransactionHelper transaction(false);
+        const DbDatabaseId library = m_hSymbolLibrary.getDatabaseId();
+        const EString fctDefLibrary = EsProject::getStandardFctDefLibName();
+        EsSymbolLibrary::registerFctDefLibrary(library, fctDefLibrary);
+        short sIndex = 0;
+        if (DMSymbolLibrary::getFctDefLibraryIndex(library, fctDefLibrary, sIndex))
+            s_sFctDefLibraryIndex = sIndex;
+        m_hSymbolLibrary.setProperty(EPropDescr(15011, 0), m_Description);
+        m_hSymbolLibrary.setProperty(EPropDescr(15012, 0), m_strVersion);
+        transaction.commit();
+    } catch (EBaseException& exception) {
+        exception.fixMessage();
+        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        bResult = false;
+    }
+    markAsImported();
+    return bResult;
+}
+
+const DMFctDefTag& V5SymbolList::getSymbolsStandardFctDefTag(const EString& name, int number) const
+{
+    static const DMFctDefTag none;
+    return m_pStdMappingTable ? m_pStdMappingTable->getStandardFctDefTag(name, number) : none;
+}
+
+int V5SymbolList::getSymbolVariantsNewVariantNumber(const EString& name, int number, int oldVariant) const
+{
+    return m_pStdMappingTable ? m_pStdMappingTable->getNewVariantNumber(name, number, oldVariant) : -1;
+}
+
+bool V5SymbolList::getDoLockSymbol(const EString& name, int number) const
+{
+    return m_pStdMappingTable && m_pStdMappingTable->getDoLockSymbol(name, number);
+}

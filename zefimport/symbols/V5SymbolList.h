@@ -1,0 +1,77 @@
+#pragma once
+
+#include "frame/ZefBaseObject.h"
+
+#include <corekit/EMultiLangString.h>
+#include <projmodel/DMFctDefTag.h>
+#include <projmodel/SymbolLibraryHandle.h>
+
+#include <vector>
+
+class V5Symbol;
+class ZefSymbolStdMappingTable;
+
+// The header of an old symbol file (records 1000 to 1013) and the owner of its symbols once
+// each has been read to its end. It writes the library's header into the target library
+// before the first symbol.
+class V5SymbolList : public ZefBaseObject {
+public:
+    static V5SymbolList* createObject(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
+                                      bool bSpecialSymbolBib);
+    // Copies would share the symbols the list deletes: a list is not copied.
+    V5SymbolList(const V5SymbolList&) = delete;
+    V5SymbolList& operator=(const V5SymbolList&) = delete;
+    ~V5SymbolList() override;
+
+    EString getClassName() const override { return L"V5SymbolList"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    // Writes the header into the target library once: registers the host's standard
+    // function-definition library with it, takes that library's index for the symbols, and
+    // writes the description (15011) and the version (15012). A host exception is shown and
+    // answers false; the header counts as written in every case.
+    bool importSymbolBib(unsigned long ulDatabaseId);
+    // The index of the standard function-definition library in the library being written.
+    static short getFctDefLibraryIndex() { return s_sFctDefLibraryIndex; }
+
+    // Takes a symbol whose last record has been read; the list deletes it.
+    void appendSymbol(V5Symbol* pSymbol);
+    const std::vector<V5Symbol*>& getSymbols() const { return m_Symbols; }
+
+    int GetAnzahlSymbole() const { return m_iSymbolAnzahl; }
+    void setSymbolAnzahl(int i) { m_iSymbolAnzahl = i; }
+    void setVnsFlg(int i) { m_iVnsFlg = i; }
+    void setVersion(const EString& s) { m_strVersion = s; }
+    void setDatum(const EString& s) { m_strDatum = s; }
+    void setZeit(const EString& s) { m_strZeit = s; }
+    // Index 0 to 7; another index is an internal check and changes nothing.
+    void setSymdat(int iIndex, const EString& text);
+    const EString& getSymdat(int iIndex) const;
+    const EString& getVersion() const { return m_strVersion; }
+    const EMultiLangString& getDescription() const { return m_Description; }
+    const SymbolLibraryHandle& getHandle() const { return m_hSymbolLibrary; }
+    bool isSpecialSymbolBib() const { return m_bSpecialSymbolBib; }
+
+    // The standard function-definition table of the file's base file.
+    const DMFctDefTag& getSymbolsStandardFctDefTag(const EString& name, int number) const;
+    int getSymbolVariantsNewVariantNumber(const EString& name, int number, int oldVariant) const;
+    bool getDoLockSymbol(const EString& name, int number) const;
+
+private:
+    V5SymbolList(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
+                 bool bSpecialSymbolBib);
+
+    std::vector<V5Symbol*> m_Symbols;
+    EString m_strVersion;
+    EString m_strDatum;
+    EString m_strZeit;
+    int m_iSymbolAnzahl = 0;
+    EMultiLangString m_Description{1};
+    EString m_Symdat[8];
+    int m_iVnsFlg = 0;
+    bool m_bSpecialSymbolBib = false;
+    SymbolLibraryHandle m_hSymbolLibrary;
+    const ZefSymbolStdMappingTable* m_pStdMappingTable = nullptr;
+
+    static short s_sFctDefLibraryIndex;
+};

@@ -1,0 +1,239 @@
+#include "symbols/ZefSymbolImport.h"
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
+#include "symbols/V5Symbol.h"
+#include "symbols/V5SymbolList.h"
+#include "symbols/V5SymbolVariante.h"
+
+#include <appshell/AfCommandLineInterpreter.h>
+#include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySettings.h>
+#include <v5import/V5ImportRecords.h>
+
+ZefSymbolImport::ZefSymbolImport(const zefimportsymboldata& request, const EString& baseFile, bool bStandardLibrary)
+    : BaseParser(request.symbolFile), m_TargetFileName(request.targetLibrary), m_ulDatabaseId(DB_ID_NONE),
+      m_bStandardLibrary(bStandardLibrary), m_bReplaceLibrary(request.replaceLibrary),
+      m_bPlacementTypeTwo(request.symbolOption)
+{
+    setProgress(request.progress);
+    m_StdMappingTable.init(baseFile);
+    EPoint offset = request.connectionTextOffset;
+    if (!request.offsetFromRequest) {
+        double dValue = 0.0;
+        if (ZefSettings::s_ZefProjectParam.getValue(1225, dValue))
+            offset.setX(dValue);
+        if (ZefSettings::s_ZefProjectParam.getValue(1226, dValue))
+            offset.setY(dValue);
+    }
+    V5SymbolVariante::setAnschlTextPos(offset);
+}
+
+ZefSymbolImport::~ZefSymbolImport()
+{
+    dropOpenSymbol();
+    delete m_pSymbolList;
+}
+
+void ZefSymbolImport::dropOpenSymbol()
+{
+    if (m_pReceiver == m_V5Symbol)
+        m_pReceiver = m_pSymbolList;
+    delete m_V5Symbol;
+    m_V5Symbol = nullptr;
+}
+
+bool ZefSymbolImport::isSymbolWithoutConnectionPoints(SymbolHandle hSymbol)
+{
+    if (!hSymbol.isValid())
+        return true;
+    const SymbolVariantHandle hVariant = hSymbol.getVariant(0);
+    return !hVariant.isValid() || hVariant.getGraphTermDefCount() == 0;
+}
+
+// ---------------------------------------------------------------- passes
+
+bool ZefSymbolImport::checkFileHeader()
+{
+    EString line;
+    while (readLine(line)) {
+        ZefEntry entry(this, 0);
+        if (!parseEntry(line, entry) || entry.getRecordNumber() != 1000)
+            continue;
+        int iVersion = 0;
+        entry.getField(0).get(iVersion);
+        if (iVersion > 4000)
+            return false;
+        seekBack(static_cast<int>(line.length()) + 2, true);
+        return true;
+    }
+    return false;
+}
+
+bool ZefSymbolImport::analyse(ZefEntry& entry)
+{
+    const int iRecord = entry.getRecordNumber();
+    switch (iRecord) {
+    case 940:
+        if (!entry.getField(0).isEmpty())
+            setFieldSeparator(entry.getField(0)[0]);
+        return true;
+    case 1100:
+        m_iSymbolNumber = -1;
+        entry.getField(0).get(m_iSymbolNumber);
+        m_bSymbolIsFluid = false;
+        return true;
+    case 1101:
+        m_strSymbolName = entry.getField(0);
+        m_strSymbolName.trimRight();
+        return true;
+    case 1103:
+        entry.getField(0).get(m_iBauteilflag);
+        m_bSymbolIsFluid = V5Symbol::isFluidSymbol(m_iBauteilflag);
+        return true;
+    case 1105:
+        if (!m_bSymbolHasContent)
+            m_bVariantHasGraphics = m_bVariantHasProperties = false;
+        return true;
+    case 997032:
+    case 997039:
+    case 997041:
+        if (!m_bSymbolHasContent)
+            m_bVariantHasProperties = true;
+        return true;
+    case 1150:
+        if (!m_bSymbolHasContent)
+            m_bSymbolHasContent = m_bVariantHasGraphics || m_bVariantHasProperties;
+        return true;
+    case 1151:
+        if (m_bSymbolHasContent && m_bSymbolIsFluid)
+            m_bHasFluidSymbols = true;
+        m_strSymbolName.clear();
+        m_iSymbolNumber = -1;
+        m_iBauteilflag = -1;
+        m_bSymbolHasContent = false;
+        return true;
+    default:
+        // Drawing records (1110010 sets attributes only and draws nothing).
+        if (iRecord == 1110 || (iRecord >= 1110001 && iRecord <= 1110019 && iRecord != 1110010) ||
+            iRecord == 1110254) {
+            if (!m_bSymbolHasContent)
+                m_bVariantHasGraphics = true;
+        }
+        // Every other record: nothing to learn before the library exists.
+        return true;
+    }
+}
+
+bool ZefSymbolImport::process(ZefEntry& entry)
+{
+    switch (entry.getRecordNumber()) {
+    case 1000:
+        // A second header record goes to the list of the first.
+        if (!m_pSymbolList)
+            m_pSymbolList = V5SymbolList::createObject(m_hSymbolLibrary, &m_StdMappingTable, m_bStandardLibrary);
+        m_pReceiver = m_pSymbolList;
+        m_pReceiver->addEntry(entry);
+        return true;
+    case 1100: {
+        if (!m_pSymbolList)
+            return true; // a symbol before the header has no library to go to
+        if (!m_pSymbolList->isImported())
+            m_pSymbolList->importSymbolBib(m_ulDatabaseId);
+        ZEF_ASSERT(m_V5Symbol == NULL, L"ZefSymbolImport");
+        int iNumber = 0;
+        entry.getField(0).get(iNumber);
+        if (entry.getFieldCount() == 0 || iNumber < 0)
+            return true;
+        // A symbol that never reached its end is not the list's: it is dropped (what it
+        // wrote stays in the library).
+        dropOpenSymbol();
+        m_V5Symbol = V5Symbol::createObject(m_ulDatabaseId, m_pSymbolList, m_bPlacementTypeTwo, m_bHasFluidSymbols);
+        m_pReceiver = m_V5Symbol;
+        m_pReceiver->addEntry(entry);
+        return true;
+    }
+    case 1151:
+        if (!m_pReceiver || !m_V5Symbol)
+            return true;
+        if (!m_V5Symbol->isImported() && !m_V5Symbol->isNameSuggestingADummy() && m_V5Symbol->hasNonEmptyVariants())
+            m_V5Symbol->importSymbol(m_ulDatabaseId, m_pSymbolList->getHandle());
+        m_V5Symbol->dropVariants();
+        m_pSymbolList->appendSymbol(m_V5Symbol);
+        m_V5Symbol = nullptr;
+        m_pReceiver = nullptr;
+        return true;
+    default:
+        if (m_pReceiver)
+            m_pReceiver->addEntry(entry);
+        return true;
+    }
+}
+
+// ---------------------------------------------------------------- target library
+
+bool ZefSymbolImport::createSymbolLibrary(const EFileName& symbolFile)
+{
+    try {
+        const EString target = m_TargetFileName.getFullName();
+        if (m_bReplaceLibrary) {
+            if (EsSymbolLibrary::isOpen(target))
+                EsSymbolLibrary::close(EsSymbolLibrary::getId(target));
+            if (EFileName(EsSymbolLibrary::libraryFileName(target)).existFile())
+                EsSymbolLibrary::remove(target, true, false);
+        }
+        m_ulDatabaseId = EsSymbolLibrary::create(target, EsSymbolLibrarySettings());
+        m_hSymbolLibrary = DMSymbolLibrary::getSymbolLibrary(static_cast<DbDatabaseId>(m_ulDatabaseId));
+        if (!m_hSymbolLibrary.isValid())
+            return false;
+        DMTransactionHelper transaction(false);
+        m_hSymbolLibrary.setProperty(EPropDescr(15098, 0), symbolFile.getFileName(false));
+        m_hSymbolLibrary.setCreateInfo();
+        transaction.commit();
+        return true;
+    } catch (EBaseException& exception) {
+        exception.fixMessage();
+        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        return false;
+    }
+}
+
+bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pContext)
+{
+    bool bResult = processFile(100);
+    dropOpenSymbol();
+    delete m_pSymbolList;
+    m_pSymbolList = nullptr;
+    m_pReceiver = nullptr;
+    if (!bResult)
+        ZefErrorManager::getInstance()->setSeverityFlag(4);
+
+    computeGrid();
+    SymbolLibraryHandle hLibrary = DMSymbolLibrary::getSymbolLibrary(static_cast<DbDatabaseId>(m_ulDatabaseId));
+    if (hLibrary.isValid()) {
+        DMTransactionHelper transaction(false);
+        hLibrary.setProperty(EPropDescr(15014, 0), EString(L"BaseSymbolLibrary"));
+        transaction.commit();
+    }
+    if (bShowFctDefDialog)
+        AfCommandLineInterpreter::execute(L"XV5ZefEditSymbFctDefDlgShow", pContext);
+    deriveSymbols();
+    {
+        DMTransactionHelper transaction(false);
+        hLibrary.setChangeInfo();
+        transaction.commit();
+    }
+    // Saved and opened again: the caller registers or embeds the library under the new id.
+    if (!EsSymbolLibrary::close(static_cast<DbDatabaseId>(m_ulDatabaseId)))
+        bResult = false;
+    m_ulDatabaseId = EsSymbolLibrary::open(m_TargetFileName.getFullName(), 2, true);
+    m_hSymbolLibrary = DMSymbolLibrary::getSymbolLibrary(static_cast<DbDatabaseId>(m_ulDatabaseId));
+    if (m_ulDatabaseId == DB_ID_NONE)
+        bResult = false;
+    return bResult;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "frame/BaseParser.h"
+#include "symbols/ZefSymbolStdMappingTable.h"
+
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolLibraryHandle.h>
+#include <sysio/EFileName.h>
+
+class AfActionCallingContext;
+class V5Symbol;
+class V5SymbolList;
+class ZefBaseObject;
+struct zefimportsymboldata;
+
+// Reads one old symbol file (exchange record format, ".ASC") and writes its symbols into a
+// new host symbol library: an analyse pass that only looks, the target library created
+// between the passes, and a finishing sequence that runs the process pass, chooses the
+// library's grid, derives further symbols from the ones read, and closes and opens the
+// library again for the caller to register or embed.
+class ZefSymbolImport : public BaseParser {
+public:
+    // Reads the request's symbol file into the request's target library. The base file names
+    // the standard function-definition table; bStandardLibrary says that the target is the
+    // host's standard symbol library. Sets the connection-text offset of every variant.
+    ZefSymbolImport(const zefimportsymboldata& request, const EString& baseFile, bool bStandardLibrary);
+    ~ZefSymbolImport() override;
+
+    EString getClassName() const override { return L"ZefSymbolImport"; }
+
+    // The file is accepted when a record 1000 of version 4000 or below comes before its end.
+    bool checkFileHeader() override;
+
+    // Creates the target library (with replace: first closes an open library of that name
+    // and removes its file) and stores the old file's name (15098) and create information in
+    // it. False when it was not created; a host exception is shown.
+    bool createSymbolLibrary(const EFileName& symbolFile);
+    // The process pass and the finishing sequence; every step runs, and the answer is the
+    // process pass's (false, with severity 4, for a file that cannot be read to its end or a
+    // cancelled pass) and false when the library could not be saved and opened again.
+    bool finish(bool bShowFctDefDialog, AfActionCallingContext* pContext);
+    // The target library's database id: -2 before it is created, after finish the id of the
+    // library opened again.
+    unsigned long getDatabaseId() const { return m_ulDatabaseId; }
+
+    // True when the symbol is not valid, has no variant 0, or its variant 0 has no graphical
+    // terminal definition.
+    static bool isSymbolWithoutConnectionPoints(SymbolHandle hSymbol);
+
+    // The library-wide passes of finish: the library's grid (5, 4, 2.5 or 2 mm, written as
+    // property 15013) from the distances of the terminals, and the symbols derived by joining
+    // contact, connection and wire symbols of the library.
+    double computeGrid();
+    void deriveSymbols();
+
+protected:
+    bool analyse(ZefEntry& entry) override;
+    bool process(ZefEntry& entry) override;
+
+private:
+    // Deletes the symbol being read when it never reached its end (it is not the list's).
+    void dropOpenSymbol();
+
+    EFileName m_TargetFileName;
+    unsigned long m_ulDatabaseId;
+    SymbolLibraryHandle m_hSymbolLibrary;
+    bool m_bStandardLibrary;
+    bool m_bReplaceLibrary;
+    bool m_bPlacementTypeTwo;
+    V5SymbolList* m_pSymbolList = nullptr;
+    V5Symbol* m_V5Symbol = nullptr;
+    ZefBaseObject* m_pReceiver = nullptr;
+    // Analyse pass.
+    EString m_strSymbolName;
+    int m_iSymbolNumber = -1;
+    int m_iBauteilflag = -1;
+    bool m_bSymbolHasContent = false;
+    bool m_bVariantHasGraphics = false;
+    bool m_bVariantHasProperties = false;
+    bool m_bSymbolIsFluid = false;
+    bool m_bHasFluidSymbols = false;
+    ZefSymbolStdMappingTable m_StdMappingTable;
+};

@@ -1,0 +1,340 @@
+// The library-wide passes of a symbol-file import: the grid of the library and the symbols
+// derived by joining symbols of the library.
+
+#include "symbols/ZefSymbolImport.h"
+
+#include "frame/ZefTrace.h"
+#include "symbols/V5DerivedSymbolTable.h"
+#include "symbols/V5Symbol.h"
+
+#include <corekit/ERectangle.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMSymbolQuery.h>
+
+#include <climits>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- grid
+
+// The candidate grids in the order of preference and the factors that divide by them.
+const double kGrids[] = {5.0, 4.0, 2.5, 2.0};
+const double kFactors[] = {0.2, 0.25, 0.4, 0.5};
+
+// A terminal definition's position moved back by the adjustment of its direction.
+EPoint terminalPoint(const DMGraphTermDef& def)
+{
+    EPoint p = def.getTerminalPos();
+    switch (def.getDirection()) {
+    case 2: p += EPoint(-2.0, 0.0); break;
+    case 8: p += EPoint(2.0, 0.0); break;
+    case 1: p += EPoint(0.0, -4.0); break;
+    default: break;
+    }
+    return p;
+}
+
+// A distance that is not a whole number of grid steps.
+bool offGrid(double dDistance, double dFactor)
+{
+    const double v = std::fabs(dDistance) * dFactor;
+    const double f = v - std::trunc(v);
+    return f > 0.0 && f < 1.0;
+}
+
+// ---------------------------------------------------------------- derived symbols
+
+std::vector<EPoint> offsetTable(int iTable)
+{
+    std::vector<EPoint> offsets(17);
+    for (std::size_t i = 0; i < g_v5DerivedOffsetTableSize; ++i) {
+        const V5DerivedOffsetRow& row = g_v5DerivedOffsetTable[i];
+        if (row.table == iTable)
+            offsets[static_cast<std::size_t>(row.variant)] = EPoint(row.x, row.y);
+    }
+    return offsets;
+}
+
+// A derived symbol's number: false (with a trace) when it does not fit the 16 bits of a
+// symbol number.
+bool fitsSymbolNumber(long long llNumber)
+{
+    return ZEF_ASSERT(llNumber >= 0 && llNumber <= SHRT_MAX, L"ZefSymbolImport");
+}
+
+class Library {
+public:
+    explicit Library(DbDatabaseId db) : m_db(db) {}
+
+    // Whether the library holds a symbol of that number (a number beyond 16 bits: none).
+    bool exists(long long llNumber) const
+    {
+        if (llNumber < SHRT_MIN || llNumber > SHRT_MAX)
+            return false;
+        DMSymbolQuery query(m_db, 0);
+        return query.getSymbol(static_cast<std::int16_t>(llNumber)) == 0;
+    }
+    SymbolHandle first(const EString& name) const
+    {
+        DMSymbolQuery query(m_db, 0);
+        query.getSymbol(name);
+        return query.first();
+    }
+    std::vector<SymbolHandle> withTag(const DMFctDefTag& tag) const
+    {
+        DMSymbolQuery query(m_db, 0);
+        query.getSymbols(tag, 0);
+        return query.getResults();
+    }
+    std::vector<SymbolHandle> selection(std::int16_t sSelection) const
+    {
+        DMSymbolQuery query(m_db, 0);
+        query.getSymbols(sSelection, 0);
+        return query.getResults();
+    }
+    DbDatabaseId id() const { return m_db; }
+
+private:
+    DbDatabaseId m_db;
+};
+
+// A copy of a symbol numbered and named anew with a changed tag, whose variants are the base
+// variants joined with the other variants.
+void deriveSymbol(const Library& library, const SymbolHandle& hBase, long long llNumber, const EString& name,
+                  const DMFctDefTag& tag, const std::vector<SymbolVariantHandle>& baseVariants,
+                  const std::vector<SymbolVariantHandle>& otherVariants, const std::vector<EPoint>& offsets)
+{
+    if (!fitsSymbolNumber(llNumber))
+        return;
+    SymbolHandle hCopy = hBase.copyObject2Db(library.id(), false, false);
+    if (!hCopy.isValid())
+        return;
+    hCopy.setId(static_cast<short>(llNumber));
+    hCopy.setName(name);
+    hCopy.setFctDefTag(tag);
+    V5Symbol::addVariants2Symbol(hCopy, baseVariants, otherVariants, offsets);
+}
+
+// The first variant in the host's list and its terminal definitions.
+SymbolVariantHandle firstVariant(const std::vector<SymbolVariantHandle>& variants)
+{
+    return variants.empty() ? SymbolVariantHandle() : variants.front();
+}
+
+SymbolVariantHandle firstValidVariant(const std::vector<SymbolVariantHandle>& variants)
+{
+    for (const SymbolVariantHandle& v : variants)
+        if (v.isValid())
+            return v;
+    return SymbolVariantHandle();
+}
+
+} // namespace
+
+double ZefSymbolImport::computeGrid()
+{
+    const DbDatabaseId db = static_cast<DbDatabaseId>(m_ulDatabaseId);
+    bool abPossible[] = {true, true, true, true};
+    {
+        DMTransactionHelper transaction(true);
+        DMSymbolQuery query(db, 0);
+        query.getSymbols();
+        for (const SymbolHandle& hSymbol : query) {
+            for (const SymbolVariantHandle& hVariant : hSymbol.getVariants(true)) {
+                if (!hVariant.isValid() || hVariant.getVariantIdx() >= 16)
+                    continue;
+                std::vector<EPoint> points;
+                for (const DMGraphTermDef& def : hVariant.getGraphTermDefs())
+                    points.push_back(terminalPoint(def));
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    for (std::size_t j = i + 1; j < points.size(); ++j) {
+                        const EPoint d = points[j] - points[i];
+                        for (int g = 0; g < 3; ++g)
+                            if (abPossible[g] && (offGrid(d.getX(), kFactors[g]) || offGrid(d.getY(), kFactors[g])))
+                                abPossible[g] = false;
+                    }
+                    // Only the fallback is left: nothing more to learn.
+                    if (!abPossible[0] && !abPossible[1] && !abPossible[2])
+                        break;
+                }
+            }
+        }
+        transaction.commit();
+    }
+    const double dGrid = abPossible[0] ? kGrids[0] : abPossible[1] ? kGrids[1] : abPossible[2] ? kGrids[2] : kGrids[3];
+    SymbolLibraryHandle hLibrary = DMSymbolLibrary::getSymbolLibrary(db);
+    DMTransactionHelper transaction(false);
+    hLibrary.setProperty(EPropDescr(15013, 0), dGrid);
+    transaction.commit();
+    return dGrid;
+}
+
+void ZefSymbolImport::deriveSymbols()
+{
+    const Library library(static_cast<DbDatabaseId>(m_ulDatabaseId));
+    // The tables are made for each library: the change of step 2 stays with this library.
+    const std::vector<EPoint> first = offsetTable(1);
+    std::vector<EPoint> second = offsetTable(2);
+    const std::vector<EPoint> third = offsetTable(3);
+    std::set<int> excluded;
+    auto skipped = [&](const SymbolHandle& hSymbol) {
+        const int iNumber = hSymbol.getId();
+        return iNumber > 512 || excluded.count(iNumber) != 0;
+    };
+    auto categoryTag = [](DMFctDefTag tag, std::int16_t sCategory) {
+        tag.setCategory(sCategory);
+        if (tag.getID() == 999)
+            tag.setID(1);
+        return tag;
+    };
+
+    // 1. Contact-and-connection symbols.
+    for (const wchar_t* name : {L"OWU", L"SWU"}) {
+        const SymbolHandle hSymbol = library.first(name);
+        if (hSymbol.isValid())
+            excluded.insert(hSymbol.getId());
+    }
+    {
+        DMTransactionHelper transaction(true);
+        long long k = 0;
+        for (const SymbolHandle& hX : library.withTag(DMFctDefTag(5, 90, 4))) {
+            if (skipped(hX))
+                continue;
+            ++k;
+            const EString xName = hX.getName();
+            const std::vector<SymbolVariantHandle> xVariants = hX.getVariants(true);
+            for (const SymbolHandle& hY : library.selection(202)) {
+                if (skipped(hY))
+                    continue;
+                DMTransactionHelper symbolTransaction(false);
+                const std::vector<SymbolVariantHandle> yVariants = hY.getVariants(true);
+                const SymbolVariantHandle hFirst = firstValidVariant(yVariants);
+                const long long n = hY.getId();
+                if (!hFirst.isValid() || hFirst.getGraphTermDefCount() != 2 || library.exists(k * 100 + 2000 + n))
+                    continue;
+                const DMFctDefTag tag = categoryTag(hY.getFctDefTag(), 203);
+                if (hX.getId() == 15 && !library.exists(k * 100 + 1000 + n))
+                    deriveSymbol(library, hY, n + 1000, hY.getName() + L"_1_" + xName, tag, yVariants, xVariants,
+                                 first);
+                deriveSymbol(library, hY, (k + 2) * 1000 + n, hY.getName() + L"_2_" + xName, tag, yVariants,
+                             xVariants, second);
+                symbolTransaction.commit();
+            }
+        }
+        transaction.commit();
+    }
+
+    // 2. and 3. Second and third connection symbols.
+    second[16] = EPoint(0.0, 5.6);
+    std::vector<SymbolHandle> ySymbols;
+    {
+        DMTransactionHelper transaction(true);
+        excluded.clear();
+        for (const DMFctDefTag& tag : {DMFctDefTag(6, 2, 1), DMFctDefTag(6, 1, 1)})
+            for (const SymbolHandle& hSymbol : library.withTag(tag))
+                excluded.insert(hSymbol.getId());
+        ySymbols = library.selection(200);
+        transaction.commit();
+    }
+    struct ConnectionStep {
+        DMFctDefTag xTag;
+        int numberOffset;
+        std::int16_t groupOffset;
+        bool boxAtEight;
+    };
+    for (const ConnectionStep& step : {ConnectionStep{DMFctDefTag(6, 1, 1), 1000, 1, false},
+                                       ConnectionStep{DMFctDefTag(6, 2, 1), 2000, 2, true}}) {
+        for (const SymbolHandle& hX : library.withTag(step.xTag)) {
+            if (skipped(hX))
+                continue;
+            EString xName;
+            std::vector<SymbolVariantHandle> xVariants;
+            {
+                DMTransactionHelper transaction(true);
+                xName = hX.getName();
+                xVariants = hX.getVariants(true);
+                transaction.commit();
+            }
+            for (const SymbolHandle& hY : ySymbols) {
+                if (skipped(hY))
+                    continue;
+                DMTransactionHelper transaction(false);
+                const std::vector<SymbolVariantHandle> yVariants = hY.getVariants(true);
+                const SymbolVariantHandle hFirst = firstVariant(yVariants);
+                const long long n = hY.getId();
+                if (!hFirst.isValid() || hFirst.getGraphTermDefCount() != 2 || library.exists(n + step.numberOffset))
+                    continue;
+                if (step.boxAtEight) {
+                    ERectangle box;
+                    if (!hFirst.getBoundingBox(box) || !box.contains(EPoint(8.0, 0.0)))
+                        continue;
+                }
+                DMFctDefTag tag = hY.getFctDefTag();
+                tag.setGroup(static_cast<std::int16_t>(tag.getGroup() + step.groupOffset));
+                deriveSymbol(library, hY, n + step.numberOffset, hY.getName() + L"_2_" + xName, tag, yVariants,
+                             xVariants, second);
+                transaction.commit();
+            }
+        }
+    }
+
+    // 4. Wire-connection symbols.
+    std::vector<SymbolHandle> zSymbols;
+    {
+        DMTransactionHelper transaction(true);
+        zSymbols = library.withTag(DMFctDefTag(5, 90, 2));
+        transaction.commit();
+    }
+    long long c = 0;
+    for (const SymbolHandle& hZ : zSymbols) {
+        if (hZ.getId() > 512)
+            continue;
+        const EString zName = hZ.getName();
+        const std::vector<SymbolVariantHandle> zVariants = hZ.getVariants(true);
+        for (const wchar_t* base : {L"W", L"WL"}) {
+            const bool bW = EString(base) == L"W";
+            SymbolHandle hB;
+            {
+                DMTransactionHelper transaction(true);
+                const SymbolHandle hSource = library.first(base);
+                std::vector<SymbolVariantHandle> variants = hSource.getVariants(true);
+                // The "W" symbol's variants 0 and 4, and 2 and 6, change places; without
+                // seven variants there is nothing to join.
+                const bool bUsable = hSource.isValid() && hSource.getId() == (bW ? 15 : 252) && (!bW || variants.size() > 6);
+                if (bUsable) {
+                    if (bW) {
+                        std::swap(variants[0], variants[4]);
+                        std::swap(variants[2], variants[6]);
+                    }
+                    hB = hSource.copyObject2Db(library.id(), true, false);
+                    hB.setName(hSource.getName() + L"_1_" + zName);
+                    if (!bW) {
+                        hB.setId(0);
+                        hB.setFctDefTag(DMFctDefTag(203, 1, 1));
+                    }
+                    V5Symbol::addVariants2Symbol(hB, variants, zVariants, first);
+                }
+                transaction.commit();
+            }
+            if (!hB.isValid())
+                continue;
+            {
+                DMTransactionHelper transaction(false);
+                for (std::size_t i = 0; i < g_v5WireConnectionTableSize; ++i) {
+                    const V5WireConnectionRow& row = g_v5WireConnectionTable[i];
+                    if (EString(row.base) != base || !fitsSymbolNumber(c + row.numberOffset))
+                        continue;
+                    V5Symbol::createMergedSymbol(library.id(), false, hB, row.otherName, row.otherNumber, row.suffix,
+                                                 static_cast<std::int16_t>(c + row.numberOffset),
+                                                 DMFctDefTag(203, 1, row.tagId), row.offsetTable == 2 ? second : third);
+                }
+                transaction.commit();
+            }
+            hB.destroy();
+        }
+        c += 10;
+    }
+}
