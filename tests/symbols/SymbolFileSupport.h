@@ -127,6 +127,13 @@ inline std::vector<std::string> definitions(const nlohmann::json& variant) {
 
 inline std::string text(const EString& s) { return s.toUtf8(); }
 
+inline std::string readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
 class SymbolFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -155,9 +162,11 @@ protected:
         fs::remove_all(m_dir);
     }
 
-    // The request for a symbol file of the test folder into the library "LIB" beside it.
+    // The request for a symbol file of the test folder into the library "LIB" beside it; a
+    // library of an earlier import of the test is replaced.
     zefimportsymboldata request(const std::string& fileName) const {
         zefimportsymboldata r;
+        r.replaceLibrary = true;
         r.offsetFromRequest = true;
         r.connectionTextOffset = EPoint(2.5, 1.25);
         r.symbolFile = EFileName(ELocalPath::toModulePath((m_dir / fileName).string()));
@@ -194,5 +203,29 @@ protected:
     IV5ZefImport* m_import = nullptr;
     fs::path m_dir;
 };
+
+} // namespace symfile
+
+namespace symfile {
+
+// Pieces of old symbol files, CR LF after every record.
+inline std::string rec(const std::string& text) { return text + "\r\n"; }
+inline std::string header(int version = 4000) { return rec("1000 " + std::to_string(version)); }
+inline std::string terminal(int x, int y, int right, int up, int left, int down) {
+    return rec("1111 " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(right) + "," +
+               std::to_string(up) + "," + std::to_string(left) + "," + std::to_string(down) + ",0,0,0,0");
+}
+inline std::string line(int x1, int y1, int x2, int y2) {
+    return rec("1110 1," + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
+               std::to_string(y2));
+}
+inline std::string variant(int number, const std::string& body) {
+    return rec("1105 " + std::to_string(number)) + body + rec("1150");
+}
+// A symbol: number, name, component flag, further records (a tag 997038 …) and variants.
+inline std::string symbol(int number, const std::string& name, int flag, const std::string& body) {
+    return rec("1100 " + std::to_string(number)) + rec("1101 " + name) + rec("1103 " + std::to_string(flag)) + body +
+           rec("1151");
+}
 
 } // namespace symfile

@@ -145,7 +145,8 @@ bool ZefSymbolImport::process(ZefEntry& entry)
             return true; // a symbol before the header has no library to go to
         if (!m_pSymbolList->isImported())
             m_pSymbolList->importSymbolBib(m_ulDatabaseId);
-        ZEF_ASSERT(m_V5Symbol == NULL, L"ZefSymbolImport");
+        if (m_V5Symbol)
+            zefAssertTrace(L"m_V5Symbol==NULL", L"ZefSymbolImport", 273);
         int iNumber = 0;
         entry.getField(0).get(iNumber);
         if (entry.getFieldCount() == 0 || iNumber < 0)

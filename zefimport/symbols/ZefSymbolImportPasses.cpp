@@ -248,7 +248,9 @@ void ZefSymbolImport::deriveSymbols()
     for (const ConnectionStep& step : {ConnectionStep{DMFctDefTag(6, 1, 1), 1000, 1, false},
                                        ConnectionStep{DMFctDefTag(6, 2, 1), 2000, 2, true}}) {
         for (const SymbolHandle& hX : library.withTag(step.xTag)) {
-            if (skipped(hX))
+            // The exclusion set holds the numbers of the X symbols themselves: it keeps them
+            // from being taken as Y, not from being X.
+            if (hX.getId() > 512)
                 continue;
             EString xName;
             std::vector<SymbolVariantHandle> xVariants;

@@ -36,8 +36,9 @@ public:
     // The function-definition tag ("fctDefTag", written "a.b.c"); the empty tag when none.
     bool setFctDefTag(const DMFctDefTag& tag);
     DMFctDefTag getFctDefTag() const;
-    // Records when the symbol was made ("createInfo": the host clock).
+    // Records when the symbol was made ("createInfo": the host clock); "" when not recorded.
     bool setCreateInfo();
+    EString getCreateInfo() const { return getFieldText("createInfo"); }
 
     // The variants, by variant index ascending (the flag is the host's and not used).
     std::vector<SymbolVariantHandle> getVariants(bool bFlag = true) const;
@@ -46,10 +47,11 @@ public:
     // Makes a variant one of the symbol's.
     bool insertVariant(const SymbolVariantHandle& hVariant);
 
-    // A copy of the symbol with its properties and fields, without its variants, in a
-    // database, owned by that database's library object; transient copies are not written to
-    // the database file and not found by symbol queries. Invalid when the symbol is invalid or
-    // the copy cannot be made.
+    // A copy of the symbol with its properties and fields, without its variants and without
+    // the original's create information (the copy is a new symbol nobody has recorded the
+    // making of), in a database, owned by that database's library object; transient copies
+    // are not written to the database file and not found by symbol queries. Invalid when the
+    // symbol is invalid or the copy cannot be made.
     SymbolHandle copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const;
 };
 

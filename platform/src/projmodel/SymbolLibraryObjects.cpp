@@ -131,7 +131,9 @@ SymbolHandle SymbolHandle::copyObject2Db(unsigned long ulDatabaseId, bool bTrans
         return SymbolHandle();
     const DbDatabaseId db = static_cast<DbDatabaseId>(ulDatabaseId);
     const SymbolLibraryHandle library = DMSymbolLibrary::getSymbolLibrary(db);
-    return SymbolHandle(q7CopyObject(getDbObjectId(), db, library.isValid() ? library.getObjectId() : 0, bTransient), 0);
+    SymbolHandle copy(q7CopyObject(getDbObjectId(), db, library.isValid() ? library.getObjectId() : 0, bTransient), 0);
+    copy.removeField("createInfo");
+    return copy;
 }
 
 // ---------------------------------------------------------------- variants

@@ -1,0 +1,265 @@
+// End-to-end speed of the symbol-file import: generates old symbol files of a given number of
+// symbols (500, 2,000 and 8,000 by default), each with 4 variants (the symbol and its three
+// quarter turns) of 8 terminals, imports each through q7host in a child process (library file
+// included) and prints wall time, the child's CPU time, symbols per second, the child's peak
+// memory and the library file's size.
+//
+//   bench_SymbolFileBench [--runs K] [--dir DIR] [--keep] [SYMBOLS ...]
+//
+// --runs K   imports every file K times and reports the run with the middle wall time
+// --dir DIR  where the temporary folders are made (default: $TMPDIR or /tmp)
+// --keep     leaves the generated files and the libraries behind
+//
+// A symbol has a tag of its own, a rectangle for its body, a line, the places of its device
+// tag (records 1106, 1107) and 8 terminals: 4 pointing up along its top, 4 pointing down along
+// its bottom. Variants 1 to 3 are the quarter turns of variant 0, drawn so that their terminals
+// match variant 0 turned, as the old generation drew them. Every variant gets its connection-
+// point texts and property texts, so the library holds about 40 objects per variant.
+//
+// This is a benchmark, not a test: it is built with the other benchmarks and never run by
+// ctest or CI.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef ZEF_Q7HOST
+#error "ZEF_Q7HOST (path of q7host) must be defined"
+#endif
+#ifndef ZEF_MODULE
+#error "ZEF_MODULE (path of libzefimport.so) must be defined"
+#endif
+
+namespace {
+
+struct Terminal {
+    int x, y;
+    char direction; // 'u', 'r', 'd', 'l'
+};
+
+std::string num(long long v) { return std::to_string(v); }
+
+// The end of a terminal's stub in old units (y down): up 160 units, left and right 80.
+void stubOffset(char direction, int& dx, int& dy) {
+    dx = direction == 'r' ? 80 : direction == 'l' ? -80 : 0;
+    dy = direction == 'u' ? -160 : 0;
+}
+
+char turnDirection(char direction, int quarters) {
+    static const char kOrder[] = {'r', 'u', 'l', 'd'}; // counter-clockwise on the page
+    int i = 0;
+    while (kOrder[i] != direction) ++i;
+    return kOrder[(i + quarters) % 4];
+}
+
+// Variant 0 turned by quarter turns on the page: the stub ends turn, the terminals point the
+// turned way and sit their own stub back from the turned end.
+std::vector<Terminal> turned(const std::vector<Terminal>& base, int quarters) {
+    std::vector<Terminal> out;
+    for (const Terminal& t : base) {
+        int dx = 0, dy = 0;
+        stubOffset(t.direction, dx, dy);
+        int x = t.x + dx, y = t.y + dy;
+        for (int q = 0; q < quarters; ++q) {
+            const int x0 = x;
+            x = y, y = -x0;
+        }
+        const char direction = turnDirection(t.direction, quarters);
+        stubOffset(direction, dx, dy);
+        out.push_back({x - dx, y - dy, direction});
+    }
+    return out;
+}
+
+void record(std::string& out, const std::string& text) {
+    out += text;
+    out += "\r\n";
+}
+
+void writeSymbol(std::string& out, int number) {
+    record(out, "1100 " + num(number));
+    record(out, "1101 S" + num(number));
+    record(out, "1102 Symbol " + num(number));
+    record(out, "1103 20");
+    record(out, "997038 101,1,1");
+    std::vector<Terminal> base;
+    for (int i = 0; i < 4; ++i) {
+        base.push_back({-300 + i * 200, -200, 'u'});
+        base.push_back({-300 + i * 200, 200, 'd'});
+    }
+    for (int v = 0; v < 4; ++v) {
+        record(out, "1105 " + num(v));
+        record(out, "1106 0,-400,0,0");
+        record(out, "1107 0,-500,0,1");
+        record(out, "1109 0,400");
+        record(out, "1110 2,-400,-200,400,200");
+        record(out, "1110 1,-400,0,400,0");
+        for (const Terminal& t : turned(base, v)) {
+            const int right = t.direction == 'r', up = t.direction == 'u', left = t.direction == 'l',
+                      down = t.direction == 'd';
+            record(out, "1111 " + num(t.x) + "," + num(t.y) + "," + num(right) + "," + num(up) + "," + num(left) +
+                            "," + num(down) + ",0,0,0,0");
+        }
+        record(out, "1150");
+    }
+    record(out, "1151");
+}
+
+bool generateFile(const std::string& path, int symbols) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    std::string text;
+    record(text, "1000 4000");
+    record(text, "1003 " + num(symbols));
+    record(text, "1004 Benchmark library");
+    for (int s = 1; s <= symbols; ++s) {
+        writeSymbol(text, s);
+        if (text.size() > (1u << 20)) {
+            out << text;
+            text.clear();
+        }
+    }
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+struct RunResult {
+    bool ok = false;
+    int exitStatus = -1;
+    double seconds = 0;
+    double cpuSeconds = 0;
+    long peakKb = 0;
+    long long libraryBytes = 0;
+};
+
+RunResult importFile(const std::string& source, const std::string& target, const std::string& logBase) {
+    RunResult r;
+    std::remove(target.c_str());
+    const std::string outLog = logBase + ".out", errLog = logBase + ".err";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+        const int fdOut = open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fdErr = open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fdOut < 0 || fdErr < 0) _exit(127);
+        dup2(fdOut, 1);
+        dup2(fdErr, 2);
+        execl(ZEF_Q7HOST, ZEF_Q7HOST, "--module", ZEF_MODULE, "import-symbol-file", source.c_str(), "--target",
+              target.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return r;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.peakKb = usage.ru_maxrss;
+    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0) r.libraryBytes = st.st_size;
+    r.ok = r.exitStatus == 0 && r.libraryBytes > 0;
+    return r;
+}
+
+void removeTree(const std::string& dir) {
+    const std::string command = "rm -rf -- '" + dir + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: bench_SymbolFileBench [--runs K] [--dir DIR] [--keep] [SYMBOLS ...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int runs = 1;
+    bool keep = false;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = tmp && *tmp ? tmp : "/tmp";
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) {
+            runs = std::atoi(argv[++i]);
+            if (runs < 1) return usage();
+        } else if (a == "--dir" && i + 1 < argc) {
+            base = argv[++i];
+        } else if (a == "--keep") {
+            keep = true;
+        } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos && std::atoi(a.c_str()) > 0) {
+            counts.push_back(std::atoi(a.c_str()));
+        } else {
+            return usage();
+        }
+    }
+    if (counts.empty()) counts = {500, 2000, 8000};
+
+    std::string templ = base + "/zef-symbolbench-XXXXXX";
+    std::vector<char> buffer(templ.begin(), templ.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) {
+        std::fprintf(stderr, "cannot make a temporary folder under %s: %s\n", base.c_str(), std::strerror(errno));
+        return 1;
+    }
+    const std::string work = buffer.data();
+    std::printf("q7host: %s\nfolder: %s\n4 variants of 8 terminals per symbol, %d run(s) per size (middle wall time "
+                "shown)\n\n",
+                ZEF_Q7HOST, work.c_str(), runs);
+    std::printf("%8s %8s %8s %8s %10s %8s %8s %8s\n", "symbols", "file MB", "seconds", "cpu s", "symbols/s",
+                "us/sym", "peak MB", "lib MB");
+
+    int failures = 0;
+    for (int symbols : counts) {
+        const std::string source = work + "/S" + std::to_string(symbols) + ".ASC";
+        if (!generateFile(source, symbols)) {
+            std::fprintf(stderr, "cannot write %s\n", source.c_str());
+            ++failures;
+            continue;
+        }
+        struct stat st {};
+        stat(source.c_str(), &st);
+        const std::string target = work + "/L" + std::to_string(symbols) + ".q7s";
+        std::vector<RunResult> results;
+        for (int k = 0; k < runs; ++k)
+            results.push_back(importFile(source, target, work + "/q7host" + std::to_string(symbols)));
+        std::sort(results.begin(), results.end(),
+                  [](const RunResult& a, const RunResult& b) { return a.seconds < b.seconds; });
+        const RunResult& r = results[results.size() / 2];
+        std::printf("%8d %8.1f %8.2f %8.2f %10.0f %8.1f %8.1f %8.1f\n", symbols, static_cast<double>(st.st_size) / 1e6,
+                    r.seconds, r.cpuSeconds, symbols / r.seconds, r.seconds * 1e6 / symbols,
+                    static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.libraryBytes) / 1e6);
+        std::fflush(stdout);
+        for (const RunResult& each : results) {
+            if (!each.ok) {
+                std::fprintf(stderr, "  %d symbols: q7host ended with status %d (see %s/q7host%d.err)\n", symbols,
+                             each.exitStatus, work.c_str(), symbols);
+                ++failures;
+                keep = true;
+                break;
+            }
+        }
+    }
+    if (keep)
+        std::printf("\nfiles kept in %s\n", work.c_str());
+    else
+        removeTree(work);
+    return failures == 0 ? 0 : 1;
+}

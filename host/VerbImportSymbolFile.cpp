@@ -1,0 +1,146 @@
+// q7host verb import-symbol-file: turns an old symbol file (".ASC") into a new symbol library
+// (written as a database file) and prints what the library holds: its symbols, variants,
+// terminal definitions and derived symbols, and the entries of its own error list.
+
+#include "HostContext.h"
+#include "HostVerb.h"
+
+#include <corekit/EHostLog.h>
+#include <corekit/EString.h>
+#include <projmodel/DMSymbolErrorMessage.h>
+#include <projmodel/DMSymbolQuery.h>
+#include <projmodel/SymbolLibraryHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <sysio/EFileName.h>
+#include <sysio/ELocalPath.h>
+#include <v5import/IV5ZefImport.h>
+#include <v5import/V5ImportRecords.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string source;
+    std::string target;
+    std::string baseLibrary;
+    std::string offset;
+    bool replace = false;
+    bool placementTypeTwo = false;
+    bool fctDefDialog = false;
+} s_options;
+
+// "X,Y" in millimetres.
+bool parseOffset(const std::string& text, EPoint& point)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    double x = 0.0, y = 0.0;
+    if (!EString::fromUtf8(text.substr(0, comma)).get(x) || !EString::fromUtf8(text.substr(comma + 1)).get(y))
+        return false;
+    point = EPoint(x, y);
+    return true;
+}
+
+void printSummary(DbDatabaseId db)
+{
+    int symbols = 0, derived = 0, variants = 0, definitions = 0;
+    DMSymbolQuery query(db, 0);
+    query.getSymbols();
+    for (const SymbolHandle& symbol : query) {
+        ++symbols;
+        // Symbols made from the file record their making; the ones joined from others do not.
+        if (symbol.getCreateInfo().isEmpty())
+            ++derived;
+        for (const SymbolVariantHandle& variant : symbol.getVariants(true)) {
+            ++variants;
+            definitions += variant.getGraphTermDefCount();
+        }
+    }
+    const std::vector<DMSymbolErrorMessage> errors = DMSymbolLibrary::getSymbolLibrary(db).getErrorMessages();
+    for (const DMSymbolErrorMessage& e : errors)
+        std::printf("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
+                    e.getSymbolName().toUtf8().c_str(), e.getVariant(), e.getText().toUtf8().c_str());
+    std::map<int, int> severities;
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+        ++severities[entry.severity];
+    std::printf("summary: %d symbols, %d variants, %d terminal definitions, %d derived symbols, %d library errors\n",
+                symbols, variants, definitions, derived, static_cast<int>(errors.size()));
+    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages\n", severities[5], severities[4],
+                severities[2], severities[1]);
+}
+
+int run(HostContext& host)
+{
+    const EString target = EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target));
+    const std::string targetPath = ELocalPath::resolve(target);
+    std::error_code error;
+    const bool existed = std::filesystem::exists(targetPath, error);
+    // An existing library is replaced only when the user asked for it, before anything is read.
+    if (existed && !s_options.replace) {
+        std::fprintf(stderr, "q7host: import-symbol-file: the target %s exists; --replace replaces it\n",
+                     targetPath.c_str());
+        return 1;
+    }
+
+    zefimportsymboldata request;
+    request.symbolFile = EFileName(HostContext::modulePathOf(s_options.source));
+    request.displayFile = request.symbolFile;
+    request.targetLibrary = EFileName(target);
+    request.baseLibraryName = EString::fromUtf8(s_options.baseLibrary);
+    request.connectionTextOffset = EPoint(2.3, 1.3);
+    if (!s_options.offset.empty()) {
+        if (!parseOffset(s_options.offset, request.connectionTextOffset)) {
+            std::fprintf(stderr, "q7host: import-symbol-file: --offset needs X,Y in millimetres, not %s\n",
+                         s_options.offset.c_str());
+            return 1;
+        }
+        request.offsetFromRequest = true;
+    }
+    request.replaceLibrary = s_options.replace;
+    request.symbolOption = s_options.placementTypeTwo;
+    request.progress = host.progress();
+    request.showFctDefDialog = s_options.fctDefDialog;
+
+    const bool ok = host.import()->importSymbolFile(request);
+
+    const DbDatabaseId db = EsSymbolLibrary::getId(target);
+    if (!ok && std::filesystem::exists(targetPath, error)) {
+        // A library that was not made completely is not left behind.
+        if (db != DB_ID_NONE)
+            EsDatabaseInterface::remove(db);
+        EsSymbolLibrary::remove(target, true, false);
+        std::fprintf(stderr, "q7host: import-symbol-file: the incomplete library %s was removed\n",
+                     targetPath.c_str());
+    } else if (db != DB_ID_NONE) {
+        std::printf("symbol library: %s\n", targetPath.c_str());
+        printSummary(db);
+    }
+    return host.answer(ok, "importSymbolFile");
+}
+
+HostVerbRegistration s_verb(
+    {"import-symbol-file", "Imports an old symbol file (.ASC) into a new symbol library",
+     [](CLI::App& verb) {
+         s_options = Options{};
+         verb.add_option("SOURCE", s_options.source, "the old symbol file")->required();
+         verb.add_option("--target", s_options.target, "file of the new symbol library (extension .q7s)")->required();
+         verb.add_option("--base-library", s_options.baseLibrary,
+                         "name of the company's standard function-definition table of the file");
+         verb.add_option("--offset", s_options.offset,
+                         "offset X,Y (mm) of connection-point texts (default: old parameters 1225 and 1226)");
+         verb.add_flag("--replace", s_options.replace, "replace the target library when it exists");
+         verb.add_flag("--placement-type-two", s_options.placementTypeTwo,
+                       "ordinary symbols get placement type 2 instead of 1");
+         verb.add_flag("--fct-def-dialog", s_options.fctDefDialog,
+                       "run the host's function-definition dialog command after the import");
+     },
+     run});
+
+} // namespace
