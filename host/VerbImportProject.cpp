@@ -8,8 +8,11 @@
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <objhandles/Q7Store.h>
+#include <projmodel/DMSymbolQuery.h>
 #include <projstore/EsDatabaseInterface.h>
+#include <projstore/EsFileNameUtility.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <services/HostServices.h>
 #include <svccore/EsMessageManager.h>
@@ -81,6 +84,19 @@ int printProjectMessages(DbDatabaseId db)
     return static_cast<int>(entries.size());
 }
 
+// The symbol libraries embedded in the project, with the file of each and its symbols.
+void printEmbeddedLibraries(DbDatabaseId db)
+{
+    if (db == DB_ID_NONE)
+        return;
+    for (const auto& [name, library] : DMEmbeddedLibsMgmt::getInstance()->getEntries(db)) {
+        DMSymbolQuery symbols(library, 0);
+        symbols.getSymbols();
+        std::printf("embedded symbol library %s: %d symbols (%s)\n", name.toUtf8().c_str(),
+                    static_cast<int>(symbols.size()), ELocalPath::resolve(EsDatabaseInterface::getPath(library)).c_str());
+    }
+}
+
 void printSummary(DbDatabaseId db, int projectMessages)
 {
     std::map<std::string, int> counts;
@@ -122,6 +138,12 @@ int run(HostContext& host)
                      s_options.target.c_str());
         return 1;
     }
+    // The libraries the project imported from its old symbol files lie beside it, in the folder
+    // of its name with the extension of embedded libraries; replacing the project replaces them.
+    const std::filesystem::path libraries =
+        std::filesystem::path(s_options.target).replace_extension(EsFileNameUtility::getExtension(23).toUtf8());
+    if (s_options.overwrite && std::filesystem::exists(libraries, error))
+        std::filesystem::remove_all(libraries, error);
 
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
@@ -156,6 +178,7 @@ int run(HostContext& host)
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
                      s_options.target.c_str());
     }
+    printEmbeddedLibraries(db);
     printSummary(db, printProjectMessages(db));
     printDeviceSummary(db);
     if (s_options.list == "devices")

@@ -15,6 +15,7 @@
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "symbols/V5Symbol.h"
 
 #include <algorithm>
 #include <objhandles/BaseHandle.h>
@@ -119,8 +120,8 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     createPlacement(hDocument, m_hFunction, 0);
 
     const int iType = getBauteilTyp();
-    const bool bGraphic = iType >= 250 && iType <= 254;
-    const bool bFluid = isFluidComponentType(iType);
+    const bool bGraphic = V5Symbol::isGraphicSymbol(iType);
+    const bool bFluid = V5Symbol::isFluidSymbol(iType);
     const int iLibrary = ProjectImport::s_fctDefLibraryIndex;
 
     // Function definition.

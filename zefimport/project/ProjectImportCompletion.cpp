@@ -166,8 +166,13 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
     request.offsetFromRequest = false;
     request.displayFile = EFileName(origin);
     request.symbolFile = symbolFile;
-    request.targetLibrary =
-        EFileName(targetFile.getFullName() + EsFileNameUtility::getDotExtension(23) + L"\\" + libraryName);
+    // The project's folder of embedded libraries: the target's name (without the project
+    // extension when it has it) with the extension of file type 23.
+    EString projectName = targetFile.getFullName();
+    const EString projectExtension = EsFileNameUtility::getDotExtension(7);
+    if (projectName.upper().endsWith(projectExtension.upper()))
+        projectName.erase(projectName.size() - projectExtension.size());
+    request.targetLibrary = EFileName(projectName + EsFileNameUtility::getDotExtension(23) + L"\\" + libraryName);
     request.connectionTextOffset = EPoint(2.3, 1.3);
     request.replaceLibrary = false;
     request.symbolOption = secondSet;

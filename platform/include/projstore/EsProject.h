@@ -43,8 +43,9 @@ public:
 
     // Closes the windows and views of a project (recorded in the host log).
     static void closeProjectHierarchy(DbDatabaseId databaseId);
-    // Removes a project: its database, its file and its project directory (recorded in the
-    // host log). False when there was nothing to remove.
+    // Removes a project: its database, its file, its project directory and the folder of the
+    // libraries embedded in it (the project directory with the extension of file type 23),
+    // recorded in the host log. False when there was nothing to remove.
     static bool removeProjectHierarchy(const EString& projectFileName, bool flag);
 
     // The standard function-definition library of the installation ("STDFCT" unless set).

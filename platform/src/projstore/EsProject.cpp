@@ -4,6 +4,7 @@
 #include <objhandles/Q7Faults.h>
 #include <projmodel/DMProject.h>
 #include <projstore/EsDatabaseInterface.h>
+#include <projstore/EsFileNameUtility.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/EPathMap.h>
 
@@ -103,8 +104,10 @@ bool EsProject::removeProjectHierarchy(const EString& projectFileName, bool /*fl
     if (id != DB_ID_NONE) {
         const EString dir = getProjectDirectory(id);
         if (!dir.isEmpty()) {
+            // The project directory and the folder of the libraries embedded in it.
             std::error_code ec;
             std::filesystem::remove_all(ELocalPath::resolve(dir), ec);
+            std::filesystem::remove_all(ELocalPath::resolve(dir + EsFileNameUtility::getDotExtension(23)), ec);
         }
         removed = EsDatabaseInterface::remove(id);
     }
