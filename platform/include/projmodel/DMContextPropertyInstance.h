@@ -36,12 +36,10 @@ public:
     int getDockingStyle() const { return static_cast<int>(getFieldInt("dockingStyle")); }
     void setMaster(const DmgBaseTextHandle& hMaster) { setFieldLink("master", hMaster); }
     DbObjectId getMaster() const { return getFieldLink("master"); }
-    // Which project configuration shows the text ("projectConfiguration": 0, 1, 2 …) and the
-    // reference point it is placed from ("referencePoint"); 0 when never set.
+    // Which project configuration shows the text ("projectConfiguration": 0, 1, 2 …); 0 when
+    // never set.
     void setProjectConfiguration(int iConfiguration) { setFieldInt("projectConfiguration", iConfiguration); }
     int getProjectConfiguration() const { return static_cast<int>(getFieldInt("projectConfiguration")); }
-    void setReferencePoint(int iPoint) { setFieldInt("referencePoint", iPoint); }
-    int getReferencePoint() const { return static_cast<int>(getFieldInt("referencePoint")); }
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
     void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
     int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }
