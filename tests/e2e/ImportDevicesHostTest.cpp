@@ -54,7 +54,9 @@ TEST(ImportDevicesHost, DemoDevicesAreListedAndWritten)
     // parts one or two, V1 two; four articles.
     EXPECT_NE(run.out.find("devices: 7 devices, 14 connection points, 4 articles, 0 groups"), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("device =A1+L1-K1  function 100.1.2  symbol -  page 4/A1/L1  at 50, "), std::string::npos)
+    // K1 is placed with symbol 5 of the demo's old symbol file, imported into the project's
+    // first embedded library.
+    EXPECT_NE(run.out.find("device =A1+L1-K1  function 100.1.2  symbol 1/5/0  page 4/A1/L1  at 50, "), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("device =A1+L1-S1  function 101.1.1"), std::string::npos) << run.out;
 

@@ -334,13 +334,19 @@ TEST(ImportProjectHost, TwoRunsGiveTheSameBytes)
     const fs::path target = dir / "demo.q7p";
     const std::vector<std::string> args = {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target",
                                            target.string()};
+    const fs::path library = dir / "demo.q7e" / "DEMOSYM.q7s";
     ASSERT_EQ(runImport(args, dir).status, 0);
     const std::string first = slurp(target);
+    const std::string firstLibrary = slurp(library);
     fs::remove_all(dir / "demo");
+    fs::remove_all(dir / "demo.q7e");
     fs::remove(target);
     ASSERT_EQ(runImport(args, dir).status, 0);
     EXPECT_EQ(slurp(target), first);
     EXPECT_FALSE(first.empty());
+    // The library imported from the demo's old symbol file is written the same way too.
+    EXPECT_EQ(slurp(library), firstLibrary);
+    EXPECT_FALSE(firstLibrary.empty());
 }
 
 TEST(ImportProjectHost, MasterDataOnlyMakesNoPages)
