@@ -36,6 +36,20 @@ protected:
 
     HostRun run(const std::vector<std::string>& args) const { return runQ7Host(args, (m_dir / "q7host").string()); }
 
+    // An old project folder with the demo's symbol file, whose symbol-file table (record 950)
+    // is the given text and whose one page places an old symbol; answers the exchange file.
+    fs::path writeOldProject(const std::string& symbolFileTable) const
+    {
+        const fs::path old = m_dir / "old";
+        fs::create_directories(old);
+        for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS", "DEMOSYM.ASC"})
+            fs::copy_file(demoDir() / file, old / file);
+        std::ofstream(old / "P.ZEF", std::ios::binary) << "4001 symbols\r\n950 " << symbolFileTable
+                                                          << "\r\n901 1\r\n902 1\r\n"
+                                                             "850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n";
+        return old / "P.ZEF";
+    }
+
     fs::path m_dir;
 };
 
@@ -118,15 +132,10 @@ TEST_F(SymbolFileHost, LibraryErrorsAreListed)
 
 TEST_F(SymbolFileHost, AProjectEmbedsTheLibraryOfItsOldSymbolFile)
 {
-    const fs::path old = m_dir / "old";
-    fs::create_directories(old);
-    for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS", "DEMOSYM.ASC"})
-        fs::copy_file(demoDir() / file, old / file);
     // The symbol-file table names DEMOSYM and a file that is not there.
-    std::ofstream(old / "P.ZEF", std::ios::binary) << "4001 symbols\r\n950 DEMOSYM,GONE\r\n901 1\r\n902 1\r\n"
-                                                      "850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n";
+    const fs::path zef = writeOldProject("DEMOSYM,GONE");
     const fs::path target = m_dir / "new.q7p";
-    const HostRun result = run({"import-project", (old / "P.ZEF").string(), "--target", target.string(), "--log",
+    const HostRun result = run({"import-project", zef.string(), "--target", target.string(), "--log",
                                 (m_dir / "log.jsonl").string()});
     EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out << result.err;
     const fs::path library = m_dir / "new.q7e" / "DEMOSYM.q7s";
@@ -144,9 +153,29 @@ TEST_F(SymbolFileHost, AProjectEmbedsTheLibraryOfItsOldSymbolFile)
     EXPECT_TRUE(contains(log, "Die Symboldatei <GONE.ASC> wurde nicht gefunden")) << log;
 
     // Importing again over the project replaces its libraries too.
-    const HostRun again = run({"import-project", (old / "P.ZEF").string(), "--target", target.string(), "--overwrite"});
+    const HostRun again = run({"import-project", zef.string(), "--target", target.string(), "--overwrite"});
     EXPECT_TRUE(contains(again.out, "embedded symbol library DEMOSYM: 8 symbols")) << again.out << again.err;
     EXPECT_FALSE(contains(again.err, "could not be imported")) << again.err;
+}
+
+TEST_F(SymbolFileHost, ALibraryThatCannotBeMadeIsReportedAndNotEmbedded)
+{
+    const fs::path zef = writeOldProject("DEMOSYM");
+    // A library of that name is left beside the target (its project file was deleted by
+    // hand): the import does not replace it.
+    const fs::path library = m_dir / "new.q7e" / "DEMOSYM.q7s";
+    fs::create_directories(library.parent_path());
+    std::ofstream(library, std::ios::binary) << "left over";
+    const fs::path target = m_dir / "new.q7p";
+    const HostRun result = run({"import-project", zef.string(), "--target", target.string()});
+    EXPECT_TRUE(contains(result.err, "The symbol file DEMOSYM could not be imported.")) << result.out << result.err;
+    EXPECT_NE(result.status, 0);
+    EXPECT_FALSE(contains(result.out, "embedded symbol library DEMOSYM")) << result.out;
+    EXPECT_EQ(readWholeFile(library.string()), "left over");
+    // The rest of the project is imported.
+    ASSERT_TRUE(fs::exists(target)) << result.err;
+    const nlohmann::json project = nlohmann::json::parse(readWholeFile(target.string()));
+    EXPECT_TRUE(!project.contains("embeddedLibraries") || project["embeddedLibraries"].empty());
 }
 
 } // namespace
