@@ -467,6 +467,8 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
         return true;
     case ZefPassId::MainFunctionTexts:
         return setMainFunctionTexts();
+    case ZefPassId::RemoveGeneratedForms:
+        return removeGeneratedForms(progress);
     case ZefPassId::WireNumberingTexts:
         return numberFluidWireTexts(progress);
     case ZefPassId::WireNumberingSchemes:

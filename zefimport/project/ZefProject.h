@@ -165,6 +165,9 @@ private:
     // [17] The texts recorded for device tags onto the main functions of those tags.
     bool setMainFunctionTexts();
     void setMainFunctionText(const EString& deviceTag, const EString& text);
+    // [18] The forms of the generated report pages leave the project's master data (the
+    // driver's progress: one step per list and one for the removal).
+    bool removeGeneratedForms(EProgress* progress);
     // [21a] Unnumbered wire-number texts of fluid-power pages are emptied (the driver's
     // progress); [21b] the wires are numbered with the four fluid-power schemes.
     bool numberFluidWireTexts(EProgress* progress);
