@@ -6,10 +6,27 @@
 #include <projstore/EsDatabaseInterface.h>
 #include <taskmeter/EProgress.h>
 
+#include <utility>
+#include <vector>
+
 bool ESMasterDataBaseUtility::checkDBOpenMode(int mode) const
 {
     return (mode == 3 || mode == 4) && EsDatabaseInterface::exists(m_databaseId);
 }
+
+namespace {
+
+// Records one removal of the master data of a project in the host log.
+void recordRemoval(std::vector<std::pair<EString, EString>> params)
+{
+    EHostLogEntry log;
+    log.kind = EHostLogEntry::Kind::Action;
+    log.text = L"ESMasterDataSimpleResultUtility::removeLibrariesFromProject";
+    log.params = std::move(params);
+    EHostLog::append(log);
+}
+
+} // namespace
 
 int ESMasterDataSimpleResultUtility::removeForms(const ESMasterDataEntry& entry)
 {
@@ -22,12 +39,8 @@ int ESMasterDataSimpleResultUtility::removeForms(const ESMasterDataEntry& entry)
         if (!form.DMHandleBase::destroy())
             continue;
         ++removed;
-        EHostLogEntry log;
-        log.kind = EHostLogEntry::Kind::Action;
-        log.text = L"ESMasterDataSimpleResultUtility::removeLibrariesFromProject";
-        log.params.emplace_back(L"form", entry.getName());
-        log.params.emplace_back(L"documentType", EString::number(static_cast<long long>(entry.getValue())));
-        EHostLog::append(log);
+        recordRemoval({{L"form", entry.getName()},
+                       {L"documentType", EString::number(static_cast<long long>(entry.getValue()))}});
     }
     return removed;
 }
@@ -45,11 +58,7 @@ int ESMasterDataSimpleResultUtility::removeLibrariesFromProject(const std::set<E
         if (!DMEmbeddedLibsMgmt::getInstance()->removeSymbolLibEntry(getDatabaseId(), entry.getName()))
             continue;
         ++removed;
-        EHostLogEntry log;
-        log.kind = EHostLogEntry::Kind::Action;
-        log.text = L"ESMasterDataSimpleResultUtility::removeLibrariesFromProject";
-        log.params.emplace_back(L"library", entry.getName());
-        EHostLog::append(log);
+        recordRemoval({{L"library", entry.getName()}});
     }
     return removed;
 }
