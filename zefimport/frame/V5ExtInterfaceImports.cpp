@@ -1,13 +1,7 @@
-// The import operations of the import interface other than the project, form and symbol-file
-// imports: macros, contactor, cable and plug definitions.
+// The import operations of the import interface other than the project, form, symbol-file and
+// macro imports: contactor, cable and plug definitions.
 
 #include "frame/V5ExtInterface.h"
-
-bool V5ExtInterface::importMacro(const zefimportmacrodata& /*request*/)
-{
-    reportNotAvailable(L"importMacro");
-    return false;
-}
 
 bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& /*request*/)
 {

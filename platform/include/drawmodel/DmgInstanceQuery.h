@@ -19,6 +19,9 @@ public:
     // Of the instances the last getInstances found, those whose class is, or derives from, a
     // class of the given object type. The two flags are the host's and are not used here.
     std::vector<DmgInstanceHandle> filterObjectsByType(unsigned short usType, bool bFlag1, bool bFlag2) const;
+    // The instances of the document that a new group of the document may gather: those the
+    // document holds directly, in creation order (the same as getInstances).
+    std::vector<DmgInstanceHandle> getGroupInstances(const DmgDocumentHandle& hDocument);
 
 private:
     std::vector<DmgInstanceHandle> m_results;

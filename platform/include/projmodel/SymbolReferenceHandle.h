@@ -7,6 +7,9 @@
 
 #include <vector>
 
+class DMCloneContext;
+class XGedDrawingContext;
+
 class SymbolReferenceHandle : public DmgBaseReferenceHandle {
 public:
     using DmgBaseReferenceHandle::DmgBaseReferenceHandle;
@@ -35,6 +38,14 @@ public:
     std::vector<DMContextPropertyInstanceHandle> getPropertyInstances() const {
         return DMContextPropertyInstance::getEmbedded(*this);
     }
+
+    // Produces the graphics the reference draws as new instances: copies of what its block
+    // holds, moved to the reference's location, in the clone context's database and owned by
+    // nothing (the caller inserts them). Each copy is appended to the list and recorded in the
+    // clone context. The drawing context (may be null), the fourth argument and the flag are the
+    // host's and are not used here. A reference whose block holds nothing produces nothing.
+    void dissolve(XGedDrawingContext* pContext, std::vector<DmgInstanceHandle>& newInstances,
+                  DMCloneContext& cloneContext, void* pReserved, bool bFlag) const;
 };
 
 class DMSymbolReference {

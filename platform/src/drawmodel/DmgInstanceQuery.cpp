@@ -31,3 +31,7 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned sh
     }
     return result;
 }
+
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getGroupInstances(const DmgDocumentHandle& hDocument) {
+    return getInstances(hDocument);
+}
