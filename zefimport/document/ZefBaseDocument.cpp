@@ -132,7 +132,10 @@ bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint
     const DMSymbolData data = reference.getSymbolData();
     const bool emptySymbol = data.getSymbolLibId() == 0 && data.getSymbolId() == 255 && data.getVariant() == 0;
     const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
-    if (reference.isValid() && !emptySymbol) {
+    if (reference.isValid()) {
+        // The empty symbol draws nothing.
+        if (emptySymbol)
+            return false;
         ul = lr = reference.getLocation();
     } else if (text.isValid()) {
         ul = lr = text.getLocation();

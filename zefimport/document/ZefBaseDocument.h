@@ -59,6 +59,8 @@ public:
     virtual bool finish();
     virtual ZefProject* getZefProject() const { return nullptr; }
     virtual bool isSpecialTerminalDiagram() const = 0;
+    // True for a document whose content is logical (schematic) rather than graphical.
+    virtual bool isLogicalPage() const = 0;
     virtual void addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage) = 0;
     virtual void addSpsBoxes(DMFunctionHandle& hFunction) = 0;
 
@@ -110,15 +112,14 @@ protected:
     // present) brought to a multiple of the raster: up when the remainder is 2.0 mm or more,
     // else down. Positions are signed.
     void computeRasteredSzPos(const ZefBaseComponent& component, double raster, EPoint& result) const;
-    // Extends the two corners of a macro rectangle by one instance: a placed symbol (other than
-    // the empty symbol 255 of library 0) and a text by their location, anything else by its
-    // bounding box. The upper-left corner takes the smaller x and the larger y. False when the
-    // instance has no position.
+    // Extends the two corners of a macro rectangle by one instance: a placed symbol and a text
+    // by their location, anything else by its bounding box; the empty symbol (library 0, symbol
+    // 255, variant 0) draws nothing and extends nothing. The upper-left corner takes the smaller
+    // x and the larger y. False when the instance has no position.
     static bool extendByInstance(const DmgInstanceHandle& instance, EPoint& upperLeft, EPoint& lowerRight);
 
     virtual void addUsedV5PlaceHolderId(int iId) = 0;
     virtual bool isV5PlaceHolderIdUsed(int iId) = 0;
-    virtual bool isLogicalPage() const = 0;
 
     // The functions of the cable-definition list whose function-definition category is 401.
     void getShieldingHandlesFromList(std::list<DMFunctionHandle>& result) const;

@@ -57,6 +57,7 @@ public:
     short getDefaultLayer() const override { return 0; }
     const EString& getZefDocumentName() const override { return m_sDocumentName; }
     bool isSpecialTerminalDiagram() const override { return false; }
+    bool isLogicalPage() const override { return m_cPageType == 1 || m_cPageType == 34; }
     // Records a graphical box placed on the page (the box import calls it while the document
     // belongs to no project); finish replaces it by its plain graphics.
     void addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage) override;
@@ -72,7 +73,7 @@ public:
     bool isPageMacro() const;
     bool isCompoundMacro() const;
     // Logical pages resize boxes to their content.
-    bool forcesBoxResizement() const { return m_cPageType == 1 || m_cPageType == 34; }
+    bool forcesBoxResizement() const { return isLogicalPage(); }
     void setVariant(int variant) { m_iVariant = variant; }
     int getVariant() const { return m_iVariant; }
 
@@ -89,7 +90,6 @@ public:
 protected:
     void addUsedV5PlaceHolderId(int) override {}
     bool isV5PlaceHolderIdUsed(int) override { return false; }
-    bool isLogicalPage() const override { return m_cPageType == 1 || m_cPageType == 34; }
 
 private:
     void createPage();

@@ -58,6 +58,7 @@ public:
     const EString& getZefDocumentName() const override { return m_designation.getPageName(); }
     ZefProject* getZefProject() const override { return m_pProject; }
     bool isSpecialTerminalDiagram() const override { return m_bSpecialTerminalDiagram; }
+    bool isLogicalPage() const override;
     void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
     void addSpsBoxes(DMFunctionHandle&) override {}
 
@@ -119,7 +120,6 @@ public:
 protected:
     void addUsedV5PlaceHolderId(int) override {}
     bool isV5PlaceHolderIdUsed(int) override { return false; }
-    bool isLogicalPage() const override;
 
 private:
     void writeMappedProperties();
