@@ -13,6 +13,7 @@
 #include <projmodel/DMMacroBox.h>
 #include <projmodel/DMPlaceHolder.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/InterruptionPointHandle.h>
 
 using namespace zefpage;
 
@@ -255,6 +256,29 @@ TEST_F(MacroVariables, FunctionNamesAndPropertiesWithSignVariables)
             entry.params[1].second == L"-<K>")
             handed = true;
     EXPECT_TRUE(handed);
+}
+
+TEST_F(MacroVariables, InterruptionPointTakesItsConvertedName)
+{
+    ZefPage& page = macroPage();
+    InterruptionPointHandle point = DMInterruptionPoint::create(m_db, false, 2147483647);
+    EPropertyList visible;
+    visible.setStringProperty(EPropDescr(20012, 0), L"#L");
+    point.setBothNames(visible, visible, EString());
+    point.setLocation(EPoint(20, 40));
+    PageHandle hPage = page.getPageHandle();
+    hPage.addMember(point, false, true);
+    EXPECT_TRUE(page.finish(nullptr));
+
+    const DMPlaceHolder placeholder(ZefMacroPlaceholderManager::getInstance()->getMacroPlaceholder());
+    ASSERT_TRUE(placeholder.isValid());
+    EXPECT_EQ(placeholder.getVariables(), std::vector<EString>{L"L"});
+    EXPECT_EQ(placeholder.getPropertyEntry(point, 20002, 0), EString(L"-<L>"));
+    // The interruption-point name parser gives both names; the device-tag tools are not asked.
+    EXPECT_EQ(point.getVisibleNameText(), EString(L"-<L>"));
+    EXPECT_EQ(point.getFullName(), point.getVisibleName());
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Action))
+        EXPECT_NE(entry.text, EString(L"IDMDeviceTagTools::adjustFunctionName"));
 }
 
 TEST_F(MacroVariables, BulletDefinitionsAndValuesMakeThePlaceholderObject)

@@ -136,9 +136,9 @@ bool ZefMacroImport::endMacro()
     const bool componentsImported = m_compManager.import(macro, m_ulDatabaseId);
     const bool finished = m_macroManager.finishMacro();
     if (!imported || !componentsImported)
-        ZefErrorManager::getInstance()->outputMessage(1073, ZefErrorManager::SeverityError, name);
+        ZefErrorManager::getInstance()->outputMessage(1072, ZefErrorManager::SeverityError, name);
     else if (!finished)
-        ZefErrorManager::getInstance()->outputMessage(1074, ZefErrorManager::SeverityError, name);
+        ZefErrorManager::getInstance()->outputMessage(1073, ZefErrorManager::SeverityError, name);
     else
         ++m_iFinishedMacros;
     return imported && componentsImported && finished;

@@ -41,7 +41,7 @@ private:
     // Starts a macro of the given variant; a macro that is still open is ended first.
     bool startMacro(ZefEntry& entry, int variant, int assertLine);
     // Imports the open macro with the head record, imports its pending component and finishes
-    // it; true when no macro is open. Failures are reported (messages 1073, 1074).
+    // it; true when no macro is open. Failures are reported (messages 1072, 1073).
     bool endMacro();
     bool newComponent(ZefEntry& entry);
 

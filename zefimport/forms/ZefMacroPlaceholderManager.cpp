@@ -1,7 +1,8 @@
 #include "forms/ZefMacroPlaceholderManager.h"
 
 #include "forms/ZefMacroVariableNotationTable.h"
-#include "frame/ZefErrorManager.h"
+#include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefIPNameParser.h"
 
 #include <attrlib/EPropertyDef.h>
 #include <confstore/ESettings.h>
@@ -15,6 +16,7 @@
 #include <projmodel/LocationBoxHandle.h>
 #include <projmodel/PageHandle.h>
 #include <services/IDMDeviceTagTools.h>
+#include <svccore/EsFunctionPlacementTools.h>
 
 #include <algorithm>
 
@@ -454,10 +456,18 @@ void ZefMacroPlaceholderManager::convertVariableSignPage(const DmgDocumentHandle
 
 bool ZefMacroPlaceholderManager::renameInterruptionPoint(FunctionBaseHandle& function, const EString& text)
 {
-    // The names of an interruption point come from the interruption-point name parser of the
-    // device tags, which this build does not have yet: the point keeps its names, and the
-    // warning says which one (the variable itself is recorded in the placeholder object).
-    ZefErrorManager::getInstance()->outputMessage(1072, ZefErrorManager::SeverityWarning,
-                                                  function.getVisibleNameText(), text);
-    return false;
+    if (!function.isValid())
+        return false;
+    ZefDeviceDesignation designation;
+    designation.setVisibleBmk(text);
+    EPropertyList fullList;
+    EPropertyList visibleList;
+    EString rest;
+    if (!s_ipNameParser.parseIPName(designation, fullList, visibleList, rest))
+        return false;
+    function.setVisibleName(visibleList);
+    EsFunctionPlacementTools tools(function.getPage());
+    tools.evaluateName(function, visibleList);
+    function.setName(visibleList);
+    return true;
 }

@@ -24,6 +24,9 @@ public:
     // behind its prefix ("=" for plant levels 1100 to 1199, "+" for location levels 1200 to
     // 1299, "-" for all other parts); "" for a function without a visible name.
     EString getVisibleNameText() const;
+    // The visible name alone ("visibleName"), and the full name alone ("fullName").
+    void setVisibleName(const EPropertyList& visible);
+    void setName(const EPropertyList& full);
     EString getNameRest() const { return getFieldText("nameRest"); }
     // The identifying name: the values of the full name behind their prefixes, plant levels
     // (1100 to 1199, "=") first, then location levels (1200 to 1299, "+"), then the other parts

@@ -8,3 +8,8 @@ public:
     InterruptionPointHandle() = default;
     static const char* q7ClassName() { return "DMInterruptionPoint"; }
 };
+
+class DMInterruptionPoint {
+public:
+    static InterruptionPointHandle create(unsigned long ulDatabaseId, bool bFlag, long lLast);
+};

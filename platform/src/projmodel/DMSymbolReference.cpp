@@ -90,6 +90,16 @@ void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EProperty
     setFieldText("nameRest", rest);
 }
 
+void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
+    if (isValid())
+        setField("visibleName", listToJson(visible));
+}
+
+void FunctionBaseHandle::setName(const EPropertyList& full) {
+    if (isValid())
+        setField("fullName", listToJson(full));
+}
+
 EPropertyList FunctionBaseHandle::getFullName() const { return listFromJson(getField("fullName")); }
 EPropertyList FunctionBaseHandle::getVisibleName() const { return listFromJson(getField("visibleName")); }
 
