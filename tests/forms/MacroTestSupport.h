@@ -3,6 +3,9 @@
 // the database JSON the way a user reads it.
 #pragma once
 
+#include "DatabaseJson.h"
+#include "ImportInterface.h"
+
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefErrorManager.h"
 
@@ -44,11 +47,8 @@ class MacroTestBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AfModule::startModules();
-        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = createImportInterface();
         ASSERT_NE(m_import, nullptr);
-        EHostLog::clear();
-        Q7Faults::reset();
         MsgManagementState::clear();
         ZefErrorManager::getInstance()->clear();
         static int s_count = 0;
@@ -100,35 +100,13 @@ protected:
 
     nlohmann::json json() const { return Q7DatabaseFile::toJson(m_db); }
 
-    std::vector<nlohmann::json> objects(const std::string& className) const
-    {
-        std::vector<nlohmann::json> out;
-        const nlohmann::json doc = json();
-        for (const auto& o : doc["objects"])
-            if (o["class"] == className)
-                out.push_back(o);
-        return out;
-    }
-
+    std::vector<nlohmann::json> objects(const std::string& className) const { return objectsOfClass(json(), className); }
     // The objects a page (or group) holds, of any class.
     std::vector<nlohmann::json> ownedBy(const nlohmann::json& owner) const
     {
-        std::vector<nlohmann::json> out;
-        const nlohmann::json doc = json();
-        for (const auto& o : doc["objects"])
-            if (o["owner"] == owner["id"])
-                out.push_back(o);
-        return out;
+        return objectsOwnedBy(json(), owner["id"].get<std::uint32_t>());
     }
-
-    nlohmann::json object(std::uint32_t id) const
-    {
-        const nlohmann::json doc = json();
-        for (const auto& o : doc["objects"])
-            if (o["id"] == id)
-                return o;
-        return nlohmann::json();
-    }
+    nlohmann::json object(std::uint32_t id) const { return objectWithId(json(), id); }
 
     // Texts of the messages the module handed to the host, in order.
     static std::vector<std::string> messages()

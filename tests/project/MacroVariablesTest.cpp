@@ -89,6 +89,19 @@ protected:
 
     std::vector<nlohmann::json> placeholders() const { return objects("DMPlaceHolder"); }
 
+    // A function of the given kind on the page whose visible (and full) name is one identifier.
+    template <class Handle>
+    Handle placeFunction(ZefPage& page, Handle function, const EString& name)
+    {
+        EPropertyList visible;
+        visible.setStringProperty(EPropDescr(20012, 0), name);
+        function.setBothNames(visible, visible, EString());
+        function.setLocation(EPoint(20, 40));
+        PageHandle hPage = page.getPageHandle();
+        hPage.addMember(function, false, true);
+        return function;
+    }
+
     std::unique_ptr<SettingOverride> m_sign;
 };
 
@@ -233,14 +246,8 @@ TEST_F(MacroVariables, MultiLanguagePropertyIsWrittenWholeWhenOneLanguageHoldsAV
 TEST_F(MacroVariables, FunctionNamesAndPropertiesWithSignVariables)
 {
     ZefPage& page = macroPage();
-    DMFunctionHandle function = DMFunction::create(m_db, false, 2147483647);
-    EPropertyList visible;
-    visible.setStringProperty(EPropDescr(20012, 0), L"#K");
-    function.setBothNames(visible, visible, EString());
-    function.setLocation(EPoint(20, 40));
+    DMFunctionHandle function = placeFunction(page, DMFunction::create(m_db, false, 2147483647), L"#K");
     function.setProperty(EPropDescr(20038, 0), EString(L"#Type"));
-    PageHandle hPage = page.getPageHandle();
-    hPage.addMember(function, false, true);
     EXPECT_TRUE(page.finish(nullptr));
 
     const DMPlaceHolder placeholder(ZefMacroPlaceholderManager::getInstance()->getMacroPlaceholder());
@@ -261,13 +268,8 @@ TEST_F(MacroVariables, FunctionNamesAndPropertiesWithSignVariables)
 TEST_F(MacroVariables, InterruptionPointTakesItsConvertedName)
 {
     ZefPage& page = macroPage();
-    InterruptionPointHandle point = DMInterruptionPoint::create(m_db, false, 2147483647);
-    EPropertyList visible;
-    visible.setStringProperty(EPropDescr(20012, 0), L"#L");
-    point.setBothNames(visible, visible, EString());
-    point.setLocation(EPoint(20, 40));
-    PageHandle hPage = page.getPageHandle();
-    hPage.addMember(point, false, true);
+    const InterruptionPointHandle point =
+        placeFunction(page, DMInterruptionPoint::create(m_db, false, 2147483647), L"#L");
     EXPECT_TRUE(page.finish(nullptr));
 
     const DMPlaceHolder placeholder(ZefMacroPlaceholderManager::getInstance()->getMacroPlaceholder());

@@ -30,6 +30,13 @@
 
 namespace {
 const wchar_t* const kSource = L"ZefMacro";
+
+// Whether a macro type is of a kind (graphical macro types are of none).
+bool hasKind(int macroType, bool ZefMacroTypeRow::*kind)
+{
+    const ZefMacroTypeRow* row = zefFindMacroType(macroType);
+    return row && row->*kind;
+}
 } // namespace
 
 ZefMacro::ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, const EString& oldFileExtension,
@@ -61,29 +68,10 @@ ZefMacro* ZefMacro::createObject(const EFileName& targetMacroFile, ZefMacroType 
 
 bool ZefMacro::addEntry(ZefEntry&) { return true; }
 
-bool ZefMacro::isLogicalMacro() const
-{
-    const ZefMacroTypeRow* row = zefFindMacroType(m_eMacroType);
-    return row && row->logical;
-}
-
-bool ZefMacro::isPageMacro() const
-{
-    const ZefMacroTypeRow* row = zefFindMacroType(m_eMacroType);
-    return row && row->pageMacro;
-}
-
-bool ZefMacro::isCompoundMacro() const
-{
-    const ZefMacroTypeRow* row = zefFindMacroType(m_eMacroType);
-    return row && row->compound;
-}
-
-bool ZefMacro::isGroupSymbolMacro() const
-{
-    const ZefMacroTypeRow* row = zefFindMacroType(m_eMacroType);
-    return row && row->groupSymbol;
-}
+bool ZefMacro::isLogicalMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::logical); }
+bool ZefMacro::isPageMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::pageMacro); }
+bool ZefMacro::isCompoundMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::compound); }
+bool ZefMacro::isGroupSymbolMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::groupSymbol); }
 
 double ZefMacro::getRasterSizeIn_mm() const
 {
