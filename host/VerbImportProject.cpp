@@ -3,9 +3,9 @@
 
 #include "HostContext.h"
 #include "HostDevices.h"
+#include "HostReport.h"
 #include "HostVerb.h"
 
-#include <corekit/EHostLog.h>
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
@@ -14,8 +14,6 @@
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsFileNameUtility.h>
 #include <projstore/Q7DatabaseFile.h>
-#include <services/HostServices.h>
-#include <svccore/EsMessageManager.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -61,29 +59,6 @@ DbDatabaseId findProjectDatabase(const EString& target)
     return id;
 }
 
-// The entries the import left in the project's message list, each with its message key, its
-// severity and the object it concerns, so that none of them goes unseen.
-int printProjectMessages(DbDatabaseId db)
-{
-    if (db == DB_ID_NONE)
-        return 0;
-    const std::vector<ProjectMessageEntry> entries = MsgManagementState::entriesOf(db);
-    for (const ProjectMessageEntry& entry : entries) {
-        const EString key = EsMessageTools::toMsgString(entry.group, entry.number);
-        EsMessageDefinition definition;
-        const bool known = EsMessageManager::getInstance()->findDefinition(key, definition);
-        EString text = EsMessageManager::getInstance()->getText(key);
-        if (text.isEmpty())
-            text = entry.text;
-        else
-            text.replaceSubstr(L"%1!s!", entry.text);
-        std::printf("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
-                    known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
-                    text.toUtf8().c_str());
-    }
-    return static_cast<int>(entries.size());
-}
-
 // The symbol libraries embedded in the project, with the file of each and its symbols.
 void printEmbeddedLibraries(DbDatabaseId db)
 {
@@ -119,13 +94,9 @@ void printSummary(DbDatabaseId db, int projectMessages)
                 ++counts["graphics"];
         }
     }
-    std::map<int, int> severities;
-    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-        ++severities[entry.severity];
     std::printf("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
                 counts["texts"], counts["graphics"]);
-    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages, %d project messages\n",
-                severities[5], severities[4], severities[2], severities[1], projectMessages);
+    HostReport::printMessageCounts(projectMessages);
 }
 
 int run(HostContext& host)
@@ -179,7 +150,7 @@ int run(HostContext& host)
                      s_options.target.c_str());
     }
     printEmbeddedLibraries(db);
-    printSummary(db, printProjectMessages(db));
+    printSummary(db, HostReport::printProjectMessages(db));
     printDeviceSummary(db);
     if (s_options.list == "devices")
         printDeviceList(db);

@@ -4,7 +4,7 @@
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
 
-void ZefMacroHeadData::setField(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser)
+void ZefMacroHeadData::takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser)
 {
     if (entry.getFieldCount() < 1)
         return;

@@ -22,7 +22,7 @@ public:
 
     // Sets the value of a head field from the record's first field; old language texts go
     // through the reader's language conversion.
-    void setField(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser);
+    void takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser);
 
     wchar_t m_cFormat = L'0';        // 923
     int m_iScale = 0;                // 912

@@ -52,7 +52,7 @@ bool ZefMacroImport::process(ZefEntry& entry)
                 zefAssertTrace(L"0", kSource, 160);
                 endMacro();
             }
-            m_head.setField(row->field, entry, *this);
+            m_head.takeRecord(row->field, entry, *this);
             return startMacro(entry, -1, 160);
         case ZefMacroStart::VariantFromField: {
             int variant = 0;
@@ -64,7 +64,7 @@ bool ZefMacroImport::process(ZefEntry& entry)
             return startMacro(entry, variant, 257);
         }
         case ZefMacroStart::None:
-            m_head.setField(row->field, entry, *this);
+            m_head.takeRecord(row->field, entry, *this);
             return true;
         }
     }
