@@ -82,6 +82,12 @@ TEST(ImportMacroHost, DemoMacroBecomesAMacroPageOfTheDemoProject)
         if (o["class"] != "DMMacroBox")
             held.push_back(o["id"]);
     EXPECT_EQ(box["references"], nlohmann::json(held));
+    // The three devices of the macro are functions placed on its page, named by their tags.
+    std::vector<std::string> devices;
+    for (const auto& function : objectsOfClass(db, "DMFunction"))
+        if (function["owner"] == page["id"])
+            devices.push_back(function["visibleName"][0]["value"].get<std::string>());
+    EXPECT_EQ(devices, (std::vector<std::string>{"K1", "F1", "M1"}));
 
     // The bullet definition became the placeholder object of the macro page; the sign text
     // stays as written until a macro project's page is finished.

@@ -5,9 +5,13 @@
 
 #include "forms/ZefMacro.h"
 #include "forms/ZefMacroHeadData.h"
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefPlugDefinitionBoxManager.h"
+#include "symbols/ZefGroupSymbolData.h"
 
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgLineHandle.h>
+#include <projmodel/FunctionBaseHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
 #include <memory>
@@ -147,4 +151,35 @@ TEST(MacroFileText, PartBelowTheMacroDirectoryNameAndExtension)
         SCOPED_TRACE(EString(c.target).toUtf8() + " in " + EString(c.directory).toUtf8());
         EXPECT_EQ(ZefMacro::macroFileText(EFileName(c.target), c.directory), EString(c.text));
     }
+}
+
+TEST_F(MacroDocument, GroupSymbolOfTheLowestKeyGivesTheInsertionPoint)
+{
+    // The box position is given as well; the grip point of group 2 (the lowest key) wins.
+    ZefMacroHeadData head;
+    head.m_iBoxX = 400;
+    head.m_iBoxY = 400;
+    ASSERT_TRUE(m_macro->import(head));
+    m_macro->groupSymbolDataOf(5).setGripPoint(EPoint(70, 80));
+    m_macro->groupSymbolDataOf(2).setGripPoint(EPoint(30, 40));
+    EXPECT_TRUE(m_macro->finish());
+    const auto boxes = objects("DMMacroBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["insertionPoint"], nlohmann::json::array({30.0, 40.0}));
+}
+
+TEST_F(MacroDocument, EveryMacroStartsWithEmptyBoxLists)
+{
+    _zefboxentry box;
+    box.m_area.set(0, 0, 100, 100);
+    ZefFluidBoxManager::getInstance()->addEntry(box);
+    ZefPlugDefinitionBoxManager::getInstance()->addEntry(box);
+    DMFunctionHandle inside = DMFunction::create(m_db, false, 2147483647);
+    inside.setLocation(EPoint(50, 50));
+    ASSERT_TRUE(ZefFluidBoxManager::getInstance()->isMember(EPoint(50, 50)));
+    ASSERT_TRUE(ZefPlugDefinitionBoxManager::getInstance()->isMember(inside));
+    std::unique_ptr<ZefMacro> next(
+        ZefMacro::createObject(EFileName(L"N.M1"), ZefMacroTypeNone, L"M1", EString(), m_db, 5, -1, false, false));
+    EXPECT_FALSE(ZefFluidBoxManager::getInstance()->isMember(EPoint(50, 50)));
+    EXPECT_FALSE(ZefPlugDefinitionBoxManager::getInstance()->isMember(inside));
 }

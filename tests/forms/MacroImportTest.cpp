@@ -376,6 +376,7 @@ TEST_F(MacroImport, ComponentsOfEachKindLandOnTheMacroPage)
                                                      "116002 2,0,0,800,400", "116011 11,40,160,3,0,0,S1 Start"},
                                                     {"850 400,2400,0,0,-2101,0", "-2101 0,3,0,0,Revision A"},
                                                     {"850 2000,400,0,0,-199,0", "118 0,2,0,1,BK"},
+                                                    {"850 1200,1600,0,11,10,0", "853 -K1", "10 -K1"},
                                                     {"850 400,3200,0,0,-110,0", "114 0,200,1,1,0,0,0,0"},
                                                     {"850 2400,3200,0,0,-111,0",
                                                      "109 0,200,1,1,0,0,-1000,160,0,3,0,1", "109 50"}}));
@@ -390,9 +391,10 @@ TEST_F(MacroImport, ComponentsOfEachKindLandOnTheMacroPage)
         classes.insert(o["class"].get<std::string>());
         held.push_back(o["id"]);
     }
-    // The free text and the special text are texts; the drawing string is a group of its own.
+    // The free text and the special text are texts; the drawing string is a group of its own;
+    // the placed symbol is a device.
     const std::multiset<std::string> expected = {"DmgLine", "DmgText", "DMPathText", "DmgGroup", "DmgText",
-                                                 "DMConnectionDefinitionPoint", "DmgDimensionGroup"};
+                                                 "DMConnectionDefinitionPoint", "DMFunction", "DmgDimensionGroup"};
     EXPECT_EQ(classes, expected);
     const auto boxes = objects("DMMacroBox");
     ASSERT_EQ(boxes.size(), 1u);

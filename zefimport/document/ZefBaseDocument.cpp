@@ -235,6 +235,10 @@ ZefGroupSymbolData* ZefBaseDocument::getGroupSymbolData(int iKey) const {
     return found == m_groupSymbolData.end() ? nullptr : found->second;
 }
 
+ZefGroupSymbolData* ZefBaseDocument::getFirstGroupSymbolData() const {
+    return m_groupSymbolData.empty() ? nullptr : m_groupSymbolData.begin()->second;
+}
+
 ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey) {
     ZefGroupSymbolData* pData = getGroupSymbolData(iKey);
     if (!pData) {

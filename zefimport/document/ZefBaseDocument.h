@@ -95,6 +95,8 @@ public:
     // Group symbols of the document by group key; the document owns them.
     void addGroupSymbolData(int iKey, ZefGroupSymbolData* pData);
     ZefGroupSymbolData* getGroupSymbolData(int iKey) const;
+    // The group symbol of the lowest group key; null when the document has none.
+    ZefGroupSymbolData* getFirstGroupSymbolData() const;
     // The group data of a key, made on first use.
     ZefGroupSymbolData& groupSymbolDataOf(int iKey);
     // Turns every group symbol into its host group, in key order, each in its own transaction.

@@ -1,5 +1,7 @@
 #include "forms/ZefMacro.h"
 
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefPlugDefinitionBoxManager.h"
 #include "document/ZefBaseComponent.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "forms/ZefMacroTypeTable.h"
@@ -9,6 +11,7 @@
 #include "frame/ZefTrace.h"
 #include "project/ZefPageDesignation.h"
 #include "project/ZefPageNameParser.h"
+#include "symbols/ZefGroupSymbolData.h"
 
 #include <attrlib/EPropertyDef.h>
 #include <corekit/EBaseException.h>
@@ -61,6 +64,8 @@ ZefMacro* ZefMacro::createObject(const EFileName& targetMacroFile, ZefMacroType 
                                                   databaseId, macroNumber, variant, storeAsWindowMacro, fluid);
     if (!macro)
         return nullptr;
+    ZefFluidBoxManager::getInstance()->clearEntries();
+    ZefPlugDefinitionBoxManager::getInstance()->clearEntries();
     // No macro takes over the variables of the page or macro before it.
     ZefMacroPlaceholderManager::getInstance()->clear();
     return macro;
@@ -178,6 +183,9 @@ void ZefMacro::extendByInstances(const std::vector<DmgInstanceHandle>& instances
 
 EPoint ZefMacro::computeInsertionPoint(const ERectangle& rectangle) const
 {
+    // A macro of group symbols is inserted at the grip point of its first group.
+    if (const ZefGroupSymbolData* group = getFirstGroupSymbolData())
+        return group->getGripPoint();
     if (m_head.m_iBoxX != 0 || m_head.m_iBoxY != 0) {
         EPoint point;
         computeFgrafSzPos(EPoint(m_head.m_iBoxX, m_head.m_iBoxY), point);

@@ -20,12 +20,10 @@ public:
     void setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest);
     EPropertyList getFullName() const;
     EPropertyList getVisibleName() const;
-    // The visible name as the host shows it: the values of the visible name in list order, each
-    // behind its prefix ("=" for plant levels 1100 to 1199, "+" for location levels 1200 to
-    // 1299, "-" for all other parts); "" for a function without a visible name.
+    // The visible name as the host shows it, written like the identifying name below; "" for a
+    // function without a visible name.
     EString getVisibleNameText() const;
-    // The visible name alone ("visibleName"), and the full name alone ("fullName").
-    void setVisibleName(const EPropertyList& visible);
+    // The full name alone ("fullName").
     void setName(const EPropertyList& full);
     EString getNameRest() const { return getFieldText("nameRest"); }
     // The identifying name: the values of the full name behind their prefixes, plant levels

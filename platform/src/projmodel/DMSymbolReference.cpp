@@ -35,6 +35,23 @@ EPropertyList listFromJson(const nlohmann::json& a) {
     return list;
 }
 
+// A name list as the host shows it: plant levels (1100 to 1199, "=") first, then location
+// levels (1200 to 1299, "+"), then the other parts ("-"), each value behind its prefix in list
+// order; empty values are left out.
+EString nameText(const EPropertyList& name) {
+    EString parts[3];
+    for (const EPropertyList::Entry& entry : name) {
+        const EString value = entry.second.getAsString();
+        if (value.isEmpty())
+            continue;
+        const unsigned id = entry.first.getId();
+        const int group = id >= 1100 && id <= 1199 ? 0 : id >= 1200 && id <= 1299 ? 1 : 2;
+        parts[group] += group == 0 ? L"=" : group == 1 ? L"+" : L"-";
+        parts[group] += value;
+    }
+    return parts[0] + parts[1] + parts[2];
+}
+
 bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
     if (points.size() != 2)
         return false;
@@ -88,11 +105,6 @@ void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EProperty
     setField("fullName", listToJson(full));
     setField("visibleName", listToJson(visible));
     setFieldText("nameRest", rest);
-}
-
-void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
-    if (isValid())
-        setField("visibleName", listToJson(visible));
 }
 
 void FunctionBaseHandle::setName(const EPropertyList& full) {
@@ -288,17 +300,6 @@ void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definitio
     setField("logicalDefinition", std::move(points));
 }
 
-EString FunctionBaseHandle::getIdentName() const {
-    // Plant levels first, then location levels, then the other parts, each in list order.
-    EString parts[3];
-    for (const EPropertyList::Entry& entry : getFullName()) {
-        const EString value = entry.second.getAsString();
-        if (value.isEmpty())
-            continue;
-        const unsigned id = entry.first.getId();
-        const int group = id >= 1100 && id <= 1199 ? 0 : id >= 1200 && id <= 1299 ? 1 : 2;
-        parts[group] += group == 0 ? L"=" : group == 1 ? L"+" : L"-";
-        parts[group] += value;
-    }
-    return parts[0] + parts[1] + parts[2];
-}
+EString FunctionBaseHandle::getIdentName() const { return nameText(getFullName()); }
+
+EString FunctionBaseHandle::getVisibleNameText() const { return nameText(getVisibleName()); }
