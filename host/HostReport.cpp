@@ -2,8 +2,11 @@
 
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/Q7DatabaseFile.h>
 #include <services/HostServices.h>
 #include <svccore/EsMessageManager.h>
+#include <sysio/ELocalPath.h>
 
 #include <cstdio>
 #include <map>
@@ -37,4 +40,17 @@ void HostReport::printMessageCounts(int projectMessages)
         ++severities[entry.severity];
     std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages, %d project messages\n",
                 severities[5], severities[4], severities[2], severities[1], projectMessages);
+}
+
+bool HostReport::writeDatabase(DbDatabaseId db, const char* verb)
+{
+    std::string why;
+    const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
+    if (!Q7DatabaseFile::write(db, path, &why)) {
+        std::fprintf(stderr, "q7host: %s: the project database could not be written to %s: %s\n", verb, path.c_str(),
+                     why.c_str());
+        return false;
+    }
+    std::printf("project database: %s\n", path.c_str());
+    return true;
 }

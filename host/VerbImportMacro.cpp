@@ -12,7 +12,6 @@
 #include <projmodel/DMMacroBox.h>
 #include <projmodel/DMPlaceHolder.h>
 #include <projstore/EsDatabaseInterface.h>
-#include <projstore/Q7DatabaseFile.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -125,20 +124,13 @@ int run(HostContext& host)
 
     const bool ok = host.import()->importMacro(request);
 
-    // Only a macro that was imported whole reaches the file; the file is written through a
-    // temporary file beside it, so a failed write leaves the old file as it was.
-    const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
+    // Only a macro that was imported whole reaches the file.
     bool written = true;
-    if (ok) {
-        written = Q7DatabaseFile::write(db, path, &why);
-        if (!written)
-            std::fprintf(stderr, "q7host: import-macro: the project database could not be written to %s: %s\n",
-                         path.c_str(), why.c_str());
-        else
-            std::printf("project database: %s\n", path.c_str());
-    } else {
-        std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n", path.c_str());
-    }
+    if (ok)
+        written = HostReport::writeDatabase(db, "import-macro");
+    else
+        std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n",
+                     ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
     printAdded(db, before);
     HostReport::printMessageCounts(HostReport::printProjectMessages(db));
     if (!written)

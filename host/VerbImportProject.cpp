@@ -13,7 +13,6 @@
 #include <projmodel/DMSymbolQuery.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsFileNameUtility.h>
-#include <projstore/Q7DatabaseFile.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -137,14 +136,7 @@ int run(HostContext& host)
     bool written = true;
     const DbDatabaseId db = findProjectDatabase(request.targetFile);
     if (db != DB_ID_NONE) {
-        std::string why;
-        const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
-        written = Q7DatabaseFile::write(db, path, &why);
-        if (!written)
-            std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s\n",
-                         path.c_str(), why.c_str());
-        else
-            std::printf("project database: %s\n", path.c_str());
+        written = HostReport::writeDatabase(db, "import-project");
     } else {
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
                      s_options.target.c_str());
