@@ -143,6 +143,16 @@ protected:
         return out;
     }
 
+    // The objects of a class that one object owns, in id order.
+    std::vector<nlohmann::json> objectsOwnedBy(const std::string& className, std::uint32_t owner) const
+    {
+        std::vector<nlohmann::json> out;
+        for (const auto& o : objects(className))
+            if (o["owner"] == owner)
+                out.push_back(o);
+        return out;
+    }
+
     nlohmann::json object(std::uint32_t id) const
     {
         const nlohmann::json doc = json();
