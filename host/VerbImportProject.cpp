@@ -4,6 +4,7 @@
 #include "HostContext.h"
 #include "HostDevices.h"
 #include "HostVerb.h"
+#include "HostWiring.h"
 
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
@@ -181,8 +182,11 @@ int run(HostContext& host)
     printEmbeddedLibraries(db);
     printSummary(db, printProjectMessages(db));
     printDeviceSummary(db);
+    printWiringSummary(db);
     if (s_options.list == "devices")
         printDeviceList(db);
+    else if (s_options.list == "cables")
+        printCableList(db);
     if (!written)
         return 1;
     return host.answer(ok, "importProject");
@@ -216,8 +220,9 @@ HostVerbRegistration s_verb({"import-project", "Imports an old project (its proj
                                  verb.add_flag("--overwrite", s_options.overwrite,
                                                "replace the target file when it exists");
                                  verb.add_option("--list", s_options.list,
-                                                 "after the summary, list what the project holds: devices")
-                                     ->check(CLI::IsMember({"devices"}));
+                                                 "after the summary, list what the project holds: devices "
+                                                 "(with cables, terminals and strips) or cables")
+                                     ->check(CLI::IsMember({"devices", "cables"}));
                              },
                              run});
 
