@@ -149,12 +149,14 @@ TEST_F(DeviceTerminals, TerminalNamesAndTheirNotations) {
         records.push_back({10, {c.visible}});
         const DMFunctionHandle terminal = place(p, 100, records);
         const nlohmann::json o = object(terminal.getObjectId());
-        if (c.sortId)
+        if (c.sortId) {
             EXPECT_EQ(o["properties"]["20030.0"], c.sortId);
-        else
+        } else {
             EXPECT_FALSE(o["properties"].contains("20030.0"));
-        if (c.terminal)
+        }
+        if (c.terminal) {
             EXPECT_EQ(o["properties"]["20809.0"], c.terminal);
+        }
         EXPECT_EQ(o["properties"].value("20051.0", false), c.onlyTerminal);
         EXPECT_FALSE(o["fullName"].empty());
         EXPECT_EQ(o["fctDefTag"], "102.1.1");
