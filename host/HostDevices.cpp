@@ -10,6 +10,17 @@
 #include <string>
 #include <vector>
 
+std::vector<DMFunctionHandle> functionsOf(DbDatabaseId db)
+{
+    std::vector<DMFunctionHandle> functions;
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        const DMFunctionHandle function = handle_cast<DMFunctionHandle>(DMHandleBase(DbObjectId(db, id), 0));
+        if (function.isValid() && !function.isTransient())
+            functions.push_back(function);
+    }
+    return functions;
+}
+
 namespace {
 
 // The devices of the project: functions with a device tag, connection definition points left
@@ -17,20 +28,16 @@ namespace {
 std::vector<DMFunctionHandle> devicesOf(DbDatabaseId db)
 {
     std::vector<DMFunctionHandle> devices;
-    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
-        const DMFunctionHandle function = handle_cast<DMFunctionHandle>(DMHandleBase(DbObjectId(db, id), 0));
-        if (!function.isValid() || function.isTransient() || function.isA("DMConnectionDefinitionPoint"))
-            continue;
-        if (!function.getIdentName().isEmpty())
+    for (const DMFunctionHandle& function : functionsOf(db))
+        if (!function.isA("DMConnectionDefinitionPoint") && !function.getIdentName().isEmpty())
             devices.push_back(function);
-    }
     return devices;
 }
 
-// A page by the texts of its name, joined by "/"; by its object id when it has none.
-std::string pageNameOf(const DMFunctionHandle& function)
+} // namespace
+
+std::string pageNameOf(const PageHandle& page)
 {
-    const PageHandle page = function.getPage();
     if (!page.isValid())
         return "-";
     std::string name;
@@ -42,8 +49,6 @@ std::string pageNameOf(const DMFunctionHandle& function)
                 name += (name.empty() ? "" : "/") + element[1].get<std::string>();
     return name.empty() ? "#" + std::to_string(page.getObjectId()) : name;
 }
-
-} // namespace
 
 void printDeviceSummary(DbDatabaseId db)
 {
@@ -80,6 +85,6 @@ void printDeviceList(DbDatabaseId db)
         const DMFctDefTag tag = device.getFctDefTag();
         std::printf("device %s  function %s  symbol %s  page %s  at %g, %g\n", device.getIdentName().toUtf8().c_str(),
                     tag.isValidTag() ? tag.getAsString().toUtf8().c_str() : "-", symbolText.c_str(),
-                    pageNameOf(device).c_str(), at.getX(), at.getY());
+                    pageNameOf(device.getPage()).c_str(), at.getX(), at.getY());
     }
 }

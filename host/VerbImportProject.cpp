@@ -5,6 +5,7 @@
 #include "HostDevices.h"
 #include "HostReport.h"
 #include "HostVerb.h"
+#include "HostWiring.h"
 
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
@@ -144,8 +145,11 @@ int run(HostContext& host)
     printEmbeddedLibraries(db);
     printSummary(db, HostReport::printProjectMessages(db));
     printDeviceSummary(db);
+    printWiringSummary(db);
     if (s_options.list == "devices")
         printDeviceList(db);
+    else if (s_options.list == "cables")
+        printCableList(db);
     if (!written)
         return 1;
     return host.answer(ok, "importProject");
@@ -179,8 +183,9 @@ HostVerbRegistration s_verb({"import-project", "Imports an old project (its proj
                                  verb.add_flag("--overwrite", s_options.overwrite,
                                                "replace the target file when it exists");
                                  verb.add_option("--list", s_options.list,
-                                                 "after the summary, list what the project holds: devices")
-                                     ->check(CLI::IsMember({"devices"}));
+                                                 "after the summary, list what the project holds: devices "
+                                                 "(with cables, terminals and strips) or cables")
+                                     ->check(CLI::IsMember({"devices", "cables"}));
                              },
                              run});
 

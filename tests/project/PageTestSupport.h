@@ -137,6 +137,16 @@ protected:
     std::vector<nlohmann::json> objects(const std::string& className) const { return objectsOfClass(json(), className); }
     nlohmann::json object(std::uint32_t id) const { return objectWithId(json(), id); }
 
+    // The objects of a class that one object owns, in id order.
+    std::vector<nlohmann::json> objectsOwnedBy(const std::string& className, std::uint32_t owner) const
+    {
+        std::vector<nlohmann::json> out;
+        for (const auto& o : objects(className))
+            if (o["owner"] == owner)
+                out.push_back(o);
+        return out;
+    }
+
     DbDatabaseId m_db = DB_ID_NONE;
     EString m_file;
     std::unique_ptr<ZefProject> m_project;

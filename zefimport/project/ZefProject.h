@@ -5,6 +5,7 @@
 // written into the new project when the first page starts; after the last page the project
 // runs the finishing passes over the new project.
 
+#include "devices/ZefPageCableData.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefBaseObject.h"
 #include "forms/ZefFormPagesInfo.h"
@@ -136,6 +137,24 @@ public:
     void addFluidPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag);
     const PairMap& getPairCrossReferences() const { return m_mapPairCrossReferences; }
     const PairMap& getFluidPairCrossReferences() const { return m_mapFluidPairCrossReferences; }
+    // Cables. The cable functions whose record 109024 was set (pass [14] writes their
+    // compositions).
+    void addCableFunction(const DMFunctionHandle& function) { m_vecCableFunctions.push_back(function); }
+    const std::vector<DMFunctionHandle>& getCableFunctions() const { return m_vecCableFunctions; }
+    // Cables whose catalogue definition did not match their wire count and names its wires
+    // without inner shielding.
+    void addInexactCableFunction(const DMFunctionHandle& function) { m_vecInexactCableFunctions.push_back(function); }
+    const std::vector<DMFunctionHandle>& getInexactCableFunctions() const { return m_vecInexactCableFunctions; }
+    // The name (record 109026) of a cable function; the first name of a function is kept.
+    void setCableFunctionName(const DMFunctionHandle& function, const EString& name)
+    {
+        m_mapCableFunctionNames.emplace(function, name);
+    }
+    const std::map<DMFunctionHandle, EString>& getCableFunctionNames() const { return m_mapCableFunctionNames; }
+    // The data of the cable of a cable page, by cable name (a later page replaces an earlier one);
+    // pass [4] hands it to the cable functions of that name.
+    void setPageCableData(const EString& name, const ZefPageCableData& data) { m_mapPageCableData[name] = data; }
+    const std::map<EString, ZefPageCableData>& getPageCableData() const { return m_mapPageCableData; }
     // Connection definition points made for connection points with line attributes; pass [15]
     // optimises them.
     void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }
@@ -234,4 +253,8 @@ private:
     PairMap m_mapPairCrossReferences;
     PairMap m_mapFluidPairCrossReferences;
     std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
+    std::vector<DMFunctionHandle> m_vecCableFunctions;
+    std::vector<DMFunctionHandle> m_vecInexactCableFunctions;
+    std::map<DMFunctionHandle, EString> m_mapCableFunctionNames;
+    std::map<EString, ZefPageCableData> m_mapPageCableData;
 };

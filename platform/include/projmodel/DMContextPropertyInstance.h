@@ -40,6 +40,9 @@ public:
     // never set.
     void setProjectConfiguration(int iConfiguration) { setFieldInt("projectConfiguration", iConfiguration); }
     int getProjectConfiguration() const { return static_cast<int>(getFieldInt("projectConfiguration")); }
+    // The texts docked to this one are centred as a block ("dockingBlockCentered").
+    void setDockingBlockCentered(bool b) { setFieldBool("dockingBlockCentered", b); }
+    bool isDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
     void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
     int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }

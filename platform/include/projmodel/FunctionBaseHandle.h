@@ -103,9 +103,15 @@ public:
     void setSecondaryFunction(bool b) { setFieldBool("secondaryFunction", b); }
 
     // The logical definition: the one written back last, else one connection point (signal 0,
-    // type 0) per connection-point designation index; false when that gives no point.
+    // type 0) per connection-point designation index, else the two connection points of a
+    // terminal or pin function definition (category 102 or 103); false when that gives no point.
     bool getLogicalDefinition(DMLogicalDefinition& definition) const;
     void setLogicalDefinition(const DMLogicalDefinition& definition);
+
+    // The name texts of the function's definition data by number ("definitionNameTexts", one
+    // text per number; "" for a number never set). A shield takes its shield name as text 0.
+    void setDefinitionNameText(int iNumber, const EString& text);
+    EString getDefinitionNameText(int iNumber) const;
 
     // The function's contact image; invalid when it has none.
     DMContactImageHandle getContactImage() const { return DMContactImage::getEmbedded(*this); }

@@ -1,6 +1,8 @@
 #pragma once
 // A placed symbol: a reference that shows a symbol variant of a symbol library.
 #include <drawmodel/DmgBaseReferenceHandle.h>
+#include <drawmodel/DmgLineHandle.h>
+#include <drawmodel/DmgShieldingHandle.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
@@ -46,6 +48,16 @@ public:
     // host's and are not used here. A reference whose block holds nothing produces nothing.
     void dissolve(XGedDrawingContext* pContext, std::vector<DmgInstanceHandle>& newInstances,
                   DMCloneContext& cloneContext, void* pReserved, bool bFlag) const;
+    // The line a cable placement draws and the shielding a shield placement draws: owned by the
+    // reference, made on first use, spanning its logical area (two corners relative to the
+    // location, field "logicalArea"; from (0, 0) to (0, 0) while none is set). Each call takes
+    // the area again. Invalid for an invalid reference.
+    DmgLineHandle getEmbeddedLine() const;
+    DmgShieldingHandle getEmbeddedShielding() const;
+    // How the placement takes part in the wiring (routing points: 3, point wiring 2);
+    // "wiringType", 0 when never set.
+    void setSymbolWiringType(int iType) { setFieldInt("wiringType", iType); }
+    int getSymbolWiringType() const { return static_cast<int>(getFieldInt("wiringType")); }
 };
 
 class DMSymbolReference {

@@ -21,6 +21,10 @@ public:
     // (names do not depend on placements here) and records the call (text
     // "EsFunctionPlacementTools::evaluateName", parameters "page" and "function").
     bool evaluateName(const FunctionBaseHandle& function, EPropertyList& name);
+    // Makes the visible name of one function follow its evaluated name; the stand-in records
+    // the call (text "EsFunctionPlacementTools::adjustVisibleName", parameters "page" and
+    // "function") and changes no name.
+    void adjustVisibleName(const FunctionBaseHandle& function);
 
 private:
     PageHandle m_page;

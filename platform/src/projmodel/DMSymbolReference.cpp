@@ -85,6 +85,69 @@ unsigned short SymbolReferenceHandle::getConnectionPointCount() const {
     return names && names->is_array() ? static_cast<unsigned short>(names->size()) : 0;
 }
 
+namespace {
+
+// The first object of a class owned by the reference, made when there is none.
+template <class H, class Maker> H embeddedOf(const SymbolReferenceHandle& hReference, const char* className, Maker make) {
+    if (!hReference.isValid())
+        return H();
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(hReference.getDatabaseId(), hReference.getObjectId())) {
+        H h(DbObjectId(hReference.getDatabaseId(), id), 0);
+        if (h.getClassName() == className)
+            return h;
+    }
+    return make(hReference);
+}
+
+// Texts kept by index in one field of an object: the list grows with "" as needed.
+void setTextAt(DMHandleBase& h, const char* field, int iIndex, const EString& text) {
+    if (!h.isValid() || iIndex < 0)
+        return;
+    nlohmann::json texts = h.getField(field);
+    if (!texts.is_array())
+        texts = nlohmann::json::array();
+    while (texts.size() <= static_cast<size_t>(iIndex))
+        texts.push_back("");
+    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
+    h.setField(field, std::move(texts));
+}
+
+EString textAt(const DMHandleBase& h, const char* field, int iIndex) {
+    const nlohmann::json texts = h.getField(field);
+    if (!texts.is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts.size() ||
+        !texts[static_cast<size_t>(iIndex)].is_string())
+        return EString();
+    return EString::fromUtf8(texts[static_cast<size_t>(iIndex)].get<std::string>());
+}
+
+void areaOf(const SymbolReferenceHandle& hReference, EPoint& a, EPoint& b) {
+    if (!twoCorners(hReference.getFieldPoints("logicalArea"), a, b))
+        a = b = EPoint(0.0, 0.0);
+}
+
+} // namespace
+
+DmgLineHandle SymbolReferenceHandle::getEmbeddedLine() const {
+    DmgLineHandle h = embeddedOf<DmgLineHandle>(*this, "DmgLine", [](const SymbolReferenceHandle& r) {
+        return DmgLine::createEmbedded(r);
+    });
+    EPoint a, b;
+    areaOf(*this, a, b);
+    h.setStartPoint(a);
+    h.setEndPoint(b);
+    return h;
+}
+
+DmgShieldingHandle SymbolReferenceHandle::getEmbeddedShielding() const {
+    DmgShieldingHandle h = embeddedOf<DmgShieldingHandle>(*this, "DmgShielding", [](const SymbolReferenceHandle& r) {
+        return DmgShielding::createEmbedded(r);
+    });
+    EPoint a, b;
+    areaOf(*this, a, b);
+    h.setArea(a, b);
+    return h;
+}
+
 SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
     return createIn<SymbolReferenceHandle>(ulDatabaseId, "DMSymbolReference");
 }
@@ -147,6 +210,14 @@ bool DMFunctionHandle::isPointInsideLogicalArea(const EPoint& p) const {
     return area.contains(p);
 }
 
+void DMFunctionHandle::setDefinitionNameText(int iNumber, const EString& text) {
+    setTextAt(*this, "definitionNameTexts", iNumber, text);
+}
+
+EString DMFunctionHandle::getDefinitionNameText(int iNumber) const {
+    return textAt(*this, "definitionNameTexts", iNumber);
+}
+
 DMFunctionHandle DMFunction::create(unsigned long ulDatabaseId, bool, long) {
     return createIn<DMFunctionHandle>(ulDatabaseId, "DMFunction");
 }
@@ -192,15 +263,7 @@ void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
 }
 
 void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation) {
-    if (!isValid() || iIndex < 0)
-        return;
-    nlohmann::json names = getField("connPointDesignations");
-    if (!names.is_array())
-        names = nlohmann::json::array();
-    while (names.size() <= static_cast<size_t>(iIndex))
-        names.push_back("");
-    names[static_cast<size_t>(iIndex)] = designation.toUtf8();
-    setField("connPointDesignations", std::move(names));
+    setTextAt(*this, "connPointDesignations", iIndex, designation);
 }
 
 EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
@@ -269,7 +332,13 @@ bool DMFunctionHandle::getLogicalDefinition(DMLogicalDefinition& definition) con
         return false;
     const nlohmann::json* stored = findField("logicalDefinition");
     if (!stored || !stored->is_array()) {
-        definition = DMLogicalDefinition(getConnPointDesignationCount());
+        // One point per named connection point; a terminal or a pin (function-definition
+        // category 102 or 103) that names none has the two its definition gives it.
+        int iCount = getConnPointDesignationCount();
+        const int iCategory = getFctDefTag().getCategory();
+        if (iCount == 0 && (iCategory == 102 || iCategory == 103))
+            iCount = 2;
+        definition = DMLogicalDefinition(iCount);
         return definition.getConnPointsCount() > 0;
     }
     DMLogicalDefinition result(static_cast<int>(stored->size()));
