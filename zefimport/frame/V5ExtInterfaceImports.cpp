@@ -1,5 +1,6 @@
-// The import operations of the import interface other than the project, form and symbol-file
-// imports: macros, contactor, cable and plug definitions.
+// The import operations of the import interface other than the project, form, symbol-file and
+// catalogue imports: macros and contactor definitions (the cable and plug catalogues are in
+// V5ExtInterfaceCatalogues.cpp).
 
 #include "frame/V5ExtInterface.h"
 
@@ -12,17 +13,5 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& /*request*/)
 bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& /*request*/)
 {
     reportNotAvailable(L"importContactorDefinitions");
-    return false;
-}
-
-bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& /*request*/)
-{
-    reportNotAvailable(L"importCableDefinitions");
-    return false;
-}
-
-bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& /*request*/)
-{
-    reportNotAvailable(L"importPlugDefinitions");
     return false;
 }
