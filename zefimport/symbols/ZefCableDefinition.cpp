@@ -438,28 +438,13 @@ bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManag
     DMTransactionHelper transaction(false);
     for (const double& crossSection : crossSections) {
         const EString articleNumber = createCableArticleNumber(crossSection, format);
-        const bool exists = parts->articleExists(articleNumber, kArticleVariant);
-        switch (mode) {
-        case ZefArticleCreateOnly:
-            if (!exists) {
-                createArticle(articleNumber, crossSection, *parts);
-                createCableTemplates(articleNumber, crossSection, *parts);
-            }
-            break;
-        case ZefArticleUpdateOnly:
-            if (exists) {
-                updateArticle(articleNumber, crossSection, *parts);
-                createCableTemplates(articleNumber, crossSection, *parts);
-            }
-            break;
-        default:
-            if (exists)
-                updateArticle(articleNumber, crossSection, *parts);
-            else
-                createArticle(articleNumber, crossSection, *parts);
+        const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(articleNumber, kArticleVariant));
+        if (actions.create)
+            createArticle(articleNumber, crossSection, *parts);
+        if (actions.update)
+            updateArticle(articleNumber, crossSection, *parts);
+        if (actions.templates)
             createCableTemplates(articleNumber, crossSection, *parts);
-            break;
-        }
     }
     markAsImported();
     transaction.commit();

@@ -1,6 +1,19 @@
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
+#include <v5import/V5ImportRecords.h>
+
+ZefArticleActions zefArticleActions(ZefArticleImportMode mode, bool articleExists)
+{
+    switch (mode) {
+    case ZefArticleCreateOnly:
+        return {!articleExists, false, !articleExists};
+    case ZefArticleUpdateOnly:
+        return {false, articleExists, articleExists};
+    default:
+        return {!articleExists, articleExists, true};
+    }
+}
 
 const ZefTemplateTagRow g_zefTemplateTagTable[] = {
     {ZefTemplateKind::Cable, L"400.1.1"},     {ZefTemplateKind::Wire, L"4.1.4"},

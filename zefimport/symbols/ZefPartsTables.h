@@ -3,10 +3,24 @@
 // of the function templates of cables and plugs.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 class EPropertyList;
 class EPropertyValue;
+enum ZefArticleImportMode : int32_t;
+
+// What an import mode does with an article of the parts management: create 0 writes a missing
+// article with its templates and leaves an existing one alone; update 1 updates an existing
+// one and writes its templates, and makes no missing one; any other mode creates or updates
+// and then writes the templates.
+struct ZefArticleActions
+{
+    bool create;
+    bool update;
+    bool templates;
+};
+ZefArticleActions zefArticleActions(ZefArticleImportMode mode, bool articleExists);
 
 // The function-definition tags of the templates that describe a cable or a plug.
 enum class ZefTemplateKind

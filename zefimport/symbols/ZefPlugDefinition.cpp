@@ -137,25 +137,12 @@ bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManage
         return false;
 
     DMTransactionHelper transaction(false);
-    const bool exists = parts->articleExists(m_sPlugType, kArticleVariant);
-    switch (mode) {
-    case ZefArticleCreateOnly:
-        if (!exists) {
-            createArticle(*parts);
-            createPlugTemplates(*parts);
-        }
-        break;
-    case ZefArticleUpdateOnly:
-        // A plug article has no update: an existing one gets its templates again.
-        if (exists)
-            createPlugTemplates(*parts);
-        break;
-    default:
-        if (!exists)
-            createArticle(*parts);
+    // A plug article has no update: an existing one gets its templates again.
+    const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(m_sPlugType, kArticleVariant));
+    if (actions.create)
+        createArticle(*parts);
+    if (actions.templates)
         createPlugTemplates(*parts);
-        break;
-    }
     markAsImported();
     transaction.commit();
     return true;
