@@ -1,12 +1,15 @@
-// q7host verbs import-cable-definitions and import-plug-definitions: the cable catalogue
-// "KABEL.KLB" and the plug catalogue "STECKER.KLS" of an old installation become articles of
+// q7host verbs import-cable-definitions, import-plug-definitions and
+// import-contactor-definitions: the cable catalogue "KABEL.KLB", the plug catalogue
+// "STECKER.KLS" and the contactor definition files of an old installation become articles of
 // the parts database (see HostParts), each with its function templates.
 //
-//   q7host --parts parts.json import-cable-definitions KABEL.KLB --mode update --article-format
-//   type-count-section q7host --parts parts.json import-plug-definitions STECKER.KLS
+//   q7host --parts parts.json import-cable-definitions KABEL.KLB --mode update --article-format type-count-section
+//   q7host --parts parts.json import-plug-definitions STECKER.KLS
+//   q7host --parts parts.json import-contactor-definitions SCHUETZ.DAT --target demo.q7p --library 1
 
 #include "HostContext.h"
 #include "HostParts.h"
+#include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <corekit/EHostLog.h>
@@ -15,7 +18,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -87,7 +92,9 @@ struct Options
     std::string mode = "create-update";
     std::string articleFormat = kDefaultArticleFormat;
     std::string language;
-} s_cable, s_plug;
+    std::string target; // contactors: the project whose symbol library holds the contact symbols
+    int library = -1;   // contactors: that library's id in the project
+} s_cable, s_plug, s_contactor;
 
 void printMessageCounts()
 {
@@ -98,6 +105,10 @@ void printMessageCounts()
                 severities[4], severities[2], severities[1]);
 }
 
+template <class Request, class Operation>
+int runOperation(HostContext& host, const std::string& verb, const Options& options, Request& request,
+                 Operation operation, const char* operationName);
+
 // Runs one catalogue operation against the parts database and saves it when it succeeded.
 template <class Request, class Operation>
 int runCatalogue(HostContext& host, const std::string& verb, const Options& options, Request& request,
@@ -106,6 +117,15 @@ int runCatalogue(HostContext& host, const std::string& verb, const Options& opti
     if (!HostParts::open(verb))
         return 1;
     request.catalogueFile = HostContext::modulePathOf(options.catalogue);
+    return runOperation(host, verb, options, request, operation, operationName);
+}
+
+// Runs the operation on a request whose file is set, and saves the parts database when it
+// succeeded.
+template <class Request, class Operation>
+int runOperation(HostContext& host, const std::string& verb, const Options& options, Request& request,
+                 Operation operation, const char* operationName)
+{
     request.language = EString::fromUtf8(options.language);
     request.importMode = kModes.at(options.mode);
     request.progress = host.progress();
@@ -118,9 +138,9 @@ int runCatalogue(HostContext& host, const std::string& verb, const Options& opti
     return host.answer(ok, operationName);
 }
 
-void addCommonOptions(CLI::App& verb, Options& options, const char* what)
+void addCommonOptions(CLI::App& verb, Options& options, const char* what, const char* fileName = "CATALOGUE")
 {
-    verb.add_option("CATALOGUE", options.catalogue, what)->required();
+    verb.add_option(fileName, options.catalogue, what)->required();
     verb.add_option(
             "--mode", options.mode,
             "create: add missing articles only; update: change existing articles only; create-update: both")
@@ -168,5 +188,50 @@ HostVerbRegistration
                         [&](const zefimportplugdata& r) { return host.import()->importPlugDefinitions(r); },
                         "importPlugDefinitions");
                 }});
+
+// The contactor definitions: the project named by --target (read, not changed) holds the
+// symbol library of the contact symbols, named by --library.
+int runContactors(HostContext& host)
+{
+    const std::string verb = "import-contactor-definitions";
+    zefimportcontactordata request;
+    request.databaseId = static_cast<uint32_t>(-2);
+    request.character = static_cast<char>(255);
+    request.symbolLibraryId = static_cast<int16_t>(s_contactor.library);
+    std::unique_ptr<HostTargetDatabase> project;
+    if (!s_contactor.target.empty()) {
+        std::error_code error;
+        if (!std::filesystem::exists(s_contactor.target, error)) {
+            std::fprintf(stderr, "q7host: %s: the project %s does not exist\n", verb.c_str(),
+                         s_contactor.target.c_str());
+            return 1;
+        }
+        project.reset(new HostTargetDatabase(verb, s_contactor.target));
+        if (!project->isOpen())
+            return 1;
+        request.databaseId = static_cast<uint32_t>(project->getId());
+    }
+    if (!HostParts::open(verb))
+        return 1;
+    request.contactorFile = HostContext::modulePathOf(s_contactor.catalogue);
+    request.displayName = request.contactorFile;
+    return runOperation(
+        host, verb, s_contactor, request,
+        [&](const zefimportcontactordata& r) { return host.import()->importContactorDefinitions(r); },
+        "importContactorDefinitions");
+}
+
+HostVerbRegistration s_contactorVerb(
+    {"import-contactor-definitions", "Imports an old contactor definition file into the parts database",
+     [](CLI::App& verb) {
+         s_contactor = Options{};
+         addCommonOptions(verb, s_contactor, "the contactor definition file of the old installation", "FILE");
+         verb.add_option("--target", s_contactor.target,
+                         "the project database whose symbol library holds the contact symbols (read only)");
+         verb.add_option("--library", s_contactor.library,
+                         "the id of that symbol library in the project (default: none)")
+             ->capture_default_str();
+     },
+     runContactors});
 
 } // namespace

@@ -257,3 +257,54 @@ TEST_F(PartsHost, ArticleFormatAndModeAreChecked)
     EXPECT_NE(mode.status, 0);
     EXPECT_FALSE(fs::exists(parts));
 }
+
+TEST_F(PartsHost, DemoContactorDefinitionsIntoThePartsDatabase)
+{
+    const fs::path parts = m_dir / "parts.json";
+    HostRun r = runParts(parts, {"import-contactor-definitions", demo("SCHUETZ.DAT")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "summary: 3 articles created, 0 updated, 0 skipped;")) << r.out;
+    EXPECT_TRUE(contains(r.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << r.out;
+
+    HostRun list = runParts(parts, {"parts", "list", "DIL*"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    for (const char* line : {"DILM9-10 (variant 1)", "22002.0=Contactor 4 kW 24 V DC", "22023.0=4",
+                             "    100.1.2 21000.1=A1 21000.2=A2\n", "    101.1.1 21000.1=13 21000.2=14\n",
+                             "DILA-11 (variant 1)", "2 articles\n"})
+        EXPECT_TRUE(contains(list.out, line)) << "missing " << line << " in\n" << list.out;
+    // Old variant 0 is variant 2; kind 5 and letter E.
+    HostRun pkz = runParts(parts, {"parts", "list", "PKZ*"});
+    for (const char* line : {"PKZM0-4 (variant 2)", "22028.0=3", "22023.0=1", "    101.1.2 21000.1=21 21000.2=22\n"})
+        EXPECT_TRUE(contains(pkz.out, line)) << "missing " << line << " in\n" << pkz.out;
+
+    // The same file again in update mode changes nothing.
+    const std::string first = readWholeFile(parts.string());
+    HostRun again = runParts(parts, {"import-contactor-definitions", demo("SCHUETZ.DAT"), "--mode", "update"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 3 updated, 0 skipped;")) << again.out;
+    EXPECT_EQ(readWholeFile(parts.string()), first);
+}
+
+TEST_F(PartsHost, ContactorDefinitionsThatCannotBeImported)
+{
+    const fs::path parts = m_dir / "parts.json";
+    // A missing file: the operation answers false and the parts database is not written.
+    HostRun missing = runParts(parts, {"import-contactor-definitions", (m_dir / "NONE.DAT").string()});
+    EXPECT_EQ(missing.status, 2) << missing.out << missing.err;
+    EXPECT_FALSE(fs::exists(parts));
+
+    // A contact that is not converted is an error; the definition is still written.
+    const std::string file =
+        write("BAD.DAT", "4001 Contactors\r\n997036 K1,Relay,1,,,<>\r\n997037 1,12,20,1,2\r\n997037 2,10,1,A1,A2\r\n");
+    HostRun bad = runParts(parts, {"import-contactor-definitions", file});
+    EXPECT_EQ(bad.status, 0) << bad.err;
+    EXPECT_TRUE(contains(bad.err, "Contact 1 of article K1 (variant 1) is incomplete")) << bad.err;
+    EXPECT_TRUE(contains(bad.out, "messages: 0 fatal errors, 1 errors")) << bad.out;
+    EXPECT_TRUE(contains(readWholeFile(parts.string()), "\"K1\""));
+
+    // A project that is not there.
+    HostRun noProject = runParts(parts, {"import-contactor-definitions", file, "--target",
+                                         (m_dir / "none.q7p").string(), "--library", "1"});
+    EXPECT_EQ(noProject.status, 1);
+    EXPECT_TRUE(contains(noProject.err, "does not exist")) << noProject.err;
+}
