@@ -11,6 +11,7 @@
 #include "forms/ZefFormPagesInfo.h"
 #include "project/ZefFinishPassTable.h"
 #include "symbols/ZefCableDefinition.h"
+#include "symbols/ZefContactorDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
 #include "symbols/V5Artikel.h"
 
@@ -74,6 +75,10 @@ public:
     const std::list<ZefPlugDefinition>& getPlugDefinitions() const { return m_lstPlugDefinitions; }
     const std::list<ZefCableDefinition>& getCableDefinitions() const { return m_lstCableDefinitions; }
     const ZefPlugDefinition* findPlugDefinition(const EString& plugType) const;
+    // The contactor definition of the project (records 997036/997037) with exactly this
+    // article number; null when there is none.
+    ZefContactorDefinition* findContactorDefinition(const EString& articleNumber);
+    const ZefContactorDefinition* findContactorDefinition(const EString& articleNumber) const;
     ZefCableDefinition* findCableDefinition(const EString& cableType, const EString& wireCountText, bool& fallbackUsed);
     ZefCableDefinition* selectCableDefinition(const EString& cableType, int a, int b, bool& fallbackUsed,
                                               bool allowLarger);
@@ -209,6 +214,9 @@ private:
 
     std::list<ZefPlugDefinition> m_lstPlugDefinitions;
     std::list<ZefCableDefinition> m_lstCableDefinitions;
+    // Contactor definitions by article number; the current one takes the contact records.
+    std::map<EString, ZefContactorDefinition> m_mapContactorDefinitions;
+    std::map<EString, ZefContactorDefinition>::iterator m_itCurrentContactorDefinition = m_mapContactorDefinitions.end();
     std::map<EString, EString> m_mapTagTexts1;
     std::map<EString, EString> m_mapTagTexts2;
     EString m_sCurrentTagText;

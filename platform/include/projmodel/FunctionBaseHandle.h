@@ -3,6 +3,7 @@
 #include <attrlib/EPropertyList.h>
 #include <projmodel/DMContactImage.h>
 #include <projmodel/DMFctDefTag.h>
+#include <projmodel/DMFunctionTemplate.h>
 #include <projmodel/DMLogicalDefinition.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
@@ -65,6 +66,11 @@ public:
     bool isMainFunction() const { return getFieldBool("mainFunction"); }
     // Whether articles can be written onto the function (true unless a test says otherwise).
     bool canHaveArticleData() const { return getFieldBool("canHaveArticleData", true); }
+
+    // The function's ordered list of function templates.
+    bool addTemplate(const DMFunctionTemplate& functionTemplate) { return DMFunctionTemplate::appendTo(*this, functionTemplate); }
+    std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
+    int getTemplateCount() const { return static_cast<int>(getTemplates().size()); }
 
     void setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
     int getManualPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }

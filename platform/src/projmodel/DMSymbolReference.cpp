@@ -13,28 +13,6 @@ template <class H> H createIn(unsigned long ulDatabaseId, const char* className)
     return H(h.getDbObjectId(), 0);
 }
 
-nlohmann::json listToJson(const EPropertyList& list) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const EPropertyList::Entry& e : list)
-        a.push_back({{"prop", e.first.toKey()}, {"type", e.second.getPropertyType()}, {"value", e.second.toJson()}});
-    return a;
-}
-
-EPropertyList listFromJson(const nlohmann::json& a) {
-    EPropertyList list;
-    if (!a.is_array())
-        return list;
-    for (const auto& e : a) {
-        const std::string key = e.value("prop", std::string("0.0"));
-        const size_t dot = key.find('.');
-        const int id = std::stoi(key.substr(0, dot));
-        const int index = dot == std::string::npos ? 0 : std::stoi(key.substr(dot + 1));
-        list.setProperty(EPropDescr(static_cast<std::uint16_t>(id), static_cast<std::int16_t>(index)),
-                         EPropertyValue::fromJson(e["value"], e.value("type", static_cast<unsigned short>(7))));
-    }
-    return list;
-}
-
 // A name list as the host shows it: plant levels (1100 to 1199, "=") first, then location
 // levels (1200 to 1299, "+"), then the other parts ("-"), each value behind its prefix in list
 // order; empty values are left out.
@@ -165,18 +143,18 @@ bool DMSymbolReference::placementSortFunc(const SymbolReferenceHandle& a, const 
 void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest) {
     if (!isValid())
         return;
-    setField("fullName", listToJson(full));
-    setField("visibleName", listToJson(visible));
+    setField("fullName", full.toJson());
+    setField("visibleName", visible.toJson());
     setFieldText("nameRest", rest);
 }
 
 void FunctionBaseHandle::setName(const EPropertyList& full) {
     if (isValid())
-        setField("fullName", listToJson(full));
+        setField("fullName", full.toJson());
 }
 
-EPropertyList FunctionBaseHandle::getFullName() const { return listFromJson(getField("fullName")); }
-EPropertyList FunctionBaseHandle::getVisibleName() const { return listFromJson(getField("visibleName")); }
+EPropertyList FunctionBaseHandle::getFullName() const { return EPropertyList::fromJson(getField("fullName")); }
+EPropertyList FunctionBaseHandle::getVisibleName() const { return EPropertyList::fromJson(getField("visibleName")); }
 
 void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool) {
     if (!isValid())
@@ -259,7 +237,7 @@ void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
 
 void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
     if (isValid())
-        setField("visibleName", listToJson(visible));
+        setField("visibleName", visible.toJson());
 }
 
 void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation) {
