@@ -3,6 +3,7 @@
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMFunctionBaseQuery.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/DMProject.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
@@ -161,6 +162,13 @@ int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::v
 void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
     if (!isValid() || getUseLocalPropertyInstances())
         return;
+    // The property texts of the symbol variant become texts the reference owns, in the
+    // variant's order, once.
+    for (const DMContextPropertyInstanceHandle& text : DMContextPropertyInstance::getEmbedded(getSymbolVariant())) {
+        DmgInstanceHandle copy = text.deepCopyObject2Db(getDatabaseId(), false, false);
+        if (copy.isValid())
+            copy.setOwner(*this);
+    }
     setUseLocalPropertyInstances(true);
 }
 
@@ -291,4 +299,13 @@ EString FunctionBaseHandle::getIdentName() const {
         parts[group] += value;
     }
     return parts[0] + parts[1] + parts[2];
+}
+
+SymbolHandle SymbolReferenceHandle::getSymbol() const {
+    return isValid() ? getSymbolData().getSymbol(DMProject::getProject(getDatabaseId())) : SymbolHandle();
+}
+
+SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const {
+    const SymbolHandle symbol = getSymbol();
+    return symbol.isValid() ? symbol.getVariant(getSymbolData().getVariant()) : SymbolVariantHandle();
 }
