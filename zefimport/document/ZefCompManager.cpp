@@ -96,6 +96,8 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
             pDevice->pInstance->setActualDocument(pDocument);
             bResult = pDevice->pInstance->importComponentWithTXN(hDocument, ulDatabaseId);
             pDevice->imported = true;
+            // The list outlives the page: the instance keeps no pointer to it.
+            pDevice->pInstance->setActualDocument(nullptr);
         }
     }
     releaseComponent();

@@ -223,6 +223,8 @@ bool ProjectImport::analyse(ZefEntry& entry)
             if (!location.isEmpty() && m_setLocations.insert(location).second)
                 m_vecLocations.push_back(location);
         }
+        // The records of a page belong to no component of the page before.
+        dropPendingInstance();
         return true;
     }
     case 902:

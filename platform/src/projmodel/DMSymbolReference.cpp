@@ -301,10 +301,6 @@ EString FunctionBaseHandle::getIdentName() const {
     return parts[0] + parts[1] + parts[2];
 }
 
-SymbolHandle SymbolReferenceHandle::getSymbol() const {
-    return isValid() ? getSymbolData().getSymbol(DMProject::getProject(getDatabaseId())) : SymbolHandle();
-}
-
 SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const {
     const SymbolHandle symbol = getSymbol();
     return symbol.isValid() ? symbol.getVariant(getSymbolData().getVariant()) : SymbolVariantHandle();
