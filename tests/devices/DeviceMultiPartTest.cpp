@@ -1,6 +1,9 @@
-// Multi-part devices through a project import: three parts of one device tag whose host
-// symbol fits become one function; a set whose combined symbol is missing stays three; every
-// import builds its candidates from its own libraries.
+// Placed symbols of a symbol library through a project import. Multi-part devices: three
+// parts of one device tag whose host symbol fits become one function; a set whose combined
+// symbol is missing stays three; every import builds its candidates from its own libraries.
+// Symbol variants: connection-point names follow the variant's terminals from left to right,
+// the symbol's own function definition, connection definition points for connection points
+// with line attributes, property texts taken over from the variant, the effective line.
 #include "ZefRecord.h"
 
 #include <appshell/AfInterfaceManager.h>
@@ -45,14 +48,14 @@ protected:
         ESettings::removeSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols");
     }
 
-    nlohmann::json importProject(const std::string& name) {
+    nlohmann::json importProject(const std::string& name, const char* project = "multipart") {
         const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
         const fs::path dir = fs::path(::testing::TempDir()) / ("multipart_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "old");
         for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
             fs::copy_file(demo / file, dir / "old" / file);
-        fs::copy_file(fixture("multipart/P.ZEF"), dir / "old" / "P.ZEF");
+        fs::copy_file(fixture(std::string(project) + "/P.ZEF"), dir / "old" / "P.ZEF");
         zefimportprojectdata request;
         request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
         request.displayName = request.sourceFile;
@@ -60,6 +63,14 @@ protected:
         m_import->importProject(request);
         const DbDatabaseId db = EsDatabaseInterface::getId(request.targetFile);
         return db == DB_ID_NONE ? nlohmann::json() : Q7DatabaseFile::toJson(db);
+    }
+
+    static std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls) {
+        std::vector<nlohmann::json> out;
+        for (const auto& o : db["objects"])
+            if (o["class"] == cls)
+                out.push_back(o);
+        return out;
     }
 
     static std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::string& identifier) {
@@ -89,4 +100,46 @@ TEST_F(DeviceMultiPart, PartsOfAFittingSymbolBecomeOneFunction) {
         // The set whose combined symbol "A_2_B_2_B" is not in the library stays three parts.
         EXPECT_EQ(functionsOf(db, "\"Q2\"").size(), 3u);
     }
+}
+
+TEST_F(DeviceMultiPart, SymbolVariantsOfTheLibrary) {
+    const nlohmann::json db = importProject("variants", "variants");
+    ASSERT_FALSE(db.is_null());
+    const auto k5 = functionsOf(db, "\"K5\"");
+    ASSERT_EQ(k5.size(), 1u);
+    // The symbol's own definition of the mapped group wins over that of the component type.
+    EXPECT_EQ(k5[0]["fctDefTag"], "100.1.9");
+    // Variant 1 has terminal 1 left of terminal 0: the first name goes to terminal 1.
+    EXPECT_EQ(k5[0]["connPointDesignations"], nlohmann::json::array({"A2", "A1"}));
+
+    // The first connection point carries line attributes: a connection definition point
+    // half a millimetre above its terminal (10 mm right of the symbol).
+    const auto points = objectsOf(db, "DMConnectionDefinitionPoint");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]["fctDefTag"], "4.1.1");
+    EXPECT_EQ(points[0]["symbol"], 311);
+    ASSERT_TRUE(k5[0].contains("location"));
+    EXPECT_DOUBLE_EQ(points[0]["location"][0].get<double>() - k5[0]["location"][0].get<double>(), 10.0);
+    EXPECT_DOUBLE_EQ(points[0]["location"][1].get<double>() - k5[0]["location"][1].get<double>(), 0.5);
+
+    // The text position record makes the function show its own copy of the variant's text.
+    std::vector<nlohmann::json> texts;
+    for (const auto& t : objectsOf(db, "DMContextPropertyInstance"))
+        if (t["owner"] == k5[0]["id"])
+            texts.push_back(t);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["propId"], 20010);
+
+    // Symbol 256 without a visible tag on a terminal-less "_" symbol: five line pieces
+    // instead of a function; with a visible tag it is a function.
+    std::size_t lines = 0;
+    for (const auto& line : objectsOf(db, "DmgLine"))
+        if (line["layer"] == 300)
+            ++lines;
+    EXPECT_EQ(lines, 5u);
+    std::size_t functions256 = 0;
+    for (const auto& f : objectsOf(db, "DMFunction"))
+        if (f["symbol"] == 256)
+            ++functions256;
+    EXPECT_EQ(functions256, 1u);
 }

@@ -114,14 +114,16 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     const fs::path target = dir / "demo.q7p";
     const ImportRun run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    // 3 connection designations and 7 devices are functions; 15 texts: 4 old texts, 2 special
+    // 3 connection designations and 7 devices are functions; 26 texts: 4 old texts, 2 special
     // texts and one property text on the cover page, the drawing string's text, the terminal
     // diagram's 3 texts and its strip's placeholder text, the strip's placeholder text on both
-    // forms of the terminal diagram's form file and the plot frame's text; 27 graphics: the
+    // forms of the terminal diagram's form file, the plot frame's text and the 11 property
+    // texts that contactor K1 takes over from its symbol variant when its device-tag text is
+    // moved (record 28); 27 graphics: the
     // bitmap, 4 old lines, the drawing string's group, rectangle and line, the dimension group
     // and its 2 items, the terminal diagram's 2 lines, the plot frame with its 5 lines and the
     // two forms with their 3 lines each.
-    EXPECT_NE(run.out.find("summary: 5 pages, 10 functions, 15 texts, 27 graphics"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("summary: 5 pages, 10 functions, 26 texts, 27 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
