@@ -116,17 +116,18 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // 3 connection designations and 7 devices are functions, and on the wiring page a cable,
     // a shield, two terminals and the strip the first one makes, a terminal strip, a plug with
-    // two pins, and a cross-section point; 23 texts: 4 old texts, 2 special texts and one
+    // two pins, and a cross-section point; 34 texts: 4 old texts, 2 special texts and one
     // property text on the cover page, the drawing string's text, the terminal diagram's 3
     // texts and its strip's placeholder text, the strip's placeholder text on both forms of the
     // terminal diagram's form file and the plot frame's text, and on the wiring page the block
     // texts of the cable and of the cross-section point and three texts each of the terminal
-    // strip and the plug; 31 graphics: the bitmap, 4 old lines, the drawing string's group,
+    // strip and the plug, and the 11 property texts that contactor K1 takes over from its symbol
+    // variant when its device-tag text is moved (record 28); 31 graphics: the bitmap, 4 old lines, the drawing string's group,
     // rectangle and line, the dimension group and its 2 items, the terminal diagram's 2 lines,
     // the plot frame with its 5 lines and the two forms with their 3 lines each, and on the
     // wiring page the connection definition line, the cable's line, the shielding and the
     // routing point.
-    EXPECT_NE(run.out.find("summary: 6 pages, 20 functions, 23 texts, 31 graphics"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("summary: 6 pages, 20 functions, 34 texts, 31 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));

@@ -47,7 +47,7 @@ ZefProject::ZefProject(const ProjectImport* importer, unsigned long databaseId, 
     m_sTitle = EString::loadResString(132, L"ZefImport");
 }
 
-ZefProject::~ZefProject() = default;
+ZefProject::~ZefProject() { ProjectImport::s_multiPartComponentList.clearList(); }
 
 bool ZefProject::addEntry(ZefEntry& entry)
 {
@@ -191,6 +191,7 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
         return true;
     DMTransactionHelper transaction(false);
     try {
+        ProjectImport::s_multiPartComponentList.createMultiPartComponents(this);
         for (int record : s_headerOrder) {
             writeHeaderLanguageText(record);
             writeHeaderText(record);

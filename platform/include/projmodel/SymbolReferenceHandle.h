@@ -6,6 +6,7 @@
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
 
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     // The number of connection points of the placement: one per connection-point index its
     // function names (0 for a placement that is no function).
     unsigned short getConnectionPointCount() const;
+    // The variant of the symbol the reference shows; invalid when there is none.
+    SymbolVariantHandle getSymbolVariant() const;
     // The displayed property texts of the reference (its local ones), first to last.
     std::vector<DMContextPropertyInstanceHandle> getPropertyInstances() const {
         return DMContextPropertyInstance::getEmbedded(*this);

@@ -3,6 +3,7 @@
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMFunctionBaseQuery.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/DMProject.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
@@ -232,6 +233,13 @@ int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::v
 void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
     if (!isValid() || getUseLocalPropertyInstances())
         return;
+    // The property texts of the symbol variant become texts the reference owns, in the
+    // variant's order, once.
+    for (const DMContextPropertyInstanceHandle& text : DMContextPropertyInstance::getEmbedded(getSymbolVariant())) {
+        DmgInstanceHandle copy = text.deepCopyObject2Db(getDatabaseId(), false, false);
+        if (copy.isValid())
+            copy.setOwner(*this);
+    }
     setUseLocalPropertyInstances(true);
 }
 
@@ -350,3 +358,8 @@ void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definitio
 EString FunctionBaseHandle::getIdentName() const { return nameText(getFullName()); }
 
 EString FunctionBaseHandle::getVisibleNameText() const { return nameText(getVisibleName()); }
+
+SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const {
+    const SymbolHandle symbol = getSymbol();
+    return symbol.isValid() ? symbol.getVariant(getSymbolData().getVariant()) : SymbolVariantHandle();
+}
