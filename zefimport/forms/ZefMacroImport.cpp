@@ -7,6 +7,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefTrace.h"
+#include "symbols/V5Symbol.h"
 
 namespace {
 const wchar_t* const kSource = L"ZefMacroImport";
@@ -28,7 +29,7 @@ bool ZefMacroImport::analyse(ZefEntry& entry)
     switch (entry.getRecordNumber()) {
     case 850:
         // A macro with one fluid-power symbol anywhere is a fluid macro.
-        if (entry.getFieldCount() > 4 && ZefBaseComponent::isFluidComponentType(entry.getFieldInt(3)))
+        if (entry.getFieldCount() > 4 && V5Symbol::isFluidSymbol(entry.getFieldInt(3)))
             m_bFluid = true;
         break;
     case 940:
