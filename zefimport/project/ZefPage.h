@@ -4,6 +4,7 @@
 // host page before its first component, answers its components' questions about positions,
 // layers and page type, and is finished when the page ends.
 
+#include "devices/ZefPageCableData.h"
 #include "document/ZefBaseDocument.h"
 #include "forms/ZefOneFormPageInfo.h"
 #include "forms/ZefOnePlacedFormInfo.h"
@@ -115,6 +116,9 @@ public:
     // The name of the cable a cable page documents (its placeholder text -2799).
     void setCableName(const EString& name) { m_sCableName = name; }
     const EString& getCableName() const { return m_sCableName; }
+    // The data of the cable drawn on a cable page (a later cable on the page replaces it).
+    void setPageCableData(const ZefPageCableData& data) { m_pageCableData = data; }
+    const ZefPageCableData& getPageCableData() const { return m_pageCableData; }
 
 protected:
     void addUsedV5PlaceHolderId(int) override {}
@@ -151,15 +155,24 @@ private:
     // connection manager runs on the page.
     void finishReportPageSymbols(unsigned char pageType);
     void copyFormPlaceHolderTextFormat();
-    void finishCableLayoutPage() {}
+    // A cable page becomes a cable-layout form of its cable (ZefPageCableLayout.cpp).
+    void finishCableLayoutPage();
+    void convertCablePage(const FormHandle& form);
+    void updateConnectionsAsSchematicPage();
+    EString collectCableWires() const;
+    void moveGraphicsIntoForm(FormHandle& form);
+    // The cable name as a form name: "*?\./:>< " become "_".
+    void sanitizeCableName();
     // Placed symbols connected to a function that the host places by itself are placed by hand.
     void placeSymbolFunctionsManually();
-    void copyReportFormGraphics() {}
+    // The graphics of a report page's form stay on the page (ZefPageReportForms.cpp).
+    void copyReportFormGraphics(unsigned char pageType);
     void completeFormPageInfo(unsigned char pageType);
     // The form of a parts list or list page generated with a parameter set: the form named after
     // the page's form and the set, else a copy of the page's form under that name.
     void findOrCopyParameterSetForm(unsigned char pageType, const EString& setName);
-    void alignFirstPlacedForm() {}
+    // The first placed form moves to where the page shows its placeholder texts.
+    void alignPlacedFormToPlaceHolderTexts();
 
     ZefProject* m_pProject;
     ZefPageDesignation m_designation;
@@ -201,4 +214,5 @@ private:
     std::vector<ZefOnePlacedFormInfo> m_vecPlacedForms;
     std::vector<DMGroupReferenceHandle> m_vecPlacedFormReferences;
     EString m_sCableName;
+    ZefPageCableData m_pageCableData;
 };

@@ -5,6 +5,7 @@
 // written into the new project when the first page starts; after the last page the project
 // runs the finishing passes over the new project.
 
+#include "devices/ZefPageCableData.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefBaseObject.h"
 #include "forms/ZefFormPagesInfo.h"
@@ -106,6 +107,10 @@ public:
     const std::vector<EString>& getFormNamesOfType10() const { return m_vecRemovedForms10; }
     const std::vector<EString>& getFormNamesOfType27() const { return m_vecRemovedForms27; }
     const std::vector<EString>& getFormNamesOfType25() const { return m_vecRemovedForms25; }
+    // The data of the cable of a cable page, by cable name (a later page replaces an earlier one);
+    // pass [4] hands it to the cable functions of that name.
+    void setPageCableData(const EString& name, const ZefPageCableData& data) { m_mapPageCableData[name] = data; }
+    const std::map<EString, ZefPageCableData>& getPageCableData() const { return m_mapPageCableData; }
     // The report pages of the project, turned into evaluation blocks group by group.
     void addFormPageInfo(const ZefOneFormPageInfo& info) { m_formPagesInfo.addFormPageInfo(info); }
     void correctCableLayoutFormPageInfo(ZefOneFormPageInfo& info) const
@@ -231,4 +236,5 @@ private:
     PairMap m_mapPairCrossReferences;
     PairMap m_mapFluidPairCrossReferences;
     std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
+    std::map<EString, ZefPageCableData> m_mapPageCableData;
 };

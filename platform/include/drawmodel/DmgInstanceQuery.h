@@ -19,6 +19,10 @@ public:
     // Of the instances the last getInstances found, those whose class is, or derives from, a
     // class of the given object type. The two flags are the host's and are not used here.
     std::vector<DmgInstanceHandle> filterObjectsByType(unsigned short usType, bool bFlag1, bool bFlag2) const;
+    // The instances the document holds directly, by position: ascending x, then ascending y of
+    // the lower-left corner of their box (texts and references: their location); instances
+    // without geometry first, in creation order.
+    std::vector<DmgInstanceHandle> getInstancesSortedByXY(const DmgDocumentHandle& hDocument);
 
 private:
     std::vector<DmgInstanceHandle> m_results;
