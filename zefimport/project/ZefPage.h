@@ -156,15 +156,24 @@ private:
     // connection manager runs on the page.
     void finishReportPageSymbols(unsigned char pageType);
     void copyFormPlaceHolderTextFormat();
-    void finishCableLayoutPage() {}
+    // A cable page becomes a cable-layout form of its cable (ZefPageCableLayout.cpp).
+    void finishCableLayoutPage();
+    void convertCablePage(const FormHandle& form);
+    void updateConnectionsAsSchematicPage();
+    EString collectCableWires() const;
+    void moveGraphicsIntoForm(FormHandle& form);
+    // The cable name as a form name: "*?\./:>< " become "_".
+    void sanitizeCableName();
     // Placed symbols connected to a function that the host places by itself are placed by hand.
     void placeSymbolFunctionsManually();
-    void copyReportFormGraphics() {}
+    // The graphics of a report page's form stay on the page (ZefPageReportForms.cpp).
+    void copyReportFormGraphics(unsigned char pageType);
     void completeFormPageInfo(unsigned char pageType);
     // The form of a parts list or list page generated with a parameter set: the form named after
     // the page's form and the set, else a copy of the page's form under that name.
     void findOrCopyParameterSetForm(unsigned char pageType, const EString& setName);
-    void alignFirstPlacedForm() {}
+    // The first placed form moves to where the page shows its placeholder texts.
+    void alignPlacedFormToPlaceHolderTexts();
 
     ZefProject* m_pProject;
     ZefPageDesignation m_designation;
