@@ -209,7 +209,8 @@ TEST_F(PageCableLayout, ThePageGraphicsMoveIntoTheFormCopy)
     std::vector<nlohmann::json> texts;
     int lines = 0;
     int groups = 0;
-    for (const nlohmann::json& o : json()["objects"]) {
+    const nlohmann::json doc = json();
+    for (const nlohmann::json& o : doc["objects"]) {
         if (o["owner"] != formId)
             continue;
         if (o["class"] == "DmgText")

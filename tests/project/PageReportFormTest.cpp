@@ -90,7 +90,8 @@ TEST_F(PageReportForm, AReportPageKeepsItsFormGraphicsAndHandsOnItsFormName)
         ASSERT_EQ(groups.size(), 1u);
         EXPECT_EQ(groups[0]["owner"], pageId);
         std::vector<std::string> copied;
-        for (const nlohmann::json& o : json()["objects"])
+        const nlohmann::json doc = json();
+        for (const nlohmann::json& o : doc["objects"])
             if (o["owner"] == groups[0]["id"])
                 copied.push_back(o["class"].get<std::string>());
         EXPECT_EQ(copied, (std::vector<std::string>{"DmgLine", "DmgText"}));

@@ -91,6 +91,10 @@ protected:
         m_tool = dynamic_cast<IV5LanguageTool*>(AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool"));
         ASSERT_NE(m_tool, nullptr);
         ZefBaseObject::registerLanguageTool(m_tool);
+        // The company's property mapping, read as the project import reads it before any page,
+        // whatever test ran before in this process.
+        ZefLanguageMap::reset();
+        ZefLanguageMap::initMapTable();
         static int s_count = 0;
         m_file = EString::fromUtf8(::testing::TempDir() + "page_" + std::to_string(::getpid()) + "_" +
                                    std::to_string(++s_count) + ".q7p");
