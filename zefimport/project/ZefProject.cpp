@@ -20,6 +20,7 @@
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
+#include <formsvc/EsPlcService.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <sysio/EFileName.h>
@@ -501,6 +502,9 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
             context.addParameter(L"project", EString::number(static_cast<long long>(m_hProject.getObjectId())));
             action->execute(context);
         }
+        return true;
+    case ZefPassId::PlcCommunicationData:
+        EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);
         return true;
     default:
         // A pass this build does not do: named in the project's message once the finishing ends.
