@@ -156,6 +156,9 @@ private:
     // connection manager runs on the page.
     void finishReportPageSymbols(unsigned char pageType);
     void copyFormPlaceHolderTextFormat();
+    // Marker symbols (symbol 255 of the base symbols) in line with the nearest terminal of
+    // another symbol move to 1.0 beyond that terminal, in the terminal's direction.
+    void alignMarkerSymbolsToTerminals();
     // A cable page becomes a cable-layout form of its cable (ZefPageCableLayout.cpp).
     void finishCableLayoutPage();
     void convertCablePage(const FormHandle& form);
