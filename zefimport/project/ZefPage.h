@@ -19,7 +19,9 @@
 class ERectangle;
 class EPropertyDef;
 class EProgress;
+class ZefBmkSet;
 class ZefProject;
+struct ZefNameChange;
 
 class ZefPage : public ZefBaseDocument
 {
@@ -143,7 +145,10 @@ private:
     // finishes (placement names, collected lists, connection updates, report pages, cable pages,
     // manual placement, report-form graphics, alignment of the first placed form).
     void createPlacedFormEvaluationBlocks();
-    void evaluatePlacementNames() {}
+    // The functions of a placement page take the names the host's placement sets evaluate
+    // (ZefPagePlacementNames.cpp); the changes the user should know of become project messages.
+    void evaluatePlacementNames();
+    void evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>& changes, bool adjustVisibleNames);
     void handOverCollectedLists();
     // Hands a list of pair cross-references to the project (kept without a project).
     void flushPairs(std::vector<std::pair<DMFunctionHandle, int>>& pairs,
