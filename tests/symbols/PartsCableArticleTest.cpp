@@ -204,7 +204,7 @@ TEST_F(CableArticles, ACableOfTheLargestWireCountKeepsEveryWire)
     ASSERT_EQ(a.templates.size(), 2048u) << "the cable and each wire";
     EXPECT_EQ(a.templates[1].properties.getStringProperty(EPropDescr(21000, 1)), L"1");
     EXPECT_EQ(a.templates[2047].properties.getStringProperty(EPropDescr(21000, 1)), L"2047");
-    EXPECT_EQ(article(L"N-3P").templates.size(), 5u);
+    EXPECT_EQ(article(L"N-3P").templates.size(), 4u) << "the cable, the protective earth and two wires";
 }
 
 TEST_F(CableArticles, ModesOnMissingAndExistingArticles)
