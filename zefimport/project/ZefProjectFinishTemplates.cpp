@@ -83,27 +83,17 @@ bool ZefProject::buildContactorTemplates(const EString& articleNumber, std::vect
     const ZefContactorDefinition* definition = findContactorDefinition(articleNumber);
     if (!definition)
         return false;
-    const std::vector<ZefOneContactDefinition> contacts(definition->getContactDefinitions().begin(),
-                                                        definition->getContactDefinitions().end());
     const ZefContactGroupFinder finder(ProjectImport::s_multiPartComponentList, *this,
                                        ProjectImport::s_fctDefLibraryIndex);
-    std::size_t next = 0;
-    while (next < contacts.size()) {
-        DMFctDefTag tag;
-        std::vector<const ZefOneContactDefinition*> group;
-        finder.findGroup(contacts, next, tag, group);
-        if (group.empty()) {
-            ++next;
-            continue;
-        }
-        DMFunctionTemplate functionTemplate;
-        functionTemplate.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag);
-        EPropertyList properties;
-        ZefContactGroupFinder::addDesignations(group, properties);
-        functionTemplate.setProperties(properties);
-        templates.push_back(functionTemplate);
-        next += group.size();
-    }
+    finder.forEachGroup(definition->getContactDefinitions(),
+                        [&](const DMFctDefTag& tag, const ZefContactGroupFinder::Group& group) {
+                            DMFunctionTemplate functionTemplate;
+                            functionTemplate.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag);
+                            EPropertyList properties;
+                            ZefContactGroupFinder::addDesignations(group, properties);
+                            functionTemplate.setProperties(properties);
+                            templates.push_back(functionTemplate);
+                        });
     return !templates.empty();
 }
 

@@ -177,6 +177,21 @@ void MultiPartComponentList::initSymbolList(const SymbolLibraryHandle& hLibrary,
     m_bCandidatesInitialised = true;
 }
 
+namespace {
+
+// The category and number 1 of a row's device; its group too when the row has one group
+// whatever its connection points (answered true then).
+bool takeRowTag(const MultiPartComponentList::MultiPartComponentDefinition& row, DMFctDefTag& tag) {
+    tag.setCategory(static_cast<short>(row.iCategory));
+    tag.setID(1);
+    if (row.iGroup != row.iGroupTwoPoints)
+        return false;
+    tag.setGroup(static_cast<short>(row.iGroup));
+    return true;
+}
+
+} // namespace
+
 bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& /*hProject*/, const ZefOneContactDefinition& c1,
                                                   const ZefOneContactDefinition& c2, const ZefOneContactDefinition& c3,
                                                   DMFctDefTag& tag) const {
@@ -185,12 +200,8 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& /*hProjec
             continue;
         if (c1.m_iBauteilFlag != row.iPart1 || c2.m_iBauteilFlag != row.iPart2 || c3.m_iBauteilFlag != row.iPart3)
             continue;
-        tag.setCategory(static_cast<short>(row.iCategory));
-        tag.setID(1);
-        if (row.iGroup == row.iGroupTwoPoints) {
-            tag.setGroup(static_cast<short>(row.iGroup));
+        if (takeRowTag(row, tag))
             return true;
-        }
         ZEF_ASSERT(false, L"MultiPartComponentList");
     }
     return false;
@@ -208,12 +219,8 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& hProject,
             !((c1.m_iSymbolNumber == 16 && c2.m_iSymbolNumber == 18) ||
               (c1.m_iSymbolNumber == 18 && c2.m_iSymbolNumber == 16)))
             continue;
-        tag.setCategory(static_cast<short>(row.iCategory));
-        tag.setID(1);
-        if (row.iGroup == row.iGroupTwoPoints) {
-            tag.setGroup(static_cast<short>(row.iGroup));
+        if (takeRowTag(row, tag))
             return true;
-        }
         ZEF_ASSERT(c2.m_iBauteilFlag == 51, L"MultiPartComponentList");
         int iLibrary = iLibraryIndex;
         if (m_pProject) {

@@ -96,6 +96,24 @@ void ZefContactGroupFinder::findGroup(const std::vector<ZefOneContactDefinition>
         group = {&c1};
 }
 
+void ZefContactGroupFinder::forEachGroup(const std::list<ZefOneContactDefinition>& contacts,
+                                         const std::function<void(const DMFctDefTag&, const Group&)>& take) const
+{
+    const std::vector<ZefOneContactDefinition> all(contacts.begin(), contacts.end());
+    std::size_t next = 0;
+    while (next < all.size()) {
+        DMFctDefTag tag;
+        Group group;
+        findGroup(all, next, tag, group);
+        if (group.empty()) {
+            ++next;
+            continue;
+        }
+        take(tag, group);
+        next += group.size();
+    }
+}
+
 int ZefContactGroupFinder::addDesignations(const std::vector<const ZefOneContactDefinition*>& group,
                                            EPropertyList& properties)
 {

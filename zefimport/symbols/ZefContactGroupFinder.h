@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <list>
 #include <vector>
 
 class DMFctDefTag;
@@ -32,6 +34,12 @@ public:
     // template's function definition; no contact when the contact at `start` gives none.
     void findGroup(const std::vector<ZefOneContactDefinition>& contacts, std::size_t start, DMFctDefTag& tag,
                    std::vector<const ZefOneContactDefinition*>& group) const;
+
+    typedef std::vector<const ZefOneContactDefinition*> Group;
+    // Walks the contacts in record order, group by group: each group that gives a template is
+    // handed over with its function definition; a contact that gives none is passed over.
+    void forEachGroup(const std::list<ZefOneContactDefinition>& contacts,
+                      const std::function<void(const DMFctDefTag&, const Group&)>& take) const;
 
     // The designations of a group's contacts in order as properties 21000 numbered from 1;
     // answers how many there are.

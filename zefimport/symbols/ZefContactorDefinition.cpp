@@ -160,19 +160,10 @@ void ZefContactorDefinition::updateArticle(IPartsManagement& parts) const
 
 void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) const
 {
-    const std::vector<ZefOneContactDefinition> contacts(m_lstContacts.begin(), m_lstContacts.end());
     const ZefContactGroupFinder finder(ZefContactorDefinitionManager::m_ComponentPartList, m_ulDatabaseId,
                                        m_sSymbolLibraryId);
     bool first = true;
-    std::size_t next = 0;
-    while (next < contacts.size()) {
-        DMFctDefTag tag;
-        std::vector<const ZefOneContactDefinition*> group;
-        finder.findGroup(contacts, next, tag, group);
-        if (group.empty()) {
-            ++next;
-            continue;
-        }
+    finder.forEachGroup(m_lstContacts, [&](const DMFctDefTag& tag, const ZefContactGroupFinder::Group& group) {
         EPropertyList properties;
         const int designations = ZefContactGroupFinder::addDesignations(group, properties);
         // A device of two or three contacts has three connection points.
@@ -182,8 +173,7 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
                                                           m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
-        next += group.size();
-    }
+    });
 }
 
 bool ZefContactorDefinition::import()
