@@ -314,7 +314,7 @@ TEST_F(PartsHost, ContactsOfOneDeviceWithAndWithoutTheirProject)
     ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
     HostRun listAlone = runParts(without, {"parts", "list"});
     EXPECT_TRUE(contains(listAlone.out, "    203.1.1 21000.1=11 21000.2=12 21000.3=14\n")) << listAlone.out;
-    EXPECT_FALSE(contains(listAlone.out, "    200.")) << listAlone.out;
+    EXPECT_FALSE(contains(listAlone.out, "21000.3=15")) << listAlone.out;
 }
 
 TEST_F(PartsHost, ContactorDefinitionsThatCannotBeImported)

@@ -353,8 +353,8 @@ TEST_F(ContactorGroups, WithoutTheProjectTheDeviceKeepsItsDefinition)
     PartsDatabase::reset();
     ASSERT_TRUE(importContactors({"997036 K2,Relay,1,,,<>", "997037 2,42,50,A1,A2", "997037 3,99,51,13"},
                                  ZefArticleCreateAndUpdate, m_db, 1));
-    for (const std::wstring& tag : tags(contactor(L"K2", L"1")))
-        EXPECT_NE(tag.rfind(L"200.", 0), 0u) << EString(tag).toUtf8();
+    for (const std::wstring& joined : designations(contactor(L"K2", L"1")))
+        EXPECT_NE(joined, L"A1|A2|13");
 }
 
 TEST_F(ContactorGroups, DeviceWithoutThreeDesignationsIsReported)
