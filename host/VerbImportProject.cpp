@@ -7,6 +7,7 @@
 #include "HostVerb.h"
 #include "HostWiring.h"
 
+#include <corekit/EHostLog.h>
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,31 @@ void printSummary(DbDatabaseId db, int projectMessages)
     HostReport::printMessageCounts(projectMessages);
 }
 
+// What the finishing of the project did, as the module handed it to the host log (the last
+// trace from the host log entry `from` on that carries the counts); nothing when this import
+// never reached the finishing.
+void printFinishingSummary(std::size_t from)
+{
+    const std::vector<EHostLogEntry>& entries = EHostLog::entries();
+    for (std::size_t i = entries.size(); i > from; --i) {
+        const EHostLogEntry* it = &entries[i - 1];
+        if (it->kind != EHostLogEntry::Kind::Debug)
+            continue;
+        std::map<std::string, std::string> values;
+        for (const auto& [name, value] : it->params)
+            values[name.toUtf8()] = value.toUtf8();
+        if (!values.count("cablesCompleted"))
+            continue;
+        std::printf("finishing: %s names changed, %s cables completed, %s templates written, %s report pages "
+                    "converted; %s cables took their page's data, %s connections paired, %s cable compositions\n",
+                    values["namesChanged"].c_str(), values["cablesCompleted"].c_str(),
+                    values["templatesWritten"].c_str(), values["reportPagesConverted"].c_str(),
+                    values["cableDataCopied"].c_str(), values["connectionsPaired"].c_str(),
+                    values["compositionsWritten"].c_str());
+        return;
+    }
+}
+
 int run(HostContext& host)
 {
     // An existing file is replaced only when the user asked for it, and that is settled before
@@ -131,6 +158,7 @@ int run(HostContext& host)
     request.fluidUserDefined = s_options.fluidUserDefined;
     request.takeFrameNumbers = s_options.takeFrameNumbers;
 
+    const std::size_t logStart = EHostLog::size();
     const bool ok = host.import()->importProject(request);
 
     // The file is written through a temporary file beside it, so a failed write leaves none.
@@ -146,6 +174,7 @@ int run(HostContext& host)
     printSummary(db, HostReport::printProjectMessages(db));
     printDeviceSummary(db);
     printWiringSummary(db);
+    printFinishingSummary(logStart);
     if (s_options.list == "devices")
         printDeviceList(db);
     else if (s_options.list == "cables")

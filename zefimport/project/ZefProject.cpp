@@ -473,6 +473,14 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
         return copyTemplatesToArticles();
     case ZefPassId::ArticleFunctionDefinitions:
         return setArticleFunctionDefinitions();
+    case ZefPassId::PageCableData:
+        return copyAllPageCableData(progress);
+    case ZefPassId::ConnectionPairs:
+        return pairConnectionFunctions(m_hProject);
+    case ZefPassId::CableCompositions:
+        return writeCableCompositions();
+    case ZefPassId::CableCreation:
+        return createCables();
     case ZefPassId::PlaceHolderSourcePages:
         return resolvePlaceHolderSourcePages(progress);
     case ZefPassId::MainFunctionMerge:
@@ -581,5 +589,6 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
         EAssertAndTrace(L"ZefImport", L"ZefProject", __LINE__).outputDbgFormString(text);
         m_sUnbuiltPasses = EString();
     }
+    m_summary.report();
     return result;
 }

@@ -10,6 +10,7 @@
 #include "frame/ZefBaseObject.h"
 #include "forms/ZefFormPagesInfo.h"
 #include "project/ZefFinishPassTable.h"
+#include "project/ZefFinishSummary.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefContactorDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
@@ -32,6 +33,7 @@
 
 class EFileName;
 class EProgress;
+class PageHandle;
 class ProjectImport;
 
 class ZefProject : public ZefBaseObject
@@ -60,8 +62,11 @@ public:
     // The host's connection update of the whole project (not for projects whose connection
     // updates are suppressed).
     void updateConnections(EProgress* progress, bool flag);
-    // The finishing passes [2] to [25]; the answer is that of the connection-pair pass.
+    // The finishing passes [2] to [25]; the answer is that of the connection-pair pass. The
+    // counts of what they did are handed to the host at the end.
     bool finishProject(EProgress* progress, double share, const EString& title);
+    // Where the finishing passes and page phases count what they did.
+    ZefFinishSummary& getFinishSummary() { return m_summary; }
 
     ProjectHandle getProjectHandle() const { return m_hProject; }
     const ProjectImport* getProjectImport() const { return m_pProjectImport; }
@@ -171,6 +176,17 @@ public:
     void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }
     const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const { return m_vecConnectionDefinitionPoints; }
 
+    // Cables (ZefProjectFinishCables.cpp). The cable definition the project's cable
+    // preselection names (scheme "CableLog.CableAutoSelectionScheme"), with its cable type and
+    // wire-count text; null when the catalogue has no cable of that type.
+    ZefCableDefinition* getPreselectedCableDefinition(EString& cableType, EString& wireCountText, bool& fallbackUsed);
+    // Cables without templates or without a wire count take the templates of their catalogue
+    // cable, else one wire per count of their wire-count text; their type and wire count are
+    // written back unless they carry the keep flag (20061).
+    void completeCables(std::vector<DMFunctionHandle>& cables);
+    // One wire part per wire of a wire-count text ("3x2": six), numbered from 1; none for 0.
+    static void buildCablePartDefinitions(std::vector<ZefCablePartDefinition>& parts, const EString& wireCountText);
+
 private:
     // Finishing passes (the driver runs each once, in the order of the pass table).
     // [2] The templates of the functions of devices with numbered positions: numbered after the
@@ -180,6 +196,16 @@ private:
     bool copyTemplatesToArticles();
     // [3] The function definitions of functions named by a device tag, from their main function.
     bool setArticleFunctionDefinitions();
+    // [4] The cable data of the cable pages onto the cable functions of their names (the
+    // driver's progress: one step per name); the pages' data is emptied.
+    bool copyAllPageCableData(EProgress* progress);
+    void copyPageCableData(const EString& name, const ZefPageCableData& data);
+    // [6] Connection functions take the designation of their placed counterpart, else of the
+    // device at the other end of their one wire, else their own text; always true.
+    bool pairConnectionFunctions(const ProjectHandle& project);
+    // The host's connection update for pages of a project whose connections are not updated
+    // (the project's state 10902 set for the duration).
+    void updateConnectionsOfPages(const std::set<PageHandle>& pages, int projectState);
     // [7] The pages that table-of-contents placeholder texts stand for (the driver's progress).
     bool resolvePlaceHolderSourcePages(EProgress* progress);
     // [8] One main function per identifying name; the others hand it their articles.
@@ -195,8 +221,14 @@ private:
     bool assignArticlesToFunctionsByName(const EPropertyList& identName, const std::map<int, V5Artikel>& articles);
     // [13] The functions placeholder texts name become their source objects.
     bool resolvePlaceHolderSources();
+    // [14] The composition text ("3x1.5/2x0.75") of each recorded cable from the wire counts and
+    // cross-sections of the functions of its name.
+    bool writeCableCompositions();
     // [15]: the host optimises the collected connection definition points.
     void optimizeConnectionDefinitionPoints(bool flag);
+    // [16] The host's cable creator makes the cables of the project; the cables it keeps are
+    // completed and numbered.
+    bool createCables();
     // [17] The texts recorded for device tags onto the main functions of those tags.
     bool setMainFunctionTexts();
     void setMainFunctionText(const EString& deviceTag, const EString& text);
@@ -276,4 +308,5 @@ private:
     std::vector<DMFunctionHandle> m_vecInexactCableFunctions;
     std::map<DMFunctionHandle, EString> m_mapCableFunctionNames;
     std::map<EString, ZefPageCableData> m_mapPageCableData;
+    ZefFinishSummary m_summary;
 };

@@ -50,5 +50,6 @@ public:
 
     // Shorthand for tests and the stand-in's own recorders.
     static long addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module = EString(),
-                         const EString& source = EString(), int line = 0);
+                         const EString& source = EString(), int line = 0,
+                         std::vector<std::pair<EString, EString>> params = {});
 };

@@ -51,6 +51,8 @@ public:
     // Template i of the list (empty when there is none), and replacing it (false when there is none).
     static DMFunctionTemplate at(const DMHandleBase& object, int i);
     static bool replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate);
+    // Empties the template list of an object; false for an invalid handle.
+    static bool clearOf(DMHandleBase& object);
 
 private:
     DMFctDefTag m_tag;

@@ -82,6 +82,7 @@ public:
     bool setTemplate(int i, const DMFunctionTemplate& functionTemplate) {
         return DMFunctionTemplate::replaceAt(*this, i, functionTemplate);
     }
+    bool clearTemplates() { return DMFunctionTemplate::clearOf(*this); }
 
     void setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
     int getManualPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }

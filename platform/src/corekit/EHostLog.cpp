@@ -125,12 +125,13 @@ bool EHostLog::writeJsonLines(const std::string &path) {
 }
 
 long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString &text, const EString &module,
-                        const EString &source, int line) {
+                        const EString &source, int line, std::vector<std::pair<EString, EString>> params) {
     EHostLogEntry e;
     e.kind = kind;
     e.text = text;
     e.module = module;
     e.source = source;
     e.line = line;
+    e.params = std::move(params);
     return append(std::move(e));
 }

@@ -61,3 +61,9 @@ bool DMFunctionTemplate::replaceAt(DMHandleBase& object, int i, const DMFunction
     list[static_cast<std::size_t>(i)] = functionTemplate.toJson();
     return object.setField("templates", std::move(list));
 }
+
+bool DMFunctionTemplate::clearOf(DMHandleBase& object) {
+    if (!object.isValid())
+        return false;
+    return object.setField("templates", nlohmann::json::array());
+}
