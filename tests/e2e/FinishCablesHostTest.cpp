@@ -76,8 +76,11 @@ std::vector<std::string> creatorCalls(const std::vector<nlohmann::json>& log)
 
 TEST(FinishCablesHost, CompositionsAreWrittenAndCablesCreatedOnRequest)
 {
+    // The fixture has no cable or plug catalogue beside it: the import reports both and answers
+    // false (exit status 2), and still writes the project.
     const CablesRun plain = importCables({});
-    ASSERT_EQ(plain.run.status, 0) << plain.run.out << plain.run.err;
+    ASSERT_EQ(plain.run.status, 2) << plain.run.out << plain.run.err;
+    EXPECT_NE(plain.run.err.find("KABEL.KLB"), std::string::npos) << plain.run.err;
     const std::vector<nlohmann::json> found = cables(plain.db);
     ASSERT_EQ(found.size(), 3u) << plain.run.out;
     EXPECT_EQ(property(found[0], "20067.0"), "3x1.5/2x0.75");
@@ -89,7 +92,7 @@ TEST(FinishCablesHost, CompositionsAreWrittenAndCablesCreatedOnRequest)
     EXPECT_NE(plain.run.out.find(", 1 cable compositions\n"), std::string::npos) << plain.run.out;
 
     const CablesRun created = importCables({"--create-cables"});
-    ASSERT_EQ(created.run.status, 0) << created.run.out << created.run.err;
+    ASSERT_EQ(created.run.status, 2) << created.run.out << created.run.err;
     const std::vector<std::string> expected = {"isProjectSupported", "prepareProject", "createCables",
                                                "lookupCable",        "lookupCable",    "completeCables",
                                                "numberCables"};
@@ -98,6 +101,7 @@ TEST(FinishCablesHost, CompositionsAreWrittenAndCablesCreatedOnRequest)
     ASSERT_EQ(completed.size(), 3u);
     // -W1 takes the catalogue's cable and its three wires; -W2, without a type, stays.
     EXPECT_EQ(completed[0]["templates"].size(), 4u) << completed[0].dump();
+    EXPECT_EQ(property(completed[0], "20042.0"), " 3");
     EXPECT_FALSE(completed[2].contains("templates") && !completed[2]["templates"].empty());
     EXPECT_NE(created.run.out.find("finishing: 0 names changed, 1 cables completed, "), std::string::npos)
         << created.run.out;

@@ -104,7 +104,8 @@ protected:
 
 // A cable page's data goes to every cable recorded under exactly its name: a second value the
 // cable has stays, a cross-section goes only with a value, the articles replace the cable's.
-// Cables of other names keep their data, and the pages' data is used up.
+// Cables of other names keep their data, and the pages' data is used up. (The articles go on
+// to the pass that moves articles by name.)
 TEST_F(FinishCablePasses, CableDataOfPagesGoesToTheCablesOfTheirName)
 {
     DMFunctionHandle plain = cable(L"W1", L"old", L"1");
@@ -143,13 +144,12 @@ TEST_F(FinishCablePasses, CableDataOfPagesGoesToTheCablesOfTheirName)
         const wchar_t* count;
         const wchar_t* section;
         const wchar_t* second;
-        bool articles;
     };
     const Case cases[] = {
-        {"the name's cable", plain, L"LIYY", L"4x2", L"1.5", L"second", true},
-        {"a cable with its own second value", withValue, L"LIYY", L"4x2", L"1.5", L"mine", true},
-        {"a name of other case", other, L"old", L"1", L"", L"", false},
-        {"data without cross-section", noSection, L"NYM", L"", L"9", L"", true},
+        {"the name's cable", plain, L"LIYY", L"4x2", L"1.5", L"second"},
+        {"a cable with its own second value", withValue, L"LIYY", L"4x2", L"1.5", L"mine"},
+        {"a name of other case", other, L"old", L"1", L"", L""},
+        {"data without cross-section", noSection, L"NYM", L"", L"9", L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +157,6 @@ TEST_F(FinishCablePasses, CableDataOfPagesGoesToTheCablesOfTheirName)
         EXPECT_EQ(text(c.function, 20042), EString(c.count));
         EXPECT_EQ(text(c.function, 20043), EString(c.section));
         EXPECT_EQ(text(c.function, 20041), EString(c.second));
-        EXPECT_EQ(m_project->getFunctionArticles().count(c.function) == 1, c.articles);
     }
     EXPECT_EQ(text(plain, 20044), EString(L"control"));
     int unit = 0;
@@ -375,9 +374,9 @@ TEST_F(FinishCablePasses, CablesAreCreatedThroughTheHostsCreator)
 TEST_F(FinishCablePasses, CablesAreCompletedFromTheCatalogue)
 {
     catalogueCable(L"LIYY", L"0", 3);
-    catalogueCable(L"N", L"2", 4);
-    catalogueCable(L"N", L"2", 7);
-    catalogueCable(L"N", L"2", 6);
+    catalogueCable(L"N", L"3", 4);
+    catalogueCable(L"N", L"3", 7);
+    catalogueCable(L"N", L"3", 6);
     preselect(L"LIYY", L"3");
 
     DMFunctionHandle complete = cable(L"A", L"LIYY", L"3");

@@ -14,7 +14,7 @@ public:
     int namesChanged = 0;         // placement names the page finishing evaluated anew
     int cablesCompleted = 0;      // cables that took the wires of a catalogue cable or of their wire count
     int templatesWritten = 0;     // function templates written onto functions and articles
-    int reportPagesConverted = 0; // report pages turned into evaluation blocks
+    int reportPagesConverted = 0; // report pages that kept their form's graphics, cable pages made cable layouts
     int cableDataCopied = 0;      // cable functions that took the data of a cable page of their name
     int connectionsPaired = 0;    // connection functions that took their placed counterpart's designation
     int compositionsWritten = 0;  // cables given a composition text

@@ -109,8 +109,10 @@ void ZefPage::finishCableLayoutPage()
 void ZefPage::convertCablePage(const FormHandle& form)
 {
     // The project keeps the cable's data under the name the cable has in the project.
-    if (m_pProject)
+    if (m_pProject) {
         m_pProject->setPageCableData(m_sCableName, m_pageCableData);
+        ++m_pProject->getFinishSummary().reportPagesConverted;
+    }
     sanitizeCableName();
 
     const DbDatabaseId db = form.getDatabaseId();

@@ -8,6 +8,7 @@
 #include "frame/ZefProjectMessageManager.h"
 #include "project/ZefBmkSet.h"
 #include "project/ZefNameChange.h"
+#include "project/ZefProject.h"
 
 #include <confstore/ESNodeHandle.h>
 #include <corekit/EAssertAndTrace.h>
@@ -108,6 +109,9 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
         EPropertyList current = function.getFullName();
         removeEmptyStringProperties(current);
         if (!ESNameTools::isEqualWhenIgnoringLineFeeds(evaluated, current)) {
+            // Counted for the project's finishing summary, reported or not.
+            if (m_pProject)
+                ++m_pProject->getFinishSummary().namesChanged;
             bool report = true;
             bool adjust = adjustVisibleNames;
             if (plain.isValid()) {

@@ -43,6 +43,7 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
         for (const DmgInstanceHandle& instance : graphics)
             group.addMember(instance.deepCopyObject2Db(db, false, false), true, true);
         if (m_pProject) {
+            ++m_pProject->getFinishSummary().reportPagesConverted;
             const EString formName = m_hPage.getPropertyText(EPropDescr(11015, 0));
             if (pageType == 10)
                 m_pProject->addFormNameOfType10(formName);
