@@ -13,7 +13,7 @@ class ZefFinishSummary
 public:
     int namesChanged = 0;         // placement names the page finishing evaluated anew
     int cablesCompleted = 0;      // cables that took the wires of a catalogue cable or of their wire count
-    int templatesWritten = 0;     // function templates written onto functions and articles
+    int templatesWritten = 0;     // function templates the finishing copied onto articles
     int reportPagesConverted = 0; // report pages that kept their form's graphics, cable pages made cable layouts
     int cableDataCopied = 0;      // cable functions that took the data of a cable page of their name
     int connectionsPaired = 0;    // connection functions that took their placed counterpart's designation

@@ -193,7 +193,8 @@ bool ZefProject::copyTemplatesToArticles()
         if (!article.isValid() || article.getTemplateCount() > 0 || !entry.second.isValid())
             continue;
         for (const DMFunctionTemplate& functionTemplate : entry.second.getTemplates())
-            article.addTemplate(functionTemplate);
+            if (article.addTemplate(functionTemplate))
+                ++m_summary.templatesWritten;
     }
     return true;
 }
