@@ -40,6 +40,12 @@ public:
     // never set.
     void setProjectConfiguration(int iConfiguration) { setFieldInt("projectConfiguration", iConfiguration); }
     int getProjectConfiguration() const { return static_cast<int>(getFieldInt("projectConfiguration")); }
+    // A docking text placed centred on the block it docks to ("dockingBlockCentered").
+    void setDockingBlockCentered(bool bCentered) { setFieldBool("dockingBlockCentered", bCentered); }
+    bool getDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
+    // The one language a text of language mode 3 shows ("fixedLanguage").
+    void setFixedLanguage(unsigned short uLanguage) { setFieldInt("fixedLanguage", uLanguage); }
+    unsigned short getFixedLanguage() const { return static_cast<unsigned short>(getFieldInt("fixedLanguage")); }
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
     void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
     int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }

@@ -68,6 +68,17 @@ unsigned short SymbolReferenceHandle::getConnectionPointCount() const {
     return names && names->is_array() ? static_cast<unsigned short>(names->size()) : 0;
 }
 
+DmgRectangleHandle SymbolReferenceHandle::getEmbeddedRectangle() {
+    if (!isValid())
+        return DmgRectangleHandle();
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(getDatabaseId(), getObjectId())) {
+        const DmgRectangleHandle h = handle_cast<DmgRectangleHandle>(DMHandleBase(DbObjectId(getDatabaseId(), id), 0));
+        if (h.isValid())
+            return h;
+    }
+    return DmgRectangle::createEmbedded(*this);
+}
+
 SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
     return createIn<SymbolReferenceHandle>(ulDatabaseId, "DMSymbolReference");
 }
@@ -235,6 +246,25 @@ std::vector<std::uint16_t> FunctionBaseHandle::getNameFormat() const {
 void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format) {
     if (isValid())
         setField("nameFormat", format);
+}
+
+void DMFunctionHandle::setConnPointDescription(int iIndex, const EString& description) {
+    if (!isValid() || iIndex < 0)
+        return;
+    nlohmann::json texts = getField("connPointDescriptions");
+    if (!texts.is_array())
+        texts = nlohmann::json::array();
+    while (texts.size() <= static_cast<size_t>(iIndex))
+        texts.push_back("");
+    texts[static_cast<size_t>(iIndex)] = description.toUtf8();
+    setField("connPointDescriptions", std::move(texts));
+}
+
+EString DMFunctionHandle::getConnPointDescription(int iIndex) const {
+    const nlohmann::json* texts = findField("connPointDescriptions");
+    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
+        return EString();
+    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
 }
 
 int DMFunctionHandle::getConnPointDesignationCount() const {
