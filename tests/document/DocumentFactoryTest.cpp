@@ -44,11 +44,19 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         {-103, 0, "ZefHyperlink"},
         {-102, 0, "ZefBitmap"},
         {-76, 0, "ZefOldLine"},
-        // cross-section and connection points, boxes, cables, strips, shields
+        // boxes, old connection points
+        {-255, 0, "ZefAnbindungsPunkt"},
+        {-105, 0, "ZefBoxInstance"},
+        {-94, 0, "ZefBoxInstance"},
+        {-22, 0, "ZefBoxInstance"},
+        {-21, 0, "ZefBoxInstance"},
+        {-19, 0, "ZefBoxInstance"},
+        {-14, 0, "ZefBoxInstance"},
+        {-10, 0, "ZefBoxInstance"},
+        // what a box of -20 should become is not known
+        {-20, 0, nullptr},
+        // cross-section points, cables, strips, shields
         {-308, 0, nullptr},
-        {-255, 0, nullptr},
-        {-105, 0, nullptr},
-        {-19, 0, nullptr},
         {-93, 0, nullptr},
         {-92, 0, nullptr},
         {-91, 0, nullptr},
@@ -56,9 +64,14 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         // numbers with a class of their own between -998 and -256, terminals and pins
         {-282, 0, nullptr},
         {-294, 0, nullptr},
-        {-286, 0, nullptr},
-        {-290, 0, nullptr},
-        {-330, 0, nullptr},
+        {-286, 0, "ZefPotentialArrowInstance"},
+        {-287, 0, "ZefPotentialArrowInstance"},
+        {-284, 0, "ZefPotentialArrowInstance"},
+        {-290, 0, "ZefGeraeteEndKlm"},
+        {-330, 0, "ZefGeraeteEndKlm"},
+        {-306, 0, "ZefGeraeteEndKlm"},
+        {-323, 0, "ZefGeraeteEndKlm"},
+        {-324, 0, "ZefSymbolInstance"},
         {0, 120, nullptr},
         {5, 149, nullptr},
         // general symbols; numbers from -254 to -1 are named (message 1017)

@@ -59,6 +59,8 @@ public:
     virtual bool finish();
     virtual ZefProject* getZefProject() const { return nullptr; }
     virtual bool isSpecialTerminalDiagram() const = 0;
+    // True for a document whose content is logical (schematic) rather than graphical.
+    virtual bool isLogicalPage() const = 0;
     virtual void addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage) = 0;
     virtual void addSpsBoxes(DMFunctionHandle& hFunction) = 0;
 
@@ -108,7 +110,6 @@ protected:
 
     virtual void addUsedV5PlaceHolderId(int iId) = 0;
     virtual bool isV5PlaceHolderIdUsed(int iId) = 0;
-    virtual bool isLogicalPage() const = 0;
 
     // The functions of the cable-definition list whose function-definition category is 401.
     void getShieldingHandlesFromList(std::list<DMFunctionHandle>& result) const;

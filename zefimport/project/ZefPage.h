@@ -8,11 +8,13 @@
 #include "forms/ZefOneFormPageInfo.h"
 #include "forms/ZefOnePlacedFormInfo.h"
 #include "project/ZefPageDesignation.h"
+#include "symbols/V5Artikel.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
 #include <projmodel/PageHandle.h>
 
+#include <map>
 #include <vector>
 
 class ERectangle;
@@ -58,6 +60,7 @@ public:
     const EString& getZefDocumentName() const override { return m_designation.getPageName(); }
     ZefProject* getZefProject() const override { return m_pProject; }
     bool isSpecialTerminalDiagram() const override { return m_bSpecialTerminalDiagram; }
+    bool isLogicalPage() const override;
     void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
     void addSpsBoxes(DMFunctionHandle&) override {}
 
@@ -94,6 +97,10 @@ public:
     {
         m_vecFluidPairCrossReferences.emplace_back(function, componentType);
     }
+    // The articles of the boxes of old symbol number -22, in import order, for the page's
+    // finishing.
+    void addBoxArticles(const std::map<int, V5Artikel>& articles) { m_vecBoxArticles.push_back(articles); }
+    const std::vector<std::map<int, V5Artikel>>& getBoxArticles() const { return m_vecBoxArticles; }
     void flushMainFunctions();
     void flushPairCrossReferenceFunctions();
     void flushPairCrossReferenceFluidFunctions();
@@ -119,7 +126,6 @@ public:
 protected:
     void addUsedV5PlaceHolderId(int) override {}
     bool isV5PlaceHolderIdUsed(int) override { return false; }
-    bool isLogicalPage() const override;
 
 private:
     void writeMappedProperties();
@@ -190,6 +196,7 @@ private:
     std::vector<DMFunctionHandle> m_vecMainFunctions;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecPairCrossReferences;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecFluidPairCrossReferences;
+    std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
     bool m_bGraphicalFormPage = false;
     EString m_sText997047;
     EString m_sReportData;

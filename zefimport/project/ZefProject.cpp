@@ -5,6 +5,7 @@
 #include "devices/ZefDistributorDeviceTagParser.h"
 #include "devices/ZefFluidDeviceTagParser.h"
 #include "devices/ZefIPNameParser.h"
+#include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
@@ -477,6 +478,11 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
             context.addParameter(L"project", EString::number(static_cast<long long>(m_hProject.getObjectId())));
             action->execute(context);
         }
+        return true;
+    case ZefPassId::PlcTexts:
+        // The PLC card texts are laid out once, and their layouts end with the pass.
+        ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();
+        ZefSpsInfoFormatManager::deinit();
         return true;
     default:
         // A pass this build does not do: named in the project's message once the finishing ends.

@@ -18,6 +18,7 @@
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/PageHandle.h>
 #include <projmodel/PlaceHolderTextHandle.h>
 #include <projmodel/ProjectHandle.h>
 #include <services/IConnectionManager.h>
@@ -141,6 +142,17 @@ public:
     void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }
     const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const { return m_vecConnectionDefinitionPoints; }
 
+    // Boxes: the symbol reference and page of every graphical box (pass [23] dissolves them),
+    // and the box functions of PLC boxes by identifying name (the first box of a name is kept;
+    // pass [24] works them off).
+    void addBoxReference(const SymbolReferenceHandle& reference, const PageHandle& page)
+    {
+        m_vecBoxReferences.emplace_back(reference, page);
+    }
+    const std::vector<std::pair<SymbolReferenceHandle, PageHandle>>& getBoxReferences() const { return m_vecBoxReferences; }
+    void addBoxFunction(const DMFunctionHandle& function);
+    const std::map<EString, DMFunctionHandle>& getBoxFunctions() const { return m_mapBoxFunctions; }
+
 private:
     // Finishing passes (the driver runs each once, in the order of the pass table).
     // [3] The function definitions of functions named by a device tag, from their main function.
@@ -231,4 +243,6 @@ private:
     PairMap m_mapPairCrossReferences;
     PairMap m_mapFluidPairCrossReferences;
     std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
+    std::vector<std::pair<SymbolReferenceHandle, PageHandle>> m_vecBoxReferences;
+    std::map<EString, DMFunctionHandle> m_mapBoxFunctions;
 };
