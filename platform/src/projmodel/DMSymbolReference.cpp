@@ -43,6 +43,24 @@ bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
     return true;
 }
 
+// A list of texts by connection-point index (designations, their second texts, descriptions)
+// with the text of one index set; indexes in between hold "".
+nlohmann::json withTextAt(nlohmann::json texts, int iIndex, const EString& text) {
+    if (!texts.is_array())
+        texts = nlohmann::json::array();
+    while (texts.size() <= static_cast<size_t>(iIndex))
+        texts.push_back("");
+    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
+    return texts;
+}
+
+// The text of one index of such a list; "" when the list does not reach it.
+EString textAt(const nlohmann::json* texts, int iIndex) {
+    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
+        return EString();
+    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
+}
+
 } // namespace
 
 // --- symbol references ---
@@ -181,22 +199,12 @@ void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
 }
 
 void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation) {
-    if (!isValid() || iIndex < 0)
-        return;
-    nlohmann::json names = getField("connPointDesignations");
-    if (!names.is_array())
-        names = nlohmann::json::array();
-    while (names.size() <= static_cast<size_t>(iIndex))
-        names.push_back("");
-    names[static_cast<size_t>(iIndex)] = designation.toUtf8();
-    setField("connPointDesignations", std::move(names));
+    if (isValid() && iIndex >= 0)
+        setField("connPointDesignations", withTextAt(getField("connPointDesignations"), iIndex, designation));
 }
 
 EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
-    const nlohmann::json* names = findField("connPointDesignations");
-    if (!names || !names->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= names->size())
-        return EString();
-    return EString::fromUtf8((*names)[static_cast<size_t>(iIndex)].get<std::string>());
+    return textAt(findField("connPointDesignations"), iIndex);
 }
 
 std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
@@ -210,22 +218,12 @@ std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
 }
 
 void DMFunctionHandle::setConnPointSecondText(int iIndex, const EString& text) {
-    if (!isValid() || iIndex < 0)
-        return;
-    nlohmann::json texts = getField("connPointTexts");
-    if (!texts.is_array())
-        texts = nlohmann::json::array();
-    while (texts.size() <= static_cast<size_t>(iIndex))
-        texts.push_back("");
-    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
-    setField("connPointTexts", std::move(texts));
+    if (isValid() && iIndex >= 0)
+        setField("connPointTexts", withTextAt(getField("connPointTexts"), iIndex, text));
 }
 
 EString DMFunctionHandle::getConnPointSecondText(int iIndex) const {
-    const nlohmann::json* texts = findField("connPointTexts");
-    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
-        return EString();
-    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
+    return textAt(findField("connPointTexts"), iIndex);
 }
 
 void DMFunctionHandle::initFunctionDataWithFunctionDefinitionData(bool, bool, unsigned short usValue) {
@@ -249,22 +247,12 @@ void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format)
 }
 
 void DMFunctionHandle::setConnPointDescription(int iIndex, const EString& description) {
-    if (!isValid() || iIndex < 0)
-        return;
-    nlohmann::json texts = getField("connPointDescriptions");
-    if (!texts.is_array())
-        texts = nlohmann::json::array();
-    while (texts.size() <= static_cast<size_t>(iIndex))
-        texts.push_back("");
-    texts[static_cast<size_t>(iIndex)] = description.toUtf8();
-    setField("connPointDescriptions", std::move(texts));
+    if (isValid() && iIndex >= 0)
+        setField("connPointDescriptions", withTextAt(getField("connPointDescriptions"), iIndex, description));
 }
 
 EString DMFunctionHandle::getConnPointDescription(int iIndex) const {
-    const nlohmann::json* texts = findField("connPointDescriptions");
-    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
-        return EString();
-    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
+    return textAt(findField("connPointDescriptions"), iIndex);
 }
 
 int DMFunctionHandle::getConnPointDesignationCount() const {
