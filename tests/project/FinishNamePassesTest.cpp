@@ -267,6 +267,6 @@ TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
     ASSERT_EQ(reported.size(), 1u);
     for (const wchar_t* pass : {L" [2]", L" [6]", L" [18]", L" [23]"})
         EXPECT_NE(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
-    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [22]"})
+    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [19]", L" [22]"})
         EXPECT_EQ(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
 }
