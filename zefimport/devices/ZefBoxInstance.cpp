@@ -16,6 +16,7 @@
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "symbols/V5Symbol.h"
 #include "symbols/ZefGroupSymbolData.h"
 
 #include <layertools/EsgLayerTable.h>
@@ -32,8 +33,6 @@ constexpr double s_dDegree = 0.017453292519943295;
 const wchar_t* const s_pszCaptionForm = L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.FormName";
 const wchar_t* const s_pszCaptionChildPages = L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.ChildPages";
 const wchar_t* const s_pszCaptionChildPagesChar = L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.ChildPagesChar";
-
-bool isGraphicComponentType(int iType) { return iType >= 250 && iType <= 254; }
 
 // The layout of a box's own property texts, decoded from its property-instance code.
 struct LocalTextLayout {
@@ -157,7 +156,7 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
             importPlcProperties(hBoxFunction);
         if (pKind->iManualPlacementType != 0)
             hBoxFunction.setManualPlacementType(pKind->iManualPlacementType);
-        if (pKind->uHandling & eBoxPlc && !isGraphicComponentType(getBauteilTyp())) {
+        if (pKind->uHandling & eBoxPlc && !V5Symbol::isGraphicSymbol(getBauteilTyp())) {
             if (ZefProject* pProject = getZefProject())
                 pProject->addBoxFunction(hBoxFunction);
             else if (m_pDocument)
@@ -167,7 +166,7 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
 
     if (!m_hReference.isValid())
         return true;
-    const bool bGraphic = isGraphicComponentType(getBauteilTyp());
+    const bool bGraphic = V5Symbol::isGraphicSymbol(getBauteilTyp());
     if (bGraphic && hBoxFunction.isValid())
         hBoxFunction.setManualPlacementType(7);
     const EPropDescr chosen = importPropertyTexts();
@@ -232,7 +231,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         return;
     const int n = getSchaltzeichenNummer();
     const int iType = getBauteilTyp();
-    const bool bFluid = isFluidComponentType(iType);
+    const bool bFluid = V5Symbol::isFluidSymbol(iType);
 
     createPlacement(hDocument, hBoxFunction, 0);
     if (m_pDocument)
@@ -261,7 +260,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
 
     if (iType == 150)
         hBoxFunction.setMainFunction(true);
-    else if (iType == 153 || isGraphicComponentType(iType))
+    else if (iType == 153 || V5Symbol::isGraphicSymbol(iType))
         hBoxFunction.setMainFunction(false);
     else if (iType == 255)
         hBoxFunction.setProperty(EPropDescr(20021, 0), 1);
@@ -385,7 +384,7 @@ bool ZefBoxInstance::createPropertyInstances(SymbolReferenceHandle hReference, c
     // The take-from-layer height is a marker: on a scaled document the layer's height is
     // scaled instead of the marker.
     const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
-    const unsigned uAttributes = isFluidComponentType(getBauteilTyp()) ? 2048u : 0u;
+    const unsigned uAttributes = V5Symbol::isFluidSymbol(getBauteilTyp()) ? 2048u : 0u;
     const int iCount = static_cast<int>(g_zefBoxTextTableSize);
     DMContextPropertyInstanceHandle hPrevious;
     bool bLead = true;

@@ -12,6 +12,7 @@
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
+#include "symbols/V5Symbol.h"
 
 #include <corekit/ERectangle.h>
 #include <corekit/EStringTokenizer.h>
@@ -116,7 +117,7 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     // Function definition by the number of its kind.
     const ZefGeraeteEndKlmRow* pRow = zefGeraeteEndKlmOf(n);
     const bool bPlcCard = hasKind(n, eEndTerminalPlcCard);
-    const bool bFluid = isFluidComponentType(getBauteilTyp());
+    const bool bFluid = V5Symbol::isFluidSymbol(getBauteilTyp());
     if (!bFluid) {
         const int iKey = pRow && pRow->iFctDefKey != 0 ? pRow->iFctDefKey : n;
         const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(iKey);
