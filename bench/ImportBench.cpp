@@ -11,12 +11,14 @@
 // --dir DIR  where the temporary project folders are made (default: $TMPDIR or /tmp)
 // --keep     leaves the generated projects and the database files behind
 //
-// A component is one component record (850). Every page holds the same 50 components: 24
+// A component is one component record (850). Every page holds the same 55 components: 24
 // old lines (wires and bus bars), 10 free texts (designations, remarks), 4 small drawing
 // strings of 4 primitives (drawn into a group each), 2 large ones of 12 primitives (drawn
-// into a block reference each) and 10 devices (placed symbols with a full and a visible device
-// tag, 2 to 4 named connection points, a descriptive text and one article each). Only kinds
-// that the importer converts are generated, so a run that reports any message is flagged.
+// into a block reference each), 10 devices (placed symbols with a full and a visible device
+// tag, 2 to 4 named connection points, a descriptive text and one article each), 4 terminals
+// (full and visible terminal name, terminal type and connection letters) and 1 cable (name,
+// type, wire count, cross-section and cable text, laid out as one block). Only kinds that the
+// importer converts are generated, so a run that reports any message is flagged.
 //
 // This is a benchmark, not a test: it is built with the other benchmarks and never run by
 // ctest or CI.
@@ -50,7 +52,7 @@
 
 namespace {
 
-constexpr int kComponentsPerPage = 50;
+constexpr int kComponentsPerPage = 55;
 
 const char* const kPageTitles[] = {"Power supply", "Motor feeders", "Control", "Inputs", "Outputs", "Terminals"};
 
@@ -85,7 +87,7 @@ void writeHeader(std::string& out) {
     line(out, "997016 2");
 }
 
-// One page: the new-page block, then 50 components.
+// One page: the new-page block, then 55 components.
 void writePage(std::string& out, int page) {
     line(out, "901 " + num(page));
     line(out, "902 1");
@@ -142,6 +144,23 @@ void writePage(std::string& out, int page) {
         line(out, "13 Function of " + tag);
         line(out, "16 PART-" + num(k) + ",1,,,0,,Device " + num(k));
     }
+    // 4 terminals of one strip below the devices.
+    for (int t = 0; t < 4; ++t) {
+        const std::string name = "-X" + num(page) + ":" + num(t + 1);
+        line(out, "850 " + num(800 + t * 400) + ",4400,0,100,1,0");
+        line(out, "853 =A1+L1" + name);
+        line(out, "10 " + name);
+        line(out, "100 8,0," + num(t));
+    }
+    // 1 cable across the current paths.
+    line(out, "850 800,4800,0,0,-93,0");
+    line(out, "853 =A1+L1-W" + num(page));
+    line(out, "109004 -W" + num(page));
+    line(out, "109 8000,0,7,0,0,0,0,-80,0,3,0,0");
+    line(out, "109005 NYM-J");
+    line(out, "109006 5x2,5");
+    line(out, "109001 2,5 mm\xb2");
+    line(out, "109003 Feeder cable " + num(page));
 }
 
 bool copyFile(const std::string& from, const std::string& to) {

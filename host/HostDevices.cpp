@@ -13,6 +13,17 @@
 #include <string>
 #include <vector>
 
+std::vector<DMFunctionHandle> functionsOf(DbDatabaseId db)
+{
+    std::vector<DMFunctionHandle> functions;
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        const DMFunctionHandle function = handle_cast<DMFunctionHandle>(DMHandleBase(DbObjectId(db, id), 0));
+        if (function.isValid() && !function.isTransient())
+            functions.push_back(function);
+    }
+    return functions;
+}
+
 namespace {
 
 // What a function of the project is, as the list names it.
@@ -45,15 +56,11 @@ Kind kindOf(const DMFunctionHandle& function)
     return function.getIdentName().isEmpty() ? Kind::Other : Kind::Device;
 }
 
-// The functions of the project with their kinds, in creation order (transient ones are not
-// written and not counted).
-std::vector<std::pair<DMFunctionHandle, Kind>> functionsOf(DbDatabaseId db)
+// The functions of the project the list shows, with their kinds, in creation order.
+std::vector<std::pair<DMFunctionHandle, Kind>> kindedFunctionsOf(DbDatabaseId db)
 {
     std::vector<std::pair<DMFunctionHandle, Kind>> functions;
-    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
-        const DMFunctionHandle function = handle_cast<DMFunctionHandle>(DMHandleBase(DbObjectId(db, id), 0));
-        if (!function.isValid() || function.isTransient())
-            continue;
+    for (const DMFunctionHandle& function : functionsOf(db)) {
         const Kind kind = kindOf(function);
         if (kind != Kind::Other)
             functions.emplace_back(function, kind);
@@ -61,10 +68,10 @@ std::vector<std::pair<DMFunctionHandle, Kind>> functionsOf(DbDatabaseId db)
     return functions;
 }
 
-// A page by the texts of its name, joined by "/"; by its object id when it has none.
-std::string pageNameOf(const DMFunctionHandle& function)
+} // namespace
+
+std::string pageNameOf(const PageHandle& page)
 {
-    const PageHandle page = function.getPage();
     if (!page.isValid())
         return "-";
     std::string name;
@@ -76,6 +83,8 @@ std::string pageNameOf(const DMFunctionHandle& function)
                 name += (name.empty() ? "" : "/") + element[1].get<std::string>();
     return name.empty() ? "#" + std::to_string(page.getObjectId()) : name;
 }
+
+namespace {
 
 std::string symbolOf(const DMFunctionHandle& function)
 {
@@ -91,7 +100,7 @@ std::string nameOrDash(const EString& name) { return name.isEmpty() ? "-" : name
 void printWhere(const DMFunctionHandle& function, bool withExtent)
 {
     const EPoint at = function.getLocation();
-    std::printf("  page %s  at %g, %g", pageNameOf(function).c_str(), at.getX(), at.getY());
+    std::printf("  page %s  at %g, %g", pageNameOf(function.getPage()).c_str(), at.getX(), at.getY());
     EPoint lowerLeft, upperRight;
     if (withExtent && function.getExtent(lowerLeft, upperRight))
         std::printf("  extent %g x %g", std::fabs(upperRight.getX() - lowerLeft.getX()),
@@ -108,7 +117,7 @@ void printDeviceSummary(DbDatabaseId db)
     int iConnectionPoints = 0;
     std::set<DbObjectId> groups;
     std::map<Kind, int> counts;
-    for (const auto& [function, kind] : functionsOf(db)) {
+    for (const auto& [function, kind] : kindedFunctionsOf(db)) {
         ++counts[kind];
         if (kind != Kind::Device)
             continue;
@@ -132,7 +141,7 @@ void printDeviceList(DbDatabaseId db)
 {
     if (db == DB_ID_NONE)
         return;
-    for (const auto& [function, kind] : functionsOf(db)) {
+    for (const auto& [function, kind] : kindedFunctionsOf(db)) {
         const DMFctDefTag tag = function.getFctDefTag();
         const std::string tagText = tag.isValidTag() ? tag.getAsString().toUtf8() : "-";
         switch (kind) {

@@ -3,9 +3,10 @@
 
 #include "HostContext.h"
 #include "HostDevices.h"
+#include "HostReport.h"
 #include "HostVerb.h"
+#include "HostWiring.h"
 
-#include <corekit/EHostLog.h>
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
@@ -13,9 +14,6 @@
 #include <projmodel/DMSymbolQuery.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsFileNameUtility.h>
-#include <projstore/Q7DatabaseFile.h>
-#include <services/HostServices.h>
-#include <svccore/EsMessageManager.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -61,29 +59,6 @@ DbDatabaseId findProjectDatabase(const EString& target)
     return id;
 }
 
-// The entries the import left in the project's message list, each with its message key, its
-// severity and the object it concerns, so that none of them goes unseen.
-int printProjectMessages(DbDatabaseId db)
-{
-    if (db == DB_ID_NONE)
-        return 0;
-    const std::vector<ProjectMessageEntry> entries = MsgManagementState::entriesOf(db);
-    for (const ProjectMessageEntry& entry : entries) {
-        const EString key = EsMessageTools::toMsgString(entry.group, entry.number);
-        EsMessageDefinition definition;
-        const bool known = EsMessageManager::getInstance()->findDefinition(key, definition);
-        EString text = EsMessageManager::getInstance()->getText(key);
-        if (text.isEmpty())
-            text = entry.text;
-        else
-            text.replaceSubstr(L"%1!s!", entry.text);
-        std::printf("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
-                    known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
-                    text.toUtf8().c_str());
-    }
-    return static_cast<int>(entries.size());
-}
-
 // The symbol libraries embedded in the project, with the file of each and its symbols.
 void printEmbeddedLibraries(DbDatabaseId db)
 {
@@ -119,13 +94,9 @@ void printSummary(DbDatabaseId db, int projectMessages)
                 ++counts["graphics"];
         }
     }
-    std::map<int, int> severities;
-    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-        ++severities[entry.severity];
     std::printf("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
                 counts["texts"], counts["graphics"]);
-    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages, %d project messages\n",
-                severities[5], severities[4], severities[2], severities[1], projectMessages);
+    HostReport::printMessageCounts(projectMessages);
 }
 
 int run(HostContext& host)
@@ -166,23 +137,19 @@ int run(HostContext& host)
     bool written = true;
     const DbDatabaseId db = findProjectDatabase(request.targetFile);
     if (db != DB_ID_NONE) {
-        std::string why;
-        const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
-        written = Q7DatabaseFile::write(db, path, &why);
-        if (!written)
-            std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s\n",
-                         path.c_str(), why.c_str());
-        else
-            std::printf("project database: %s\n", path.c_str());
+        written = HostReport::writeDatabase(db, "import-project");
     } else {
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
                      s_options.target.c_str());
     }
     printEmbeddedLibraries(db);
-    printSummary(db, printProjectMessages(db));
+    printSummary(db, HostReport::printProjectMessages(db));
     printDeviceSummary(db);
+    printWiringSummary(db);
     if (s_options.list == "devices")
         printDeviceList(db);
+    else if (s_options.list == "cables")
+        printCableList(db);
     if (!written)
         return 1;
     return host.answer(ok, "importProject");
@@ -216,8 +183,9 @@ HostVerbRegistration s_verb({"import-project", "Imports an old project (its proj
                                  verb.add_flag("--overwrite", s_options.overwrite,
                                                "replace the target file when it exists");
                                  verb.add_option("--list", s_options.list,
-                                                 "after the summary, list what the project holds: devices")
-                                     ->check(CLI::IsMember({"devices"}));
+                                                 "after the summary, list what the project holds: devices "
+                                                 "(with cables, terminals and strips) or cables")
+                                     ->check(CLI::IsMember({"devices", "cables"}));
                              },
                              run});
 

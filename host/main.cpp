@@ -4,11 +4,12 @@
 // file (Verb*.cpp) and registers itself in the verb table.
 //
 // The line is a list of verbs, each followed by its own arguments and options; a verb may be
-// given more than once. The global options (--module, --config, --drive, --log) may stand
+// given more than once. The global options (--module, --config, --drive, --log, --parts) may stand
 // anywhere on the line. Every verb's arguments are checked before the first verb runs.
 
 #include "HostContext.h"
 #include "HostMessages.h"
+#include "HostParts.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -46,6 +47,7 @@ struct GlobalOptions
     std::string config;
     std::vector<std::string> drives;
     std::string log;
+    std::string parts;
 };
 
 void addGlobalOptions(CLI::App& app, GlobalOptions& options)
@@ -56,12 +58,15 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--log", options.log, "write the host log to FILE as JSON lines");
+    app.add_option("--parts", options.parts,
+                   "parts database FILE of the parts management (default: q7host/parts.json in the user's "
+                   "settings folder)");
 }
 
 bool isGlobalOption(const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
-    return name == "--module" || name == "--config" || name == "--drive" || name == "--log";
+    return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts";
 }
 
 int fail(const std::string& text)
@@ -236,6 +241,7 @@ int main(int argc, char** argv)
 
     if (!setUpSettings(options))
         return 1;
+    HostParts::setFile(options.parts);
 
     HostMessages messages;
 

@@ -39,11 +39,7 @@ protected:
         return data;
     }
     std::vector<nlohmann::json> textsOf(const DMHandleBase& owner) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& t : objects("DMContextPropertyInstance"))
-            if (t["owner"] == owner.getObjectId())
-                out.push_back(t);
-        return out;
+        return objectsOwnedBy("DMContextPropertyInstance", owner.getObjectId());
     }
     ZefPage* m_page = nullptr;
 };

@@ -4,8 +4,13 @@
 
 #include <corekit/EHostLog.h>
 #include <gtest/gtest.h>
+#include <projmodel/ConnectionHandle.h>
+#include <projstore/EsDatabaseInterface.h>
+
+#include <unistd.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr double BY_LAYER = -16002.0;
@@ -174,4 +179,22 @@ TEST(DocumentAttributes, AngleInRadians) {
     attributes.setAngle(1);
     EXPECT_NEAR(attributes.getAngleInRadians(), M_PI / 2, 1e-12);
     EXPECT_EQ(ZefTextAttributes().getLayer(), 100);
+}
+
+TEST(DocumentAttributes, OntoAConnectionAsTheTextsOfItsProperties) {
+    const EString file = EString::fromUtf8(::testing::TempDir() + "attributes_" + std::to_string(::getpid()) + ".q7p");
+    const DbDatabaseId db = EsDatabaseInterface::create(file);
+    ASSERT_NE(db, DB_ID_NONE);
+    ConnectionHandle connection = DMConnection::create(db, false, 2147483647L);
+    ZefGraphicalAttributes attributes;
+    attributes.setLineType(3);
+    attributes.setPenId(7);
+    attributes.setLineWidth(20);
+    attributes.setPatternLength(2);
+    attributes.applyTo(connection);
+    EXPECT_EQ(connection.getPropertyText(EPropDescr(31005, 0)), EString(L"-16002"));
+    EXPECT_EQ(connection.getPropertyText(EPropDescr(31015, 0)), EString(L"5"));
+    EXPECT_EQ(connection.getPropertyText(EPropDescr(31016, 0)), EString(L"0.5"));
+    EXPECT_EQ(connection.getPropertyText(EPropDescr(31018, 0)), EString(L"-8"));
+    EsDatabaseInterface::remove(db);
 }

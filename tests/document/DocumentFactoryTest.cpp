@@ -44,6 +44,19 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         {-103, 0, "ZefHyperlink"},
         {-102, 0, "ZefBitmap"},
         {-76, 0, "ZefOldLine"},
+        {-93, 0, "ZefCableInstance"},
+        {-82, 0, "ZefCableInstance"},
+        {-81, 0, "ZefCableInstance"},
+        {-83, 0, "ZefShieldInstance"},
+        {-308, 0, "ZefQuerschnittPunkt"},
+        {-282, 0, "ZefRoutingInstance"},
+        {-294, 0, "ZefRoutingInstance"},
+        {-256, 0, "ZefRoutingInstance"},
+        {-92, 0, "ZefSteckerLeiste"},
+        {-91, 0, "ZefKlemmenleiste"},
+        {0, 120, "ZefTerminal"},
+        {5, 149, "ZefTerminal"},
+        {7, 100, "ZefTerminal"},
         // boxes, old connection points
         {-255, 0, "ZefAnbindungsPunkt"},
         {-105, 0, "ZefBoxInstance"},
@@ -55,15 +68,7 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         {-10, 0, "ZefBoxInstance"},
         // what a box of -20 should become is not known
         {-20, 0, nullptr},
-        // cross-section points, cables, strips, shields
-        {-308, 0, nullptr},
-        {-93, 0, nullptr},
-        {-92, 0, nullptr},
-        {-91, 0, nullptr},
-        {-83, 0, nullptr},
-        // numbers with a class of their own between -998 and -256, terminals and pins
-        {-282, 0, nullptr},
-        {-294, 0, nullptr},
+        // numbers with a class of their own between -998 and -256
         {-286, 0, "ZefPotentialArrowInstance"},
         {-287, 0, "ZefPotentialArrowInstance"},
         {-284, 0, "ZefPotentialArrowInstance"},
@@ -72,8 +77,6 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         {-306, 0, "ZefGeraeteEndKlm"},
         {-323, 0, "ZefGeraeteEndKlm"},
         {-324, 0, "ZefSymbolInstance"},
-        {0, 120, nullptr},
-        {5, 149, nullptr},
         // general symbols; numbers from -254 to -1 are named (message 1017)
         {-18, 0, "ZefSymbolInstance", 1017},
         {-254, 0, "ZefSymbolInstance", 1017},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ImportInterface.h"
+
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
 #include <corekit/EHostLog.h>
@@ -82,11 +84,8 @@ class DamagedInput : public ::testing::TestWithParam<DamagedCase> {
 protected:
     void SetUp() override
     {
-        AfModule::startModules();
-        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = createImportInterface();
         ASSERT_NE(m_import, nullptr);
-        EHostLog::clear();
-        Q7Faults::reset();
     }
     void TearDown() override
     {

@@ -60,11 +60,11 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
                            "points"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("box =A1+L1-A1  function 1000.1.1  symbol 0/0/0  page 6/A1/L1  at 50, 220  extent 64 x 38.4\n"),
+    EXPECT_NE(run.out.find("box =A1+L1-A1  function 1000.1.1  symbol 0/0/0  page 7/A1/L1  at 50, 220  extent 64 x 38.4\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("location box +L2  page 6/A1/L1  at 150, 220"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("potential PE  type 3  symbol 0/24/0  page 6/A1/L1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("location box +L2  page 7/A1/L1  at 150, 220"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("potential PE  type 3  symbol 0/24/0  page 7/A1/L1"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("interruption point -POTENTIAL_SUPPLY_24  sort id 1"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("interruption point -POTENTIAL_SUPPLY_24  sort id 2"), std::string::npos)

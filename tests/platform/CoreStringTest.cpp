@@ -134,6 +134,12 @@ TEST(CoreString, NumbersPrintInTheirShortestExactForm) {
     EXPECT_EQ(EString().set(-2147483647 - 1), L"-2147483648");
     EXPECT_EQ(EString().set(L'A'), L"A") << "a character is set as itself, not as its code";
     EXPECT_EQ(EString().set('7'), L"7");
+    // A char holding a control value (a code number such as a potential code) is written as
+    // its digits, not as the control character.
+    EXPECT_EQ(EString().set(static_cast<char>(3)), L"3");
+    EXPECT_EQ(EString().set(static_cast<char>(0)), L"0");
+    EXPECT_EQ(EString().set(static_cast<char>(31)), L"31");
+    EXPECT_EQ(EString().set(' '), L" ");
 }
 
 // ------------------------------------------------------------------ format

@@ -1,8 +1,9 @@
 // The readers of the fixed-layout cable and plug catalogues. Each case builds a small
-// catalogue with the generator below, one edge case per file.
+// catalogue with the generator of CatalogueBuilder.h, one edge case per file.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include "CatalogueBuilder.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
 
@@ -16,49 +17,6 @@
 #include <vector>
 
 namespace {
-
-// One record of a catalogue: its bytes after the length field.
-struct CatalogueRecord {
-    std::string body;
-    bool inUse = true;
-    int lengthAdjust = 0; // added to the true record length (to leave data past the end)
-
-    CatalogueRecord& line(const std::string& text)
-    {
-        body += text + "\r\n";
-        return *this;
-    }
-    CatalogueRecord& byte(unsigned char b)
-    {
-        body += static_cast<char>(b);
-        return *this;
-    }
-};
-
-// Builds a catalogue: 80-byte header with the last index at offset 8, the index of 6-byte
-// entries, then the records, each led by its int16 length.
-std::string buildCatalogue(const std::vector<CatalogueRecord>& records, int lastIndex = -2)
-{
-    const int last = lastIndex == -2 ? static_cast<int>(records.size()) - 1 : lastIndex;
-    std::string header(80, '\0');
-    header[8] = static_cast<char>(last & 0xFF);
-    header[9] = static_cast<char>((last >> 8) & 0xFF);
-    std::string index;
-    std::string data;
-    std::size_t offset = 80 + 6 * records.size();
-    for (const CatalogueRecord& r : records) {
-        const std::size_t length = 2 + r.body.size() + r.lengthAdjust;
-        for (int i = 0; i < 4; ++i)
-            index += static_cast<char>((offset >> (8 * i)) & 0xFF);
-        index += static_cast<char>(r.inUse ? 1 : 0);
-        index += '\0';
-        data += static_cast<char>(length & 0xFF);
-        data += static_cast<char>((length >> 8) & 0xFF);
-        data += r.body;
-        offset += 2 + r.body.size();
-    }
-    return header + index + data;
-}
 
 class CatalogueTest : public ::testing::Test {
 protected:
@@ -119,20 +77,13 @@ protected:
     std::string m_path = ::testing::TempDir() + "catalogue_test_" + std::to_string(::getpid()) + ".bin";
 };
 
-CatalogueRecord cable(const std::string& type, unsigned char flags, const std::string& specs)
-{
-    CatalogueRecord r;
-    r.line(type).line("Description of " + type).byte(flags).line(specs);
-    return r;
-}
-
 } // namespace
 
 TEST_F(CatalogueTest, NumberedWiresWithAndWithoutProtectiveEarth)
 {
-    CatalogueRecord plain = cable("NYM", 1, "5");
+    CatalogueRecord plain = cableRecord("NYM", 1, "5");
     plain.byte(0);
-    CatalogueRecord pe = cable("NYY", 1, "2053,2051"); // 5 and 3 wires, each with the PE bit
+    CatalogueRecord pe = cableRecord("NYY", 1, "2053,2051"); // 5 and 3 wires, each with the PE bit
     pe.line("GNYE").byte(0);
     const auto defs = readCables(buildCatalogue({plain, pe}));
     ASSERT_EQ(defs.size(), 3u);
@@ -150,11 +101,11 @@ TEST_F(CatalogueTest, NumberedWiresWithAndWithoutProtectiveEarth)
 
 TEST_F(CatalogueTest, ColouredWiresShareTheRecordsColours)
 {
-    CatalogueRecord r = cable("LIYY", 2, "3,5");
+    CatalogueRecord r = cableRecord("LIYY", 2, "3,5");
     r.line("BK").line("BN").line("RD").line("OG").line("YE").byte(0);
-    CatalogueRecord shielded = cable("LIYCY", 2 | 8, "2");
+    CatalogueRecord shielded = cableRecord("LIYCY", 2 | 8, "2");
     shielded.line("Sh").line("BK").byte(0);
-    CatalogueRecord unshielded = cable("LIYCY2", 2, "1");
+    CatalogueRecord unshielded = cableRecord("LIYCY2", 2, "1");
     unshielded.line("Sh").byte(0);
     const auto defs = readCables(buildCatalogue({r, shielded, unshielded}));
     ASSERT_EQ(defs.size(), 4u);
@@ -166,7 +117,7 @@ TEST_F(CatalogueTest, ColouredWiresShareTheRecordsColours)
 
 TEST_F(CatalogueTest, NamedWiresAndCrossSectionTrailer)
 {
-    CatalogueRecord r = cable("OEL", 3, "3,2");
+    CatalogueRecord r = cableRecord("OEL", 3, "3,2");
     r.line("4SH1").line("").line("1PE").line("2L1").line("0N");
     r.line("150;250:2");
     r.byte(0x23).byte(0x03).byte(0x33).byte(0x10).byte(0x00);
@@ -200,13 +151,13 @@ TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
         std::vector<EString> traces;
     };
     // wire strings that end before the last wire data: the whole record is dropped
-    CatalogueRecord cut = cable("CUT", 3, "1,3");
+    CatalogueRecord cut = cableRecord("CUT", 3, "1,3");
     cut.line("1A").line("1B");
-    CatalogueRecord good = cable("OK", 0, "4");
+    CatalogueRecord good = cableRecord("OK", 0, "4");
     good.byte(0);
-    CatalogueRecord extra = cable("EXTRA", 0, "2");
+    CatalogueRecord extra = cableRecord("EXTRA", 0, "2");
     extra.byte(0).byte(7).byte(7);
-    CatalogueRecord freeSlot = cable("FREE", 0, "2");
+    CatalogueRecord freeSlot = cableRecord("FREE", 0, "2");
     freeSlot.inUse = false;
     CatalogueRecord headOnly;
     headOnly.line("HEAD");
@@ -240,9 +191,9 @@ TEST_F(CatalogueTest, WireCountText)
 {
     std::vector<ZefCablePartDefinition> wires(5);
     wires[2].setAttributes(ZefCablePartDefinition::ATTR_SHIELD);
-    CatalogueRecord named = cable("FIVE", 3, "5");
+    CatalogueRecord named = cableRecord("FIVE", 3, "5");
     named.line("11").line("12").line("4S").line("13").line("14").line("");
-    CatalogueRecord bundles = cable("BUNDLE", 1 | 8, "12/3");
+    CatalogueRecord bundles = cableRecord("BUNDLE", 1 | 8, "12/3");
     bundles.byte(0);
     const auto defs = readCables(buildCatalogue({named, bundles}));
     ASSERT_EQ(defs.size(), 2u);
@@ -251,23 +202,12 @@ TEST_F(CatalogueTest, WireCountText)
     EXPECT_EQ(defs[1].getShieldCorrectedWireCountAsString(true, true), L" 4x2x");
 }
 
-namespace {
-CatalogueRecord plug(const std::string& type, const std::string& count, const std::string& sort,
-                     const std::vector<std::string>& pins)
-{
-    CatalogueRecord r;
-    r.line(type).line("Plug " + type).line(count).line(sort);
-    for (const std::string& p : pins)
-        r.line(p);
-    return r;
-}
-} // namespace
 
 TEST_F(CatalogueTest, PlugPinsSortedOnlyWithSortFlagZero)
 {
-    const auto defs = readPlugs(buildCatalogue({plug("X1", "3", "0", {"3", "1", "2"}),
-                                                plug("X2", "3", "1", {"3", "1", "2"}),
-                                                plug("X3", "2", "", {"B", "A"})}));
+    const auto defs = readPlugs(buildCatalogue({plugRecord("X1", "3", "0", {"3", "1", "2"}),
+                                                plugRecord("X2", "3", "1", {"3", "1", "2"}),
+                                                plugRecord("X3", "2", "", {"B", "A"})}));
     ASSERT_EQ(defs.size(), 3u);
     EXPECT_EQ(defs[0].getPinNames(), (std::vector<EString>{L"1", L"2", L"3"}));
     EXPECT_EQ(defs[1].getPinNames(), (std::vector<EString>{L"3", L"1", L"2"}));
@@ -279,8 +219,8 @@ TEST_F(CatalogueTest, PlugPinsSortedOnlyWithSortFlagZero)
 TEST_F(CatalogueTest, PlugPinNamesAndDamagedCounts)
 {
     const std::string pe = "\xCF" "1\xCF";
-    const auto defs = readPlugs(buildCatalogue({plug("X1", "2", "1", {pe, "Pe"}), plug("X2", "abc", "1", {"1"}),
-                                                plug("X3", "30000", "1", {"1", "2"})}));
+    const auto defs = readPlugs(buildCatalogue({plugRecord("X1", "2", "1", {pe, "Pe"}), plugRecord("X2", "abc", "1", {"1"}),
+                                                plugRecord("X3", "30000", "1", {"1", "2"})}));
     ASSERT_EQ(defs.size(), 3u);
     EXPECT_EQ(defs[0].getPinNames()[0], L"PE1PE"); // both U+00CF become "PE"
     EXPECT_TRUE(ZefPlugDefinition::isPEPin(defs[0].getPinNames()[0]));

@@ -10,6 +10,7 @@
 
 #include <corekit/EBaseException.h>
 #include <presetagent/XSSchemeSettingsProjectAgent.h>
+#include <projmodel/DMForm.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMConnectionDefinitionPoint.h>
 #include <projmodel/DMContextPropertyInstance.h>
@@ -252,6 +253,42 @@ TEST_F(FinishNamePasses, WithoutProgressThePassesRunTheSame)
     EXPECT_EQ(text.getSourceObject(), k1.getDbObjectId());
 }
 
+// The forms that generated report pages of types 10, 27 and 25 were drawn on leave the
+// project once the pages keep their graphics; a form is taken only for the type its page
+// named it with, so the same name serving another report stays, as does an unnamed form.
+TEST_F(FinishNamePasses, FormsOfGeneratedPagesLeaveTheProject)
+{
+    struct Form {
+        const wchar_t* name;
+        unsigned char type;
+        bool removed;
+    };
+    const Form forms[] = {{L"KL", 10, true},   {L"KL", 27, true},   {L"CAB", 25, true},
+                          {L"KL", 11, false},  {L"CAB", 10, false}, {L"OTHER", 10, false}};
+    std::vector<FormHandle> handles;
+    for (const Form& f : forms) {
+        DMFormBase form(DMForm::create(m_db, false, 2147483647));
+        form.setProperty(EPropDescr(18000, 0), EString(f.name));
+        form.setDocumentType(static_cast<char>(f.type));
+        handles.push_back(handle_cast<FormHandle>(form));
+    }
+    m_project->addFormNameOfType10(L"KL");
+    m_project->addFormNameOfType27(L"KL");
+    m_project->addFormNameOfType25(L"CAB");
+    m_project->addFormNameOfType25(L"CAB");
+    EProgress progress;
+    EXPECT_TRUE(m_project->finishProject(&progress, 1.0, L"Finishing"));
+    for (size_t i = 0; i < handles.size(); ++i) {
+        SCOPED_TRACE(EString(forms[i].name).toUtf8() + "/" + std::to_string(forms[i].type));
+        EXPECT_EQ(handles[i].isValid(), !forms[i].removed);
+    }
+    EXPECT_EQ(actions(L"ESMasterDataSimpleResultUtility::removeLibrariesFromProject").size(), 3u);
+    const auto part = std::find_if(progress.getParts().begin(), progress.getParts().end(),
+                                   [](const EProgress::Part& p) { return p.title == EString(L"Finishing [18]"); });
+    ASSERT_NE(part, progress.getParts().end());
+    EXPECT_EQ(part->steps, 4);
+}
+
 // The passes this build does not do are named once in the host log (text 1044), so that no
 // pass is taken for done; the passes it does are not named there.
 TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
@@ -265,8 +302,8 @@ TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
         if (text.find(lead) == 0)
             reported.push_back(text);
     ASSERT_EQ(reported.size(), 1u);
-    for (const wchar_t* pass : {L" [2]", L" [6]", L" [18]", L" [23]"})
+    for (const wchar_t* pass : {L" [2]", L" [6]", L" [23]"})
         EXPECT_NE(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
-    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [19]", L" [22]"})
+    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [18]", L" [19]", L" [22]"})
         EXPECT_EQ(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
 }

@@ -98,8 +98,9 @@ TEST_F(FinishPagePhases, PagesThatConnectByThemselvesAreUpdated)
         EXPECT_EQ(hPage.isBitOn(1), c.updated);
         const auto updates = actions(L"IEsConnectionUpdateManager::updateConnections");
         ASSERT_EQ(updates.size(), c.updated ? 1u : 0u);
-        if (c.updated)
+        if (c.updated) {
             EXPECT_EQ(param(updates[0], L"ShowProgress"), EString(L"0"));
+        }
     }
 }
 
@@ -135,8 +136,9 @@ TEST_F(FinishPagePhases, ReportPagesTakeTheirFormsTextFormatAndConnections)
         EXPECT_DOUBLE_EQ(otherText.getTextInfo().getTextHeight(), 2.5);
         const auto runs = actions(L"IConnectionManager::updatePageConnections");
         ASSERT_EQ(runs.size(), c.connectionManager ? 1u : 0u);
-        if (c.connectionManager)
+        if (c.connectionManager) {
             EXPECT_EQ(param(runs[0], L"page"),
                       EString::number(static_cast<long long>(page.getPageHandle().getObjectId())));
+        }
     }
 }

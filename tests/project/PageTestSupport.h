@@ -2,6 +2,7 @@
 // project object, pages built from their records, extra lines of the company's property
 // mapping, and look-ups in the database JSON the way a user reads it.
 #pragma once
+#include "DatabaseJson.h"
 #include "ZefRecord.h"
 
 #include "frame/ZefBaseObject.h"
@@ -133,23 +134,17 @@ protected:
 
     nlohmann::json json() const { return Q7DatabaseFile::toJson(m_db); }
 
-    std::vector<nlohmann::json> objects(const std::string& className) const
+    std::vector<nlohmann::json> objects(const std::string& className) const { return objectsOfClass(json(), className); }
+    nlohmann::json object(std::uint32_t id) const { return objectWithId(json(), id); }
+
+    // The objects of a class that one object owns, in id order.
+    std::vector<nlohmann::json> objectsOwnedBy(const std::string& className, std::uint32_t owner) const
     {
         std::vector<nlohmann::json> out;
-        const nlohmann::json doc = json();
-        for (const auto& o : doc["objects"])
-            if (o["class"] == className)
+        for (const auto& o : objects(className))
+            if (o["owner"] == owner)
                 out.push_back(o);
         return out;
-    }
-
-    nlohmann::json object(std::uint32_t id) const
-    {
-        const nlohmann::json doc = json();
-        for (const auto& o : doc["objects"])
-            if (o["id"] == id)
-                return o;
-        return nlohmann::json();
     }
 
     DbDatabaseId m_db = DB_ID_NONE;

@@ -129,6 +129,37 @@ TEST_F(ProjectRecords, DefinitionRecordsAndOrphans)
     EXPECT_EQ(m_project->findPlugDefinition(L"x9"), nullptr);
 }
 
+TEST_F(ProjectRecords, ContactorDefinitionsByArticleNumber)
+{
+    ZefContactorDefinition::setStdSchuetzSymboldatei(L"SCHUETZ");
+    // A contact before any definition is refused.
+    EXPECT_FALSE(feed(997037, {L"2", L"10", L"1", L"A1", L"A2"}));
+    EXPECT_TRUE(feed(997036, {L"K1", L"Relay", L"1", L"B", L"", L"<>"}));
+    EXPECT_TRUE(feed(997037, {L"2", L"10", L"1", L"A1", L"A2"}));
+    EXPECT_TRUE(feed(997036, {L"K2", L"Contactor"}));
+    EXPECT_TRUE(feed(997037, {L"2", L"20", L"2", L"1", L"2"}));
+    EXPECT_TRUE(feed(997037, {L"3", L"20", L"2", L"3", L"4"}));
+    // K1 again: the later definition replaces the earlier one and takes the next contacts.
+    EXPECT_TRUE(feed(997036, {L"K1", L"Relay new"}));
+    EXPECT_TRUE(feed(997037, {L"2", L"11", L"1", L"A1", L"A2"}));
+    ZefContactorDefinition::setStdSchuetzSymboldatei(L"");
+
+    const ZefContactorDefinition* k1 = m_project->findContactorDefinition(L"K1");
+    ASSERT_NE(k1, nullptr);
+    EXPECT_EQ(k1->getDescription(), L"Relay new");
+    ASSERT_EQ(k1->getContactDefinitions().size(), 1u);
+    EXPECT_EQ(k1->getContactDefinitions().front().m_iSymbolNumber, 11);
+    EXPECT_EQ(k1->getContactDefinitions().front().m_sSymbolFile, L"SCHUETZ");
+    const ZefContactorDefinition* k2 = m_project->findContactorDefinition(L"K2");
+    ASSERT_NE(k2, nullptr);
+    EXPECT_EQ(k2->getContactDefinitions().size(), 2u);
+    EXPECT_EQ(k2->getVariant(), L"1");
+    EXPECT_EQ(m_project->findContactorDefinition(L"k2"), nullptr) << "the article number is compared exactly";
+    EXPECT_EQ(m_project->findContactorDefinition(L"K3"), nullptr);
+    // Nothing of it reaches the parts management or the message list.
+    EXPECT_TRUE(EHostLog::entriesOf(EHostLogEntry::Kind::Message).empty());
+}
+
 TEST_F(ProjectRecords, UnknownRecordsAndExporterMessagesAreReported)
 {
     EXPECT_TRUE(feed(997999, {L"5", L"C:\\OLD\\A.DAT"})); // a message the old exporter left

@@ -10,6 +10,7 @@
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
+#include "symbols/ZefContactorDefinition.h"
 
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
@@ -195,6 +196,21 @@ TEST_F(SymbolProjectImport, EveryImportStartsWithAnEmptyMapping) {
                      ->getMappedSymbolData({0, 0}, 10, 0, false)
                      .m_symbolData.isValid());
     EXPECT_TRUE(Q7DatabaseFile::toJson(db)["embeddedLibraries"].empty());
+}
+
+TEST_F(SymbolProjectImport, ContactsOfTheProjectTakeTheStandardContactorSymbolFile) {
+    // Without parameter 1353 it is the first symbol file of the project's table.
+    ZefContactorDefinition::setStdSchuetzSymboldatei(L"LEFT OVER");
+    const fs::path first = makeProject("contactor_first", fixture("project/P.ZEF"));
+    ASSERT_NE(importProject(first), DB_ID_NONE);
+    EXPECT_EQ(ZefContactorDefinition::getStdSchuetzSymboldatei(), L"ELEKTRO");
+
+    // Parameter 1353 names it.
+    const fs::path named = makeProject("contactor_named", fixture("project/P.ZEF"));
+    std::ofstream(named / "old" / "projekt.v5s", std::ios::binary | std::ios::app) << "1353 SCHUETZ\r\n";
+    ASSERT_NE(importProject(named), DB_ID_NONE);
+    EXPECT_EQ(ZefContactorDefinition::getStdSchuetzSymboldatei(), L"SCHUETZ");
+    ZefContactorDefinition::setStdSchuetzSymboldatei(L"");
 }
 
 } // namespace

@@ -27,6 +27,15 @@ public:
         m_dScale = dScale;
         m_bScaleFound = true;
     }
+    // Sets an angle (quarter turns) or a justification as if the record had given it.
+    void setAngle(int iAngle) {
+        m_iAngle = iAngle;
+        m_bAngleFound = true;
+    }
+    void setJustification(int iJustification) {
+        m_iJustification = iJustification;
+        m_bJustificationFound = true;
+    }
 
     bool isOffsetFound() const { return m_bOffsetFound; }
     int getX() const { return m_iX; }

@@ -16,11 +16,16 @@
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 #include "symbols/V5Symbol.h"
+#include "symbols/XZefV5GraphTermDefSortCriterion.h"
 
 #include <algorithm>
+#include <drawmodel/DmgLineHandle.h>
 #include <objhandles/BaseHandle.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMConnectionDefinitionPoint.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
 
 bool ZefSymbolInstance::m_bEnableSensorActorCheck = false;
 EString ZefSymbolInstance::m_esSensorCodes;
@@ -30,6 +35,8 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
+
+bool isSpecialType(int iType) { return (iType >= 150 && iType <= 154) || iType == 255; }
 
 } // namespace
 
@@ -83,11 +90,27 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry) {
     }
 }
 
-bool ZefSymbolInstance::getFctDefTag(unsigned long, int iComponentType, const DMSymbolData&, DMFctDefTag& tag) {
+bool ZefSymbolInstance::getFctDefTag(unsigned long ulDatabaseId, int iComponentType, const DMSymbolData& symbolData,
+                                     DMFctDefTag& tag) {
     const DMFctDefTag* pMapped = ZefLanguageMap::getMappedFunctionDef(iComponentType);
     if (!pMapped || !pMapped->isValidTag())
         return false;
-    tag = *pMapped;
+    DMFctDefTag result = *pMapped;
+    if (symbolData.isValid() && ((iComponentType >= 0 && iComponentType <= 51) || iComponentType == 112)) {
+        const SymbolHandle hSymbol = symbolData.getSymbol(DMProject::getProject(ulDatabaseId));
+        const DMFctDefTag symbolTag = hSymbol.isValid() ? hSymbol.getFctDefTag() : DMFctDefTag();
+        if (symbolTag.isValidTag()) {
+            if (iComponentType != 112) {
+                if (symbolTag.getGroup() == result.getGroup())
+                    result = symbolTag;
+            } else if (symbolTag.getCategory() == 100) {
+                result.setFctDefTag(100, 2, 12);
+            } else if (symbolTag.getCategory() == 101) {
+                result.setFctDefTag(101, 2, 2);
+            }
+        }
+    }
+    tag = result;
     return true;
 }
 
@@ -115,6 +138,9 @@ void ZefSymbolInstance::swapConnectionPoints() {
 }
 
 bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    if (importiereWirklinie(hDocument, ulDatabaseId))
+        return true;
+
     m_hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance");
     createPlacement(hDocument, m_hFunction, 0);
@@ -135,6 +161,11 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
                 m_hFunction.setFctDef(iLibrary, tag, true);
                 bSet = true;
             }
+        }
+        if (!bSet && (isSpecialType(iType) || bGraphic || bFluid)) {
+            const SymbolHandle hSymbol = m_hFunction.getSymbol();
+            if (hSymbol.isValid() && hSymbol.getFctDefTag().isValidTag())
+                m_hFunction.setFctDef(iLibrary, hSymbol.getFctDefTag(), true);
         }
         if ((iType == 11 || iType == 13 || iType == 15 || iType == 51) && getZefProject())
             ZefProjectMessageManager::getInstance()->addMessage(3, EString(), m_hFunction, BaseHandle());
@@ -289,7 +320,25 @@ void ZefSymbolInstance::createPairCrossReferenceText(int iType) {
 }
 
 void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst) {
+    const SymbolVariantHandle hVariant = m_hFunction.getSymbolVariant();
     const int iPoints = static_cast<int>(m_connectionPoints.size());
+    if (hVariant.isValid() && hVariant.getVariantIdx() != 0 && hVariant.getGraphTermDefCount() > 1) {
+        std::vector<DMGraphTermDef> definitions = hVariant.getGraphTermDefs();
+        std::stable_sort(definitions.begin(), definitions.end(), XZefV5GraphTermDefSortCriterion());
+        if (static_cast<int>(definitions.size()) != iPoints) {
+            ZEF_ASSERT(false, L"ZefSymbolInstance");
+            return;
+        }
+        for (int k = 0; k < iPoints; ++k) {
+            const int iIndex = definitions[static_cast<size_t>(k)].getTerminalIdx();
+            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance") || (k == 0 && bSkipFirst))
+                continue;
+            EString name = m_connectionPoints[static_cast<size_t>(k)].getName();
+            removeBlanksFromConnPointName(name);
+            m_hFunction.setConnPointDesignation(iIndex, name);
+        }
+        return;
+    }
     for (int i = 0; i < iPoints; ++i) {
         if (i == 0 && bSkipFirst)
             continue;
@@ -327,22 +376,130 @@ void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFu
     hFunction.setLogicalDefinition(definition);
 }
 
-void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool) {
+bool ZefSymbolInstance::importiereWirklinie(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    if (getSchaltzeichenNummer() != 256 || !m_designation.getVisibleBmk().isEmpty())
+        return false;
+    double dDx = 0.0;
+    double dDy = 0.0;
+    const DMSymbolData symbolData = getNewSymbolData(dDx, dDy);
+    if (!symbolData.isValid())
+        return false;
+    const SymbolVariantHandle hVariant =
+        DMProject::getSymbolVariant(DMProject::getProject(ulDatabaseId), symbolData.getSymbolLibId(),
+                                    symbolData.getSymbolId(), symbolData.getVariant());
+    if (!hVariant.isValid() || hVariant.getGraphTermDefCount() != 0)
+        return false;
+    const SymbolHandle hSymbol = hVariant.getSymbol();
+    if (!hSymbol.isValid() || !hSymbol.getName().startsWith(L"_"))
+        return false;
+
+    EPoint base;
+    if (m_pDocument)
+        m_pDocument->computeSzPos(*this, base);
+    DmgGroupHandle hGroup = DmgGroup::create(ulDatabaseId, false, s_lLast);
+    DmgDocumentHandle hTarget(hDocument);
+    hTarget.addMember(hGroup, false, true);
+    ZefGraphicalAttributes attributes;
+    attributes.setLineType(7);
+    attributes.setPenId(0);
+    attributes.setPatternLength(4);
+    attributes.setLineWidth(0);
+    static const int s_aPieces[5][4] = {{-132, 0, -188, 0}, {0, 0, -60, 0}, {180, 0, 60, 0}, {300, 0, 240, 0},
+                                        {440, 0, 360, 0}};
+    for (const auto& piece : s_aPieces) {
+        EPoint start, end;
+        if (m_pDocument) {
+            m_pDocument->computeRelativePoint(piece[0], piece[1], start);
+            m_pDocument->computeRelativePoint(piece[2], piece[3], end);
+        }
+        DmgLineHandle hLine = DmgLine::create(ulDatabaseId, false, s_lLast);
+        hLine.setStartPoint(base + start);
+        hLine.setEndPoint(base + end);
+        attributes.applyTo(hLine);
+        hLine.setLayerId(300);
+        hGroup.addMember(hLine, true, true);
+    }
+    return true;
+}
+
+void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst) {
+    const SymbolVariantHandle hVariant = hReference.getSymbolVariant();
     DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
     DMLogicalDefinition definition;
-    if (!hFunction.isValid() || !hFunction.getLogicalDefinition(definition))
-        return;
-    bool bChanged = false;
+    const bool bLogical = hFunction.isValid() && hFunction.getLogicalDefinition(definition);
+    bool bLogicalChanged = false;
     for (size_t i = 0; i < m_connectionPoints.size(); ++i) {
-        if (!m_connectionPoints[i].getFlag())
-            continue;
-        DMConnectionPoint logical = definition.getConnPoint(static_cast<int>(i));
-        if (logical.getType() != 9) {
-            logical.setType(9);
-            definition.setConnPoint(static_cast<int>(i), logical);
-            bChanged = true;
+        ZefConnectionPoint& point = m_connectionPoints[i];
+        if (!point.getLineAttributes().isDefault() && hVariant.isValid()) {
+            int iKind = point.getKind();
+            const bool bOriginal = iKind == 1 || iKind == 8;
+            if (!bOriginal && iKind != 2 && iKind != 4) {
+                // Several directions (or none): the first set bit, then the next one per index.
+                int iDirection = (iKind & 1) ? 1 : (iKind & 2) ? 2 : (iKind & 4) ? 4 : 8;
+                for (size_t k = 0; k < i; ++k) {
+                    iDirection <<= 1;
+                    while (iDirection <= 8 && (iKind & iDirection) == 0)
+                        iDirection <<= 1;
+                }
+                iKind = iDirection;
+                point.setKind(iKind);
+            }
+            bool bFound = false;
+            DMGraphTermDef terminal;
+            if (iKind == 1 || iKind == 8) {
+                if (bOriginal) {
+                    bFound = static_cast<int>(i) < hVariant.getGraphTermDefCount();
+                    if (bFound)
+                        terminal = hVariant.getGraphTermDef(static_cast<int>(i));
+                } else {
+                    for (const DMGraphTermDef& candidate : hVariant.getGraphTermDefs())
+                        if (candidate.getDirection() == iKind) {
+                            terminal = candidate;
+                            bFound = true;
+                            break;
+                        }
+                }
+            }
+            if (bFound && !(bSkipFirst && i == 0)) {
+                EPoint position = terminal.getTerminalPos() + hReference.getLocation();
+                if (iKind == 1)
+                    position += EPoint(0.0, 0.5);
+                else
+                    position += EPoint(-0.5, 0.0);
+                ConnectionDefinitionPointHandle hPoint =
+                    DMConnectionDefinitionPoint::create(hReference.getDatabaseId(), false, s_lLast);
+                if (hPoint.isValid()) {
+                    const ZefGraphicalAttributes& attributes = point.getLineAttributes();
+                    hPoint.setLocation(position);
+                    hPoint.setSymbolData(DMSymbolData(0, 311, 0));
+                    hPoint.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(EString(L"4.1.1")), true);
+                    hPoint.setProperty(EPropDescr(31005, 0), -16002);
+                    hPoint.setProperty(EPropDescr(31015, 0), static_cast<int>(attributes.getStyleId()));
+                    hPoint.setProperty(EPropDescr(31016, 0), attributes.getLineWidth());
+                    hPoint.setProperty(EPropDescr(31018, 0), attributes.getStyleFactor());
+                    ZefFluidBoxManager* pBoxes = ZefFluidBoxManager::getInstance();
+                    if (pBoxes->isMember(position))
+                        hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pBoxes->getCraftType(position)));
+                    if (point.getFlag())
+                        hPoint.setManualPlacementType(7);
+                    if (m_pDocument) {
+                        DmgDocumentHandle hDocument = m_pDocument->getDmgDocumentHandle();
+                        hDocument.addMember(hPoint, false, true);
+                    }
+                    if (ZefProject* pProject = getZefProject())
+                        pProject->setCDPsForACLAttributes(hPoint);
+                }
+            }
+        }
+        if (bLogical && point.getFlag()) {
+            DMConnectionPoint logical = definition.getConnPoint(static_cast<int>(i));
+            if (logical.getType() != 9) {
+                logical.setType(9);
+                definition.setConnPoint(static_cast<int>(i), logical);
+                bLogicalChanged = true;
+            }
         }
     }
-    if (bChanged)
+    if (bLogicalChanged)
         hFunction.setLogicalDefinition(definition);
 }

@@ -47,11 +47,15 @@ public:
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
+    // Old symbol number 256 without a visible tag on a terminal-less "_" symbol: five line
+    // pieces instead of a function; true when drawn.
+    bool importiereWirklinie(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     static void removeBlanksFromConnPointName(EString& name);
     // Exchanges the two connection points of a symbol that has exactly two.
     void swapConnectionPoints();
     static void adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction);
-    // Logical type 9 for the connection points of the special type.
+    // Connection definition points for connection points with line attributes (the first
+    // point skipped when asked), and logical type 9 for the connection points of the special type.
     void setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst);
 
     DMFunctionHandle m_hFunction;

@@ -3,14 +3,19 @@
 #include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
 #include "symbols/ZefGroupSymbolData.h"
 
 #include <corekit/ERectangle.h>
+#include <drawmodel/DmgTextHandle.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <objhandles/handle_cast.h>
 #include <projmodel/DMFunctionBaseQuery.h>
+#include <sheetview/XGedFrame.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -107,6 +112,45 @@ void ZefBaseDocument::computeFgrafSzPos(const ZefBaseComponent& component, EPoin
     computeFgrafSzPos(EPoint(component.getSignedXPos(), component.getSignedYPos()), result);
 }
 
+void ZefBaseDocument::computeRasteredSzPos(const ZefBaseComponent& component, double raster, EPoint& result) const {
+    double height = getPageYSize();
+    double param1228 = 0.0;
+    if (getFormatCharacter() == L'0' && ZefSettings::s_ZefProjectParam.getValue(1228, param1228) && param1228 > 0.0)
+        height = param1228 * s_dOldUnit;
+    if (raster > 0.0) {
+        const double rest = std::fmod(height, raster);
+        const double q = height / raster;
+        height = rest >= 2.0 ? raster * std::ceil(q) : raster * std::floor(q);
+    }
+    result = EPoint(component.getSignedXPos() * s_dOldUnit, height - component.getSignedYPos() * s_dOldUnit);
+}
+
+bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint& upperLeft, EPoint& lowerRight) {
+    EPoint ul;
+    EPoint lr;
+    const SymbolReferenceHandle reference = handle_cast<SymbolReferenceHandle>(instance);
+    const DMSymbolData data = reference.getSymbolData();
+    const bool emptySymbol = data.getSymbolLibId() == 0 && data.getSymbolId() == 255 && data.getVariant() == 0;
+    const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
+    if (reference.isValid()) {
+        // The empty symbol draws nothing.
+        if (emptySymbol)
+            return false;
+        ul = lr = reference.getLocation();
+    } else if (text.isValid()) {
+        ul = lr = text.getLocation();
+    } else {
+        const ERectangle box = XGedFrame::getBoundingBox(instance, 98, L"Ged");
+        if (!box.isValid())
+            return false;
+        ul = box.getUpperLeft();
+        lr = box.getLowerRight();
+    }
+    upperLeft = EPoint(std::min(upperLeft.getX(), ul.getX()), std::max(upperLeft.getY(), ul.getY()));
+    lowerRight = EPoint(std::max(lowerRight.getX(), lr.getX()), std::min(lowerRight.getY(), lr.getY()));
+    return true;
+}
+
 // --- lists ---
 
 void ZefBaseDocument::addDeferredImportedObject(ZefBaseComponent* pComponent) {
@@ -189,6 +233,10 @@ void ZefBaseDocument::addGroupSymbolData(int iKey, ZefGroupSymbolData* pData) {
 ZefGroupSymbolData* ZefBaseDocument::getGroupSymbolData(int iKey) const {
     auto found = m_groupSymbolData.find(iKey);
     return found == m_groupSymbolData.end() ? nullptr : found->second;
+}
+
+ZefGroupSymbolData* ZefBaseDocument::getFirstGroupSymbolData() const {
+    return m_groupSymbolData.empty() ? nullptr : m_groupSymbolData.begin()->second;
 }
 
 ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey) {

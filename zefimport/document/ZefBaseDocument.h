@@ -95,6 +95,8 @@ public:
     // Group symbols of the document by group key; the document owns them.
     void addGroupSymbolData(int iKey, ZefGroupSymbolData* pData);
     ZefGroupSymbolData* getGroupSymbolData(int iKey) const;
+    // The group symbol of the lowest group key; null when the document has none.
+    ZefGroupSymbolData* getFirstGroupSymbolData() const;
     // The group data of a key, made on first use.
     ZefGroupSymbolData& groupSymbolDataOf(int iKey);
     // Turns every group symbol into its host group, in key order, each in its own transaction.
@@ -107,6 +109,16 @@ protected:
     // The same for a component's stored position. Positions are signed: a
     // component left of or above the origin lands left of or above it.
     virtual void computeFgrafSzPos(const ZefBaseComponent& component, EPoint& result) const;
+    // The position of a component on a logical document: (x * 0.025, H - y * 0.025), where H is
+    // the page height (old project parameter 1228 in old units for page format '0', when
+    // present) brought to a multiple of the raster: up when the remainder is 2.0 mm or more,
+    // else down. Positions are signed.
+    void computeRasteredSzPos(const ZefBaseComponent& component, double raster, EPoint& result) const;
+    // Extends the two corners of a macro rectangle by one instance: a placed symbol and a text
+    // by their location, anything else by its bounding box; the empty symbol (library 0, symbol
+    // 255, variant 0) draws nothing and extends nothing. The upper-left corner takes the smaller
+    // x and the larger y. False when the instance has no position.
+    static bool extendByInstance(const DmgInstanceHandle& instance, EPoint& upperLeft, EPoint& lowerRight);
 
     virtual void addUsedV5PlaceHolderId(int iId) = 0;
     virtual bool isV5PlaceHolderIdUsed(int iId) = 0;

@@ -17,12 +17,7 @@ ZefBemassung* ZefBemassung::createObject(ZefBaseDocument* pDocument) { return ne
 
 void ZefBemassung::readEndPointAndLine(const ZefEntry& entry)
 {
-    m_iEndX = entry.getFieldInt(0);
-    m_iEndY = entry.getFieldInt(1);
-    m_graphicalAttributes.setLineType(entry.getFieldInt(2));
-    m_graphicalAttributes.setPenId(entry.getFieldInt(3));
-    m_graphicalAttributes.setPatternLength(entry.getFieldInt(4));
-    m_graphicalAttributes.setLineWidth(entry.getFieldInt(5));
+    m_graphicalAttributes.readLineRecord(entry, m_iEndX, m_iEndY);
 }
 
 bool ZefBemassung::addEntry(ZefEntry& entry)

@@ -2,9 +2,16 @@
 
 #include "devices/ZefAnbindungsPunkt.h"
 #include "devices/ZefBoxInstance.h"
+#include "devices/ZefCableInstance.h"
 #include "devices/ZefGeraeteEndKlm.h"
+#include "devices/ZefKlemmenleiste.h"
 #include "devices/ZefPotentialArrowInstance.h"
+#include "devices/ZefQuerschnittPunkt.h"
+#include "devices/ZefRoutingInstance.h"
+#include "devices/ZefShieldInstance.h"
+#include "devices/ZefSteckerLeiste.h"
 #include "devices/ZefSymbolInstance.h"
+#include "devices/ZefTerminal.h"
 #include "document/ZefBemassung.h"
 #include "document/ZefBitmap.h"
 #include "document/ZefConnectionDesignation.h"
@@ -21,7 +28,7 @@
 namespace {
 
 // Old symbol numbers of the classes of their own between -998 and -256.
-bool isRoutingNumber(int n, int) { return (n >= -296 && n <= -292) || (n >= -283 && n <= -256); }
+bool isRoutingNumber(int n, int) { return ZefRoutingInstance::isRoutingInstance(n); }
 bool isPotentialArrowNumber(int n, int) { return ZefPotentialArrowInstance::isPotentialArrowInstance(n); }
 bool isDeviceEndTerminalNumber(int n, int) { return ZefGeraeteEndKlm::isGeraeteEndKlm(n); }
 
@@ -35,7 +42,7 @@ constexpr ZefCompDispatchRow s_aRows[] = {
     {-90, -90, "ZefText", &make<ZefText>, nullptr, false},
     {-84, -84, "ZefText", &make<ZefText>, nullptr, false},
     {INT_MIN, -1000, "ZefSonderText", &make<ZefSonderText>, nullptr, false},
-    {-308, -308, "ZefQuerschnittPunkt", nullptr, nullptr, false},
+    {-308, -308, "ZefQuerschnittPunkt", &make<ZefQuerschnittPunkt>, nullptr, false},
     {-255, -255, "ZefAnbindungsPunkt", &make<ZefAnbindungsPunkt>, nullptr, false},
     {-200, -198, "ZefConnectionDesignation", &make<ZefConnectionDesignation>, nullptr, false},
     {-128, -128, "ZefDrawString", &make<ZefDrawString>, nullptr, false},
@@ -50,18 +57,18 @@ constexpr ZefCompDispatchRow s_aRows[] = {
     {-104, -104, "ZefMountingPlateCaption", &make<ZefMountingPlateCaption>, nullptr, false},
     {-103, -103, "ZefHyperlink", &make<ZefHyperlink>, nullptr, false},
     {-102, -102, "ZefBitmap", &make<ZefBitmap>, nullptr, false},
-    {-93, -93, "ZefCableInstance", nullptr, nullptr, false},
-    {-82, -81, "ZefCableInstance", nullptr, nullptr, false},
-    {-92, -92, "ZefSteckerLeiste", nullptr, nullptr, false},
-    {-91, -91, "ZefKlemmenleiste", nullptr, nullptr, false},
-    {-83, -83, "ZefShieldInstance", nullptr, nullptr, false},
+    {-93, -93, "ZefCableInstance", &make<ZefCableInstance>, nullptr, false},
+    {-82, -81, "ZefCableInstance", &make<ZefCableInstance>, nullptr, false},
+    {-92, -92, "ZefSteckerLeiste", &make<ZefSteckerLeiste>, nullptr, false},
+    {-91, -91, "ZefKlemmenleiste", &make<ZefKlemmenleiste>, nullptr, false},
+    {-83, -83, "ZefShieldInstance", &make<ZefShieldInstance>, nullptr, false},
     {-76, -76, "ZefOldLine", &make<ZefOldLine>, nullptr, false},
     {-254, -1, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, true},
-    {-998, -256, "ZefRoutingInstance", nullptr, &isRoutingNumber, false},
+    {-998, -256, "ZefRoutingInstance", &make<ZefRoutingInstance>, &isRoutingNumber, false},
     {-998, -256, "ZefPotentialArrowInstance", &make<ZefPotentialArrowInstance>, &isPotentialArrowNumber, false},
     {-998, -256, "ZefGeraeteEndKlm", &make<ZefGeraeteEndKlm>, &isDeviceEndTerminalNumber, false},
     {-998, -256, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, false},
-    {0, INT_MAX, "ZefTerminal", nullptr, &isTerminalOrPin, false},
+    {0, INT_MAX, "ZefTerminal", &make<ZefTerminal>, &isTerminalOrPin, false},
     {0, INT_MAX, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, false},
 };
 

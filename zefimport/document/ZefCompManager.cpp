@@ -1,5 +1,9 @@
 #include "document/ZefCompManager.h"
 
+#include "devices/ZefSymbolInstance.h"
+#include "project/ProjectImport.h"
+#include "symbols/MultiPartComponentList.h"
+
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefCompDispatchTable.h"
@@ -81,7 +85,20 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
         if (pDocument)
             hDocument = pDocument->getDmgDocumentHandle();
         ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp");
-        bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);
+        MultiPartComponentList::COMPONENT* pDevice =
+            pDocument ? ProjectImport::s_multiPartComponentList.findMultiPartComponent(pDocument->getZefDocumentName(),
+                                                                                       m_pComponent)
+                      : nullptr;
+        if (!pDevice || !pDevice->pInstance) {
+            bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);
+        } else if (!pDevice->imported) {
+            // The first part met imports the device; the other parts import nothing.
+            pDevice->pInstance->setActualDocument(pDocument);
+            bResult = pDevice->pInstance->importComponentWithTXN(hDocument, ulDatabaseId);
+            pDevice->imported = true;
+            // The list outlives the page: the instance keeps no pointer to it.
+            pDevice->pInstance->setActualDocument(nullptr);
+        }
     }
     releaseComponent();
     return bResult;

@@ -3,17 +3,15 @@
 #include "devices/ZefFluidBoxManager.h"
 
 #include "document/ZefBaseDocument.h"
+#include "document/ZefColourTable.h"
 #include "document/ZefConnectionDesignationOffsets.h"
 #include "document/ZefPageLink.h"
-#include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 
-#include <modelcore/DMSettingNodeHandle.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMConnectionDefinitionPoint.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMSymbolData.h>
-#include <services/IXTrSettings.h>
 
 #include <new>
 
@@ -121,25 +119,10 @@ bool ZefConnectionDesignation::importComponent(const DmgDocumentHandle& hDocumen
     bool bColourFound = false;
     if (m_text.containsData()) {
         if (m_text.getNumberOfLanguages() >= 2) {
-            ISO639Code::Language language = ISO639Code::None;
-            AfInterfaceSmartPtr<IXTrSettings> settings(L"IXTrSettings", kSource, 213);
-            if (!settings.isNull())
-                language = settings->getProjectLanguage(hPoint.getDatabaseId());
-            v = m_text.getString(language);
+            v = ZefColourTable::textInProjectLanguage(m_text, hPoint.getDatabaseId(), kSource, 213);
             if (k == 31004) {
                 v = withoutLineFeeds(v);
-                DMSettingNodeHandle node(hPoint.getDatabaseId(), L"ConnectionSettingsGui");
-                const int values = node.getCountOfValues(L"ColorCode");
-                const int count = values > 0 ? values : node.getCountOfDefaults(L"ColorCode");
-                for (int i = 0; i < count; ++i) {
-                    const EString code = values > 0 ? node.getStringSetting(L"ColorCode", i)
-                                                    : node.getStringDefault(L"ColorCode", i);
-                    if (code == v) {
-                        node.setMultiLangStringSetting(L"ColorName", i, m_text);
-                        bColourFound = true;
-                        break;
-                    }
-                }
+                bColourFound = ZefColourTable::nameListedColour(hPoint.getDatabaseId(), v, m_text);
                 if (!bColourFound) {
                     hPoint.setProperty(EPropDescr(20901, 1), m_text);
                     bTextPropertyWritten = true;

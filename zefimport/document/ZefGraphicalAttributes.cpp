@@ -1,8 +1,11 @@
 #include "document/ZefGraphicalAttributes.h"
 
+#include "frame/ZefEntry.h"
+
 #include <drawmodel/DmgPen.h>
 #include <drawmodel/DmgVisibleInstanceHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
+#include <wiretools/ConnectionTools.h>
 
 #include <cstdlib>
 
@@ -82,6 +85,22 @@ void ZefGraphicalAttributes::applyTo(DmgPen& pen) const {
     pen.setWidth(getLineWidth());
     pen.setStyleFactor(static_cast<float>(getStyleFactor()));
     pen.setLineEndType(getHostLineEndType());
+}
+
+void ZefGraphicalAttributes::applyTo(ConnectionHandle& hConnection) const {
+    ConnectionTools::setPropertyEx(hConnection, 31005, EString::number(static_cast<long long>(BY_LAYER)), true);
+    ConnectionTools::setPropertyEx(hConnection, 31015, EString::number(static_cast<long long>(getStyleId())), true);
+    ConnectionTools::setPropertyEx(hConnection, 31016, EString::number(getLineWidth()), true);
+    ConnectionTools::setPropertyEx(hConnection, 31018, EString::number(getStyleFactor()), true);
+}
+
+void ZefGraphicalAttributes::readLineRecord(const ZefEntry& entry, int& iEndX, int& iEndY) {
+    iEndX = entry.getFieldInt(0);
+    iEndY = entry.getFieldInt(1);
+    setLineType(entry.getFieldInt(2));
+    setPenId(entry.getFieldInt(3));
+    setPatternLength(entry.getFieldInt(4));
+    setLineWidth(entry.getFieldInt(5));
 }
 
 void ZefGraphicalAttributes::takeOverValues(const ZefGraphicalAttributes& other) {

@@ -1,6 +1,8 @@
 #pragma once
 
+class ConnectionHandle;
 class DmgVisibleInstanceHandle;
+class ZefEntry;
 class SymbolReferenceHandle;
 class DmgPen;
 
@@ -38,6 +40,11 @@ public:
     bool isWidthByLayer() const { return m_bWidthByLayer; }
     bool isPatternByLayer() const { return m_bPatternByLayer; }
 
+    // Reads a line record of the old drawing (old lines, dimensions, cables, shields): the end
+    // point relative to the start (fields 0 and 1, old units), line type, pen, pattern length
+    // and line width (fields 2 to 5); a missing value reads as 0.
+    void readLineRecord(const ZefEntry& entry, int& iEndX, int& iEndY);
+
     // Line type 7 with pen 0: the default of an old drawing.
     bool isDefault() const { return m_iLineType == 7 && m_iPenId == 0; }
 
@@ -57,6 +64,9 @@ public:
     // Colour, style, width, style factor and end type of a pen; layer and
     // visibility are not written.
     void applyTo(DmgPen& pen) const;
+    // Colour (by layer), style, width and style factor of a connection, as the texts of its
+    // properties 31005, 31015, 31016 and 31018, through the host's connection tools.
+    void applyTo(ConnectionHandle& hConnection) const;
 
     // Takes over the values of another object (line type with its sign rule,
     // pen, pattern, width, end type, layer, visibility); the three by-layer

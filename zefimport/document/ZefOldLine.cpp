@@ -25,12 +25,7 @@ bool ZefOldLine::addEntry(ZefEntry& entry)
     if (entry.getRecordNumber() != 102)
         return false;
     // A short record reads its missing values as 0.
-    m_iEndDx = entry.getFieldInt(0);
-    m_iEndDy = entry.getFieldInt(1);
-    m_attributes.setLineType(entry.getFieldInt(2));
-    m_attributes.setPenId(entry.getFieldInt(3));
-    m_attributes.setPatternLength(entry.getFieldInt(4));
-    m_attributes.setLineWidth(entry.getFieldInt(5));
+    m_attributes.readLineRecord(entry, m_iEndDx, m_iEndDy);
     return true;
 }
 

@@ -27,9 +27,8 @@ bool ZefPageLink::isForm(const ZefBaseDocument* pDocument)
 
 bool ZefPageLink::isLogicalPage(const ZefBaseDocument* pDocument)
 {
-    // A page is logical when its old page type is 1, 14, 20 or 22.
-    const int type = getOldPageType(pDocument);
-    return isPage(pDocument) && (type == 1 || type == 14 || type == 20 || type == 22);
+    // Pages (old page types 1, 14, 20 and 22) and logical macros.
+    return pDocument && pDocument->isLogicalPage();
 }
 
 int ZefPageLink::getOldPageType(const ZefBaseDocument* pDocument)

@@ -4,6 +4,7 @@
 
 #include "document/ZefBaseDocument.h"
 #include "document/ZefPageLink.h"
+#include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -13,6 +14,7 @@
 #include <fillinlogic/XEsPlaceHolderManager.h>
 #include <objhandles/BaseHandle.h>
 #include <projmodel/DMPathText.h>
+#include <projmodel/DMPlaceHolder.h>
 #include <projmodel/DMPlaceHolderText.h>
 #include <projmodel/PageHandle.h>
 
@@ -38,11 +40,6 @@ ZefText::~ZefText() = default;
 
 ZefText* ZefText::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefText(pDocument); }
 
-bool ZefText::isEECText(const EMultiLangString& text)
-{
-    const EString all = text.getAsString();
-    return all.contains(L"<Plug:") || all.contains(L"<Socket:");
-}
 
 bool ZefText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
 
@@ -192,6 +189,27 @@ DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument,
     return hPlaceHolder;
 }
 
+void ZefText::importMacroVariableText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, int iNumber,
+                                      const EString& sName)
+{
+    ZefMacroPlaceholderManager* pManager = ZefMacroPlaceholderManager::getInstance();
+    if (!pManager->getMacroPlaceholder().isValid()) {
+        DMPlaceHolderHandle hPlaceholder = DMPlaceHolder::create(ulDatabaseId, false, Q7_CREATE_LAST);
+        pManager->setMacroPlaceholder(hPlaceholder);
+        ZefBaseDocument* pDocument = getActualDocument();
+        EPoint position;
+        if (pDocument)
+            pDocument->computeSzPos(*this, position);
+        hPlaceholder.setLocation(position);
+        if (hPlaceholder.isValid() && !hPlaceholder.getPage().isValid())
+            DmgDocumentHandle(hDocument).addMember(hPlaceholder, false, true);
+    }
+    if (iNumber >= 0)
+        pManager->setVariableName(iNumber, sName);
+    else
+        pManager->addValueRecord(sName);
+}
+
 bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     ZefBaseDocument* pDocument = getActualDocument();
@@ -201,8 +219,15 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
     int iBoxLines = 1;
 
     if (m_iTextRecord == 105 || m_iTextRecord == -999) {
-        // A bullet text that defines a macro placeholder variable is converted by the macro
-        // placeholder manager; until that exists such a text is kept as a plain text.
+        ZefMacroPlaceholderManager* pManager = ZefMacroPlaceholderManager::getInstance();
+        int iNumber = 0;
+        EString sName;
+        if (!pManager->isEECText(m_text) && pManager->parseVariableDefinition(iNumber, sName, m_text)) {
+            // A text that defines a variable, or gives values for variables, makes no text: it
+            // goes into the placeholder object of the page or macro.
+            importMacroVariableText(hDocument, ulDatabaseId, iNumber, sName);
+            return true;
+        }
         hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
         if (hText.isValid() && m_bAttributeFlag) {
             DmgTextInfo info = hText.getTextInfo();
@@ -222,7 +247,7 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
         hText.setBox(m_textAttributes.getCharWidth() * iBoxChars, m_textAttributes.getTextHeight() * iBoxLines * 1.9);
         m_textAttributes.setUseTextBox(true);
     }
-    createTextPlacement(hDocument, hText, isEECText(m_text));
+    createTextPlacement(hDocument, hText, ZefMacroPlaceholderManager::getInstance()->isEECText(m_text));
     if (m_bLanguageMode)
         hText.setLanguageMode(1);
     if (!hText.getPage().isValid())

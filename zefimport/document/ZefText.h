@@ -33,9 +33,6 @@ public:
     bool getFlag48() const { return m_bFlag48; }
     bool getLanguageMode() const { return m_bLanguageMode; }
 
-    // A text that names a plug or socket ("<Plug:", "<Socket:" in any language).
-    static bool isEECText(const EMultiLangString& text);
-
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
@@ -54,6 +51,11 @@ protected:
     EString m_sourcePageName;       // record 360020 of a special text
 
 private:
+    // A bullet text that defines a variable or gives values: the placeholder object of the
+    // document is made at the text's position when it has none yet, then takes the name
+    // (number 0 or more) or the record of values (number -1, the whole text as value text).
+    void importMacroVariableText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, int iNumber,
+                                 const EString& sName);
     // The placeholder-text part of the import (records other than 105, -999, 106);
     // answers the text object made (invalid when none).
     DmgTextHandle importPlaceHolderText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId,

@@ -1,4 +1,5 @@
 #include "frame/ZefProjektParam.h"
+#include "devices/ZefCableInstance.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefImportHelper.h"
@@ -460,7 +461,7 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
     case S::WireCrossSection: {
         EString value;
         long unit = 0;
-        getCrossSectionValueAndUnit(value, unit, text);
+        ZefCableInstance::getCrossSectionValueAndUnit(value, unit, text);
         const wchar_t* const* crafts = ZefProjectParamConversionTable::getCrafts();
         for (int i = 0; crafts[i]; ++i)
             setStringSetting(EString(L"EsConnection.") + crafts[i] + L".DefaultWireCrossSection", value);
@@ -571,27 +572,6 @@ void ZefProjektParam::convertWireNumbering(const ZEFPARAMDATA& data, const ZefPr
         setSchemeStringSetting(s_pathWireNumbering, prefix + L".Setting", formats[i].setting);
         setSchemeIntSetting(s_pathWireNumbering, prefix + L".Type", formats[i].type);
     }
-}
-
-void ZefProjektParam::getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text)
-{
-    value.clear();
-    unit = 0;
-    if (text.isEmpty())
-        return;
-    static const struct {
-        const wchar_t* text;
-        long unit;
-    } s_units[] = {{L"mm\u00b2", 1}, {L"qmm", 2}, {L"AWG", 3}, {L"mm", 4}, {L"KCM", 5}};
-    for (const auto& u : s_units) {
-        const int pos = text.findFirst(EString(u.text));
-        if (pos >= 0) {
-            value = text.left(pos);
-            unit = u.unit;
-            return;
-        }
-    }
-    value = text;
 }
 
 void ZefProjektParam::mapV5FormToT6Form(const EString& oldName, EString& newName) const

@@ -52,10 +52,6 @@ public:
     bool hasSettingNode() const { return m_pSettingNode != nullptr; }
     const std::map<EString, EString>& getFormMapping() const { return m_formMapping; }
 
-    // Splits a cross-section text into its value and unit number ("mm²" 1, "qmm" 2,
-    // "AWG" 3, "mm" 4, "KCM" 5, none 0).
-    static void getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text);
-
 private:
     void setSchemePreSelCables(const EString& scheme, const EString& setting, const EString& value);
     void mapV5FormToT6Form(const EString& oldName, EString& newName) const;

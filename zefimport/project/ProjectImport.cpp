@@ -2,6 +2,8 @@
 
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefPotentialArrowInstance.h"
+#include "devices/ZefSymbolInstance.h"
+
 #include "document/ZefBitmap.h"
 #include "document/ZefSonderText.h"
 #include "frame/ZefEntry.h"
@@ -46,6 +48,7 @@ bool ProjectImport::s_projectHasFluid = false;
 bool ProjectImport::s_fluidUserDefined = false;
 unsigned char ProjectImport::s_fctDefLibraryIndex = 0;
 std::map<EString, std::shared_ptr<ZefV5GetParameterSet>> ProjectImport::s_parameterSets;
+MultiPartComponentList ProjectImport::s_multiPartComponentList;
 
 int ProjectImport::storageLocationAndCorrectName(EString& name)
 {
@@ -64,6 +67,8 @@ ProjectImport::ProjectImport(const EFileName& sourceFile, EProgress* progress, c
     // Fluid handling and the function-definition library follow this project only.
     s_projectHasFluid = false;
     s_fctDefLibraryIndex = 0;
+    // An import that failed before its project object existed leaves no parts for this one.
+    s_multiPartComponentList.clearList();
     m_mapFormMapping = ZefImportHelper::readFormMapping();
 }
 
@@ -72,6 +77,15 @@ ProjectImport::~ProjectImport()
     // Operations after a project import (catalogues, contactor definitions) must not use the
     // function-definition library of a project they do not belong to.
     s_fctDefLibraryIndex = 0;
+    dropPendingInstance();
+}
+
+void ProjectImport::dropPendingInstance()
+{
+    if (!m_bPendingKept)
+        delete m_pPendingInstance;
+    m_pPendingInstance = nullptr;
+    m_bPendingKept = false;
 }
 
 int ProjectImport::getStructureValue(int record) const
@@ -163,14 +177,23 @@ bool ProjectImport::analyse(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
     switch (record) {
-    case 850:
+    case 850: {
+        dropPendingInstance();
         m_sCurrentDeviceTag.clear();
         if (entry.getFieldCount() < 5)
             return true;
         m_iCurrentSymbolNumber = entry.getFieldInt(4);
-        if (V5Symbol::isFluidSymbol(entry.getFieldInt(3)))
+        const int type = entry.getFieldInt(3);
+        if (V5Symbol::isFluidSymbol(type))
             s_projectHasFluid = true;
+        // Placed symbols that may be parts of a multi-part device.
+        if (m_iCurrentSymbolNumber >= 0 &&
+            ((type >= 0 && type <= 51) || type == 151 || type == 152 || type == 154 || type == 254 || type == 255)) {
+            m_pPendingInstance = ZefSymbolInstance::createObject(nullptr);
+            m_pPendingInstance->addEntry(entry);
+        }
         return true;
+    }
     case 853:
         m_sCurrentDeviceTag = entry.getField(0);
         if (m_iCurrentSymbolNumber == -92)
@@ -179,6 +202,11 @@ bool ProjectImport::analyse(ZefEntry& entry)
             m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
         else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
             collectPotentialArrowName(entry);
+        if (m_pPendingInstance) {
+            m_pPendingInstance->addEntry(entry);
+            if (!m_bPendingKept && s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance))
+                m_bPendingKept = true;
+        }
         return true;
     case 901: {
         m_sCurrentPageName = entry.getField(0);
@@ -199,6 +227,8 @@ bool ProjectImport::analyse(ZefEntry& entry)
             if (!location.isEmpty() && m_setLocations.insert(location).second)
                 m_vecLocations.push_back(location);
         }
+        // The records of a page belong to no component of the page before.
+        dropPendingInstance();
         return true;
     }
     case 902:
@@ -292,6 +322,8 @@ bool ProjectImport::analyse(ZefEntry& entry)
         return true;
     }
     default:
+        if (m_pPendingInstance)
+            m_pPendingInstance->addEntry(entry);
         // The strip a report page shows, by its placeholder text.
         if (m_pCurrentReportPageInfo && ZefSonderText::isPlaceHolder(record) && entry.getFieldCount() >= 5)
             m_pCurrentReportPageInfo->addFilteredValue(record, entry.getField(4));
@@ -311,6 +343,7 @@ void ProjectImport::collectPotentialArrowName(ZefEntry& entry)
 
 void ProjectImport::afterAnalyse()
 {
+    dropPendingInstance();
     // Long names of potential arrows that one shortened form stands for are all shortened.
     std::set<EString>& clashes = ZefPotentialArrowInstance::s_ipNamesToShorten;
     clashes.clear();

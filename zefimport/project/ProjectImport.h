@@ -6,6 +6,7 @@
 // data; the process pass builds the project object, the pages and their components; the
 // completion finishes the project.
 
+#include "symbols/MultiPartComponentList.h"
 #include "document/ZefCompManager.h"
 #include "forms/ZefOneFormAnalyseInfo.h"
 #include "frame/BaseParser.h"
@@ -54,6 +55,8 @@ struct ZefFormRecord {
         return std::tie(name, documentType, oldType) < std::tie(o.name, o.documentType, o.oldType);
     }
 };
+
+class ZefSymbolInstance;
 
 class ProjectImport : public BaseParser
 {
@@ -111,9 +114,13 @@ public:
     static bool s_fluidUserDefined;
     static unsigned char s_fctDefLibraryIndex;
     static std::map<EString, std::shared_ptr<ZefV5GetParameterSet>> s_parameterSets;
+    // The multi-part devices of the project being imported, by page name.
+    static MultiPartComponentList s_multiPartComponentList;
 
 protected:
     bool analyse(ZefEntry& entry) override;
+    // Deletes the pending symbol instance unless the multi-part list kept it.
+    void dropPendingInstance();
     void afterAnalyse() override;
     bool process(ZefEntry& entry) override;
     void afterProcess() override;
@@ -165,6 +172,10 @@ private:
     EString m_aSymbolFiles[2][8];
     int m_iCurrentSymbolNumber = 0;
     EString m_sCurrentDeviceTag;
+    // The symbol instance of the last component record of pass 1; owned unless the multi-part
+    // list kept it.
+    ZefSymbolInstance* m_pPendingInstance = nullptr;
+    bool m_bPendingKept = false;
     std::set<EString> m_setTerminalStripTags;
     std::set<EString> m_setPlugStripTags;
     // The report pages (terminal and plug reports) by page name, with the strip names their

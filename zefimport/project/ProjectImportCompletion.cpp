@@ -16,6 +16,7 @@
 #include "forms/ZefFormularImport.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
+#include "symbols/ZefContactorDefinition.h"
 #include "symbols/ZefSymbolImport.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
@@ -225,6 +226,8 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
                 continue;
             ++libraryCounter;
             mapping->addOldFileIdToNewFileIdMapping({slot, row}, libraryCounter);
+            if (row == 0 && ZefContactorDefinition::getStdSchuetzSymboldatei().isEmpty())
+                ZefContactorDefinition::setStdSchuetzSymboldatei(name);
             const std::size_t pathIndex = static_cast<std::size_t>(row * 8 + slot);
             const EString origin = pathIndex < symbolFilePaths.size() ? symbolFilePaths[pathIndex] : name;
 
@@ -416,6 +419,13 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     }
     if (progress)
         progress->step(100);
+
+    // The contacts of the project's contactor definitions are drawn from the standard
+    // contactor symbol file: parameter 1353, else the first symbol file of set 0.
+    EString contactorSymbolFile;
+    if (!ZefSettings::s_ZefProjectParam.getValue(1353, contactorSymbolFile))
+        contactorSymbolFile.clear();
+    ZefContactorDefinition::setStdSchuetzSymboldatei(contactorSymbolFile);
 
     importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory,
                       m_aSymbolFiles, m_vecSymbolFilePaths);

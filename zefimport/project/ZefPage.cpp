@@ -200,18 +200,7 @@ void ZefPage::computeSzPos(const ZefBaseComponent& component, EPoint& result) co
         computeFgrafSzPos(component, result);
         return;
     }
-    double height = getPageYSize();
-    double param1228 = 0.0;
-    if (getFormatCharacter() == L'0' && ZefSettings::s_ZefProjectParam.getValue(1228, param1228) && param1228 > 0.0)
-        height = param1228 * 0.025;
-    const double grid = getGridSize();
-    if (grid > 0.0) {
-        const double rest = std::fmod(height, grid);
-        const double q = height / grid;
-        height = rest >= 2.0 ? grid * std::ceil(q) : grid * std::floor(q);
-    }
-    // Positions stay signed: a component left of or above the origin lands there.
-    result = EPoint(component.getSignedXPos() * 0.025, height - component.getSignedYPos() * 0.025);
+    computeRasteredSzPos(component, getGridSize(), result);
 }
 
 bool ZefPage::getMappedProperty(int record, EPropertyDef& def, EPropDescr& descr) const
@@ -619,28 +608,9 @@ void ZefPage::computeMacroRectangle(ERectangle& result)
         EPoint upperLeft(farthest, -farthest);
         EPoint lowerRight(-farthest, farthest);
         bool extended = false;
-        auto extendTo = [&](const EPoint& ul, const EPoint& lr) {
-            upperLeft = EPoint(std::min(upperLeft.getX(), ul.getX()), std::max(upperLeft.getY(), ul.getY()));
-            lowerRight = EPoint(std::max(lowerRight.getX(), lr.getX()), std::min(lowerRight.getY(), lr.getY()));
-            extended = true;
-        };
-        for (const DmgInstanceHandle& instance : instances) {
-            if (!instance.isValid())
-                continue;
-            const SymbolReferenceHandle reference = handle_cast<SymbolReferenceHandle>(instance);
-            const DMSymbolData data = reference.getSymbolData();
-            const bool emptySymbol = data.getSymbolLibId() == 0 && data.getSymbolId() == 255 && data.getVariant() == 0;
-            const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
-            if (reference.isValid() && !emptySymbol) {
-                extendTo(reference.getLocation(), reference.getLocation());
-            } else if (text.isValid()) {
-                extendTo(text.getLocation(), text.getLocation());
-            } else {
-                const ERectangle box = XGedFrame::getBoundingBox(instance, 98, L"Ged");
-                if (box.isValid())
-                    extendTo(box.getUpperLeft(), box.getLowerRight());
-            }
-        }
+        for (const DmgInstanceHandle& instance : instances)
+            if (instance.isValid() && extendByInstance(instance, upperLeft, lowerRight))
+                extended = true;
         if (extended)
             result.span(upperLeft, lowerRight);
     }

@@ -4,6 +4,7 @@
 // host page before its first component, answers its components' questions about positions,
 // layers and page type, and is finished when the page ends.
 
+#include "devices/ZefPageCableData.h"
 #include "document/ZefBaseDocument.h"
 #include "forms/ZefOneFormPageInfo.h"
 #include "forms/ZefOnePlacedFormInfo.h"
@@ -106,6 +107,10 @@ public:
     void flushPairCrossReferenceFluidFunctions();
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
+    // The data of the cable a cable page documents (a later cable on the page replaces an
+    // earlier one).
+    void setPageCableData(const ZefPageCableData& data) { m_pageCableData = data; }
+    const ZefPageCableData& getPageCableData() const { return m_pageCableData; }
 
     // Report pages and placed forms. The page type a placeholder text of the page stands on:
     // that of the first placed form, else that of the page when it is a report page; 0.
@@ -208,4 +213,5 @@ private:
     std::vector<ZefOnePlacedFormInfo> m_vecPlacedForms;
     std::vector<DMGroupReferenceHandle> m_vecPlacedFormReferences;
     EString m_sCableName;
+    ZefPageCableData m_pageCableData;
 };

@@ -48,7 +48,7 @@ ZefProject::ZefProject(const ProjectImport* importer, unsigned long databaseId, 
     m_sTitle = EString::loadResString(132, L"ZefImport");
 }
 
-ZefProject::~ZefProject() = default;
+ZefProject::~ZefProject() { ProjectImport::s_multiPartComponentList.clearList(); }
 
 bool ZefProject::addEntry(ZefEntry& entry)
 {
@@ -115,11 +115,20 @@ bool ZefProject::addEntry(ZefEntry& entry)
     }
     case ZefProjectRecordKind::PlugDetail:
         return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
-    case ZefProjectRecordKind::ContactorDefinition:
-    case ZefProjectRecordKind::ContactorDetail:
-        // Contactor definitions of a project are not converted by this build: say so.
-        entry.outputUnhandledMessage();
+    case ZefProjectRecordKind::ContactorDefinition: {
+        // A definition of the project has no project of its own and no symbol library: it is
+        // kept, not written into the parts management. A later one of the same article number
+        // replaces it.
+        ZefContactorDefinition def;
+        if (!def.addEntry(entry))
+            return false;
+        const EString articleNumber = def.getArticleNumber();
+        m_itCurrentContactorDefinition = m_mapContactorDefinitions.insert_or_assign(articleNumber, def).first;
         return true;
+    }
+    case ZefProjectRecordKind::ContactorDetail:
+        return m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
+               m_itCurrentContactorDefinition->second.addEntry(entry);
     case ZefProjectRecordKind::CurrentTagText:
         m_sCurrentTagText = first;
         return true;
@@ -183,6 +192,7 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
         return true;
     DMTransactionHelper transaction(false);
     try {
+        ProjectImport::s_multiPartComponentList.createMultiPartComponents(this);
         for (int record : s_headerOrder) {
             writeHeaderLanguageText(record);
             writeHeaderText(record);
@@ -318,6 +328,18 @@ const ZefPlugDefinition* ZefProject::findPlugDefinition(const EString& plugType)
         if (def.getPlugType() == plugType)
             return &def;
     return nullptr;
+}
+
+ZefContactorDefinition* ZefProject::findContactorDefinition(const EString& articleNumber)
+{
+    const auto it = m_mapContactorDefinitions.find(articleNumber);
+    return it == m_mapContactorDefinitions.end() ? nullptr : &it->second;
+}
+
+const ZefContactorDefinition* ZefProject::findContactorDefinition(const EString& articleNumber) const
+{
+    const auto it = m_mapContactorDefinitions.find(articleNumber);
+    return it == m_mapContactorDefinitions.end() ? nullptr : &it->second;
 }
 
 void ZefProject::splitWireCount(const EString& text, int& first, int& second)
@@ -468,6 +490,8 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
         return true;
     case ZefPassId::MainFunctionTexts:
         return setMainFunctionTexts();
+    case ZefPassId::RemoveGeneratedForms:
+        return removeGeneratedForms(progress);
     case ZefPassId::WireNumberingTexts:
         return numberFluidWireTexts(progress);
     case ZefPassId::WireNumberingSchemes:

@@ -5,11 +5,13 @@
 // written into the new project when the first page starts; after the last page the project
 // runs the finishing passes over the new project.
 
+#include "devices/ZefPageCableData.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefBaseObject.h"
 #include "forms/ZefFormPagesInfo.h"
 #include "project/ZefFinishPassTable.h"
 #include "symbols/ZefCableDefinition.h"
+#include "symbols/ZefContactorDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
 #include "symbols/V5Artikel.h"
 
@@ -74,6 +76,10 @@ public:
     const std::list<ZefPlugDefinition>& getPlugDefinitions() const { return m_lstPlugDefinitions; }
     const std::list<ZefCableDefinition>& getCableDefinitions() const { return m_lstCableDefinitions; }
     const ZefPlugDefinition* findPlugDefinition(const EString& plugType) const;
+    // The contactor definition of the project (records 997036/997037) with exactly this
+    // article number; null when there is none.
+    ZefContactorDefinition* findContactorDefinition(const EString& articleNumber);
+    const ZefContactorDefinition* findContactorDefinition(const EString& articleNumber) const;
     ZefCableDefinition* findCableDefinition(const EString& cableType, const EString& wireCountText, bool& fallbackUsed);
     ZefCableDefinition* selectCableDefinition(const EString& cableType, int a, int b, bool& fallbackUsed,
                                               bool allowLarger);
@@ -137,6 +143,24 @@ public:
     void addFluidPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag);
     const PairMap& getPairCrossReferences() const { return m_mapPairCrossReferences; }
     const PairMap& getFluidPairCrossReferences() const { return m_mapFluidPairCrossReferences; }
+    // Cables. The cable functions whose record 109024 was set (pass [14] writes their
+    // compositions).
+    void addCableFunction(const DMFunctionHandle& function) { m_vecCableFunctions.push_back(function); }
+    const std::vector<DMFunctionHandle>& getCableFunctions() const { return m_vecCableFunctions; }
+    // Cables whose catalogue definition did not match their wire count and names its wires
+    // without inner shielding.
+    void addInexactCableFunction(const DMFunctionHandle& function) { m_vecInexactCableFunctions.push_back(function); }
+    const std::vector<DMFunctionHandle>& getInexactCableFunctions() const { return m_vecInexactCableFunctions; }
+    // The name (record 109026) of a cable function; the first name of a function is kept.
+    void setCableFunctionName(const DMFunctionHandle& function, const EString& name)
+    {
+        m_mapCableFunctionNames.emplace(function, name);
+    }
+    const std::map<DMFunctionHandle, EString>& getCableFunctionNames() const { return m_mapCableFunctionNames; }
+    // The data of the cable of a cable page, by cable name (a later page replaces an earlier one);
+    // pass [4] hands it to the cable functions of that name.
+    void setPageCableData(const EString& name, const ZefPageCableData& data) { m_mapPageCableData[name] = data; }
+    const std::map<EString, ZefPageCableData>& getPageCableData() const { return m_mapPageCableData; }
     // Connection definition points made for connection points with line attributes; pass [15]
     // optimises them.
     void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }
@@ -177,6 +201,9 @@ private:
     // [17] The texts recorded for device tags onto the main functions of those tags.
     bool setMainFunctionTexts();
     void setMainFunctionText(const EString& deviceTag, const EString& text);
+    // [18] The forms of the generated report pages leave the project's master data (the
+    // driver's progress: one step per list and one for the removal).
+    bool removeGeneratedForms(EProgress* progress);
     // [21a] Unnumbered wire-number texts of fluid-power pages are emptied (the driver's
     // progress); [21b] the wires are numbered with the four fluid-power schemes.
     bool numberFluidWireTexts(EProgress* progress);
@@ -199,6 +226,9 @@ private:
 
     std::list<ZefPlugDefinition> m_lstPlugDefinitions;
     std::list<ZefCableDefinition> m_lstCableDefinitions;
+    // Contactor definitions by article number; the current one takes the contact records.
+    std::map<EString, ZefContactorDefinition> m_mapContactorDefinitions;
+    std::map<EString, ZefContactorDefinition>::iterator m_itCurrentContactorDefinition = m_mapContactorDefinitions.end();
     std::map<EString, EString> m_mapTagTexts1;
     std::map<EString, EString> m_mapTagTexts2;
     EString m_sCurrentTagText;
@@ -245,4 +275,8 @@ private:
     std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
     std::vector<std::pair<SymbolReferenceHandle, PageHandle>> m_vecBoxReferences;
     std::map<EString, DMFunctionHandle> m_mapBoxFunctions;
+    std::vector<DMFunctionHandle> m_vecCableFunctions;
+    std::vector<DMFunctionHandle> m_vecInexactCableFunctions;
+    std::map<DMFunctionHandle, EString> m_mapCableFunctionNames;
+    std::map<EString, ZefPageCableData> m_mapPageCableData;
 };

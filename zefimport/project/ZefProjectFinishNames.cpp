@@ -1,12 +1,13 @@
-// Finishing passes that resolve what refers to other objects by name, and the numbering of
-// wires: the source pages of table-of-contents placeholder texts, the source functions of
-// placeholder texts, the texts of main functions by device tag, and the wire numbering of
-// fluid-power projects.
+// Finishing passes that resolve what refers to other objects by name, tidy the master data
+// and number wires: the source pages of table-of-contents placeholder texts, the source
+// functions of placeholder texts, the texts of main functions by device tag, the removal of
+// the forms of generated report pages, and the wire numbering of fluid-power projects.
 
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefDeviceTagParser.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "project/ProjectImport.h"
+#include "project/XZefRemoveMasterData.h"
 #include "project/ZefPageDesignation.h"
 #include "project/ZefPageNameParser.h"
 #include "project/ZefPassProgress.h"
@@ -16,6 +17,7 @@
 #include <presetagent/XSSchemeSettingsProjectAgent.h>
 #include <projmodel/DMFunctionQuery.h>
 #include <projmodel/DMPageQuery.h>
+#include <projstore/EsDatabaseInterface.h>
 #include <services/IXWnServices.h>
 #include <taskmeter/EProgress.h>
 #include <tagsyntax/EsDeviceTagParser.h>
@@ -103,6 +105,26 @@ void ZefProject::setMainFunctionText(const EString& deviceTag, const EString& te
         DMFunctionHandle function = query.first();
         function.setProperty(EPropDescr(20033, 0), text);
     }
+}
+
+bool ZefProject::removeGeneratedForms(EProgress* progress)
+{
+    // A form is named with the page type it serves: a name used by reports of two types stands
+    // for two forms.
+    std::set<ESMasterDataEntry> entries;
+    const std::pair<const std::vector<EString>*, int> lists[] = {
+        {&m_vecRemovedForms10, 10}, {&m_vecRemovedForms27, 27}, {&m_vecRemovedForms25, 25}};
+    for (const auto& list : lists) {
+        for (const EString& name : *list.first)
+            entries.insert(ESMasterDataEntry(name, 82, list.second));
+        if (progress)
+            progress->step(1);
+    }
+    XZefRemoveMasterData remover(EsDatabaseInterface::getPath(m_lDatabaseId));
+    remover.removeLibraries(entries);
+    if (progress)
+        progress->step(1);
+    return true;
 }
 
 bool ZefProject::numberFluidWireTexts(EProgress* progress)

@@ -1,11 +1,24 @@
 #include "symbols/ZefCableDefinition.h"
 
+#include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefTrace.h"
+#include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
+#include "symbols/ZefPartsTables.h"
 
+#include <attrlib/EPropertyList.h>
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EStringTokenizer.h>
+#include <objhandles/BaseHandle.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <objhandles/handle_cast.h>
+#include <projmodel/ArticleHandle.h>
+#include <projmodel/DMFunctionTemplate.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <services/IPartsManagement.h>
 #include <services/IV5LanguageTool.h>
+#include <v5import/V5ImportRecords.h>
 
 ZefCableDefinition::ZefCableDefinition() = default;
 
@@ -35,8 +48,7 @@ bool ZefCableDefinition::addEntry(ZefEntry& entry)
         convV5LanguageToQ7Language(entry.getField(2), m_description);
         m_iWireCount = entry.getFieldInt(3);
         m_iInnerWireCount = entry.getFieldInt(4);
-        if (m_iWireCount > 0)
-            m_vecWires.reserve(static_cast<std::size_t>(m_iWireCount));
+        // The wires come with their own records; the count from the file sizes nothing.
         return true;
     case 997009: {
         ZefCablePartDefinition wire(entry.getField(0), entry.getFieldInt(1));
@@ -273,4 +285,204 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
         for (ZefCableDefinition& def : record.definitions())
             definitions.push_back(def);
     });
+}
+
+// ---------------------------------------------------------------- articles and templates
+
+namespace {
+
+const wchar_t* const kArticleVariant = L"1";
+
+} // namespace
+
+bool ZefCableDefinition::isNumberCableContainingPE() const
+{
+    const int kind = m_iFlags & FLAG_KIND_MASK;
+    if (kind == 2 || kind == 3)
+        return false;
+    for (const ZefCablePartDefinition& wire : m_vecWires)
+        if (wire.isPE())
+            return true;
+    return false;
+}
+
+bool ZefCableDefinition::isCableWithWireCrossSection() const
+{
+    for (const ZefCablePartDefinition& wire : m_vecWires)
+        if (!wire.hasCrossSection())
+            return false;
+    return true;
+}
+
+bool ZefCableDefinition::isBundleSearch() const
+{
+    return (m_iFlags & FLAG_KIND_MASK) == 2 && hasInnerShielding();
+}
+
+EString ZefCableDefinition::createCableArticleNumber(double crossSection, const zefcableartnumformat& format) const
+{
+    EString number;
+    auto appendPart = [&](int kind, wchar_t separator, bool first, int line) {
+        auto appendSeparator = [&]() {
+            // A format without a separator character joins the parts directly.
+            if (!first && separator != L'\0')
+                number += separator;
+        };
+        switch (kind) {
+        case 1:
+            appendSeparator();
+            number += m_sCableType;
+            break;
+        case 2:
+            appendSeparator();
+            number += getShieldCorrectedWireCountAsString(false, false);
+            if (isNumberCableContainingPE())
+                number += L"P";
+            break;
+        case 3:
+            if (crossSection > 0.0) {
+                appendSeparator();
+                number += EString::number(crossSection);
+            }
+            break;
+        default:
+            zefAssertTrace(L"0", L"ZefCableDefinition", line);
+            break;
+        }
+    };
+    appendPart(format.firstPart, L'\0', true, 916);
+    appendPart(format.secondPart, format.secondSeparator, false, 944);
+    appendPart(format.thirdPart, format.thirdSeparator, false, 973);
+    return number;
+}
+
+void ZefCableDefinition::fillArticleProperties(EPropertyList& properties, const double& crossSection,
+                                               bool update) const
+{
+    zefArticleProperties(g_zefCableArticleTable, g_zefCableArticleTableSize, update,
+                         [&](ZefArticleValue value) {
+                             switch (value) {
+                             case ZefArticleValue::Description:
+                                 return EPropertyValue(m_description);
+                             case ZefArticleValue::CableType:
+                                 return EPropertyValue(m_sCableType);
+                             case ZefArticleValue::WireCountText:
+                                 return EPropertyValue(getShieldCorrectedWireCountAsString(false, false));
+                             case ZefArticleValue::CrossSectionText:
+                                 return EPropertyValue(EString::number(crossSection));
+                             case ZefArticleValue::CrossSectionCode:
+                                 return EPropertyValue(zefHostCrossSectionCode(m_iCrossSectionCode));
+                             default:
+                                 return EPropertyValue(); // not a value of a cable
+                             }
+                         },
+                         properties);
+}
+
+void ZefCableDefinition::createArticle(const EString& articleNumber, const double& crossSection,
+                                       IPartsManagement& parts) const
+{
+    EPropertyList properties;
+    fillArticleProperties(properties, crossSection, false);
+    parts.createArticle(articleNumber, kArticleVariant, properties);
+}
+
+void ZefCableDefinition::updateArticle(const EString& articleNumber, const double& crossSection,
+                                       IPartsManagement& parts) const
+{
+    EPropertyList properties;
+    fillArticleProperties(properties, crossSection, true);
+    parts.updateArticle(articleNumber, kArticleVariant, properties, 0);
+}
+
+void ZefCableDefinition::createCableTemplates(const EString& articleNumber, const double& crossSection,
+                                              IPartsManagement& parts) const
+{
+    parts.addTemplate(articleNumber, kArticleVariant, DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::Cable))),
+                      EPropertyList(), true);
+    const bool bundleSearch = isBundleSearch();
+    for (std::size_t i = 0; i < m_vecWires.size(); ++i) {
+        DMFctDefTag tag;
+        EPropertyList properties;
+        m_vecWires[i].getArticleDBFunctionTemplate(m_vecWires, tag, properties, isOuterShielded(), m_sOuterShieldName,
+                                                   bundleSearch, bundleSearch ? static_cast<unsigned int>(i) : 0u);
+        // The article's own cross-section goes onto every wire.
+        if (crossSection != 0.0)
+            properties.setStringProperty(EPropDescr(20030, 0), EString::number(crossSection));
+        parts.addTemplate(articleNumber, kArticleVariant, tag, properties, false);
+    }
+    if (isOuterShielded()) {
+        EPropertyList properties;
+        properties.setStringProperty(EPropDescr(21000, 1), m_sOuterShieldName);
+        properties.setStringProperty(EPropDescr(20027, 0), EString().set(kZefOuterShieldPotentialCode));
+        parts.addTemplate(articleNumber, kArticleVariant,
+                          DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::OuterShield))), properties, false);
+    }
+}
+
+bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
+                                const zefcableartnumformat& format)
+{
+    if (isImported())
+        return true;
+    IPartsManagement* parts = partsManagement.get();
+    if (!parts)
+        return false;
+
+    std::vector<double> crossSections;
+    if (isCableWithWireCrossSection() || m_vecCrossSections.empty())
+        crossSections.push_back(0.0);
+    else
+        crossSections = m_vecCrossSections;
+
+    DMTransactionHelper transaction(false);
+    for (const double& crossSection : crossSections) {
+        const EString articleNumber = createCableArticleNumber(crossSection, format);
+        const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(articleNumber, kArticleVariant));
+        if (actions.create)
+            createArticle(articleNumber, crossSection, *parts);
+        if (actions.update)
+            updateArticle(articleNumber, crossSection, *parts);
+        if (actions.templates)
+            createCableTemplates(articleNumber, crossSection, *parts);
+    }
+    markAsImported();
+    transaction.commit();
+    return true;
+}
+
+void ZefCableDefinition::convertIntoTemplates(std::vector<DMFunctionTemplate>& templates) const
+{
+    templates.clear();
+    const unsigned char libraryIndex = ProjectImport::s_fctDefLibraryIndex;
+    templates.emplace_back(DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::Cable))), libraryIndex);
+    const bool bundleSearch = isBundleSearch();
+    for (std::size_t i = 0; i < m_vecWires.size(); ++i) {
+        DMFunctionTemplate wireTemplate;
+        m_vecWires[i].initFunctionTemplate(m_vecWires, wireTemplate, isOuterShielded(), m_sOuterShieldName,
+                                           bundleSearch, bundleSearch ? static_cast<unsigned int>(i) : 0u);
+        templates.push_back(wireTemplate);
+    }
+    if (isOuterShielded()) {
+        DMFunctionTemplate shield(DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::OuterShield))), libraryIndex);
+        shield.setProperty(EPropDescr(21000, 1), m_sOuterShieldName);
+        shield.setProperty(EPropDescr(20027, 0), EString().set(kZefOuterShieldPotentialCode));
+        templates.push_back(shield);
+    }
+}
+
+void ZefCableDefinition::addTemplatesToFunction(BaseHandle& object) const
+{
+    std::vector<DMFunctionTemplate> templates;
+    convertIntoTemplates(templates);
+    DMFunctionHandle function = handle_cast<DMFunctionHandle>(object);
+    if (function.isValid()) {
+        for (const DMFunctionTemplate& functionTemplate : templates)
+            function.addTemplate(functionTemplate);
+        return;
+    }
+    ArticleHandle article = handle_cast<ArticleHandle>(object);
+    if (article.isValid())
+        for (const DMFunctionTemplate& functionTemplate : templates)
+            article.addTemplate(functionTemplate);
 }

@@ -9,11 +9,19 @@
 #include <corekit/EMultiLangString.h>
 #include <corekit/EString.h>
 
+#include <cstdint>
 #include <list>
 #include <vector>
 
+template <class I> class AfInterfaceSmartPtr;
+class BaseHandle;
+class DMFunctionTemplate;
+class EPropertyList;
+class IPartsManagement;
 class IV5LanguageTool;
 class ZefEntry;
+enum ZefArticleImportMode : int32_t;
+struct zefcableartnumformat;
 
 class ZefCableDefinition : public ZefBaseObject
 {
@@ -57,8 +65,37 @@ public:
                                                 std::list<ZefCableDefinition>& definitions,
                                                 const EString& outerShieldName);
 
+    // Writes the definition into the parts management: one article per cross-section of the
+    // definition (a single one when every wire has its own cross-section), each with its
+    // properties and function templates, created or updated as the mode says. Once per
+    // object: a definition already imported writes nothing and answers true. Without a parts
+    // management nothing is written and the answer is false.
+    bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
+                const zefcableartnumformat& format);
+
+    // The cable's function templates in place of the vector's contents: the cable, one per
+    // wire, and the outer shield when the cable has one.
+    void convertIntoTemplates(std::vector<DMFunctionTemplate>& templates) const;
+    // Adds the cable's function templates to the object of the handle: a function, or else a
+    // project article; nothing for any other object.
+    void addTemplatesToFunction(BaseHandle& object) const;
+
 private:
     friend class ZefCableCatalogueRecord;
+
+    // The article number of one of the definition's articles.
+    EString createCableArticleNumber(double crossSection, const zefcableartnumformat& format) const;
+    // A cable of numbered wires one of which is a protective earth.
+    bool isNumberCableContainingPE() const;
+    // Every wire has a cross-section of its own (also true for a cable without wires).
+    bool isCableWithWireCrossSection() const;
+    // A coloured cable with shielded bundles: a wire's bundle shield is searched from the wire on.
+    bool isBundleSearch() const;
+    void createArticle(const EString& articleNumber, const double& crossSection, IPartsManagement& parts) const;
+    void updateArticle(const EString& articleNumber, const double& crossSection, IPartsManagement& parts) const;
+    void createCableTemplates(const EString& articleNumber, const double& crossSection, IPartsManagement& parts) const;
+    // The article properties of the table rows (all of them, or those written by an update).
+    void fillArticleProperties(EPropertyList& properties, const double& crossSection, bool update) const;
 
     EString m_sCableType;
     int m_iCrossSectionCode = 0;

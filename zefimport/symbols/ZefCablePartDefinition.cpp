@@ -1,7 +1,63 @@
 #include "symbols/ZefCablePartDefinition.h"
 
+#include "project/ProjectImport.h"
+#include "symbols/ZefPartsTables.h"
+
+#include <attrlib/EPropertyList.h>
+#include <projmodel/DMFctDefTag.h>
+#include <projmodel/DMFunctionTemplate.h>
+
 void ZefCablePartDefinition::setShieldPotentialByName()
 {
     if (m_sWireNumber.containsNoCase(L"SH"))
         m_iAttributes = (m_iAttributes & ~(ATTR_PE | ATTR_SECOND_POTENTIAL)) | ATTR_SHIELD;
+}
+
+char ZefCablePartDefinition::getPotentialCode() const
+{
+    return zefWirePotentialCode(m_iAttributes);
+}
+
+void ZefCablePartDefinition::getArticleDBFunctionTemplate(const std::vector<ZefCablePartDefinition>& wires,
+                                                          DMFctDefTag& tag, EPropertyList& properties,
+                                                          bool outerShielded, const EString& outerShieldName,
+                                                          bool bundleSearch, unsigned int position) const
+{
+    properties.setStringProperty(EPropDescr(21000, 1), m_sWireNumber);
+    tag = DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::Wire)));
+    if (m_iIndex > 0 || bundleSearch) {
+        if (isShielding()) {
+            if (outerShielded)
+                properties.setStringProperty(EPropDescr(21002, 1), outerShieldName);
+        } else {
+            // The shield of this wire's bundle: the first shield wire of the same bundle.
+            for (std::size_t i = bundleSearch ? position : 0; i < wires.size(); ++i) {
+                if (wires[i].m_iIndex == m_iIndex && wires[i].isShielding()) {
+                    properties.setStringProperty(EPropDescr(21002, 1), wires[i].m_sWireNumber);
+                    break;
+                }
+            }
+        }
+        if (m_iIndex > 0)
+            properties.setStringProperty(EPropDescr(21002, 2),
+                                         EString::number(static_cast<long long>(m_iIndex)));
+    } else if (outerShielded) {
+        properties.setStringProperty(EPropDescr(21002, 1), outerShieldName);
+    }
+    if (hasCrossSection())
+        properties.setStringProperty(EPropDescr(20030, 0), EString::number(m_dCrossSection));
+    properties.setStringProperty(EPropDescr(20027, 0), EString().set(getPotentialCode()));
+}
+
+void ZefCablePartDefinition::initFunctionTemplate(const std::vector<ZefCablePartDefinition>& wires,
+                                                  DMFunctionTemplate& functionTemplate, bool outerShielded,
+                                                  const EString& outerShieldName, bool bundleSearch,
+                                                  unsigned int position) const
+{
+    DMFctDefTag tag;
+    EPropertyList properties;
+    getArticleDBFunctionTemplate(wires, tag, properties, outerShielded, outerShieldName, bundleSearch,
+                                 position);
+    functionTemplate.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag);
+    functionTemplate.setProperties(properties);
 }

@@ -3,6 +3,12 @@
 
 #include <corekit/EString.h>
 
+#include <vector>
+
+class DMFctDefTag;
+class DMFunctionTemplate;
+class EPropertyList;
+
 class ZefCablePartDefinition
 {
 public:
@@ -28,6 +34,23 @@ public:
     // A wire whose name contains "SH" (in any case) becomes a shield: the PE and second
     // potential bits are cleared and the shield bit is set.
     void setShieldPotentialByName();
+
+    // The potential code of the wire for its function template: 3 protective earth, 2 the
+    // second potential kind, 7 shield, 0 anything else (also several of these at once).
+    char getPotentialCode() const;
+
+    // This wire's function template: the wire's name, its tag, the shield it belongs to (the
+    // shield wire of its bundle, or the outer shield), its bundle, its cross-section and its
+    // potential code. wires is the cable's wire list; with bundleSearch (a coloured cable with
+    // shielded bundles) the bundle's shield is searched from position, this wire's place in
+    // the list, else from the first wire. The template gets the project's library index.
+    void initFunctionTemplate(const std::vector<ZefCablePartDefinition>& wires, DMFunctionTemplate& functionTemplate,
+                              bool outerShielded, const EString& outerShieldName, bool bundleSearch,
+                              unsigned int position) const;
+    // The same content as a tag and a property list, for an article of the parts management.
+    void getArticleDBFunctionTemplate(const std::vector<ZefCablePartDefinition>& wires, DMFctDefTag& tag,
+                                      EPropertyList& properties, bool outerShielded, const EString& outerShieldName,
+                                      bool bundleSearch, unsigned int position) const;
 
 private:
     EString m_sWireNumber;

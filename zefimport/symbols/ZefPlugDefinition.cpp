@@ -1,11 +1,36 @@
 #include "symbols/ZefPlugDefinition.h"
 
+#include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
+#include "symbols/ZefPartsTables.h"
 
+#include <attrlib/EPropertyList.h>
 #include <corekit/DbDTString.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMFunctionTemplate.h>
+#include <projmodel/FunctionBaseHandle.h>
+#include <services/IPartsManagement.h>
 #include <services/IV5LanguageTool.h>
+#include <v5import/V5ImportRecords.h>
+
+namespace {
+
+const wchar_t* const kArticleVariant = L"1";
+
+DMFctDefTag templateTag(ZefTemplateKind kind)
+{
+    return DMFctDefTag(EString(zefTemplateTag(kind)));
+}
+
+DMFctDefTag pinTag(const EString& pinName)
+{
+    return templateTag(ZefPlugDefinition::isPEPin(pinName) ? ZefTemplateKind::PEPin : ZefTemplateKind::Pin);
+}
+
+} // namespace
 
 bool ZefPlugDefinition::isPEPin(const EString& name)
 {
@@ -21,9 +46,8 @@ bool ZefPlugDefinition::addEntry(ZefEntry& entry)
             tool->convertToMultiLang(entry.getField(1), m_description);
             ZefErrorManager::getInstance()->setSeverityFlag(tool->getLastStatus());
         }
+        // The pins come with their own records; the count from the file sizes nothing.
         m_iPinCount = entry.getFieldInt(2);
-        if (m_iPinCount > 0)
-            m_vecPinNames.reserve(static_cast<std::size_t>(m_iPinCount));
         return true;
     }
     case 997016:
@@ -62,4 +86,64 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
             DbDTString::sortEStrings(def.m_vecPinNames);
         definitions.push_back(def);
     });
+}
+
+void ZefPlugDefinition::addTemplatesToFunction(DMFunctionHandle& function) const
+{
+    if (m_vecPinNames.empty())
+        return;
+    const unsigned char libraryIndex = ProjectImport::s_fctDefLibraryIndex;
+    function.addTemplate(DMFunctionTemplate(templateTag(ZefTemplateKind::Plug), libraryIndex));
+    for (const EString& pin : m_vecPinNames) {
+        DMFunctionTemplate pinTemplate(pinTag(pin), libraryIndex);
+        pinTemplate.setProperty(EPropDescr(20030, 0), pin);
+        function.addTemplate(pinTemplate);
+    }
+}
+
+void ZefPlugDefinition::createArticle(IPartsManagement& parts) const
+{
+    EPropertyList properties;
+    zefArticleProperties(g_zefPlugArticleTable, g_zefPlugArticleTableSize, false,
+                         [&](ZefArticleValue value) {
+                             if (value == ZefArticleValue::Description)
+                                 return EPropertyValue(m_description);
+                             if (value == ZefArticleValue::PinCountText)
+                                 return EPropertyValue(EString::number(static_cast<long long>(m_iPinCount)));
+                             return EPropertyValue(); // not a value of a plug
+                         },
+                         properties);
+    parts.createArticle(m_sPlugType, kArticleVariant, properties);
+}
+
+void ZefPlugDefinition::createPlugTemplates(IPartsManagement& parts) const
+{
+    if (m_vecPinNames.empty())
+        return;
+    parts.addTemplate(m_sPlugType, kArticleVariant, templateTag(ZefTemplateKind::Plug), EPropertyList(), true);
+    for (const EString& pin : m_vecPinNames) {
+        EPropertyList properties;
+        properties.setStringProperty(EPropDescr(20030, 0), pin);
+        parts.addTemplate(m_sPlugType, kArticleVariant, pinTag(pin), properties, false);
+    }
+}
+
+bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode)
+{
+    if (isImported())
+        return true;
+    IPartsManagement* parts = partsManagement.get();
+    if (!parts)
+        return false;
+
+    DMTransactionHelper transaction(false);
+    // A plug article has no update: an existing one gets its templates again.
+    const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(m_sPlugType, kArticleVariant));
+    if (actions.create)
+        createArticle(*parts);
+    if (actions.templates)
+        createPlugTemplates(*parts);
+    markAsImported();
+    transaction.commit();
+    return true;
 }

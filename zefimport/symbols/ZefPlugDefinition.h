@@ -8,11 +8,16 @@
 #include <corekit/EMultiLangString.h>
 #include <corekit/EString.h>
 
+#include <cstdint>
 #include <list>
 #include <vector>
 
+template <class I> class AfInterfaceSmartPtr;
+class DMFunctionHandle;
+class IPartsManagement;
 class IV5LanguageTool;
 class ZefEntry;
+enum ZefArticleImportMode : int32_t;
 
 class ZefPlugDefinition : public ZefBaseObject
 {
@@ -40,7 +45,20 @@ public:
     static bool readPlugDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
                                                std::list<ZefPlugDefinition>& definitions);
 
+    // Adds the plug's function templates to the function: the plug, then one per pin (nothing
+    // for a plug without pins).
+    void addTemplatesToFunction(DMFunctionHandle& function) const;
+
+    // Writes the plug into the parts management as an article (part number the plug type,
+    // variant "1") with its function templates, as the mode says. Once per object: a
+    // definition already imported writes nothing and answers true. Without a parts management
+    // nothing is written and the answer is false.
+    bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode);
+
 private:
+    void createArticle(IPartsManagement& parts) const;
+    void createPlugTemplates(IPartsManagement& parts) const;
+
     EString m_sPlugType;
     EMultiLangString m_description;
     int m_iPinCount = 0;

@@ -4,6 +4,8 @@
 #include <attrlib/EPropDescr.h>
 #include <attrlib/EPropertyValue.h>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,11 @@ public:
     bool empty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }
     const Entry& at(size_t i) const { return m_entries.at(i); }
+    // The list as a JSON array in its order, each entry {"prop": "id.index", "type", "value"},
+    // and back (entries that cannot be read are left out).
+    nlohmann::json toJson() const;
+    static EPropertyList fromJson(const nlohmann::json& entries);
+
     const_iterator begin() const { return m_entries.begin(); }
     const_iterator end() const { return m_entries.end(); }
     iterator begin() { return m_entries.begin(); }

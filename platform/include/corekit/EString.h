@@ -55,6 +55,7 @@ public:
     EString& set(long long value);
     EString& set(double value);
     EString& set(wchar_t ch);
+    // A char below 32 (a code number kept in a char) gives its decimal digits, any other char itself.
     EString& set(char ch);
     static EString number(long long value) { return EString().set(value); }
     static EString number(double value) { return EString().set(value); }

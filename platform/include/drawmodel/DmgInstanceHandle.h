@@ -33,7 +33,7 @@ public:
     // Axis-aligned box of the geometry in millimetres (texts and references: their location);
     // false when the instance has no geometry.
     bool getBoundingBox(ERectangle& box) const;
-    // Moves the geometry by an offset.
+    // Moves the geometry by an offset (a group: every member).
     void move(const EPoint& offset);
     // A copy of the instance with its properties, fields and everything it owns, in the given
     // database (owned by nothing); transient copies are not written to the database file.

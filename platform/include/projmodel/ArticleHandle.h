@@ -2,14 +2,23 @@
 // Articles (parts) of a project and the article positions of the objects that name them.
 #include <modelcore/DMPropertyUserBase.h>
 #include <objhandles/handle_cast.h>
+#include <projmodel/DMFunctionTemplate.h>
 
 #include <set>
+#include <vector>
 
 class ArticleHandle : public DMPropertyUserBase {
 public:
     using DMPropertyUserBase::DMPropertyUserBase;
     ArticleHandle() = default;
     static const char* q7ClassName() { return "DMArticle"; }
+
+    // The article's ordered list of function templates.
+    bool addTemplate(const DMFunctionTemplate& functionTemplate) {
+        return DMFunctionTemplate::appendTo(*this, functionTemplate);
+    }
+    std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
+    int getTemplateCount() const { return static_cast<int>(getTemplates().size()); }
 };
 
 class DMArticle {

@@ -40,9 +40,9 @@ public:
     // never set.
     void setProjectConfiguration(int iConfiguration) { setFieldInt("projectConfiguration", iConfiguration); }
     int getProjectConfiguration() const { return static_cast<int>(getFieldInt("projectConfiguration")); }
-    // A docking text placed centred on the block it docks to ("dockingBlockCentered").
-    void setDockingBlockCentered(bool bCentered) { setFieldBool("dockingBlockCentered", bCentered); }
-    bool getDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
+    // The texts docked to this one are centred as a block ("dockingBlockCentered").
+    void setDockingBlockCentered(bool b) { setFieldBool("dockingBlockCentered", b); }
+    bool isDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
     // The one language a text of language mode 3 shows ("fixedLanguage").
     void setFixedLanguage(unsigned short uLanguage) { setFieldInt("fixedLanguage", uLanguage); }
     unsigned short getFixedLanguage() const { return static_cast<unsigned short>(getFieldInt("fixedLanguage")); }

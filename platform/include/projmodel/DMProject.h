@@ -1,5 +1,6 @@
 #pragma once
 #include <projmodel/ProjectHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
 #include <storeids/DbObjectId.h>
 
 #include <cstdint>
@@ -18,4 +19,7 @@ public:
     static bool getSymbolLibraryIndex(const ProjectHandle& project, const EString& fileName, std::uint16_t& index);
     // The database of the symbol library of an index; DB_ID_NONE when there is none.
     static DbDatabaseId getSymbolLibraryDatabase(const ProjectHandle& project, std::uint16_t index);
+    // The variant of a symbol of the project's libraries; invalid when there is none.
+    static SymbolVariantHandle getSymbolVariant(const ProjectHandle& project, std::uint16_t uLibrary,
+                                                std::uint16_t uSymbol, std::uint8_t uVariant);
 };

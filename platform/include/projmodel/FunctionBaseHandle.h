@@ -3,6 +3,7 @@
 #include <attrlib/EPropertyList.h>
 #include <projmodel/DMContactImage.h>
 #include <projmodel/DMFctDefTag.h>
+#include <projmodel/DMFunctionTemplate.h>
 #include <projmodel/DMLogicalDefinition.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
@@ -20,6 +21,11 @@ public:
     void setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest);
     EPropertyList getFullName() const;
     EPropertyList getVisibleName() const;
+    // The visible name as the host shows it, written like the identifying name below; "" for a
+    // function without a visible name.
+    EString getVisibleNameText() const;
+    // The full name alone ("fullName").
+    void setName(const EPropertyList& full);
     EString getNameRest() const { return getFieldText("nameRest"); }
     // The identifying name: the values of the full name behind their prefixes, plant levels
     // (1100 to 1199, "=") first, then location levels (1200 to 1299, "+"), then the other parts
@@ -60,6 +66,11 @@ public:
     bool isMainFunction() const { return getFieldBool("mainFunction"); }
     // Whether articles can be written onto the function (true unless a test says otherwise).
     bool canHaveArticleData() const { return getFieldBool("canHaveArticleData", true); }
+
+    // The function's ordered list of function templates.
+    bool addTemplate(const DMFunctionTemplate& functionTemplate) { return DMFunctionTemplate::appendTo(*this, functionTemplate); }
+    std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
+    int getTemplateCount() const { return static_cast<int>(getTemplates().size()); }
 
     void setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
     int getManualPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }
@@ -102,9 +113,15 @@ public:
     EString getConnPointDescription(int iIndex) const;
 
     // The logical definition: the one written back last, else one connection point (signal 0,
-    // type 0) per connection-point designation index; false when that gives no point.
+    // type 0) per connection-point designation index, else the two connection points of a
+    // terminal or pin function definition (category 102 or 103); false when that gives no point.
     bool getLogicalDefinition(DMLogicalDefinition& definition) const;
     void setLogicalDefinition(const DMLogicalDefinition& definition);
+
+    // The name texts of the function's definition data by number ("definitionNameTexts", one
+    // text per number; "" for a number never set). A shield takes its shield name as text 0.
+    void setDefinitionNameText(int iNumber, const EString& text);
+    EString getDefinitionNameText(int iNumber) const;
 
     // The function's contact image; invalid when it has none.
     DMContactImageHandle getContactImage() const { return DMContactImage::getEmbedded(*this); }

@@ -17,8 +17,8 @@ public:
     static DbDatabaseId create(const EString& fullName, const EsProjectSettings& settings = EsProjectSettings());
     // A new empty database of another kind ("symbolLibrary", "parts", …), without template.
     static DbDatabaseId createDatabase(const std::string& kind, const EString& fullName, const EString& name = EString());
-    // Reads a database file into a new database (a fresh id on every call); DB_ID_NONE when the
-    // file cannot be read (the reason in error).
+    // Reads a database file (named as the host names files) into a new database (a fresh id on
+    // every call); DB_ID_NONE when the file cannot be read (the reason in error).
     static DbDatabaseId open(const EString& fullName, std::string* error = nullptr);
     // Drops the database from the store (the file on disk is left alone).
     static bool remove(DbDatabaseId databaseId);

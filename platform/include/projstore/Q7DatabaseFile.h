@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 class Q7DatabaseFile {
@@ -28,6 +30,11 @@ public:
     // Writes the file through a temporary file next to it, so that a failed write leaves no
     // half-written file; false with the reason in error.
     static bool write(DbDatabaseId databaseId, const std::string& path, std::string* error = nullptr);
+    // Writes a file through a temporary file next to it ("<path>.tmp") that replaces the file
+    // only when fill wrote all of it: a failed write leaves the earlier file as it was and no
+    // temporary file behind. False with the reason in error.
+    static bool writeThroughTemporary(const std::string& path, const std::function<void(std::ostream&)>& fill,
+                                      std::string* error = nullptr);
     // Reads a document into a new database (object ids kept); DB_ID_NONE with the reason in error.
     static DbDatabaseId fromJson(const nlohmann::json& doc, std::string* error = nullptr);
     static DbDatabaseId read(const std::string& path, std::string* error = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
 // One item of a project's master data (a symbol library, a form, a plot frame …), named by its
-// file name without extension. Sets of entries are ordered by kind, then name.
+// file name without extension. Sets of entries are ordered by kind, then name, then value.
 #include <corekit/EString.h>
 
 class ESMasterDataEntry {
 public:
-    // Kind 2 is a symbol library; a form is file type 82 with its page type as the kind
-    // character. The third value is the host's and is kept only.
+    // Kind 2 is a symbol library (value 0); kind 82 is a form, its value the page type the form
+    // serves (the form's document type). Other values are the host's and are kept only.
     ESMasterDataEntry(const EString& name, int kind, int value) : m_name(name), m_kind(kind), m_value(value) {}
 
     void setName(const EString& name) { m_name = name; }
@@ -16,7 +16,9 @@ public:
 
     bool operator<(const ESMasterDataEntry& o) const
     {
-        return m_kind != o.m_kind ? m_kind < o.m_kind : m_name < o.m_name;
+        if (m_kind != o.m_kind)
+            return m_kind < o.m_kind;
+        return m_name != o.m_name ? m_name < o.m_name : m_value < o.m_value;
     }
 
 private:

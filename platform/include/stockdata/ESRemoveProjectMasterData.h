@@ -35,10 +35,15 @@ public:
     EString getClassName() const override { return L"ESMasterDataSimpleResultUtility"; }
 
     // Takes the symbol libraries of the entries (kind 2) out of the database set before: every
-    // embedded library entry of the same name is removed. Answers the number removed; each
-    // removal is recorded in the host log (kind Action, text
-    // "ESMasterDataSimpleResultUtility::removeLibrariesFromProject", parameter "library").
+    // embedded library entry of the same name is removed. Forms (kind 82) are taken out the same
+    // way: every form of the entry's name whose document type is the entry's value is deleted.
+    // Answers the number removed; each removal is recorded in the host log (kind Action, text
+    // "ESMasterDataSimpleResultUtility::removeLibrariesFromProject", parameter "library", or
+    // "form" and "documentType").
     int removeLibrariesFromProject(const std::set<ESMasterDataEntry>& entries);
+
+private:
+    int removeForms(const ESMasterDataEntry& entry);
 };
 
 class ESRemoveProjectMasterData : public ESMasterDataSimpleResultUtility {

@@ -1,6 +1,9 @@
 #include <attrlib/EPropertyList.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdio>
 
 EPropertyList::const_iterator EPropertyList::find(const EPropDescr& d) const {
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == d; });
@@ -65,4 +68,37 @@ bool EPropertyList::operator==(const EPropertyList& other) const {
         if (m_entries[i].second.getAsString() != other.m_entries[i].second.getAsString()) return false;
     }
     return true;
+}
+
+nlohmann::json EPropertyList::toJson() const {
+    nlohmann::json a = nlohmann::json::array();
+    for (const Entry& e : m_entries)
+        a.push_back({{"prop", e.first.toKey()}, {"type", e.second.getPropertyType()}, {"value", e.second.toJson()}});
+    return a;
+}
+
+EPropertyList EPropertyList::fromJson(const nlohmann::json& entries) {
+    EPropertyList list;
+    if (!entries.is_array())
+        return list;
+    for (const auto& e : entries) {
+        if (!e.is_object())
+            continue;
+        const auto prop = e.find("prop");
+        const auto value = e.find("value");
+        if (prop == e.end() || !prop->is_string() || value == e.end())
+            continue;
+        const std::string key = prop->get<std::string>();
+        int id = 0;
+        int index = 0;
+        if (std::sscanf(key.c_str(), "%d.%d", &id, &index) < 1 || id < 0 || id > 0xFFFF)
+            continue;
+        const auto type = e.find("type");
+        const unsigned short t = type != e.end() && type->is_number_unsigned()
+                                     ? type->get<unsigned short>()
+                                     : static_cast<unsigned short>(EPropertyValue::TypeString);
+        list.setProperty(EPropDescr(static_cast<std::uint16_t>(id), static_cast<std::int16_t>(index)),
+                         EPropertyValue::fromJson(*value, t));
+    }
+    return list;
 }

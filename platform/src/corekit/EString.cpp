@@ -274,7 +274,12 @@ EString &EString::set(wchar_t ch) {
     return assign(1, ch), *this;
 }
 EString &EString::set(char ch) {
-    return assign(1, static_cast<wchar_t>(static_cast<unsigned char>(ch))), *this;
+    // A control value (below 32, such as a code number kept in a char) is written as its
+    // decimal digits; any other char as itself.
+    const unsigned char value = static_cast<unsigned char>(ch);
+    if (value < 32)
+        return set(static_cast<int>(value));
+    return assign(1, static_cast<wchar_t>(value)), *this;
 }
 
 EString &EString::set(double value) {

@@ -6,7 +6,11 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances(const DmgDocumentH
     m_results.clear();
     if (!hDocument.isValid() || hDocument.getDatabaseId() != getDatabaseId())
         return m_results;
-    for (const DbObjectId& id : findObjects(DmgInstanceHandle::q7ClassName(), hDocument))
+    // Groups the document holds are instances of it too (documents themselves are groups, but
+    // never held by another document).
+    for (const DbObjectId& id : findObjects("", hDocument, [](const DMHandleBase& h) {
+             return h.isA(DmgInstanceHandle::q7ClassName()) || h.isA(DmgGroupHandle::q7ClassName());
+         }))
         m_results.emplace_back(id, 0);
     return m_results;
 }
@@ -30,4 +34,8 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned sh
         }
     }
     return result;
+}
+
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getGroupInstances(const DmgDocumentHandle& hDocument) {
+    return getInstances(hDocument);
 }

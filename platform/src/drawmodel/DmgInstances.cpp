@@ -66,6 +66,17 @@ bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const {
     box.invalidate();
     if (!isValid())
         return false;
+    // A group spans its members.
+    if (isA(DmgGroupHandle::q7ClassName())) {
+        for (const DmgInstanceHandle& member : DmgGroupHandle(getDbObjectId(), 0).getMembers()) {
+            ERectangle memberBox;
+            if (member.getBoundingBox(memberBox)) {
+                includePoint(box, memberBox.getLowerLeft());
+                includePoint(box, memberBox.getUpperRight());
+            }
+        }
+        return box.isValid();
+    }
     for (const char* name : {"start", "end", "location"}) {
         if (hasField(name))
             includePoint(box, getFieldPoint(name));
@@ -97,6 +108,12 @@ bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const {
 void DmgInstanceHandle::move(const EPoint& offset) {
     if (!isValid())
         return;
+    // A group has no geometry of its own: it moves its members.
+    if (isA(DmgGroupHandle::q7ClassName())) {
+        for (DmgInstanceHandle member : DmgGroupHandle(getDbObjectId(), 0).getMembers())
+            member.move(offset);
+        return;
+    }
     for (const char* name : {"start", "end", "location", "center"}) {
         if (hasField(name))
             setFieldPoint(name, getFieldPoint(name) + offset);

@@ -3,6 +3,7 @@
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMFunctionBaseQuery.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/DMProject.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
@@ -13,26 +14,21 @@ template <class H> H createIn(unsigned long ulDatabaseId, const char* className)
     return H(h.getDbObjectId(), 0);
 }
 
-nlohmann::json listToJson(const EPropertyList& list) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const EPropertyList::Entry& e : list)
-        a.push_back({{"prop", e.first.toKey()}, {"type", e.second.getPropertyType()}, {"value", e.second.toJson()}});
-    return a;
-}
-
-EPropertyList listFromJson(const nlohmann::json& a) {
-    EPropertyList list;
-    if (!a.is_array())
-        return list;
-    for (const auto& e : a) {
-        const std::string key = e.value("prop", std::string("0.0"));
-        const size_t dot = key.find('.');
-        const int id = std::stoi(key.substr(0, dot));
-        const int index = dot == std::string::npos ? 0 : std::stoi(key.substr(dot + 1));
-        list.setProperty(EPropDescr(static_cast<std::uint16_t>(id), static_cast<std::int16_t>(index)),
-                         EPropertyValue::fromJson(e["value"], e.value("type", static_cast<unsigned short>(7))));
+// A name list as the host shows it: plant levels (1100 to 1199, "=") first, then location
+// levels (1200 to 1299, "+"), then the other parts ("-"), each value behind its prefix in list
+// order; empty values are left out.
+EString nameText(const EPropertyList& name) {
+    EString parts[3];
+    for (const EPropertyList::Entry& entry : name) {
+        const EString value = entry.second.getAsString();
+        if (value.isEmpty())
+            continue;
+        const unsigned id = entry.first.getId();
+        const int group = id >= 1100 && id <= 1199 ? 0 : id >= 1200 && id <= 1299 ? 1 : 2;
+        parts[group] += group == 0 ? L"=" : group == 1 ? L"+" : L"-";
+        parts[group] += value;
     }
-    return list;
+    return parts[0] + parts[1] + parts[2];
 }
 
 bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
@@ -41,24 +37,6 @@ bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
     a = points[0];
     b = points[1];
     return true;
-}
-
-// A list of texts by connection-point index (designations, their second texts, descriptions)
-// with the text of one index set; indexes in between hold "".
-nlohmann::json withTextAt(nlohmann::json texts, int iIndex, const EString& text) {
-    if (!texts.is_array())
-        texts = nlohmann::json::array();
-    while (texts.size() <= static_cast<size_t>(iIndex))
-        texts.push_back("");
-    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
-    return texts;
-}
-
-// The text of one index of such a list; "" when the list does not reach it.
-EString textAt(const nlohmann::json* texts, int iIndex) {
-    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
-        return EString();
-    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
 }
 
 } // namespace
@@ -86,15 +64,73 @@ unsigned short SymbolReferenceHandle::getConnectionPointCount() const {
     return names && names->is_array() ? static_cast<unsigned short>(names->size()) : 0;
 }
 
-DmgRectangleHandle SymbolReferenceHandle::getEmbeddedRectangle() {
-    if (!isValid())
-        return DmgRectangleHandle();
-    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(getDatabaseId(), getObjectId())) {
-        const DmgRectangleHandle h = handle_cast<DmgRectangleHandle>(DMHandleBase(DbObjectId(getDatabaseId(), id), 0));
-        if (h.isValid())
+namespace {
+
+// The first object of a class owned by the reference, made when there is none.
+template <class H, class Maker> H embeddedOf(const SymbolReferenceHandle& hReference, const char* className, Maker make) {
+    if (!hReference.isValid())
+        return H();
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(hReference.getDatabaseId(), hReference.getObjectId())) {
+        H h(DbObjectId(hReference.getDatabaseId(), id), 0);
+        if (h.getClassName() == className)
             return h;
     }
-    return DmgRectangle::createEmbedded(*this);
+    return make(hReference);
+}
+
+// Texts kept by index in one field of an object: the list grows with "" as needed.
+void setTextAt(DMHandleBase& h, const char* field, int iIndex, const EString& text) {
+    if (!h.isValid() || iIndex < 0)
+        return;
+    nlohmann::json texts = h.getField(field);
+    if (!texts.is_array())
+        texts = nlohmann::json::array();
+    while (texts.size() <= static_cast<size_t>(iIndex))
+        texts.push_back("");
+    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
+    h.setField(field, std::move(texts));
+}
+
+EString textAt(const DMHandleBase& h, const char* field, int iIndex) {
+    const nlohmann::json texts = h.getField(field);
+    if (!texts.is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts.size() ||
+        !texts[static_cast<size_t>(iIndex)].is_string())
+        return EString();
+    return EString::fromUtf8(texts[static_cast<size_t>(iIndex)].get<std::string>());
+}
+
+void areaOf(const SymbolReferenceHandle& hReference, EPoint& a, EPoint& b) {
+    if (!twoCorners(hReference.getFieldPoints("logicalArea"), a, b))
+        a = b = EPoint(0.0, 0.0);
+}
+
+} // namespace
+
+DmgLineHandle SymbolReferenceHandle::getEmbeddedLine() const {
+    DmgLineHandle h = embeddedOf<DmgLineHandle>(*this, "DmgLine", [](const SymbolReferenceHandle& r) {
+        return DmgLine::createEmbedded(r);
+    });
+    EPoint a, b;
+    areaOf(*this, a, b);
+    h.setStartPoint(a);
+    h.setEndPoint(b);
+    return h;
+}
+
+DmgShieldingHandle SymbolReferenceHandle::getEmbeddedShielding() const {
+    DmgShieldingHandle h = embeddedOf<DmgShieldingHandle>(*this, "DmgShielding", [](const SymbolReferenceHandle& r) {
+        return DmgShielding::createEmbedded(r);
+    });
+    EPoint a, b;
+    areaOf(*this, a, b);
+    h.setArea(a, b);
+    return h;
+}
+
+DmgRectangleHandle SymbolReferenceHandle::getEmbeddedRectangle() const {
+    return embeddedOf<DmgRectangleHandle>(*this, DmgRectangleHandle::q7ClassName(), [](const SymbolReferenceHandle& r) {
+        return DmgRectangle::createEmbedded(r);
+    });
 }
 
 SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
@@ -114,13 +150,18 @@ bool DMSymbolReference::placementSortFunc(const SymbolReferenceHandle& a, const 
 void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest) {
     if (!isValid())
         return;
-    setField("fullName", listToJson(full));
-    setField("visibleName", listToJson(visible));
+    setField("fullName", full.toJson());
+    setField("visibleName", visible.toJson());
     setFieldText("nameRest", rest);
 }
 
-EPropertyList FunctionBaseHandle::getFullName() const { return listFromJson(getField("fullName")); }
-EPropertyList FunctionBaseHandle::getVisibleName() const { return listFromJson(getField("visibleName")); }
+void FunctionBaseHandle::setName(const EPropertyList& full) {
+    if (isValid())
+        setField("fullName", full.toJson());
+}
+
+EPropertyList FunctionBaseHandle::getFullName() const { return EPropertyList::fromJson(getField("fullName")); }
+EPropertyList FunctionBaseHandle::getVisibleName() const { return EPropertyList::fromJson(getField("visibleName")); }
 
 void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool) {
     if (!isValid())
@@ -152,6 +193,14 @@ bool DMFunctionHandle::isPointInsideLogicalArea(const EPoint& p) const {
     ERectangle area(a, b);
     area.move(getLocation());
     return area.contains(p);
+}
+
+void DMFunctionHandle::setDefinitionNameText(int iNumber, const EString& text) {
+    setTextAt(*this, "definitionNameTexts", iNumber, text);
+}
+
+EString DMFunctionHandle::getDefinitionNameText(int iNumber) const {
+    return textAt(*this, "definitionNameTexts", iNumber);
 }
 
 DMFunctionHandle DMFunction::create(unsigned long ulDatabaseId, bool, long) {
@@ -190,21 +239,27 @@ int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::v
 void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
     if (!isValid() || getUseLocalPropertyInstances())
         return;
+    // The property texts of the symbol variant become texts the reference owns, in the
+    // variant's order, once.
+    for (const DMContextPropertyInstanceHandle& text : DMContextPropertyInstance::getEmbedded(getSymbolVariant())) {
+        DmgInstanceHandle copy = text.deepCopyObject2Db(getDatabaseId(), false, false);
+        if (copy.isValid())
+            copy.setOwner(*this);
+    }
     setUseLocalPropertyInstances(true);
 }
 
 void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
     if (isValid())
-        setField("visibleName", listToJson(visible));
+        setField("visibleName", visible.toJson());
 }
 
 void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation) {
-    if (isValid() && iIndex >= 0)
-        setField("connPointDesignations", withTextAt(getField("connPointDesignations"), iIndex, designation));
+    setTextAt(*this, "connPointDesignations", iIndex, designation);
 }
 
 EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
-    return textAt(findField("connPointDesignations"), iIndex);
+    return textAt(*this, "connPointDesignations", iIndex);
 }
 
 std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
@@ -218,12 +273,11 @@ std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
 }
 
 void DMFunctionHandle::setConnPointSecondText(int iIndex, const EString& text) {
-    if (isValid() && iIndex >= 0)
-        setField("connPointTexts", withTextAt(getField("connPointTexts"), iIndex, text));
+    setTextAt(*this, "connPointTexts", iIndex, text);
 }
 
 EString DMFunctionHandle::getConnPointSecondText(int iIndex) const {
-    return textAt(findField("connPointTexts"), iIndex);
+    return textAt(*this, "connPointTexts", iIndex);
 }
 
 void DMFunctionHandle::initFunctionDataWithFunctionDefinitionData(bool, bool, unsigned short usValue) {
@@ -247,12 +301,11 @@ void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format)
 }
 
 void DMFunctionHandle::setConnPointDescription(int iIndex, const EString& description) {
-    if (isValid() && iIndex >= 0)
-        setField("connPointDescriptions", withTextAt(getField("connPointDescriptions"), iIndex, description));
+    setTextAt(*this, "connPointDescriptions", iIndex, description);
 }
 
 EString DMFunctionHandle::getConnPointDescription(int iIndex) const {
-    return textAt(findField("connPointDescriptions"), iIndex);
+    return textAt(*this, "connPointDescriptions", iIndex);
 }
 
 int DMFunctionHandle::getConnPointDesignationCount() const {
@@ -265,7 +318,13 @@ bool DMFunctionHandle::getLogicalDefinition(DMLogicalDefinition& definition) con
         return false;
     const nlohmann::json* stored = findField("logicalDefinition");
     if (!stored || !stored->is_array()) {
-        definition = DMLogicalDefinition(getConnPointDesignationCount());
+        // One point per named connection point; a terminal or a pin (function-definition
+        // category 102 or 103) that names none has the two its definition gives it.
+        int iCount = getConnPointDesignationCount();
+        const int iCategory = getFctDefTag().getCategory();
+        if (iCount == 0 && (iCategory == 102 || iCategory == 103))
+            iCount = 2;
+        definition = DMLogicalDefinition(iCount);
         return definition.getConnPointsCount() > 0;
     }
     DMLogicalDefinition result(static_cast<int>(stored->size()));
@@ -296,17 +355,11 @@ void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definitio
     setField("logicalDefinition", std::move(points));
 }
 
-EString FunctionBaseHandle::getIdentName() const {
-    // Plant levels first, then location levels, then the other parts, each in list order.
-    EString parts[3];
-    for (const EPropertyList::Entry& entry : getFullName()) {
-        const EString value = entry.second.getAsString();
-        if (value.isEmpty())
-            continue;
-        const unsigned id = entry.first.getId();
-        const int group = id >= 1100 && id <= 1199 ? 0 : id >= 1200 && id <= 1299 ? 1 : 2;
-        parts[group] += group == 0 ? L"=" : group == 1 ? L"+" : L"-";
-        parts[group] += value;
-    }
-    return parts[0] + parts[1] + parts[2];
+EString FunctionBaseHandle::getIdentName() const { return nameText(getFullName()); }
+
+EString FunctionBaseHandle::getVisibleNameText() const { return nameText(getVisibleName()); }
+
+SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const {
+    const SymbolHandle symbol = getSymbol();
+    return symbol.isValid() ? symbol.getVariant(getSymbolData().getVariant()) : SymbolVariantHandle();
 }

@@ -107,3 +107,9 @@ bool SymbolHandle::isPropertyConfigurationInstanceSet(int iSet) const {
                 return true;
     return false;
 }
+
+SymbolVariantHandle DMProject::getSymbolVariant(const ProjectHandle &project, std::uint16_t uLibrary,
+                                                std::uint16_t uSymbol, std::uint8_t uVariant) {
+    const SymbolHandle symbol = DMSymbolData(uLibrary, uSymbol, uVariant).getSymbol(project);
+    return symbol.isValid() ? symbol.getVariant(uVariant) : SymbolVariantHandle();
+}

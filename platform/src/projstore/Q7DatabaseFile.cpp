@@ -256,6 +256,11 @@ bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std
         if (error) *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
         return false;
     }
+    return writeThroughTemporary(path, [db](std::ostream& out) { writeDocument(out, *db); }, error);
+}
+
+bool Q7DatabaseFile::writeThroughTemporary(const std::string& path, const std::function<void(std::ostream&)>& fill,
+                                           std::string* error) {
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -263,7 +268,7 @@ bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std
             if (error) *error = "Cannot write the database file " + path;
             return false;
         }
-        writeDocument(out, *db);
+        fill(out);
         out.flush();
         if (!out) {
             out.close();

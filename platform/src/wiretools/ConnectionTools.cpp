@@ -18,3 +18,10 @@ void ConnectionTools::optimizeCDP(const std::vector<ConnectionDefinitionPointHan
     entry.params.emplace_back(L"flag", bFlag ? L"1" : L"0");
     EHostLog::append(std::move(entry));
 }
+
+bool ConnectionTools::setPropertyEx(ConnectionHandle& connection, unsigned short usPropId, const EString& value,
+                                    bool) {
+    if (!connection.isValid())
+        return false;
+    return connection.setProperty(EPropDescr(usPropId, 0), value);
+}

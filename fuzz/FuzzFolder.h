@@ -1,0 +1,96 @@
+// The folder of one fuzzing process under /tmp: set up once with files of the demo project,
+// and put back after every input, together with the host's records and the databases the
+// input's import made, so that memory and disk do not grow over millions of runs.
+#pragma once
+
+#include "frame/ZefErrorManager.h"
+
+#include <appshell/AfInterfaceManager.h>
+#include <appshell/AfModule.h>
+#include <corekit/EHostLog.h>
+#include <objhandles/Q7Faults.h>
+#include <objhandles/Q7Store.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <services/HostServices.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace fuzzfolder {
+
+namespace fs = std::filesystem;
+
+inline fs::path& dir()
+{
+    static fs::path s_dir;
+    return s_dir;
+}
+
+// The files copied in at the start (their names in the folder); they stay between inputs.
+inline std::set<std::string>& keptFiles()
+{
+    static std::set<std::string> s_kept;
+    return s_kept;
+}
+
+inline void removeDir()
+{
+    std::error_code ec;
+    if (!dir().empty())
+        fs::remove_all(dir(), ec);
+}
+
+// Makes the folder "/tmp/<prefix>_<pid>", copies the given demo files into it (demo name,
+// name in the folder) and starts the modules; exits the process when that fails.
+inline void setUp(const std::string& prefix, const std::vector<std::pair<std::string, std::string>>& demoFiles)
+{
+    dir() = fs::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(dir(), ec);
+    fs::create_directories(dir());
+    // The demo project lies beside the fuzz sources (the build names them with their full path).
+    const fs::path demo = fs::path(__FILE__).parent_path().parent_path() / "examples" / "demo";
+    for (const auto& file : demoFiles) {
+        fs::copy_file(demo / file.first, dir() / file.second, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot copy %s: %s\n", (demo / file.first).c_str(), ec.message().c_str());
+            std::exit(1);
+        }
+        keptFiles().insert(file.second);
+    }
+    std::atexit(removeDir);
+    if (!AfModule::startModules()) {
+        std::fprintf(stderr, "the modules did not start\n");
+        std::exit(1);
+    }
+    EHostLog::clear();
+}
+
+// After an input: every database made since `before` goes, the folder holds its kept files
+// only, and the host's records, the severity flags and the armed faults are cleared.
+inline void cleanUp(const std::vector<DbDatabaseId>& before)
+{
+    const std::set<DbDatabaseId> old(before.begin(), before.end());
+    for (DbDatabaseId id : Q7Store::instance().databaseIds())
+        if (!old.count(id))
+            EsDatabaseInterface::remove(id);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir(), ec))
+        if (!keptFiles().count(entry.path().filename().string()))
+            fs::remove_all(entry.path(), ec);
+    EHostLog::clear();
+    MsgManagementState::clear();
+    AfInterfaceManager::getInstance()->clearRequests();
+    ZefErrorManager::getInstance()->clear();
+    Q7Faults::reset();
+}
+
+} // namespace fuzzfolder

@@ -1,0 +1,69 @@
+// Feeds arbitrary bytes as an old macro file through the whole macro import of the "ZefImport"
+// interface: both passes, the head records, the macro starts and ends, the components on the
+// macro page, the bitmaps the file names, and the finishing of each macro into its macro box.
+// The import may answer false with a message; it must never crash, hang, leak or read out of
+// bounds. The macro type and the window-macro flag come from the first byte, so every kind of
+// macro is reached.
+//
+// Each process works in its own folder under /tmp holding a bitmap "MLOGO.BMP" beside the
+// input "M.M1". Every input gets a new project database, which is dropped afterwards together
+// with whatever the import wrote into the folder.
+
+#include "FuzzFolder.h"
+
+#include <appshell/AfInterfaceManager.h>
+#include <objhandles/Q7Store.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <sysio/ELocalPath.h>
+#include <v5import/IV5ZefImport.h>
+
+#include <cstdint>
+#include <fstream>
+
+namespace {
+
+// Macro types of every kind: graphical, logical, page, compound and group-symbol macros.
+const int s_types[] = {0, 1, 3, 7, 8, 10, 11, 9};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzfolder::setUp("zef_macro_fuzz", {{"LOGO.BMP", "MLOGO.BMP"}});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fuzzfolder::fs::path& dir = fuzzfolder::dir();
+    const uint8_t choice = size > 0 ? data[0] : 0;
+    const fuzzfolder::fs::path source = dir / "M.M1";
+    {
+        std::ofstream out(source, std::ios::binary | std::ios::trunc);
+        if (size > 1)
+            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        if (!out)
+            return 0;
+    }
+    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
+    const DbDatabaseId db = EsDatabaseInterface::create(ELocalPath::toModulePath((dir / "project.q7p").string()));
+
+    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
+    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+        zefimportmacrodata request;
+        request.macroValue = 7;
+        request.displayName = ELocalPath::toModulePath(source.string());
+        request.macroFile = EFileName(request.displayName);
+        request.targetFile = EFileName(ELocalPath::toModulePath((dir / "macros" / "Sub" / "M.M1").string()));
+        request.macroName = EFileName(ELocalPath::toModulePath((dir / "macros").string()));
+        request.macroType = static_cast<ZefMacroType>(s_types[choice % (sizeof(s_types) / sizeof(s_types[0]))]);
+        request.databaseId = db;
+        request.macroOption = (choice & 0x80) != 0;
+        import->importMacro(request);
+        import->getResultSeverity();
+    }
+    if (object)
+        object->release();
+    fuzzfolder::cleanUp(before);
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The parts database of q7host: the file the host's parts management is kept in between runs.
+// It is named by --parts FILE, else it is "q7host/parts.json" in the user's settings folder
+// ($XDG_CONFIG_HOME, else $HOME/.config). Without either, the operations work on an empty
+// parts database that is not saved, and q7host says so.
+//
+// The file is read before the first verb that needs it and written after each such verb that
+// succeeded, through a temporary file beside it: an import that fails or is cut short leaves
+// the file as it was.
+
+#include <string>
+
+class HostParts
+{
+public:
+    // The file given with --parts ("" for the default).
+    static void setFile(const std::string& path);
+    // The file the parts database is kept in; "" when there is none.
+    static std::string file();
+
+    // Reads the parts database once and starts counting what an operation does to it. False,
+    // with a message, when the file cannot be read.
+    static bool open(const std::string& verb);
+    // Writes the parts database after an operation that succeeded and prints where. False,
+    // with a message, when it cannot be written.
+    static bool save(const std::string& verb);
+    // Prints what the last operation did: articles created, updated, skipped; templates added.
+    static void printSummary();
+};

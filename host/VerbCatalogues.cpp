@@ -1,0 +1,237 @@
+// q7host verbs import-cable-definitions, import-plug-definitions and
+// import-contactor-definitions: the cable catalogue "KABEL.KLB", the plug catalogue
+// "STECKER.KLS" and the contactor definition files of an old installation become articles of
+// the parts database (see HostParts), each with its function templates.
+//
+//   q7host --parts parts.json import-cable-definitions KABEL.KLB --mode update --article-format type-count-section
+//   q7host --parts parts.json import-plug-definitions STECKER.KLS
+//   q7host --parts parts.json import-contactor-definitions SCHUETZ.DAT --target demo.q7p --library 1
+
+#include "HostContext.h"
+#include "HostParts.h"
+#include "HostTargetDatabase.h"
+#include "HostVerb.h"
+
+#include <corekit/EHostLog.h>
+#include <v5import/IV5ZefImport.h>
+#include <v5import/V5ImportRecords.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The import modes by name.
+const std::map<std::string, ZefArticleImportMode> kModes = {
+    {"create", ZefArticleCreateOnly},
+    {"update", ZefArticleUpdateOnly},
+    {"create-update", ZefArticleCreateAndUpdate},
+};
+
+// The parts of a cable's article number by name (or by their number).
+struct ArticlePartName
+{
+    const char* name;
+    int32_t kind;
+};
+const ArticlePartName kArticleParts[] = {
+    {"type", 1}, {"count", 2}, {"section", 3}, {"1", 1}, {"2", 2}, {"3", 3},
+};
+
+const char* const kDefaultArticleFormat = "type-count-section";
+
+// Reads a format such as "type-count-section" or "1/2/3": three parts, each after the first
+// led by one separator character that is neither a letter nor a digit.
+bool parseArticleFormat(const std::string& text, zefcableartnumformat& format, std::string& problem)
+{
+    int32_t kinds[3] = {0, 0, 0};
+    wchar_t separators[3] = {L'\0', L'\0', L'\0'};
+    std::size_t pos = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0) {
+            if (pos >= text.size() || std::isalnum(static_cast<unsigned char>(text[pos])) ||
+                static_cast<unsigned char>(text[pos]) >= 0x80) {
+                problem = "three parts with one separator character between them are needed";
+                return false;
+            }
+            separators[part] = static_cast<wchar_t>(text[pos]);
+            ++pos;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
+            ++end;
+        const std::string name = text.substr(pos, end - pos);
+        for (const ArticlePartName& known : kArticleParts)
+            if (name == known.name)
+                kinds[part] = known.kind;
+        if (kinds[part] == 0) {
+            problem = "\"" + name + "\" is no part of an article number (type, count or section)";
+            return false;
+        }
+        pos = end;
+    }
+    if (pos != text.size()) {
+        problem = "it has more than three parts";
+        return false;
+    }
+    format.firstPart = kinds[0];
+    format.secondSeparator = separators[1];
+    format.secondPart = kinds[1];
+    format.thirdSeparator = separators[2];
+    format.thirdPart = kinds[2];
+    return true;
+}
+
+struct Options
+{
+    std::string catalogue;
+    std::string mode = "create-update";
+    std::string articleFormat = kDefaultArticleFormat;
+    std::string language;
+    std::string target; // contactors: the project whose symbol library holds the contact symbols
+    int library = -1;   // contactors: that library's id in the project
+} s_cable, s_plug, s_contactor;
+
+void printMessageCounts()
+{
+    std::map<int, int> severities;
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+        ++severities[entry.severity];
+    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages\n", severities[5],
+                severities[4], severities[2], severities[1]);
+}
+
+template <class Request, class Operation>
+int runOperation(HostContext& host, const std::string& verb, const Options& options, Request& request,
+                 Operation operation, const char* operationName);
+
+// Runs one catalogue operation against the parts database and saves it when it succeeded.
+template <class Request, class Operation>
+int runCatalogue(HostContext& host, const std::string& verb, const Options& options, Request& request,
+                 Operation operation, const char* operationName)
+{
+    if (!HostParts::open(verb))
+        return 1;
+    request.catalogueFile = HostContext::modulePathOf(options.catalogue);
+    return runOperation(host, verb, options, request, operation, operationName);
+}
+
+// Runs the operation on a request whose file is set, and saves the parts database when it
+// succeeded.
+template <class Request, class Operation>
+int runOperation(HostContext& host, const std::string& verb, const Options& options, Request& request,
+                 Operation operation, const char* operationName)
+{
+    request.language = EString::fromUtf8(options.language);
+    request.importMode = kModes.at(options.mode);
+    request.progress = host.progress();
+    const bool ok = operation(request);
+    HostParts::printSummary();
+    printMessageCounts();
+    // A failed import leaves the parts database file as it was.
+    if (ok && !HostParts::save(verb))
+        return 1;
+    return host.answer(ok, operationName);
+}
+
+void addCommonOptions(CLI::App& verb, Options& options, const char* what, const char* fileName = "CATALOGUE")
+{
+    verb.add_option(fileName, options.catalogue, what)->required();
+    verb.add_option(
+            "--mode", options.mode,
+            "create: add missing articles only; update: change existing articles only; create-update: both")
+        ->check(CLI::IsMember({"create", "update", "create-update"}))
+        ->capture_default_str();
+    verb.add_option("--language", options.language, "language of the import (e.g. de_DE)");
+}
+
+HostVerbRegistration s_cableVerb(
+    {"import-cable-definitions", "Imports a cable catalogue (KABEL.KLB) into the parts database",
+     [](CLI::App& verb) {
+         s_cable = Options{};
+         addCommonOptions(verb, s_cable, "the cable catalogue of the old installation");
+         verb.add_option(
+                 "--article-format", s_cable.articleFormat,
+                 "article numbers of cables: three of type, count (wire count, P with a protective earth) "
+                 "and section (cross-section), joined by separator characters")
+             ->check([](const std::string& text) {
+                 zefcableartnumformat format;
+                 std::string problem;
+                 return parseArticleFormat(text, format, problem) ? std::string() : problem;
+             })
+             ->capture_default_str();
+     },
+     [](HostContext& host) {
+         zefimportcabledata request;
+         std::string problem;
+         parseArticleFormat(s_cable.articleFormat, request.articleNumberFormat, problem);
+         return runCatalogue(
+             host, "import-cable-definitions", s_cable, request,
+             [&](const zefimportcabledata& r) { return host.import()->importCableDefinitions(r); },
+             "importCableDefinitions");
+     }});
+
+HostVerbRegistration
+    s_plugVerb({"import-plug-definitions", "Imports a plug catalogue (STECKER.KLS) into the parts database",
+                [](CLI::App& verb) {
+                    s_plug = Options{};
+                    addCommonOptions(verb, s_plug, "the plug catalogue of the old installation");
+                },
+                [](HostContext& host) {
+                    zefimportplugdata request;
+                    return runCatalogue(
+                        host, "import-plug-definitions", s_plug, request,
+                        [&](const zefimportplugdata& r) { return host.import()->importPlugDefinitions(r); },
+                        "importPlugDefinitions");
+                }});
+
+// The contactor definitions: the project named by --target (read, not changed) holds the
+// symbol library of the contact symbols, named by --library.
+int runContactors(HostContext& host)
+{
+    const std::string verb = "import-contactor-definitions";
+    zefimportcontactordata request;
+    request.databaseId = static_cast<uint32_t>(-2);
+    request.character = static_cast<char>(255);
+    request.symbolLibraryId = static_cast<int16_t>(s_contactor.library);
+    std::unique_ptr<HostTargetDatabase> project;
+    if (!s_contactor.target.empty()) {
+        std::error_code error;
+        if (!std::filesystem::exists(s_contactor.target, error)) {
+            std::fprintf(stderr, "q7host: %s: the project %s does not exist\n", verb.c_str(),
+                         s_contactor.target.c_str());
+            return 1;
+        }
+        project.reset(new HostTargetDatabase(verb, s_contactor.target));
+        if (!project->isOpen())
+            return 1;
+        request.databaseId = static_cast<uint32_t>(project->getId());
+    }
+    if (!HostParts::open(verb))
+        return 1;
+    request.contactorFile = HostContext::modulePathOf(s_contactor.catalogue);
+    request.displayName = request.contactorFile;
+    return runOperation(
+        host, verb, s_contactor, request,
+        [&](const zefimportcontactordata& r) { return host.import()->importContactorDefinitions(r); },
+        "importContactorDefinitions");
+}
+
+HostVerbRegistration s_contactorVerb(
+    {"import-contactor-definitions", "Imports an old contactor definition file into the parts database",
+     [](CLI::App& verb) {
+         s_contactor = Options{};
+         addCommonOptions(verb, s_contactor, "the contactor definition file of the old installation", "FILE");
+         verb.add_option("--target", s_contactor.target,
+                         "the project database whose symbol library holds the contact symbols (read only)");
+         verb.add_option("--library", s_contactor.library,
+                         "the id of that symbol library in the project (default: none)")
+             ->capture_default_str();
+     },
+     runContactors});
+
+} // namespace

@@ -1,0 +1,169 @@
+// q7host verb import-macro: adds the macros of an old macro file to an existing project
+// database (a JSON file written by import-project), writes the database file back and prints
+// what was added: each macro page with its macro box, instances and variables.
+
+#include "HostContext.h"
+#include "HostReport.h"
+#include "HostVerb.h"
+
+#include <corekit/EString.h>
+#include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7Store.h>
+#include <projmodel/DMMacroBox.h>
+#include <projmodel/DMPlaceHolder.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <sysio/ELocalPath.h>
+#include <v5import/IV5ZefImport.h>
+#include <v5import/V5ImportRecords.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string source;
+    std::string target;
+    std::string macroFile;
+    std::string macroDirectory;
+    std::string displayName;
+    std::string language;
+    int number = 1;
+    int type = 0;
+    int shareDivisor = 1;
+    bool windowMacro = false;
+} s_options;
+
+std::set<std::uint32_t> objectIds(DbDatabaseId db)
+{
+    const std::vector<std::uint32_t> ids = Q7Store::instance().objectIds(db);
+    return std::set<std::uint32_t>(ids.begin(), ids.end());
+}
+
+// Each page the operation added, with its macro box, the instances it holds and the variables
+// of its placeholder object; then the totals.
+void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
+{
+    const Q7Database* database = Q7Store::instance().database(db);
+    if (!database)
+        return;
+    int pages = 0, boxes = 0, instances = 0, variables = 0;
+    for (const auto& [id, object] : database->objects) {
+        if (before.count(id) || object.transient || !Q7ClassRegistry::isA(object.className, "DMPage"))
+            continue;
+        ++pages;
+        int held = 0;
+        std::string boxText = "no macro box";
+        std::vector<EString> pageVariables;
+        for (std::uint32_t ownedId : Q7Store::instance().ownedObjectIds(db, id)) {
+            const DMHandleBase owned(db, ownedId);
+            if (owned.isA("DMMacroBox")) {
+                const DMMacroBox box(DMMacroBoxHandle(owned.getDbObjectId(), 0));
+                ++boxes;
+                boxText = "macro box " + box.getPropertyText(EPropDescr(23002, 0)).toUtf8() + " (" +
+                          box.getPropertyText(EPropDescr(23001, 0)).toUtf8() + ", variant " +
+                          std::to_string(box.getVariantId()) + ")";
+                continue;
+            }
+            if (owned.isA("DMPlaceHolder")) {
+                const std::vector<EString> names = DMPlaceHolder(DMPlaceHolderHandle(owned.getDbObjectId(), 0)).getVariables();
+                pageVariables.insert(pageVariables.end(), names.begin(), names.end());
+            }
+            ++held;
+        }
+        instances += held;
+        variables += static_cast<int>(pageVariables.size());
+        std::string names;
+        for (const EString& name : pageVariables)
+            names += (names.empty() ? " (" : ", ") + name.toUtf8();
+        if (!names.empty())
+            names += ")";
+        std::printf("macro page %u: %s, %d instances, %zu variables%s\n", id, boxText.c_str(), held,
+                    pageVariables.size(), names.c_str());
+    }
+    std::printf("summary: %d macro pages, %d macro boxes, %d instances, %d variables\n", pages, boxes, instances,
+                variables);
+}
+
+int run(HostContext& host)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(s_options.target, error)) {
+        std::fprintf(stderr, "q7host: import-macro: the project database %s does not exist\n", s_options.target.c_str());
+        return 1;
+    }
+    std::string why;
+    // A project imported earlier on the same command line is taken as it is in memory.
+    const EString targetPath = HostContext::modulePathOf(s_options.target);
+    DbDatabaseId db = EsDatabaseInterface::getId(targetPath);
+    if (db == DB_ID_NONE)
+        db = EsDatabaseInterface::open(targetPath, &why);
+    if (db == DB_ID_NONE) {
+        std::fprintf(stderr, "q7host: import-macro: the project database %s cannot be read: %s\n",
+                     s_options.target.c_str(), why.c_str());
+        return 1;
+    }
+    const std::set<std::uint32_t> before = objectIds(db);
+
+    zefimportmacrodata request;
+    request.macroValue = s_options.number;
+    request.displayName = s_options.displayName.empty() ? HostContext::modulePathOf(s_options.source)
+                                                        : EString::fromUtf8(s_options.displayName);
+    request.macroFile = EFileName(HostContext::modulePathOf(s_options.source));
+    request.targetFile = EFileName(HostContext::modulePathOf(s_options.macroFile));
+    request.macroName = EFileName(s_options.macroDirectory.empty() ? EString()
+                                                                   : HostContext::modulePathOf(s_options.macroDirectory));
+    request.macroType = static_cast<ZefMacroType>(s_options.type);
+    request.databaseId = db;
+    request.language = EString::fromUtf8(s_options.language);
+    request.macroOption = s_options.windowMacro;
+    request.progress = host.progress();
+    request.shareDivisor = s_options.shareDivisor;
+
+    const bool ok = host.import()->importMacro(request);
+
+    // Only a macro that was imported whole reaches the file.
+    bool written = true;
+    if (ok)
+        written = HostReport::writeDatabase(db, "import-macro");
+    else
+        std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n",
+                     ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
+    printAdded(db, before);
+    HostReport::printMessageCounts(HostReport::printProjectMessages(db));
+    if (!written)
+        return 1;
+    return host.answer(ok, "importMacro");
+}
+
+HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro file to a project database",
+                             [](CLI::App& verb) {
+                                 s_options = Options{};
+                                 verb.add_option("SOURCE", s_options.source, "the old macro file")->required();
+                                 verb.add_option("--target", s_options.target,
+                                                 "the project database file that receives the macros (it is written back)")
+                                     ->required();
+                                 verb.add_option("--macro-file", s_options.macroFile,
+                                                 "the host macro file the macro box names")
+                                     ->required();
+                                 verb.add_option("--macro-dir", s_options.macroDirectory,
+                                                 "the macro directory; the macro box names the macro file below it");
+                                 verb.add_option("--number", s_options.number,
+                                                 "number of the macro: the name of its page (default 1)");
+                                 verb.add_option("--type", s_options.type,
+                                                 "kind of macro: 1-5, 9 logical, 3 and 8 page macros, 7 compound, "
+                                                 "10 group symbol, others graphical (default 0)");
+                                 verb.add_flag("--option", s_options.windowMacro,
+                                               "hand the finished macro to the host as a window macro");
+                                 verb.add_option("--display-name", s_options.displayName,
+                                                 "name shown in progress texts (default: SOURCE)");
+                                 verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
+                                 verb.add_option("--share-divisor", s_options.shareDivisor,
+                                                 "each part of the import takes 100 / N of the progress")
+                                     ->check(CLI::PositiveNumber);
+                             },
+                             run});
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// The parts database that the host interface "PartsManagement" works on: a database of kind
+// "parts" in the model store whose objects (class "PartsArticle") are the articles, with the
+// fields "partNumber", "variant" and "templates" and the properties as they were handed over.
+// The host loads it from its file before an operation and saves it afterwards; the file is the
+// database file of the store (Q7DatabaseFile), so the same articles give the same bytes.
+//
+// It also records what the parts management was asked since the last resetCounts(), so that
+// the host can sum up an operation and tests can check the calls.
+
+#include <attrlib/EPropDescr.h>
+#include <attrlib/EPropertyList.h>
+#include <attrlib/EPropertyValue.h>
+#include <corekit/EString.h>
+#include <projmodel/DMFctDefTag.h>
+#include <storeids/DbObjectId.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct PartsTemplate
+{
+    DMFctDefTag tag;
+    EPropertyList properties;
+};
+
+struct PartsArticle
+{
+    EString partNumber;
+    EString variant;
+    std::map<EPropDescr, EPropertyValue> properties;
+    std::vector<PartsTemplate> templates;
+};
+
+// One call of the parts management: "articleExists", "createArticle", "updateArticle" or
+// "addTemplate", with its key, the update's number and the template flag.
+struct PartsCall
+{
+    std::string operation;
+    EString partNumber;
+    EString variant;
+    int number = 0;
+    bool firstTemplate = false;
+    bool answer = false;
+};
+
+// What an operation did to the parts database: articles made, articles changed that existed
+// before, articles looked at and left alone, and templates written.
+struct PartsCounts
+{
+    int created = 0;
+    int updated = 0;
+    int skipped = 0;
+    int templatesAdded = 0;
+};
+
+class PartsDatabase
+{
+public:
+    // The database the parts management works on; an empty one is made when there is none.
+    static DbDatabaseId current();
+    // Replaces the current database by the one in the file. A file that does not exist gives an
+    // empty database; false (and the current database unchanged) when the file cannot be read
+    // or is no parts database.
+    static bool load(const std::string& path, std::string* error = nullptr);
+    // Writes the current database to the file through a temporary file beside it, so that a
+    // failed write leaves the earlier file as it was; missing folders are made.
+    static bool save(const std::string& path, std::string* error = nullptr);
+    // Forgets the current database (the next use makes an empty one).
+    static void reset();
+
+    // The articles, ordered by part number and variant.
+    static std::vector<PartsArticle> articles();
+    static bool findArticle(const EString& partNumber, const EString& variant, PartsArticle& out);
+
+    // What the parts management was asked since the last resetCounts().
+    static PartsCounts counts();
+    static const std::vector<PartsCall>& calls();
+    static void resetCounts();
+};

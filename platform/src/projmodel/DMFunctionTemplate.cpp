@@ -1,0 +1,46 @@
+#include <projmodel/DMFunctionTemplate.h>
+
+#include <objhandles/DMHandleBase.h>
+
+#include <nlohmann/json.hpp>
+
+nlohmann::json DMFunctionTemplate::toJson() const {
+    return {{"library", m_libraryIndex},
+            {"tag", m_tag.getAsString().toUtf8()},
+            {"properties", m_properties.toJson()}};
+}
+
+DMFunctionTemplate DMFunctionTemplate::fromJson(const nlohmann::json& value) {
+    DMFunctionTemplate t;
+    if (!value.is_object())
+        return t;
+    const auto library = value.find("library");
+    if (library != value.end() && library->is_number_unsigned() && library->get<unsigned>() <= 255)
+        t.m_libraryIndex = static_cast<unsigned char>(library->get<unsigned>());
+    const auto tag = value.find("tag");
+    if (tag != value.end() && tag->is_string())
+        t.m_tag = DMFctDefTag(EString::fromUtf8(tag->get<std::string>()));
+    const auto properties = value.find("properties");
+    if (properties != value.end())
+        t.m_properties = EPropertyList::fromJson(*properties);
+    return t;
+}
+
+bool DMFunctionTemplate::appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate) {
+    if (!object.isValid())
+        return false;
+    nlohmann::json list = object.getField("templates");
+    if (!list.is_array())
+        list = nlohmann::json::array();
+    list.push_back(functionTemplate.toJson());
+    return object.setField("templates", std::move(list));
+}
+
+std::vector<DMFunctionTemplate> DMFunctionTemplate::listOf(const DMHandleBase& object) {
+    std::vector<DMFunctionTemplate> out;
+    const nlohmann::json list = object.getField("templates");
+    if (list.is_array())
+        for (const auto& entry : list)
+            out.push_back(fromJson(entry));
+    return out;
+}

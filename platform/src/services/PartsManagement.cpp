@@ -1,0 +1,338 @@
+// The stand-in's "PartsManagement": articles of the parts database, keyed by part number and
+// variant, with their properties and ordered function templates, and the parts database file.
+
+#include <services/IPartsManagement.h>
+#include <services/PartsDatabase.h>
+
+#include <appshell/AfBaseClass.h>
+#include <appshell/AfInterfaceRegistrator.h>
+#include <modelcore/DMPropertyUserBase.h>
+#include <objhandles/Q7Faults.h>
+#include <objhandles/Q7Store.h>
+#include <projstore/Q7DatabaseFile.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <utility>
+
+namespace {
+
+const char* const kArticleClass = "PartsArticle";
+
+typedef std::pair<EString, EString> ArticleKey; // part number, variant
+
+struct PartsState
+{
+    DbDatabaseId db = DB_ID_NONE;
+    // Articles by key. Articles are never removed, and their keys never change; an entry whose
+    // object is gone (its creation was rolled back) is dropped when it is next looked up.
+    std::map<ArticleKey, std::uint32_t> index;
+    std::uint32_t indexedUpTo = 0; // objects with higher ids are not in the index yet
+
+    std::vector<PartsCall> calls;
+    std::set<ArticleKey> tested;
+    std::set<ArticleKey> created;
+    std::set<ArticleKey> changed;
+    int templatesAdded = 0;
+};
+
+PartsState& state()
+{
+    static PartsState s_state;
+    return s_state;
+}
+
+void forgetIndex(PartsState& s)
+{
+    s.index.clear();
+    s.indexedUpTo = 0;
+}
+
+// Whether the database is the parts database of the state (the store may have been emptied
+// and its ids handed out again since).
+bool isPartsDatabase(DbDatabaseId db)
+{
+    const Q7Database* database = db == DB_ID_NONE ? nullptr : Q7Store::instance().database(db);
+    return database && database->kind == "parts";
+}
+
+DbDatabaseId ensureDatabase()
+{
+    PartsState& s = state();
+    Q7Store& store = Q7Store::instance();
+    if (!isPartsDatabase(s.db)) {
+        s.db = store.createDatabase("parts", L"Parts", EString());
+        forgetIndex(s);
+    }
+    return s.db;
+}
+
+// The object of an article; 0 when there is none.
+std::uint32_t findArticleId(const ArticleKey& key)
+{
+    PartsState& s = state();
+    const DbDatabaseId db = ensureDatabase();
+    const Q7Store& store = Q7Store::instance();
+    const Q7Database* database = store.database(db);
+    for (auto it = database->objects.upper_bound(s.indexedUpTo); it != database->objects.end(); ++it) {
+        s.indexedUpTo = it->first;
+        if (it->second.className != kArticleClass)
+            continue;
+        const DMHandleBase h(db, it->first);
+        s.index[ArticleKey(h.getFieldText("partNumber"), h.getFieldText("variant"))] = it->first;
+    }
+    auto found = s.index.find(key);
+    if (found == s.index.end())
+        return 0;
+    const Q7Object* object = store.find(DbObjectId(db, found->second));
+    if (!object || object->className != kArticleClass) {
+        s.index.erase(found);
+        return 0;
+    }
+    return found->second;
+}
+
+void record(const char* operation, const ArticleKey& key, int number, bool first, bool answer)
+{
+    PartsCall call;
+    call.operation = operation;
+    call.partNumber = key.first;
+    call.variant = key.second;
+    call.number = number;
+    call.firstTemplate = first;
+    call.answer = answer;
+    state().calls.push_back(call);
+}
+
+void writeProperties(DMPropertyUserBase& article, const EPropertyList& properties)
+{
+    for (const EPropertyList::Entry& entry : properties)
+        article.setProperty(entry.first, entry.second);
+}
+
+PartsArticle articleOf(const DMPropertyUserBase& h)
+{
+    PartsArticle a;
+    a.partNumber = h.getFieldText("partNumber");
+    a.variant = h.getFieldText("variant");
+    a.properties = h.getProperties();
+    const nlohmann::json list = h.getField("templates");
+    if (list.is_array())
+        for (const auto& entry : list) {
+            PartsTemplate t;
+            if (entry.is_object() && entry.contains("tag") && entry["tag"].is_string())
+                t.tag = DMFctDefTag(EString::fromUtf8(entry["tag"].get<std::string>()));
+            if (entry.is_object() && entry.contains("properties"))
+                t.properties = EPropertyList::fromJson(entry["properties"]);
+            a.templates.push_back(t);
+        }
+    return a;
+}
+
+} // namespace
+
+class PartsManagement : public IPartsManagement
+{
+public:
+    // Fault point "interface:PartsManagement": tests make the creation of the interface throw.
+    PartsManagement() { Q7Faults::hit("interface:PartsManagement"); }
+
+    bool articleExists(const EString& partNumber, const EString& variant) override
+    {
+        const ArticleKey key(partNumber, variant);
+        state().tested.insert(key);
+        const bool exists = findArticleId(key) != 0;
+        record("articleExists", key, 0, false, exists);
+        return exists;
+    }
+
+    bool createArticle(const EString& partNumber, const EString& variant,
+                       const EPropertyList& properties) override
+    {
+        PartsState& s = state();
+        const ArticleKey key(partNumber, variant);
+        std::uint32_t id = findArticleId(key);
+        DMPropertyUserBase article(s.db, id);
+        if (id == 0) {
+            const DbObjectId created = Q7Store::instance().createObject(s.db, kArticleClass);
+            if (created.isNull()) {
+                record("createArticle", key, 0, false, false);
+                return false;
+            }
+            article = DMPropertyUserBase(created, 0);
+            article.setFieldText("partNumber", partNumber);
+            article.setFieldText("variant", variant);
+            article.setField("templates", nlohmann::json::array());
+            s.index[key] = created.getObjectId();
+            s.created.insert(key);
+        } else {
+            for (const auto& entry : article.getProperties())
+                article.removeProperty(entry.first);
+            s.changed.insert(key);
+        }
+        writeProperties(article, properties);
+        record("createArticle", key, 0, false, true);
+        return true;
+    }
+
+    bool updateArticle(const EString& partNumber, const EString& variant, const EPropertyList& properties,
+                       int number) override
+    {
+        PartsState& s = state();
+        const ArticleKey key(partNumber, variant);
+        const std::uint32_t id = findArticleId(key);
+        if (id != 0) {
+            DMPropertyUserBase article(s.db, id);
+            writeProperties(article, properties);
+            s.changed.insert(key);
+        }
+        record("updateArticle", key, number, false, id != 0);
+        return id != 0;
+    }
+
+    bool addTemplate(const EString& partNumber, const EString& variant, const DMFctDefTag& tag,
+                     const EPropertyList& templateProperties, bool firstTemplate) override
+    {
+        PartsState& s = state();
+        const ArticleKey key(partNumber, variant);
+        const std::uint32_t id = findArticleId(key);
+        if (id != 0) {
+            DMHandleBase article(s.db, id);
+            nlohmann::json list = firstTemplate ? nlohmann::json::array() : article.getField("templates");
+            if (!list.is_array())
+                list = nlohmann::json::array();
+            list.push_back(
+                {{"tag", tag.getAsString().toUtf8()}, {"properties", templateProperties.toJson()}});
+            article.setField("templates", std::move(list));
+            ++s.templatesAdded;
+            if (!s.created.count(key))
+                s.changed.insert(key);
+        }
+        record("addTemplate", key, 0, firstTemplate, id != 0);
+        return id != 0;
+    }
+};
+
+DbDatabaseId PartsDatabase::current()
+{
+    return ensureDatabase();
+}
+
+bool PartsDatabase::load(const std::string& path, std::string* error)
+{
+    Q7Store& store = Q7Store::instance();
+    DbDatabaseId loaded = DB_ID_NONE;
+    std::error_code exists;
+    if (std::filesystem::exists(path, exists)) {
+        loaded = Q7DatabaseFile::read(path, error);
+        if (loaded == DB_ID_NONE)
+            return false;
+        if (store.database(loaded)->kind != "parts") {
+            store.removeDatabase(loaded);
+            if (error)
+                *error = "The file " + path + " holds no parts database";
+            return false;
+        }
+    } else {
+        loaded = store.createDatabase("parts", L"Parts", EString());
+    }
+    PartsState& s = state();
+    if (s.db != loaded && isPartsDatabase(s.db))
+        store.removeDatabase(s.db);
+    s.db = loaded;
+    forgetIndex(s);
+    return true;
+}
+
+bool PartsDatabase::save(const std::string& path, std::string* error)
+{
+    const DbDatabaseId db = ensureDatabase();
+    const std::filesystem::path file(path);
+    std::error_code made;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), made);
+    // The file names neither the folder it is written to nor the number the database has in
+    // this run (which depends on what else the run opened), so the same articles give the same
+    // bytes whatever run wrote them.
+    nlohmann::json doc = Q7DatabaseFile::toJson(db);
+    doc["database"]["id"] = 0;
+    doc["database"]["file"] = file.filename().string();
+    return Q7DatabaseFile::writeThroughTemporary(
+        path,
+        [&doc](std::ostream& out) {
+            out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        },
+        error);
+}
+
+void PartsDatabase::reset()
+{
+    PartsState& s = state();
+    if (isPartsDatabase(s.db))
+        Q7Store::instance().removeDatabase(s.db);
+    s.db = DB_ID_NONE;
+    forgetIndex(s);
+}
+
+std::vector<PartsArticle> PartsDatabase::articles()
+{
+    const DbDatabaseId db = ensureDatabase();
+    std::vector<PartsArticle> out;
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        const DMPropertyUserBase h(db, id);
+        if (h.getClassName() == kArticleClass)
+            out.push_back(articleOf(h));
+    }
+    std::sort(out.begin(), out.end(), [](const PartsArticle& a, const PartsArticle& b) {
+        return a.partNumber != b.partNumber ? a.partNumber < b.partNumber : a.variant < b.variant;
+    });
+    return out;
+}
+
+bool PartsDatabase::findArticle(const EString& partNumber, const EString& variant, PartsArticle& out)
+{
+    const std::uint32_t id = findArticleId(ArticleKey(partNumber, variant));
+    if (id == 0)
+        return false;
+    out = articleOf(DMPropertyUserBase(state().db, id));
+    return true;
+}
+
+PartsCounts PartsDatabase::counts()
+{
+    const PartsState& s = state();
+    PartsCounts c;
+    c.created = static_cast<int>(s.created.size());
+    for (const ArticleKey& key : s.changed)
+        if (!s.created.count(key))
+            ++c.updated;
+    for (const ArticleKey& key : s.tested)
+        if (!s.created.count(key) && !s.changed.count(key))
+            ++c.skipped;
+    c.templatesAdded = s.templatesAdded;
+    return c;
+}
+
+const std::vector<PartsCall>& PartsDatabase::calls()
+{
+    return state().calls;
+}
+
+void PartsDatabase::resetCounts()
+{
+    PartsState& s = state();
+    s.calls.clear();
+    s.tested.clear();
+    s.created.clear();
+    s.changed.clear();
+    s.templatesAdded = 0;
+}
+
+namespace {
+AfInterfaceRegistrator s_partsManagement(L"PartsManagement", 20, &AfBaseClass<PartsManagement>::createObject,
+                                         L"Q7Platform", 0L);
+}

@@ -1,0 +1,193 @@
+// The host interface "PartsManagement" and its parts database: articles keyed by part number
+// and variant, properties, ordered templates, and the file that keeps them between runs.
+
+#include "StoreTestSupport.h"
+
+#include <appshell/AfInterfaceManager.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMFctDefTag.h>
+#include <services/IPartsManagement.h>
+#include <services/PartsDatabase.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+EPropertyList props(std::initializer_list<std::pair<int, const wchar_t*>> entries) {
+    EPropertyList list;
+    for (const auto& [id, text] : entries)
+        list.setStringProperty(EPropDescr(static_cast<std::uint16_t>(id), 0), text);
+    return list;
+}
+
+class PartsManagementTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        PartsDatabase::reset();
+        PartsDatabase::resetCounts();
+        m_parts = dynamic_cast<IPartsManagement*>(
+            AfInterfaceManager::getInstance()->createInstance(L"PartsManagement"));
+        ASSERT_NE(m_parts, nullptr);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        if (m_parts)
+            m_parts->release();
+        PartsDatabase::reset();
+        fs::remove_all(m_dir);
+        StoreTest::TearDown();
+    }
+
+    static std::vector<std::wstring> templateTags(const EString& partNumber) {
+        PartsArticle a;
+        EXPECT_TRUE(PartsDatabase::findArticle(partNumber, L"1", a));
+        std::vector<std::wstring> out;
+        for (const PartsTemplate& t : a.templates)
+            out.push_back(t.tag.getAsString());
+        return out;
+    }
+
+    IPartsManagement* m_parts = nullptr;
+    fs::path m_dir = fs::path(::testing::TempDir()) / ("parts_mgmt_" + std::to_string(::getpid()));
+};
+
+} // namespace
+
+TEST_F(PartsManagementTest, ArticlesAreKeyedByPartNumberAndVariant) {
+    EXPECT_FALSE(m_parts->articleExists(L"A", L"1"));
+    EXPECT_TRUE(m_parts->createArticle(L"A", L"1", props({{22030, L"first"}})));
+    EXPECT_TRUE(m_parts->articleExists(L"A", L"1"));
+    EXPECT_FALSE(m_parts->articleExists(L"A", L"2"));
+    EXPECT_FALSE(m_parts->articleExists(L"a", L"1")) << "part numbers are compared exactly";
+    EXPECT_TRUE(m_parts->createArticle(L"A", L"2", EPropertyList()));
+
+    // An update merges; a creation of an existing article replaces its properties.
+    EXPECT_TRUE(m_parts->updateArticle(L"A", L"1", props({{22031, L"3"}}), 0));
+    PartsArticle a;
+    ASSERT_TRUE(PartsDatabase::findArticle(L"A", L"1", a));
+    EXPECT_EQ(a.properties.size(), 2u);
+    EXPECT_TRUE(m_parts->createArticle(L"A", L"1", props({{22032, L"1.5"}})));
+    ASSERT_TRUE(PartsDatabase::findArticle(L"A", L"1", a));
+    ASSERT_EQ(a.properties.size(), 1u);
+    EXPECT_EQ(a.properties.begin()->first, EPropDescr(22032, 0));
+
+    EXPECT_FALSE(m_parts->updateArticle(L"B", L"1", props({{22031, L"3"}}), 2)) << "no such article";
+    EXPECT_FALSE(m_parts->addTemplate(L"B", L"1", DMFctDefTag(1, 2, 3), EPropertyList(), true));
+    EXPECT_FALSE(m_parts->articleExists(L"B", L"1"));
+    const std::vector<PartsCall>& calls = PartsDatabase::calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[calls.size() - 3].operation, "updateArticle");
+    EXPECT_EQ(calls[calls.size() - 3].number, 2) << "the update's number is recorded";
+}
+
+TEST_F(PartsManagementTest, TheFirstTemplateReplacesAnArticlesTemplates) {
+    ASSERT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(400, 1, 1), EPropertyList(), true));
+        EXPECT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(4, 1, 4), props({{21000, L"1"}}), false));
+    }
+    EXPECT_EQ(templateTags(L"A"), (std::vector<std::wstring>{L"400.1.1", L"4.1.4"}));
+    EXPECT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(4, 1, 4), props({{21000, L"2"}}), false));
+    EXPECT_EQ(templateTags(L"A"), (std::vector<std::wstring>{L"400.1.1", L"4.1.4", L"4.1.4"}));
+    // A creation of the existing article keeps its templates.
+    EXPECT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));
+    EXPECT_EQ(templateTags(L"A").size(), 3u);
+}
+
+TEST_F(PartsManagementTest, CountsSumUpAnOperation) {
+    ASSERT_TRUE(m_parts->createArticle(L"OLD", L"1", EPropertyList()));
+    ASSERT_TRUE(m_parts->createArticle(L"KEPT", L"1", EPropertyList()));
+    PartsDatabase::resetCounts();
+    for (const wchar_t* key : {L"NEW", L"OLD", L"KEPT", L"GONE"})
+        m_parts->articleExists(key, L"1");
+    m_parts->createArticle(L"NEW", L"1", EPropertyList());
+    m_parts->addTemplate(L"NEW", L"1", DMFctDefTag(1, 1, 1), EPropertyList(), true);
+    m_parts->updateArticle(L"OLD", L"1", EPropertyList(), 0);
+    m_parts->addTemplate(L"OLD", L"1", DMFctDefTag(1, 1, 1), EPropertyList(), true);
+    const PartsCounts counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.created, 1);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.skipped, 2); // looked at and left alone: KEPT, and GONE that does not exist
+    EXPECT_EQ(counts.templatesAdded, 2);
+}
+
+TEST_F(PartsManagementTest, ARolledBackArticleIsGone) {
+    {
+        DMTransactionHelper transaction(false);
+        ASSERT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));
+        EXPECT_TRUE(m_parts->articleExists(L"A", L"1"));
+    }
+    EXPECT_FALSE(m_parts->articleExists(L"A", L"1"));
+    EXPECT_FALSE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(1, 1, 1), EPropertyList(), true));
+    EXPECT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));
+    EXPECT_EQ(PartsDatabase::articles().size(), 1u);
+}
+
+TEST_F(PartsManagementTest, TheFileKeepsTheDatabaseByteForByte) {
+    EPropertyList properties = props({{22030, L"NYM"}});
+    EMultiLangString description;
+    description.setString(0, L"Cable");
+    properties.setProperty(EPropDescr(22004, 0), EPropertyValue(description));
+    properties.setProperty(EPropDescr(22041, 0), EPropertyValue(29));
+    ASSERT_TRUE(m_parts->createArticle(L"NYM-3", L"1", properties));
+    ASSERT_TRUE(m_parts->addTemplate(L"NYM-3", L"1", DMFctDefTag(4, 1, 4),
+                                     props({{21000, L"1"}, {20027, L"3"}}), true));
+    const fs::path first = m_dir / "a" / "parts.json";
+    const fs::path second = m_dir / "b" / "parts.json";
+    std::string error;
+    ASSERT_TRUE(PartsDatabase::save(first.string(), &error)) << error; // the folder is made
+    PartsDatabase::reset();
+    ASSERT_TRUE(PartsDatabase::load(first.string(), &error)) << error;
+    EXPECT_TRUE(m_parts->articleExists(L"NYM-3", L"1"));
+    ASSERT_TRUE(PartsDatabase::save(second.string(), &error)) << error;
+    EXPECT_EQ(readFile(first), readFile(second));
+    EXPECT_EQ(readFile(first).find(m_dir.string()), std::string::npos) << "no folder in the file";
+
+    PartsArticle a;
+    ASSERT_TRUE(PartsDatabase::findArticle(L"NYM-3", L"1", a));
+    ASSERT_EQ(a.templates.size(), 1u);
+    EXPECT_EQ(a.templates[0].properties.getStringProperty(EPropDescr(20027, 0)), L"3");
+    EXPECT_EQ(a.properties[EPropDescr(22004, 0)].getPropertyType(), EPropertyValue::TypeMultiLang);
+}
+
+TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere) {
+    ASSERT_TRUE(m_parts->createArticle(L"KEEP", L"1", EPropertyList()));
+    std::string error;
+    // A file that does not exist gives an empty parts database.
+    ASSERT_TRUE(PartsDatabase::load((m_dir / "none.json").string(), &error));
+    EXPECT_TRUE(PartsDatabase::articles().empty());
+    ASSERT_TRUE(m_parts->createArticle(L"KEEP", L"1", EPropertyList()));
+
+    // Not JSON, and another kind of database: the current one stays.
+    std::ofstream(m_dir / "bad.json") << "{ not json";
+    EXPECT_FALSE(PartsDatabase::load((m_dir / "bad.json").string(), &error));
+    const DbDatabaseId project = newProject("other");
+    ASSERT_TRUE(Q7DatabaseFile::write(project, (m_dir / "project.json").string()));
+    EXPECT_FALSE(PartsDatabase::load((m_dir / "project.json").string(), &error));
+    EXPECT_NE(error.find("no parts database"), std::string::npos) << error;
+    EXPECT_TRUE(m_parts->articleExists(L"KEEP", L"1"));
+
+    // A file that cannot be written leaves the earlier one as it was.
+    const fs::path file = m_dir / "parts.json";
+    ASSERT_TRUE(PartsDatabase::save(file.string(), &error));
+    const std::string before = readFile(file);
+    ASSERT_TRUE(m_parts->createArticle(L"MORE", L"1", EPropertyList()));
+    fs::create_directories(m_dir / "parts.json.tmp"); // the temporary file cannot be made
+    EXPECT_FALSE(PartsDatabase::save(file.string(), &error));
+    EXPECT_EQ(readFile(file), before);
+}

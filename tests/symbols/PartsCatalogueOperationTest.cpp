@@ -1,0 +1,141 @@
+// The cable and plug operations of the import interface: what they answer and report when
+// something they need is missing, an empty catalogue, a host failure while articles are
+// written, and their progress.
+
+#include "PartsTestSupport.h"
+
+#include <services/HostServices.h>
+#include <taskmeter/EProgress.h>
+
+using namespace partstest;
+
+namespace {
+
+class CatalogueOperations : public PartsTest
+{
+protected:
+    bool runOperation(bool cable, const std::string& bytes)
+    {
+        return cable ? importCables(bytes) : importPlugs(bytes);
+    }
+};
+
+std::string oneCable()
+{
+    CatalogueRecord r = cableRecord("NYM", 1, "3");
+    r.byte(0);
+    return buildCatalogue({r});
+}
+
+std::string onePlug()
+{
+    return buildCatalogue({plugRecord("X1", "1", "1", {"1"})});
+}
+
+} // namespace
+
+TEST_F(CatalogueOperations, MissingPartsManagementLanguageToolOrFileAnswersFalse)
+{
+    struct Case
+    {
+        const char* what;
+        const wchar_t* unavailable; // interface switched off before the import interface is made
+        bool missingFile;
+        const char* messageStart;
+    };
+    const std::vector<Case> cases = {
+        {"no parts management", L"PartsManagement", false, "The host's parts management is not available"},
+        {"no language tool", L"V5LanguageTool", false, "The host's language tool is not available"},
+        {"no catalogue file", nullptr, true, "The file "},
+    };
+    for (bool cable : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (cable ? " (cables)" : " (plugs)"));
+            AfInterfaceManager::getInstance()->makeAllAvailable();
+            if (c.unavailable)
+                AfInterfaceManager::getInstance()->setAvailable(c.unavailable, false);
+            createImport();
+            PartsDatabase::reset();
+            ZefErrorManager::getInstance()->clear();
+            EHostLog::clear();
+            const long conversions = V5LanguageToolState::getConvertLineCount();
+            bool answer = true;
+            if (c.missingFile) {
+                zefimportplugdata plugs;
+                zefimportcabledata cables;
+                cables.catalogueFile = plugs.catalogueFile = L"/no/such/folder/CATALOG.KLB";
+                answer =
+                    cable ? m_import->importCableDefinitions(cables) : m_import->importPlugDefinitions(plugs);
+            } else {
+                answer = runOperation(cable, cable ? oneCable() : onePlug());
+            }
+            EXPECT_FALSE(answer);
+            EXPECT_EQ(m_import->getResultSeverity(), 4);
+            ASSERT_EQ(messages().size(), 1u);
+            EXPECT_EQ(messages()[0].toUtf8().rfind(c.messageStart, 0), 0u) << messages()[0].toUtf8();
+            EXPECT_EQ(V5LanguageToolState::getConvertLineCount(), conversions) << "nothing is read";
+            EXPECT_TRUE(PartsDatabase::articles().empty());
+        }
+    }
+}
+
+TEST_F(CatalogueOperations, EmptyCatalogueAnswersTrue)
+{
+    for (bool cable : {true, false}) {
+        SCOPED_TRACE(cable ? "cables" : "plugs");
+        EProgress progress;
+        const std::string empty = buildCatalogue({}, -1);
+        const bool answer =
+            cable ? importCables(empty, ZefArticleCreateAndUpdate, typeCountSection(), &progress)
+                  : importPlugs(empty, ZefArticleCreateAndUpdate, &progress);
+        EXPECT_TRUE(answer);
+        EXPECT_EQ(m_import->getResultSeverity(), 99);
+        ASSERT_EQ(progress.getParts().size(), 2u);
+        EXPECT_EQ(progress.getParts()[1].neededSteps, 0);
+        EXPECT_EQ(progress.getDepth(), 0) << "every part is ended";
+    }
+}
+
+TEST_F(CatalogueOperations, ProgressPartsNameTheCatalogue)
+{
+    EProgress progress;
+    CatalogueRecord a = cableRecord("A", 1, "2,3");
+    a.byte(0);
+    ASSERT_TRUE(importCables(buildCatalogue({a}), ZefArticleCreateAndUpdate, typeCountSection(), &progress));
+    const std::string fileName = EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8();
+    ASSERT_EQ(progress.getParts().size(), 2u);
+    EXPECT_EQ(progress.getParts()[0].title.toUtf8(), "Reading " + fileName);
+    EXPECT_EQ(progress.getParts()[1].title.toUtf8(), "Importing " + fileName);
+    EXPECT_EQ(progress.getParts()[1].neededSteps, 2) << "one step per definition";
+    EXPECT_EQ(progress.getParts()[1].steps, 2);
+    EXPECT_EQ(progress.getDepth(), 0);
+}
+
+TEST_F(CatalogueOperations, HostFailureWhileWritingEndsTheImport)
+{
+    CatalogueRecord first = cableRecord("FIRST", 1, "2");
+    first.byte(0);
+    CatalogueRecord second = cableRecord("SECOND", 1, "2");
+    second.byte(0);
+    // The second article cannot be made: the host throws.
+    Q7Faults::arm("create:PartsArticle", Q7FaultAction::Throw, 1);
+    EProgress progress;
+    EXPECT_FALSE(importCables(buildCatalogue({first, second}), ZefArticleCreateAndUpdate, typeCountSection(),
+                              &progress));
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
+    EXPECT_EQ(partNumbers(), (std::vector<std::wstring>{L"FIRST-2"})) << "what was written before stays";
+    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Shown).size(), 1u) << "the host's exception is shown";
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back().toUtf8(),
+              "The import of " + EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8() +
+                  " failed.");
+    EXPECT_EQ(progress.getDepth(), 0);
+
+    // A failure after the article was made takes back that definition's article: its
+    // transaction is not committed.
+    PartsDatabase::reset();
+    Q7Faults::reset();
+    Q7Faults::arm("property:22030", Q7FaultAction::Throw, 1); // the type of the second article
+    EXPECT_FALSE(importCables(buildCatalogue({first, second})));
+    EXPECT_EQ(partNumbers(), (std::vector<std::wstring>{L"FIRST-2"}));
+}

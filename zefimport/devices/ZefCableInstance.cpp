@@ -1,0 +1,411 @@
+// Cables and connection definition lines: their records and their import. How their texts are
+// laid out is in ZefCableInstanceTexts.cpp.
+
+#include "devices/ZefCableInstance.h"
+
+#include "devices/ZefCableNameParser.h"
+#include "devices/ZefConnDefLineData.h"
+#include "document/ZefBaseDocument.h"
+#include "document/ZefColourTable.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefTrace.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPage.h"
+#include "project/ZefProject.h"
+#include "symbols/ZefCableDefinition.h"
+
+#include <drawmodel/DmgLineHandle.h>
+#include <drawmodel/DmgTextInfo.h>
+#include <projmodel/PageHandle.h>
+#include <tagsyntax/EsFormatBase.h>
+
+namespace {
+
+constexpr long s_lLast = 2147483647L;
+// Layers of the definition line and of the texts of record 103 (lines) and 109 (cables).
+constexpr short s_sLineLayer = 304;
+constexpr short s_sLineTextLayer = 405;
+constexpr short s_sCableTextLayer = 400;
+
+void appendComment(EString& format) {
+    if (!format.isEmpty())
+        EsFormatElementComment(L"VEMORA 5").write(format);
+}
+
+} // namespace
+
+ZefCableInstance::ZefCableInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {
+    m_lineAttributes.setLayer(s_sLineLayer);
+}
+
+bool ZefCableInstance::addEntry(ZefEntry& entry) {
+    if (ZefSymbolInstance::addEntry(entry))
+        return true;
+    const EString& text = entry.getField(0);
+    switch (entry.getRecordNumber()) {
+    case 95: {
+        // Bit 0 and bit 1 of the first character (the value of a digit 0 to 3).
+        const unsigned uCode = text.isEmpty() ? 0u : static_cast<unsigned>(text[0]);
+        if ((uCode & 1u) != 0)
+            m_bKeep1 = false;
+        if ((uCode & 2u) != 0)
+            m_bKeep2 = false;
+        return true;
+    }
+    case 103:
+    case 109:
+        // One field: the visible tag (after a record of its group); twelve: the line and the
+        // layout of the texts; other counts carry nothing.
+        if (entry.getFieldCount() == 1) {
+            m_designation.setVisibleBmk(text);
+        } else if (entry.getFieldCount() == 12) {
+            m_lineAttributes.readLineRecord(entry, m_iLineEndX, m_iLineEndY);
+            m_iTextX = entry.getFieldInt(6);
+            m_iTextY = entry.getFieldInt(7);
+            m_textAttributes.setTextSize(static_cast<signed char>(entry.getFieldInt(9)));
+            m_textAttributes.setAngle(entry.getFieldInt(10));
+            m_textAttributes.setJustification(entry.getFieldInt(11));
+            m_textAttributes.setLayer(entry.getRecordNumber() == 103 ? s_sLineTextLayer : s_sCableTextLayer);
+        }
+        return true;
+    case 103001:
+    case 109001:
+        m_sCrossSection = text;
+        return true;
+    case 103002:
+    case 109002:
+        m_sSecondValue = text;
+        m_sSecondValue.replaceSubstr(L",", L".");
+        return true;
+    case 103003:
+        convV5LanguageToQ7Language(text, m_colour);
+        return true;
+    case 103004:
+        m_sConnectionText = text;
+        return true;
+    case 103007:
+    case 109007:
+        convV5LanguageToQ7Language(text, m_description);
+        return true;
+    case 107002:
+        m_s107002 = text;
+        return true;
+    case 109003:
+        // The cable text in one language is its first language with a text; an earlier
+        // record's choice stays.
+        convV5LanguageToQ7Language(text, m_cableText);
+        if (m_sCableText.isEmpty() && m_cableText.containsData())
+            m_sCableText = m_cableText.getFirstString();
+        return true;
+    case 109005:
+        m_sCableType = text;
+        return true;
+    case 109006:
+        m_sWireCount = text;
+        return true;
+    case 109021:
+        m_i109021 = entry.getFieldInt(0);
+        return true;
+    case 109022:
+        m_i109022 = entry.getFieldInt(0);
+        return true;
+    case 109023:
+        m_i109023 = entry.getFieldInt(0);
+        return true;
+    case 109024:
+        m_b109024 = entry.getFieldInt(0) != 0;
+        return true;
+    case 109026:
+        m_s109026 = text;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZefCableInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    lookUpColour(hDocument);
+    if (getSchaltzeichenNummer() == -93)
+        importCable(hDocument, ulDatabaseId);
+    else
+        importConnDefLine(hDocument, ulDatabaseId);
+    return true;
+}
+
+void ZefCableInstance::lookUpColour(const DmgDocumentHandle& hDocument) {
+    m_sColourText.clear();
+    if (!m_colour.containsData())
+        return;
+    if (m_colour.getNumberOfLanguages() < 2) {
+        m_sColourText = m_colour.getFirstString();
+        return;
+    }
+    const unsigned long ulDatabaseId = hDocument.getDatabaseId();
+    m_sColourText = ZefColourTable::textInProjectLanguage(m_colour, ulDatabaseId, L"ZefCableInstance", 843);
+    if (!ZefColourTable::nameListedColour(ulDatabaseId, m_sColourText, m_colour))
+        m_bColourUnlisted = true;
+}
+
+// --- connection definition lines ---
+
+void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    ZefConnDefLineData line;
+    if (getSchaltzeichenNummer() == -82) {
+        line.m_b82 = true;
+        line.m_bConnectionTextPresent = !m_sConnectionText.isEmpty();
+    }
+
+    // The text a line without a point on it shows.
+    EString plain = m_sConnectionText + m_sCrossSection + m_sSecondValue;
+    if (!m_bColourUnlisted)
+        plain += m_sColourText;
+    line.m_displayText.setString(ISO639Code::None, plain);
+    if (m_bColourUnlisted)
+        appendMultiLangString(line.m_displayText, m_colour);
+    appendMultiLangString(line.m_displayText, m_description);
+    appendMultiLangString(line.m_displayText, getGravierText());
+
+    // Where the line runs; a line of no length is not drawn.
+    EPoint start;
+    EPoint end;
+    if (m_pDocument) {
+        m_pDocument->computeSzPos(*this, start);
+        m_pDocument->computeRelativePoint(m_iLineEndX, m_iLineEndY, end);
+        m_pDocument->computeRelativePoint(m_iTextX, m_iTextY, line.m_textPosition);
+    }
+    end += start;
+    line.m_start = start;
+    line.m_end = end;
+    if (m_iLineEndX != 0 || m_iLineEndY != 0) {
+        DmgLineHandle hLine = DmgLine::create(ulDatabaseId, false, s_lLast);
+        hLine.setStartPoint(start);
+        hLine.setEndPoint(end);
+        m_lineAttributes.applyTo(hLine);
+        DmgDocumentHandle hTarget = hDocument;
+        hTarget.addMember(hLine, false, true);
+    }
+    line.m_textAttributes = m_textAttributes;
+
+    analyseConnDefPropertiesToDisplay(line.m_bBlock);
+    if (line.m_bBlock) {
+        EString format;
+        EMultiLangString engraving = getGravierText();
+        addPropertyToBlockProperty(EPropDescr(31011, 0), m_sConnectionText, format);
+        addPropertyToBlockProperty(EPropDescr(31002, 0), m_sWireCount, m_sCrossSection, format);
+        addPropertyToBlockProperty(EPropDescr(31003, 0), m_sSecondValue, format);
+        if (m_bColourUnlisted)
+            addPropertyToBlockProperty(EPropDescr(20901, 1), m_colour, format);
+        else
+            addPropertyToBlockProperty(EPropDescr(31004, 0), m_sColourText, format);
+        addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
+        addPropertyToBlockProperty(EPropDescr(20025, 0), engraving, format);
+        setGravierText(engraving);
+        appendComment(format);
+        line.m_sBlockFormat = format;
+    }
+
+    long lUnit = 0;
+    getCrossSectionValueAndUnit(line.m_sCrossSectionValue, lUnit, m_sCrossSection);
+    line.m_iCrossSectionUnit = static_cast<int>(lUnit);
+    line.m_sConnectionText = m_sConnectionText;
+    line.m_sSecondValue = m_sSecondValue;
+    line.m_description = m_description;
+    line.m_sColourText = m_sColourText;
+    line.m_colour = m_colour;
+    line.m_bColourUnlisted = m_bColourUnlisted;
+    line.m_record14Text = getGravierText();
+    line.m_articles = getArtikelList();
+    if (m_pDocument)
+        m_pDocument->addConnDefLineData(line);
+}
+
+// --- cables ---
+
+void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    DMFunctionHandle hCableFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hCableFunction.isValid(), L"ZefCableInstance");
+    m_hFunction = hCableFunction;
+    createPlacement(hDocument, hCableFunction, 0);
+
+    // The embedded line spans the logical area from the position to the line's end.
+    EPoint lineEnd;
+    if (m_pDocument)
+        m_pDocument->computeRelativePoint(m_iLineEndX, m_iLineEndY, lineEnd);
+    hCableFunction.setLogicalArea(EPoint(0.0, 0.0), lineEnd);
+    DmgLineHandle hLine = hCableFunction.getEmbeddedLine();
+    m_lineAttributes.applyTo(hLine);
+
+    bool bAsBlock = false;
+    bool bWireCountOwnLine = false;
+    analyseCablePropertiesToDisplay(bAsBlock, bWireCountOwnLine);
+    if (bAsBlock) {
+        EString format;
+        addPropertyToBlockProperty(EPropDescr(20010, 0), m_designation.getVisibleBmkByReference(), format);
+        addPropertyToBlockProperty(EPropDescr(20040, 0), m_sCableType, format);
+        addPropertyToBlockProperty(EPropDescr(20041, 0), m_sSecondValue, format);
+        if (bWireCountOwnLine) {
+            addPropertyToBlockProperty(EPropDescr(20042, 0), m_sWireCount, format);
+            addPropertyToBlockProperty(EPropDescr(20070, 0), m_sCrossSection, format);
+        } else {
+            addPropertyToBlockProperty(EPropDescr(20071, 0), m_sWireCount, m_sCrossSection, format);
+        }
+        addPropertyToBlockProperty(EPropDescr(20044, 0), m_sCableText, format);
+        addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
+        if (!format.isEmpty()) {
+            appendComment(format);
+            hCableFunction.setProperty(EPropDescr(20202, 1), format);
+        }
+    }
+
+    const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(getSchaltzeichenNummer());
+    if (pTag && pTag->isValidTag())
+        hCableFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
+
+    // The cable's name; with the cable naming of the project the visible tag may be the full one.
+    if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
+        m_designation.setRealBmk(m_designation.getVisibleBmk());
+    if (ZefDeviceDesignation::useCableVisualDevTagAsFullDevTag())
+        m_designation.setRealBmk(m_designation.getVisibleBmk());
+    EPropertyList fullName;
+    EPropertyList visibleName;
+    EString rest;
+    s_cableNameParser.parseDeviceTag(m_designation, fullName, visibleName, rest);
+    if (s_cableNameParser.isSpecialCableModeActive())
+        hCableFunction.setProperty(EPropDescr(20069, 0), true);
+    setLogicalName(hCableFunction, fullName, visibleName, rest);
+
+    writeCableProperties(hCableFunction);
+    if (PageHandle hPage = handle_cast<PageHandle>(hDocument); hPage.isValid() && hPage.getPageType() == 4)
+        storePageCableData();
+    ZefProject* pProject = getZefProject();
+    if (pProject && m_b109024)
+        pProject->addCableFunction(hCableFunction);
+
+    createCableTexts(hCableFunction, bAsBlock, visibleName.empty());
+    hCableFunction.setUseLocalPropertyInstances(true);
+    importArticles(hCableFunction);
+    takeCatalogueData(hCableFunction);
+    if (m_pDocument)
+        m_pDocument->addCableDefinitionLineOrShielding(hCableFunction);
+    mergeIntoMainCable(hCableFunction);
+}
+
+void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const {
+    hFunction.setProperty(EPropDescr(20040, 0), m_sCableType);
+    hFunction.setProperty(EPropDescr(20041, 0), m_sSecondValue);
+    hFunction.setProperty(EPropDescr(20066, 0), m_b109024);
+    hFunction.setProperty(EPropDescr(20042, 0), m_sWireCount);
+    EString value;
+    long lUnit = 0;
+    getCrossSectionValueAndUnit(value, lUnit, m_sCrossSection);
+    if (!value.isEmpty()) {
+        hFunction.setProperty(EPropDescr(20043, 0), value);
+        hFunction.setProperty(EPropDescr(20068, 0), static_cast<int>(lUnit));
+    }
+    hFunction.setProperty(EPropDescr(20044, 0), m_sCableText);
+    hFunction.setProperty(EPropDescr(20045, 0), m_description);
+    hFunction.setProperty(EPropDescr(20092, 0), m_s109026);
+    hFunction.setProperty(EPropDescr(20083, 0), m_s107002);
+    hFunction.setProperty(EPropDescr(20064, 0), m_i109023 == 1);
+    hFunction.setProperty(EPropDescr(20021, 0), true);
+    hFunction.setProperty(EPropDescr(20085, 0), !m_bKeep1);
+    hFunction.setProperty(EPropDescr(20086, 0), !m_bKeep2);
+    ZefProject* pProject = getZefProject();
+    if (pProject && !m_s109026.isEmpty()) {
+        pProject->setCableFunctionName(hFunction, m_s109026);
+        hFunction.setProperty(EPropDescr(20061, 0), true);
+    }
+}
+
+void ZefCableInstance::storePageCableData() const {
+    ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument);
+    if (!pPage)
+        return;
+    ZefPageCableData data;
+    data.m_sCableType = m_sCableType;
+    data.m_sWireCount = m_sWireCount;
+    data.m_sCableText = m_sCableText;
+    long lUnit = 0;
+    getCrossSectionValueAndUnit(data.m_sCrossSectionValue, lUnit, m_sCrossSection);
+    data.m_iCrossSectionUnit = static_cast<int>(lUnit);
+    data.m_sSecondValue = m_sSecondValue;
+    pPage->setPageCableData(data);
+}
+
+void ZefCableInstance::createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible) {
+    EPoint location;
+    if (m_pDocument)
+        m_pDocument->computeRelativePoint(m_iTextX, m_iTextY, location);
+    if (bAsBlock) {
+        DMContextPropertyInstanceHandle hBlock = DMContextPropertyInstance::createEmbedded(hFunction);
+        hBlock.setContextType(15);
+        hBlock.setPropDescr(EPropDescr(20201, 1));
+        m_textAttributes.applyTo(hBlock, 1.0, false);
+        hBlock.setLocation(location);
+        return;
+    }
+    // The chain is justified in the row of 10 to 12.
+    ZefTextAttributes attributes = m_textAttributes;
+    const int j = attributes.getJustification();
+    if (j >= 0 && j <= 2)
+        attributes.setJustification(j + 10);
+    DmgTextInfo info;
+    attributes.applyToTextInfo(info, 1.0, false);
+    createCablePropertyInstances(hFunction, location, info, 8, bTagInvisible);
+}
+
+void ZefCableInstance::takeCatalogueData(DMFunctionHandle& hFunction) {
+    ZefProject* pProject = getZefProject();
+    if (m_sCableType.isEmpty() || !pProject)
+        return;
+    bool bNotExact = false;
+    const ZefCableDefinition* pDefinition = pProject->findCableDefinition(m_sCableType, m_sWireCount, bNotExact);
+    if (!pDefinition)
+        return;
+    //PARTS pDefinition->addTemplatesToFunction(hFunction);
+    const ZefCableDefinition::CABLEKIND eKind = pDefinition->getCableKind();
+    const bool bInner = pDefinition->hasInnerShielding();
+    if (bNotExact) {
+        if (eKind == ZefCableDefinition::NAMED && !bInner)
+            pProject->addInexactCableFunction(hFunction);
+    } else if ((eKind == ZefCableDefinition::COLOURED && bInner) || (eKind == ZefCableDefinition::NAMED && !bInner)) {
+        const bool bLeadingBlank = !m_sWireCount.isEmpty() && m_sWireCount[0] == L' ';
+        hFunction.setProperty(EPropDescr(20042, 0), pDefinition->getShieldCorrectedWireCountAsString(bLeadingBlank, false));
+    }
+    pProject->storeFunctionArticle(hFunction);
+}
+
+void ZefCableInstance::mergeIntoMainCable(DMFunctionHandle& hFunction) {
+    ZefProject* pProject = getZefProject();
+    if (!pProject)
+        return;
+    DMFunctionHandle hMain = pProject->getFunctionByIdentName(hFunction);
+    if (!hMain.isValid())
+        return;
+    // The first cable of a name is the main function; this one fills only what it lacks. The
+    // unit goes with the cross-section value it belongs to and with nothing else.
+    hFunction.setMainFunction(false);
+    for (std::uint16_t id : {20040, 20042, 20043, 20041, 20044}) {
+        const EPropDescr descr(id, 0);
+        const EString own = hFunction.getPropertyText(descr);
+        if (!hMain.getPropertyText(descr).isEmpty() || own.isEmpty())
+            continue;
+        hMain.setProperty(descr, own);
+        int iUnit = 0;
+        if (id == 20043 && hFunction.getProperty(EPropDescr(20068, 0), iUnit))
+            hMain.setProperty(EPropDescr(20068, 0), iUnit);
+    }
+    EMultiLangString mainDescription;
+    EMultiLangString ownDescription;
+    hMain.getProperty(EPropDescr(20045, 0), mainDescription);
+    hFunction.getProperty(EPropDescr(20045, 0), ownDescription);
+    if (!mainDescription.containsData() && ownDescription.containsData())
+        hMain.setProperty(EPropDescr(20045, 0), ownDescription);
+    bool bMain109024 = false;
+    bool bOwn109024 = false;
+    hMain.getProperty(EPropDescr(20066, 0), bMain109024);
+    hFunction.getProperty(EPropDescr(20066, 0), bOwn109024);
+    if (!bMain109024 && bOwn109024)
+        hMain.setProperty(EPropDescr(20066, 0), true);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "devices/ZefSymbolInstance.h"
+#include "document/ZefGraphicalAttributes.h"
+#include "document/ZefTextAttributes.h"
+
+#include <corekit/EMultiLangString.h>
+
+class DmgTextInfo;
+class EPropDescr;
+
+// A cable drawn on a page (old symbol number -93) and a connection definition line (-81, -82
+// for a shielding line). A cable becomes a host function with an embedded line, cable
+// properties, its texts (one block text that keeps the old layout of blanks and line breaks,
+// or a chain of seven property texts), articles and, when the project's cable catalogue knows
+// its type, the templates of its wires; cables of one name are merged into the first. A
+// connection definition line becomes a record that the document hands to the connection
+// definition points on it when it is finished; the line itself is drawn as a plain line.
+class ZefCableInstance : public ZefSymbolInstance {
+public:
+    explicit ZefCableInstance(ZefBaseDocument* pDocument);
+    ZefCableInstance(const ZefCableInstance& other) = default;
+    ZefCableInstance& operator=(const ZefCableInstance& other) = default;
+    ~ZefCableInstance() override = default;
+    static ZefCableInstance* createObject(ZefBaseDocument* pDocument) { return new ZefCableInstance(pDocument); }
+
+    EString getClassName() const override { return L"ZefCableInstance"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    // Splits a cross-section text into its value and unit number: the first unit text found
+    // (in the order of the unit table) gives the unit, and the value is the text before it
+    // ("1,5 mm²" gives "1,5 " and 1). A unit that leads the text ("AWG 14") is followed by its
+    // value, which is then the text after it without its leading blanks ("14", 3). Without a
+    // unit the value is the whole text and the unit 0; an empty text gives "" and 0.
+    static void getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text);
+
+    // Block format texts: one property element with the whitespace of the leading text before
+    // it and that of the trailing text after it; nothing when both texts are empty.
+    static void addPropertyToBlockProperty(const EPropDescr& descr, EString& leading, EString& trailing,
+                                           EString& format);
+    static void addPropertyToBlockProperty(const EPropDescr& descr, EString& value, EString& format);
+    // The multi-language form: the leading whitespace goes before the element only when every
+    // language begins with the same run.
+    static void addPropertyToBlockProperty(const EPropDescr& descr, EMultiLangString& value, EString& format);
+    // Turns the run of line feeds and blanks at the start (start 0) or at the end (start = the
+    // length) of the text into separator elements, taking it out of the text.
+    static void moveWhitespacesToBlockProperty(EString& text, unsigned start, EString& format);
+    // Moves the leading line feeds and blanks of a text to the end of the text before it.
+    static void moveLeadingWhitespacesToPreviousProperty(EString& text, EString& previous);
+    static void moveLeadingWhitespacesToPreviousProperty(EMultiLangString& text, EString& previous);
+    static void moveLeadingWhitespacesToPreviousProperty(EMultiLangString& text, EMultiLangString& previous);
+    // Appends b to a, language by language.
+    static void appendMultiLangString(EMultiLangString& a, const EMultiLangString& b);
+
+    // Whether the texts of a cable are laid out as one block, and whether its wire count
+    // stands on a line of its own; moves whitespace between the texts on the way.
+    void analyseCablePropertiesToDisplay(bool& bAsBlock, bool& bWireCountOwnLine);
+    // The same for a connection definition line.
+    void analyseConnDefPropertiesToDisplay(bool& bAsBlock);
+    // The chain of seven property texts of a cable; always true.
+    bool createCablePropertyInstances(SymbolReferenceHandle hReference, const EPoint& location,
+                                      const DmgTextInfo& textInfo, int iDockingStyle, bool bTagInvisible);
+
+protected:
+    // Imports the line or the cable; always true.
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    // The colour in the project's language and whether the project's colour table lists it.
+    void lookUpColour(const DmgDocumentHandle& hDocument);
+    void importConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    void importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // Step by step parts of the cable import.
+    void writeCableProperties(DMFunctionHandle& hFunction) const;
+    void storePageCableData() const;
+    void createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible);
+    void takeCatalogueData(DMFunctionHandle& hFunction);
+    void mergeIntoMainCable(DMFunctionHandle& hFunction);
+
+    // The definition line, relative to the component's position (old units).
+    int m_iLineEndX = 0;
+    int m_iLineEndY = 0;
+    ZefGraphicalAttributes m_lineAttributes;
+    // The texts' position relative to the component's position (old units).
+    int m_iTextX = 0;
+    int m_iTextY = 0;
+    ZefTextAttributes m_textAttributes;
+    EString m_sCrossSection;
+    EString m_sSecondValue;
+    EMultiLangString m_description{1};
+    EString m_sColourText;
+    EMultiLangString m_colour{1};
+    bool m_bColourUnlisted = false;
+    EString m_sConnectionText;
+    EMultiLangString m_cableText{1};
+    EString m_sCableText;
+    EString m_sCableType;
+    EString m_sWireCount;
+    int m_i109021 = 0;
+    int m_i109022 = 0;
+    int m_i109023 = 0;
+    bool m_b109024 = false;
+    bool m_bKeep1 = true;
+    bool m_bKeep2 = true;
+    EString m_s109026;
+    EString m_s107002;
+};

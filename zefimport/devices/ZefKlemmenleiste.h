@@ -1,0 +1,25 @@
+#pragma once
+
+#include "devices/ZefDefinitionText.h"
+#include "devices/ZefTerminalStripData.h"
+
+// The definition text of a terminal strip (old symbol number -91) with the strip's data.
+class ZefKlemmenleiste : public ZefDefinitionText {
+public:
+    explicit ZefKlemmenleiste(ZefBaseDocument* pDocument) : ZefDefinitionText(pDocument) {}
+    ZefKlemmenleiste(const ZefKlemmenleiste& other) = default;
+    ZefKlemmenleiste& operator=(const ZefKlemmenleiste& other) = default;
+    ~ZefKlemmenleiste() override = default;
+    static ZefKlemmenleiste* createObject(ZefBaseDocument* pDocument) { return new ZefKlemmenleiste(pDocument); }
+
+    EString getClassName() const override { return L"ZefKlemmenleiste"; }
+    // The definition text's records, then the strip data's; false for any other.
+    bool addEntry(ZefEntry& entry) override;
+
+protected:
+    // False when the host made no function.
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    ZefTerminalStripData m_stripData;
+};

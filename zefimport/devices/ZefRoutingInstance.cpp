@@ -1,0 +1,57 @@
+#include "devices/ZefRoutingInstance.h"
+
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefRoutingSymbolTable.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefTrace.h"
+
+namespace {
+
+constexpr long s_lLast = 2147483647L;
+
+bool isOfKind(int iNumber, ZefRoutingKind eKind) {
+    const ZefRoutingRangeRow* pRow = zefRoutingRangeOf(iNumber);
+    return pRow && pRow->kind == eKind;
+}
+
+} // namespace
+
+bool ZefRoutingInstance::addEntry(ZefEntry& entry) {
+    if (ZefSymbolInstance::addEntry(entry))
+        return true;
+    if (entry.getRecordNumber() != 263)
+        return false;
+    m_iWiringMark = entry.getFieldInt(0);
+    return true;
+}
+
+bool ZefRoutingInstance::isWinkel(int iNumber) { return isOfKind(iNumber, ZefRoutingKind::Angle); }
+
+bool ZefRoutingInstance::isAbzweigung(int iNumber) { return isOfKind(iNumber, ZefRoutingKind::Branch); }
+
+bool ZefRoutingInstance::isLeitungskreuz(int iNumber) { return isOfKind(iNumber, ZefRoutingKind::Crossing); }
+
+bool ZefRoutingInstance::isRoutingInstance(int iNumber) { return zefRoutingRangeOf(iNumber) != nullptr; }
+
+bool ZefRoutingInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    // Inside a fluid box a branch or a crossing is a fluid symbol of the box's craft.
+    const EPoint position = calcPosition(0);
+    ZefFluidBoxManager* pFluidBoxes = ZefFluidBoxManager::getInstance();
+    if (pFluidBoxes->isMember(position) && (isAbzweigung() || isLeitungskreuz())) {
+        const ZefRoutingRangeRow* pRow = zefRoutingRangeOf(getSchaltzeichenNummer());
+        if (pRow && pRow->iFluidNumber != 0)
+            setSchaltzeichenNummer(pRow->iFluidNumber);
+        setBauteilTyp(zefComponentTypeOfCraft(pFluidBoxes->getCraftType(position)));
+        ZefSymbolInstance::importComponent(hDocument, hDocument.getDatabaseId());
+        if (m_hFunction.isValid())
+            m_hFunction.setMainFunction(false);
+        return true;
+    }
+
+    SymbolReferenceHandle hInstance = DMSymbolReference::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hInstance.isValid(), L"ZefRoutingInstance");
+    hInstance.setSymbolWiringType(isPunktverdrahtung() ? 2 : 3);
+    createPlacement(hDocument, hInstance, 0);
+    setCDPsForACLAttributes(hInstance, true);
+    return true;
+}

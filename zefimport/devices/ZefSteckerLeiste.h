@@ -1,0 +1,26 @@
+#pragma once
+
+#include "devices/ZefDefinitionText.h"
+#include "devices/ZefPlugData.h"
+
+// The definition text of a plug (old symbol number -92) with the plug's data.
+class ZefSteckerLeiste : public ZefDefinitionText {
+public:
+    explicit ZefSteckerLeiste(ZefBaseDocument* pDocument) : ZefDefinitionText(pDocument) {}
+    ZefSteckerLeiste(const ZefSteckerLeiste& other) = default;
+    ZefSteckerLeiste& operator=(const ZefSteckerLeiste& other) = default;
+    ~ZefSteckerLeiste() override = default;
+    static ZefSteckerLeiste* createObject(ZefBaseDocument* pDocument) { return new ZefSteckerLeiste(pDocument); }
+
+    EString getClassName() const override { return L"ZefSteckerLeiste"; }
+    // The definition text's records, then the plug data's; a record neither takes is dropped
+    // (the answer is always true).
+    bool addEntry(ZefEntry& entry) override;
+
+protected:
+    // False when the host made no function.
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    ZefPlugData m_plugData;
+};

@@ -1,0 +1,38 @@
+#include "devices/ZefStripData.h"
+
+#include "frame/ZefEntry.h"
+
+#include <projmodel/FunctionBaseHandle.h>
+
+bool ZefStripData::addEntry(ZefEntry& entry) {
+    const ZefStripRecordRow* pRow = zefStripRecordOf(entry.getRecordNumber(), m_kind);
+    if (!pRow)
+        return false;
+    const EString& field = entry.getField(0);
+    switch (pRow->role) {
+    case ZefStripRecordRole::Flags:
+        // Bits 0 to 3 of the low byte of the first character clear flags 1 to 4.
+        if (!field.isEmpty()) {
+            const unsigned uBits = static_cast<unsigned>(field[0]) & 0xFFu;
+            for (int i = 0; i < 4; ++i)
+                if ((uBits >> i) & 1u)
+                    m_abFlags[i] = false;
+        }
+        return true;
+    case ZefStripRecordRole::Text:
+        m_sText = field;
+        return true;
+    default:
+        takeField(pRow->role, field);
+        return true;
+    }
+}
+
+void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction) const {
+    if (!getFlag(2))
+        hFunction.setProperty(EPropDescr(20851, 0), true);
+    if (!getFlag(3))
+        hFunction.setProperty(EPropDescr(20853, 0), true);
+    if (!m_sText.isEmpty())
+        hFunction.setProperty(EPropDescr(20806, 0), m_sText);
+}

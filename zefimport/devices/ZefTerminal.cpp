@@ -1,0 +1,266 @@
+#include "devices/ZefTerminal.h"
+
+#include "devices/ZefPlugDefinitionBoxManager.h"
+#include "devices/ZefTerminalConnectionTextTable.h"
+#include "devices/ZefTerminalNameParser.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPage.h"
+
+#include <attrlib/EPropertyDef.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/SymbolHandle.h>
+
+#include <iterator>
+#include <list>
+
+namespace {
+
+constexpr long s_lLast = 2147483647L;
+const EPropDescr s_noDescr;
+
+// The terminal function definitions that a terminal in a plug-definition box hands to the box.
+bool isBoxTerminalTag(const DMFctDefTag& tag) {
+    return tag.getCategory() == 101 && tag.getGroup() == 2 && tag.getID() >= 1 && tag.getID() <= 9;
+}
+
+void writeMappedText(DMFunctionHandle& hFunction, int iOldProperty, const EPropertyValue& value) {
+    EPropertyDef def;
+    EPropDescr descr;
+    if (ZefLanguageMap::getZefPropertyDef(17, iOldProperty, def, descr))
+        hFunction.setProperty(descr, value);
+}
+
+} // namespace
+
+ZefTerminal::ZefTerminal(ZefBaseDocument* pDocument)
+    : ZefSymbolInstance(pDocument), m_connectionInfo(L"ITrmnConnectionInfo", L"ZefTerminal", 27) {}
+
+bool ZefTerminal::addEntry(ZefEntry& entry) {
+    const int iRecord = entry.getRecordNumber();
+    if (iRecord != 90 && ZefSymbolInstance::addEntry(entry))
+        return true;
+    // The flags of record 95 belong to the strip and to the plug the terminal may make.
+    if (m_stripData.addEntry(entry)) {
+        if (iRecord == 95)
+            m_plugData.addEntry(entry);
+        return true;
+    }
+    if (m_plugData.addEntry(entry))
+        return true;
+    switch (iRecord) {
+    case 90:
+        m_s90 = entry.getField(0);
+        return true;
+    case 100: {
+        int v = 0;
+        entry.getField(0).get(v);
+        m_iBit0 = v & 1;
+        m_iBit1 = (v >> 1) & 1;
+        if (((v >> 2) & 7) <= 4)
+            m_iTerminalType = (v >> 2) & 7;
+        m_iBit5 = (v >> 5) & 1;
+        m_iPositionMarks = (v >> 6) & 3;
+        m_iConnectionBits = entry.getFieldInt(1);
+        m_iConnectionLetters = entry.getFieldInt(2);
+        return true;
+    }
+    case 232:
+        m_i232 = entry.getFieldInt(0);
+        return true;
+    case 233:
+        m_b233 = true;
+        return true;
+    case 251:
+        m_ownTextPosition.addEntry(entry);
+        return true;
+    case 360017:
+        m_iStripOrPlug = entry.getFieldInt(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZefTerminal::isOnTerminalDiagramPage() const {
+    const ZefPage* pPage = dynamic_cast<const ZefPage*>(m_pDocument);
+    return pPage && pPage->isV5PageType20();
+}
+
+DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabaseId) {
+    if (m_iStripOrPlug != 1 && m_iStripOrPlug != 2)
+        return DMFunctionHandle();
+    DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
+    const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(m_iStripOrPlug == 1 ? -91 : -92);
+    if (pTag && pTag->isValidTag())
+        hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
+    if (m_iStripOrPlug == 1) {
+        m_stripData.storeImportedData(hFunction);
+        if (getFunktionsText().containsData())
+            hFunction.setProperty(EPropDescr(20011, 0), getFunktionsText());
+    } else {
+        m_plugData.storeImportedData(hFunction, getZefProject());
+    }
+    return hFunction;
+}
+
+bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hFunction.isValid(), L"ZefTerminal");
+    m_hFunction = hFunction;
+    createPlacement(hDocument, hFunction, 0);
+    DMFunctionHandle hStripOrPlug = createStripOrPlugFunction(ulDatabaseId);
+
+    setFunctionDefinition(hFunction, ulDatabaseId);
+    if (isBoxTerminalTag(hFunction.getFctDefTag()) && ZefPlugDefinitionBoxManager::getInstance()->isMember(hFunction)) {
+        hFunction.setProperty(EPropDescr(20021, 0), true);
+        ZefPlugDefinitionBoxManager::getInstance()->changeBoxFctDef(hFunction);
+    }
+    if (getBauteilTyp() == 149)
+        hFunction.setManualPlacementType(-3);
+
+    setDeviceTag(hFunction, hStripOrPlug);
+    writeTerminalProperties(hFunction);
+    writeConnectionTexts(hFunction);
+    adjustConnectionPoints(hFunction);
+    importArticles(hStripOrPlug.isValid() ? hStripOrPlug : hFunction);
+    movePropertyTexts(hFunction);
+    setCDPsForACLAttributes(hFunction, false);
+    return true;
+}
+
+void ZefTerminal::setFunctionDefinition(DMFunctionHandle& hFunction, unsigned long ulDatabaseId) {
+    DMFctDefTag tag;
+    // On a terminal diagram page the placed symbol's own function definition comes first.
+    if (isOnTerminalDiagramPage()) {
+        const SymbolHandle hSymbol = hFunction.getSymbolData().getSymbol(DMProject::getProject(ulDatabaseId));
+        if (hSymbol.isValid() && hSymbol.getFctDefTag().isValidTag())
+            tag = hSymbol.getFctDefTag();
+    }
+    if (!tag.isValidTag() &&
+        !ZefSymbolInstance::getFctDefTag(ulDatabaseId, getBauteilTyp(), hFunction.getSymbolData(), tag) &&
+        (getBauteilTyp() == 148 || getBauteilTyp() == 149)) {
+        const SymbolHandle hSymbol = hFunction.getSymbol();
+        if (hSymbol.isValid() && hSymbol.getFctDefTag().isValidTag())
+            tag = hSymbol.getFctDefTag();
+    }
+    if (tag.isValidTag())
+        hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag, true);
+}
+
+void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug) {
+    EPropertyList fullName;
+    EPropertyList visibleName;
+    EString rest;
+    bool bOnlyTerminal = false;
+    if (isOnTerminalDiagramPage()) {
+        s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest);
+    } else {
+        if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
+            m_designation.setRealBmk(m_designation.getVisibleBmk());
+        EString firstTerminal;
+        EString secondTerminal;
+        s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal, bOnlyTerminal,
+                                            visibleName, rest);
+        if (!secondTerminal.isEmpty())
+            hFunction.setProperty(EPropDescr(20030, 0), secondTerminal);
+        if (m_iBit1 == 1)
+            hFunction.setProperty(EPropDescr(20810, 0), true);
+        else if (!firstTerminal.isEmpty())
+            hFunction.setProperty(EPropDescr(20809, 0), firstTerminal);
+    }
+    setLogicalName(hFunction, fullName, visibleName, rest);
+    if (bOnlyTerminal)
+        hFunction.setProperty(EPropDescr(20051, 0), true);
+    if (hStripOrPlug.isValid())
+        setLogicalName(hStripOrPlug, fullName, visibleName, rest);
+}
+
+void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction) {
+    if (getFunktionsText().containsData())
+        writeMappedText(hFunction, 13, EPropertyValue(getFunktionsText()));
+    if (!m_s90.isEmpty())
+        writeMappedText(hFunction, 90, EPropertyValue(m_s90));
+    if (m_iBit5 == 1) {
+        int iParameter1215 = 0;
+        ZefSettings::s_ZefProjectParam.getValue(1215, iParameter1215);
+        if (iParameter1215 != 2)
+            hFunction.setProperty(EPropDescr(20035, 0), 1);
+    }
+    if (m_i232 > 0)
+        hFunction.setProperty(EPropDescr(20034, 0), m_i232);
+    // Terminal types 0 to 3; type 4 (the default) writes nothing.
+    static const int s_aTypeValues[] = {4, 1, 2, 3};
+    if (m_iTerminalType >= 0 && m_iTerminalType <= 3)
+        hFunction.setProperty(EPropDescr(20808, 0), s_aTypeValues[m_iTerminalType]);
+    if (m_iBit0 == 1)
+        hFunction.setProperty(EPropDescr(20811, 0), true);
+}
+
+void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction) const {
+    const bool bDiagram = isOnTerminalDiagramPage();
+    for (std::size_t k = 0; k < g_zefTerminalConnectionTextTableSize; ++k) {
+        const ZefTerminalConnectionTextRow& row = g_zefTerminalConnectionTextTable[k];
+        const int a = (m_iConnectionLetters >> (2 * k)) & 3;
+        bool bFirst = a == 0 || a == 2;
+        bool bSecond = ((m_iConnectionBits >> k) & 1) != 0;
+        wchar_t cLetter = static_cast<wchar_t>(L'A' + a);
+        if (bDiagram) {
+            bFirst = row.bFixedFirstFlag;
+            bSecond = false;
+            cLetter = row.cFixedLetter;
+        }
+        const EString text = EString::formatted(L"%s|%s|%s", bFirst ? L"1" : L"0", bSecond ? L"1" : L"0",
+                                                EString(cLetter));
+        hFunction.setProperty(EPropDescr(row.propertyId, row.index), text);
+    }
+}
+
+void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction) {
+    DMLogicalDefinition definition;
+    hFunction.getLogicalDefinition(definition);
+    if (definition.getConnPointsCount() != 2) {
+        EAssertAndTrace trace;
+        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", __LINE__);
+        return;
+    }
+    DMLogicalDefinition changed = definition;
+    std::list<ITrmnConnectionInfo::Entry> entries;
+    for (int i = 0; i < 2; ++i) {
+        if (m_connectionInfo.isNull())
+            continue;
+        m_connectionInfo->getConnectionInfo(hFunction, i, entries);
+        if (static_cast<int>(entries.size()) <= i)
+            continue;
+        const ITrmnConnectionInfo::Entry& entry = *std::next(entries.begin(), i);
+        DMConnectionPoint point = changed.getConnPoint(i);
+        point.setTerminalTarget(entry.terminalTarget);
+        point.setCableConnectionPoint(entry.cableConnectionPoint);
+        changed.setConnPoint(i, point);
+    }
+    if (changed != definition)
+        hFunction.setLogicalDefinition(changed);
+}
+
+void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction) {
+    // A marked position turns and justifies its text unless the record said how.
+    ZefPropInstPosition basePosition = getDeviceTagPropertyInst();
+    for (ZefPropInstPosition* pPosition : {&basePosition, &m_ownTextPosition}) {
+        const int iMark = pPosition == &basePosition ? 1 : 2;
+        if ((m_iPositionMarks & iMark) == 0)
+            continue;
+        if (!pPosition->isAngleFound())
+            pPosition->setAngle(1);
+        if (!pPosition->isJustificationFound())
+            pPosition->setJustification(1);
+    }
+    setDeviceTagPropertyInst(basePosition);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(20030, 0), s_noDescr, basePosition, false,
+                                    eRotatedTagRule);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(20010, 0), s_noDescr, m_ownTextPosition, false,
+                                    eRotatedTagRule);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "devices/ZefPlugData.h"
+#include "devices/ZefPropInstPosition.h"
+#include "devices/ZefSymbolInstance.h"
+#include "devices/ZefTerminalStripData.h"
+#include "frame/AfInterfaceSmartPtr.h"
+
+#include <services/ITrmnConnectionInfo.h>
+
+// A terminal or pin: a placed old symbol whose component type lies in 100 to 149. It becomes
+// a host function with its device tag and terminal name, terminal properties, four connection
+// texts and adjusted connection points. A terminal may carry the data of its own terminal
+// strip or plug (records 107001/107002, 108000/108002); record 360017 then makes it create
+// that strip or plug function too, which gets the same names and the articles.
+class ZefTerminal : public ZefSymbolInstance {
+public:
+    explicit ZefTerminal(ZefBaseDocument* pDocument);
+    ZefTerminal(const ZefTerminal&) = delete;
+    ZefTerminal& operator=(const ZefTerminal&) = delete;
+    ~ZefTerminal() override = default;
+    static ZefTerminal* createObject(ZefBaseDocument* pDocument) { return new ZefTerminal(pDocument); }
+
+    EString getClassName() const override { return L"ZefTerminal"; }
+    bool addEntry(ZefEntry& entry) override;
+
+    // The terminal's own strip (record 360017 = 1) or plug (2) function; an empty handle for
+    // any other value.
+    DMFunctionHandle createStripOrPlugFunction(unsigned long ulDatabaseId);
+    // Which connection points are the terminal's target and which carry a cable, as the host
+    // knows them; only a terminal with two connection points is changed.
+    void adjustConnectionPoints(DMFunctionHandle& hFunction);
+
+protected:
+    // Always true.
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    bool isOnTerminalDiagramPage() const;
+    void setFunctionDefinition(DMFunctionHandle& hFunction, unsigned long ulDatabaseId);
+    void setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug);
+    void writeTerminalProperties(DMFunctionHandle& hFunction);
+    void writeConnectionTexts(DMFunctionHandle& hFunction) const;
+    void movePropertyTexts(DMFunctionHandle& hFunction);
+
+    EString m_s90;
+    int m_i232 = 0;
+    int m_iBit0 = 0;
+    int m_iBit1 = 0;
+    int m_iTerminalType = 4;
+    int m_iBit5 = 0;
+    int m_iConnectionBits = 0;
+    int m_iConnectionLetters = 0;
+    ZefPropInstPosition m_ownTextPosition;
+    int m_iStripOrPlug = 0;
+    ZefTerminalStripData m_stripData;
+    ZefPlugData m_plugData;
+    bool m_b233 = false;
+    AfInterfaceSmartPtr<ITrmnConnectionInfo> m_connectionInfo;
+    int m_iPositionMarks = 0;
+};

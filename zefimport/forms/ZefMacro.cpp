@@ -1,0 +1,337 @@
+#include "forms/ZefMacro.h"
+
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefPlugDefinitionBoxManager.h"
+#include "document/ZefBaseComponent.h"
+#include "forms/ZefMacroPlaceholderManager.h"
+#include "forms/ZefMacroTypeTable.h"
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefTrace.h"
+#include "project/ZefPageDesignation.h"
+#include "project/ZefPageNameParser.h"
+#include "symbols/ZefGroupSymbolData.h"
+
+#include <attrlib/EPropertyDef.h>
+#include <corekit/EBaseException.h>
+#include <corekit/ERectangle.h>
+#include <drawmodel/DmgGroupHandle.h>
+#include <drawmodel/DmgInstanceQuery.h>
+#include <formsvc/EsPlcService.h>
+#include <msgchoice/EHandleMsg.h>
+#include <objhandles/DMCloneContext.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMMacroBox.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <services/IEsWindowMacroService.h>
+#include <sheetview/XGedPageProxy.h>
+#include <svccore/EsFunctionPlacementTools.h>
+
+#include <limits>
+#include <new>
+
+namespace {
+const wchar_t* const kSource = L"ZefMacro";
+
+// Whether a macro type is of a kind (graphical macro types are of none).
+bool hasKind(int macroType, bool ZefMacroTypeRow::*kind)
+{
+    const ZefMacroTypeRow* row = zefFindMacroType(macroType);
+    return row && row->*kind;
+}
+} // namespace
+
+ZefMacro::ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, const EString& oldFileExtension,
+                   const EString& macroDirectory, unsigned long databaseId, long macroNumber, int variant,
+                   bool storeAsWindowMacro, bool fluid)
+    : m_targetMacroFile(targetMacroFile), m_sOldFileExtension(oldFileExtension), m_sMacroDirectory(macroDirectory),
+      m_eMacroType(macroType), m_ulDatabaseId(databaseId), m_lMacroNumber(macroNumber), m_iVariant(variant),
+      m_bStoreAsWindowMacro(storeAsWindowMacro), m_bFluid(fluid)
+{
+}
+
+ZefMacro::ZefMacro(const ZefMacro& other) = default;
+ZefMacro& ZefMacro::operator=(const ZefMacro& other) = default;
+ZefMacro::~ZefMacro() = default;
+
+ZefMacro* ZefMacro::createObject(const EFileName& targetMacroFile, ZefMacroType macroType,
+                                 const EString& oldFileExtension, const EString& macroDirectory,
+                                 unsigned long databaseId, long macroNumber, int variant, bool storeAsWindowMacro,
+                                 bool fluid)
+{
+    ZefMacro* macro = new (std::nothrow) ZefMacro(targetMacroFile, macroType, oldFileExtension, macroDirectory,
+                                                  databaseId, macroNumber, variant, storeAsWindowMacro, fluid);
+    if (!macro)
+        return nullptr;
+    ZefFluidBoxManager::getInstance()->clearEntries();
+    ZefPlugDefinitionBoxManager::getInstance()->clearEntries();
+    // No macro takes over the variables of the page or macro before it.
+    ZefMacroPlaceholderManager::getInstance()->clear();
+    return macro;
+}
+
+bool ZefMacro::addEntry(ZefEntry&) { return true; }
+
+bool ZefMacro::isLogicalMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::logical); }
+bool ZefMacro::isPageMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::pageMacro); }
+bool ZefMacro::isCompoundMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::compound); }
+bool ZefMacro::isGroupSymbolMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::groupSymbol); }
+
+double ZefMacro::getRasterSizeIn_mm() const
+{
+    if (isLogicalMacro())
+        return m_bFluid ? 2.0 : 4.0;
+    return 1.0;
+}
+
+bool ZefMacro::getZefPropertyDef(int oldPropertyNumber, EPropertyDef& def, EPropDescr& descr) const
+{
+    EPropDescr mapped;
+    if (!ZefLanguageMap::getMappedPropertyId(oldPropertyNumber, mapped))
+        return false;
+    const EPropertyDef found(mapped.getId());
+    if (found.getPropType() == 0)
+        return false;
+    def = found;
+    descr = mapped;
+    return true;
+}
+
+DmgDocumentHandle ZefMacro::getDmgDocumentHandle() const { return handle_cast<DmgDocumentHandle>(m_hPage); }
+
+void ZefMacro::computeSzPos(const ZefBaseComponent& component, EPoint& result) const
+{
+    if (!isLogicalMacro())
+        computeFgrafSzPos(component, result);
+    else
+        computeRasteredSzPos(component, getRasterSizeIn_mm(), result);
+}
+
+void ZefMacro::addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage)
+{
+    m_graphicalBoxes.push_back(ZefGraphicalBoxEntry{hReference, hPage});
+}
+
+// ---------------------------------------------------------------- import
+
+bool ZefMacro::import(const ZefMacroHeadData& head)
+{
+    m_head = head;
+    if (isImported())
+        return true;
+    try {
+        createPage();
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        EHandleMsg::displayException(e, EString(), EString(), EString());
+        return false;
+    }
+    markAsImported();
+    return true;
+}
+
+void ZefMacro::createPage()
+{
+    DMTransactionHelper transaction(false);
+    // The page of a macro starts without placeholder variables and reads the variable sign.
+    ZefMacroPlaceholderManager::getInstance()->reset();
+
+    EString name;
+    if (m_iVariant >= 0 && m_iVariant <= 3) {
+        name.format(L"%d.%c", static_cast<int>(m_lMacroNumber), static_cast<wchar_t>(L'A' + m_iVariant));
+    } else {
+        m_iVariant = 0;
+        name.format(L"%d", static_cast<int>(m_lMacroNumber));
+    }
+    ZefPageDesignation designation;
+    designation.setPageName(name);
+    EPropertyList pageName;
+    s_pageNameParser.parse(designation, pageName);
+
+    m_hPage = DMPage::create(m_ulDatabaseId, false, 2147483647);
+    m_hPage.setName(pageName);
+
+    double raster = 1.0;
+    if (isLogicalMacro()) {
+        m_cPageType = m_bFluid ? 34 : 1;
+        raster = m_bFluid ? 2.0 : 4.0;
+    } else {
+        m_cPageType = 7;
+        m_dScaleFactor = static_cast<double>(m_head.m_iScale);
+    }
+    m_hPage.setPageType(m_cPageType);
+    m_hPage.setProperty(EPropDescr(11051, 0), raster);
+    if (m_head.m_iScale != 0)
+        m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor);
+    EPropertyDef def;
+    EPropDescr descr;
+    if (m_head.m_description.containsData() && getZefPropertyDef(903, def, descr))
+        m_hPage.setProperty(descr, m_head.m_description);
+    transaction.commit();
+}
+
+// ---------------------------------------------------------------- finish
+
+void ZefMacro::extendByInstances(const std::vector<DmgInstanceHandle>& instances, EPoint& upperLeft,
+                                 EPoint& lowerRight) const
+{
+    for (const DmgInstanceHandle& instance : instances)
+        if (instance.isValid())
+            extendByInstance(instance, upperLeft, lowerRight);
+}
+
+EPoint ZefMacro::computeInsertionPoint(const ERectangle& rectangle) const
+{
+    // A macro of group symbols is inserted at the grip point of its first group.
+    if (const ZefGroupSymbolData* group = getFirstGroupSymbolData())
+        return group->getGripPoint();
+    if (m_head.m_iBoxX != 0 || m_head.m_iBoxY != 0) {
+        EPoint point;
+        computeFgrafSzPos(EPoint(m_head.m_iBoxX, m_head.m_iBoxY), point);
+        return point;
+    }
+    return rectangle.getLowerLeft();
+}
+
+EString ZefMacro::macroFileText(const EFileName& target, const EString& macroDirectory)
+{
+    // One trailing separator of the configured directory is not part of its name.
+    EString directoryText = macroDirectory;
+    if (!directoryText.isEmpty() && (directoryText.endsWith(L"\\") || directoryText.endsWith(L"/")))
+        directoryText.erase(directoryText.size() - 1);
+    const EString directory = target.getDir();
+    EString text = target.getFileName(false);
+    // Without a macro directory the macro has no place below it: its name stands alone.
+    if (!directoryText.isEmpty() && target.getFullName().containsNoCase(directoryText) &&
+        directory.getLength() > directoryText.getLength() + 1)
+        text = directory.right(directory.getLength() - directoryText.getLength() - 1) + L"\\" + text;
+    text += target.getExtension(true);
+    text.makeUpper();
+    return text;
+}
+
+bool ZefMacro::finish()
+{
+    const bool result = ZefBaseDocument::finish();
+    // Without its page a macro has nothing to become a macro of.
+    if (!isImported())
+        return false;
+    DMTransactionHelper transaction(false);
+    const EString boxName = EString::formatted(L"VEMORA5.%d", m_head.m_iMacroBoxNumber);
+    const EString databaseName = EsDatabaseInterface::getFullDatabaseName(static_cast<DbDatabaseId>(m_ulDatabaseId));
+    DMMacroBox box(DMMacroBox::create(m_ulDatabaseId, false, 2147483647));
+    m_hMacroBox = box;
+    if (!box.isValid()) {
+        zefAssertTrace(L"hMacroBox.isValid()", kSource, 218);
+        transaction.commit();
+        return false;
+    }
+    m_sMacroDirectory.makeUpper();
+
+    DmgInstanceQuery query(m_hPage.getDatabaseId());
+    std::vector<DmgInstanceHandle> instances = query.getInstances(m_hPage);
+
+    EPoint upperLeft;
+    EPoint lowerRight;
+    computeFgrafSzPos(EPoint(m_head.m_iBoxX, m_head.m_iBoxY), upperLeft);
+    computeFgrafSzPos(EPoint(m_head.m_iBoxX + m_head.m_iBoxWidth, m_head.m_iBoxY + m_head.m_iBoxHeight), lowerRight);
+
+    if (isCompoundMacro() && m_head.m_iBoxX == 0 && m_head.m_iBoxY == 0 && m_head.m_iBoxWidth == 0 &&
+        m_head.m_iBoxHeight == 0 && !instances.empty()) {
+        DmgGroupHandle group = handle_cast<DmgGroupHandle>(instances.front());
+        if (group.isValid()) {
+            const EPoint offset(getPageXSize() * 0.5, getPageYSize() * -0.5);
+            group.move(offset);
+            upperLeft += offset;
+            lowerRight += offset;
+        }
+    }
+
+    if (isGroupSymbolMacro() && m_hPage.isValid()) {
+        const double farthest = std::numeric_limits<double>::max();
+        upperLeft = EPoint(farthest, -farthest);
+        lowerRight = EPoint(-farthest, farthest);
+        DmgGroupHandle group = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647);
+        if (group.isValid()) {
+            instances = query.getGroupInstances(m_hPage);
+            m_hPage.addMember(group, false, true);
+            for (const DmgInstanceHandle& instance : instances)
+                group.addMember(instance, true, true);
+            group.addMember(box, true, true);
+            box.setReferencesActive(true);
+            box.addReference(group);
+        }
+    } else {
+        box.setReferencesActive(true);
+        box.setReferences(instances);
+    }
+    extendByInstances(instances, upperLeft, lowerRight);
+
+    ERectangle rectangle;
+    rectangle.span(upperLeft, lowerRight);
+    box.set(rectangle.getLowerLeft(), rectangle.getUpperRight());
+
+    box.setVariantId(m_iVariant);
+    box.setProperty(EPropDescr(23001, 0), macroFileText(m_targetMacroFile, m_sMacroDirectory));
+    box.setProperty(EPropDescr(23002, 0), boxName);
+    box.setProperty(EPropDescr(23004, 0), m_head.m_description);
+    box.setProperty(EPropDescr(23003, 0), m_head.m_fileName.getFullName());
+    box.setProperty(EPropDescr(23005, 0), databaseName);
+    box.setInsertionPointActive(true);
+    box.setInsertionPoint(computeInsertionPoint(rectangle));
+
+    if (!isGroupSymbolMacro() && m_hPage.isValid())
+        m_hPage.addMember(box, false, true);
+    ZefProjectMessageManager::getInstance()->checkMacroBox(box);
+    if (m_hPage.isValid())
+        EsFunctionPlacementTools(m_hPage).evaluateAndSetAllNames();
+    EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsOnPage(m_hPage);
+    explodeGraphicalBoxes();
+    transaction.commit();
+
+    if (m_bStoreAsWindowMacro)
+        handToWindowMacroService();
+    return result;
+}
+
+void ZefMacro::handToWindowMacroService()
+{
+    AfInterfaceHolder<IEsWindowMacroService> service(L"IEsWindowMacroService", kSource, 430);
+    if (IEsWindowMacroService* pService = service.get()) {
+        const bool scaled = m_dScaleFactor != 0.0;
+        pService->storeWindowMacro(m_hMacroBox, EFileName(m_sMacroDirectory), scaled, scaled);
+    }
+}
+
+void ZefMacro::explodeGraphicalBoxes()
+{
+    if (m_graphicalBoxes.empty())
+        return;
+    AfInterfaceSmartPtr<XGedPageProxy> proxy(L"GedPageProxy", kSource, 570);
+    // Without the editor's page proxy the boxes stay as they are: nothing of them is lost.
+    if (proxy.isValid()) {
+        for (ZefGraphicalBoxEntry& entry : m_graphicalBoxes) {
+            proxy->setOnlyPage(entry.m_hPage);
+            XGedDrawingContext* context = proxy->getDrawingContext();
+            DMCloneContext clone(entry.m_hReference.getDatabaseId(), false, false);
+            clone.switchBitOn(16);
+            std::vector<DmgInstanceHandle> parts;
+            entry.m_hReference.dissolve(context, parts, clone, nullptr, true);
+            // A box whose symbol gave no graphics keeps its place rather than vanish.
+            if (parts.empty())
+                continue;
+            DmgGroupHandle group = entry.m_hReference.getGroup();
+            if (group.isValid() && group != entry.m_hPage) {
+                for (const DmgInstanceHandle& part : parts)
+                    group.addMember(part, true, true);
+                group.remove(entry.m_hReference);
+            } else {
+                for (const DmgInstanceHandle& part : parts)
+                    entry.m_hPage.addMember(part, false, true);
+            }
+            entry.m_hReference.destroy();
+        }
+    }
+    m_graphicalBoxes.clear();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// ZefMacroHeadData: the head of an old macro: number of its macro box, box rectangle, time,
+// description, file name, page format and scale, as the head records of the macro file give
+// them. Every value keeps its default until a record sets it; a record without a field (or
+// with one that is no number, for numbers) leaves its value as it was.
+
+#include "forms/ZefMacroHeadRecordTable.h"
+
+#include <corekit/EMultiLangString.h>
+#include <corekit/ETime.h>
+#include <sysio/EFileName.h>
+
+class BaseParser;
+class ZefEntry;
+
+class ZefMacroHeadData
+{
+public:
+    ZefMacroHeadData() = default;
+    ZefMacroHeadData(const ZefMacroHeadData&) = default;
+    ZefMacroHeadData& operator=(const ZefMacroHeadData&) = default;
+
+    // Sets the value of a head field from the record's first field; old language texts go
+    // through the reader's language conversion.
+    void takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser);
+
+    wchar_t m_cFormat = L'0';        // 923
+    int m_iScale = 0;                // 912
+    int m_iValue909 = 3;             // 909
+    int m_iMacroBoxNumber = 0;       // 600, 901, 700
+    ETime m_time;                    // 601, 702
+    int m_iBoxX = 0;                 // 602
+    int m_iBoxY = 0;                 // 603
+    int m_iBoxWidth = 0;             // 604
+    int m_iBoxHeight = 0;            // 605
+    int m_iValue606 = 0;             // 606
+    EFileName m_fileName;            // 607, 707
+    EMultiLangString m_description;  // 608, 708
+};

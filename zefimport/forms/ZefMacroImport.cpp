@@ -1,0 +1,160 @@
+#include "forms/ZefMacroImport.h"
+
+#include "document/ZefBaseComponent.h"
+#include "document/ZefBitmap.h"
+#include "forms/ZefMacro.h"
+#include "forms/ZefMacroHeadRecordTable.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefTrace.h"
+#include "symbols/V5Symbol.h"
+
+namespace {
+const wchar_t* const kSource = L"ZefMacroImport";
+} // namespace
+
+ZefMacroImport::ZefMacroImport(const zefimportmacrodata& request)
+    : BaseParser(request.macroFile), m_targetMacroFile(request.targetFile), m_eMacroType(request.macroType),
+      m_ulDatabaseId(request.databaseId), m_lMacroNumber(request.macroValue), m_bStoreAsWindowMacro(request.macroOption),
+      m_sOldFileExtension(EFileName(request.displayName).getExtension(false)),
+      m_sMacroDirectory(request.macroName.getFullName())
+{
+    setProgress(request.progress);
+}
+
+ZefMacroImport::~ZefMacroImport() = default;
+
+bool ZefMacroImport::analyse(ZefEntry& entry)
+{
+    switch (entry.getRecordNumber()) {
+    case 850:
+        // A macro with one fluid-power symbol anywhere is a fluid macro.
+        if (entry.getFieldCount() > 4 && V5Symbol::isFluidSymbol(entry.getFieldInt(3)))
+            m_bFluid = true;
+        break;
+    case 940:
+        if (!entry.getField(0).isEmpty())
+            setFieldSeparator(entry.getField(0).charAt(0));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ZefMacroImport::process(ZefEntry& entry)
+{
+    const int record = entry.getRecordNumber();
+    if (const ZefMacroHeadRecordRow* row = zefFindMacroHeadRecord(record)) {
+        switch (row->start) {
+        case ZefMacroStart::WithoutVariant:
+            // The open macro ends before the new one's head values are taken.
+            if (m_macroManager.getCurrentMacro()) {
+                zefAssertTrace(L"0", kSource, 160);
+                endMacro();
+            }
+            m_head.takeRecord(row->field, entry, *this);
+            return startMacro(entry, -1, 160);
+        case ZefMacroStart::VariantFromField: {
+            int variant = 0;
+            entry.getField(0).get(variant);
+            if (m_macroManager.getCurrentMacro()) {
+                zefAssertTrace(L"0", kSource, 257);
+                endMacro();
+            }
+            return startMacro(entry, variant, 257);
+        }
+        case ZefMacroStart::None:
+            m_head.takeRecord(row->field, entry, *this);
+            return true;
+        }
+    }
+    switch (record) {
+    case 202:
+        ZefBitmap::copyReferencedFile(entry.getField(4), getFileName().getDir(), m_ulDatabaseId, true);
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    case 751: {
+        const bool ended = endMacro();
+        m_pCurrentReceiver = nullptr;
+        // The next macro of the file starts from a fresh head.
+        m_head = ZefMacroHeadData();
+        return ended;
+    }
+    case 850:
+        return newComponent(entry);
+    default:
+        if (m_pCurrentReceiver)
+            m_pCurrentReceiver->addEntry(entry);
+        return true;
+    }
+}
+
+bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
+{
+    ZefMacro* macro =
+        m_macroManager.createZefMacro(m_targetMacroFile, m_eMacroType, m_sOldFileExtension, m_sMacroDirectory,
+                                      m_ulDatabaseId, m_lMacroNumber, variant, m_bStoreAsWindowMacro, m_bFluid);
+    if (!macro) {
+        zefAssertTrace(L"m_pZefMacro", kSource, assertLine);
+        return false;
+    }
+    ++m_iStartedMacros;
+    m_pCurrentReceiver = &m_macroManager;
+    m_macroManager.addEntry(entry);
+    return true;
+}
+
+bool ZefMacroImport::newComponent(ZefEntry& entry)
+{
+    ZefMacro* macro = m_macroManager.getCurrentMacro();
+    if (!macro) {
+        // A component needs the page of a macro; before the first macro starts and after one
+        // ends there is none. It is skipped with its records (and reported once per file).
+        m_compManager.clearUp();
+        m_pCurrentReceiver = nullptr;
+        if (!m_bOutsideReported) {
+            entry.outputMessage(EString::loadResString(1071, L"ZefImport"));
+            m_bOutsideReported = true;
+        }
+        return true;
+    }
+    const bool ok = m_macroManager.importMacro(m_head) && m_compManager.import(macro, m_ulDatabaseId) &&
+                    m_compManager.createZefComp(macro, entry) != nullptr;
+    m_pCurrentReceiver = &m_compManager;
+    m_compManager.addEntry(entry);
+    return ok;
+}
+
+bool ZefMacroImport::endMacro()
+{
+    ZefMacro* macro = m_macroManager.getCurrentMacro();
+    if (!macro)
+        return true;
+    const EString name = EString::formatted(L"%s (%d)", getBareFileName(), static_cast<int>(m_lMacroNumber));
+    const bool imported = m_macroManager.importMacro(m_head);
+    const bool componentsImported = m_compManager.import(macro, m_ulDatabaseId);
+    const bool finished = m_macroManager.finishMacro();
+    if (!imported || !componentsImported)
+        ZefErrorManager::getInstance()->outputMessage(1072, ZefErrorManager::SeverityError, name);
+    else if (!finished)
+        ZefErrorManager::getInstance()->outputMessage(1073, ZefErrorManager::SeverityError, name);
+    else
+        ++m_iFinishedMacros;
+    return imported && componentsImported && finished;
+}
+
+bool ZefMacroImport::readFile()
+{
+    bool result = processFile(100);
+    if (result) {
+        result = endMacro();
+        if (m_iStartedMacros == 0) {
+            ZefErrorManager::getInstance()->outputMessage(1070, ZefErrorManager::SeverityError, getBareFileName());
+            result = false;
+        }
+    }
+    m_pCurrentReceiver = nullptr;
+    return result;
+}

@@ -1,0 +1,138 @@
+// The catalogue operations of the import interface: the cable catalogue "KABEL.KLB" and the
+// plug catalogue "STECKER.KLS" become articles of the host's parts management.
+//
+// An operation answers true when the catalogue was read and every definition written (an
+// empty catalogue too). It answers false, with an error message, when there is no parts
+// management or no language tool to read with, when the catalogue cannot be read, or when the
+// host failed while the articles were written.
+
+#include "frame/V5ExtInterface.h"
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefLanguageMap.h"
+#include "symbols/ZefCableDefinition.h"
+#include "symbols/ZefPlugDefinition.h"
+
+#include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
+#include <services/IPartsManagement.h>
+#include <sysio/EFileName.h>
+#include <taskmeter/EProgress.h>
+
+#include <functional>
+#include <list>
+
+namespace {
+
+// The frame both catalogue operations share: their progress parts, the checks before the
+// catalogue is read, the writing of every definition, and the answer. A host exception ends
+// the operation: it is shown, and the import counts as failed.
+class ZefCatalogueOperation
+{
+public:
+    ZefCatalogueOperation(const EString& catalogueFile, EProgress* progress, int shareDivisor)
+        : m_catalogueFile(catalogueFile), m_fileName(EFileName(catalogueFile).getFileName(true)),
+          m_pProgress(progress), m_dShare(100.0 / (shareDivisor > 0 ? shareDivisor : 1))
+    {
+    }
+
+    ~ZefCatalogueOperation() { endPart(); }
+
+    // setLanguage hands the request's language to the language tool; read reads the catalogue
+    // into the list with the language tool; import writes one definition.
+    template <class Definition>
+    bool run(int sourceLine, const AfInterfaceSmartPtr<IV5LanguageTool>& languageTool,
+             const std::function<void()>& setLanguage,
+             const std::function<bool(IV5LanguageTool*, std::list<Definition>&)>& read,
+             const std::function<bool(Definition&, const AfInterfaceSmartPtr<IPartsManagement>&)>& import)
+    {
+        try {
+            beginPart(506, 100);
+            ZefLanguageMap::initMapTable();
+            ZefLanguageMap::initFunctionDefMapping(L"COMMON");
+            setLanguage();
+            AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"V5ExtInterface", sourceLine);
+            if (parts.isNull())
+                return fail(1050, m_fileName);
+            if (languageTool.isNull())
+                return fail(1030, m_fileName);
+            std::list<Definition> definitions;
+            if (!read(languageTool.get(), definitions))
+                return fail(EFileName(m_catalogueFile).existFile() ? 1004 : 1002, m_catalogueFile);
+            endPart();
+            beginPart(502, static_cast<int>(definitions.size()));
+            bool result = true;
+            for (Definition& definition : definitions) {
+                if (!import(definition, parts))
+                    result = false;
+                if (m_pProgress)
+                    m_pProgress->step(1);
+            }
+            return result;
+        } catch (EBaseException& e) {
+            e.fixMessage();
+            EHandleMsg::displayException(e, EString(), EString(), EString());
+            return fail(584, m_fileName);
+        }
+    }
+
+private:
+    static bool fail(unsigned number, const EString& argument)
+    {
+        ZefErrorManager::getInstance()->outputMessage(number, ZefErrorManager::SeverityError, argument);
+        return false;
+    }
+
+    void beginPart(unsigned titleNumber, int steps)
+    {
+        if (!m_pProgress)
+            return;
+        EString title = EString::loadResString(titleNumber, L"ZefImport");
+        title.replaceSubstr(L"%1!s!", m_fileName, true, false);
+        m_pProgress->beginPart(m_dShare, title, steps);
+        m_bPartOpen = true;
+    }
+
+    void endPart()
+    {
+        if (m_pProgress && m_bPartOpen)
+            m_pProgress->endPart();
+        m_bPartOpen = false;
+    }
+
+    EString m_catalogueFile;
+    EString m_fileName;
+    EProgress* m_pProgress;
+    double m_dShare;
+    bool m_bPartOpen = false;
+};
+
+} // namespace
+
+bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
+{
+    ZefCatalogueOperation operation(request.catalogueFile, request.progress, request.shareDivisor);
+    return operation.run<ZefCableDefinition>(
+        532, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
+        [&](IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions) {
+            return ZefCableDefinition::readCableDefinitionFileDirectly(request.catalogueFile, tool,
+                                                                       definitions, L"SH");
+        },
+        [&](ZefCableDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
+            return definition.import(parts, request.importMode, request.articleNumberFormat);
+        });
+}
+
+bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
+{
+    ZefCatalogueOperation operation(request.catalogueFile, request.progress, request.shareDivisor);
+    return operation.run<ZefPlugDefinition>(
+        605, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
+        [&](IV5LanguageTool* tool, std::list<ZefPlugDefinition>& definitions) {
+            return ZefPlugDefinition::readPlugDefinitionFileDirectly(request.catalogueFile, tool,
+                                                                     definitions);
+        },
+        [&](ZefPlugDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
+            return definition.import(parts, request.importMode);
+        });
+}

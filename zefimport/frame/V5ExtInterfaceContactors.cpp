@@ -1,0 +1,69 @@
+// The contactor operation of the import interface: the definitions of an old contactor
+// definition file become articles of the host's parts management.
+//
+// It answers false, with an error message, when there is no parts management (nothing is
+// read then), when the file cannot be read, or when a definition could not be written.
+
+#include "frame/V5ExtInterface.h"
+
+#include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefLanguageMap.h"
+#include "symbols/ZefContactorDefinitionImport.h"
+
+#include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
+#include <services/IPartsManagement.h>
+#include <sysio/EFileName.h>
+#include <taskmeter/EProgress.h>
+
+namespace {
+
+void beginPart(EProgress* progress, double share, unsigned titleNumber, const EString& fileName)
+{
+    if (!progress)
+        return;
+    EString title = EString::loadResString(titleNumber, L"ZefImport");
+    title.replaceSubstr(L"%1!s!", fileName, true, false);
+    progress->beginPart(share, title, 100);
+}
+
+} // namespace
+
+bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& request)
+{
+    EProgress* progress = request.progress;
+    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
+    const EString fileName = EFileName(request.displayName).getFileName(true);
+    bool partOpen = false;
+    bool result = false;
+    try {
+        beginPart(progress, share, 506, fileName);
+        partOpen = progress != nullptr;
+        ZefLanguageMap::initMapTable();
+        ZefLanguageMap::initFunctionDefMapping(L"COMMON");
+        setRequestLanguage(request.language);
+        // Every definition goes into the parts management: without one nothing is read.
+        const AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"V5ExtInterface", 560);
+        if (parts.isNull()) {
+            ZefErrorManager::getInstance()->outputMessage(1050, ZefErrorManager::SeverityError, fileName);
+        } else {
+            ZefContactorDefinitionImport importer(request);
+            importer.analyseFile();
+            if (progress)
+                progress->endPart();
+            beginPart(progress, share, 502, fileName);
+            result = importer.readFile();
+            if (!result)
+                ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
+        }
+    } catch (EBaseException& e) {
+        e.fixMessage();
+        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
+        result = false;
+    }
+    if (progress && partOpen)
+        progress->endPart();
+    return result;
+}

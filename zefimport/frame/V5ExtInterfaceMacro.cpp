@@ -1,0 +1,51 @@
+// The macro import operation of the import interface: the macros of an old macro file become
+// macros (pages with a macro box) of a project database.
+
+#include "frame/V5ExtInterface.h"
+
+#include "forms/ZefMacroImport.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjectMessageManager.h"
+#include "symbols/ZefSymbolMappingManager.h"
+
+#include <projmodel/DMProject.h>
+#include <taskmeter/EProgress.h>
+
+#include <memory>
+
+bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
+{
+    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
+    const EString fileName = EFileName(request.displayName).getFileName(true);
+    auto progressText = [&fileName](unsigned number) {
+        EString text = EString::loadResString(number, L"ZefImport");
+        text.replaceSubstr(L"%1!s!", fileName, true, false);
+        return text;
+    };
+    EProgress* progress = request.progress;
+
+    if (progress)
+        progress->beginPart(share, progressText(506), 100);
+    ZefLanguageMap::initMapTable();
+    setRequestLanguage(request.language);
+    // The macro's symbols are those of its project, and its boxes are checked against the
+    // project's other macro boxes.
+    const ProjectHandle project = DMProject::getProject(request.databaseId);
+    ZefSymbolMappingManager::getInstance()->setProjectHandle(project);
+    ZefProjectMessageManager::getInstance()->setProjectHandle(project);
+
+    std::unique_ptr<ZefMacroImport> importer(new ZefMacroImport(request));
+    // A file that is missing or no exchange file (reported by the reader) is not read on.
+    const bool analysed = importer->analyseFile();
+    if (progress)
+        progress->endPart();
+    if (!analysed)
+        return false;
+
+    if (progress)
+        progress->beginPart(share, progressText(502), 100);
+    const bool result = importer->readFile();
+    if (progress)
+        progress->endPart();
+    return result;
+}

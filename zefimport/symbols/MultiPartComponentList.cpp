@@ -1,0 +1,400 @@
+#include "symbols/MultiPartComponentList.h"
+
+#include "devices/ZefSymbolInstance.h"
+#include "document/ZefBaseDocument.h"
+#include "frame/ZefTrace.h"
+#include "project/ZefProject.h"
+#include "symbols/ZefSymbolMappingManager.h"
+
+#include <corekit/EBaseException.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/DMSymbolQuery.h>
+#include <projmodel/SymbolVariantHandle.h>
+
+namespace {
+
+// The symbol library database of a library index of the project; DB_ID_NONE when none.
+DbDatabaseId libraryDatabase(const ZefProject* pProject, int iIndex) {
+    if (!pProject || iIndex <= 0)
+        return DB_ID_NONE;
+    return DMProject::getSymbolLibraryDatabase(pProject->getProjectHandle(), static_cast<std::uint16_t>(iIndex));
+}
+
+SymbolHandle symbolOfNumber(DbDatabaseId db, int iNumber) {
+    if (db == DB_ID_NONE)
+        return SymbolHandle();
+    DMSymbolQuery query(db, 0);
+    query.getSymbol(static_cast<std::int16_t>(iNumber));
+    return query.first();
+}
+
+// The mapping slot of a part's symbol file: files 8 to 15 are the slots of the second set.
+ZefSymbolMappingManager::SlotPair slotOf(const ZefSymbolInstance& part) {
+    const int iFile = part.getSymbolFile();
+    return iFile >= 8 ? ZefSymbolMappingManager::SlotPair(iFile - 8, 1) : ZefSymbolMappingManager::SlotPair(iFile, 0);
+}
+
+bool flagsMatchRow(const MultiPartComponentList::PartSet& parts, const MultiPartComponentList::MultiPartComponentDefinition& row,
+                   size_t n) {
+    const int aParts[] = {row.iPart1, row.iPart2, row.iPart3};
+    size_t i = 0;
+    for (auto it = parts.begin(); it != parts.end() && i < n; ++it, ++i)
+        if ((*it)->getBauteilTyp() != aParts[i])
+            return false;
+    return i == n;
+}
+
+} // namespace
+
+bool MultiPartComponentList::ltZefSymbSortByX::operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const {
+    return a->xPos() < b->xPos();
+}
+
+bool MultiPartComponentList::ltComponent::operator()(const COMPONENT* a, const COMPONENT* b) const {
+    auto iter1 = a->componentList.begin();
+    auto iter2 = b->componentList.begin();
+    if (!ZEF_ASSERT(iter1 != a->componentList.end() && iter2 != b->componentList.end(), L"MultiPartComponentList"))
+        return false;
+    const EString& tag1 = (*iter1)->getRealBmk();
+    const EString& tag2 = (*iter2)->getRealBmk();
+    if (tag1 != tag2)
+        return tag1 < tag2;
+    return (*iter1)->yPos() < (*iter2)->yPos();
+}
+
+bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, const Connection& b) const {
+    if (!bByXY)
+        return false;
+    if (a.x != b.x)
+        return a.x < b.x;
+    return a.y < b.y;
+}
+
+MultiPartComponentList::~MultiPartComponentList() { clearList(); }
+
+bool MultiPartComponentList::isFirstPartOfMultiPartComponent(int iFlag) {
+    for (const MultiPartComponentDefinition& row : m_defList)
+        if (row.iPart1 == iFlag)
+            return true;
+    return false;
+}
+
+bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts, const ZefSymbolInstance* pInstance) {
+    const size_t n = parts.size();
+    if (n == 0 || n > 2 || !pInstance)
+        return false;
+    const ZefSymbolInstance* pFirst = *parts.begin();
+    for (const MultiPartComponentDefinition& row : m_defList) {
+        if (!flagsMatchRow(parts, row, n))
+            continue;
+        const int iNext = n == 1 ? row.iPart2 : row.iPart3;
+        if (pInstance->getBauteilTyp() != iNext)
+            continue;
+        if (pInstance->xPos() - pFirst->xPos() <= 1000u)
+            return true;
+    }
+    return false;
+}
+
+bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInstance* pInstance) {
+    auto page = m_componentMap.find(pageName);
+    if (page != m_componentMap.end()) {
+        COMPONENT probe;
+        probe.componentList.insert(pInstance);
+        auto range = page->second->equal_range(&probe);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (!isNextPartOfMultiPartComponent((*it)->componentList, pInstance))
+                continue;
+            // A part with the x of a part already there is refused: the caller keeps it.
+            return (*it)->componentList.insert(pInstance).second;
+        }
+    }
+    if (!isFirstPartOfMultiPartComponent(pInstance->getBauteilTyp()))
+        return false;
+    if (page == m_componentMap.end())
+        page = m_componentMap.emplace(pageName, new ComponentSet()).first;
+    COMPONENT* pComponent = new COMPONENT();
+    pComponent->componentList.insert(pInstance);
+    page->second->insert(pComponent);
+    return true;
+}
+
+int MultiPartComponentList::getDefineNumber(const COMPONENT& component) {
+    if (component.componentList.size() < 2)
+        return -1;
+    for (int r = 0; r < kDefinitionCount; ++r) {
+        const MultiPartComponentDefinition& row = m_defList[r];
+        const int aParts[] = {row.iPart1, row.iPart2, row.iPart3};
+        int iMatched = 0;
+        for (const ZefSymbolInstance* pPart : component.componentList) {
+            if (iMatched >= 3 || pPart->getBauteilTyp() != aParts[iMatched])
+                break;
+            ++iMatched;
+        }
+        if (iMatched == 3 || (iMatched == 2 && row.iPart3 == -1))
+            return r;
+    }
+    return -1;
+}
+
+int MultiPartComponentList::getBauteilFlag(const COMPONENT& component) {
+    if (component.componentList.size() < 2)
+        return 255;
+    auto it = component.componentList.begin();
+    const int f1 = (*it)->getBauteilTyp();
+    const int f2 = (*++it)->getBauteilTyp();
+    if ((f1 == 151 || f1 == 152 || f1 == 154 || f1 == 254) && f2 == 254)
+        return f1 == 152 ? 151 : f1;
+    return f1 == 50 ? 50 : 255;
+}
+
+void MultiPartComponentList::initSymbolList(const ZefProject* pProject) {
+    if (m_bCandidatesInitialised || !pProject)
+        return;
+    DMTransactionHelper transaction(true);
+    ZefSymbolMappingManager* pMapping = ZefSymbolMappingManager::getInstance();
+    for (int iSlot = 0; iSlot < 8; ++iSlot) {
+        const int iId = pMapping->getMappedSymbolFileId(ZefSymbolMappingManager::SlotPair(iSlot, 0));
+        if (iId == -1)
+            continue;
+        const SymbolLibraryHandle symbolLibraryHandle = DMSymbolLibrary::getSymbolLibrary(libraryDatabase(pProject, iId));
+        if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList"))
+            continue;
+        initSymbolListWithOneLibrary(symbolLibraryHandle, iId);
+    }
+    transaction.commit();
+    m_bCandidatesInitialised = true;
+}
+
+void MultiPartComponentList::initSymbolListWithOneLibrary(const SymbolLibraryHandle& hLibrary, int iLibraryIndex) {
+    DMSymbolQuery query(hLibrary.getDatabaseId(), 0);
+    query.getSymbols();
+    for (const SymbolHandle& symbolHandle : query) {
+        if (!ZEF_ASSERT(symbolHandle.isValid(), L"MultiPartComponentList"))
+            continue;
+        const DMFctDefTag tag = symbolHandle.getFctDefTag();
+        for (int r = 0; r < kDefinitionCount; ++r) {
+            const MultiPartComponentDefinition& row = m_defList[r];
+            if (tag.getCategory() != row.iCategory)
+                continue;
+            if (tag.getGroup() == row.iGroup || (row.iGroupTwoPoints != -1 && tag.getGroup() == row.iGroupTwoPoints))
+                m_candidates[r].emplace_back(iLibraryIndex, symbolHandle.getId());
+        }
+    }
+}
+
+bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, ConnectionSet& connections, int& iVariant,
+                                                  std::int16_t& sId, EString& name) const {
+    iVariant = -1;
+    const ZefSymbolInstance* pFirst = nullptr;
+    const ZefSymbolInstance* pPrevious = nullptr;
+    ZefSymbolMappingManager* pMapping = ZefSymbolMappingManager::getInstance();
+    for (const ZefSymbolInstance* pPart : component.componentList) {
+        const ZefSymbolMappingManager::SlotPair slot = slotOf(*pPart);
+        EString partName;
+        const SymbolHandle hOwn =
+            symbolOfNumber(libraryDatabase(m_pProject, pMapping->getMappedSymbolFileId(slot)), pPart->getSchaltzeichenNummer());
+        if (hOwn.isValid())
+            partName = hOwn.getName();
+
+        const ZefSymbolMappingResult mapped =
+            pMapping->getMappedSymbolData(slot, pPart->getSchaltzeichenNummer(), pPart->getSymbolWinkel(), true);
+        const DbDatabaseId db = libraryDatabase(m_pProject, mapped.m_symbolData.getSymbolLibId());
+        if (!mapped.m_symbolData.isValid() || db == DB_ID_NONE)
+            continue;
+        const SymbolHandle hSymbol = symbolOfNumber(db, mapped.m_symbolData.getSymbolId());
+        if (!hSymbol.isValid()) {
+            zefDebugTrace(L"MultiPartComponentList", __LINE__, L"Symbol nicht gefunden!");
+            return false;
+        }
+        if (partName.isEmpty())
+            partName = hSymbol.getName();
+        const int iFlag = pPart->getBauteilTyp();
+        const DMFctDefTag tag = hSymbol.getFctDefTag();
+        switch (iFlag) {
+        case 2: case 4: case 12: case 14: case 50: case 151: case 152: case 154: case 254:
+            iVariant = mapped.m_symbolData.getVariant();
+            if (iFlag == 2 && tag.getID() == 3)
+                sId = 1;
+            else if (iFlag == 4 && tag.getID() != 3)
+                sId = 3;
+            break;
+        default: break;
+        }
+        if (hSymbol.getId() == 16 && (partName == L"OWU" || partName == L"ZOWU")) {
+            iVariant = 6;
+            partName = L"O";
+        } else if (hSymbol.getId() == 16 && partName == L"WV") {
+            iVariant = 6;
+            partName = L"V";
+        } else if (hSymbol.getId() == 18 && (partName == L"SWU" || partName == L"WM1" || partName == L"ZSWU")) {
+            iVariant = 6;
+            partName = L"W";
+        }
+        EPoint offset;
+        if (!pPrevious) {
+            name = partName;
+            pFirst = pPart;
+        } else {
+            const int iGap = pPart->getSignedXPos() - pPrevious->getSignedXPos();
+            name += EString(L"_") + (iGap > 165 ? L"2" : L"1") + L"_" + partName;
+            ZefBaseDocument::s_computeRelativePoint(pPart->getSignedXPos() - pFirst->getSignedXPos(),
+                                                    pPart->getSignedYPos() - pFirst->getSignedYPos(), offset);
+        }
+        const SymbolVariantHandle hVariant = hSymbol.getVariant(mapped.m_symbolData.getVariant());
+        for (int i = 0; i < hVariant.getGraphTermDefCount(); ++i) {
+            const EPoint position = hVariant.getTerminalPos(i) + offset;
+            connections.insert(Connection{position.getX(), position.getY(), hVariant.getTerminalDirection(i)});
+        }
+        pPrevious = pPart;
+    }
+    return true;
+}
+
+bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& component) {
+    component.imported = false;
+    component.pInstance = nullptr;
+    if (m_candidates[iRow].empty())
+        return false;
+    ConnectionSet connections;
+    int iVariant = -1;
+    std::int16_t sId = -1;
+    EString name;
+    if (!getComponentProperty(component, connections, iVariant, sId, name) || iVariant < 0)
+        return false;
+    for (const auto& candidate : m_candidates[iRow]) {
+        const SymbolLibraryHandle symbolLibraryHandle =
+            DMSymbolLibrary::getSymbolLibrary(libraryDatabase(m_pProject, candidate.first));
+        if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList"))
+            continue;
+        const SymbolHandle hSymbol = symbolOfNumber(symbolLibraryHandle.getDatabaseId(), candidate.second);
+        if (!hSymbol.isValid() || hSymbol.getName() != name)
+            continue;
+        const SymbolVariantHandle hVariant = hSymbol.getVariant(iVariant);
+        if (!hVariant.isValid() || hVariant.getGraphTermDefCount() != static_cast<int>(connections.size()))
+            continue;
+        ConnectionSet own;
+        for (int i = 0; i < hVariant.getGraphTermDefCount(); ++i) {
+            const EPoint position = hVariant.getTerminalPos(i);
+            own.insert(Connection{position.getX(), position.getY(), hVariant.getTerminalDirection(i)});
+        }
+        if (!std::equal(own.begin(), own.end(), connections.begin()))
+            continue;
+        DMFctDefTag tag = hSymbol.getFctDefTag();
+        if (sId != -1)
+            tag.setID(sId);
+        makeNewSymbol(component, candidate.second, iVariant, tag);
+        return true;
+    }
+    zefDebugTrace(L"MultiPartComponentList", __LINE__, L"Die Variante %d des Symbol %s konnte nicht gefunden werden!",
+                  iVariant, name);
+    return false;
+}
+
+void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iSymbolId, int iVariant, const DMFctDefTag& tag) {
+    std::vector<ZefConnectionPoint> points;
+    for (const ZefSymbolInstance* pPart : component.componentList)
+        for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
+            points.push_back(point);
+    const ZefSymbolInstance* pFirst = *component.componentList.begin();
+    ZefSymbolInstance* pInstance = ZefSymbolInstance::createObject(nullptr);
+    component.pInstance = pInstance;
+    pInstance->setXPos(pFirst->getSignedXPos());
+    pInstance->setYPos(pFirst->getSignedYPos());
+    pInstance->setSymbolFile(pFirst->getSymbolFile());
+    pInstance->setSchaltzeichenNummer(iSymbolId);
+    pInstance->setSymbolWinkel(iVariant);
+    const int iFlag = getBauteilFlag(component);
+    pInstance->setBauteilTyp(iFlag < 0 ? 255 : iFlag);
+    pInstance->setMultiPartFctDefTag(tag);
+    pInstance->setConnectionPointList(points);
+    pInstance->setDeviceDesignation(pFirst->getZefDeviceDesignation());
+    pInstance->setArtikelList(pFirst->getArtikelList());
+    pInstance->setZusatzText(pFirst->getZusatzText());
+    pInstance->setElektrKenngroessen(pFirst->getElektrKenngroessen());
+    pInstance->setFunktionsText(pFirst->getFunktionsText());
+    pInstance->setRealFunktionsText(pFirst->getRealFunktionsText());
+    pInstance->setEinbauOrt(pFirst->getEinbauOrt());
+    pInstance->setDeviceTagPropertyInst(pFirst->getDeviceTagPropertyInst());
+}
+
+void MultiPartComponentList::deleteParts(COMPONENT& component) {
+    for (ZefSymbolInstance* pPart : component.componentList)
+        delete pPart;
+    component.componentList.clear();
+}
+
+void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProject) {
+    m_pProject = pProject;
+    initSymbolList(pProject);
+    DMTransactionHelper transaction(true);
+    try {
+        for (auto& page : m_componentMap)
+            for (COMPONENT* pComponent : *page.second) {
+                if (pComponent->componentList.size() < 2)
+                    continue;
+                const int iRow = getDefineNumber(*pComponent);
+                if (iRow == -1 || !createMultiPartComponent(iRow, *pComponent))
+                    deleteParts(*pComponent);
+            }
+    } catch (EBaseException&) {
+        transaction.commit();
+        throw;
+    }
+    // Devices that lost their parts and pages without devices leave the list; emptied devices
+    // are removed by iterator, never compared.
+    for (auto page = m_componentMap.begin(); page != m_componentMap.end();) {
+        ComponentSet& set = *page->second;
+        for (auto it = set.begin(); it != set.end();) {
+            if ((*it)->componentList.empty()) {
+                delete (*it)->pInstance;
+                delete *it;
+                it = set.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (set.empty()) {
+            delete page->second;
+            page = m_componentMap.erase(page);
+        } else {
+            ++page;
+        }
+    }
+    transaction.commit();
+}
+
+MultiPartComponentList::COMPONENT* MultiPartComponentList::findMultiPartComponent(const EString& pageName,
+                                                                                  const ZefBaseComponent* pComponent) const {
+    const ZefSymbolInstance* pInstance = dynamic_cast<const ZefSymbolInstance*>(pComponent);
+    if (!pInstance)
+        return nullptr;
+    auto page = m_componentMap.find(pageName);
+    if (page == m_componentMap.end())
+        return nullptr;
+    COMPONENT probe;
+    probe.componentList.insert(const_cast<ZefSymbolInstance*>(pInstance));
+    auto range = page->second->equal_range(&probe);
+    for (auto it = range.first; it != range.second; ++it)
+        if ((*it)->componentList.count(const_cast<ZefSymbolInstance*>(pInstance)))
+            return *it;
+    return nullptr;
+}
+
+void MultiPartComponentList::clearList() {
+    for (auto& page : m_componentMap) {
+        for (COMPONENT* pComponent : *page.second) {
+            deleteParts(*pComponent);
+            delete pComponent->pInstance;
+            delete pComponent;
+        }
+        delete page.second;
+    }
+    m_componentMap.clear();
+    // The candidate symbols belong to this import's libraries: the next import finds its own.
+    for (auto& candidates : m_candidates)
+        candidates.clear();
+    m_bCandidatesInitialised = false;
+    m_pProject = nullptr;
+}

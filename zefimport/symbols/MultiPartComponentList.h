@@ -1,0 +1,104 @@
+#pragma once
+
+#include <corekit/EPoint.h>
+#include <corekit/EString.h>
+#include <projmodel/DMFctDefTag.h>
+#include <projmodel/SymbolLibraryHandle.h>
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+class ZefBaseComponent;
+class ZefProject;
+class ZefSymbolInstance;
+
+// Devices that the old generation drew as several small symbols side by side with one device
+// tag. The list collects the parts of a project page by page, finds for each set of parts the
+// host symbol whose connection points and name fit, and builds one symbol instance that
+// stands for all parts; the first part met during the page import imports it.
+class MultiPartComponentList {
+public:
+    // One row of the definitions: component flags of the parts in order of increasing x
+    // (part 3 -1 for two-part devices), the function-definition category and group, and the
+    // group when the second part has two connection points.
+    struct MultiPartComponentDefinition {
+        int iPart1;
+        int iPart2;
+        int iPart3;
+        int iCategory;
+        int iGroup;
+        int iGroupTwoPoints;
+    };
+    static const MultiPartComponentDefinition m_defList[20];
+    static constexpr int kDefinitionCount = 20;
+
+    // Parts ordered by their old x position (unsigned); parts with the same x are one part.
+    struct ltZefSymbSortByX {
+        bool operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const;
+    };
+    typedef std::set<ZefSymbolInstance*, ltZefSymbSortByX> PartSet;
+
+    // One device being assembled.
+    struct COMPONENT {
+        bool imported = false;
+        ZefSymbolInstance* pInstance = nullptr; // the combined instance (owned)
+        PartSet componentList;                  // the parts (owned)
+    };
+    // Devices ordered by the device tag of their first part, then its y position.
+    struct ltComponent {
+        bool operator()(const COMPONENT* a, const COMPONENT* b) const;
+    };
+    typedef std::multiset<COMPONENT*, ltComponent> ComponentSet;
+
+    // A connection point of a host symbol: position and direction.
+    struct Connection {
+        double x;
+        double y;
+        char direction;
+        bool operator==(const Connection& o) const { return x == o.x && y == o.y && direction == o.direction; }
+    };
+    struct ltAnschlSortByXY {
+        bool bByXY = true;
+        bool operator()(const Connection& a, const Connection& b) const;
+    };
+    typedef std::multiset<Connection, ltAnschlSortByXY> ConnectionSet;
+
+    MultiPartComponentList() = default;
+    MultiPartComponentList(const MultiPartComponentList& other) = delete;
+    MultiPartComponentList& operator=(const MultiPartComponentList& other) = delete;
+    virtual ~MultiPartComponentList();
+
+    // Collecting in the analyse pass: takes the part into a device of the page, or starts a
+    // new device with it; false when the list did not keep it (the caller still owns it).
+    bool addCandidate(const EString& pageName, ZefSymbolInstance* pInstance);
+    // Builds the combined instances; devices that cannot be assembled lose their parts.
+    void createMultiPartComponents(const ZefProject* pProject);
+    // The device of a page that holds the component (same tag, same y, a part with its x).
+    COMPONENT* findMultiPartComponent(const EString& pageName, const ZefBaseComponent* pComponent) const;
+    // Deletes everything collected and the candidate symbols, so that the next import starts
+    // from its own libraries.
+    void clearList();
+
+    size_t getPageCount() const { return m_componentMap.size(); }
+
+    static bool isFirstPartOfMultiPartComponent(int iFlag);
+    static bool isNextPartOfMultiPartComponent(const PartSet& parts, const ZefSymbolInstance* pInstance);
+    static int getDefineNumber(const COMPONENT& component);
+    static int getBauteilFlag(const COMPONENT& component);
+
+private:
+    void initSymbolList(const ZefProject* pProject);
+    void initSymbolListWithOneLibrary(const SymbolLibraryHandle& hLibrary, int iLibraryIndex);
+    bool getComponentProperty(const COMPONENT& component, ConnectionSet& connections, int& iVariant,
+                              std::int16_t& sId, EString& name) const;
+    bool createMultiPartComponent(int iRow, COMPONENT& component);
+    void makeNewSymbol(COMPONENT& component, int iSymbolId, int iVariant, const DMFctDefTag& tag);
+    static void deleteParts(COMPONENT& component);
+
+    const ZefProject* m_pProject = nullptr;
+    std::map<EString, ComponentSet*> m_componentMap;
+    bool m_bCandidatesInitialised = false;
+    std::vector<std::pair<int, int>> m_candidates[kDefinitionCount];
+};

@@ -1,0 +1,47 @@
+#include "symbols/ZefContactorDefinitionManager.h"
+
+#include "symbols/ZefContactorDefinition.h"
+
+#include <corekit/EAssertAndTrace.h>
+
+ZefContactorDefinitionManager::~ZefContactorDefinitionManager()
+{
+    delete m_pZefContactorDefinition;
+}
+
+ZefContactorDefinition* ZefContactorDefinitionManager::createZefContactorDefinition(unsigned long databaseId,
+                                                                                    char character,
+                                                                                    short symbolLibraryId,
+                                                                                    ZefArticleImportMode mode)
+{
+    if (m_pZefContactorDefinition) {
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefContactorDefinition==NULL) failed",
+                                             L"ZefContactorDefinitionManager", 51);
+        delete m_pZefContactorDefinition;
+    }
+    m_pZefContactorDefinition = ZefContactorDefinition::createObject(databaseId, character, symbolLibraryId, mode);
+    return m_pZefContactorDefinition;
+}
+
+bool ZefContactorDefinitionManager::addEntry(ZefEntry& entry)
+{
+    return m_pZefContactorDefinition && m_pZefContactorDefinition->addEntry(entry);
+}
+
+bool ZefContactorDefinitionManager::importContactor()
+{
+    return m_pZefContactorDefinition && m_pZefContactorDefinition->import();
+}
+
+bool ZefContactorDefinitionManager::finishContactor()
+{
+    if (!m_pZefContactorDefinition)
+        return true;
+    if (!m_pZefContactorDefinition->isImported())
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefContactorDefinition->isImported()) failed",
+                                             L"ZefContactorDefinitionManager", 81);
+    const bool result = m_pZefContactorDefinition->finish();
+    delete m_pZefContactorDefinition;
+    m_pZefContactorDefinition = nullptr;
+    return result;
+}
