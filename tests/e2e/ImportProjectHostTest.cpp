@@ -592,6 +592,42 @@ TEST(ImportProjectHost, LogShowsTheProjectUpdateOfTheFileWritten)
     EXPECT_TRUE(fs::exists(target));
 }
 
+// The log of a run shows the finishing handed to the host: the names of every placement page
+// (old page types 1, 2, 9, 14, 18, 20, 22) evaluated by its placement sets once, and the PLC
+// communication data of the project moved once, for the database written.
+TEST(ImportProjectHost, LogShowsThePlacementNamesOfEachPageAndThePlcDataOfTheProject)
+{
+    const fs::path dir = workDir("finishlog");
+    const fs::path target = dir / "demo.q7p";
+    const fs::path log = dir / "host.jsonl";
+    const ImportRun run = runImport(
+        {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string(), "--log", log.string()}, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    int placementPages = 0;
+    std::istringstream demo(slurp(demoDir() / "DEMO.ZEF"));
+    for (std::string line; std::getline(demo, line);) {
+        if (line.rfind("902 ", 0) != 0)
+            continue;
+        const int type = std::atoi(line.c_str() + 4);
+        placementPages += type == 1 || type == 2 || type == 9 || type == 14 || type == 18 || type == 20 || type == 22;
+    }
+    ASSERT_GT(placementPages, 0);
+
+    int evaluations = 0;
+    int plcShifts = 0;
+    std::istringstream lines(slurp(log));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry["kind"] != "action")
+            continue;
+        evaluations += entry["text"] == "EsFunctionPlacementTools::doInitPlacements";
+        plcShifts += entry["text"] == "EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject";
+    }
+    EXPECT_EQ(evaluations, placementPages);
+    EXPECT_EQ(plcShifts, 1);
+}
+
 // The structure of the new project follows the old project's structure records (956 pages,
 // 957 devices, 958 terminals, 963 interruption points, 966 cables), its fluid content and old
 // parameters (1647 the fluid structure, 1279 nested device tags): what a user finds in the

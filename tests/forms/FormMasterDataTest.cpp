@@ -74,6 +74,19 @@ protected:
                                  {modulePath("hostforms")});
     }
 
+    // The forms the project's finishing removed from its master data, as (name, document type).
+    static std::vector<std::pair<std::string, int>> removedForms()
+    {
+        std::vector<std::pair<std::string, int>> out;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Action)) {
+            if (e.text != L"ESMasterDataSimpleResultUtility::removeLibrariesFromProject" || e.params.size() != 2 ||
+                e.params[0].first != L"form")
+                continue;
+            out.emplace_back(e.params[0].second.toUtf8(), std::stoi(e.params[1].second.toUtf8()));
+        }
+        return out;
+    }
+
     static int actions(const std::wstring& name)
     {
         int n = 0;
@@ -91,10 +104,12 @@ TEST_F(FormMasterData, FramesAndFormsOfTheProjectBecomeMasterData)
     writeFile("old/PLACED.nts", kForm);
     writeFile("old/FRM.EXP", kForm);
     ASSERT_TRUE(importProject());
-    // A terminal diagram's form serves the plug diagram too; forms in name order.
-    const std::vector<std::pair<std::string, int>> expected = {{"KL", 9}, {"KL", 28}, {"PLACED", 21}, {"TCD", 10},
-                                                               {"TCD", 27}};
+    // A terminal diagram's form serves the plug diagram too; forms in name order. The report
+    // page of type 10 keeps the graphics of its form TCD, so the finished project no longer
+    // holds that form of type 10.
+    const std::vector<std::pair<std::string, int>> expected = {{"KL", 9}, {"KL", 28}, {"PLACED", 21}, {"TCD", 27}};
     EXPECT_EQ(forms(), expected);
+    EXPECT_EQ(removedForms(), (std::vector<std::pair<std::string, int>>{{"TCD", 10}}));
     EXPECT_EQ(property(only("DMFrame"), "18000.0"), "FRM");
     EXPECT_EQ(m_import->getResultSeverity(), 99);
 }
@@ -124,8 +139,10 @@ TEST_F(FormMasterData, StationDirectoriesAndTheInterconnectionFormOfATerminalDia
     ESettings::defineSetting(L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", ESettings::TypeString,
                              {modulePath("station/frames")});
     EXPECT_TRUE(importProject());
-    // The plug diagram has no such second choice.
-    EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"TCD", 10}, {"TCD", 27}}));
+    // The plug diagram has no such second choice (the form TCD of type 10 was read, and left
+    // with its report page's graphics).
+    EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"TCD", 27}}));
+    EXPECT_EQ(removedForms(), (std::vector<std::pair<std::string, int>>{{"TCD", 10}}));
     // The project's folder comes first.
     EXPECT_EQ(property(objectsOf("DMForm")[1], "18011.0")["0"], "the project's own");
     EXPECT_EQ(objectsOf("DMFrame").size(), 1u);
@@ -148,9 +165,10 @@ TEST_F(FormMasterData, AHostExceptionWhileLoadingSkipsTheRestOfThatForm)
     importProject();
     EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 0); // the first load threw, the second was not tried
     EXPECT_EQ(Q7Faults::passes("IEsMacro::loadFormFile"), 1);
-    // The old form itself is read all the same.
+    // The old form itself is read all the same (its type 10 left with its report page's graphics).
     const std::vector<std::pair<std::string, int>> all = forms();
-    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("TCD"), 10)), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("TCD"), 27)), 1);
+    EXPECT_EQ(removedForms(), (std::vector<std::pair<std::string, int>>{{"TCD", 10}}));
 }
 
 TEST_F(FormMasterData, AFormThatCannotBeWrittenIsReported)

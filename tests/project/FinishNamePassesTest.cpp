@@ -304,6 +304,26 @@ TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
     ASSERT_EQ(reported.size(), 1u);
     for (const wchar_t* pass : {L" [2]", L" [6]", L" [23]"})
         EXPECT_NE(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
-    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [18]", L" [19]", L" [22]"})
+    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [18]", L" [19]", L" [22]", L" [25]"})
         EXPECT_EQ(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
+}
+
+// The communication data of PLC boxes moves onto their main functions once for the whole
+// project, after the box passes, in macro projects too.
+TEST_F(FinishNamePasses, PlcCommunicationDataMovesOnceForTheProject)
+{
+    for (const wchar_t* state : {L"1", L"3"}) {
+        SCOPED_TRACE(EString(state).toUtf8());
+        EHostLog::clear();
+        m_project.reset(new ZefProject(nullptr, m_db, DMProject::getProject(m_db)));
+        importProjectHeader({{959, {state}}});
+        EProgress progress;
+        EXPECT_TRUE(m_project->finishProject(&progress, 1.0, L"Finishing"));
+        const std::vector<EHostLogEntry> shifted = actions(L"EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject");
+        ASSERT_EQ(shifted.size(), 1u);
+        EXPECT_EQ(param(shifted[0], L"database"), EString::number(static_cast<long long>(m_db)));
+        ASSERT_FALSE(progress.getParts().empty());
+        EXPECT_EQ(progress.getParts().back().title, EString(L"Finishing [25]"));
+        EXPECT_TRUE(progress.getParts().back().ended);
+    }
 }

@@ -4,8 +4,14 @@
 #include "FinishTestSupport.h"
 
 #include <drawmodel/DmgTextInfo.h>
+#include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <projmodel/DMForm.h>
+#include <projmodel/DMGraphTermDef.h>
 #include <projmodel/DMPlaceHolderText.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySettings.h>
 
 using namespace zeffinish;
 
@@ -16,7 +22,40 @@ protected:
     void TearDown() override
     {
         m_page = nullptr;
+        if (m_library != DB_ID_NONE) {
+            EsSymbolLibrary::close(m_library);
+            EsSymbolLibrary::remove(m_libraryFile, true, false);
+        }
         FinishTestBase::TearDown();
+    }
+
+    // A placed symbol of the project's symbol library (index 1) whose variant has terminals
+    // (position relative to the symbol, direction); each call makes a symbol of its own.
+    SymbolReferenceHandle terminalSymbol(const PageHandle& page, const EPoint& location,
+                                         const std::vector<std::pair<EPoint, char>>& terminals)
+    {
+        if (m_library == DB_ID_NONE) {
+            m_libraryFile = EString::fromUtf8(::testing::TempDir() + "terminals_" + std::to_string(::getpid()));
+            m_library = EsSymbolLibrary::create(m_libraryFile, EsSymbolLibrarySettings());
+            DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(m_db, L"TERMINALS", m_library);
+        }
+        SymbolHandle symbol = DMSymbol::create(m_library, false, 2147483647);
+        symbol.setId(static_cast<short>(++m_symbols));
+        SymbolVariantHandle variant = DMSymbolVariant::create(m_library, false, 2147483647);
+        variant.setVariantIdx(0);
+        for (std::size_t i = 0; i < terminals.size(); ++i)
+            variant.addGraphTermDef(DMGraphTermDef(static_cast<int>(i), terminals[i].first, terminals[i].second));
+        symbol.insertVariant(variant);
+        return placed(page, DMSymbolData(1, static_cast<std::uint16_t>(m_symbols), 0), location);
+    }
+
+    SymbolReferenceHandle placed(const PageHandle& page, const DMSymbolData& data, const EPoint& location)
+    {
+        SymbolReferenceHandle reference = DMSymbolReference::create(m_db, false, 2147483647);
+        reference.setSymbolData(data);
+        reference.setLocation(location);
+        PageHandle(page).addMember(reference, false, true);
+        return reference;
     }
 
     // A symbol function on the page with two connection points, recorded for manual placement.
@@ -42,6 +81,9 @@ protected:
     }
 
     ZefPage* m_page = nullptr;
+    DbDatabaseId m_library = DB_ID_NONE;
+    EString m_libraryFile;
+    int m_symbols = 0;
 };
 
 } // namespace
@@ -141,4 +183,60 @@ TEST_F(FinishPagePhases, ReportPagesTakeTheirFormsTextFormatAndConnections)
                       EString::number(static_cast<long long>(page.getPageHandle().getObjectId())));
         }
     }
+}
+
+// On terminal diagrams (host type 10) a marker symbol (symbol 255 of the base symbols) in line
+// with the nearest terminal of another symbol moves to 1.0 beyond it in the terminal's
+// direction (1 up, 2 right, 4 down, 8 left); of two terminals at the same distance the first
+// met counts; a terminal in line in neither x nor y, or pointing back, leaves it alone.
+TEST_F(FinishPagePhases, MarkerSymbolsMoveBesideTheNearestTerminal)
+{
+    struct Terminal {
+        EPoint at; // on the page
+        char direction;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Terminal> terminals; // each of a symbol of its own, in page order
+        EPoint expected;
+    };
+    const Case cases[] = {
+        {"above, pointing up", {{EPoint(100.0, 60.0), 1}}, EPoint(100.0, 61.0)},
+        {"above, pointing down", {{EPoint(100.0, 60.0), 4}}, EPoint(100.0, 50.0)},
+        {"below, pointing down", {{EPoint(100.0, 40.0), 4}}, EPoint(100.0, 39.0)},
+        {"right, pointing right", {{EPoint(120.0, 50.0), 2}}, EPoint(121.0, 50.0)},
+        {"left, pointing left", {{EPoint(80.0, 50.0), 8}}, EPoint(79.0, 50.0)},
+        {"not in line", {{EPoint(110.0, 60.0), 1}}, EPoint(100.0, 50.0)},
+        {"the nearest decides", {{EPoint(100.0, 30.0), 4}, {EPoint(100.0, 55.0), 4}}, EPoint(100.0, 50.0)},
+        {"a tie goes to the first", {{EPoint(100.0, 60.0), 1}, {EPoint(100.0, 40.0), 4}}, EPoint(100.0, 61.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZefPage& page = importPage({{901, {L"1"}}, {902, {L"5"}}});
+        const PageHandle hPage = page.getPageHandle();
+        SymbolReferenceHandle marker = placed(hPage, DMSymbolData(0, 255, 0), EPoint(100.0, 50.0));
+        for (const Terminal& t : c.terminals)
+            terminalSymbol(hPage, EPoint(90.0, 20.0), {{t.at - EPoint(90.0, 20.0), t.direction}});
+        page.finish(nullptr);
+        EXPECT_EQ(marker.getLocation(), c.expected);
+    }
+}
+
+// Only terminal diagrams of types 10 and 27 align their marker symbols; a symbol of the base
+// symbols other than 255 is no marker.
+TEST_F(FinishPagePhases, OtherPagesAndSymbolsKeepTheirPlace)
+{
+    for (const wchar_t* oldType : {L"3", L"28", L"1"}) {
+        SCOPED_TRACE(EString(oldType).toUtf8());
+        ZefPage& page = importPage({{901, {oldType}}, {902, {oldType}}});
+        SymbolReferenceHandle marker = placed(page.getPageHandle(), DMSymbolData(0, 255, 0), EPoint(100.0, 50.0));
+        terminalSymbol(page.getPageHandle(), EPoint(100.0, 60.0), {{EPoint(0.0, 0.0), 1}});
+        page.finish(nullptr);
+        EXPECT_EQ(marker.getLocation(), EPoint(100.0, 50.0));
+    }
+    ZefPage& page = importPage({{901, {L"9"}}, {902, {L"5"}}});
+    SymbolReferenceHandle other = placed(page.getPageHandle(), DMSymbolData(0, 254, 0), EPoint(100.0, 50.0));
+    terminalSymbol(page.getPageHandle(), EPoint(100.0, 60.0), {{EPoint(0.0, 0.0), 1}});
+    page.finish(nullptr);
+    EXPECT_EQ(other.getLocation(), EPoint(100.0, 50.0));
 }

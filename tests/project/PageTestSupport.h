@@ -14,6 +14,9 @@
 #include <appshell/AfInterfaceManager.h>
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
+#include <drawmodel/DmgLineHandle.h>
+#include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMForm.h>
 #include <projmodel/DMProject.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
@@ -88,6 +91,10 @@ protected:
         m_tool = dynamic_cast<IV5LanguageTool*>(AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool"));
         ASSERT_NE(m_tool, nullptr);
         ZefBaseObject::registerLanguageTool(m_tool);
+        // The company's property mapping, read as the project import reads it before any page,
+        // whatever test ran before in this process.
+        ZefLanguageMap::reset();
+        ZefLanguageMap::initMapTable();
         static int s_count = 0;
         m_file = EString::fromUtf8(::testing::TempDir() + "page_" + std::to_string(::getpid()) + "_" +
                                    std::to_string(++s_count) + ".q7p");
@@ -130,6 +137,21 @@ protected:
         }
         EXPECT_EQ(page.import(m_project.get()), expectImported);
         return page;
+    }
+
+    // A form of the project (name, document type) drawn with one line from the origin to end.
+    FormHandle createFormWithLine(const EString& name, unsigned char type, const EPoint& end)
+    {
+        DMTransactionHelper transaction(false);
+        FormHandle form = DMForm::create(m_db, false, 2147483647);
+        form.setProperty(EPropDescr(18000, 0), name);
+        DMFormBase(form).setDocumentType(static_cast<char>(type));
+        DmgLineHandle line = DmgLine::create(m_db, false, 2147483647);
+        line.setStartPoint(EPoint(0.0, 0.0));
+        line.setEndPoint(end);
+        form.addMember(line, false, true);
+        transaction.commit();
+        return form;
     }
 
     nlohmann::json json() const { return Q7DatabaseFile::toJson(m_db); }

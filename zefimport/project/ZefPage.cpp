@@ -413,13 +413,13 @@ bool ZefPage::finish(EProgress* /*progress*/)
     }
     if (!macroProject)
         placeSymbolFunctionsManually();
-    copyReportFormGraphics();
+    copyReportFormGraphics(pageType);
     clearBaseReferenceCache();
     if (m_pProject)
         completeFormPageInfo(pageType);
     try {
         DMTransactionHelper transaction(false);
-        alignFirstPlacedForm();
+        alignPlacedFormToPlaceHolderTexts();
         transaction.commit();
     } catch (EBaseException& e) {
         e.fixMessage();

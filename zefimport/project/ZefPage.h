@@ -21,7 +21,9 @@
 class ERectangle;
 class EPropertyDef;
 class EProgress;
+class ZefBmkSet;
 class ZefProject;
+struct ZefNameChange;
 
 class ZefPage : public ZefBaseDocument
 {
@@ -149,7 +151,10 @@ private:
     // finishes (placement names, collected lists, connection updates, report pages, cable pages,
     // manual placement, report-form graphics, alignment of the first placed form).
     void createPlacedFormEvaluationBlocks();
-    void evaluatePlacementNames() {}
+    // The functions of a placement page take the names the host's placement sets evaluate
+    // (ZefPagePlacementNames.cpp); the changes the user should know of become project messages.
+    void evaluatePlacementNames();
+    void evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>& changes, bool adjustVisibleNames);
     void handOverCollectedLists();
     // Hands a list of pair cross-references to the project (kept without a project).
     void flushPairs(std::vector<std::pair<DMFunctionHandle, int>>& pairs,
@@ -162,15 +167,27 @@ private:
     // connection manager runs on the page.
     void finishReportPageSymbols(unsigned char pageType);
     void copyFormPlaceHolderTextFormat();
-    void finishCableLayoutPage() {}
+    // Marker symbols (symbol 255 of the base symbols) in line with the nearest terminal of
+    // another symbol move to 1.0 beyond that terminal, in the terminal's direction.
+    void alignMarkerSymbolsToTerminals();
+    // A cable page becomes a cable-layout form of its cable (ZefPageCableLayout.cpp).
+    void finishCableLayoutPage();
+    void convertCablePage(const FormHandle& form);
+    void updateConnectionsAsSchematicPage();
+    EString collectCableWires() const;
+    void moveGraphicsIntoForm(FormHandle& form);
+    // The cable name as a form name: "*?\./:>< " become "_".
+    void sanitizeCableName();
     // Placed symbols connected to a function that the host places by itself are placed by hand.
     void placeSymbolFunctionsManually();
-    void copyReportFormGraphics() {}
+    // The graphics of a report page's form stay on the page (ZefPageReportForms.cpp).
+    void copyReportFormGraphics(unsigned char pageType);
     void completeFormPageInfo(unsigned char pageType);
     // The form of a parts list or list page generated with a parameter set: the form named after
     // the page's form and the set, else a copy of the page's form under that name.
     void findOrCopyParameterSetForm(unsigned char pageType, const EString& setName);
-    void alignFirstPlacedForm() {}
+    // The first placed form moves to where the page shows its placeholder texts.
+    void alignPlacedFormToPlaceHolderTexts();
 
     ZefProject* m_pProject;
     ZefPageDesignation m_designation;

@@ -5,10 +5,15 @@
 #include "project/ZefProject.h"
 
 #include <corekit/EContext.h>
+#include <drawmodel/DmgInstanceQuery.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMConnectionQuery.h>
 #include <projmodel/DMForm.h>
 #include <projmodel/DMPlaceHolderTextQuery.h>
+#include <projmodel/SymbolReferenceHandle.h>
+
+#include <cmath>
+#include <limits>
 
 void ZefPage::updatePageConnections()
 {
@@ -37,6 +42,8 @@ void ZefPage::finishReportPageSymbols(unsigned char pageType)
 {
     if (pageType == 9 || pageType == 10 || pageType == 11 || pageType == 12 || pageType == 27 || pageType == 28)
         copyFormPlaceHolderTextFormat();
+    if (pageType == 10 || pageType == 27)
+        alignMarkerSymbolsToTerminals();
     if ((pageType == 10 || pageType == 27 || pageType == 25) && m_pProject) {
         AfInterfaceSmartPtr<IConnectionManager> manager = m_pProject->getConnectionManager();
         if (!manager.isNull())
@@ -61,6 +68,67 @@ void ZefPage::copyFormPlaceHolderTextFormat()
     for (PlaceHolderTextHandle text : pageTexts)
         if (text.isValid())
             text.setTextInfo(info);
+}
+
+void ZefPage::alignMarkerSymbolsToTerminals()
+{
+    DmgInstanceQuery query(m_hPage.getDatabaseId());
+    const std::vector<DmgInstanceHandle> instances = query.getInstances(m_hPage);
+    std::vector<SymbolReferenceHandle> markers;
+    for (const DmgInstanceHandle& instance : instances) {
+        const SymbolReferenceHandle reference = handle_cast<SymbolReferenceHandle>(instance);
+        if (!reference.isValid())
+            continue;
+        const DMSymbolData data = reference.getSymbolData();
+        if (data.getSymbolLibId() == 0 && data.getVariant() == 0 && data.getSymbolId() == 255)
+            markers.push_back(reference);
+    }
+    for (SymbolReferenceHandle& marker : markers) {
+        EPoint position = marker.getLocation();
+        const EPoint original = position;
+        // The terminal of another symbol nearest to the marker; the first one met wins a tie.
+        bool found = false;
+        EPoint nearest;
+        double distance = std::numeric_limits<double>::max();
+        char direction = 0;
+        for (const DmgInstanceHandle& instance : instances) {
+            const SymbolReferenceHandle other = handle_cast<SymbolReferenceHandle>(instance);
+            if (!other.isValid() || other.getDbObjectId() == marker.getDbObjectId())
+                continue;
+            const SymbolVariantHandle variant = other.getSymbolVariant();
+            if (!variant.isValid())
+                continue;
+            for (int i = 0; i < variant.getGraphTermDefCount(); ++i) {
+                const DMGraphTermDef terminal = variant.getGraphTermDef(i);
+                const EPoint at = terminal.getTerminalPos() + other.getLocation();
+                const double dx = std::fabs(at.getX() - position.getX());
+                const double dy = std::fabs(at.getY() - position.getY());
+                const double e = std::sqrt(dx * dx + dy * dy);
+                if (e < distance) {
+                    distance = e;
+                    nearest = at;
+                    found = true;
+                    direction = terminal.getDirection();
+                }
+            }
+        }
+        if (!found)
+            continue;
+        // A marker in line with the terminal moves to 1.0 beyond it, in the terminal's direction.
+        if (nearest.getX() == position.getX()) {
+            if (nearest.getY() - position.getY() >= 0.0 && direction == 1)
+                position.setY(nearest.getY() + 1.0);
+            else if (nearest.getY() - position.getY() <= 0.0 && direction == 4)
+                position.setY(nearest.getY() - 1.0);
+        } else if (nearest.getY() == position.getY()) {
+            if (nearest.getX() - position.getX() >= 0.0 && direction == 2)
+                position.setX(nearest.getX() + 1.0);
+            else if (nearest.getX() - position.getX() <= 0.0 && direction == 8)
+                position.setX(nearest.getX() - 1.0);
+        }
+        if (!(position == original))
+            marker.setLocation(position);
+    }
 }
 
 void ZefPage::placeSymbolFunctionsManually()

@@ -21,6 +21,7 @@
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
+#include <formsvc/EsPlcService.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <sysio/EFileName.h>
@@ -507,6 +508,9 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
         // The PLC card texts are laid out once, and their layouts end with the pass.
         ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();
         ZefSpsInfoFormatManager::deinit();
+        return true;
+    case ZefPassId::PlcCommunicationData:
+        EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);
         return true;
     default:
         // A pass this build does not do: named in the project's message once the finishing ends.

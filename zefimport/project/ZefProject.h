@@ -113,6 +113,10 @@ public:
     const std::vector<EString>& getFormNamesOfType10() const { return m_vecRemovedForms10; }
     const std::vector<EString>& getFormNamesOfType27() const { return m_vecRemovedForms27; }
     const std::vector<EString>& getFormNamesOfType25() const { return m_vecRemovedForms25; }
+    // The data of the cable of a cable page, by cable name (a later page replaces an earlier one);
+    // pass [4] hands it to the cable functions of that name.
+    void setPageCableData(const EString& name, const ZefPageCableData& data) { m_mapPageCableData[name] = data; }
+    const std::map<EString, ZefPageCableData>& getPageCableData() const { return m_mapPageCableData; }
     // The report pages of the project, turned into evaluation blocks group by group.
     void addFormPageInfo(const ZefOneFormPageInfo& info) { m_formPagesInfo.addFormPageInfo(info); }
     void correctCableLayoutFormPageInfo(ZefOneFormPageInfo& info) const
@@ -157,10 +161,6 @@ public:
         m_mapCableFunctionNames.emplace(function, name);
     }
     const std::map<DMFunctionHandle, EString>& getCableFunctionNames() const { return m_mapCableFunctionNames; }
-    // The data of the cable of a cable page, by cable name (a later page replaces an earlier one);
-    // pass [4] hands it to the cable functions of that name.
-    void setPageCableData(const EString& name, const ZefPageCableData& data) { m_mapPageCableData[name] = data; }
-    const std::map<EString, ZefPageCableData>& getPageCableData() const { return m_mapPageCableData; }
     // Connection definition points made for connection points with line attributes; pass [15]
     // optimises them.
     void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }

@@ -9,8 +9,10 @@
 #include <modelcore/DMPropertyUserBase.h>
 #include <objhandles/handle_cast.h>
 
+class DMCloneContext;
 class DmgGroupHandle;
 class PageHandle;
+class XGedDrawingContext;
 
 // The last argument of every static create: the largest signed 32-bit value.
 constexpr long Q7_CREATE_LAST = 2147483647L;
@@ -30,8 +32,8 @@ public:
     // The page the instance lies on, through its groups; invalid when it is in no page yet.
     PageHandle getPage() const;
 
-    // Axis-aligned box of the geometry in millimetres (texts and references: their location);
-    // false when the instance has no geometry.
+    // Axis-aligned box of the geometry in millimetres (texts and references: their location; a
+    // page, form or frame: the boxes of what it holds); false when the instance has no geometry.
     bool getBoundingBox(ERectangle& box) const;
     // Moves the geometry by an offset (a group: every member).
     void move(const EPoint& offset);
@@ -43,4 +45,10 @@ public:
     DmgInstanceHandle copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const {
         return deepCopyObject2Db(ulDatabaseId, bTransient, bFlag);
     }
+    // The editor's copy of an instance into the clone context's target database: a deep copy
+    // (transient when the context says so) appended to copies, and the pair (original, copy)
+    // recorded in the context. The drawing context and the two flags are the editor's and are
+    // not used here; an invalid instance copies nothing.
+    void copy(XGedDrawingContext* pContext, std::vector<DmgInstanceHandle>& copies, DMCloneContext& cloneContext,
+              bool bFlag1, bool bFlag2) const;
 };

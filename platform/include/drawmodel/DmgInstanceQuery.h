@@ -23,6 +23,10 @@ public:
     // The instances of the document that a new group of the document may gather: those the
     // document holds directly, in creation order (the same as getInstances).
     std::vector<DmgInstanceHandle> getGroupInstances(const DmgDocumentHandle& hDocument);
+    // The instances the document holds directly, by position: ascending x, then ascending y of
+    // the lower-left corner of their box (texts and references: their location); instances
+    // without geometry first, in creation order.
+    std::vector<DmgInstanceHandle> getInstancesSortedByXY(const DmgDocumentHandle& hDocument);
 
 private:
     std::vector<DmgInstanceHandle> m_results;

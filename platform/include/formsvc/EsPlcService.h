@@ -10,4 +10,8 @@ public:
     // Action, text "EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsOnPage", parameter
     // "page"); the page has no communication data to move here.
     static void shiftCommEntityDataToPlcBoxMainFunctionsOnPage(const PageHandle& page);
+    // For the PLC boxes of every page of a project database. The stand-in records the call
+    // (text "EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject", parameter
+    // "database"); there is no communication data to move here.
+    static void shiftCommEntityDataToPlcBoxMainFunctionsInProject(unsigned long databaseId);
 };

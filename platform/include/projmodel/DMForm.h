@@ -32,6 +32,10 @@ public:
     unsigned char getDocumentType() const { return static_cast<unsigned char>(getFieldInt("documentType")); }
     // The form name (property 18000).
     EString getName() const;
+    // The graphics and texts the form holds directly, in their order: every drawn instance
+    // except placeholder texts of another group type than the given one (the host's group-type
+    // code, kept as given); the list is replaced.
+    void getGraphicsAndTexts(std::vector<DmgInstanceHandle>& result, int groupType) const;
     // Appends an error message; written as "errorMessages" [{"property": "id.index", "text"}].
     void writeErrorMessage(const DMErrorMessage& message);
 };

@@ -41,6 +41,11 @@ public:
     // The element ids the name is written in ("nameFormat"; empty when never set).
     std::vector<std::uint16_t> getNameFormat() const;
     void setNameFormat(const std::vector<std::uint16_t>& format);
+    // The name the host's placement sets give the function when they evaluate it
+    // ("placementName"; a test's setting: without one the evaluation gives the full name).
+    void setPlacementName(const EPropertyList& name);
+    EPropertyList getPlacementName() const;
+    bool hasPlacementName() const { return hasField("placementName"); }
     // How the function is placed (1, 3, -3 …, kept as given; 1 when never set).
     int getPlacementType() const { return static_cast<int>(getFieldInt("placementType", 1)); }
     void setPlacementType(int iType) { setFieldInt("placementType", iType); }

@@ -2,6 +2,8 @@
 
 #include <objhandles/Q7ClassRegistry.h>
 
+#include <algorithm>
+
 std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances(const DmgDocumentHandle& hDocument) {
     m_results.clear();
     if (!hDocument.isValid() || hDocument.getDatabaseId() != getDatabaseId())
@@ -38,4 +40,24 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned sh
 
 std::vector<DmgInstanceHandle> DmgInstanceQuery::getGroupInstances(const DmgDocumentHandle& hDocument) {
     return getInstances(hDocument);
+}
+
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstancesSortedByXY(const DmgDocumentHandle& hDocument) {
+    std::vector<std::pair<ERectangle, DmgInstanceHandle>> placed;
+    for (const DmgInstanceHandle& h : getInstances(hDocument)) {
+        ERectangle box;
+        h.getBoundingBox(box);
+        placed.emplace_back(box, h);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        if (a.first.isValid() != b.first.isValid())
+            return !a.first.isValid();
+        const EPoint pa = a.first.getLowerLeft();
+        const EPoint pb = b.first.getLowerLeft();
+        return pa.getX() != pb.getX() ? pa.getX() < pb.getX() : pa.getY() < pb.getY();
+    });
+    std::vector<DmgInstanceHandle> result;
+    for (const auto& p : placed)
+        result.push_back(p.second);
+    return result;
 }

@@ -92,8 +92,9 @@ bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const {
         includePoint(box, EPoint(c.getX() - rx, c.getY() - ry));
         includePoint(box, EPoint(c.getX() + rx, c.getY() + ry));
     }
-    // A group without geometry of its own (a symbol variant, a block): the box of its members.
-    if (!box.isValid() && isA("DmgGroup") && !isA("DmgDocument")) {
+    // A group without geometry of its own (a symbol variant, a block, a form): the box of its
+    // members.
+    if (!box.isValid() && isA("DmgGroup")) {
         for (const DmgInstanceHandle& member : DmgGroupHandle(getDbObjectId(), 0).getMembers()) {
             ERectangle part;
             if (member.getBoundingBox(part)) {

@@ -1,8 +1,23 @@
 #include <projmodel/DMForm.h>
 
+#include <drawmodel/DmgVisibleInstanceHandle.h>
 #include <objhandles/BaseHandle.h>
+#include <projmodel/PlaceHolderTextHandle.h>
 
 EString DMFormBase::getName() const { return getPropertyText(EPropDescr(18000, 0)); }
+
+void DMFormBase::getGraphicsAndTexts(std::vector<DmgInstanceHandle>& result, int groupType) const
+{
+    result.clear();
+    for (const DmgInstanceHandle& member : getMembers()) {
+        if (!member.isA(DmgVisibleInstanceHandle::q7ClassName()))
+            continue;
+        const PlaceHolderTextHandle placeholder = handle_cast<PlaceHolderTextHandle>(member);
+        if (placeholder.isValid() && placeholder.getGroupType() != groupType)
+            continue;
+        result.push_back(member);
+    }
+}
 
 void DMFormBase::writeErrorMessage(const DMErrorMessage& message)
 {

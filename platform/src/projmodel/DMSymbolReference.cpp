@@ -160,6 +160,13 @@ void FunctionBaseHandle::setName(const EPropertyList& full) {
         setField("fullName", full.toJson());
 }
 
+void FunctionBaseHandle::setPlacementName(const EPropertyList& name) {
+    if (isValid())
+        setField("placementName", name.toJson());
+}
+
+EPropertyList FunctionBaseHandle::getPlacementName() const { return EPropertyList::fromJson(getField("placementName")); }
+
 EPropertyList FunctionBaseHandle::getFullName() const { return EPropertyList::fromJson(getField("fullName")); }
 EPropertyList FunctionBaseHandle::getVisibleName() const { return EPropertyList::fromJson(getField("visibleName")); }
 
