@@ -17,22 +17,20 @@
 // into a block reference each), 10 devices (placed symbols with a full and a visible device
 // tag, 2 to 4 named connection points, a descriptive text and one article each), 4 terminals
 // (full and visible terminal name, terminal type and connection letters) and 1 cable (name,
-// type, wire count, cross-section and cable text, laid out as one block). Only kinds that the
+// type, wire count, cross-section and cable text, laid out as one block); every 20th page is a
+// generated report page instead (a terminal diagram of the strip of the page before: its
+// placeholder text, 12 table lines and 8 texts; it becomes an evaluation block). Only kinds that the
 // importer converts are generated, so a run that reports any message is flagged.
 //
 // This is a benchmark, not a test: it is built with the other benchmarks and never run by
 // ctest or CI.
 
-#include <sys/resource.h>
+#include "ChildRun.h"
+
 #include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,8 +85,44 @@ void writeHeader(std::string& out) {
     line(out, "997016 2");
 }
 
+// Every kReportEvery-th page is a generated report page: a terminal diagram of the strip of the
+// page before it (its placeholder text names the strip), drawn as a table of 12 lines and 8
+// texts, so 21 components.
+constexpr int kReportEvery = 20;
+constexpr int kComponentsPerReportPage = 21;
+
+long long componentsOf(int pages) {
+    const long long reports = pages / kReportEvery;
+    return (pages - reports) * static_cast<long long>(kComponentsPerPage) + reports * kComponentsPerReportPage;
+}
+
+void writeReportPage(std::string& out, int page) {
+    line(out, "901 " + num(page));
+    line(out, "902 3");
+    line(out, "903 Terminal diagram " + num(page));
+    line(out, "909 2");
+    line(out, "910 KL");
+    line(out, "924 OG:terminals");
+    line(out, "850 400,400,0,0,-1404,0");
+    line(out, "-1404 0,3,0,0,-X" + num(page - 1));
+    for (int r = 0; r < 6; ++r) {
+        line(out, "850 400," + num(1200 + r * 320) + ",0,0,-76,0");
+        line(out, "102 12000,0,1,1,0,0");
+        line(out, "850 " + num(400 + r * 2400) + ",1200,0,0,-76,0");
+        line(out, "102 0,1600,1,1,0,0");
+    }
+    for (int t = 0; t < 8; ++t) {
+        line(out, "850 " + num(480 + (t % 4) * 2400) + "," + num(1440 + (t / 4) * 320) + ",0,0,-999,0");
+        line(out, "105 0,40,0,0,-X" + num(page - 1) + ":" + num(t % 4 + 1));
+    }
+}
+
 // One page: the new-page block, then 55 components.
 void writePage(std::string& out, int page) {
+    if (page % kReportEvery == 0) {
+        writeReportPage(out, page);
+        return;
+    }
     line(out, "901 " + num(page));
     line(out, "902 1");
     line(out, std::string("903 ") + kPageTitles[page % 6] + " " + num(page));
@@ -222,38 +256,19 @@ RunResult importProject(const std::string& zefPath, const std::string& target, c
     RunResult r;
     std::remove(target.c_str());
     const std::string outLog = logBase + ".out", errLog = logBase + ".err";
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) return r;
-    if (pid == 0) {
-        const int fdOut = open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int fdErr = open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fdOut < 0 || fdErr < 0) _exit(127);
-        dup2(fdOut, 1);
-        dup2(fdErr, 2);
-        execl(ZEF_Q7HOST, ZEF_Q7HOST, "--module", ZEF_MODULE, "import-project", zefPath.c_str(), "--target",
-              target.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) return r;
-    const auto end = std::chrono::steady_clock::now();
-    r.seconds = std::chrono::duration<double>(end - start).count();
-    r.peakKb = usage.ru_maxrss; // kilobytes on Linux
-    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ChildRun child = runChild(ZEF_Q7HOST,
+                                    {ZEF_Q7HOST, "--module", ZEF_MODULE, "import-project", zefPath, "--target", target},
+                                    outLog, errLog);
+    if (!child.ran) return r;
+    r.seconds = child.seconds;
+    r.cpuSeconds = child.cpuSeconds;
+    r.peakKb = child.peakKb;
+    r.exitStatus = child.exitStatus;
     r.messageLines = countLines(errLog, nullptr);
     struct stat st {};
     if (stat(target.c_str(), &st) == 0) r.databaseBytes = st.st_size;
     r.ok = r.exitStatus == 0 && r.databaseBytes > 0;
     return r;
-}
-
-void removeTree(const std::string& dir) {
-    const std::string command = "rm -rf -- '" + dir + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir.c_str());
 }
 
 int usage() {
@@ -295,8 +310,9 @@ int main(int argc, char** argv) {
     }
     const std::string work = buffer.data();
 
-    std::printf("q7host: %s\nfolder: %s\n%d components per page, %d run(s) per size (middle wall time shown)\n\n",
-                ZEF_Q7HOST, work.c_str(), kComponentsPerPage, runs);
+    std::printf("q7host: %s\nfolder: %s\n%d components per page, every %dth page a report page of %d, %d run(s) per "
+                "size (middle wall time shown)\n\n",
+                ZEF_Q7HOST, work.c_str(), kComponentsPerPage, kReportEvery, kComponentsPerReportPage, runs);
     std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", "pages", "components", "file MB", "seconds",
                 "cpu s", "components/s", "us/comp", "peak MB", "ratio", "db MB");
 
@@ -320,7 +336,7 @@ int main(int argc, char** argv) {
                   [](const RunResult& a, const RunResult& b) { return a.seconds < b.seconds; });
         const RunResult& r = results[results.size() / 2];
 
-        const long long components = static_cast<long long>(pages) * kComponentsPerPage;
+        const long long components = componentsOf(pages);
         const double micros = r.seconds * 1e6 / static_cast<double>(components);
         if (firstMicros == 0) firstMicros = micros;
         std::printf("%7d %11lld %8.1f %8.2f %8.2f %12.0f %8.2f %8.1f %6.2f %7.1f\n", pages, components,

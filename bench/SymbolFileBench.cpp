@@ -19,16 +19,12 @@
 // This is a benchmark, not a test: it is built with the other benchmarks and never run by
 // ctest or CI.
 
-#include <sys/resource.h>
+#include "ChildRun.h"
+
 #include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,36 +146,18 @@ RunResult importFile(const std::string& source, const std::string& target, const
     RunResult r;
     std::remove(target.c_str());
     const std::string outLog = logBase + ".out", errLog = logBase + ".err";
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) return r;
-    if (pid == 0) {
-        const int fdOut = open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int fdErr = open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fdOut < 0 || fdErr < 0) _exit(127);
-        dup2(fdOut, 1);
-        dup2(fdErr, 2);
-        execl(ZEF_Q7HOST, ZEF_Q7HOST, "--module", ZEF_MODULE, "import-symbol-file", source.c_str(), "--target",
-              target.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) return r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.peakKb = usage.ru_maxrss;
-    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ChildRun child = runChild(ZEF_Q7HOST,
+                                    {ZEF_Q7HOST, "--module", ZEF_MODULE, "import-symbol-file", source, "--target", target},
+                                    outLog, errLog);
+    if (!child.ran) return r;
+    r.seconds = child.seconds;
+    r.cpuSeconds = child.cpuSeconds;
+    r.peakKb = child.peakKb;
+    r.exitStatus = child.exitStatus;
     struct stat st {};
     if (stat(target.c_str(), &st) == 0) r.libraryBytes = st.st_size;
     r.ok = r.exitStatus == 0 && r.libraryBytes > 0;
     return r;
-}
-
-void removeTree(const std::string& dir) {
-    const std::string command = "rm -rf -- '" + dir + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir.c_str());
 }
 
 int usage() {

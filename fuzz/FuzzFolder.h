@@ -11,6 +11,7 @@
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
+#include <services/PartsDatabase.h>
 #include <services/HostServices.h>
 
 #include <unistd.h>
@@ -56,8 +57,7 @@ inline void setUp(const std::string& prefix, const std::vector<std::pair<std::st
     std::error_code ec;
     fs::remove_all(dir(), ec);
     fs::create_directories(dir());
-    // The demo project lies beside the fuzz sources (the build names them with their full path).
-    const fs::path demo = fs::path(__FILE__).parent_path().parent_path() / "examples" / "demo";
+    const fs::path demo = ZEF_DEMO_DIR;
     for (const auto& file : demoFiles) {
         fs::copy_file(demo / file.first, dir() / file.second, fs::copy_options::overwrite_existing, ec);
         if (ec) {
@@ -75,7 +75,8 @@ inline void setUp(const std::string& prefix, const std::vector<std::pair<std::st
 }
 
 // After an input: every database made since `before` goes, the folder holds its kept files
-// only, and the host's records, the severity flags and the armed faults are cleared.
+// only, the parts database is emptied, and the host's records, the severity flags and the
+// armed faults are cleared.
 inline void cleanUp(const std::vector<DbDatabaseId>& before)
 {
     const std::set<DbDatabaseId> old(before.begin(), before.end());
@@ -86,6 +87,7 @@ inline void cleanUp(const std::vector<DbDatabaseId>& before)
     for (const fs::directory_entry& entry : fs::directory_iterator(dir(), ec))
         if (!keptFiles().count(entry.path().filename().string()))
             fs::remove_all(entry.path(), ec);
+    PartsDatabase::reset();
     EHostLog::clear();
     MsgManagementState::clear();
     AfInterfaceManager::getInstance()->clearRequests();

@@ -109,6 +109,31 @@ TEST_F(PartsManagementTest, TheFirstTemplateReplacesAnArticlesTemplates) {
     EXPECT_EQ(templateTags(L"A").size(), 3u);
 }
 
+TEST_F(PartsManagementTest, TemplatesAreAppendedOrRefusedWithTheWrite) {
+    // As many templates as the largest cable of a catalogue has wires, in their order.
+    ASSERT_TRUE(m_parts->createArticle(L"LONG", L"1", EPropertyList()));
+    const int count = 2048;
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(m_parts->addTemplate(L"LONG", L"1", DMFctDefTag(4, 1, 4),
+                                         props({{21000, std::to_wstring(i).c_str()}}),
+                                         i == 0));
+    PartsArticle a;
+    ASSERT_TRUE(PartsDatabase::findArticle(L"LONG", L"1", a));
+    ASSERT_EQ(a.templates.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(a.templates[0].properties.getStringProperty(EPropDescr(21000, 0)), L"0");
+    EXPECT_EQ(a.templates[count - 1].properties.getStringProperty(EPropDescr(21000, 0)), L"2047");
+
+    // A template the store refuses to write is not reported as added.
+    PartsDatabase::resetCounts();
+    Q7Faults::arm("write:PartsArticle", Q7FaultAction::Invalid);
+    EXPECT_FALSE(m_parts->addTemplate(L"LONG", L"1", DMFctDefTag(4, 1, 4), EPropertyList(), false));
+    EXPECT_EQ(PartsDatabase::counts().templatesAdded, 0);
+    ASSERT_FALSE(PartsDatabase::calls().empty());
+    EXPECT_FALSE(PartsDatabase::calls().back().answer);
+    ASSERT_TRUE(PartsDatabase::findArticle(L"LONG", L"1", a));
+    EXPECT_EQ(a.templates.size(), static_cast<std::size_t>(count));
+}
+
 TEST_F(PartsManagementTest, CountsSumUpAnOperation) {
     ASSERT_TRUE(m_parts->createArticle(L"OLD", L"1", EPropertyList()));
     ASSERT_TRUE(m_parts->createArticle(L"KEPT", L"1", EPropertyList()));

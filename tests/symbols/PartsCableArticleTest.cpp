@@ -192,6 +192,21 @@ TEST_F(CableArticles, OuterShieldedCableWithoutWires)
               (std::map<std::string, std::wstring>{{"21000.1", L"SH"}, {"20027.0", L"7"}}));
 }
 
+TEST_F(CableArticles, ACableOfTheLargestWireCountKeepsEveryWire)
+{
+    // A wire count holds eleven bits: 2047 numbered wires, and a second size of the type with
+    // a protective earth and three wires.
+    CatalogueRecord numbered = cableRecord("N", 1, "2047,2051");
+    numbered.line("GNYE").byte(0);
+    ASSERT_TRUE(importCables(buildCatalogue({numbered})));
+    EXPECT_EQ(partNumbers(), (std::vector<std::wstring>{L"N-2047", L"N-3P"}));
+    const PartsArticle a = article(L"N-2047");
+    ASSERT_EQ(a.templates.size(), 2048u) << "the cable and each wire";
+    EXPECT_EQ(a.templates[1].properties.getStringProperty(EPropDescr(21000, 1)), L"1");
+    EXPECT_EQ(a.templates[2047].properties.getStringProperty(EPropDescr(21000, 1)), L"2047");
+    EXPECT_EQ(article(L"N-3P").templates.size(), 4u) << "the cable, the protective earth and two wires";
+}
+
 TEST_F(CableArticles, ModesOnMissingAndExistingArticles)
 {
     CatalogueRecord numbered = cableRecord("NYM", 1, "2051");

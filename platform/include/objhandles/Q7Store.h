@@ -119,6 +119,9 @@ public:
     // Objects of a database whose owner is the given object (0: objects without owner), in id
     // order (ids only). Answered from an index of owners, so it does not walk the database.
     std::vector<std::uint32_t> ownedObjectIds(DbDatabaseId db, std::uint32_t owner) const;
+    // Objects of a database whose class is the given one or derives from it, in id order (ids
+    // only). Answered from an index of classes kept beside the index of owners.
+    std::vector<std::uint32_t> objectIdsOfClass(DbDatabaseId db, const std::string& className) const;
 
     // The transactional state of a database for a change (keeps its undo copy); null when the
     // database does not exist.
@@ -154,6 +157,12 @@ private:
         bool valid = false;
         std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> owned; // ids sorted
         std::vector<std::uint32_t> ownerOf; // by object id: the owner it is indexed under
+        // Class name -> objects of exactly that class (ids sorted); classOf: by object id, the
+        // number (into classNames) of the class it is indexed under.
+        std::vector<std::string> classNames;
+        std::unordered_map<std::string, std::uint32_t> classNumber;
+        std::vector<std::vector<std::uint32_t>> ofClass;
+        std::vector<std::uint32_t> classOf;
         std::vector<bool> indexed;          // by object id: whether it is in the index
         std::vector<std::uint32_t> pending;
     };

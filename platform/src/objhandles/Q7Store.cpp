@@ -213,6 +213,21 @@ std::vector<std::uint32_t> Q7Store::ownedObjectIds(DbDatabaseId dbId, std::uint3
     return ids;
 }
 
+std::vector<std::uint32_t> Q7Store::objectIdsOfClass(DbDatabaseId dbId, const std::string& className) const {
+    std::vector<std::uint32_t> ids;
+    auto it = m_databases.find(dbId);
+    if (it == m_databases.end()) return ids;
+    const OwnerIndex& index = ownerIndex(it->second);
+    size_t lists = 0;
+    for (size_t c = 0; c < index.classNames.size(); ++c) {
+        if (index.ofClass[c].empty() || !Q7ClassRegistry::isA(index.classNames[c], className)) continue;
+        ids.insert(ids.end(), index.ofClass[c].begin(), index.ofClass[c].end());
+        ++lists;
+    }
+    if (lists > 1) std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 void Q7Store::notePending(DbDatabaseId db, std::uint32_t id) {
     auto it = m_ownerIndex.find(db);
     if (it == m_ownerIndex.end() || !it->second.valid) return;
@@ -243,6 +258,17 @@ void removeOwned(std::vector<std::uint32_t>& ids, std::uint32_t id) {
     if (at != ids.end() && *at == id) ids.erase(at);
 }
 
+std::uint32_t classNumberOf(std::vector<std::string>& names, std::unordered_map<std::string, std::uint32_t>& numbers,
+                            std::vector<std::vector<std::uint32_t>>& lists, const std::string& className) {
+    auto found = numbers.find(className);
+    if (found != numbers.end()) return found->second;
+    const auto number = static_cast<std::uint32_t>(names.size());
+    names.push_back(className);
+    lists.emplace_back();
+    numbers.emplace(className, number);
+    return number;
+}
+
 } // namespace
 
 Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const {
@@ -251,12 +277,19 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const {
     if (!index.valid) {
         index.owned.clear();
         index.pending.clear();
+        index.classNames.clear();
+        index.classNumber.clear();
+        index.ofClass.clear();
         index.ownerOf.assign(size, 0);
+        index.classOf.assign(size, 0);
         index.indexed.assign(size, false);
         for (const auto& [id, o] : db.objects) {
             if (id >= size) continue; // not handed out by this store; never asked for
             index.owned[o.owner].push_back(id); // objects come in id order
             index.ownerOf[id] = o.owner;
+            const std::uint32_t c = classNumberOf(index.classNames, index.classNumber, index.ofClass, o.className);
+            index.ofClass[c].push_back(id);
+            index.classOf[id] = c;
             index.indexed[id] = true;
         }
         index.valid = true;
@@ -264,23 +297,31 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const {
     }
     if (index.ownerOf.size() < size) {
         index.ownerOf.resize(size, 0);
+        index.classOf.resize(size, 0);
         index.indexed.resize(size, false);
     }
     for (std::uint32_t id : index.pending) {
         if (id >= size) continue;
         auto o = db.objects.find(id);
         if (index.indexed[id]) {
-            if (o != db.objects.end() && o->second.owner == index.ownerOf[id]) continue;
+            if (o != db.objects.end() && o->second.owner == index.ownerOf[id] &&
+                o->second.className == index.classNames[index.classOf[id]])
+                continue;
             auto owned = index.owned.find(index.ownerOf[id]);
             if (owned != index.owned.end()) {
                 removeOwned(owned->second, id);
                 if (owned->second.empty()) index.owned.erase(owned);
             }
+            removeOwned(index.ofClass[index.classOf[id]], id);
             index.indexed[id] = false;
         }
         if (o != db.objects.end()) {
             addOwned(index.owned[o->second.owner], id);
             index.ownerOf[id] = o->second.owner;
+            const std::uint32_t c =
+                classNumberOf(index.classNames, index.classNumber, index.ofClass, o->second.className);
+            addOwned(index.ofClass[c], id);
+            index.classOf[id] = c;
             index.indexed[id] = true;
         }
     }

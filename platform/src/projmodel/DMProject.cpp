@@ -4,10 +4,14 @@
 #include <projmodel/DMProject.h>
 
 ProjectHandle DMProject::getProject(unsigned long ulDatabaseId) {
-    const Q7Store& store = Q7Store::instance();
+    // The first project object in id order; asked for every placed symbol, so it walks the
+    // database only up to that object (usually the first) instead of listing all of it.
     const DbDatabaseId db = static_cast<DbDatabaseId>(ulDatabaseId);
-    for (std::uint32_t id : store.objectIds(db)) {
-        ProjectHandle h = handle_cast<ProjectHandle>(DMHandleBase(DbObjectId(db, id), 0));
+    const Q7Database* database = Q7Store::instance().database(db);
+    if (!database)
+        return ProjectHandle();
+    for (const auto& entry : database->objects) {
+        ProjectHandle h = handle_cast<ProjectHandle>(DMHandleBase(DbObjectId(db, entry.first), 0));
         if (h.isValid())
             return h;
     }

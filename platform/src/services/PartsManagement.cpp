@@ -199,21 +199,22 @@ public:
     {
         PartsState& s = state();
         const ArticleKey key(partNumber, variant);
+        // The template is appended where the article keeps its list: an article of a cable
+        // with two thousand wires gets as many templates, one after the other.
         const std::uint32_t id = findArticleId(key);
-        if (id != 0) {
-            DMHandleBase article(s.db, id);
-            nlohmann::json list = firstTemplate ? nlohmann::json::array() : article.getField("templates");
-            if (!list.is_array())
+        Q7Object* article = id != 0 ? Q7Store::instance().modify(DbObjectId(s.db, id)) : nullptr;
+        if (article) {
+            nlohmann::json& list = article->fields["templates"];
+            if (firstTemplate || !list.is_array())
                 list = nlohmann::json::array();
             list.push_back(
                 {{"tag", tag.getAsString().toUtf8()}, {"properties", templateProperties.toJson()}});
-            article.setField("templates", std::move(list));
             ++s.templatesAdded;
             if (!s.created.count(key))
                 s.changed.insert(key);
         }
-        record("addTemplate", key, 0, firstTemplate, id != 0);
-        return id != 0;
+        record("addTemplate", key, 0, firstTemplate, article != nullptr);
+        return article != nullptr;
     }
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+// What the import benchmarks share: running q7host in a child process with its standard output
+// and error sent to files, timed by wall clock, with the child's CPU time and peak memory, and
+// removing the folders they generated.
+
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    bool ran = false;        // the child was started and waited for
+    int exitStatus = -1;     // its exit status; -1 when it did not exit normally
+    double seconds = 0;      // wall time from fork to the end of the child
+    double cpuSeconds = 0;   // user and system time of the child
+    long peakKb = 0;         // the child's peak resident set (kilobytes on Linux)
+};
+
+// Runs program with args (args[0] is the program's own name) into outLog and errLog.
+inline ChildRun runChild(const char* program, const std::vector<std::string>& args, const std::string& outLog,
+                         const std::string& errLog) {
+    ChildRun r;
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+        const int fdOut = open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fdErr = open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fdOut < 0 || fdErr < 0) _exit(127);
+        dup2(fdOut, 1);
+        dup2(fdErr, 2);
+        execv(program, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return r;
+    r.ran = true;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.peakKb = usage.ru_maxrss;
+    r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+inline void removeTree(const std::string& dir) {
+    const std::string command = "rm -rf -- '" + dir + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+}
