@@ -43,6 +43,27 @@ std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::strin
     return out;
 }
 
+// A one-page project of boxes written for a test, imported with the device list.
+HostRun importBoxesPage(const fs::path& dir, const std::string& components)
+{
+    std::ofstream(dir / "projekt.v5s", std::ios::binary) << "1200 5700\r\n";
+    std::ofstream(dir / "P.ZEF", std::ios::binary) << "4001 boxes\r\n901 1\r\n902 1\r\n903 Boxes\r\n909 2\r\n" +
+                                                          components;
+    return runQ7Host(
+        {"import-project", (dir / "P.ZEF").string(), "--target", (dir / "p.q7p").string(), "--list", "devices"},
+        (dir / "host").string());
+}
+
+// The rectangles of the database owned by an object.
+std::vector<nlohmann::json> rectanglesOwnedBy(const nlohmann::json& db, const nlohmann::json& owner)
+{
+    std::vector<nlohmann::json> out;
+    for (const auto& rectangle : objectsOf(db, "DmgRectangle"))
+        if (rectangle["owner"] == owner)
+            out.push_back(rectangle);
+    return out;
+}
+
 } // namespace
 
 TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
@@ -116,4 +137,72 @@ TEST(ImportBoxesHost, BoxOfUnknownKindIsReportedAndTheOthersAreConverted)
     EXPECT_NE(run.err.find("The component of old symbol number -20 is not converted"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("-10"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("boxes: 1 boxes,"), std::string::npos) << run.out;
+}
+
+// A graphical box (component type 254) is replaced by its frame when the project is finished:
+// the frame becomes a rectangle of the page where the box was, and the box function goes. A
+// black box beside it stays a box.
+TEST(ImportBoxesHost, GraphicalBoxBecomesItsFrameWhenTheProjectIsFinished)
+{
+    const fs::path dir = workDir("graphical");
+    const HostRun run = importBoxesPage(dir, "850 2000,2000,0,254,-10,0\r\n853 -A1\r\n101 2400,1600,7,0,0,0,0\r\n"
+                                             "850 2000,6000,0,0,-10,0\r\n853 -A2\r\n101 2400,1600,7,0,0,0,0\r\n");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("boxes: 1 boxes,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("box -A2 "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("-A1"), std::string::npos) << run.out;
+
+    const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
+    const std::vector<nlohmann::json> pages = objectsOf(db, "DMPage");
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<nlohmann::json> onPage = rectanglesOwnedBy(db, pages[0]["id"]);
+    ASSERT_EQ(onPage.size(), 1u);
+    // The black box of the same size 100 mm further down shows where the frame lies.
+    nlohmann::json box;
+    for (const auto& function : objectsOf(db, "DMFunction"))
+        box = function;
+    ASSERT_FALSE(box.is_null());
+    const std::vector<nlohmann::json> frames = rectanglesOwnedBy(db, box["id"]);
+    ASSERT_EQ(frames.size(), 1u);
+    for (int corner = 0; corner < 2; ++corner) {
+        SCOPED_TRACE(corner);
+        EXPECT_DOUBLE_EQ(onPage[0]["area"][corner][0].get<double>(),
+                         box["location"][0].get<double>() + box["extent"][corner][0].get<double>());
+        EXPECT_DOUBLE_EQ(onPage[0]["area"][corner][1].get<double>(),
+                         box["location"][1].get<double>() + box["extent"][corner][1].get<double>() + 100.0);
+    }
+    for (const char* look : {"style", "color", "width"})
+        EXPECT_EQ(onPage[0].value(look, nlohmann::json()), frames[0].value(look, nlohmann::json())) << look;
+}
+
+// A function without a symbol that shares the name of a PLC box becomes a PLC box (function
+// definition 301.1.1, symbol 1 of the box's library) whose frame keeps its look on the layer of
+// box frames; a box of another name stays as it is.
+TEST(ImportBoxesHost, BoxSharingThePlcBoxNameBecomesAPlcBox)
+{
+    const fs::path dir = workDir("plcname");
+    const HostRun run = importBoxesPage(dir, "850 2000,2000,0,0,-13,0\r\n853 -A2\r\n101 2400,1600,7,0,0,0,0\r\n"
+                                             "850 2000,6000,0,0,-10,0\r\n853 -A2\r\n101 2400,1600,3,2,0,0,0\r\n"
+                                             "850 6000,6000,0,0,-10,0\r\n853 -A3\r\n101 2400,1600,3,2,0,0,0\r\n");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("box -A2  function 1000.2.3  symbol 0/1/0  page 1  at 50, 220"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("box -A2  function 301.1.1  symbol 0/1/0  page 1  at 50, 120"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("box -A3  function 1000.1.1  symbol 0/0/0  page 1  at 150, 120"), std::string::npos)
+        << run.out;
+
+    const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
+    std::vector<nlohmann::json> frames;
+    for (const auto& function : objectsOf(db, "DMFunction"))
+        for (const auto& frame : rectanglesOwnedBy(db, function["id"]))
+            frames.push_back(frame);
+    ASSERT_EQ(frames.size(), 3u);
+    const nlohmann::json& adopted = frames[1];
+    const nlohmann::json& other = frames[2];
+    EXPECT_EQ(adopted["layer"], 306);
+    EXPECT_NE(other["layer"], 306);
+    for (const char* look : {"style", "color", "width", "styleFactor", "endType"})
+        EXPECT_EQ(adopted.value(look, nlohmann::json()), other.value(look, nlohmann::json())) << look;
+    EXPECT_EQ(adopted.value("visible", true), true);
 }

@@ -504,6 +504,10 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
             action->execute(context);
         }
         return true;
+    case ZefPassId::BoxReferences:
+        return dissolveBoxReferences();
+    case ZefPassId::BoxFunctions:
+        return adoptBoxRectangles();
     case ZefPassId::PlcTexts:
         // The PLC card texts are laid out once, and their layouts end with the pass.
         ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();

@@ -208,6 +208,11 @@ private:
     // progress); [21b] the wires are numbered with the four fluid-power schemes.
     bool numberFluidWireTexts(EProgress* progress);
     bool numberFluidWires();
+    // [23] Graphical boxes are replaced by the graphics they draw (kept when they give none).
+    bool dissolveBoxReferences();
+    // [24] Functions without a symbol that share the name of a PLC box become PLC boxes (symbol 1
+    // of the box's library) and keep the look of their frame.
+    bool adoptBoxRectangles();
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
