@@ -12,7 +12,12 @@
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
+#include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
+#include <modelcore/DMEmbeddedLibsMgmt.h>
+#include <projstore/EsFileNameUtility.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -189,6 +194,36 @@ HostVerbRegistration
                         "importPlugDefinitions");
                 }});
 
+// A project read from its file names its embedded symbol libraries but holds none of them:
+// each is opened again from the folder of the project's own libraries beside it, else from the
+// station's symbol directory. A library found in neither stays unknown to the project.
+void openEmbeddedLibraries(DbDatabaseId project, const std::string& projectPath)
+{
+    const std::string own =
+        std::filesystem::path(projectPath).replace_extension(EsFileNameUtility::getExtension(23).toUtf8()).string();
+    const EString directories[] = {
+        HostContext::modulePathOf(own),
+        ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0),
+    };
+    for (const auto& [name, stale] : DMEmbeddedLibsMgmt::getInstance()->getEntries(project)) {
+        (void)stale;
+        for (const EString& directory : directories) {
+            if (directory.isEmpty())
+                continue;
+            const EString file = EsSymbolLibrary::libraryFileName(directory + L"\\" + name);
+            std::error_code error;
+            if (!std::filesystem::exists(ELocalPath::resolve(file), error))
+                continue;
+            const DbDatabaseId open = EsSymbolLibrary::getId(file);
+            const DbDatabaseId library = open != DB_ID_NONE ? open : EsSymbolLibrary::open(file, 1);
+            if (library != DB_ID_NONE) {
+                DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(project, name, library);
+                break;
+            }
+        }
+    }
+}
+
 // The contactor definitions: the project named by --target (read, not changed) holds the
 // symbol library of the contact symbols, named by --library.
 int runContactors(HostContext& host)
@@ -210,6 +245,7 @@ int runContactors(HostContext& host)
         if (!project->isOpen())
             return 1;
         request.databaseId = static_cast<uint32_t>(project->getId());
+        openEmbeddedLibraries(project->getId(), s_contactor.target);
     }
     if (!HostParts::open(verb))
         return 1;

@@ -321,6 +321,17 @@ TEST_F(DeviceCables, TheCatalogueCorrectsTheWireCountOrMarksAnInexactMatch) {
 
     const DMFunctionHandle unknown = place(p, -93, {{853, {L"-W11"}}, {109005, {L"XYZ"}}, {109006, {L"4"}}});
     EXPECT_EQ(propertiesOf(unknown)["20042.0"], "4");
+
+    // A cable the catalogue knows takes the templates of its definition: the cable and its wires.
+    bool bNotExact = false;
+    const ZefCableDefinition* pDefinition = m_project->findCableDefinition(L"LIYY3", L"3x0,5", bNotExact);
+    ASSERT_NE(pDefinition, nullptr);
+    std::vector<DMFunctionTemplate> expected;
+    pDefinition->convertIntoTemplates(expected);
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(exact.getTemplates(), expected);
+    EXPECT_EQ(inexact.getTemplateCount(), 4) << "an inexact match takes the templates of the definition found";
+    EXPECT_EQ(unknown.getTemplateCount(), 0);
 }
 
 TEST_F(DeviceCables, ALineGivesItsDataToTheCrossSectionPointOnIt) {

@@ -199,3 +199,57 @@ TEST_F(DeviceStrips, ThePlugStripTakesItsOwnRecords) {
     for (const auto& text : textsOf(function["id"]))
         EXPECT_EQ(text["layer"], 203);
 }
+
+namespace {
+
+// Property 20030 of a template as the database file holds it ("" when it has none).
+std::string designationOf(const nlohmann::json& functionTemplate) {
+    for (const auto& p : functionTemplate["properties"])
+        if (p["prop"] == "20030.0")
+            return p["value"].get<std::string>();
+    return std::string();
+}
+
+} // namespace
+
+TEST_F(DeviceStrips, TerminalCountAndPlugTypeGiveTemplates) {
+    struct Case {
+        const char* what;
+        const wchar_t* count;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {
+        {"three terminals", L"3", {"1", "2", "3"}},
+        {"no terminals", L"0", {}},
+        {"a count that is no number", L"x", {}},
+    };
+    ZefPage& p = page();
+    const DMFctDefTag* terminal = ZefLanguageMap::getMappedFunctionDef(100);
+    ASSERT_NE(terminal, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZefKlemmenleiste strip(&p);
+        feed(strip, -91, {{853, {L"-X3"}}, {107, definition(0, L"-X3=Terminals")}, {107001, {c.count}}});
+        const nlohmann::json function = import(strip, p);
+        std::vector<std::string> numbers;
+        for (const auto& t : function.value("templates", nlohmann::json::array())) {
+            EXPECT_EQ(t["tag"], terminal->getAsString().toUtf8());
+            numbers.push_back(designationOf(t));
+        }
+        EXPECT_EQ(numbers, c.numbers);
+    }
+
+    // A plug whose type the project's plug catalogue knows: the plug, then one template per pin.
+    for (const auto& r : Records{{997015, {L"PLUG-A", L"Service plug", L"2"}}, {997016, {L"1"}}, {997016, {L"PE"}}}) {
+        ZefEntry e = record(r.first, r.second);
+        ASSERT_TRUE(m_project->addEntry(e));
+    }
+    ZefSteckerLeiste plug(&p);
+    feed(plug, -92, {{853, {L"-X21"}}, {108, definition(0, L"-X21=Plug")}, {108000, {L"PLUG-A"}}});
+    const nlohmann::json function = import(plug, p);
+    ASSERT_TRUE(function.contains("templates"));
+    std::vector<std::string> pins;
+    for (const auto& t : function["templates"])
+        pins.push_back(designationOf(t));
+    EXPECT_EQ(pins, (std::vector<std::string>{"", "1", "PE"}));
+}

@@ -285,6 +285,38 @@ TEST_F(PartsHost, DemoContactorDefinitionsIntoThePartsDatabase)
     EXPECT_EQ(readWholeFile(parts.string()), first);
 }
 
+// Contacts that form one multi-part device give one template. With the project whose symbol
+// library holds the contact symbols (--target, --library) the device's symbol decides its
+// number and a coil with its contact finds its group; without it the device keeps number 1 and
+// the coil and contact stay two contacts.
+TEST_F(PartsHost, ContactsOfOneDeviceWithAndWithoutTheirProject)
+{
+    const fs::path fixtures = fs::path(ZEF_FIXTURE_DIR) / "symbols" / "contactors";
+    fs::copy_file(fixtures / "TARGET.q7p", m_dir / "TARGET.q7p");
+    fs::create_directories(m_dir / "TARGET.q7e");
+    fs::copy_file(fixtures / "CONTACTS.q7s", m_dir / "TARGET.q7e" / "CONTACTS.q7s");
+    const std::string project = (m_dir / "TARGET.q7p").string();
+    const std::string before = readWholeFile(project);
+
+    const fs::path with = m_dir / "with.json";
+    HostRun r = runParts(with, {"import-contactor-definitions", (fixtures / "GROUPS.DAT").string(), "--target", project,
+                                "--library", "1"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "summary: 2 articles created, 0 updated, 0 skipped; 3 templates added")) << r.out;
+    HostRun list = runParts(with, {"parts", "list"});
+    for (const char* line : {"    100.1.2 21000.1=A1 21000.2=A2\n", "    203.1.7 21000.1=11 21000.2=12 21000.3=14\n",
+                             "    200.3.3 21000.1=A1 21000.2=A2 21000.3=15\n"})
+        EXPECT_TRUE(contains(list.out, line)) << "missing " << line << " in\n" << list.out;
+    EXPECT_EQ(readWholeFile(project), before) << "the project is only read";
+
+    const fs::path without = m_dir / "without.json";
+    HostRun alone = runParts(without, {"import-contactor-definitions", (fixtures / "GROUPS.DAT").string()});
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    HostRun listAlone = runParts(without, {"parts", "list"});
+    EXPECT_TRUE(contains(listAlone.out, "    203.1.1 21000.1=11 21000.2=12 21000.3=14\n")) << listAlone.out;
+    EXPECT_FALSE(contains(listAlone.out, "21000.3=15")) << listAlone.out;
+}
+
 TEST_F(PartsHost, ContactorDefinitionsThatCannotBeImported)
 {
     const fs::path parts = m_dir / "parts.json";

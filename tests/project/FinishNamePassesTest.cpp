@@ -302,10 +302,10 @@ TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
         if (text.find(lead) == 0)
             reported.push_back(text);
     ASSERT_EQ(reported.size(), 1u);
-    for (const wchar_t* pass : {L" [2]", L" [6]", L" [20]"})
+    for (const wchar_t* pass : {L" [4]", L" [6]", L" [14]"})
         EXPECT_NE(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
-    for (const wchar_t* pass : {L" [3]", L" [8]", L" [13]", L" [15]", L" [18]", L" [19]", L" [22]", L" [23]", L" [24]",
-                                L" [25]"})
+    for (const wchar_t* pass : {L" [2]", L" [3]", L" [8]", L" [13]", L" [15]", L" [18]", L" [19]", L" [20]", L" [22]",
+                                L" [23]", L" [24]", L" [25]"})
         EXPECT_EQ(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
 }
 

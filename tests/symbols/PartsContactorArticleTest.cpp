@@ -7,7 +7,11 @@
 #include "symbols/ZefContactorDefinition.h"
 
 #include <appshell/AfInterfaceManager.h>
+#include <projmodel/DMFunctionDefinitionLibrary.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/EsProject.h>
 #include <services/IPartsManagement.h>
+#include <sysio/ELocalPath.h>
 
 using namespace partstest;
 
@@ -28,14 +32,15 @@ class ContactorArticles : public PartsTest
 {
 protected:
     bool importContactors(const std::vector<std::string>& records,
-                          ZefArticleImportMode mode = ZefArticleCreateAndUpdate)
+                          ZefArticleImportMode mode = ZefArticleCreateAndUpdate,
+                          uint32_t databaseId = static_cast<uint32_t>(-2), int16_t symbolLibraryId = -1)
     {
         zefimportcontactordata request;
         request.contactorFile = writeCatalogue(contactorFile(records));
         request.displayName = request.contactorFile;
-        request.databaseId = static_cast<uint32_t>(-2);
+        request.databaseId = databaseId;
         request.character = static_cast<char>(255);
-        request.symbolLibraryId = -1;
+        request.symbolLibraryId = symbolLibraryId;
         request.importMode = mode;
         return m_import->importContactorDefinitions(request);
     }
@@ -257,4 +262,125 @@ TEST_F(ContactorArticles, FailuresAnswerFalseWithAnError)
     ZefErrorManager::getInstance()->clear();
     EXPECT_TRUE(importContactors({}));
     EXPECT_TRUE(PartsDatabase::articles().empty());
+}
+
+namespace {
+
+// Contactors whose contacts form multi-part devices, against a project whose symbol library 1
+// holds the contact symbols (tests/fixtures/symbols/contactors/CONTACTS.q7s) and a function-
+// definition library that knows only some of their definitions.
+class ContactorGroups : public ContactorArticles
+{
+protected:
+    void SetUp() override
+    {
+        ContactorArticles::SetUp();
+        Q7Store::instance().reset();
+        m_db = EsDatabaseInterface::create(
+            EString::fromUtf8(::testing::TempDir() + "contactors-" + std::to_string(::getpid()) + ".q7p"));
+        ASSERT_NE(m_db, DB_ID_NONE);
+        ASSERT_TRUE(EsProject::embedSymbolLibrary(
+            m_db, L"CONTACTS", -1, ELocalPath::toModulePath(std::string(ZEF_FIXTURE_DIR) + "/symbols/contactors")));
+        DMFunctionDefinitionLibrary::clear();
+        for (const wchar_t* tag : {L"203.1.2", L"203.1.5", L"203.1.7", L"203.1.10", L"203.1.11", L"200.2.3", L"200.3.3"})
+            DMFunctionDefinitionLibrary::define(DMFctDefTag(EString(tag)));
+    }
+    void TearDown() override
+    {
+        DMFunctionDefinitionLibrary::loadFile(DMFunctionDefinitionLibrary::defaultFile());
+        Q7Store::instance().reset();
+        ContactorArticles::TearDown();
+    }
+
+    DbDatabaseId m_db = DB_ID_NONE;
+};
+
+} // namespace
+
+TEST_F(ContactorGroups, ContactsOfOneDeviceGiveOneTemplate)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> contacts; // "first number,symbol,component flag,designations"
+        std::vector<std::wstring> tags;
+        std::vector<std::wstring> designations;
+    };
+    const std::vector<Case> cases = {
+        {"14 then 15: the first contact's symbol names the device", {"2,30,14,11,12", "3,31,15,14"},
+         {L"203.1.7"}, {L"11|12|14"}},
+        {"15 then 14: the contact of flag 14 comes first", {"2,31,15,14", "3,30,14,11,12"}, {L"203.1.7"},
+         {L"11|12|14"}},
+        {"the change-over symbol OWU is number 2", {"2,16,14,11,12", "3,31,15,14"}, {L"203.1.2"}, {L"11|12|14"}},
+        {"a number the function-definition library does not have is 1", {"2,31,14,11,12", "3,30,15,14"},
+         {L"203.1.1"}, {L"11|12|14"}},
+        {"three parts: WM with 17 as last contact is number 10", {"2,5,11,1", "3,251,12,2", "4,17,13,3"},
+         {L"203.1.10"}, {L"1|2|3"}},
+        {"three parts starting with 13 are taken from the last", {"2,19,13,1", "3,251,12,2", "4,5,11,3"},
+         {L"203.1.11"}, {L"3|2|1"}},
+        {"coil and contact with one connection point: group 2", {"2,42,50,A1,A2", "3,40,51,13"}, {L"200.2.3"},
+         {L"A1|A2|13"}},
+        {"coil and contact with two connection points: group 3", {"2,42,50,A1,A2", "3,41,51,13"}, {L"200.3.3"},
+         {L"A1|A2|13"}},
+        {"two contacts of flag 2 drawn with 18 and 16 (OWU)", {"2,18,2,11", "3,16,2,12,14"}, {L"203.1.2"},
+         {L"12|14|11"}},
+        {"two contacts of flag 2 with other symbols stay two", {"2,20,2,1,2", "3,20,2,3,4"},
+         {L"101.1.1", L"101.1.1"}, {L"1|2", L"3|4"}},
+        {"a device between single contacts", {"2,10,1,A1,A2", "3,30,14,11,12", "4,31,15,14", "5,21,4,21,22"},
+         {L"100.1.2", L"203.1.7", L"101.1.2"}, {L"A1|A2", L"11|12|14", L"21|22"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartsDatabase::reset();
+        EHostLog::clear();
+        std::vector<std::string> file = {"997036 K1,Relay,1,,,<>"};
+        for (const std::string& contact : c.contacts)
+            file.push_back("997037 " + contact);
+        ASSERT_TRUE(importContactors(file, ZefArticleCreateAndUpdate, m_db, 1));
+        const PartsArticle k = contactor(L"K1", L"1");
+        EXPECT_EQ(tags(k), c.tags);
+        EXPECT_EQ(designations(k), c.designations);
+        EXPECT_TRUE(messages().empty()) << messages().front().toUtf8();
+    }
+}
+
+TEST_F(ContactorGroups, WithoutTheProjectTheDeviceKeepsItsDefinition)
+{
+    // No project: the device is found by the component flags alone; number 1.
+    ASSERT_TRUE(importContactors({"997036 K1,Relay,1,,,<>", "997037 2,30,14,11,12", "997037 3,31,15,14"}));
+    EXPECT_EQ(tags(contactor(L"K1", L"1")), (std::vector<std::wstring>{L"203.1.1"}));
+    // A coil and its contact need the contact's symbol: without it they are two contacts.
+    PartsDatabase::reset();
+    ASSERT_TRUE(importContactors({"997036 K2,Relay,1,,,<>", "997037 2,42,50,A1,A2", "997037 3,99,51,13"},
+                                 ZefArticleCreateAndUpdate, m_db, 1));
+    for (const std::wstring& joined : designations(contactor(L"K2", L"1")))
+        EXPECT_NE(joined, L"A1|A2|13");
+}
+
+TEST_F(ContactorGroups, DeviceWithoutThreeDesignationsIsReported)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> contacts;
+        const wchar_t* message;
+    };
+    const std::vector<Case> cases = {
+        {"two designations", {"997037 2,30,14,11,12", "997037 3,31,15"}, L"fewer than three"},
+        {"four designations", {"997037 2,30,14,11,12", "997037 3,31,15,14,15"}, L"more than three"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartsDatabase::reset();
+        EHostLog::clear();
+        ZefErrorManager::getInstance()->clear();
+        std::vector<std::string> file = {"997036 K3,Relay,1,,,<>"};
+        file.insert(file.end(), c.contacts.begin(), c.contacts.end());
+        ASSERT_TRUE(importContactors(file, ZefArticleCreateAndUpdate, m_db, 1));
+        EXPECT_EQ(contactor(L"K3", L"1").templates.size(), 1u) << "the template is still written";
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_NE(messages()[0].find(c.message), std::wstring::npos) << messages()[0].toUtf8();
+        EXPECT_NE(messages()[0].find(L"K3"), std::wstring::npos);
+        EXPECT_EQ(m_import->getResultSeverity(), 4);
+    }
 }

@@ -16,6 +16,7 @@
 #include "symbols/ZefCableDefinition.h"
 
 #include <drawmodel/DmgLineHandle.h>
+#include <objhandles/BaseHandle.h>
 #include <drawmodel/DmgTextInfo.h>
 #include <projmodel/PageHandle.h>
 #include <tagsyntax/EsFormatBase.h>
@@ -363,7 +364,8 @@ void ZefCableInstance::takeCatalogueData(DMFunctionHandle& hFunction) {
     const ZefCableDefinition* pDefinition = pProject->findCableDefinition(m_sCableType, m_sWireCount, bNotExact);
     if (!pDefinition)
         return;
-    //PARTS pDefinition->addTemplatesToFunction(hFunction);
+    BaseHandle cable(hFunction);
+    pDefinition->addTemplatesToFunction(cable);
     const ZefCableDefinition::CABLEKIND eKind = pDefinition->getCableKind();
     const bool bInner = pDefinition->hasInnerShielding();
     if (bNotExact) {

@@ -12,5 +12,5 @@ void ZefPlugData::storeImportedData(DMFunctionHandle& hFunction, const ZefProjec
     if (m_sPlugType.isEmpty() || !pProject)
         return;
     if (const ZefPlugDefinition* pDefinition = pProject->findPlugDefinition(m_sPlugType))
-        (void)pDefinition; //PARTS pDefinition->addTemplatesToFunction(hFunction);
+        pDefinition->addTemplatesToFunction(hFunction);
 }

@@ -4,7 +4,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "project/ProjectImport.h"
 
-//PARTS #include <projmodel/DMFunctionTemplate.h>
+#include <projmodel/DMFunctionTemplate.h>
 #include <projmodel/FunctionBaseHandle.h>
 
 void ZefTerminalStripData::takeField(ZefStripRecordRole role, const EString& field) {
@@ -30,8 +30,8 @@ void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const 
     }
     const unsigned char cLibrary = static_cast<unsigned char>(ProjectImport::s_fctDefLibraryIndex);
     for (int i = 1; i <= m_iTerminalCount; ++i) {
-        (void)cLibrary; //PARTS DMFunctionTemplate terminal(*pTag, cLibrary);
-        //PARTS terminal.setProperty(EPropDescr(20030, 0), EString::formatted(L"%d", i));
-        //PARTS hFunction.addTemplate(terminal);
+        DMFunctionTemplate terminal(*pTag, cLibrary);
+        terminal.setProperty(EPropDescr(20030, 0), EString::formatted(L"%d", i));
+        hFunction.addTemplate(terminal);
     }
 }

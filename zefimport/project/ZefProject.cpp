@@ -468,6 +468,10 @@ bool ZefProject::hasPassWork(ZefPassId id) const
 bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* progress)
 {
     switch (row.id) {
+    case ZefPassId::DeviceTemplates:
+        return createDeviceTemplates();
+    case ZefPassId::TemplatesToArticles:
+        return copyTemplatesToArticles();
     case ZefPassId::ArticleFunctionDefinitions:
         return setArticleFunctionDefinitions();
     case ZefPassId::PlaceHolderSourcePages:

@@ -127,6 +127,12 @@ public:
     // Articles and functions of the devices (ZefProjectDevices.cpp).
     // The project article of a part number and variant; created in the project when missing.
     void getArticle(const EString& partNumber, const EString& variant, ArticleHandle& article);
+    // The function templates of the project's contactor definition of the article's part
+    // number onto the article; false when the project has no definition for it.
+    bool createArticleTemplates(ArticleHandle& article);
+    // The templates of the project's contactor definition of that article number, one per
+    // device its contacts form or per single contact; false when there are none.
+    bool buildContactorTemplates(const EString& articleNumber, std::vector<DMFunctionTemplate>& templates) const;
     // Records a function for the article of its first article position when that article is
     // of kind 29 (the first function of an article wins).
     void storeFunctionArticle(const DMFunctionHandle& function);
@@ -179,6 +185,11 @@ public:
 
 private:
     // Finishing passes (the driver runs each once, in the order of the pass table).
+    // [2] The templates of the functions of devices with numbered positions: numbered after the
+    // functions of the same name.
+    bool createDeviceTemplates();
+    // [20] Articles without templates take those of the function recorded for them.
+    bool copyTemplatesToArticles();
     // [3] The function definitions of functions named by a device tag, from their main function.
     bool setArticleFunctionDefinitions();
     // [7] The pages that table-of-contents placeholder texts stand for (the driver's progress).

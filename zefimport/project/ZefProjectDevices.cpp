@@ -22,6 +22,7 @@ void ZefProject::getArticle(const EString& partNumber, const EString& variant, A
         return;
     article.setProperty(EPropDescr(22001, 0), partNumber);
     article.setProperty(EPropDescr(22024, 0), variant);
+    createArticleTemplates(article);
     m_mapArticles[key] = article;
 }
 

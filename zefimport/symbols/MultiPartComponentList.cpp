@@ -4,6 +4,7 @@
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefProject.h"
+#include "symbols/ZefOneContactDefinition.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
@@ -165,6 +166,80 @@ void MultiPartComponentList::initSymbolList(const ZefProject* pProject) {
     }
     transaction.commit();
     m_bCandidatesInitialised = true;
+}
+
+void MultiPartComponentList::initSymbolList(const SymbolLibraryHandle& hLibrary, std::int16_t sLibraryIndex) {
+    if (m_bCandidatesInitialised)
+        return;
+    DMTransactionHelper transaction(true);
+    initSymbolListWithOneLibrary(hLibrary, sLibraryIndex);
+    transaction.commit();
+    m_bCandidatesInitialised = true;
+}
+
+namespace {
+
+// The category and number 1 of a row's device; its group too when the row has one group
+// whatever its connection points (answered true then).
+bool takeRowTag(const MultiPartComponentList::MultiPartComponentDefinition& row, DMFctDefTag& tag) {
+    tag.setCategory(static_cast<short>(row.iCategory));
+    tag.setID(1);
+    if (row.iGroup != row.iGroupTwoPoints)
+        return false;
+    tag.setGroup(static_cast<short>(row.iGroup));
+    return true;
+}
+
+} // namespace
+
+bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& /*hProject*/, const ZefOneContactDefinition& c1,
+                                                  const ZefOneContactDefinition& c2, const ZefOneContactDefinition& c3,
+                                                  DMFctDefTag& tag) const {
+    for (const MultiPartComponentDefinition& row : m_defList) {
+        if (row.iPart3 == -1)
+            continue;
+        if (c1.m_iBauteilFlag != row.iPart1 || c2.m_iBauteilFlag != row.iPart2 || c3.m_iBauteilFlag != row.iPart3)
+            continue;
+        if (takeRowTag(row, tag))
+            return true;
+        ZEF_ASSERT(false, L"MultiPartComponentList");
+    }
+    return false;
+}
+
+bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& hProject, const ZefOneContactDefinition& c1,
+                                                  const ZefOneContactDefinition& c2, DMFctDefTag& tag,
+                                                  int iLibraryIndex) const {
+    for (const MultiPartComponentDefinition& row : m_defList) {
+        if (row.iPart3 != -1 || c1.m_iBauteilFlag != row.iPart1 || c2.m_iBauteilFlag != row.iPart2)
+            continue;
+        // Two contacts of component flag 2 are one device only as a change-over contact drawn
+        // with symbols 16 and 18.
+        if (row.iPart1 == 2 && row.iPart2 == 2 &&
+            !((c1.m_iSymbolNumber == 16 && c2.m_iSymbolNumber == 18) ||
+              (c1.m_iSymbolNumber == 18 && c2.m_iSymbolNumber == 16)))
+            continue;
+        if (takeRowTag(row, tag))
+            return true;
+        ZEF_ASSERT(c2.m_iBauteilFlag == 51, L"MultiPartComponentList");
+        int iLibrary = iLibraryIndex;
+        if (m_pProject) {
+            const int iSlot = m_pProject->getSymbolFileIndex(0, c2.m_sSymbolFile);
+            iLibrary = ZefSymbolMappingManager::getInstance()->getMappedSymbolFileId(
+                ZefSymbolMappingManager::SlotPair(iSlot, 0));
+        }
+        if (iLibrary < 0 || c2.m_iSymbolNumber < 0)
+            continue;
+        const SymbolVariantHandle hVariant =
+            DMProject::getSymbolVariant(hProject, static_cast<std::uint16_t>(iLibrary),
+                                        static_cast<std::uint16_t>(c2.m_iSymbolNumber), 0);
+        const int iPoints = hVariant.isValid() ? hVariant.getGraphTermDefCount() : 0;
+        if (iPoints == 1 || iPoints == 2) {
+            tag.setGroup(static_cast<short>(iPoints == 1 ? row.iGroup : row.iGroupTwoPoints));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MultiPartComponentList::initSymbolListWithOneLibrary(const SymbolLibraryHandle& hLibrary, int iLibraryIndex) {

@@ -10,14 +10,18 @@
 #include <utility>
 #include <vector>
 
+class ProjectHandle;
 class ZefBaseComponent;
+class ZefOneContactDefinition;
 class ZefProject;
 class ZefSymbolInstance;
 
 // Devices that the old generation drew as several small symbols side by side with one device
 // tag. The list collects the parts of a project page by page, finds for each set of parts the
 // host symbol whose connection points and name fit, and builds one symbol instance that
-// stands for all parts; the first part met during the page import imports it.
+// stands for all parts; the first part met during the page import imports it. For contactor
+// definitions it answers whether two or three contacts make up one such device and which
+// function definition the device has.
 class MultiPartComponentList {
 public:
     // One row of the definitions: component flags of the parts in order of increasing x
@@ -82,6 +86,21 @@ public:
     void clearList();
 
     size_t getPageCount() const { return m_componentMap.size(); }
+
+    // Contactor definitions. Learns the candidate symbols of one symbol library (once, until
+    // the list is cleared).
+    void initSymbolList(const SymbolLibraryHandle& hLibrary, std::int16_t sLibraryIndex);
+    // Whether three contacts (component flags in this order) make up one device; the tag
+    // gets its category, group and id 1.
+    bool isMultiPartComponent(const ProjectHandle& hProject, const ZefOneContactDefinition& c1,
+                              const ZefOneContactDefinition& c2, const ZefOneContactDefinition& c3,
+                              DMFctDefTag& tag) const;
+    // The same for two contacts. A device of a coil and its contact (flags 50 and 51) takes its
+    // group from the number of connection points of the second contact's symbol, found in the
+    // project's symbol library of the mapped symbol file of the list's project, else of the
+    // given index.
+    bool isMultiPartComponent(const ProjectHandle& hProject, const ZefOneContactDefinition& c1,
+                              const ZefOneContactDefinition& c2, DMFctDefTag& tag, int iLibraryIndex) const;
 
     static bool isFirstPartOfMultiPartComponent(int iFlag);
     static bool isNextPartOfMultiPartComponent(const PartSet& parts, const ZefSymbolInstance* pInstance);

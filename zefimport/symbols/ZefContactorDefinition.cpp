@@ -1,15 +1,18 @@
 #include "symbols/ZefContactorDefinition.h"
 
-#include "devices/ZefSymbolInstance.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "symbols/MultiPartComponentList.h"
+#include "symbols/ZefContactGroupFinder.h"
+#include "symbols/ZefContactorDefinitionManager.h"
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMFctDefTag.h>
-#include <projmodel/DMSymbolData.h>
+#include <projmodel/DMProject.h>
+#include <projmodel/SymbolLibraryHandle.h>
 #include <services/IPartsManagement.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -33,6 +36,15 @@ ZefContactorDefinition::ZefContactorDefinition(unsigned long databaseId, char ch
     : m_ulDatabaseId(databaseId), m_cCharacter(character), m_sSymbolLibraryId(symbolLibraryId),
       m_importMode(mode), m_sVariant(kDefaultVariant)
 {
+    if (databaseId == kNoProject || symbolLibraryId == -1)
+        return;
+    // The multi-part devices the contacts can form are those of the library's symbols.
+    DMTransactionHelper transaction(true);
+    const SymbolLibraryHandle library = DMSymbolLibrary::getSymbolLibrary(DMProject::getSymbolLibraryDatabase(
+        DMProject::getProject(databaseId), static_cast<std::uint16_t>(symbolLibraryId)));
+    if (library.isValid())
+        ZefContactorDefinitionManager::m_ComponentPartList.initSymbolList(library, symbolLibraryId);
+    transaction.commit();
 }
 
 void ZefContactorDefinition::setStdSchuetzSymboldatei(const EString& fileName)
@@ -148,44 +160,20 @@ void ZefContactorDefinition::updateArticle(IPartsManagement& parts) const
 
 void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) const
 {
-    const std::vector<ZefOneContactDefinition> contacts(m_lstContacts.begin(), m_lstContacts.end());
+    const ZefContactGroupFinder finder(ZefContactorDefinitionManager::m_ComponentPartList, m_ulDatabaseId,
+                                       m_sSymbolLibraryId);
     bool first = true;
-    std::size_t next = 0;
-    while (next < contacts.size()) {
-        DMFctDefTag tag;
-        std::vector<const ZefOneContactDefinition*> group;
-        findContactGroup(contacts, next, tag, group);
-        if (group.empty()) {
-            ++next;
-            continue;
-        }
-        // The designations of the group's contacts in group order, numbered from 1.
+    finder.forEachGroup(m_lstContacts, [&](const DMFctDefTag& tag, const ZefContactGroupFinder::Group& group) {
         EPropertyList properties;
-        unsigned short index = 1;
-        for (const ZefOneContactDefinition* contact : group)
-            for (const EString* designation : {&contact->m_sDesignation1, &contact->m_sDesignation2})
-                if (!designation->isEmpty())
-                    properties.setStringProperty(EPropDescr(21000, index++), *designation);
-        const int designations = index - 1;
+        const int designations = ZefContactGroupFinder::addDesignations(group, properties);
+        // A device of two or three contacts has three connection points.
         if (group.size() > 1 && designations != 3)
             ZefErrorManager::getInstance()->outputMessage(designations < 3 ? 589 : 590,
                                                           ZefErrorManager::SeverityError, m_sArticleNumber,
                                                           m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
-        next += group.size();
-    }
-}
-
-void ZefContactorDefinition::findContactGroup(const std::vector<ZefOneContactDefinition>& contacts, std::size_t start,
-                                              DMFctDefTag& tag, std::vector<const ZefOneContactDefinition*>& group) const
-{
-    // A single contact: its component flag gives the function definition.
-    const ZefOneContactDefinition& contact = contacts[start];
-    const DMSymbolData symbol(static_cast<std::uint16_t>(m_sSymbolLibraryId),
-                              static_cast<std::uint16_t>(contact.m_iSymbolNumber), 0);
-    if (ZefSymbolInstance::getFctDefTag(m_ulDatabaseId, contact.m_iBauteilFlag, symbol, tag))
-        group.push_back(&contact);
+    });
 }
 
 bool ZefContactorDefinition::import()

@@ -13,7 +13,6 @@
 #include <list>
 #include <vector>
 
-class DMFctDefTag;
 class EPropertyList;
 class IPartsManagement;
 class ZefEntry;
@@ -73,10 +72,6 @@ private:
     void createArticle(IPartsManagement& parts) const;
     void updateArticle(IPartsManagement& parts) const;
     void createContactorTemplates(IPartsManagement& parts) const;
-    // The contacts from `start` on that make up the next template, and its tag; no contact
-    // when the contact at `start` gives no template.
-    void findContactGroup(const std::vector<ZefOneContactDefinition>& contacts, std::size_t start, DMFctDefTag& tag,
-                          std::vector<const ZefOneContactDefinition*>& group) const;
     void readHeader(const ZefEntry& entry);
     void readContact(const ZefEntry& entry);
 

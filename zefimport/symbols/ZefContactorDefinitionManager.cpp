@@ -4,9 +4,12 @@
 
 #include <corekit/EAssertAndTrace.h>
 
+MultiPartComponentList ZefContactorDefinitionManager::m_ComponentPartList;
+
 ZefContactorDefinitionManager::~ZefContactorDefinitionManager()
 {
     delete m_pZefContactorDefinition;
+    m_ComponentPartList.clearList();
 }
 
 ZefContactorDefinition* ZefContactorDefinitionManager::createZefContactorDefinition(unsigned long databaseId,

@@ -3,6 +3,7 @@
 // definition file (at most one at a time, owned) and forwards the file's records to it.
 
 #include "frame/ZefBaseManager.h"
+#include "symbols/MultiPartComponentList.h"
 
 #include <cstdint>
 
@@ -27,6 +28,10 @@ public:
     bool importContactor();
     // Finishes and deletes the held definition; true when none is held.
     bool finishContactor();
+
+    // The multi-part devices that contacts can form: the candidates of the symbol library of
+    // the definitions being imported. Emptied when a manager ends.
+    static MultiPartComponentList m_ComponentPartList;
 
 private:
     ZefContactorDefinition* m_pZefContactorDefinition = nullptr;

@@ -22,6 +22,8 @@ public:
         m_libraryIndex = libraryIndex;
         m_tag = tag;
     }
+    // The tag alone; the library index stays.
+    void setFctDefTag(const DMFctDefTag& tag) { m_tag = tag; }
     unsigned char getLibraryIndex() const { return m_libraryIndex; }
     const DMFctDefTag& getFctDefTag() const { return m_tag; }
 
@@ -46,6 +48,9 @@ public:
     // "templates": appending one, and reading them all (empty for an invalid handle).
     static bool appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate);
     static std::vector<DMFunctionTemplate> listOf(const DMHandleBase& object);
+    // Template i of the list (empty when there is none), and replacing it (false when there is none).
+    static DMFunctionTemplate at(const DMHandleBase& object, int i);
+    static bool replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate);
 
 private:
     DMFctDefTag m_tag;

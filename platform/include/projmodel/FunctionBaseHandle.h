@@ -76,6 +76,12 @@ public:
     bool addTemplate(const DMFunctionTemplate& functionTemplate) { return DMFunctionTemplate::appendTo(*this, functionTemplate); }
     std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
     int getTemplateCount() const { return static_cast<int>(getTemplates().size()); }
+    // Template i of the list (an empty template for an index the list does not have), and
+    // writing it back at its place (false for such an index).
+    DMFunctionTemplate getTemplate(int i) const { return DMFunctionTemplate::at(*this, i); }
+    bool setTemplate(int i, const DMFunctionTemplate& functionTemplate) {
+        return DMFunctionTemplate::replaceAt(*this, i, functionTemplate);
+    }
 
     void setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
     int getManualPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }

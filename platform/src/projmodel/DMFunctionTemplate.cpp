@@ -44,3 +44,20 @@ std::vector<DMFunctionTemplate> DMFunctionTemplate::listOf(const DMHandleBase& o
             out.push_back(fromJson(entry));
     return out;
 }
+
+DMFunctionTemplate DMFunctionTemplate::at(const DMHandleBase& object, int i) {
+    const nlohmann::json list = object.getField("templates");
+    if (!list.is_array() || i < 0 || static_cast<std::size_t>(i) >= list.size())
+        return DMFunctionTemplate();
+    return fromJson(list[static_cast<std::size_t>(i)]);
+}
+
+bool DMFunctionTemplate::replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate) {
+    if (!object.isValid())
+        return false;
+    nlohmann::json list = object.getField("templates");
+    if (!list.is_array() || i < 0 || static_cast<std::size_t>(i) >= list.size())
+        return false;
+    list[static_cast<std::size_t>(i)] = functionTemplate.toJson();
+    return object.setField("templates", std::move(list));
+}

@@ -1,0 +1,95 @@
+#include <projmodel/DMFunctionDefinitionLibrary.h>
+
+#include <projmodel/ProjectHandle.h>
+#include <projstore/EsProject.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <tuple>
+
+#ifndef Q7_DEFAULT_CONFIG_DIR
+#define Q7_DEFAULT_CONFIG_DIR "config"
+#endif
+
+namespace {
+
+typedef std::tuple<std::int16_t, std::int16_t, std::int16_t> Key;
+
+Key keyOf(const DMFctDefTag& tag) { return Key(tag.getCategory(), tag.getGroup(), tag.getID()); }
+
+struct Content {
+    std::set<Key> tags;
+    bool loaded = false;
+};
+
+Content& content() {
+    static Content s;
+    return s;
+}
+
+bool readInto(std::set<Key>& tags, const std::string& path) {
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("definitions") || !doc["definitions"].is_array())
+        return false;
+    for (const auto& entry : doc["definitions"]) {
+        if (!entry.is_string())
+            continue;
+        const DMFctDefTag tag(EString::fromUtf8(entry.get<std::string>()));
+        if (tag.isValidTag())
+            tags.insert(keyOf(tag));
+    }
+    return true;
+}
+
+std::set<Key>& loadedTags() {
+    Content& c = content();
+    if (!c.loaded) {
+        c.loaded = true;
+        readInto(c.tags, DMFunctionDefinitionLibrary::defaultFile());
+    }
+    return c.tags;
+}
+
+} // namespace
+
+std::string DMFunctionDefinitionLibrary::defaultFile() {
+    const char* dir = std::getenv("Q7_CONFIG_DIR");
+    const std::string base = dir && *dir ? dir : Q7_DEFAULT_CONFIG_DIR;
+    return base + "/model/functiondefinitions.json";
+}
+
+bool DMFunctionDefinitionLibrary::hasFunctionDefinition(const ProjectHandle& project, unsigned char libraryIndex,
+                                                        const DMFctDefTag& tag) {
+    if (!project.isValid() || !tag.isValidTag())
+        return false;
+    if (libraryIndex > 0 && libraryIndex > EsProject::getFunctionDefinitionLibraries(project.getDatabaseId()).size())
+        return false;
+    return loadedTags().count(keyOf(tag)) != 0;
+}
+
+bool DMFunctionDefinitionLibrary::loadFile(const std::string& path) {
+    std::set<Key> fresh;
+    if (!readInto(fresh, path))
+        return false;
+    Content& c = content();
+    c.tags.swap(fresh);
+    c.loaded = true;
+    return true;
+}
+
+void DMFunctionDefinitionLibrary::define(const DMFctDefTag& tag) {
+    if (tag.isValidTag())
+        loadedTags().insert(keyOf(tag));
+}
+
+void DMFunctionDefinitionLibrary::clear() {
+    Content& c = content();
+    c.tags.clear();
+    c.loaded = true;
+}
