@@ -3,9 +3,12 @@
 #include <objhandles/Q7Store.h>
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/InterruptionPointHandle.h>
 #include <projmodel/PageHandle.h>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,15 +26,46 @@ std::vector<DMFunctionHandle> functionsOf(DbDatabaseId db)
 
 namespace {
 
-// The devices of the project: functions with a device tag, connection definition points left
-// out.
-std::vector<DMFunctionHandle> devicesOf(DbDatabaseId db)
+// What a function of the project is, as the list names it.
+enum class Kind { Device, Box, LocationBox, MacroBox, Potential, InterruptionPoint, Other };
+
+// A box function draws its frame: a rectangle it owns.
+bool ownsFrame(const DMFunctionHandle& function)
 {
-    std::vector<DMFunctionHandle> devices;
-    for (const DMFunctionHandle& function : functionsOf(db))
-        if (!function.isA("DMConnectionDefinitionPoint") && !function.getIdentName().isEmpty())
-            devices.push_back(function);
-    return devices;
+    const DbDatabaseId db = function.getDatabaseId();
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(db, function.getObjectId()))
+        if (DMHandleBase(DbObjectId(db, id), 0).isA("DmgRectangle"))
+            return true;
+    return false;
+}
+
+Kind kindOf(const DMFunctionHandle& function)
+{
+    if (function.isA("DMConnectionDefinitionPoint"))
+        return Kind::Other;
+    if (function.isA("DMLocationBox"))
+        return Kind::LocationBox;
+    if (function.isA("DMMacroBox"))
+        return Kind::MacroBox;
+    if (function.isA("DMPotentialDefinition"))
+        return Kind::Potential;
+    if (function.isA("DMInterruptionPoint"))
+        return Kind::InterruptionPoint;
+    if (ownsFrame(function))
+        return Kind::Box;
+    return function.getIdentName().isEmpty() ? Kind::Other : Kind::Device;
+}
+
+// The functions of the project the list shows, with their kinds, in creation order.
+std::vector<std::pair<DMFunctionHandle, Kind>> kindedFunctionsOf(DbDatabaseId db)
+{
+    std::vector<std::pair<DMFunctionHandle, Kind>> functions;
+    for (const DMFunctionHandle& function : functionsOf(db)) {
+        const Kind kind = kindOf(function);
+        if (kind != Kind::Other)
+            functions.emplace_back(function, kind);
+    }
+    return functions;
 }
 
 } // namespace
@@ -50,16 +84,45 @@ std::string pageNameOf(const PageHandle& page)
     return name.empty() ? "#" + std::to_string(page.getObjectId()) : name;
 }
 
+namespace {
+
+std::string symbolOf(const DMFunctionHandle& function)
+{
+    const DMSymbolData symbol = function.getSymbolData();
+    return symbol.isValid() ? std::to_string(symbol.getSymbolLibId()) + "/" + std::to_string(symbol.getSymbolId()) +
+                                  "/" + std::to_string(symbol.getVariant())
+                            : "-";
+}
+
+std::string nameOrDash(const EString& name) { return name.isEmpty() ? "-" : name.toUtf8(); }
+
+// "  page P  at x, y", and for boxes "  extent w x h".
+void printWhere(const DMFunctionHandle& function, bool withExtent)
+{
+    const EPoint at = function.getLocation();
+    std::printf("  page %s  at %g, %g", pageNameOf(function.getPage()).c_str(), at.getX(), at.getY());
+    EPoint lowerLeft, upperRight;
+    if (withExtent && function.getExtent(lowerLeft, upperRight))
+        std::printf("  extent %g x %g", std::fabs(upperRight.getX() - lowerLeft.getX()),
+                    std::fabs(upperRight.getY() - lowerLeft.getY()));
+    std::printf("\n");
+}
+
+} // namespace
+
 void printDeviceSummary(DbDatabaseId db)
 {
     if (db == DB_ID_NONE)
         return;
     int iConnectionPoints = 0;
     std::set<DbObjectId> groups;
-    const std::vector<DMFunctionHandle> devices = devicesOf(db);
-    for (const DMFunctionHandle& device : devices) {
-        iConnectionPoints += device.getConnPointDesignationCount();
-        const DmgGroupHandle group = device.getGroup();
+    std::map<Kind, int> counts;
+    for (const auto& [function, kind] : kindedFunctionsOf(db)) {
+        ++counts[kind];
+        if (kind != Kind::Device)
+            continue;
+        iConnectionPoints += function.getConnPointDesignationCount();
+        const DmgGroupHandle group = function.getGroup();
         if (group.isValid() && !group.isA("DmgDocument"))
             groups.insert(group.getDbObjectId());
     }
@@ -67,24 +130,51 @@ void printDeviceSummary(DbDatabaseId db)
     for (std::uint32_t id : Q7Store::instance().objectIds(db))
         if (handle_cast<ArticleHandle>(DMHandleBase(DbObjectId(db, id), 0)).isValid())
             ++iArticles;
-    std::printf("devices: %zu devices, %d connection points, %d articles, %zu groups\n", devices.size(),
+    std::printf("devices: %d devices, %d connection points, %d articles, %zu groups\n", counts[Kind::Device],
                 iConnectionPoints, iArticles, groups.size());
+    std::printf("boxes: %d boxes, %d location boxes, %d macro boxes, %d potential points, %d interruption points\n",
+                counts[Kind::Box], counts[Kind::LocationBox], counts[Kind::MacroBox], counts[Kind::Potential],
+                counts[Kind::InterruptionPoint]);
 }
 
 void printDeviceList(DbDatabaseId db)
 {
     if (db == DB_ID_NONE)
         return;
-    for (const DMFunctionHandle& device : devicesOf(db)) {
-        const DMSymbolData symbol = device.getSymbolData();
-        const std::string symbolText = symbol.isValid() ? std::to_string(symbol.getSymbolLibId()) + "/" +
-                                                              std::to_string(symbol.getSymbolId()) + "/" +
-                                                              std::to_string(symbol.getVariant())
-                                                        : "-";
-        const EPoint at = device.getLocation();
-        const DMFctDefTag tag = device.getFctDefTag();
-        std::printf("device %s  function %s  symbol %s  page %s  at %g, %g\n", device.getIdentName().toUtf8().c_str(),
-                    tag.isValidTag() ? tag.getAsString().toUtf8().c_str() : "-", symbolText.c_str(),
-                    pageNameOf(device.getPage()).c_str(), at.getX(), at.getY());
+    for (const auto& [function, kind] : kindedFunctionsOf(db)) {
+        const DMFctDefTag tag = function.getFctDefTag();
+        const std::string tagText = tag.isValidTag() ? tag.getAsString().toUtf8() : "-";
+        switch (kind) {
+        case Kind::Device:
+        case Kind::Box:
+            std::printf("%s %s  function %s  symbol %s", kind == Kind::Device ? "device" : "box",
+                        function.getIdentName().toUtf8().c_str(), tagText.c_str(), symbolOf(function).c_str());
+            printWhere(function, kind == Kind::Box);
+            break;
+        case Kind::LocationBox:
+            std::printf("location box %s", nameOrDash(function.getIdentName()).c_str());
+            printWhere(function, true);
+            break;
+        case Kind::MacroBox:
+            std::printf("macro box %s", nameOrDash(function.getPropertyText(EPropDescr(23001, 0))).c_str());
+            printWhere(function, true);
+            break;
+        case Kind::Potential: {
+            int iType = 0;
+            function.getProperty(EPropDescr(31006, 0), iType);
+            std::printf("potential %s  type %d  symbol %s",
+                        nameOrDash(function.getPropertyText(EPropDescr(33000, 0))).c_str(), iType,
+                        symbolOf(function).c_str());
+            printWhere(function, false);
+            break;
+        }
+        case Kind::InterruptionPoint:
+            std::printf("interruption point %s  sort id %u  symbol %s", nameOrDash(function.getIdentName()).c_str(),
+                        static_cast<unsigned>(InterruptionPointHandle(function.getDbObjectId(), 0).getSortId()),
+                        symbolOf(function).c_str());
+            printWhere(function, false);
+            break;
+        case Kind::Other: break;
+        }
     }
 }

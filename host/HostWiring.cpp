@@ -16,14 +16,24 @@ namespace {
 
 // The kinds of wiring functions by their function definition, as the shipped company mapping
 // gives them: cables 300, terminals 102.1 and terminal strips 102.2, pins 103.1 and plugs
-// 103.2, shields 401.
+// 103.2, shields 401. PLC connection points share category 300 with cables: a cable is the one
+// that draws its line.
 enum class Kind { Cable, Terminal, Strip, Pin, Plug, Shield, Other };
+
+bool drawsLine(const DMFunctionHandle& function)
+{
+    const DbDatabaseId db = function.getDatabaseId();
+    for (std::uint32_t id : Q7Store::instance().ownedObjectIds(db, function.getObjectId()))
+        if (DMHandleBase(DbObjectId(db, id), 0).isA("DmgLine"))
+            return true;
+    return false;
+}
 
 Kind kindOf(const DMFunctionHandle& function)
 {
     const DMFctDefTag tag = function.getFctDefTag();
     switch (tag.getCategory()) {
-    case 300: return Kind::Cable;
+    case 300: return drawsLine(function) ? Kind::Cable : Kind::Other;
     case 102: return tag.getGroup() == 2 ? Kind::Strip : Kind::Terminal;
     case 103: return tag.getGroup() == 2 ? Kind::Plug : Kind::Pin;
     case 401: return Kind::Shield;

@@ -57,14 +57,26 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
         {0, 120, "ZefTerminal"},
         {5, 149, "ZefTerminal"},
         {7, 100, "ZefTerminal"},
-        // connection points and boxes
-        {-255, 0, nullptr},
-        {-105, 0, nullptr},
-        {-19, 0, nullptr},
+        // boxes, old connection points
+        {-255, 0, "ZefAnbindungsPunkt"},
+        {-105, 0, "ZefBoxInstance"},
+        {-94, 0, "ZefBoxInstance"},
+        {-22, 0, "ZefBoxInstance"},
+        {-21, 0, "ZefBoxInstance"},
+        {-19, 0, "ZefBoxInstance"},
+        {-14, 0, "ZefBoxInstance"},
+        {-10, 0, "ZefBoxInstance"},
+        // what a box of -20 should become is not known
+        {-20, 0, nullptr},
         // numbers with a class of their own between -998 and -256
-        {-286, 0, nullptr},
-        {-290, 0, nullptr},
-        {-330, 0, nullptr},
+        {-286, 0, "ZefPotentialArrowInstance"},
+        {-287, 0, "ZefPotentialArrowInstance"},
+        {-284, 0, "ZefPotentialArrowInstance"},
+        {-290, 0, "ZefGeraeteEndKlm"},
+        {-330, 0, "ZefGeraeteEndKlm"},
+        {-306, 0, "ZefGeraeteEndKlm"},
+        {-323, 0, "ZefGeraeteEndKlm"},
+        {-324, 0, "ZefSymbolInstance"},
         // general symbols; numbers from -254 to -1 are named (message 1017)
         {-18, 0, "ZefSymbolInstance", 1017},
         {-254, 0, "ZefSymbolInstance", 1017},

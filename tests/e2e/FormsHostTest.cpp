@@ -69,7 +69,7 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
 
     // Every schematic and report page names the frame; the terminal diagram names its form.
     const std::vector<nlohmann::json> pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 6u);
+    ASSERT_EQ(pages.size(), 7u);
     EXPECT_FALSE(pages[0]["properties"].contains("11117.0"));
     for (size_t i = 1; i < pages.size(); ++i)
         EXPECT_EQ(pages[i]["properties"]["11117.0"], "DEMOFRM") << i;

@@ -114,20 +114,23 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     const fs::path target = dir / "demo.q7p";
     const ImportRun run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    // 3 connection designations and 7 devices are functions, and on the wiring page a cable,
-    // a shield, two terminals and the strip the first one makes, a terminal strip, a plug with
-    // two pins, and a cross-section point; 34 texts: 4 old texts, 2 special texts and one
-    // property text on the cover page, the drawing string's text, the terminal diagram's 3
-    // texts and its strip's placeholder text, the strip's placeholder text on both forms of the
-    // terminal diagram's form file and the plot frame's text, and on the wiring page the block
-    // texts of the cable and of the cross-section point and three texts each of the terminal
-    // strip and the plug, and the 11 property texts that contactor K1 takes over from its symbol
-    // variant when its device-tag text is moved (record 28); 31 graphics: the bitmap, 4 old lines, the drawing string's group,
-    // rectangle and line, the dimension group and its 2 items, the terminal diagram's 2 lines,
-    // the plot frame with its 5 lines and the two forms with their 3 lines each, and on the
-    // wiring page the connection definition line, the cable's line, the shielding and the
-    // routing point.
-    EXPECT_NE(run.out.find("summary: 6 pages, 20 functions, 34 texts, 31 graphics"), std::string::npos) << run.out;
+    // 3 connection designations and 7 devices are functions; on the wiring page a cable, a
+    // shield, two terminals and the strip the first one makes, a terminal strip, a plug with two
+    // pins, and a cross-section point; and the 10 functions of the boxes page (2 box functions,
+    // the location box, the device end terminal, -K5, 2 PLC card points, the potential point and
+    // 2 interruption points). 41 texts: 4 old texts, 2 special texts and one property text on
+    // the cover page, the drawing string's text, the terminal diagram's 3 texts and its strip's
+    // placeholder text, the strip's placeholder text on both forms of the terminal diagram's form
+    // file and the plot frame's text; on the wiring page the block texts of the cable and of the
+    // cross-section point and three texts each of the terminal strip and the plug; the 11
+    // property texts that contactor K1 takes over from its symbol variant when its device-tag
+    // text is moved (record 28); and the 7 laid-out texts of the PLC card points. 37 graphics:
+    // the bitmap, 4 old lines, the drawing string's group, rectangle and line, the dimension
+    // group and its 2 items, the terminal diagram's 2 lines, the plot frame with its 5 lines and
+    // the two forms with their 3 lines each; on the wiring page the connection definition line,
+    // the cable's line, the shielding and the routing point; on the boxes page the frames of the
+    // 3 boxes and 3 connection breakers.
+    EXPECT_NE(run.out.find("summary: 7 pages, 30 functions, 41 texts, 37 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
@@ -145,10 +148,11 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 
     // Pages: the project's plant and location stand in for pages that name none.
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 6u);
-    const int expectedTypes[] = {17, 1, 1, 1, 9, 1};
-    const char* expectedTitles[] = {"Cover page", "Power supply", "Control", "Devices", "Terminal diagram X1", "Wiring"};
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(pages.size(), 7u);
+    const int expectedTypes[] = {17, 1, 1, 1, 9, 1, 1};
+    const char* expectedTitles[] = {"Cover page", "Power supply", "Control", "Devices", "Terminal diagram X1", "Wiring",
+                                    "Boxes and PLC"};
+    for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pages[i]["name"], nlohmann::json::parse("[[11012,\"" + std::to_string(i + 1) +
                                                            "\"],[1100,\"A1\"],[1200,\"L1\"]]"));
@@ -196,7 +200,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
     const nlohmann::json db = importDemo("demo_special", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 6u);
+    ASSERT_EQ(pages.size(), 7u);
 
     struct SpecialText
     {
@@ -234,7 +238,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     const nlohmann::json db = importDemo("demo_drawn", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 6u);
+    ASSERT_EQ(pages.size(), 7u);
     const nlohmann::json control = pages[2]["id"];
 
     // Drawing string at old (2400, 2000): 60 mm, 270 - 50 = 220 mm.
@@ -302,7 +306,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
     const nlohmann::json db = importDemo("demo_designations", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 6u);
+    ASSERT_EQ(pages.size(), 7u);
 
     struct Designation
     {

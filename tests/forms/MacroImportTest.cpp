@@ -432,3 +432,46 @@ TEST_F(MacroImport, SignVariablesStayAsWrittenInAMacroFile)
     EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", "#Motor"}}));
     EXPECT_TRUE(objects("DMPlaceHolder").empty());
 }
+
+// A graphical box (component type 254) of a macro is replaced by its frame when the macro is
+// finished: the frame is a rectangle of the macro page that the macro box references in the
+// box's place. A black box stays a box.
+TEST_F(MacroImport, GraphicalBoxBecomesItsFrameOnTheMacroPage)
+{
+    const fs::path file = writeMacro("B.M1", join({{"600 1"},
+                                                    {"850 400,400,0,254,-10,0", "853 -A1", "101 800,400,7,0,0,0,0"},
+                                                    {"850 2000,400,0,0,-10,0", "853 -A2", "101 800,400,7,0,0,0,0"}}));
+    ASSERT_TRUE(importMacro(file));
+    const auto pages = objects("DMPage");
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::uint32_t> rectangles;
+    std::vector<std::uint32_t> functions;
+    for (const auto& o : ownedBy(pages[0])) {
+        if (o["class"] == "DmgRectangle")
+            rectangles.push_back(o["id"]);
+        else if (o["class"] == "DMFunction")
+            functions.push_back(o["id"]);
+    }
+    ASSERT_EQ(rectangles.size(), 1u);
+    ASSERT_EQ(functions.size(), 1u);
+    // The box that stays is the black box, 40 mm right of the graphical one: the frame lies
+    // where the black box's frame lies, 40 mm to the left.
+    const nlohmann::json box = object(functions[0]);
+    const nlohmann::json frame = object(rectangles[0]);
+    for (int corner = 0; corner < 2; ++corner) {
+        SCOPED_TRACE(corner);
+        EXPECT_DOUBLE_EQ(frame["area"][corner][0].get<double>(),
+                         box["location"][0].get<double>() + box["extent"][corner][0].get<double>() - 40.0);
+        EXPECT_DOUBLE_EQ(frame["area"][corner][1].get<double>(),
+                         box["location"][1].get<double>() + box["extent"][corner][1].get<double>());
+    }
+    // The macro box references what the page holds, the frame in place of the graphical box.
+    const auto macroBoxes = objects("DMMacroBox");
+    ASSERT_EQ(macroBoxes.size(), 1u);
+    std::set<std::uint32_t> referenced;
+    for (const auto& id : macroBoxes[0]["references"]) {
+        EXPECT_FALSE(object(id.get<std::uint32_t>()).is_null()) << id;
+        referenced.insert(id.get<std::uint32_t>());
+    }
+    EXPECT_EQ(referenced, (std::set<std::uint32_t>{rectangles[0], functions[0]}));
+}

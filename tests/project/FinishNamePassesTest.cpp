@@ -289,24 +289,16 @@ TEST_F(FinishNamePasses, FormsOfGeneratedPagesLeaveTheProject)
     EXPECT_EQ(part->steps, 4);
 }
 
-// The passes this build does not do are named once in the host log (text 1044), so that no
-// pass is taken for done; the passes it does are not named there.
-TEST_F(FinishNamePasses, PassesNotDoneAreNamedInTheHostLog)
+// A pass this build does not do would be named once in the host log (text 1044), so that no
+// pass is taken for done; every pass of the table is done, so none is named there.
+TEST_F(FinishNamePasses, NoPassIsNamedAsNotDoneInTheHostLog)
 {
     EHostLog::clear();
     EXPECT_TRUE(m_project->finishProject(nullptr, 1.0, L"Finishing"));
     const EString format = EString::loadResString(1044, L"ZefImport");
     const EString lead = format.substr(0, format.find(L"%1!s!"));
-    std::vector<EString> reported;
     for (const EString& text : EHostLog::textsOf(EHostLogEntry::Kind::Debug))
-        if (text.find(lead) == 0)
-            reported.push_back(text);
-    ASSERT_EQ(reported.size(), 1u);
-    for (const wchar_t* pass : {L" [23]"})
-        EXPECT_NE(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
-    for (const wchar_t* pass : {L" [2]", L" [3]", L" [4]", L" [6]", L" [8]", L" [13]", L" [14]", L" [15]", L" [16]",
-                                L" [18]", L" [20]", L" [22]", L" [25]"})
-        EXPECT_EQ(reported[0].find(pass), EString::npos) << EString(pass).toUtf8();
+        EXPECT_NE(text.find(lead), 0u) << text.toUtf8();
 }
 
 // The communication data of PLC boxes moves onto their main functions once for the whole

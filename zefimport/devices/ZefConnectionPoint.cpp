@@ -4,7 +4,7 @@
 
 void ZefConnectionPoint::readEntry(const ZefEntry& entry) {
     ZefGraphicalAttributes attributes;
-    if (entry.getRecordNumber() == 852) {
+    if (entry.getRecordNumber() == 852 || entry.getRecordNumber() == 119) {
         if (entry.getFieldCount() >= 1) {
             const int iValue = entry.getFieldInt(0);
             m_iKind = iValue & 15;

@@ -7,8 +7,8 @@
 class ZefEntry;
 
 // One connection point of a placed old symbol: its designation (record 851), its direction
-// set and special flag (record 852) and the line attributes of the connection at it (records
-// 852 and 206).
+// set and special flag (record 852, or record 119 of an old connection point component) and
+// the line attributes of the connection at it (records 852, 119 and 206).
 class ZefConnectionPoint {
 public:
     ZefConnectionPoint() = default;
@@ -17,8 +17,8 @@ public:
     ZefConnectionPoint& operator=(const ZefConnectionPoint&) = default;
     virtual ~ZefConnectionPoint() = default;
 
-    // Reads record 852 (kind, flag, line type, pen, pattern length, line width) or record 206
-    // (line type, pen, pattern length); the point is filled afterwards.
+    // Reads record 852 or 119 (kind, flag, line type, pen, pattern length, line width) or
+    // record 206 (line type, pen, pattern length); the point is filled afterwards.
     void readEntry(const ZefEntry& entry);
 
     const EString& getName() const { return m_sName; }

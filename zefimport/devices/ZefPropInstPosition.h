@@ -17,6 +17,12 @@ public:
     bool addEntry(ZefEntry& entry) override;
     // True when any of offset, angle, justification, size or scale was found.
     bool hasBeenFound() const;
+    // Moves the text by an old offset (units of 0.025 mm, y downwards).
+    void addToOffset(int iDx, int iDy) {
+        m_iX += iDx;
+        m_iY += iDy;
+        m_bOffsetFound = m_iX != 0 || m_iY != 0;
+    }
     void setScaleFactor(double dScale) {
         m_dScale = dScale;
         m_bScaleFound = true;

@@ -1,7 +1,11 @@
 #include "document/ZefCompDispatchTable.h"
 
+#include "devices/ZefAnbindungsPunkt.h"
+#include "devices/ZefBoxInstance.h"
 #include "devices/ZefCableInstance.h"
+#include "devices/ZefGeraeteEndKlm.h"
 #include "devices/ZefKlemmenleiste.h"
+#include "devices/ZefPotentialArrowInstance.h"
 #include "devices/ZefQuerschnittPunkt.h"
 #include "devices/ZefRoutingInstance.h"
 #include "devices/ZefShieldInstance.h"
@@ -25,11 +29,8 @@ namespace {
 
 // Old symbol numbers of the classes of their own between -998 and -256.
 bool isRoutingNumber(int n, int) { return ZefRoutingInstance::isRoutingInstance(n); }
-bool isPotentialArrowNumber(int n, int) { return n >= -287 && n <= -284; }
-bool isDeviceEndTerminalNumber(int n, int) {
-    return (n >= -291 && n <= -288) || (n >= -300 && n <= -297) || (n >= -304 && n <= -301) ||
-           (n >= -307 && n <= -305) || (n >= -323 && n <= -320) || (n >= -332 && n <= -329);
-}
+bool isPotentialArrowNumber(int n, int) { return ZefPotentialArrowInstance::isPotentialArrowInstance(n); }
+bool isDeviceEndTerminalNumber(int n, int) { return ZefGeraeteEndKlm::isGeraeteEndKlm(n); }
 
 bool isTerminalOrPin(int, int t) { return ZefBaseObject::checkBtFlagForTerminalOrPin(t); }
 
@@ -42,14 +43,17 @@ constexpr ZefCompDispatchRow s_aRows[] = {
     {-84, -84, "ZefText", &make<ZefText>, nullptr, false},
     {INT_MIN, -1000, "ZefSonderText", &make<ZefSonderText>, nullptr, false},
     {-308, -308, "ZefQuerschnittPunkt", &make<ZefQuerschnittPunkt>, nullptr, false},
-    {-255, -255, "ZefAnbindungsPunkt", nullptr, nullptr, false},
+    {-255, -255, "ZefAnbindungsPunkt", &make<ZefAnbindungsPunkt>, nullptr, false},
     {-200, -198, "ZefConnectionDesignation", &make<ZefConnectionDesignation>, nullptr, false},
     {-128, -128, "ZefDrawString", &make<ZefDrawString>, nullptr, false},
     {-111, -110, "ZefBemassung", &make<ZefBemassung>, nullptr, false},
-    {-105, -105, "ZefBoxInstance", nullptr, nullptr, false},
-    {-94, -94, "ZefBoxInstance", nullptr, nullptr, false},
-    {-22, -19, "ZefBoxInstance", nullptr, nullptr, false},
-    {-14, -10, "ZefBoxInstance", nullptr, nullptr, false},
+    {-105, -105, "ZefBoxInstance", &make<ZefBoxInstance>, nullptr, false},
+    {-94, -94, "ZefBoxInstance", &make<ZefBoxInstance>, nullptr, false},
+    {-22, -21, "ZefBoxInstance", &make<ZefBoxInstance>, nullptr, false},
+    // What a box of -20 should become is not known: it is reported as not converted.
+    {-20, -20, "ZefBoxInstance", nullptr, nullptr, false},
+    {-19, -19, "ZefBoxInstance", &make<ZefBoxInstance>, nullptr, false},
+    {-14, -10, "ZefBoxInstance", &make<ZefBoxInstance>, nullptr, false},
     {-104, -104, "ZefMountingPlateCaption", &make<ZefMountingPlateCaption>, nullptr, false},
     {-103, -103, "ZefHyperlink", &make<ZefHyperlink>, nullptr, false},
     {-102, -102, "ZefBitmap", &make<ZefBitmap>, nullptr, false},
@@ -61,8 +65,8 @@ constexpr ZefCompDispatchRow s_aRows[] = {
     {-76, -76, "ZefOldLine", &make<ZefOldLine>, nullptr, false},
     {-254, -1, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, true},
     {-998, -256, "ZefRoutingInstance", &make<ZefRoutingInstance>, &isRoutingNumber, false},
-    {-998, -256, "ZefPotentialArrowInstance", nullptr, &isPotentialArrowNumber, false},
-    {-998, -256, "ZefGeraeteEndKlm", nullptr, &isDeviceEndTerminalNumber, false},
+    {-998, -256, "ZefPotentialArrowInstance", &make<ZefPotentialArrowInstance>, &isPotentialArrowNumber, false},
+    {-998, -256, "ZefGeraeteEndKlm", &make<ZefGeraeteEndKlm>, &isDeviceEndTerminalNumber, false},
     {-998, -256, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, false},
     {0, INT_MAX, "ZefTerminal", &make<ZefTerminal>, &isTerminalOrPin, false},
     {0, INT_MAX, "ZefSymbolInstance", &make<ZefSymbolInstance>, nullptr, false},

@@ -311,26 +311,25 @@ void ZefMacro::explodeGraphicalBoxes()
     AfInterfaceSmartPtr<XGedPageProxy> proxy(L"GedPageProxy", kSource, 570);
     // Without the editor's page proxy the boxes stay as they are: nothing of them is lost.
     if (proxy.isValid()) {
+        DMMacroBox box(m_hMacroBox);
         for (ZefGraphicalBoxEntry& entry : m_graphicalBoxes) {
-            proxy->setOnlyPage(entry.m_hPage);
-            XGedDrawingContext* context = proxy->getDrawingContext();
-            DMCloneContext clone(entry.m_hReference.getDatabaseId(), false, false);
-            clone.switchBitOn(16);
-            std::vector<DmgInstanceHandle> parts;
-            entry.m_hReference.dissolve(context, parts, clone, nullptr, true);
-            // A box whose symbol gave no graphics keeps its place rather than vanish.
-            if (parts.empty())
+            const DbObjectId replaced = entry.m_hReference.getDbObjectId();
+            std::vector<DmgInstanceHandle> onPage;
+            if (!entry.replaceByGraphics(*proxy.get(), &onPage) || !box.isValid())
                 continue;
-            DmgGroupHandle group = entry.m_hReference.getGroup();
-            if (group.isValid() && group != entry.m_hPage) {
-                for (const DmgInstanceHandle& part : parts)
-                    group.addMember(part, true, true);
-                group.remove(entry.m_hReference);
-            } else {
-                for (const DmgInstanceHandle& part : parts)
-                    entry.m_hPage.addMember(part, false, true);
+            // The macro box frames the graphics in place of the box they replace.
+            std::vector<DmgInstanceHandle> references;
+            bool bReferenced = false;
+            for (const DbObjectId& id : box.getReferences()) {
+                if (id == replaced) {
+                    bReferenced = true;
+                    references.insert(references.end(), onPage.begin(), onPage.end());
+                } else {
+                    references.push_back(DmgInstanceHandle(id, 0));
+                }
             }
-            entry.m_hReference.destroy();
+            if (bReferenced)
+                box.setReferences(references);
         }
     }
     m_graphicalBoxes.clear();

@@ -4,6 +4,7 @@
 #include "frame/V5ExtInterface.h"
 
 #include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefSymbolInstance.h"
 
 #include "frame/ZefErrorManager.h"
@@ -73,6 +74,8 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
     errors->clear();
     ZefSymbolMappingManager::deinit();
     ZefProjectMessageManager::deinit();
+    // PLC text layouts of an import that ended before its finishing belong to another project.
+    ZefSpsInfoFormatManager::deinit();
 
     const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
     bool result = true;

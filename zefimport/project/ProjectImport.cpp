@@ -1,5 +1,7 @@
 #include "project/ProjectImport.h"
 
+#include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefPotentialArrowInstance.h"
 #include "devices/ZefSymbolInstance.h"
 
 #include "document/ZefBitmap.h"
@@ -198,6 +200,8 @@ bool ProjectImport::analyse(ZefEntry& entry)
             m_setPlugStripTags.insert(m_sCurrentDeviceTag);
         else if (m_iCurrentSymbolNumber == -91)
             m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
+        else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
+            collectPotentialArrowName(entry);
         if (m_pPendingInstance) {
             m_pPendingInstance->addEntry(entry);
             if (!m_bPendingKept && s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance))
@@ -327,7 +331,26 @@ bool ProjectImport::analyse(ZefEntry& entry)
     }
 }
 
-void ProjectImport::afterAnalyse() { dropPendingInstance(); }
+void ProjectImport::collectPotentialArrowName(ZefEntry& entry)
+{
+    ZefDeviceDesignation designation;
+    designation.addEntry(entry);
+    EString shortened = designation.getRealBmk();
+    EString cut;
+    if (ZefPotentialArrowInstance::shortenLongName(shortened, cut))
+        m_mapPotentialArrowNames[shortened].insert(designation.getRealBmk());
+}
+
+void ProjectImport::afterAnalyse()
+{
+    dropPendingInstance();
+    // Long names of potential arrows that one shortened form stands for are all shortened.
+    std::set<EString>& clashes = ZefPotentialArrowInstance::s_ipNamesToShorten;
+    clashes.clear();
+    for (const auto& names : m_mapPotentialArrowNames)
+        if (names.second.size() > 1)
+            clashes.insert(names.second.begin(), names.second.end());
+}
 
 unsigned char ProjectImport::getReportPageType(const EString& pageName, unsigned char type) const
 {

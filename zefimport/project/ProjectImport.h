@@ -143,6 +143,8 @@ private:
     // The component being built: imported into the current page, created from a record, and
     // the manager that receives its records.
     bool importCurrentComponent();
+    // The full tag of a potential arrow (record 853), kept under its shortened form.
+    void collectPotentialArrowName(ZefEntry& entry);
     bool createComponent(ZefEntry& entry);
     ZefBaseManager* componentReceiver();
 
@@ -180,6 +182,8 @@ private:
     // placeholder texts show; the current page's, or null when it is no such page.
     std::map<EString, ZefOneFormAnalyseInfo> m_mapReportPageInfos;
     ZefOneFormAnalyseInfo* m_pCurrentReportPageInfo = nullptr;
+    // Potential-arrow names: the shortened name and the full names that shorten to it.
+    std::map<EString, std::set<EString>> m_mapPotentialArrowNames;
     std::set<EString> m_setPlotFrames;
     std::set<ZefFormRecord> m_setForms;
     bool m_bCreateCables = false;

@@ -4,6 +4,7 @@
 
 #include "project/ProjectImport.h"
 
+#include "devices/ZefPotentialArrowInstance.h"
 #include "document/ZefBitmap.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
@@ -99,7 +100,10 @@ bool ProjectImport::process(ZefEntry& entry)
     }
 }
 
-void ProjectImport::afterProcess() {}
+void ProjectImport::afterProcess()
+{
+    ZefPotentialArrowInstance::s_ipNamesToShorten.clear();
+}
 
 void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
 {

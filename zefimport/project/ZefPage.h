@@ -9,11 +9,13 @@
 #include "forms/ZefOneFormPageInfo.h"
 #include "forms/ZefOnePlacedFormInfo.h"
 #include "project/ZefPageDesignation.h"
+#include "symbols/V5Artikel.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
 #include <projmodel/PageHandle.h>
 
+#include <map>
 #include <vector>
 
 class ERectangle;
@@ -98,6 +100,10 @@ public:
     {
         m_vecFluidPairCrossReferences.emplace_back(function, componentType);
     }
+    // The articles of the boxes of old symbol number -22, in import order, for the page's
+    // finishing.
+    void addBoxArticles(const std::map<int, V5Artikel>& articles) { m_vecBoxArticles.push_back(articles); }
+    const std::vector<std::map<int, V5Artikel>>& getBoxArticles() const { return m_vecBoxArticles; }
     void flushMainFunctions();
     void flushPairCrossReferenceFunctions();
     void flushPairCrossReferenceFluidFunctions();
@@ -212,6 +218,7 @@ private:
     std::vector<DMFunctionHandle> m_vecMainFunctions;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecPairCrossReferences;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecFluidPairCrossReferences;
+    std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
     bool m_bGraphicalFormPage = false;
     EString m_sText997047;
     EString m_sReportData;

@@ -5,6 +5,7 @@
 #include "devices/ZefDistributorDeviceTagParser.h"
 #include "devices/ZefFluidDeviceTagParser.h"
 #include "devices/ZefIPNameParser.h"
+#include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
@@ -514,6 +515,15 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
             context.addParameter(L"project", EString::number(static_cast<long long>(m_hProject.getObjectId())));
             action->execute(context);
         }
+        return true;
+    case ZefPassId::BoxReferences:
+        return dissolveBoxReferences();
+    case ZefPassId::BoxFunctions:
+        return adoptBoxRectangles();
+    case ZefPassId::PlcTexts:
+        // The PLC card texts are laid out once, and their layouts end with the pass.
+        ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();
+        ZefSpsInfoFormatManager::deinit();
         return true;
     case ZefPassId::PlcCommunicationData:
         EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);

@@ -21,6 +21,7 @@
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/PageHandle.h>
 #include <projmodel/PlaceHolderTextHandle.h>
 #include <projmodel/ProjectHandle.h>
 #include <services/IConnectionManager.h>
@@ -187,6 +188,17 @@ public:
     // One wire part per wire of a wire-count text ("3x2": six), numbered from 1; none for 0.
     static void buildCablePartDefinitions(std::vector<ZefCablePartDefinition>& parts, const EString& wireCountText);
 
+    // Boxes: the symbol reference and page of every graphical box (pass [23] dissolves them),
+    // and the box functions of PLC boxes by identifying name (the first box of a name is kept;
+    // pass [24] works them off).
+    void addBoxReference(const SymbolReferenceHandle& reference, const PageHandle& page)
+    {
+        m_vecBoxReferences.emplace_back(reference, page);
+    }
+    const std::vector<std::pair<SymbolReferenceHandle, PageHandle>>& getBoxReferences() const { return m_vecBoxReferences; }
+    void addBoxFunction(const DMFunctionHandle& function);
+    const std::map<EString, DMFunctionHandle>& getBoxFunctions() const { return m_mapBoxFunctions; }
+
 private:
     // Finishing passes (the driver runs each once, in the order of the pass table).
     // [2] The templates of the functions of devices with numbered positions: numbered after the
@@ -239,6 +251,11 @@ private:
     // progress); [21b] the wires are numbered with the four fluid-power schemes.
     bool numberFluidWireTexts(EProgress* progress);
     bool numberFluidWires();
+    // [23] Graphical boxes are replaced by the graphics they draw (kept when they give none).
+    bool dissolveBoxReferences();
+    // [24] Functions without a symbol that share the name of a PLC box become PLC boxes (symbol 1
+    // of the box's library) and keep the look of their frame.
+    bool adoptBoxRectangles();
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
@@ -304,6 +321,8 @@ private:
     PairMap m_mapPairCrossReferences;
     PairMap m_mapFluidPairCrossReferences;
     std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
+    std::vector<std::pair<SymbolReferenceHandle, PageHandle>> m_vecBoxReferences;
+    std::map<EString, DMFunctionHandle> m_mapBoxFunctions;
     std::vector<DMFunctionHandle> m_vecCableFunctions;
     std::vector<DMFunctionHandle> m_vecInexactCableFunctions;
     std::map<DMFunctionHandle, EString> m_mapCableFunctionNames;

@@ -1,6 +1,7 @@
 // The project's shared store for the devices of its pages: project articles, functions by
-// identifying name, main functions and pair cross-references for the finishing passes, and the
-// connection definition points of connection points with line attributes.
+// identifying name, main functions and pair cross-references for the finishing passes, the
+// connection definition points of connection points with line attributes, and the boxes that
+// the finishing passes rework.
 
 #include "project/ProjectImport.h"
 #include "project/ZefProject.h"
@@ -81,6 +82,14 @@ void ZefProject::addFluidPairCrossReferenceFunction(const DMFunctionHandle& func
         (componentFlag == 153 ? lists.second : lists.first).push_back(function);
     }
     transaction.commit();
+}
+
+void ZefProject::addBoxFunction(const DMFunctionHandle& function)
+{
+    DMTransactionHelper transaction(true);
+    const EString name = function.getIdentifiingName();
+    transaction.commit();
+    m_mapBoxFunctions.emplace(name, function);
 }
 
 void ZefProject::optimizeConnectionDefinitionPoints(bool flag)

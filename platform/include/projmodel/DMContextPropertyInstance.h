@@ -43,6 +43,9 @@ public:
     // The texts docked to this one are centred as a block ("dockingBlockCentered").
     void setDockingBlockCentered(bool b) { setFieldBool("dockingBlockCentered", b); }
     bool isDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
+    // The one language a text of language mode 3 shows ("fixedLanguage").
+    void setFixedLanguage(unsigned short uLanguage) { setFieldInt("fixedLanguage", uLanguage); }
+    unsigned short getFixedLanguage() const { return static_cast<unsigned short>(getFieldInt("fixedLanguage")); }
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
     void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
     int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }

@@ -39,6 +39,8 @@ private:
 // negative symbol numbers are placed with.
 class DMBaseSymbolLibrary {
 public:
+    // The connection breaker: the symbol that marks where a connection is broken off.
+    static const std::uint16_t ConnectionBreaker = 255;
     // True for the symbol ids library 0 holds: 0 to 998.
     static bool hasSymbol(std::uint16_t uSymbolId) { return uSymbolId <= 998; }
 };

@@ -119,6 +119,10 @@ public:
     // unless a test sets "secondaryFunction").
     bool isSecondaryFunction() const { return getFieldBool("secondaryFunction"); }
     void setSecondaryFunction(bool b) { setFieldBool("secondaryFunction", b); }
+    // Description of the connection point with a terminal index ("connPointDescriptions": one
+    // text per index, "" for an index never described).
+    void setConnPointDescription(int iIndex, const EString& description);
+    EString getConnPointDescription(int iIndex) const;
 
     // The logical definition: the one written back last, else one connection point (signal 0,
     // type 0) per connection-point designation index, else the two connection points of a

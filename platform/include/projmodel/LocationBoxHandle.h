@@ -8,3 +8,8 @@ public:
     LocationBoxHandle() = default;
     static const char* q7ClassName() { return "DMLocationBox"; }
 };
+
+class DMLocationBox {
+public:
+    static LocationBoxHandle create(unsigned long ulDatabaseId, bool bFlag, long lLast);
+};

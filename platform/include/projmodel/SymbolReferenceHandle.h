@@ -2,6 +2,7 @@
 // A placed symbol: a reference that shows a symbol variant of a symbol library.
 #include <drawmodel/DmgBaseReferenceHandle.h>
 #include <drawmodel/DmgLineHandle.h>
+#include <drawmodel/DmgRectangleHandle.h>
 #include <drawmodel/DmgShieldingHandle.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMSymbolData.h>
@@ -37,6 +38,9 @@ public:
     // The number of connection points of the placement: one per connection-point index its
     // function names (0 for a placement that is no function).
     unsigned short getConnectionPointCount() const;
+    // The frame a box draws along its extent: the rectangle the reference owns, made on the
+    // first ask. It carries the frame's line attributes; its corners are the box's extent.
+    DmgRectangleHandle getEmbeddedRectangle() const;
     // The variant of the symbol the reference shows; invalid when there is none.
     SymbolVariantHandle getSymbolVariant() const;
     // The displayed property texts of the reference (its local ones), first to last.

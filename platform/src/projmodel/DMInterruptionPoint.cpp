@@ -8,3 +8,8 @@ InterruptionPointHandle DMInterruptionPoint::create(unsigned long ulDatabaseId, 
         BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), InterruptionPointHandle::q7ClassName());
     return InterruptionPointHandle(h.getDbObjectId(), 0);
 }
+
+unsigned short InterruptionPointHandle::getSortId() const
+{
+    return static_cast<unsigned short>(getFieldInt("sortId", DMInterruptionPoint::StandardSortId));
+}

@@ -127,6 +127,12 @@ DmgShieldingHandle SymbolReferenceHandle::getEmbeddedShielding() const {
     return h;
 }
 
+DmgRectangleHandle SymbolReferenceHandle::getEmbeddedRectangle() const {
+    return embeddedOf<DmgRectangleHandle>(*this, DmgRectangleHandle::q7ClassName(), [](const SymbolReferenceHandle& r) {
+        return DmgRectangle::createEmbedded(r);
+    });
+}
+
 SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
     return createIn<SymbolReferenceHandle>(ulDatabaseId, "DMSymbolReference");
 }
@@ -260,10 +266,7 @@ void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& design
 }
 
 EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
-    const nlohmann::json* names = findField("connPointDesignations");
-    if (!names || !names->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= names->size())
-        return EString();
-    return EString::fromUtf8((*names)[static_cast<size_t>(iIndex)].get<std::string>());
+    return textAt(*this, "connPointDesignations", iIndex);
 }
 
 std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
@@ -277,22 +280,11 @@ std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
 }
 
 void DMFunctionHandle::setConnPointSecondText(int iIndex, const EString& text) {
-    if (!isValid() || iIndex < 0)
-        return;
-    nlohmann::json texts = getField("connPointTexts");
-    if (!texts.is_array())
-        texts = nlohmann::json::array();
-    while (texts.size() <= static_cast<size_t>(iIndex))
-        texts.push_back("");
-    texts[static_cast<size_t>(iIndex)] = text.toUtf8();
-    setField("connPointTexts", std::move(texts));
+    setTextAt(*this, "connPointTexts", iIndex, text);
 }
 
 EString DMFunctionHandle::getConnPointSecondText(int iIndex) const {
-    const nlohmann::json* texts = findField("connPointTexts");
-    if (!texts || !texts->is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts->size())
-        return EString();
-    return EString::fromUtf8((*texts)[static_cast<size_t>(iIndex)].get<std::string>());
+    return textAt(*this, "connPointTexts", iIndex);
 }
 
 void DMFunctionHandle::initFunctionDataWithFunctionDefinitionData(bool, bool, unsigned short usValue) {
@@ -313,6 +305,14 @@ std::vector<std::uint16_t> FunctionBaseHandle::getNameFormat() const {
 void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format) {
     if (isValid())
         setField("nameFormat", format);
+}
+
+void DMFunctionHandle::setConnPointDescription(int iIndex, const EString& description) {
+    setTextAt(*this, "connPointDescriptions", iIndex, description);
+}
+
+EString DMFunctionHandle::getConnPointDescription(int iIndex) const {
+    return textAt(*this, "connPointDescriptions", iIndex);
 }
 
 int DMFunctionHandle::getConnPointDesignationCount() const {

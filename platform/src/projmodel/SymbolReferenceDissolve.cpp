@@ -1,8 +1,10 @@
 // The part-producing operation of symbol references: the graphics a reference draws become
-// instances of their own.
+// instances of their own: copies of what its block holds, and for a box (a reference with an
+// extent) a copy of the frame it owns, spanning the extent.
 
 #include <projmodel/SymbolReferenceHandle.h>
 
+#include <drawmodel/DmgRectangleHandle.h>
 #include <objhandles/DMCloneContext.h>
 #include <objhandles/Q7Store.h>
 
@@ -28,5 +30,22 @@ void SymbolReferenceHandle::dissolve(XGedDrawingContext*, std::vector<DmgInstanc
             cloneContext.insertClonedObject(member, copy);
             newInstances.push_back(copy);
         }
+    }
+    // A box draws its frame along its extent: the frame becomes a rectangle of its own.
+    const std::vector<EPoint> extent = getFieldPoints("extent");
+    if (extent.size() != 2)
+        return;
+    for (std::uint32_t id : store.ownedObjectIds(getDatabaseId(), getObjectId())) {
+        const DmgRectangleHandle frame(DbObjectId(getDatabaseId(), id), 0);
+        if (!frame.isA(DmgRectangleHandle::q7ClassName()))
+            continue;
+        DmgRectangleHandle copy = handle_cast<DmgRectangleHandle>(
+            frame.deepCopyObject2Db(cloneContext.getTargetDatabaseId(), cloneContext.isTransient(), false));
+        if (!copy.isValid())
+            continue;
+        copy.setArea(extent[0] + offset, extent[1] + offset);
+        cloneContext.insertClonedObject(frame, copy);
+        newInstances.push_back(copy);
+        break;
     }
 }

@@ -1,0 +1,25 @@
+#include "devices/ZefAnbindungsPunkt.h"
+
+#include "frame/ZefEntry.h"
+#include "frame/ZefTrace.h"
+
+bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry) {
+    if (ZefBaseComponent::addEntry(entry))
+        return true;
+    if (entry.getRecordNumber() != 119)
+        return false;
+    m_connectionPoint.readEntry(entry);
+    return true;
+}
+
+bool ZefAnbindungsPunkt::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    // Only a point of type 0 breaks the connection off.
+    if (m_connectionPoint.getKind() != 0)
+        return true;
+    SymbolReferenceHandle hConnectionBreaker = DMSymbolReference::create(ulDatabaseId, false, 2147483647L);
+    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefAnbindungsPunkt");
+    m_hConnectionBreaker = hConnectionBreaker;
+    // The placement gives old symbol -255 the connection breaker of library 0.
+    createPlacement(hDocument, hConnectionBreaker, 0);
+    return true;
+}

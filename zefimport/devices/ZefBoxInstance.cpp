@@ -1,0 +1,417 @@
+#include "devices/ZefBoxInstance.h"
+
+#include "devices/ZefBoxKindTable.h"
+#include "devices/ZefBoxPropertyTextTable.h"
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefFluidBoxManager.h"
+#include "devices/ZefFluidDeviceTagParser.h"
+#include "devices/ZefLocationBoxNameParser.h"
+#include "devices/ZefPlugDefinitionBoxManager.h"
+#include "document/ZefBaseDocument.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPage.h"
+#include "project/ZefProject.h"
+#include "symbols/V5Symbol.h"
+#include "symbols/ZefGroupSymbolData.h"
+
+#include <layertools/EsgLayerTable.h>
+#include <modelcore/DMSettingNodeHandle.h>
+#include <objhandles/handle_cast.h>
+#include <projmodel/DMMacroBox.h>
+#include <projmodel/LocationBoxHandle.h>
+
+namespace {
+
+constexpr long s_lLast = 2147483647L;
+constexpr double s_dTakeFromLayer = -16002.0;
+constexpr double s_dDegree = 0.017453292519943295;
+const wchar_t* const s_pszCaptionForm = L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.FormName";
+const wchar_t* const s_pszCaptionChildPages = L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.ChildPages";
+const wchar_t* const s_pszCaptionChildPagesChar = L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.ChildPagesChar";
+
+// The layout of a box's own property texts, decoded from its property-instance code.
+struct LocalTextLayout {
+    int iReferencePoint = 0;
+    EPoint location;
+    int iAttachment = 12;
+    int iDocking = 8;
+    bool bReverse = false;
+    bool bCentred = false;
+    double dAngle = 0.0;
+};
+
+LocalTextLayout decodePropertyInstanceCode(int iCode) {
+    LocalTextLayout layout;
+    bool bFixed = false;
+    if (iCode & 128) {
+        iCode &= ~128;
+        layout.iReferencePoint = 9;
+        layout.iAttachment = 5;
+        layout.bCentred = true;
+        bFixed = true;
+    }
+    int iShift = 0;
+    if (iCode & 64) {
+        iCode &= ~64;
+        iShift = 4;
+    }
+    const int iQuarterTurns = (iCode & 12) / 4;
+    iCode &= ~12;
+    layout.dAngle = iQuarterTurns * 90 * s_dDegree;
+    if (bFixed)
+        return layout;
+    const ZefBoxTextLayoutRow* pRow = zefBoxTextLayoutOf(iCode);
+    if (!pRow)
+        return layout;
+    layout.iReferencePoint = pRow->iReferencePoint;
+    const ZefBoxTextLayoutCell& cell = pRow->aCells[iQuarterTurns + iShift];
+    if (cell.bSet) {
+        layout.location = EPoint(cell.dX, cell.dY);
+        layout.iAttachment = cell.iAttachment;
+        layout.iDocking = cell.iDocking;
+        layout.bReverse = cell.bReverse;
+        layout.bCentred = cell.bCentred;
+    }
+    return layout;
+}
+
+} // namespace
+
+ZefBoxInstance::ZefBoxInstance(ZefBaseDocument* pDocument) : ZefBaseSymbolInstance(pDocument) {}
+
+bool ZefBoxInstance::addEntry(ZefEntry& entry) {
+    if (ZefBaseSymbolInstance::addEntry(entry))
+        return true;
+    const int iRecord = entry.getRecordNumber();
+    switch (iRecord) {
+    case 101:
+        m_iWidth = entry.getFieldInt(0);
+        m_iHeight = entry.getFieldInt(1);
+        m_attributes.setLineType(entry.getFieldInt(2));
+        m_attributes.setPenId(entry.getFieldInt(3));
+        m_attributes.setPatternLength(entry.getFieldInt(4));
+        m_attributes.setLineWidth(entry.getFieldInt(5));
+        m_iPropertyInstanceCode = entry.getFieldInt(6);
+        return true;
+    case 107002:
+        m_sBoxText = entry.getField(0);
+        return true;
+    case 201000: {
+        m_iGroupKey = entry.getFieldInt(0);
+        setSymbolWinkel(entry.getFieldInt(1));
+        m_sGroupText = entry.getField(3);
+        return true;
+    }
+    case 201001:
+        // Belongs to group-symbol boxes and carries nothing that is converted.
+        return true;
+    case 360006: m_aSpsTexts[0] = entry.getField(0); return true;
+    case 360008: m_aSpsTexts[1] = entry.getField(0); return true;
+    case 360009: m_aSpsTexts[2] = entry.getField(0); return true;
+    case 360010: m_aSpsTexts[3] = entry.getField(0); return true;
+    case 360011: m_aSpsTexts[4] = entry.getField(0); return true;
+    case 360012: m_aSpsTexts[5] = entry.getField(0); return true;
+    case 360013: m_iNumber = entry.getFieldInt(0); return true;
+    case 360014: m_sPanelCaptionFormName = entry.getField(0); return true;
+    case 360015: m_sFurtherText = entry.getField(0); return true;
+    case 360016:
+        if (!entry.getField(0).isEmpty())
+            m_cChildPage = entry.getField(0)[0];
+        return true;
+    default:
+        if (iRecord >= 360030 && iRecord <= 360039) {
+            m_aMoreSpsTexts[iRecord - 360030] = entry.getField(0);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    const ZefBoxKindRow* pKind = zefBoxKindOf(getSchaltzeichenNummer());
+    if (!pKind)
+        return true;
+    if (pKind->sLayer != 0)
+        m_attributes.setLayer(pKind->sLayer);
+
+    switch (pKind->eObject) {
+    case ZefBoxObject::GroupSymbol: importGroupSymbol(); break;
+    case ZefBoxObject::LocationBox: importLocationBox(hDocument, ulDatabaseId); break;
+    case ZefBoxObject::BoxFunction: importBoxFunction(hDocument, ulDatabaseId); break;
+    case ZefBoxObject::MacroBox: importMacroBox(hDocument, ulDatabaseId); break;
+    case ZefBoxObject::None: break;
+    }
+
+    DMFunctionHandle hBoxFunction =
+        pKind->eObject == ZefBoxObject::BoxFunction ? handle_cast<DMFunctionHandle>(m_hReference) : DMFunctionHandle();
+    if (hBoxFunction.isValid()) {
+        if (pKind->uHandling & eBoxPanelCaption)
+            importPanelCaption(hBoxFunction);
+        if (pKind->uHandling & eBoxPlc)
+            importPlcProperties(hBoxFunction);
+        if (pKind->iManualPlacementType != 0)
+            hBoxFunction.setManualPlacementType(pKind->iManualPlacementType);
+        if (pKind->uHandling & eBoxPlc && !V5Symbol::isGraphicSymbol(getBauteilTyp())) {
+            if (ZefProject* pProject = getZefProject())
+                pProject->addBoxFunction(hBoxFunction);
+            else if (m_pDocument)
+                m_pDocument->addSpsBoxes(hBoxFunction);
+        }
+    }
+
+    if (!m_hReference.isValid())
+        return true;
+    const bool bGraphic = V5Symbol::isGraphicSymbol(getBauteilTyp());
+    if (bGraphic && hBoxFunction.isValid())
+        hBoxFunction.setManualPlacementType(7);
+    const EPropDescr chosen = importPropertyTexts();
+    importPropertyInstanceMovements(m_hReference, true, EPropDescr(20010, 0), chosen, getDeviceTagPropertyInst(), true,
+                                    eBox);
+    adjustLineFeedsinVisibleName(m_hReference);
+    if (bGraphic) {
+        PageHandle hPage = handle_cast<PageHandle>(hDocument);
+        if (hPage.isValid()) {
+            if (ZefProject* pProject = getZefProject())
+                pProject->addBoxReference(m_hReference, hPage);
+            else if (m_pDocument)
+                m_pDocument->addGraphicalBoxes(m_hReference, hPage);
+        }
+    }
+    return true;
+}
+
+void ZefBoxInstance::importGroupSymbol() {
+    EPoint position;
+    if (!m_pDocument)
+        return;
+    m_pDocument->computeSzPos(*this, position);
+    ZefGroupSymbolData& group = m_pDocument->groupSymbolDataOf(m_iGroupKey);
+    const PageHandle hPage = handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle());
+    if (hPage.isValid()) {
+        group.setPageHandle(hPage);
+        group.setGripPoint(position);
+    }
+}
+
+void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    LocationBoxHandle hLocationBox = DMLocationBox::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hLocationBox.isValid(), L"ZefBoxInstance");
+    m_hReference = hLocationBox;
+    if (!hLocationBox.isValid())
+        return;
+    createPlacement(hDocument, hLocationBox, 0);
+    EPoint lowerLeft, upperRight;
+    computeLogicalArea(lowerLeft, upperRight, hLocationBox);
+    hLocationBox.setExtent(lowerLeft, upperRight);
+    DmgRectangleHandle hFrame = hLocationBox.getEmbeddedRectangle();
+    m_attributes.applyTo(hFrame);
+    EPropertyList full, visible;
+    EString rest;
+    s_locationBoxNameParser.parseLocationBoxName(m_designation, full, visible, rest);
+    setLogicalName(hLocationBox, full, visible, rest);
+    importProperties(hLocationBox);
+}
+
+ERectangle ZefBoxInstance::pageArea(const DMFunctionHandle& hFunction, const EPoint& lowerLeft,
+                                    const EPoint& upperRight) const {
+    const EPoint location = hFunction.getLocation();
+    return ERectangle(lowerLeft + location, upperRight + location);
+}
+
+void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    DMFunctionHandle hBoxFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hBoxFunction.isValid(), L"ZefBoxInstance");
+    m_hReference = hBoxFunction;
+    if (!hBoxFunction.isValid())
+        return;
+    const int n = getSchaltzeichenNummer();
+    const int iType = getBauteilTyp();
+    const bool bFluid = V5Symbol::isFluidSymbol(iType);
+
+    createPlacement(hDocument, hBoxFunction, 0);
+    if (m_pDocument)
+        m_pDocument->addInsertedBlackBoxFunction(hBoxFunction);
+    EPoint lowerLeft, upperRight;
+    computeLogicalArea(lowerLeft, upperRight, hBoxFunction);
+    hBoxFunction.setExtent(lowerLeft, upperRight);
+
+    if (n == -14) {
+        _zefboxentry entry;
+        entry.m_hBoxFunction = hBoxFunction;
+        entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);
+        entry.m_sText = m_sBoxText;
+        ZefPlugDefinitionBoxManager::getInstance()->addEntry(entry);
+    }
+    DmgRectangleHandle hFrame = hBoxFunction.getEmbeddedRectangle();
+    m_attributes.applyTo(hFrame);
+    if (bFluid) {
+        _zefboxentry entry;
+        entry.m_hBoxFunction = hBoxFunction;
+        entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);
+        ZefFluidBoxManager::getInstance()->addEntry(entry);
+    } else if (const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(n)) {
+        hBoxFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
+    }
+
+    if (iType == 150)
+        hBoxFunction.setMainFunction(true);
+    else if (iType == 153 || V5Symbol::isGraphicSymbol(iType))
+        hBoxFunction.setMainFunction(false);
+    else if (iType == 255)
+        hBoxFunction.setProperty(EPropDescr(20021, 0), 1);
+
+    // Device tag: the visible tag loses a line feed at its end; an empty full tag is taken from it.
+    EString& visibleTag = m_designation.getVisibleBmkByReference();
+    if (!visibleTag.isEmpty() && visibleTag[visibleTag.length() - 1] == L'\n')
+        visibleTag = visibleTag.left(static_cast<int>(visibleTag.length()) - 1);
+    if (m_designation.getRealBmk().isEmpty() && !visibleTag.isEmpty())
+        m_designation.setRealBmk(visibleTag);
+    EPropertyList full, visible;
+    EString rest;
+    if (bFluid) {
+        addFluidUserDefined();
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest);
+    } else {
+        s_boxDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest);
+    }
+    setLogicalName(hBoxFunction, full, visible, rest);
+    storeMainFunctionForLaterProcessing(hBoxFunction);
+
+    if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {
+        if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
+            pPage->addBoxArticles(getArtikelList());
+    } else {
+        importArticles(hBoxFunction);
+    }
+    importProperties(hBoxFunction);
+}
+
+void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    DMMacroBox hMacroBox = DMMacroBox::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hMacroBox.isValid(), L"ZefBoxInstance");
+    if (!hMacroBox.isValid())
+        return;
+    EPoint position;
+    if (m_pDocument)
+        m_pDocument->computeSzPos(*this, position);
+    EPoint lowerLeft, upperRight;
+    computeLogicalArea(lowerLeft, upperRight, hMacroBox);
+    const ERectangle area(lowerLeft + position, upperRight + position);
+    hMacroBox.set(area.getLowerLeft(), area.getUpperRight());
+    PageHandle hPage = handle_cast<PageHandle>(hDocument);
+    ZEF_ASSERT(hPage.isValid(), L"ZefBoxInstance");
+    if (hPage.isValid())
+        hPage.addMember(hMacroBox, false, true);
+}
+
+void ZefBoxInstance::computeLogicalArea(EPoint& lowerLeft, EPoint& upperRight, const SymbolReferenceHandle& hBox) const {
+    lowerLeft = EPoint(0.0, 0.0);
+    upperRight = EPoint(0.0, 0.0);
+    if (m_pDocument)
+        m_pDocument->computeRelativePoint(m_iWidth, m_iHeight, upperRight);
+    else
+        ZefBaseDocument::s_computeRelativePoint(m_iWidth, m_iHeight, upperRight);
+    if (!m_pDocument || !m_pDocument->isLogicalPage())
+        return;
+    upperRight += EPoint(0.0, 8.0);
+    bool bWideMargin = false;
+    ZefSettings::s_ZefProjectParam.getValue(1292, bWideMargin);
+    double dMargin = 4.0;
+    if (!bWideMargin) {
+        dMargin = 3.2;
+        m_pDocument->addBoxForPossibleResizement(hBox);
+    }
+    lowerLeft += EPoint(-2.0, dMargin);
+    upperRight += EPoint(2.0, -dMargin);
+}
+
+void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction) {
+    if (!m_sPanelCaptionFormName.isEmpty()) {
+        hFunction.setProperty(EPropDescr(20440, 0), m_sPanelCaptionFormName);
+        DMSettingNodeHandle settings(hFunction.getDatabaseId(), L"");
+        if (settings.getStringSetting(s_pszCaptionForm).isEmpty()) {
+            settings.setStringSetting(s_pszCaptionForm, m_sPanelCaptionFormName);
+            if (m_cChildPage == L'0') {
+                settings.setBoolSetting(s_pszCaptionChildPages, false);
+            } else {
+                settings.setBoolSetting(s_pszCaptionChildPages, true);
+                settings.setIntSetting(s_pszCaptionChildPagesChar,
+                                       m_cChildPage == L'1' ? 0 : m_cChildPage == L'2' ? 1 : 2);
+            }
+        }
+    }
+}
+
+void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction) {
+    // The first six texts are written even when empty.
+    static const EPropDescr s_aFirst[6] = {EPropDescr(20408, 0), EPropDescr(20410, 0), EPropDescr(20411, 0),
+                                           EPropDescr(20138, 1), EPropDescr(20133, 1), EPropDescr(20137, 1)};
+    for (int i = 0; i < 6; ++i)
+        hFunction.setProperty(s_aFirst[i], m_aSpsTexts[i]);
+    static const EPropDescr s_aNext[3] = {EPropDescr(20416, 0), EPropDescr(20417, 0), EPropDescr(20415, 0)};
+    for (int i = 0; i < 3; ++i)
+        if (!m_aMoreSpsTexts[i].isEmpty())
+            hFunction.setProperty(s_aNext[i], m_aMoreSpsTexts[i]);
+    for (int i = 3; i < 10; ++i) {
+        if (m_aMoreSpsTexts[i].isEmpty())
+            continue;
+        EMultiLangString text(1);
+        text.setString(ISO639Code::None, m_aMoreSpsTexts[i]);
+        hFunction.setProperty(EPropDescr(20901, static_cast<short>(8 + i)), text);
+    }
+}
+
+EPropDescr ZefBoxInstance::importPropertyTexts() {
+    const int iSet = zefBoxPropertySetOf(m_iPropertyInstanceCode);
+    if (iSet != 0) {
+        m_hReference.setSelectedPropertyInstanceSet(iSet);
+        return iSet == 2 || iSet == 5 || iSet == 8 || iSet == 11 ? EPropDescr(20024, 0) : EPropDescr(20010, 0);
+    }
+    const LocalTextLayout layout = decodePropertyInstanceCode(m_iPropertyInstanceCode);
+    createPropertyInstances(m_hReference, static_cast<char>(layout.iReferencePoint), layout.location,
+                            layout.iAttachment, layout.dAngle, layout.iDocking, layout.bReverse, layout.bCentred);
+    return layout.bReverse ? EPropDescr(20024, 0) : EPropDescr(20010, 0);
+}
+
+bool ZefBoxInstance::createPropertyInstances(SymbolReferenceHandle hReference, char cReferencePoint,
+                                             const EPoint& location, int iAttachment, double dAngle, int iDocking,
+                                             bool bReverseOrder, bool bDockingBlockCentered) {
+    // The take-from-layer height is a marker: on a scaled document the layer's height is
+    // scaled instead of the marker.
+    const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
+    const unsigned uAttributes = V5Symbol::isFluidSymbol(getBauteilTyp()) ? 2048u : 0u;
+    const int iCount = static_cast<int>(g_zefBoxTextTableSize);
+    DMContextPropertyInstanceHandle hPrevious;
+    bool bLead = true;
+    for (int k = 0; k < iCount; ++k) {
+        const ZefBoxTextRow& row = g_zefBoxTextTable[bReverseOrder ? iCount - 1 - k : k];
+        if (row.uPropertyId == 20300 && getSchaltzeichenNummer() == -94)
+            continue;
+        double dHeight = s_dTakeFromLayer;
+        if (dScale != 0.0 && dScale != 1.0)
+            dHeight = EsgLayerTable::ofProject(hReference.getDatabaseId()).getTextHeight(row.sLayer) * dScale;
+        DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(hReference);
+        hText.setReferencePoint(cReferencePoint);
+        hText.setContextType(15);
+        hText.setPropId(row.uPropertyId);
+        hText.setPropIndex(row.sIndex);
+        hText.setLayerId(row.sLayer);
+        hText.setTextInfo(DmgTextInfo(dHeight, dAngle, 0, -16002, uAttributes, iAttachment));
+        hText.setLocation(bLead ? location : EPoint(0.0, 0.0));
+        if (bLead) {
+            hText.setDockingStyle(iDocking);
+            hText.setDockingBlockCentered(bDockingBlockCentered);
+        } else {
+            hText.setMaster(hPrevious);
+        }
+        hPrevious = hText;
+        bLead = false;
+    }
+    hReference.setUseLocalPropertyInstances(true);
+    return true;
+}

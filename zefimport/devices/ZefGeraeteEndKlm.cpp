@@ -1,0 +1,322 @@
+#include "devices/ZefGeraeteEndKlm.h"
+
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefFluidDeviceTagParser.h"
+#include "devices/ZefGeraeteEndKlmTable.h"
+#include "devices/ZefPlcPointTypeTable.h"
+#include "document/ZefBaseDocument.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
+#include "project/ProjectImport.h"
+#include "project/ZefPage.h"
+#include "symbols/V5Symbol.h"
+
+#include <corekit/ERectangle.h>
+#include <corekit/EStringTokenizer.h>
+
+namespace {
+
+constexpr long s_lLast = 2147483647L;
+const EPropDescr s_noDescr;
+// The private-use character the old generation wrote for the protective-earth sign.
+const wchar_t s_cPeSign = 0xE001;
+
+bool holdsProtectiveEarth(const EString& text) { return text.contains(L"PE") || text.findFirst(s_cPeSign) >= 0; }
+
+// Kind of potential by the visible tag: 3 protective earth, 1 phase, 2 neutral; 0 when the
+// tag names none of them or more than one.
+int potentialTypeOf(const EString& tag) {
+    const bool bEarth = holdsProtectiveEarth(tag);
+    const bool bPhase = tag.contains(L"L");
+    const bool bNeutral = tag.contains(L"N");
+    if (bEarth + bPhase + bNeutral != 1)
+        return 0;
+    return bEarth ? 3 : bPhase ? 1 : 2;
+}
+
+bool hasKind(int iSymbolNumber, unsigned uKind) {
+    const ZefGeraeteEndKlmRow* pRow = zefGeraeteEndKlmOf(iSymbolNumber);
+    return pRow && (pRow->uKind & uKind) != 0;
+}
+
+} // namespace
+
+ZefGeraeteEndKlm::ZefGeraeteEndKlm(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {}
+
+bool ZefGeraeteEndKlm::isGeraeteEndKlm(int iSymbolNumber) { return zefGeraeteEndKlmOf(iSymbolNumber) != nullptr; }
+
+bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry) {
+    const int iRecord = entry.getRecordNumber();
+    if (iRecord == 90)
+        return false;
+    if (ZefSymbolInstance::addEntry(entry))
+        return true;
+    switch (iRecord) {
+    case 27: m_sCardText = entry.getField(0); return true;
+    case 29: {
+        EStringTokenizer tokens(entry.getField(0), L"\t");
+        const EString first = tokens.nextToken();
+        int iKind = 0;
+        if (first.get(iKind) && iKind == 3) {
+            int iAngle = 0;
+            tokens.nextToken().get(iAngle);
+            m_iSetOffset = iAngle / 90;
+        }
+        return true;
+    }
+    case 92: m_sSpsText = entry.getField(0); return true;
+    case 93: m_iSpsPointType = entry.getFieldInt(0); return true;
+    case 94: m_esSpsManualMasterAddress = entry.getField(0); return true;
+    case 251: m_firstTextPosition.addEntry(entry); return true;
+    case 252: m_secondTextPosition.addEntry(entry); return true;
+    case 360007: m_sConnectionDescription = entry.getField(0); return true;
+    case 997019:
+    case 997021: m_sAlternativeSpsText = entry.getField(0); return true;
+    case -290: {
+        const int iValue = entry.getFieldInt(0);
+        m_bPlacementVariant = (iValue & 1) != 0;
+        m_bAlternativeSetBase = (iValue & 1) != 0 && (iValue & 8) == 0;
+        m_iSetOffset = (iValue >> 1) & 3;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+int ZefGeraeteEndKlm::getSetNumber() const { return (m_bAlternativeSetBase ? 5 : 1) + m_iSetOffset; }
+
+bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    // Renumbering: a potential point whose full tag names a terminal is a connection point.
+    int n = getSchaltzeichenNummer();
+    if (hasKind(n, eEndTerminalPotentialCandidate)) {
+        if (n == -306)
+            n = -331;
+        else if (m_designation.getRealBmk().contains(L":"))
+            n += 9;
+        m_sPotentialText = m_designation.getVisibleBmk();
+    } else if (n == -307) {
+        n = -331;
+    }
+    setSchaltzeichenNummer(n);
+    if (n >= -300 && n <= -297)
+        return importPotentialPoint(hDocument, ulDatabaseId);
+
+    DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hFunction.isValid(), L"ZefGeraeteEndKlm");
+    m_hFunction = hFunction;
+    if (!hFunction.isValid())
+        return true;
+    createPlacement(hDocument, hFunction, m_bPlacementVariant ? 1 : 0);
+    const bool bBoxConnection = hasKind(n, eEndTerminalBoxConnection);
+    if (bBoxConnection && m_pDocument)
+        alignToBoxEdges(hFunction);
+
+    // Function definition by the number of its kind.
+    const ZefGeraeteEndKlmRow* pRow = zefGeraeteEndKlmOf(n);
+    const bool bPlcCard = hasKind(n, eEndTerminalPlcCard);
+    const bool bFluid = V5Symbol::isFluidSymbol(getBauteilTyp());
+    if (!bFluid) {
+        const int iKey = pRow && pRow->iFctDefKey != 0 ? pRow->iFctDefKey : n;
+        const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(iKey);
+        if (pTag && pTag->isValidTag())
+            hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
+    }
+    hFunction.setMainFunction(false);
+
+    // Device tag and connection texts.
+    const ZefPage* pPage = dynamic_cast<const ZefPage*>(m_pDocument);
+    const bool bPageType20 = pPage && pPage->isV5PageType20();
+    const bool bPlc = hasKind(n, eEndTerminalPlc);
+    const EString& fullTag = m_designation.getRealBmk();
+    const bool bDeviceFirst = bPlc || !pPage || fullTag.contains(L":") || fullTag == m_designation.getVisibleBmk()
+                                  ? bPageType20
+                                  : true;
+    EPropertyList full, visible;
+    EString fullConnection, visibleConnection, rest;
+    bool bOnlyTerminal = false;
+    if (bFluid) {
+        addFluidUserDefined();
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
+                                              visibleConnection, rest);
+    } else {
+        s_boxDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
+                                            visibleConnection, rest);
+    }
+    setLogicalName(hFunction, full, visible, rest);
+    if (bOnlyTerminal)
+        hFunction.setProperty(EPropDescr(20051, 0), 1);
+
+    hFunction.setSelectedPropertyInstanceSet(bBoxConnection ? 0 : getSetNumber());
+    if (bPlc)
+        importPlcPoint(hFunction, fullConnection, bPlcCard);
+    else
+        importOtherTerminal(hFunction, visibleConnection, bPageType20);
+    setCDPsForACLAttributes(hFunction, false);
+    return true;
+}
+
+bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+    PotentialDefinitionHandle hPotentialDef = DMPotentialDefinition::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(hPotentialDef.isValid(), L"ZefGeraeteEndKlm");
+    m_hPotentialDefinition = hPotentialDef;
+    if (!hPotentialDef.isValid())
+        return true;
+    const EString& tag = m_designation.getVisibleBmk();
+    hPotentialDef.setProperty(EPropDescr(33000, 0), tag);
+    createPlacement(hDocument, hPotentialDef, m_bPlacementVariant ? 1 : 0);
+    if (const int iType = potentialTypeOf(tag))
+        hPotentialDef.setProperty(EPropDescr(31006, 0), iType);
+    hPotentialDef.setSelectedPropertyInstanceSet(getSetNumber());
+    importPropertyInstanceMovements(hPotentialDef, true, EPropDescr(33000, 0), s_noDescr, getDeviceTagPropertyInst(),
+                                    false, eSymbolInstance);
+    return true;
+}
+
+void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction) {
+    for (const DMFunctionHandle& hBox : m_pDocument->getInsertedBlackBoxFunctions()) {
+        EPoint lowerLeft, upperRight;
+        if (!hBox.isValid() || !hBox.getExtent(lowerLeft, upperRight))
+            continue;
+        ERectangle area(lowerLeft, upperRight);
+        area.move(hBox.getLocation());
+        const bool bResizable = m_pDocument->isBoxForPossibleResizement(hBox);
+        if (bResizable)
+            area.growY(1.0, 1.0);
+        EPoint position = hFunction.getLocation();
+        if (!area.contains(position))
+            continue;
+        DMSymbolData symbol = hFunction.getSymbolData();
+        int iVariant = symbol.getVariant();
+        if (iVariant > 3) {
+            ZEF_ASSERT(false, L"ZefGeraeteEndKlm");
+            continue;
+        }
+        if (iVariant == 1 || iVariant == 3) {
+            const bool bLeft = position.getX() - area.getMin().getX() < area.getMax().getX() - position.getX();
+            iVariant = bLeft ? 1 : 3;
+            if (!bLeft)
+                swapConnectionPoints();
+        } else {
+            const bool bTop = area.getMax().getY() - position.getY() < position.getY() - area.getMin().getY();
+            iVariant = bTop ? 0 : 2;
+            if (!bTop) {
+                if (bResizable && position.getY() == area.getMin().getY()) {
+                    hFunction.setY(position.getY() + 1.0);
+                    if (getDeviceTagPropertyInst().hasBeenFound()) {
+                        ZefPropInstPosition moved = getDeviceTagPropertyInst();
+                        moved.addToOffset(0, 40);
+                        setDeviceTagPropertyInst(moved);
+                    }
+                }
+                swapConnectionPoints();
+            }
+        }
+        hFunction.setSymbolData(
+            DMSymbolData(symbol.getSymbolLibId(), symbol.getSymbolId(), static_cast<std::uint8_t>(iVariant)));
+    }
+}
+
+void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString& fullConnectionText, bool bPlcCard) {
+    // Function definition of the PLC point type; an unknown type keeps the function's own.
+    if (const ZefPlcPointTypeRow* pType = zefPlcPointTypeOf(m_iSpsPointType))
+        hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(300, pType->sGroup, pType->sId), true);
+    else
+        ZEF_ASSERT(false, L"ZefGeraeteEndKlm");
+    const DMFctDefTag tag = hFunction.getFctDefTag();
+    const int iCategory = tag.getCategory();
+    const int iGroup = tag.getGroup();
+
+    // Addresses: "master\address" for the points of group 3.
+    EString esMasterAddress = fullConnectionText;
+    EString address = fullConnectionText;
+    const int iBackslash = fullConnectionText.findFirst(L'\\');
+    if (iCategory == 300 && iGroup == 3 && iBackslash >= 0) {
+        esMasterAddress = fullConnectionText.left(iBackslash);
+        address = fullConnectionText.mid(iBackslash + 1);
+        if (!m_esSpsManualMasterAddress.isEmpty())
+            ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm");
+    }
+    if (!m_sSpsText.isEmpty())
+        hFunction.setProperty(EPropDescr(20402, 0), m_sSpsText);
+    else if (!m_sAlternativeSpsText.isEmpty())
+        hFunction.setProperty(EPropDescr(20402, 0), m_sAlternativeSpsText);
+
+    bool bHide = false;
+    if (bPlcCard) {
+        const int iColon = m_sCardText.findFirst(L':');
+        if (m_sCardText.isEmpty()) {
+            hFunction.setConnPointDesignation(0, address);
+            bHide = true;
+        } else if (iColon < 0) {
+            hFunction.setConnPointDesignation(0, m_sCardText);
+        } else {
+            EString card = m_sCardText.left(iColon);
+            card.replaceSubstr(L"\n", EString());
+            hFunction.setProperty(EPropDescr(20406, 0), card);
+            hFunction.setConnPointDesignation(0, m_sCardText.mid(iColon + 1));
+        }
+        if (iCategory == 300) {
+            if (iGroup == 2 || iGroup == 4)
+                hFunction.setConnPointDescription(0, m_sConnectionDescription.isEmpty() ? address
+                                                                                         : m_sConnectionDescription);
+            else if (iGroup == 1)
+                hFunction.setConnPointDescription(0, m_sConnectionDescription);
+            else if (iGroup == 3)
+                hFunction.setConnPointDescription(0, address);
+        }
+    } else if (iCategory == 300 && (iGroup == 2 || iGroup == 3 || iGroup == 4)) {
+        hFunction.setConnPointDescription(0, address);
+    }
+    hFunction.setProperty(EPropDescr(20400, 0), address);
+    if (!esMasterAddress.isEmpty())
+        hFunction.setProperty(EPropDescr(20407, 0), esMasterAddress);
+
+    importProperties(hFunction);
+    for (unsigned short uId : {20037, 20301, 20404, 20031})
+        importPropertyInstanceMovements(hFunction, false, EPropDescr(uId, 0), s_noDescr, getDeviceTagPropertyInst(),
+                                        false, eSymbolInstance);
+    bool bAddressAsText = false;
+    if (ZefSettings::s_ZefProjectParam.getValue(1894, bAddressAsText) && bAddressAsText)
+        changePropertyInstances(hFunction, EPropDescr(20402, 0), EPropDescr(20404, 0));
+
+    if (!bPlcCard)
+        return;
+    hFunction.setManualPlacementType(3);
+    if (m_firstTextPosition.hasBeenFound() || m_secondTextPosition.hasBeenFound()) {
+        importPropertyInstanceMovements(hFunction, false, EPropDescr(20406, 0), s_noDescr, m_firstTextPosition, false,
+                                        eSymbolInstance);
+        importPropertyInstanceMovements(hFunction, false, EPropDescr(20038, 0), s_noDescr, m_secondTextPosition, false,
+                                        eSymbolInstance);
+    } else {
+        changePropertyInstances(hFunction, EPropDescr(20038, 0), EPropDescr(20435, 0));
+        DMContextPropertyInstanceHandle hCard = getPropertyInstance(hFunction, EPropDescr(20406, 0));
+        if (hCard.isValid())
+            hCard.destroy();
+    }
+    createSpsInfoData(hFunction, bHide);
+}
+
+void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText,
+                                           bool bPageType20) {
+    if (!m_sPotentialText.isEmpty() && holdsProtectiveEarth(m_sPotentialText) && !m_sPotentialText.contains(L"L") &&
+        !m_sPotentialText.contains(L"N"))
+        hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(1302, 1, 2), true);
+    hFunction.setConnPointDesignation(0, visibleConnectionText);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(20036, 0), s_noDescr, getDeviceTagPropertyInst(), false,
+                                    eSymbolInstance);
+    if (m_designation.isVisibleBmkSuppressed())
+        changePropertyInstances(hFunction, EPropDescr(20036, 0), EPropDescr(20038, 0));
+    else if (visibleConnectionText.isEmpty() && bPageType20)
+        changePropertyInstances(hFunction, EPropDescr(20036, 0), EPropDescr(20002, 0));
+}
+
+void ZefGeraeteEndKlm::changePropertyInstances(SymbolReferenceHandle& hReference, const EPropDescr& from,
+                                               const EPropDescr& to) {
+    hReference.switchCurrentSelectedPropertySetToLocalInstances();
+    for (DMContextPropertyInstanceHandle& hText : hReference.getPropertyInstances())
+        if (hText.getPropDescr() == from)
+            hText.setPropDescr(to);
+}

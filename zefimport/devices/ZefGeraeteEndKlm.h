@@ -1,0 +1,67 @@
+#pragma once
+
+#include "devices/ZefPropInstPosition.h"
+#include "devices/ZefSymbolInstance.h"
+
+#include <projmodel/PotentialDefinitionHandle.h>
+
+// A device end terminal: one of the old connection-point symbols (device connection points,
+// connection points on black boxes, potential points, PLC connection points and PLC card
+// points). By its old symbol number and its device tag it becomes a host potential definition
+// point or a function with a function definition, a device tag and the name of its connection
+// point; PLC points also get their PLC addresses, and PLC card points a layout of their texts
+// that the project applies when all pages are done.
+class ZefGeraeteEndKlm : public ZefSymbolInstance {
+public:
+    explicit ZefGeraeteEndKlm(ZefBaseDocument* pDocument);
+    ZefGeraeteEndKlm(const ZefGeraeteEndKlm& other) = default;
+    ZefGeraeteEndKlm& operator=(const ZefGeraeteEndKlm& other) = default;
+    ~ZefGeraeteEndKlm() override = default;
+    static ZefGeraeteEndKlm* createObject(ZefBaseDocument* pDocument) { return new ZefGeraeteEndKlm(pDocument); }
+
+    // True for the old symbol numbers of device end terminals.
+    static bool isGeraeteEndKlm(int iSymbolNumber);
+
+    EString getClassName() const override { return L"ZefGeraeteEndKlm"; }
+    // Record 90 is not taken: the component manager reports it.
+    bool addEntry(ZefEntry& entry) override;
+
+    // The potential definition point a potential point became; invalid for the others.
+    const PotentialDefinitionHandle& getPotentialDefinition() const { return m_hPotentialDefinition; }
+
+    // Builds the layout of the texts of a PLC card point from the format of its orientation
+    // (project parameters 1433, 1436, 1437, 1438) and stores it for the end of the import; a
+    // format with a character outside its grammar is reported (project message 2) and stores
+    // nothing. With bHide the text of property 20038 is hidden.
+    void createSpsInfoData(DMFunctionHandle& hFunction, bool bHide);
+
+protected:
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    // The predefined property-instance set of the point (record -290 and record 29).
+    int getSetNumber() const;
+    bool importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // A box connection point takes the variant of the nearest edge of every black box it sits on.
+    void alignToBoxEdges(DMFunctionHandle& hFunction);
+    void importPlcPoint(DMFunctionHandle& hFunction, const EString& fullConnectionText, bool bPlcCard);
+    void importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText, bool bPageType20);
+    // Switches the reference to its own property texts and makes every text of one property
+    // show another.
+    static void changePropertyInstances(SymbolReferenceHandle& hReference, const EPropDescr& from,
+                                        const EPropDescr& to);
+
+    bool m_bPlacementVariant = false;
+    bool m_bAlternativeSetBase = false;
+    int m_iSetOffset = 0;
+    EString m_sSpsText;
+    EString m_esSpsManualMasterAddress;
+    EString m_sCardText;
+    EString m_sAlternativeSpsText;
+    EString m_sConnectionDescription;
+    int m_iSpsPointType = 0;
+    ZefPropInstPosition m_firstTextPosition;
+    ZefPropInstPosition m_secondTextPosition;
+    EString m_sPotentialText;
+    PotentialDefinitionHandle m_hPotentialDefinition;
+};
