@@ -9,6 +9,7 @@
 #endif
 
 #include <climits>
+#include <cmath>
 
 namespace {
 const Q7Object* objectOf(const DbObjectId& id) { return Q7Store::instance().find(id); }
@@ -20,6 +21,15 @@ bool DMPropertyUserBase::setProperty(const EPropDescr& d, const EPropertyValue& 
     const unsigned short defType = EPropertyDef(d.getId()).getPropType();
     EPropertyValue stored = value;
     if (defType != 0 && defType != value.getPropertyType() && !value.convertTo(defType, stored)) return false;
+    // A value the object already holds (the same type and value; a double also of the same sign)
+    // changes nothing: no change of the object, so no undo copy of it either.
+    if (const Q7Object* current = objectOf(m_id)) {
+        auto it = current->properties.find(d);
+        if (it != current->properties.end() && it->second == stored &&
+            (stored.getPropertyType() != EPropertyValue::TypeDouble ||
+             std::signbit(it->second.getDouble()) == std::signbit(stored.getDouble())))
+            return true;
+    }
     Q7Object* o = Q7Store::instance().modify(m_id);
     if (!o) return false;
     o->properties[d] = stored;
