@@ -36,30 +36,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const uint8_t choice = size > 0 ? data[0] : 0;
-    const fuzzfolder::fs::path source = fuzzfolder::dir() / "KABEL.KLB";
-    {
-        std::ofstream out(source, std::ios::binary | std::ios::trunc);
-        if (size > 1)
-            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-        if (!out)
-            return 0;
-    }
-    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-
-    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+    if (!fuzzfolder::writeInput("KABEL.KLB", data, size, 1))
+        return 0;
+    fuzzfolder::runImport([&](IV5ZefImport& import) {
         zefimportcabledata request;
-        request.catalogueFile = ELocalPath::toModulePath(source.string());
+        request.catalogueFile = ELocalPath::toModulePath((fuzzfolder::dir() / "KABEL.KLB").string());
         request.importMode = static_cast<ZefArticleImportMode>(choice % 3);
         request.articleNumberFormat = s_formats[(choice / 3) % (sizeof(s_formats) / sizeof(s_formats[0]))];
-        import->importCableDefinitions(request);
+        import.importCableDefinitions(request);
         // A second run finds the articles of the first.
         if (choice & 0x80)
-            import->importCableDefinitions(request);
-        import->getResultSeverity();
-    }
-    if (object)
-        object->release();
-    fuzzfolder::cleanUp(before);
+            import.importCableDefinitions(request);
+    });
     return 0;
 }

@@ -30,20 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzfolder::fs::path& dir = fuzzfolder::dir();
     const uint8_t choice = size > 0 ? data[0] : 0;
-    const fuzzfolder::fs::path source = dir / "SCHUETZ.DAT";
-    {
-        std::ofstream out(source, std::ios::binary | std::ios::trunc);
-        if (size > 1)
-            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-        if (!out)
-            return 0;
-    }
-    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-
-    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+    if (!fuzzfolder::writeInput("SCHUETZ.DAT", data, size, 1))
+        return 0;
+    fuzzfolder::runImport([&](IV5ZefImport& import) {
         zefimportcontactordata request;
-        request.contactorFile = ELocalPath::toModulePath(source.string());
+        request.contactorFile = ELocalPath::toModulePath((dir / "SCHUETZ.DAT").string());
         request.displayName = request.contactorFile;
         request.importMode = static_cast<ZefArticleImportMode>(choice % 3);
         request.databaseId = static_cast<uint32_t>(-2);
@@ -51,14 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             request.databaseId = EsDatabaseInterface::create(ELocalPath::toModulePath((dir / "project.q7p").string()));
         request.character = static_cast<char>(choice & 8 ? 255 : 'E');
         request.symbolLibraryId = static_cast<int16_t>(((choice >> 4) & 3) - 1);
-        import->importContactorDefinitions(request);
+        import.importContactorDefinitions(request);
         // A second run finds the articles of the first.
         if (choice & 0x80)
-            import->importContactorDefinitions(request);
-        import->getResultSeverity();
-    }
-    if (object)
-        object->release();
-    fuzzfolder::cleanUp(before);
+            import.importContactorDefinitions(request);
+    });
     return 0;
 }

@@ -58,20 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzzfolder::fs::path& dir = fuzzfolder::dir();
     const uint8_t choice = size > 0 ? data[0] : 0;
     const uint8_t operation = choice / s_extensionCount;
-    const fuzzfolder::fs::path source = dir / (std::string("FORM.") + s_extensions[choice % s_extensionCount]);
-    {
-        std::ofstream out(source, std::ios::binary | std::ios::trunc);
-        if (size > 1)
-            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-        if (!out)
-            return 0;
-    }
-    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-    const DbDatabaseId db = EsDatabaseInterface::create(ELocalPath::toModulePath((dir / "forms.q7p").string()));
-
-    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
-        const EString file = ELocalPath::toModulePath(source.string());
+    const std::string name = std::string("FORM.") + s_extensions[choice % s_extensionCount];
+    if (!fuzzfolder::writeInput(name, data, size, 1))
+        return 0;
+    fuzzfolder::runImport([&](IV5ZefImport& import) {
+        const DbDatabaseId db = EsDatabaseInterface::create(ELocalPath::toModulePath((dir / "forms.q7p").string()));
+        const EString file = ELocalPath::toModulePath((dir / name).string());
         if (operation % 2 == 0) {
             zefimportformdata request;
             request.formFile = EFileName(file);
@@ -80,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             request.settingsFromRequest = (operation & 2) != 0;
             request.formSetting1 = operation & 4 ? 2u : 4u;
             request.formSetting2 = (operation >> 3) % 3;
-            import->importForm(request);
+            import.importForm(request);
         } else {
             zefimportframedata request;
             request.formFile = EFileName(file);
@@ -90,12 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 request.frameData = s_demoFrame;
             request.scale = operation & 4 ? 0.5 : 1.0;
             request.frameValue = (operation >> 3) % 3;
-            import->importFormWithFrame(request);
+            import.importFormWithFrame(request);
         }
-        import->getResultSeverity();
-    }
-    if (object)
-        object->release();
-    fuzzfolder::cleanUp(before);
+    });
     return 0;
 }

@@ -12,13 +12,16 @@
 #include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <services/PartsDatabase.h>
+#include <v5import/IV5ZefImport.h>
 #include <services/HostServices.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
@@ -93,6 +96,32 @@ inline void cleanUp(const std::vector<DbDatabaseId>& before)
     AfInterfaceManager::getInstance()->clearRequests();
     ZefErrorManager::getInstance()->clear();
     Q7Faults::reset();
+}
+
+// Writes the input into the folder under the given name, without its first `skip` bytes (the
+// entry point's choices). False when it cannot be written.
+inline bool writeInput(const std::string& name, const uint8_t* data, size_t size, size_t skip)
+{
+    std::ofstream out(dir() / name, std::ios::binary | std::ios::trunc);
+    if (size > skip)
+        out.write(reinterpret_cast<const char*>(data + skip), static_cast<std::streamsize>(size - skip));
+    return static_cast<bool>(out);
+}
+
+// Runs one operation on the "ZefImport" interface as the host creates it by name, asks for the
+// result's severity, and puts everything back (cleanUp) afterwards.
+template <class Operation>
+void runImport(Operation operation)
+{
+    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
+    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
+    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+        operation(*import);
+        import->getResultSeverity();
+    }
+    if (object)
+        object->release();
+    cleanUp(before);
 }
 
 } // namespace fuzzfolder

@@ -37,33 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzfolder::fs::path& dir = fuzzfolder::dir();
     const uint8_t choice = size > 0 ? data[0] : 0;
-    const fuzzfolder::fs::path source = dir / "M.M1";
-    {
-        std::ofstream out(source, std::ios::binary | std::ios::trunc);
-        if (size > 1)
-            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-        if (!out)
-            return 0;
-    }
-    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-    const DbDatabaseId db = EsDatabaseInterface::create(ELocalPath::toModulePath((dir / "project.q7p").string()));
-
-    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+    if (!fuzzfolder::writeInput("M.M1", data, size, 1))
+        return 0;
+    fuzzfolder::runImport([&](IV5ZefImport& import) {
+        const DbDatabaseId db = EsDatabaseInterface::create(ELocalPath::toModulePath((dir / "project.q7p").string()));
         zefimportmacrodata request;
         request.macroValue = 7;
-        request.displayName = ELocalPath::toModulePath(source.string());
+        request.displayName = ELocalPath::toModulePath((dir / "M.M1").string());
         request.macroFile = EFileName(request.displayName);
         request.targetFile = EFileName(ELocalPath::toModulePath((dir / "macros" / "Sub" / "M.M1").string()));
         request.macroName = EFileName(ELocalPath::toModulePath((dir / "macros").string()));
         request.macroType = static_cast<ZefMacroType>(s_types[choice % (sizeof(s_types) / sizeof(s_types[0]))]);
         request.databaseId = db;
         request.macroOption = (choice & 0x80) != 0;
-        import->importMacro(request);
-        import->getResultSeverity();
-    }
-    if (object)
-        object->release();
-    fuzzfolder::cleanUp(before);
+        import.importMacro(request);
+    });
     return 0;
 }

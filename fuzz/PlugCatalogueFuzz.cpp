@@ -26,29 +26,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const uint8_t choice = size > 0 ? data[0] : 0;
-    const fuzzfolder::fs::path source = fuzzfolder::dir() / "STECKER.KLS";
-    {
-        std::ofstream out(source, std::ios::binary | std::ios::trunc);
-        if (size > 1)
-            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-        if (!out)
-            return 0;
-    }
-    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-
-    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+    if (!fuzzfolder::writeInput("STECKER.KLS", data, size, 1))
+        return 0;
+    fuzzfolder::runImport([&](IV5ZefImport& import) {
         zefimportplugdata request;
-        request.catalogueFile = ELocalPath::toModulePath(source.string());
+        request.catalogueFile = ELocalPath::toModulePath((fuzzfolder::dir() / "STECKER.KLS").string());
         request.importMode = static_cast<ZefArticleImportMode>(choice % 3);
-        import->importPlugDefinitions(request);
+        import.importPlugDefinitions(request);
         // A second run finds the articles of the first.
         if (choice & 0x80)
-            import->importPlugDefinitions(request);
-        import->getResultSeverity();
-    }
-    if (object)
-        object->release();
-    fuzzfolder::cleanUp(before);
+            import.importPlugDefinitions(request);
+    });
     return 0;
 }

@@ -27,27 +27,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fuzzfolder::fs::path source = fuzzfolder::dir() / "P.ZEF";
-    {
-        std::ofstream out(source, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out)
-            return 0;
-    }
-    const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-
-    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
+    if (!fuzzfolder::writeInput("P.ZEF", data, size, 0))
+        return 0;
+    fuzzfolder::runImport([](IV5ZefImport& import) {
         zefimportprojectdata request;
-        request.sourceFile = ELocalPath::toModulePath(source.string());
+        request.sourceFile = ELocalPath::toModulePath((fuzzfolder::dir() / "P.ZEF").string());
         request.displayName = request.sourceFile;
         request.targetFile = ELocalPath::toModulePath((fuzzfolder::dir() / "new.q7p").string());
-        import->importProject(request);
-        import->getResultSeverity();
-    }
-    if (object)
-        object->release();
-
-    fuzzfolder::cleanUp(before);
+        import.importProject(request);
+    });
     return 0;
 }
