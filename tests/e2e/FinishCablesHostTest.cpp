@@ -99,10 +99,11 @@ TEST(FinishCablesHost, CompositionsAreWrittenAndCablesCreatedOnRequest)
     EXPECT_EQ(creatorCalls(created.log), expected);
     const std::vector<nlohmann::json> completed = cables(created.db);
     ASSERT_EQ(completed.size(), 3u);
-    // -W1 takes the catalogue's cable and its three wires; -W2, without a type, stays.
+    // -W1 took the catalogue's cable and its three wires when it was placed, so the finishing has
+    // nothing left to complete on it; -W2, without a type, stays.
     EXPECT_EQ(completed[0]["templates"].size(), 4u) << completed[0].dump();
-    EXPECT_EQ(property(completed[0], "20042.0"), " 3");
+    EXPECT_EQ(property(completed[0], "20042.0"), "3");
     EXPECT_FALSE(completed[2].contains("templates") && !completed[2]["templates"].empty());
-    EXPECT_NE(created.run.out.find("finishing: 0 names changed, 1 cables completed, "), std::string::npos)
+    EXPECT_NE(created.run.out.find("finishing: 0 names changed, 0 cables completed, "), std::string::npos)
         << created.run.out;
 }

@@ -110,7 +110,9 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
         EXPECT_EQ(text["location"][0], 8);
         const nlohmann::json card = objectOf(db, text["owner"].get<std::uint32_t>());
         EXPECT_EQ(card["properties"]["20901.100"], nlohmann::json({{"0", ":"}}));
-        EXPECT_EQ(card["connPointDesignations"], nlohmann::json::array({"0"}));
+        // A PLC point is a connection function: with no placed partner and no wire it takes its own
+        // text 20400 as its designation when the project is finished.
+        EXPECT_EQ(card["connPointDesignations"], nlohmann::json::array({"I0.0"}));
         EXPECT_EQ(card["properties"]["20406.0"], "DI");
         EXPECT_EQ(card["properties"]["20400.0"], "I0.0");
     }
