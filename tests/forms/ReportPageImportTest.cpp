@@ -116,6 +116,16 @@ TEST_F(ReportPageImport, AStripNamedByAStripRecordDecidesThePageType)
     EXPECT_EQ(objectsOf("DMPage")[1]["pageType"], 27);
 }
 
+TEST_F(ReportPageImport, AStripTagIsTakenAsTheDeviceWillHoldIt)
+{
+    // The strip record carries an open "?" at its end; the device holds it as X7?A, and the
+    // report page names the strip that way.
+    const std::vector<std::string> lines = {"4001 reports", "901 1", "902 1", "850 400,400,0,0,-92,0", "853 X7A?",
+                                            "901 2", "902 5", "850 400,400,0,0,-1900,0", "-1900 0,3,0,0,X7?A"};
+    ASSERT_TRUE(importProject(lines));
+    EXPECT_EQ(objectsOf("DMPage")[1]["pageType"], 27);
+}
+
 TEST_F(ReportPageImport, APlacedFormGetsABlockOfItsOwn)
 {
     const std::vector<std::string> lines = {"4001 placed", "901 1", "902 1", "850 400,400,0,0,-104,0",

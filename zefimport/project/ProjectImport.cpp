@@ -194,20 +194,24 @@ bool ProjectImport::analyse(ZefEntry& entry)
         }
         return true;
     }
-    case 853:
-        m_sCurrentDeviceTag = entry.getField(0);
+    case 853: {
+        // The tag as the device will hold it: line feeds removed, an open "?" moved.
+        ZefDeviceDesignation designation;
+        designation.addEntry(entry);
+        m_sCurrentDeviceTag = designation.getRealBmk();
         if (m_iCurrentSymbolNumber == -92)
             m_setPlugStripTags.insert(m_sCurrentDeviceTag);
         else if (m_iCurrentSymbolNumber == -91)
             m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
         else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
-            collectPotentialArrowName(entry);
+            collectPotentialArrowName(m_sCurrentDeviceTag);
         if (m_pPendingInstance) {
             m_pPendingInstance->addEntry(entry);
             if (!m_bPendingKept && s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance))
                 m_bPendingKept = true;
         }
         return true;
+    }
     case 901: {
         m_sCurrentPageName = entry.getField(0);
         EString frame;
@@ -331,14 +335,12 @@ bool ProjectImport::analyse(ZefEntry& entry)
     }
 }
 
-void ProjectImport::collectPotentialArrowName(ZefEntry& entry)
+void ProjectImport::collectPotentialArrowName(const EString& fullTag)
 {
-    ZefDeviceDesignation designation;
-    designation.addEntry(entry);
-    EString shortened = designation.getRealBmk();
+    EString shortened = fullTag;
     EString cut;
     if (ZefPotentialArrowInstance::shortenLongName(shortened, cut))
-        m_mapPotentialArrowNames[shortened].insert(designation.getRealBmk());
+        m_mapPotentialArrowNames[shortened].insert(fullTag);
 }
 
 void ProjectImport::afterAnalyse()

@@ -144,7 +144,7 @@ private:
     // the manager that receives its records.
     bool importCurrentComponent();
     // The full tag of a potential arrow (record 853), kept under its shortened form.
-    void collectPotentialArrowName(ZefEntry& entry);
+    void collectPotentialArrowName(const EString& fullTag);
     bool createComponent(ZefEntry& entry);
     ZefBaseManager* componentReceiver();
 
