@@ -289,3 +289,57 @@ TEST_F(PageCableLayout, AGraphicalFormPageNamesTheNextCableLayoutForm)
     EXPECT_EQ(setting["values"], nlohmann::json::array({"F_abc"}));
     EXPECT_TRUE(objects("DMFormInsertionPoint").empty());
 }
+
+// The articles of the boxes drawn on a cable page become the articles of its cable: with one box
+// they are all part 0; with more, the first box's are part 2, the second box's first is part 0
+// and its others part 1, the third box's are part 3, and boxes after the third are left out.
+TEST_F(PageCableLayout, TheArticlesOfTheBoxesOnTheCablePageGoToItsCable)
+{
+    createForm(L"CL", 4);
+    struct Case {
+        const char* name;
+        std::vector<std::vector<const wchar_t*>> boxes;
+        std::vector<std::pair<const wchar_t*, short>> expected;
+    };
+    const Case cases[] = {
+        {"one box", {{L"A1", L"A2"}}, {{L"A1", 0}, {L"A2", 0}}},
+        {"two boxes",
+         {{L"A1", L"A2"}, {L"B1", L"B2", L"B3"}},
+         {{L"A1", 2}, {L"A2", 2}, {L"B1", 0}, {L"B2", 1}, {L"B3", 1}}},
+        {"four boxes",
+         {{L"A1"}, {L"B1", L"B2"}, {L"C1", L"C2"}, {L"D1"}},
+         {{L"A1", 2}, {L"B1", 0}, {L"B2", 1}, {L"C1", 3}, {L"C2", 3}}},
+    };
+    int pageNumber = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring number = std::to_wstring(++pageNumber);
+        ZefPage& page = importCablePage({{901, {number}}, {902, {L"27"}}, {910, {L"CL"}}});
+        for (const auto& box : c.boxes) {
+            std::map<int, V5Artikel> articles;
+            int slot = 0;
+            for (const wchar_t* partNo : box) {
+                V5Artikel article;
+                article.readEntry(record(16, {partNo, L"1"}));
+                articles[slot++] = article;
+            }
+            page.addBoxArticles(articles);
+        }
+        const EString cableName = EString(L"W") + EString(number.c_str());
+        page.setCableName(cableName);
+        page.setPageCableData(ZefPageCableData());
+        EXPECT_TRUE(page.finish(nullptr));
+
+        ASSERT_EQ(m_project->getPageCableData().count(cableName), 1u);
+        const std::map<int, V5Artikel>& got = m_project->getPageCableData().at(cableName).m_articles;
+        ASSERT_EQ(got.size(), c.expected.size());
+        int key = 0;
+        for (const auto& want : c.expected) {
+            SCOPED_TRACE(key);
+            ASSERT_EQ(got.count(key), 1u);
+            EXPECT_EQ(got.at(key).getPartNo(), EString(want.first));
+            EXPECT_EQ(got.at(key).getPartAssignment(), want.second);
+            ++key;
+        }
+    }
+}

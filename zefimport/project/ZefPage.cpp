@@ -659,6 +659,32 @@ void ZefPage::handOverCollectedLists()
     flushMainFunctions();
     flushPairCrossReferenceFunctions();
     flushPairCrossReferenceFluidFunctions();
+    mergeBoxArticles();
+}
+
+// The articles of the first three boxes of the page become the articles of the page's cable
+// record: with one box all are part 0; with more, the first box's are part 2, the second box's
+// first article part 0 and its others part 1, the third box's part 3.
+void ZefPage::mergeBoxArticles()
+{
+    const std::size_t n = m_vecBoxArticles.size();
+    if (n == 0)
+        return;
+    std::map<int, V5Artikel> merged;
+    int k = 0;
+    for (std::size_t i = 0; i < n && i < 3; ++i) {
+        short assignment = n == 1 ? 0 : (i == 0 ? 2 : (i == 1 ? 0 : 3));
+        int j = 0;
+        for (const auto& slot : m_vecBoxArticles[i]) {
+            if (i == 1 && j > 0)
+                assignment = 1;
+            V5Artikel article = slot.second;
+            article.setPartAssignment(assignment);
+            merged[k++] = article;
+            ++j;
+        }
+    }
+    m_pageCableData.m_articles = merged;
 }
 
 void ZefPage::flushMainFunctions()

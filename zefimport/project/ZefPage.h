@@ -107,6 +107,8 @@ public:
     void flushMainFunctions();
     void flushPairCrossReferenceFunctions();
     void flushPairCrossReferenceFluidFunctions();
+    // The articles of the boxes on the page become the articles of its cable record.
+    void mergeBoxArticles();
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
     // The data of the cable a cable page documents (a later cable on the page replaces an
