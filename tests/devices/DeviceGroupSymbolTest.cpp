@@ -63,9 +63,11 @@ TEST_F(DeviceGroupSymbol, FluidMainFunctionWithPartnersBecomesADeviceGroup) {
         for (const DMFunctionHandle& m : members)
             EXPECT_EQ(m.getOwner(), members[0].getOwner());
         EXPECT_EQ(drawn.getOwner(), members[0].getOwner());
-        for (size_t i = 0; i < c.flags.size(); ++i)
-            if (c.flags[i] == 153)
+        for (size_t i = 0; i < c.flags.size(); ++i) {
+            if (c.flags[i] == 153) {
                 EXPECT_EQ(members[i].getManualPlacementType(), c.iPlacementOf153);
+            }
+        }
     }
 }
 

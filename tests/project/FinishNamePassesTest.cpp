@@ -289,18 +289,6 @@ TEST_F(FinishNamePasses, FormsOfGeneratedPagesLeaveTheProject)
     EXPECT_EQ(part->steps, 4);
 }
 
-// A pass this build does not do would be named once in the host log (text 1044), so that no
-// pass is taken for done; every pass of the table is done, so none is named there.
-TEST_F(FinishNamePasses, NoPassIsNamedAsNotDoneInTheHostLog)
-{
-    EHostLog::clear();
-    EXPECT_TRUE(m_project->finishProject(nullptr, 1.0, L"Finishing"));
-    const EString format = EString::loadResString(1044, L"ZefImport");
-    const EString lead = format.substr(0, format.find(L"%1!s!"));
-    for (const EString& text : EHostLog::textsOf(EHostLogEntry::Kind::Debug))
-        EXPECT_NE(text.find(lead), 0u) << text.toUtf8();
-}
-
 // The communication data of PLC boxes moves onto their main functions once for the whole
 // project, after the box passes, in macro projects too.
 TEST_F(FinishNamePasses, PlcCommunicationDataMovesOnceForTheProject)

@@ -15,11 +15,6 @@ void V5ExtInterface::setRequestLanguage(const EString& language)
         m_pLanguageTool->setLanguage(language);
 }
 
-void V5ExtInterface::reportNotAvailable(const wchar_t* operation)
-{
-    ZefErrorManager::getInstance()->outputMessage(1040, ZefErrorManager::SeverityError, operation);
-}
-
 int V5ExtInterface::getResultSeverity()
 {
     // The most severe flag that is set decides, so that a fatal import is never answered as

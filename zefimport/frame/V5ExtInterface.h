@@ -38,8 +38,6 @@ public:
 protected:
     // Hands the request's language to the language tool, when there is one.
     void setRequestLanguage(const EString& language);
-    // Tells the host that an operation of this interface is not part of this build yet.
-    static void reportNotAvailable(const wchar_t* operation);
 
 private:
     AfInterfaceSmartPtr<IV5LanguageTool> m_pLanguageTool;

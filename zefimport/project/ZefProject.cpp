@@ -18,7 +18,6 @@
 
 #include <appshell/AfActionManager.h>
 #include <attrlib/EPropertyDef.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
 #include <formsvc/EsPlcService.h>
@@ -528,11 +527,8 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
     case ZefPassId::PlcCommunicationData:
         EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);
         return true;
-    default:
-        // A pass this build does not do: named in the project's message once the finishing ends.
-        m_sUnbuiltPasses += row.label;
-        return true;
     }
+    return false;
 }
 
 bool ZefProject::finishProject(EProgress* progress, double share, const EString& title)
@@ -592,13 +588,6 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
     }
     if (progress && partOpen)
         progress->endPart();
-    if (!m_sUnbuiltPasses.isEmpty()) {
-        // Written to the host log (text 1044): it leaves the import's answer as it is.
-        EString text = EString::loadResString(1044, L"ZefImport");
-        text.replaceSubstr(L"%1!s!", m_sUnbuiltPasses, true, false);
-        EAssertAndTrace(L"ZefImport", L"ZefProject", __LINE__).outputDbgFormString(text);
-        m_sUnbuiltPasses = EString();
-    }
     m_summary.report();
     return result;
 }

@@ -301,8 +301,6 @@ private:
     AfInterfaceSmartPtr<IConnectionManager> m_pConnectionManager;
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> m_pConnectionUpdateManager;
     EString m_sPartTitle;
-    // The labels of the passes run that this build does not do.
-    EString m_sUnbuiltPasses;
     EString m_sTitle;
 
     std::map<DMFunctionHandle, EString> m_mapFunctionDeviceTags;
