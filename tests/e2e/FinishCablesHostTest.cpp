@@ -107,3 +107,96 @@ TEST(FinishCablesHost, CompositionsAreWrittenAndCablesCreatedOnRequest)
     EXPECT_NE(created.run.out.find("finishing: 0 names changed, 0 cables completed, "), std::string::npos)
         << created.run.out;
 }
+
+// The demo project as scripts/demo.sh imports it (with cable creation) shows the finishing at
+// work: its cable-layout page becomes the cable-layout form of W1 and its data goes to the
+// cable that names that page; the cable W2 gets its composition text and, its type unknown to
+// the catalogue, one wire per wire count when the cables are created.
+TEST(FinishCablesHost, TheDemoShowsTheFinishingAtWork)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / ("finish_demo_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / "DEMO.ZEF";
+    const auto import = [&](const std::string& target, bool createCables) {
+        std::vector<std::string> args = {"import-project", demo.string(), "--target", (dir / target).string()};
+        if (createCables)
+            args.push_back("--create-cables");
+        return runQ7Host(args, (dir / "host").string());
+    };
+
+    const HostRun created = import("created.q7p", true);
+    ASSERT_EQ(created.status, 0) << created.out << created.err;
+    EXPECT_NE(created.out.find("finishing: 0 names changed, 1 cables completed, 0 templates written, 1 report pages "
+                               "converted; 1 cables took their page's data, 0 connections paired, 1 cable "
+                               "compositions\n"),
+              std::string::npos)
+        << created.out;
+    EXPECT_NE(created.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << created.out;
+    // The boxes' articles that went with the page's data look for the main function of -W1.
+    EXPECT_NE(created.out.find("project message 18.6 (severity 1, object "), std::string::npos) << created.out;
+    EXPECT_NE(created.out.find("to carry them: -W1\n"), std::string::npos) << created.out;
+
+    const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "created.q7p").string()));
+    nlohmann::json layoutPage;
+    nlohmann::json fieldPage;
+    nlohmann::json layoutForm;
+    for (const auto& o : db["objects"]) {
+        const nlohmann::json& properties = o["properties"];
+        const std::string title =
+            properties.contains("11103.0") && properties["11103.0"].is_object() ? properties["11103.0"].value("0", "") : "";
+        if (o["class"] == "DMPage" && title == "Cable layout W1")
+            layoutPage = o;
+        if (o["class"] == "DMPage" && title == "Field cables")
+            fieldPage = o;
+        if (o["class"] == "DMForm" && property(o, "18000.0") == "W1")
+            layoutForm = o;
+    }
+    ASSERT_FALSE(layoutPage.is_null());
+    ASSERT_FALSE(fieldPage.is_null());
+    ASSERT_FALSE(layoutForm.is_null()) << "the form DEMOKAB copied under the cable's name";
+    EXPECT_EQ(layoutPage["pageType"], 4);
+    EXPECT_EQ(property(layoutPage, "11015.0"), "W1");
+    EXPECT_EQ(layoutForm["documentType"], 4);
+
+    // The page's graphics moved into the copy: the cable drawn on it and the two boxes.
+    int boxesInForm = 0;
+    int cablesInForm = 0;
+    for (const auto& o : db["objects"]) {
+        if (o["owner"] != layoutForm["id"])
+            continue;
+        boxesInForm += o.value("fctDefTag", std::string()) == "1000.5.1";
+        cablesInForm += o.value("fctDefTag", std::string()) == "300.1.1";
+    }
+    EXPECT_EQ(boxesInForm, 2);
+    EXPECT_EQ(cablesInForm, 1);
+
+    // The cables of the field page: -W1 names its cable page and took its data; -W2 has its
+    // composition and the wires of its wire count.
+    std::vector<nlohmann::json> field;
+    for (const auto& cable : cables(db))
+        if (cable["owner"] == fieldPage["id"])
+            field.push_back(cable);
+    ASSERT_EQ(field.size(), 2u);
+    const nlohmann::json& w1 = field[0];
+    const nlohmann::json& w2 = field[1];
+    EXPECT_EQ(property(w1, "20092.0"), "W1");
+    EXPECT_EQ(property(w1, "20040.0"), "NYM-J");
+    EXPECT_EQ(property(w1, "20042.0"), "3x1,5");
+    EXPECT_EQ(property(w1, "20044.0"), "Pump supply");
+    EXPECT_EQ(property(w2, "20040.0"), "H07RN-F");
+    EXPECT_EQ(property(w2, "20067.0"), "4x2,5");
+    ASSERT_EQ(w2["templates"].size(), 5u) << w2.dump();
+    EXPECT_EQ(w2["templates"][0]["tag"], "400.1.1");
+    EXPECT_EQ(w2["templates"][4]["properties"][0]["value"], "4");
+
+    // Without cable creation nothing is completed; the rest of the finishing is the same.
+    const HostRun plain = import("plain.q7p", false);
+    ASSERT_EQ(plain.status, 0) << plain.out << plain.err;
+    EXPECT_NE(plain.out.find("finishing: 0 names changed, 0 cables completed, 0 templates written, 1 report pages "
+                             "converted; 1 cables took their page's data, 0 connections paired, 1 cable "
+                             "compositions\n"),
+              std::string::npos)
+        << plain.out;
+    fs::remove_all(dir);
+}

@@ -59,26 +59,34 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     EXPECT_EQ(frames[0]["columnWidths"].size(), 10u);
     EXPECT_EQ(frames[0]["columnWidths"][0], 20.0);
 
-    // The terminal diagram's form, read once for each type its file serves.
+    // The cable-layout form; the terminal diagram's form, read once for each type its file
+    // serves; the copy of the cable-layout form that the cable-layout page became.
     const std::vector<nlohmann::json> forms = objectsOf(db, "DMForm");
-    ASSERT_EQ(forms.size(), 2u);
-    EXPECT_EQ(forms[0]["properties"]["18000.0"], "DEMOKL");
-    EXPECT_EQ(forms[0]["documentType"], 9);
-    EXPECT_EQ(forms[1]["documentType"], 28);
-    EXPECT_EQ(forms[0]["properties"]["13019.0"], "P18041.1;F2=1;");
+    ASSERT_EQ(forms.size(), 4u);
+    EXPECT_EQ(forms[0]["properties"]["18000.0"], "DEMOKAB");
+    EXPECT_EQ(forms[0]["documentType"], 4);
+    EXPECT_EQ(forms[1]["properties"]["18000.0"], "DEMOKL");
+    EXPECT_EQ(forms[1]["documentType"], 9);
+    EXPECT_EQ(forms[2]["documentType"], 28);
+    EXPECT_EQ(forms[1]["properties"]["13019.0"], "P18041.1;F2=1;");
+    EXPECT_EQ(forms[3]["properties"]["18000.0"], "W1");
+    EXPECT_EQ(forms[3]["documentType"], 4);
 
-    // Every schematic and report page names the frame; the terminal diagram names its form.
+    // Every schematic and report page names the frame; the terminal diagram names its form, the
+    // cable-layout page the copy of its form.
     const std::vector<nlohmann::json> pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 9u);
     EXPECT_FALSE(pages[0]["properties"].contains("11117.0"));
     for (size_t i = 1; i < pages.size(); ++i)
         EXPECT_EQ(pages[i]["properties"]["11117.0"], "DEMOFRM") << i;
     EXPECT_EQ(pages[4]["properties"]["11015.0"], "DEMOKL");
+    EXPECT_EQ(pages[7]["properties"]["11015.0"], "W1");
 
-    // The terminal diagram is a report page of the old generation: an evaluation block lets the
-    // host regenerate it. The drawn pages (cover page and schematics) get none.
+    // The terminal diagram and the cable layout are report pages of the old generation: an
+    // evaluation block lets the host regenerate each. The drawn pages (cover page and
+    // schematics) get none.
     const std::vector<nlohmann::json> blocks = objectsOf(db, "DMEvaluationBlock");
-    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0]["owner"], pages[4]["id"]);
     EXPECT_EQ(blocks[0]["pages"], nlohmann::json::array({pages[4]["id"]}));
     EXPECT_EQ(blocks[0]["type"], 9);
@@ -86,6 +94,9 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     EXPECT_EQ(blocks[0]["deviceTag"], "X1");
     EXPECT_EQ(blocks[0]["hierarchyFilter"], "20033,X1;"); // the output group of its report data
     EXPECT_EQ(blocks[0]["kindOfOutput"], 16);
+    EXPECT_EQ(blocks[1]["owner"], pages[7]["id"]);
+    EXPECT_EQ(blocks[1]["type"], 4);
+    EXPECT_EQ(blocks[1]["deviceTag"], "W1");
     EXPECT_EQ(db["settings"]["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"],
               nlohmann::json::array({16}));
 }

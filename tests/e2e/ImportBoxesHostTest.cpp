@@ -77,8 +77,13 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
     // Every component of the demo has its class.
     EXPECT_EQ(run.err.find("is not converted"), std::string::npos) << run.err;
 
-    EXPECT_NE(run.out.find("boxes: 2 boxes, 1 location boxes, 0 macro boxes, 1 potential points, 2 interruption "
+    // The black box and the PLC box of page 7, the two boxes of the cable-layout page.
+    EXPECT_NE(run.out.find("boxes: 4 boxes, 1 location boxes, 0 macro boxes, 1 potential points, 2 interruption "
                            "points"),
+              std::string::npos)
+        << run.out;
+    // The boxes of the cable-layout page moved with its graphics into the page's form copy.
+    EXPECT_NE(run.out.find("box   function 1000.5.1  symbol 0/0/0  page -  at 50, 171.5  extent 30 x 20\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("box =A1+L1-A1  function 1000.1.1  symbol 0/0/0  page 7/A1/L1  at 50, 220  extent 64 x 38.4\n"),

@@ -53,8 +53,9 @@ TEST(ImportDevicesHost, DemoDevicesAreListedAndWritten)
     // K1, S1, K2, the three parts of Q1 and V1; K1 and S1 and K2 carry two points each, the
     // parts one or two, V1 two; the wiring page's cable, terminals, strips, plug and pins; on the
     // boxes page K5 with two points, the device end terminal and the two PLC card points with
-    // one each; four articles of the devices and the cable's.
-    EXPECT_NE(run.out.find("devices: 19 devices, 19 connection points, 5 articles, 0 groups"), std::string::npos)
+    // one each; the cables of the cable-layout page (in its form copy) and of the field-cables
+    // page; four articles of the devices and the cable's.
+    EXPECT_NE(run.out.find("devices: 22 devices, 19 connection points, 5 articles, 0 groups"), std::string::npos)
         << run.out;
     // K1 is placed with symbol 5 of the demo's old symbol file, imported into the project's
     // first embedded library.

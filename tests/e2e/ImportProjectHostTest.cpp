@@ -116,21 +116,26 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // 3 connection designations and 7 devices are functions; on the wiring page a cable, a
     // shield, two terminals and the strip the first one makes, a terminal strip, a plug with two
-    // pins, and a cross-section point; and the 10 functions of the boxes page (2 box functions,
-    // the location box, the device end terminal, -K5, 2 PLC card points, the potential point and
-    // 2 interruption points). 41 texts: 4 old texts, 2 special texts and one property text on
-    // the cover page, the drawing string's text, the terminal diagram's 3 texts and its strip's
-    // placeholder text, the strip's placeholder text on both forms of the terminal diagram's form
-    // file and the plot frame's text; on the wiring page the block texts of the cable and of the
-    // cross-section point and three texts each of the terminal strip and the plug; the 11
-    // property texts that contactor K1 takes over from its symbol variant when its device-tag
-    // text is moved (record 28); and the 7 laid-out texts of the PLC card points. 37 graphics:
-    // the bitmap, 4 old lines, the drawing string's group, rectangle and line, the dimension
-    // group and its 2 items, the terminal diagram's 2 lines, the plot frame with its 5 lines and
-    // the two forms with their 3 lines each; on the wiring page the connection definition line,
-    // the cable's line, the shielding and the routing point; on the boxes page the frames of the
-    // 3 boxes and 3 connection breakers.
-    EXPECT_NE(run.out.find("summary: 7 pages, 30 functions, 41 texts, 37 graphics"), std::string::npos) << run.out;
+    // pins, and a cross-section point; the 10 functions of the boxes page (2 box functions, the
+    // location box, the device end terminal, -K5, 2 PLC card points, the potential point and 2
+    // interruption points); the cable and the two boxes of the cable-layout page (moved into the
+    // page's form copy W1) and the two cables of the field-cables page. 49 texts: 4 old texts,
+    // 2 special texts and one property text on the cover page, the drawing string's text, the
+    // terminal diagram's 3 texts and its strip's placeholder text, the strip's placeholder text
+    // on both forms of the terminal diagram's form file and the plot frame's text; on the wiring
+    // page the block texts of the cable and of the cross-section point and three texts each of
+    // the terminal strip and the plug; the 11 property texts that contactor K1 takes over from
+    // its symbol variant when its device-tag text is moved (record 28); the 7 laid-out texts of
+    // the PLC card points; the 2 texts of the cable-layout form, the 3 of its copy W1 (the
+    // form's two and the page's placeholder text) and the block texts of the 3 cables of pages
+    // 8 and 9. 48 graphics: the bitmap, 4 old lines, the drawing string's group, rectangle and
+    // line, the dimension group and its 2 items, the terminal diagram's 2 lines, the plot frame
+    // with its 5 lines and the two forms with their 3 lines each; on the wiring page the
+    // connection definition line, the cable's line, the shielding and the routing point; on the
+    // boxes page the frames of the 3 boxes and 3 connection breakers; the cable-layout form and
+    // its copy W1 with 2 lines each, the frames of the 2 boxes and the lines of the 3 cables of
+    // pages 8 and 9.
+    EXPECT_NE(run.out.find("summary: 9 pages, 35 functions, 49 texts, 48 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
@@ -148,11 +153,11 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 
     // Pages: the project's plant and location stand in for pages that name none.
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 7u);
-    const int expectedTypes[] = {17, 1, 1, 1, 9, 1, 1};
-    const char* expectedTitles[] = {"Cover page", "Power supply", "Control", "Devices", "Terminal diagram X1", "Wiring",
-                                    "Boxes and PLC"};
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(pages.size(), 9u);
+    const int expectedTypes[] = {17, 1, 1, 1, 9, 1, 1, 4, 1};
+    const char* expectedTitles[] = {"Cover page", "Power supply", "Control",       "Devices",     "Terminal diagram X1",
+                                    "Wiring",     "Boxes and PLC", "Cable layout W1", "Field cables"};
+    for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pages[i]["name"], nlohmann::json::parse("[[11012,\"" + std::to_string(i + 1) +
                                                            "\"],[1100,\"A1\"],[1200,\"L1\"]]"));
@@ -169,14 +174,16 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 
     // Drawings: the old lines of page 2 (one 100 mm along the top at y 260) and page 3.
     // 4 old lines and the drawing string's line on pages 2 and 3, 2 on the terminal diagram,
-    // 5 of the plot frame and 3 of each form, 2 on the wiring page.
-    ASSERT_EQ(objectsOf(db, "DmgLine").size(), 20u);
+    // 5 of the plot frame and 3 of each form, 2 on the wiring page; 2 of the cable-layout form
+    // and 2 of its copy W1, and the lines of the 3 cables of pages 8 and 9.
+    ASSERT_EQ(objectsOf(db, "DmgLine").size(), 27u);
     const auto lines = objectsOf(db, "DmgLine", pages[1]["id"]);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["start"], nlohmann::json({10.0, 260.0}));
     EXPECT_EQ(lines[0]["end"], nlohmann::json({110.0, 260.0}));
     EXPECT_EQ(objectsOf(db, "DmgLine", pages[2]["id"]).size(), 1u);
-    ASSERT_EQ(objectsOf(db, "DmgText").size(), 11u); // 7 on pages 1 to 3, 3 on page 5, 1 of the frame
+    // 7 on pages 1 to 3, 3 on page 5, 1 of the frame, 2 of the cable-layout form, 3 of its copy W1
+    ASSERT_EQ(objectsOf(db, "DmgText").size(), 16u);
     EXPECT_EQ(textObject(db, "DmgText", "Demo project")["owner"], pages[0]["id"]);
     EXPECT_EQ(textObject(db, "DmgText", "Start and stop")["owner"], pages[2]["id"]);
 
@@ -200,7 +207,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
     const nlohmann::json db = importDemo("demo_special", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 9u);
 
     struct SpecialText
     {
@@ -238,7 +245,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     const nlohmann::json db = importDemo("demo_drawn", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 9u);
     const nlohmann::json control = pages[2]["id"];
 
     // Drawing string at old (2400, 2000): 60 mm, 270 - 50 = 220 mm.
@@ -306,7 +313,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
     const nlohmann::json db = importDemo("demo_designations", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const auto pages = objectsOf(db, "DMPage");
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 9u);
 
     struct Designation
     {

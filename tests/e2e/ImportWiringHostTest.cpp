@@ -61,12 +61,18 @@ TEST(ImportWiringHost, TheSummaryCountsTheWiringAndTheCableListNamesEachCable) {
     EXPECT_EQ(demo.run.err.find("1043"), std::string::npos) << "every wiring component is converted: " << demo.run.err;
     // Terminals -X1:1 and -X1:2; the strip -X1 makes of its own data and the strip -X2; the
     // pins -X9:1 and -X9:2 of the plug -X9; the cross-section point and the three connection
-    // designations of the other pages.
-    EXPECT_NE(demo.run.out.find("wiring: 1 cables, 2 terminals, 2 terminal strips, 2 pins, 1 plugs, 1 shields, "
+    // designations of the other pages. The cables -W1 and -W2 (cables of one name count once).
+    EXPECT_NE(demo.run.out.find("wiring: 2 cables, 2 terminals, 2 terminal strips, 2 pins, 1 plugs, 1 shields, "
                                 "4 connection definition points"),
               std::string::npos)
         << demo.run.out;
-    EXPECT_NE(demo.run.out.find("cable -W1  type NYM-J  wires 3x1,5  cross-section 1,5 mm\u00b2  pages 6/A1/L1\n"),
+    // -W1 is drawn on the wiring page, on the cable-layout page (whose graphics the page's form
+    // copy W1 took over: no page) and on the field-cables page.
+    EXPECT_NE(demo.run.out.find("cable -W1  type NYM-J  wires 3x1,5  cross-section 1,5 mm\u00b2  pages 6/A1/L1, -, "
+                                "9/A1/L1\n"),
+              std::string::npos)
+        << demo.run.out;
+    EXPECT_NE(demo.run.out.find("cable -W2  type H07RN-F  wires 4  cross-section 2,5mm\u00b2  pages 9/A1/L1\n"),
               std::string::npos)
         << demo.run.out;
     EXPECT_EQ(demo.run.out.find("device "), std::string::npos) << "--list cables lists no devices";
@@ -79,9 +85,10 @@ TEST(ImportWiringHost, TheDemoWiringIsInTheDatabase) {
     EXPECT_NE(demo.run.out.find("device =A1+L1-X2  function 102.2.1"), std::string::npos) << demo.run.out;
     const nlohmann::json& db = demo.db;
 
-    // The cable with its catalogue type, its texts as one block, its article.
+    // The cable of the wiring page with its catalogue type, its texts as one block, its article
+    // (the others are those of the cable-layout and field-cables pages).
     const auto cables = functionsOf(db, "300.1.1");
-    ASSERT_EQ(cables.size(), 1u);
+    ASSERT_EQ(cables.size(), 4u);
     const nlohmann::json& cable = cables[0]["properties"];
     EXPECT_EQ(cable["20040.0"], "NYM-J");
     EXPECT_EQ(cable["20042.0"], "3x1,5");
