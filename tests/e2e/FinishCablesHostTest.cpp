@@ -124,14 +124,16 @@ TEST(FinishCablesHost, TheDemoShowsTheFinishingAtWork)
             args.push_back("--create-cables");
         return runQ7Host(args, (dir / "host").string());
     };
+    // The summary's finishing line with the number of cables completed.
+    const auto finishingLine = [](int completed) {
+        return "finishing: 0 names changed, " + std::to_string(completed) +
+               " cables completed, 0 templates written, 1 report pages converted; 1 cables took their page's data, 0 "
+               "connections paired, 1 cable compositions\n";
+    };
 
     const HostRun created = import("created.q7p", true);
     ASSERT_EQ(created.status, 0) << created.out << created.err;
-    EXPECT_NE(created.out.find("finishing: 0 names changed, 1 cables completed, 0 templates written, 1 report pages "
-                               "converted; 1 cables took their page's data, 0 connections paired, 1 cable "
-                               "compositions\n"),
-              std::string::npos)
-        << created.out;
+    EXPECT_NE(created.out.find(finishingLine(1)), std::string::npos) << created.out;
     EXPECT_NE(created.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << created.out;
     // The boxes' articles that went with the page's data look for the main function of -W1.
     EXPECT_NE(created.out.find("project message 18.6 (severity 1, object "), std::string::npos) << created.out;
@@ -193,10 +195,6 @@ TEST(FinishCablesHost, TheDemoShowsTheFinishingAtWork)
     // Without cable creation nothing is completed; the rest of the finishing is the same.
     const HostRun plain = import("plain.q7p", false);
     ASSERT_EQ(plain.status, 0) << plain.out << plain.err;
-    EXPECT_NE(plain.out.find("finishing: 0 names changed, 0 cables completed, 0 templates written, 1 report pages "
-                             "converted; 1 cables took their page's data, 0 connections paired, 1 cable "
-                             "compositions\n"),
-              std::string::npos)
-        << plain.out;
+    EXPECT_NE(plain.out.find(finishingLine(0)), std::string::npos) << plain.out;
     fs::remove_all(dir);
 }
