@@ -135,9 +135,8 @@ TEST(FinishCablesHost, TheDemoShowsTheFinishingAtWork)
     ASSERT_EQ(created.status, 0) << created.out << created.err;
     EXPECT_NE(created.out.find(finishingLine(1)), std::string::npos) << created.out;
     EXPECT_NE(created.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << created.out;
-    // The boxes' articles that went with the page's data look for the main function of -W1.
-    EXPECT_NE(created.out.find("project message 18.6 (severity 1, object "), std::string::npos) << created.out;
-    EXPECT_NE(created.out.find("to carry them: -W1\n"), std::string::npos) << created.out;
+    // The boxes' articles that went with the page's data found the main function of -W1.
+    EXPECT_EQ(created.out.find("project message 18.6 "), std::string::npos) << created.out;
 
     const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "created.q7p").string()));
     nlohmann::json layoutPage;
@@ -183,6 +182,22 @@ TEST(FinishCablesHost, TheDemoShowsTheFinishingAtWork)
     const nlohmann::json& w1 = field[0];
     const nlohmann::json& w2 = field[1];
     EXPECT_EQ(property(w1, "20092.0"), "W1");
+    // The cable -W1 of the wiring page is the main function of the name: after its own article
+    // it carries the articles of the cable page's boxes, the first box's as part 2, the second
+    // box's first as part 0 and its next as part 1.
+    nlohmann::json main;
+    for (const auto& cable : cables(db))
+        if (cable["owner"] != fieldPage["id"] && cable["owner"] != layoutForm["id"])
+            main = cable;
+    ASSERT_FALSE(main.is_null());
+    EXPECT_EQ(property(main, "20100.1"), "NYM-J-3G1.5");
+    const std::pair<const char*, const char*> boxArticles[] = {{"CG-M20", "2"}, {"WM-15", "0"}, {"ES-15", "1"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string position = std::to_string(i + 2);
+        EXPECT_EQ(property(main, "20100." + position), boxArticles[i].first);
+        EXPECT_EQ(property(main, "20904." + position), boxArticles[i].second);
+    }
     EXPECT_EQ(property(w1, "20040.0"), "NYM-J");
     EXPECT_EQ(property(w1, "20042.0"), "3x1,5");
     EXPECT_EQ(property(w1, "20044.0"), "Pump supply");

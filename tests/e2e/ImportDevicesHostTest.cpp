@@ -54,8 +54,9 @@ TEST(ImportDevicesHost, DemoDevicesAreListedAndWritten)
     // parts one or two, V1 two; the wiring page's cable, terminals, strips, plug and pins; on the
     // boxes page K5 with two points, the device end terminal and the two PLC card points with
     // one each; the cables of the cable-layout page (in its form copy) and of the field-cables
-    // page; four articles of the devices and the cable's.
-    EXPECT_NE(run.out.find("devices: 22 devices, 19 connection points, 5 articles, 0 groups"), std::string::npos)
+    // page; four articles of the devices and the cable's, and the three articles of the boxes on
+    // the cable-layout page, which went to the cable they name.
+    EXPECT_NE(run.out.find("devices: 22 devices, 19 connection points, 8 articles, 0 groups"), std::string::npos)
         << run.out;
     // K1 is placed with symbol 5 of the demo's old symbol file, imported into the project's
     // first embedded library.

@@ -68,7 +68,8 @@ public:
     bool isMainFunctionDefinition() const { return getFieldBool("mainFunctionDefinition"); }
     void setMainFunctionDefinition(bool b) { setFieldBool("mainFunctionDefinition", b); }
     void setMainFunction(bool b) { setFieldBool("mainFunction", b); }
-    bool isMainFunction() const { return getFieldBool("mainFunction"); }
+    // A new function is a main function until it is told otherwise.
+    bool isMainFunction() const { return getFieldBool("mainFunction", true); }
     // Whether articles can be written onto the function (true unless a test says otherwise).
     bool canHaveArticleData() const { return getFieldBool("canHaveArticleData", true); }
 
