@@ -15,9 +15,10 @@
 
 std::vector<DMFunctionHandle> functionsOf(DbDatabaseId db)
 {
+    // From the store's index of classes, in id order (the order of the database file).
     std::vector<DMFunctionHandle> functions;
-    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
-        const DMFunctionHandle function = handle_cast<DMFunctionHandle>(DMHandleBase(DbObjectId(db, id), 0));
+    for (std::uint32_t id : Q7Store::instance().objectIdsOfClass(db, DMFunctionHandle::q7ClassName())) {
+        const DMFunctionHandle function(DbObjectId(db, id), 0);
         if (function.isValid() && !function.isTransient())
             functions.push_back(function);
     }
@@ -127,8 +128,8 @@ void printDeviceSummary(DbDatabaseId db)
             groups.insert(group.getDbObjectId());
     }
     int iArticles = 0;
-    for (std::uint32_t id : Q7Store::instance().objectIds(db))
-        if (handle_cast<ArticleHandle>(DMHandleBase(DbObjectId(db, id), 0)).isValid())
+    for (std::uint32_t id : Q7Store::instance().objectIdsOfClass(db, ArticleHandle::q7ClassName()))
+        if (ArticleHandle(DbObjectId(db, id), 0).isValid())
             ++iArticles;
     std::printf("devices: %d devices, %d connection points, %d articles, %zu groups\n", counts[Kind::Device],
                 iConnectionPoints, iArticles, groups.size());

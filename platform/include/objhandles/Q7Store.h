@@ -13,10 +13,8 @@
 // them to the frame below (or forgets them at the bottom). Databases themselves (creation,
 // removal, name, file, visibility) are not transactional.
 
-#include <attrlib/EPropDescr.h>
-#include <attrlib/EPropertyValue.h>
 #include <corekit/EString.h>
-#include <objhandles/Q7Fields.h>
+#include <objhandles/Q7ObjectTable.h>
 #include <storeids/DbObjectId.h>
 
 #include <nlohmann/json.hpp>
@@ -27,15 +25,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-struct Q7Object {
-    std::uint32_t id = 0;
-    std::string className;
-    std::uint32_t owner = 0;
-    bool transient = false;
-    std::map<EPropDescr, EPropertyValue> properties;
-    Q7Fields fields;
-};
 
 // One setting: a type code (1 bool, 2 int, 3 unsigned, 4 long, 5 unsigned long, 6 double,
 // 7 string, 8 multi-language) with a list of defaults and a list of values.
@@ -79,7 +68,7 @@ struct Q7Database {
     // Created or opened for changes: closing it saves it to its file (symbol libraries).
     bool writable = false;
     Q7DatabaseState state;
-    std::map<std::uint32_t, Q7Object> objects;
+    Q7ObjectTable objects;
     std::uint32_t nextObjectId = 1;
 };
 
@@ -169,7 +158,13 @@ private:
     void notePending(DbDatabaseId db, std::uint32_t id);
     OwnerIndex& ownerIndex(const Q7Database& db) const;
 
+    // The database of an id; the last one asked for is remembered (nearly every question is
+    // about the same database).
+    Q7Database* databaseOf(DbDatabaseId id) const;
+
     std::map<DbDatabaseId, Q7Database> m_databases;
+    mutable DbDatabaseId m_lastDatabaseId = DB_ID_NONE;
+    mutable Q7Database* m_lastDatabase = nullptr;
     std::vector<Q7Database> m_closed;
     mutable std::map<DbDatabaseId, OwnerIndex> m_ownerIndex;
     DbDatabaseId m_nextDatabaseId = 1;

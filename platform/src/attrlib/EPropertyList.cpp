@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 EPropertyList::const_iterator EPropertyList::find(const EPropDescr& d) const {
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == d; });
@@ -88,11 +89,19 @@ EPropertyList EPropertyList::fromJson(const nlohmann::json& entries) {
         const auto value = e.find("value");
         if (prop == e.end() || !prop->is_string() || value == e.end())
             continue;
-        const std::string key = prop->get<std::string>();
-        int id = 0;
-        int index = 0;
-        if (std::sscanf(key.c_str(), "%d.%d", &id, &index) < 1 || id < 0 || id > 0xFFFF)
+        // "id.index" (the index may be missing: 0).
+        const char* key = prop->get_ref<const std::string&>().c_str();
+        char* end = nullptr;
+        const long id = std::strtol(key, &end, 10);
+        if (end == key || id < 0 || id > 0xFFFF)
             continue;
+        int index = 0;
+        if (*end == '.') {
+            char* indexEnd = nullptr;
+            const long readIndex = std::strtol(end + 1, &indexEnd, 10);
+            if (indexEnd != end + 1)
+                index = static_cast<int>(readIndex);
+        }
         const auto type = e.find("type");
         const unsigned short t = type != e.end() && type->is_number_unsigned()
                                      ? type->get<unsigned short>()

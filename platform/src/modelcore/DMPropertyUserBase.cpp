@@ -142,7 +142,7 @@ std::vector<short> DMPropertyUserBase::getUsedPropertyIndizes(std::uint16_t id) 
 
 std::map<EPropDescr, EPropertyValue> DMPropertyUserBase::getProperties() const {
     const Q7Object* o = objectOf(m_id);
-    return o ? o->properties : std::map<EPropDescr, EPropertyValue>();
+    return o ? o->properties.toMap() : std::map<EPropDescr, EPropertyValue>();
 }
 
 EPropertyList DMPropertyUserBase::getPropertyList() const {

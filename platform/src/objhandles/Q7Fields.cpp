@@ -58,9 +58,10 @@ nlohmann::json& Q7Fields::operator[](const std::string& name) {
     auto at = lowerBound(name);
     if (at != m_items.end() && *at->name == name) return at->value;
     if (m_items.size() == m_items.capacity()) {
-        // Grow in small steps: objects keep about ten fields for the whole import.
+        // Room for twelve at first, then in small steps: most objects keep about ten fields for
+        // the whole import, so one allocation usually serves them all.
         const size_t offset = static_cast<size_t>(at - m_items.begin());
-        m_items.reserve(m_items.size() + std::max<size_t>(4, m_items.size() / 2));
+        m_items.reserve(m_items.empty() ? 12 : m_items.size() + std::max<size_t>(4, m_items.size() / 2));
         at = m_items.begin() + static_cast<std::ptrdiff_t>(offset);
     }
     return m_items.insert(at, Item{intern(name), nlohmann::json()})->value;

@@ -41,8 +41,18 @@ DbDatabaseId Q7Store::createDatabase(const std::string& kind, const EString& nam
     return id;
 }
 
+Q7Database* Q7Store::databaseOf(DbDatabaseId id) const {
+    if (id == m_lastDatabaseId && m_lastDatabase) return m_lastDatabase;
+    auto it = m_databases.find(id);
+    if (it == m_databases.end()) return nullptr;
+    m_lastDatabaseId = id;
+    m_lastDatabase = const_cast<Q7Database*>(&it->second);
+    return m_lastDatabase;
+}
+
 bool Q7Store::removeDatabase(DbDatabaseId id) {
     m_ownerIndex.erase(id);
+    m_lastDatabase = nullptr;
     return m_databases.erase(id) != 0;
 }
 
@@ -89,6 +99,7 @@ bool Q7Store::closeDatabase(DbDatabaseId id) {
     if (it == m_databases.end() || it->second.file.empty()) return false;
     dropClosedDatabase(it->second.file);
     m_ownerIndex.erase(id);
+    m_lastDatabase = nullptr;
     m_closed.push_back(std::move(it->second));
     m_databases.erase(it);
     return true;
@@ -141,23 +152,20 @@ DbObjectId Q7Store::createObject(DbDatabaseId dbId, const std::string& className
 }
 
 const Q7Object* Q7Store::find(const DbObjectId& id) const {
-    auto it = m_databases.find(id.getDatabaseId());
-    if (it == m_databases.end()) return nullptr;
-    auto o = it->second.objects.find(id.getObjectId());
-    return o == it->second.objects.end() ? nullptr : &o->second;
+    const Q7Database* db = databaseOf(id.getDatabaseId());
+    return db ? db->objects.get(id.getObjectId()) : nullptr;
 }
 
 Q7Object* Q7Store::modify(const DbObjectId& id) {
-    auto it = m_databases.find(id.getDatabaseId());
-    if (it == m_databases.end()) return nullptr;
-    auto o = it->second.objects.find(id.getObjectId());
-    if (o == it->second.objects.end()) return nullptr;
+    Q7Database* db = databaseOf(id.getDatabaseId());
+    Q7Object* o = db ? db->objects.get(id.getObjectId()) : nullptr;
+    if (!o) return nullptr;
     Q7FaultAction a = Q7Faults::hit(kWrite);
-    Q7FaultAction b = Q7Faults::hit(classPoint(kWrite, o->second.className));
+    Q7FaultAction b = Q7Faults::hit(classPoint(kWrite, o->className));
     if (a == Q7FaultAction::Invalid || b == Q7FaultAction::Invalid) return nullptr;
-    remember(id, &o->second);
+    remember(id, o);
     notePending(id.getDatabaseId(), id.getObjectId());
-    return &o->second;
+    return o;
 }
 
 void Q7Store::destroyRecursive(Q7Database& db, std::uint32_t id) {
@@ -302,10 +310,9 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const {
     }
     for (std::uint32_t id : index.pending) {
         if (id >= size) continue;
-        auto o = db.objects.find(id);
+        const Q7Object* o = db.objects.get(id);
         if (index.indexed[id]) {
-            if (o != db.objects.end() && o->second.owner == index.ownerOf[id] &&
-                o->second.className == index.classNames[index.classOf[id]])
+            if (o && o->owner == index.ownerOf[id] && o->className == index.classNames[index.classOf[id]])
                 continue;
             auto owned = index.owned.find(index.ownerOf[id]);
             if (owned != index.owned.end()) {
@@ -315,11 +322,10 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const {
             removeOwned(index.ofClass[index.classOf[id]], id);
             index.indexed[id] = false;
         }
-        if (o != db.objects.end()) {
-            addOwned(index.owned[o->second.owner], id);
-            index.ownerOf[id] = o->second.owner;
-            const std::uint32_t c =
-                classNumberOf(index.classNames, index.classNumber, index.ofClass, o->second.className);
+        if (o) {
+            addOwned(index.owned[o->owner], id);
+            index.ownerOf[id] = o->owner;
+            const std::uint32_t c = classNumberOf(index.classNames, index.classNumber, index.ofClass, o->className);
             addOwned(index.ofClass[c], id);
             index.classOf[id] = c;
             index.indexed[id] = true;
@@ -342,11 +348,8 @@ Q7DatabaseState* Q7Store::modifyState(DbDatabaseId dbId) {
 void Q7Store::remember(const DbObjectId& id, const Q7Object* before) {
     if (m_frames.empty()) return;
     Frame& f = m_frames.back();
-    if (f.objects.count(id)) return;
-    if (before)
-        f.objects.emplace(id, *before);
-    else
-        f.objects.emplace(id, std::nullopt);
+    auto [it, made] = f.objects.try_emplace(id);
+    if (made && before) it->second = *before;
 }
 
 void Q7Store::beginFrame(const void* owner) {
@@ -388,6 +391,7 @@ bool Q7Store::rollbackFrame() {
 
 void Q7Store::reset() {
     m_ownerIndex.clear();
+    m_lastDatabase = nullptr;
     m_databases.clear();
     m_closed.clear();
     m_frames.clear();

@@ -165,10 +165,15 @@ void FunctionBaseHandle::setPlacementName(const EPropertyList& name) {
         setField("placementName", name.toJson());
 }
 
-EPropertyList FunctionBaseHandle::getPlacementName() const { return EPropertyList::fromJson(getField("placementName")); }
+namespace {
+// A name kept in a field, read in place.
+EPropertyList nameIn(const nlohmann::json* field) { return field ? EPropertyList::fromJson(*field) : EPropertyList(); }
+} // namespace
 
-EPropertyList FunctionBaseHandle::getFullName() const { return EPropertyList::fromJson(getField("fullName")); }
-EPropertyList FunctionBaseHandle::getVisibleName() const { return EPropertyList::fromJson(getField("visibleName")); }
+EPropertyList FunctionBaseHandle::getPlacementName() const { return nameIn(findField("placementName")); }
+
+EPropertyList FunctionBaseHandle::getFullName() const { return nameIn(findField("fullName")); }
+EPropertyList FunctionBaseHandle::getVisibleName() const { return nameIn(findField("visibleName")); }
 
 void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool) {
     if (!isValid())

@@ -5,6 +5,7 @@
 #include <objhandles/Q7Store.h>
 #include <sysio/EFileName.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -191,11 +192,7 @@ private:
             case 0: value(json(o.className), 3); break;
             case 1: value(json(id), 3); break;
             case 2: value(json(o.owner), 3); break;
-            default: {
-                json props = json::object();
-                for (const auto& [d, v] : o.properties) props[d.toKey()] = v.toJson();
-                value(props, 3);
-            }
+            default: properties(o, 3);
             }
         };
         int next = 0;
@@ -211,6 +208,33 @@ private:
         m_buffer += "\n    }";
     }
 
+    // The properties of an object as the JSON object of "id.index" keys they make, written as
+    // its dump writes it (keys in text order), without building that object first.
+    void properties(const Q7Object& o, unsigned depth) {
+        if (o.properties.empty()) {
+            m_buffer += "{}";
+            return;
+        }
+        m_props.clear();
+        for (const auto& [d, v] : o.properties) m_props.emplace_back(d.toKey(), &v);
+        std::sort(m_props.begin(), m_props.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_buffer += "{\n";
+        bool first = true;
+        for (const auto& [k, v] : m_props) {
+            if (!first) m_buffer += ",\n";
+            first = false;
+            m_buffer.append((depth + 1) * 2, ' ');
+            m_buffer += '"';
+            m_buffer += k; // digits, a minus and a dot: nothing to escape
+            m_buffer += "\": ";
+            value(v->toJson(), depth + 1);
+        }
+        m_buffer += '\n';
+        m_buffer.append(depth * 2, ' ');
+        m_buffer += '}';
+    }
+
     void flush() {
         m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
         m_buffer.clear();
@@ -220,6 +244,7 @@ private:
     std::string m_buffer;
     nlohmann::detail::serializer<json> m_serializer;
     std::unordered_map<const std::string*, std::string> m_keys;
+    std::vector<std::pair<std::string, const EPropertyValue*>> m_props;
 };
 
 void writeDocument(std::ostream& out, const Q7Database& db) { DocumentWriter(out).write(db); }
