@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <memory>
 
 class ETime;
 
@@ -78,10 +79,15 @@ public:
     bool operator!=(const EPropertyValue& o) const { return !(*this == o); }
 
 private:
+    // A multi-language text or a time: rare among the values, so kept apart (shared by copies,
+    // never changed once made) and the common value stays small.
+    struct Rare;
+    const EMultiLangString& multiLang() const;
+    int timePart(int i) const;
+
     unsigned short m_type = TypeNone;
     long long m_int = 0;    // bool, int, unsigned
     double m_double = 0.0;  // double
     EString m_text;         // string
-    EMultiLangString m_ml;  // multi-language text
-    int m_time[6] = {0, 0, 0, 0, 0, 0};
+    std::shared_ptr<const Rare> m_rare;
 };

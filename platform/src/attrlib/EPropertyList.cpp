@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 EPropertyList::const_iterator EPropertyList::find(const EPropDescr& d) const {
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == d; });
@@ -73,8 +74,14 @@ bool EPropertyList::operator==(const EPropertyList& other) const {
 
 nlohmann::json EPropertyList::toJson() const {
     nlohmann::json a = nlohmann::json::array();
-    for (const Entry& e : m_entries)
-        a.push_back({{"prop", e.first.toKey()}, {"type", e.second.getPropertyType()}, {"value", e.second.toJson()}});
+    for (const Entry& e : m_entries) {
+        // Member by member: cheaper than building the object from a list of pairs.
+        nlohmann::json entry = nlohmann::json::object();
+        entry["prop"] = e.first.toKey();
+        entry["type"] = e.second.getPropertyType();
+        entry["value"] = e.second.toJson();
+        a.push_back(std::move(entry));
+    }
     return a;
 }
 

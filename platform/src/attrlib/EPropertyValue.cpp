@@ -11,6 +11,18 @@
 #include <cmath>
 #include <cstdio>
 
+struct EPropertyValue::Rare {
+    EMultiLangString ml;
+    int time[6] = {0, 0, 0, 0, 0, 0};
+};
+
+const EMultiLangString& EPropertyValue::multiLang() const {
+    static const EMultiLangString kNone;
+    return m_rare ? m_rare->ml : kNone;
+}
+
+int EPropertyValue::timePart(int i) const { return m_rare ? m_rare->time[i] : 0; }
+
 void EPropertyValue::setBool(bool v) {
     clear();
     m_type = TypeBool;
@@ -44,19 +56,23 @@ void EPropertyValue::setAsString(const EString& v) {
 void EPropertyValue::setMultiLangString(const EMultiLangString& v) {
     clear();
     m_type = TypeMultiLang;
-    m_ml = v;
+    auto rare = std::make_shared<Rare>();
+    rare->ml = v;
+    m_rare = std::move(rare);
 }
 
 void EPropertyValue::setTime(const ETime& v) {
     clear();
     m_type = TypeTime;
 #ifdef Q7_HAVE_ETIME
-    m_time[0] = v.getYear();
-    m_time[1] = v.getMonth();
-    m_time[2] = v.getDay();
-    m_time[3] = v.getHour();
-    m_time[4] = v.getMinute();
-    m_time[5] = v.getSecond();
+    auto rare = std::make_shared<Rare>();
+    rare->time[0] = v.getYear();
+    rare->time[1] = v.getMonth();
+    rare->time[2] = v.getDay();
+    rare->time[3] = v.getHour();
+    rare->time[4] = v.getMinute();
+    rare->time[5] = v.getSecond();
+    m_rare = std::move(rare);
 #else
     (void)v;
 #endif
@@ -65,7 +81,7 @@ void EPropertyValue::setTime(const ETime& v) {
 bool EPropertyValue::getTime(ETime& out) const {
     if (m_type != TypeTime) return false;
 #ifdef Q7_HAVE_ETIME
-    out = ETime(m_time[0], m_time[1], m_time[2], m_time[3], m_time[4], m_time[5], -1);
+    out = ETime(timePart(0), timePart(1), timePart(2), timePart(3), timePart(4), timePart(5), -1);
     return true;
 #else
     (void)out;
@@ -74,7 +90,7 @@ bool EPropertyValue::getTime(ETime& out) const {
 }
 
 void EPropertyValue::getTimePieces(int pieces[6]) const {
-    for (int i = 0; i < 6; ++i) pieces[i] = m_type == TypeTime ? m_time[i] : 0;
+    for (int i = 0; i < 6; ++i) pieces[i] = m_type == TypeTime ? timePart(i) : 0;
 }
 
 bool EPropertyValue::getBool() const {
@@ -104,11 +120,11 @@ EString EPropertyValue::getAsString() const {
     case TypeUInt: return EString().set(m_int);
     case TypeDouble: return EString().set(m_double);
     case TypeString: return m_text;
-    case TypeMultiLang: return m_ml.getAsString();
+    case TypeMultiLang: return multiLang().getAsString();
     case TypeTime: {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", m_time[0], m_time[1], m_time[2], m_time[3],
-                      m_time[4], m_time[5]);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", timePart(0), timePart(1), timePart(2),
+                      timePart(3), timePart(4), timePart(5));
         return EString::fromUtf8(buf);
     }
     default: return EString();
@@ -116,7 +132,7 @@ EString EPropertyValue::getAsString() const {
 }
 
 EMultiLangString EPropertyValue::getMultiLangString() const {
-    if (m_type == TypeMultiLang) return m_ml;
+    if (m_type == TypeMultiLang) return multiLang();
     if (m_type == TypeNone) return EMultiLangString();
     return EMultiLangString(getAsString());
 }
@@ -198,7 +214,7 @@ bool EPropertyValue::convertTo(unsigned short type, EPropertyValue& out) const {
         double d = 0.0;
         bool isDouble = false;
         if (!isNumeric(m_type) && m_type != TypeString && m_type != TypeMultiLang) return false;
-        if (!numberOf(*this, m_type, i, d, isDouble, m_type == TypeMultiLang ? m_ml.getAsString() : m_text, m_int,
+        if (!numberOf(*this, m_type, i, d, isDouble, m_type == TypeMultiLang ? multiLang().getAsString() : m_text, m_int,
                       m_double))
             return false;
         EPropertyValue r;
@@ -233,7 +249,7 @@ nlohmann::json EPropertyValue::toJson() const {
     case TypeTime: return getAsString().toUtf8();
     case TypeMultiLang: {
         nlohmann::json o = nlohmann::json::object();
-        for (const auto& [lang, text] : m_ml.getTexts()) {
+        for (const auto& [lang, text] : multiLang().getTexts()) {
             EString locale = ISO639Code::toLocale(lang);
             o[locale.empty() ? std::to_string(lang) : locale.toUtf8()] = text.toUtf8();
         }
@@ -258,7 +274,9 @@ EPropertyValue EPropertyValue::fromJson(const nlohmann::json& value, unsigned sh
             if (std::sscanf(value.get<std::string>().c_str(), "%d-%d-%d %d:%d:%d", &p[0], &p[1], &p[2], &p[3], &p[4],
                             &p[5]) == 6) {
                 v.m_type = TypeTime;
-                for (int i = 0; i < 6; ++i) v.m_time[i] = p[i];
+                auto rare = std::make_shared<Rare>();
+                for (int i = 0; i < 6; ++i) rare->time[i] = p[i];
+                v.m_rare = std::move(rare);
                 return v;
             }
         }
@@ -290,10 +308,10 @@ bool EPropertyValue::operator==(const EPropertyValue& o) const {
     case TypeUInt: return m_int == o.m_int;
     case TypeDouble: return m_double == o.m_double;
     case TypeString: return m_text == o.m_text;
-    case TypeMultiLang: return m_ml == o.m_ml;
+    case TypeMultiLang: return multiLang() == o.multiLang();
     case TypeTime:
         for (int i = 0; i < 6; ++i)
-            if (m_time[i] != o.m_time[i]) return false;
+            if (timePart(i) != o.timePart(i)) return false;
         return true;
     default: return true;
     }

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 const Q7Object* objectOf(const DbObjectId& id) { return Q7Store::instance().find(id); }
@@ -32,7 +33,7 @@ bool DMPropertyUserBase::setProperty(const EPropDescr& d, const EPropertyValue& 
     }
     Q7Object* o = Q7Store::instance().modify(m_id);
     if (!o) return false;
-    o->properties[d] = stored;
+    o->properties[d] = std::move(stored);
     return true;
 }
 

@@ -1,13 +1,16 @@
 #include <projmodel/DMFunctionTemplate.h>
 
 #include <objhandles/DMHandleBase.h>
+#include <objhandles/Q7Store.h>
 
 #include <nlohmann/json.hpp>
 
 nlohmann::json DMFunctionTemplate::toJson() const {
-    return {{"library", m_libraryIndex},
-            {"tag", m_tag.getAsString().toUtf8()},
-            {"properties", m_properties.toJson()}};
+    nlohmann::json o = nlohmann::json::object();
+    o["library"] = m_libraryIndex;
+    o["tag"] = m_tag.getAsString().toUtf8();
+    o["properties"] = m_properties.toJson();
+    return o;
 }
 
 DMFunctionTemplate DMFunctionTemplate::fromJson(const nlohmann::json& value) {
@@ -27,13 +30,15 @@ DMFunctionTemplate DMFunctionTemplate::fromJson(const nlohmann::json& value) {
 }
 
 bool DMFunctionTemplate::appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate) {
-    if (!object.isValid())
+    // Appended where the object keeps its list, not to a copy of it.
+    Q7Object* o = object.isNull() ? nullptr : Q7Store::instance().modify(object.getDbObjectId());
+    if (!o)
         return false;
-    nlohmann::json list = object.getField("templates");
+    nlohmann::json& list = o->fields["templates"];
     if (!list.is_array())
         list = nlohmann::json::array();
     list.push_back(functionTemplate.toJson());
-    return object.setField("templates", std::move(list));
+    return true;
 }
 
 std::vector<DMFunctionTemplate> DMFunctionTemplate::listOf(const DMHandleBase& object) {

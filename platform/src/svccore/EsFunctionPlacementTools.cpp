@@ -6,6 +6,7 @@
 #include <projmodel/ConnectionHandle.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 EString objectId(const DMHandleBase& h) { return EString::number(static_cast<long long>(h.isValid() ? h.getObjectId() : 0)); }
@@ -19,7 +20,7 @@ void recordCall(const wchar_t* text, const PageHandle& page, const DMHandleBase*
     entry.params.emplace_back(L"page", objectId(page));
     if (function)
         entry.params.emplace_back(L"function", objectId(*function));
-    EHostLog::append(entry);
+    EHostLog::append(std::move(entry));
 }
 
 EPropertyList evaluatedName(const FunctionBaseHandle& function)
