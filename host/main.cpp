@@ -25,11 +25,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #ifndef Q7HOST_DEFAULT_MODULE
 #define Q7HOST_DEFAULT_MODULE "libzefimport.so"
@@ -67,6 +70,37 @@ bool isGlobalOption(const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
     return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts";
+}
+
+// A large import makes hundreds of thousands of small objects, and on a virtual machine the first
+// touch of every new 4 KiB page of the heap costs as much as a third of the run. q7host asks the
+// C library for transparent huge pages on its heap (glibc's tunable glibc.malloc.hugetlb=1): it
+// starts itself once more with the tunable added to GLIBC_TUNABLES. Nothing happens when the
+// tunable is already given, when Q7HOST_SMALL_PAGES is set, under the sanitizers (they bring their
+// own allocator) or when the new start fails (the run goes on as it is).
+void preferHugePagesForTheHeap(char** argv)
+{
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    static const char* const kTunable = "glibc.malloc.hugetlb=1";
+    if (std::getenv("Q7HOST_SMALL_PAGES") || std::getenv("Q7HOST_HEAP_TUNED"))
+        return;
+    const char* given = std::getenv("GLIBC_TUNABLES");
+    std::string tunables = given ? given : "";
+    if (tunables.find("glibc.malloc.hugetlb") != std::string::npos)
+        return;
+    tunables += tunables.empty() ? kTunable : std::string(":") + kTunable;
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof self - 1)
+        return;
+    self[length] = '\0';
+    if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0 || setenv("Q7HOST_HEAP_TUNED", "1", 1) != 0)
+        return;
+    execv(self, argv);
+    // Not started again: the run goes on with small pages.
+#else
+    (void)argv;
+#endif
 }
 
 int fail(const std::string& text)
@@ -176,6 +210,7 @@ bool writeLog(const GlobalOptions& options)
 
 int main(int argc, char** argv)
 {
+    preferHugePagesForTheHeap(argv);
     const std::vector<HostVerb> verbs = HostVerbTable::verbs();
 
     // The line split into the global options and the uses of verbs.
