@@ -21,7 +21,7 @@ bool DMLocation::getCreateLocation(unsigned long databaseId, std::uint16_t eleme
     if (wanted.empty())
         return false;
     const DbDatabaseId db = static_cast<DbDatabaseId>(databaseId);
-    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+    for (std::uint32_t id : Q7Store::instance().objectIdsOfClass(db, LocationHandle::q7ClassName())) {
         LocationHandle candidate(DbObjectId(db, id), 0);
         if (candidate.getClassName() == LocationHandle::q7ClassName() &&
             candidate.getFieldInt("element") == elementId && candidate.getField("levels") == wanted) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
@@ -229,19 +231,28 @@ int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::v
         return 1;
     const Q7Store& store = Q7Store::instance();
     const DbDatabaseId db = static_cast<DbDatabaseId>(m_ulDatabaseId);
-    for (std::uint32_t id : store.objectIds(db)) {
+    if (hDocument.getDatabaseId() != db)
+        return 1;
+    // A function lies in the document when one of its first 64 owners is the document: the
+    // objects the document owns, what they own and so on, 64 levels down, through the store's
+    // index of owners (every object has one owner, so each is reached once); in id order.
+    std::vector<std::uint32_t> inside;
+    std::vector<std::uint32_t> level{hDocument.getObjectId()};
+    for (int depth = 0; depth < 64 && !level.empty(); ++depth) {
+        std::vector<std::uint32_t> next;
+        for (std::uint32_t owner : level)
+            for (std::uint32_t id : store.ownedObjectIds(db, owner))
+                if (id != hDocument.getObjectId())
+                    next.push_back(id);
+        inside.insert(inside.end(), next.begin(), next.end());
+        level.swap(next);
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    for (std::uint32_t id : inside) {
         FunctionBaseHandle h = handle_cast<FunctionBaseHandle>(DMHandleBase(DbObjectId(db, id), 0));
-        if (!h.isValid())
-            continue;
-        // Walk up the owners: the function lies in the document when one of them is it.
-        DbObjectId owner = h.getOwner();
-        for (int i = 0; i < 64 && !owner.isNull(); ++i) {
-            if (owner == hDocument.getDbObjectId()) {
-                result.push_back(h);
-                break;
-            }
-            owner = DMHandleBase(owner, 0).getOwner();
-        }
+        if (h.isValid())
+            result.push_back(h);
     }
     return result.empty() ? 1 : 0;
 }
