@@ -11,12 +11,14 @@
 // --dir DIR  where the temporary project folders are made (default: $TMPDIR or /tmp)
 // --keep     leaves the generated projects and the database files behind
 //
-// A component is one component record (850). Every page holds the same 55 components: 24
+// A component is one component record (850). Every page holds the same 57 components: 24
 // old lines (wires and bus bars), 10 free texts (designations, remarks), 4 small drawing
 // strings of 4 primitives (drawn into a group each), 2 large ones of 12 primitives (drawn
 // into a block reference each), 10 devices (placed symbols with a full and a visible device
 // tag, 2 to 4 named connection points, a descriptive text and one article each), 4 terminals
-// (full and visible terminal name, terminal type and connection letters) and 1 cable (name,
+// (full and visible terminal name, terminal type and connection letters), 2 boxes (a black box
+// with a device tag, a description, its size and an article; a location box of the page's
+// location with its size) and 1 cable (name,
 // type, wire count, cross-section and cable text, laid out as one block); every 20th page is a
 // generated report page instead (a terminal diagram of the strip of the page before: its
 // placeholder text, 12 table lines and 8 texts; it becomes an evaluation block). Only kinds that the
@@ -50,7 +52,7 @@
 
 namespace {
 
-constexpr int kComponentsPerPage = 55;
+constexpr int kComponentsPerPage = 57;
 
 const char* const kPageTitles[] = {"Power supply", "Motor feeders", "Control", "Inputs", "Outputs", "Terminals"};
 
@@ -117,7 +119,7 @@ void writeReportPage(std::string& out, int page) {
     }
 }
 
-// One page: the new-page block, then 55 components.
+// One page: the new-page block, then 57 components.
 void writePage(std::string& out, int page) {
     if (page % kReportEvery == 0) {
         writeReportPage(out, page);
@@ -186,6 +188,18 @@ void writePage(std::string& out, int page) {
         line(out, "10 " + name);
         line(out, "100 8,0," + num(t));
     }
+    // 2 boxes right of the current paths: a black box with a device tag, a description and an
+    // article, and a location box of the page's location.
+    line(out, "850 15200,1200,0,0,-10,0");
+    line(out, "853 =A1+L1-A" + num(page));
+    line(out, "10 -A" + num(page));
+    line(out, "13 Power supply of page " + num(page));
+    line(out, "101 2400,1600,7,0,0,0,0");
+    line(out, "16 BOX-" + num(page % 7) + ",1,,,0,,Enclosure");
+    line(out, "850 15200,4400,0,0,-94,0");
+    line(out, "853 +L1");
+    line(out, "10 +L1");
+    line(out, "101 3200,2400,7,0,0,0,2");
     // 1 cable across the current paths.
     line(out, "850 800,4800,0,0,-93,0");
     line(out, "853 =A1+L1-W" + num(page));
