@@ -277,6 +277,12 @@ int main(int argc, char** argv)
     if (!setUpSettings(options))
         return 1;
     HostParts::setFile(options.parts);
+    // Actions and commands go to the log file only: without one they are not kept (a large
+    // import records tens of thousands of placement-tool calls).
+    if (options.log.empty()) {
+        EHostLog::setKept(EHostLogEntry::Kind::Action, false);
+        EHostLog::setKept(EHostLogEntry::Kind::Command, false);
+    }
 
     HostMessages messages;
 

@@ -152,6 +152,23 @@ TEST_F(CoreReport, ObserverSeesEveryEntry) {
     EXPECT_EQ(seen, (std::vector<EString>{L"one", L"two"}));
 }
 
+TEST_F(CoreReport, KindsNotKeptAreLeftOutUntilKeptAgain) {
+    std::vector<EString> seen;
+    EHostLog::setObserver([&](const EHostLogEntry &e) { seen.push_back(e.text); });
+    EHostLog::setKept(Kind::Action, false);
+    EXPECT_FALSE(EHostLog::kept(Kind::Action));
+    EXPECT_TRUE(EHostLog::kept(Kind::Message));
+    EXPECT_EQ(EHostLog::addTrace(Kind::Action, L"left out"), -1);
+    EXPECT_EQ(EHostLog::addTrace(Kind::Debug, L"kept"), 0);
+    EHostLog::setKept(Kind::Action, true);
+    EXPECT_EQ(EHostLog::addTrace(Kind::Action, L"kept again"), 1);
+    EHostLog::setObserver(nullptr);
+    EXPECT_EQ(EHostLog::textsOf(Kind::Action), (std::vector<EString>{L"kept again"}));
+    EXPECT_EQ(seen, (std::vector<EString>{L"kept", L"kept again"}));
+    EXPECT_EQ(EHostLog::toJsonLines(), "{\"kind\":\"debug\",\"text\":\"kept\"}\n"
+                                       "{\"kind\":\"action\",\"text\":\"kept again\"}\n");
+}
+
 TEST_F(CoreReport, ProgressRecordsNestedPartsAndSteps) {
     EProgress p;
     p.beginPart(50.0, L"Analysing the project A.ZEF", 100);

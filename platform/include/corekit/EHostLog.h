@@ -29,8 +29,14 @@ class EHostLog {
 public:
     using Observer = std::function<void(const EHostLogEntry&)>;
 
-    // Appends an entry and answers its index.
+    // Appends an entry and answers its index; an entry of a kind the log does not keep (see
+    // setKept) is neither kept nor shown to the observer, and answers -1.
     static long append(EHostLogEntry entry);
+    // Whether entries of a kind are kept (all are, until told otherwise). A host that neither
+    // reads nor writes out the entries of a kind can leave them out; recorders of many entries
+    // ask kept() before they build one.
+    static void setKept(EHostLogEntry::Kind kind, bool kept);
+    static bool kept(EHostLogEntry::Kind kind);
     static const std::vector<EHostLogEntry>& entries();
     static std::vector<EHostLogEntry> entriesOf(EHostLogEntry::Kind kind);
     // Texts of the entries of one kind, in order.

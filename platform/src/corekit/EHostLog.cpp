@@ -9,7 +9,10 @@ namespace {
 struct LogState {
     std::vector<EHostLogEntry> entries;
     EHostLog::Observer observer;
+    unsigned dropped = 0; // one bit per kind not kept
 };
+
+unsigned bitOf(EHostLogEntry::Kind kind) { return 1u << static_cast<unsigned>(kind); }
 
 LogState &state() {
     static LogState s;
@@ -20,11 +23,22 @@ LogState &state() {
 
 long EHostLog::append(EHostLogEntry entry) {
     LogState &s = state();
+    if (s.dropped & bitOf(entry.kind))
+        return -1;
     s.entries.push_back(std::move(entry));
     long index = static_cast<long>(s.entries.size()) - 1;
     if (s.observer)
         s.observer(s.entries.back());
     return index;
+}
+
+void EHostLog::setKept(EHostLogEntry::Kind kind, bool kept) {
+    LogState &s = state();
+    s.dropped = kept ? (s.dropped & ~bitOf(kind)) : (s.dropped | bitOf(kind));
+}
+
+bool EHostLog::kept(EHostLogEntry::Kind kind) {
+    return (state().dropped & bitOf(kind)) == 0;
 }
 
 const std::vector<EHostLogEntry> &EHostLog::entries() {

@@ -14,6 +14,8 @@ EString objectId(const DMHandleBase& h) { return EString::number(static_cast<lon
 // Records a call of the placement tools on the page (and a function) in the host log.
 void recordCall(const wchar_t* text, const PageHandle& page, const DMHandleBase* function)
 {
+    if (!EHostLog::kept(EHostLogEntry::Kind::Action))
+        return;
     EHostLogEntry entry;
     entry.kind = EHostLogEntry::Kind::Action;
     entry.text = text;
