@@ -58,6 +58,8 @@ public:
 
     bool empty() const { return m_items.empty(); }
     std::size_t size() const { return m_items.size(); }
+    // Room for n fields in all.
+    void reserve(std::size_t n) { m_items.reserve(n); }
     iterator begin() { return iterator(m_items.begin()); }
     iterator end() { return iterator(m_items.end()); }
     const_iterator begin() const { return const_iterator(m_items.begin()); }

@@ -169,4 +169,11 @@ private:
     mutable std::map<DbDatabaseId, OwnerIndex> m_ownerIndex;
     DbDatabaseId m_nextDatabaseId = 1;
     std::vector<Frame> m_frames;
+    // Room for fields a new object is made with, by class: as many as the object of the class
+    // made last holds when the next one is made (objects of a class mostly hold the same fields).
+    struct FieldRoom {
+        DbObjectId last;
+        std::size_t room = 12;
+    };
+    std::unordered_map<std::string, FieldRoom> m_fieldRoom;
 };

@@ -143,10 +143,14 @@ DbObjectId Q7Store::createObject(DbDatabaseId dbId, const std::string& className
     const std::uint32_t id = db.nextObjectId++;
     const DbObjectId oid(dbId, id);
     remember(oid, nullptr);
+    FieldRoom& room = m_fieldRoom[className];
+    if (const Q7Object* last = find(room.last)) room.room = std::max<std::size_t>(last->fields.size(), 1);
+    room.last = oid;
     Q7Object& o = db.objects[id];
     o.id = id;
     o.className = className;
     o.owner = owner;
+    o.fields.reserve(room.room);
     notePending(dbId, id);
     return oid;
 }
@@ -395,6 +399,7 @@ void Q7Store::reset() {
     m_databases.clear();
     m_closed.clear();
     m_frames.clear();
+    m_fieldRoom.clear();
     m_nextDatabaseId = 1;
 }
 
