@@ -27,6 +27,8 @@ public:
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
     std::size_t size() const { return m_items.size(); }
+    // Room for n properties in all.
+    void reserve(std::size_t n) { m_items.reserve(n); }
     bool empty() const { return m_items.empty(); }
 
     iterator lower_bound(const EPropDescr& d) {

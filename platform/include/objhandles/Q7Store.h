@@ -169,11 +169,13 @@ private:
     mutable std::map<DbDatabaseId, OwnerIndex> m_ownerIndex;
     DbDatabaseId m_nextDatabaseId = 1;
     std::vector<Frame> m_frames;
-    // Room for fields a new object is made with, by class: as many as the object of the class
-    // made last holds when the next one is made (objects of a class mostly hold the same fields).
+    // Room for fields and properties a new object is made with, by class: as many as the object
+    // of the class made last holds when the next one is made (objects of a class mostly hold the
+    // same fields and properties).
     struct FieldRoom {
         DbObjectId last;
         std::size_t room = 12;
+        std::size_t propertyRoom = 0;
     };
     std::unordered_map<std::string, FieldRoom> m_fieldRoom;
 };

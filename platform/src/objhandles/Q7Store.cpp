@@ -144,13 +144,17 @@ DbObjectId Q7Store::createObject(DbDatabaseId dbId, const std::string& className
     const DbObjectId oid(dbId, id);
     remember(oid, nullptr);
     FieldRoom& room = m_fieldRoom[className];
-    if (const Q7Object* last = find(room.last)) room.room = std::max<std::size_t>(last->fields.size(), 1);
+    if (const Q7Object* last = find(room.last)) {
+        room.room = std::max<std::size_t>(last->fields.size(), 1);
+        room.propertyRoom = last->properties.size();
+    }
     room.last = oid;
     Q7Object& o = db.objects[id];
     o.id = id;
     o.className = className;
     o.owner = owner;
     o.fields.reserve(room.room);
+    o.properties.reserve(room.propertyRoom);
     notePending(dbId, id);
     return oid;
 }
