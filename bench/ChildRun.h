@@ -4,6 +4,7 @@
 // removing the folders they generated.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,21 @@ inline ChildRun runChild(const char* program, const std::vector<std::string>& ar
     return r;
 }
 
+// Runs "q7host --module MODULE VERB SOURCE --target TARGET" (TARGET removed first) with its output
+// in logBase.out and logBase.err; targetBytes := the size of the target it wrote (0 for none).
+inline ChildRun runQ7HostVerb(const char* q7host, const char* module, const char* verb, const std::string& source,
+                              const std::string& target, const std::string& logBase, long long& targetBytes) {
+    std::remove(target.c_str());
+    targetBytes = 0;
+    const ChildRun child =
+        runChild(q7host, {q7host, "--module", module, verb, source, "--target", target}, logBase + ".out", logBase + ".err");
+    struct stat st {};
+    if (child.ran && stat(target.c_str(), &st) == 0) targetBytes = st.st_size;
+    return child;
+}
+
 inline void removeTree(const std::string& dir) {
-    const std::string command = "rm -rf -- '" + dir + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+    if (error) std::fprintf(stderr, "could not remove %s: %s\n", dir.c_str(), error.message().c_str());
 }

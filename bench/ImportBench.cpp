@@ -246,12 +246,8 @@ bool generateProject(const std::string& dir, int pages, std::string& zefPath) {
     return true;
 }
 
-struct RunResult {
+struct RunResult : ChildRun {
     bool ok = false;
-    int exitStatus = -1;
-    double seconds = 0;
-    double cpuSeconds = 0; // user and system time of the child
-    long peakKb = 0;
     long messageLines = 0;
     long long databaseBytes = 0;
 };
@@ -268,19 +264,10 @@ long countLines(const std::string& path, const char* needle) {
 // Runs q7host on the project in a child process; wall time and the child's peak resident set.
 RunResult importProject(const std::string& zefPath, const std::string& target, const std::string& logBase) {
     RunResult r;
-    std::remove(target.c_str());
-    const std::string outLog = logBase + ".out", errLog = logBase + ".err";
-    const ChildRun child = runChild(ZEF_Q7HOST,
-                                    {ZEF_Q7HOST, "--module", ZEF_MODULE, "import-project", zefPath, "--target", target},
-                                    outLog, errLog);
-    if (!child.ran) return r;
-    r.seconds = child.seconds;
-    r.cpuSeconds = child.cpuSeconds;
-    r.peakKb = child.peakKb;
-    r.exitStatus = child.exitStatus;
-    r.messageLines = countLines(errLog, nullptr);
-    struct stat st {};
-    if (stat(target.c_str(), &st) == 0) r.databaseBytes = st.st_size;
+    static_cast<ChildRun&>(r) =
+        runQ7HostVerb(ZEF_Q7HOST, ZEF_MODULE, "import-project", zefPath, target, logBase, r.databaseBytes);
+    if (!r.ran) return r;
+    r.messageLines = countLines(logBase + ".err", nullptr);
     r.ok = r.exitStatus == 0 && r.databaseBytes > 0;
     return r;
 }

@@ -133,30 +133,16 @@ bool generateFile(const std::string& path, int symbols) {
     return static_cast<bool>(out);
 }
 
-struct RunResult {
+struct RunResult : ChildRun {
     bool ok = false;
-    int exitStatus = -1;
-    double seconds = 0;
-    double cpuSeconds = 0;
-    long peakKb = 0;
     long long libraryBytes = 0;
 };
 
 RunResult importFile(const std::string& source, const std::string& target, const std::string& logBase) {
     RunResult r;
-    std::remove(target.c_str());
-    const std::string outLog = logBase + ".out", errLog = logBase + ".err";
-    const ChildRun child = runChild(ZEF_Q7HOST,
-                                    {ZEF_Q7HOST, "--module", ZEF_MODULE, "import-symbol-file", source, "--target", target},
-                                    outLog, errLog);
-    if (!child.ran) return r;
-    r.seconds = child.seconds;
-    r.cpuSeconds = child.cpuSeconds;
-    r.peakKb = child.peakKb;
-    r.exitStatus = child.exitStatus;
-    struct stat st {};
-    if (stat(target.c_str(), &st) == 0) r.libraryBytes = st.st_size;
-    r.ok = r.exitStatus == 0 && r.libraryBytes > 0;
+    static_cast<ChildRun&>(r) =
+        runQ7HostVerb(ZEF_Q7HOST, ZEF_MODULE, "import-symbol-file", source, target, logBase, r.libraryBytes);
+    r.ok = r.ran && r.exitStatus == 0 && r.libraryBytes > 0;
     return r;
 }
 

@@ -238,12 +238,8 @@ bool ZefProject::pairConnectionFunctions(const ProjectHandle& /*project*/)
             if (tag.getCategory() == 300 && (tag.getGroup() == 1 || isTextGroup(tag))) {
                 function.setConnPointSecondText(0, original.getConnPointSecondText(0));
                 if (isTextGroup(tag)) {
-                    original.removeProperty(EPropDescr(20400, 0));
-                    function.removeProperty(EPropDescr(20400, 0));
-                    moveDisplayedText(original);
-                    moveDisplayedText(function);
-                    original.removeProperty(EPropDescr(20407, 0));
-                    function.removeProperty(EPropDescr(20407, 0));
+                    dropConnectionTexts(original);
+                    dropConnectionTexts(function);
                 }
             }
             ++m_summary.connectionsPaired;
