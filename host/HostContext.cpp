@@ -1,6 +1,9 @@
 #include "HostContext.h"
 
+#include "HostMessages.h"
+
 #include <sysio/ELocalPath.h>
+#include <v5import/IV5ZefImport.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +12,11 @@ int HostContext::answer(bool ok, const std::string& operation) const
 {
     if (ok)
         return 0;
-    std::fprintf(stderr, "q7host: %s answered false\n", operation.c_str());
+    // The verbs after a failed one do not run, so a get-severity after it would never show the
+    // severity the operation set: the failure line shows it.
+    const int severity = m_import->getResultSeverity();
+    std::fprintf(stderr, "q7host: %s answered false (result severity %d, %s)\n", operation.c_str(), severity,
+                 severity == 99 ? "none set" : HostMessages::severityName(severity));
     return 2;
 }
 

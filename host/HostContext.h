@@ -25,7 +25,7 @@ public:
     EProgress* progress() const { return m_progress; }
 
     // Exit status for an operation's answer: 0 for true; for false a note on standard error
-    // and status 2.
+    // that names the operation and the result severity it left, and status 2.
     int answer(bool ok, const std::string& operation) const;
 
     // A file named on the command line as the module sees it: made absolute against the

@@ -1,5 +1,8 @@
 #include "HostFormRequest.h"
 
+#include "HostPaths.h"
+#include "HostVerb.h"
+
 void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* typeText)
 {
     verb.add_option("FILE", file, fileText)->required();
@@ -9,4 +12,14 @@ void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* ty
     verb.add_option("--language", language, "language of the import (e.g. de_DE)");
     verb.add_option("--share-divisor", shareDivisor, "the import takes 100 / N of the progress")
         ->check(CLI::PositiveNumber);
+    describeFailure(verb,
+                    "nothing is written: a new target is not made, an existing one is left as it was "
+                    "(exit 2 when the import answered false, 1 when the file cannot be used or written).");
+}
+
+bool HostFormOptions::check(const std::string& verb) const
+{
+    return HostPaths::checkSource(verb, "form file", file, HostPaths::Kind::File,
+                                  HostPaths::Missing::Allowed) &&
+           HostPaths::checkTarget(verb, "target", target);
 }

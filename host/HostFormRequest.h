@@ -20,6 +20,8 @@ struct HostFormOptions
 
     // Declares FILE, --target, --type, --display-name, --language and --share-divisor.
     void addTo(CLI::App& verb, const char* fileText, const char* typeText);
+    // Whether FILE can be read (a missing one the operation reports) and the target written.
+    bool check(const std::string& verb) const;
 
     // The request's file, display name, language, database, type, progress and share.
     template <class Request>

@@ -1,9 +1,13 @@
 #include "HostParts.h"
 
+#include "HostPaths.h"
+#include "HostProgressStep.h"
+
 #include <services/PartsDatabase.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -11,6 +15,7 @@ struct PartsFile
 {
     std::string given;
     bool opened = false;
+    std::string saved; // where the last operation's result was saved ("" when not saved)
 };
 
 PartsFile& partsFile()
@@ -46,6 +51,18 @@ std::string HostParts::file()
     return folder + "/q7host/parts.json";
 }
 
+bool HostParts::check(const std::string& verb, bool written)
+{
+    const std::string path = file();
+    if (path.empty())
+        return true;
+    // Given with --parts it is the parts database; else the one of the user's settings folder.
+    const std::string role = "parts database";
+    if (!HostPaths::checkSource(verb, role, path, HostPaths::Kind::File, HostPaths::Missing::Allowed))
+        return false;
+    return !written || HostPaths::checkTarget(verb, role, path);
+}
+
 bool HostParts::open(const std::string& verb)
 {
     PartsFile& parts = partsFile();
@@ -68,23 +85,31 @@ bool HostParts::open(const std::string& verb)
         parts.opened = true;
     }
     PartsDatabase::resetCounts();
+    parts.saved.clear();
     return true;
 }
 
-bool HostParts::save(const std::string& verb)
+bool HostParts::save(const std::string& verb, EProgress* progress)
 {
     const std::string path = file();
-    if (path.empty()) {
-        std::printf("parts database: not saved\n");
+    if (path.empty())
         return true;
-    }
+    HostTargetFolder folder;
+    if (!folder.make(verb, "parts database", path))
+        return false;
     std::string error;
-    if (!PartsDatabase::save(path, &error)) {
+    bool written = false;
+    {
+        HostProgressStep step(progress, "Writing the parts database " +
+                                            std::filesystem::path(path).filename().string());
+        written = PartsDatabase::save(path, &error);
+    }
+    if (!written) {
         std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
                      path.c_str(), error.c_str());
         return false;
     }
-    std::printf("parts database: %s\n", path.c_str());
+    partsFile().saved = path;
     return true;
 }
 
@@ -93,4 +118,13 @@ void HostParts::printSummary()
     const PartsCounts counts = PartsDatabase::counts();
     std::printf("summary: %d articles created, %d updated, %d skipped; %d templates added\n", counts.created,
                 counts.updated, counts.skipped, counts.templatesAdded);
+}
+
+void HostParts::printSaved()
+{
+    const std::string& saved = partsFile().saved;
+    if (saved.empty())
+        std::printf("parts database: not saved\n");
+    else
+        std::printf("parts database: %s\n", saved.c_str());
 }

@@ -6,9 +6,11 @@
 //
 // The file is read before the first verb that needs it and written after each such verb that
 // succeeded, through a temporary file beside it: an import that fails or is cut short leaves
-// the file as it was.
+// the file as it was. What the operation did is printed only once it is saved.
 
 #include <string>
+
+class EProgress;
 
 class HostParts
 {
@@ -18,12 +20,18 @@ public:
     // The file the parts database is kept in; "" when there is none.
     static std::string file();
 
+    // Whether the file can be read (a missing one is an empty parts database) and, for a verb
+    // that changes it, written. False with a message.
+    static bool check(const std::string& verb, bool written);
     // Reads the parts database once and starts counting what an operation does to it. False,
     // with a message, when the file cannot be read.
     static bool open(const std::string& verb);
-    // Writes the parts database after an operation that succeeded and prints where. False,
-    // with a message, when it cannot be written.
-    static bool save(const std::string& verb);
+    // Writes the parts database after an operation that succeeded (its folder made when
+    // missing), as a step of its own in the progress. False, with a message, when it cannot be
+    // written.
+    static bool save(const std::string& verb, EProgress* progress);
     // Prints what the last operation did: articles created, updated, skipped; templates added.
     static void printSummary();
+    // Prints where the last save wrote the parts database ("not saved" without a file).
+    static void printSaved();
 };

@@ -1,11 +1,14 @@
 #include "HostReport.h"
 
+#include "HostProgressStep.h"
+
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <services/HostServices.h>
 #include <svccore/EsMessageManager.h>
+#include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 
 #include <cstdio>
@@ -42,11 +45,18 @@ void HostReport::printMessageCounts(int projectMessages)
                 severities[5], severities[4], severities[2], severities[1], projectMessages);
 }
 
-bool HostReport::writeDatabase(DbDatabaseId db, const char* verb)
+bool HostReport::writeDatabase(DbDatabaseId db, const char* verb, EProgress* progress)
 {
     std::string why;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
-    if (!Q7DatabaseFile::write(db, path, &why)) {
+    bool written = false;
+    {
+        HostProgressStep step(progress,
+                              "Writing the project database " +
+                                  EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
+        written = Q7DatabaseFile::write(db, path, &why);
+    }
+    if (!written) {
         std::fprintf(stderr, "q7host: %s: the project database could not be written to %s: %s\n", verb, path.c_str(),
                      why.c_str());
         return false;

@@ -4,6 +4,8 @@
 
 #include <storeids/DbObjectId.h>
 
+class EProgress;
+
 class HostReport
 {
 public:
@@ -13,6 +15,7 @@ public:
     // Prints the messages of the run counted by severity, and the project messages.
     static void printMessageCounts(int projectMessages);
     // Writes the database to its file through a temporary file beside it (a failed write leaves
-    // the file as it was) and says where, or why not; false when it could not be written.
-    static bool writeDatabase(DbDatabaseId db, const char* verb);
+    // the file as it was), as a step of its own in the progress, and says where, or why not;
+    // false when it could not be written.
+    static bool writeDatabase(DbDatabaseId db, const char* verb, EProgress* progress);
 };

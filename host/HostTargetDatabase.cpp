@@ -1,10 +1,11 @@
 #include "HostTargetDatabase.h"
 
 #include "HostContext.h"
+#include "HostProgressStep.h"
 
-#include <projmodel/DMProject.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 
 #include <cstdio>
@@ -22,24 +23,40 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
             std::fprintf(stderr, "q7host: %s: the database %s cannot be opened: %s\n", m_verb.c_str(), localPath.c_str(), reason.c_str());
         return;
     }
+    // A new project database comes with its project.
     m_id = EsDatabaseInterface::create(modulePath);
-    if (m_id == DB_ID_NONE) {
-        std::fprintf(stderr, "q7host: %s: the database %s cannot be created\n", m_verb.c_str(), localPath.c_str());
-        return;
-    }
-    DMProject::create(m_id, false, 2147483647);
+    m_bNew = true;
+    if (m_id == DB_ID_NONE)
+        std::fprintf(stderr, "q7host: %s: the database %s cannot be created\n", m_verb.c_str(),
+                     localPath.c_str());
 }
 
-bool HostTargetDatabase::write() const
+bool HostTargetDatabase::write(EProgress* progress) const
 {
     if (m_id == DB_ID_NONE)
         return false;
     std::string error;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(m_id));
-    if (!Q7DatabaseFile::write(m_id, path, &error)) {
+    bool written = false;
+    {
+        HostProgressStep step(progress,
+                              "Writing the database " +
+                                  EFileName(EsDatabaseInterface::getPath(m_id)).getFileName(true).toUtf8());
+        written = Q7DatabaseFile::write(m_id, path, &error);
+    }
+    if (!written) {
         std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s\n", m_verb.c_str(), path.c_str(), error.c_str());
         return false;
     }
     std::printf("database: %s\n", path.c_str());
     return true;
+}
+
+void HostTargetDatabase::keepFile() const
+{
+    if (m_bNew)
+        std::fprintf(stderr, "q7host: %s: nothing was written to %s\n", m_verb.c_str(), m_localPath.c_str());
+    else
+        std::fprintf(stderr, "q7host: %s: the database %s is left as it was\n", m_verb.c_str(),
+                     m_localPath.c_str());
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The database file a verb imports into (--target): opened and extended when the file exists,
-// created as a new project database otherwise, and written back when the verb is done.
+// created as a new project database otherwise, and written back when the import succeeded.
 
 #include <corekit/EString.h>
 #include <storeids/DbObjectId.h>
 
 #include <string>
+
+class EProgress;
 
 class HostTargetDatabase
 {
@@ -16,11 +18,16 @@ public:
 
     DbDatabaseId getId() const { return m_id; }
     bool isOpen() const { return m_id != DB_ID_NONE; }
-    // Writes the database back to its file (through a temporary file); false with a message.
-    bool write() const;
+    // Writes the database back to its file (through a temporary file), as a step of its own in
+    // the progress; false with a message.
+    bool write(EProgress* progress) const;
+    // Says on standard error that the file stays as it was (or was not made) after a failed
+    // import.
+    void keepFile() const;
 
 private:
     std::string m_verb;
     std::string m_localPath;
     DbDatabaseId m_id = DB_ID_NONE;
+    bool m_bNew = false;
 };

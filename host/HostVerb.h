@@ -9,12 +9,18 @@
 //           s_options = Options{};
 //           verb.add_option("FILE", s_options.file, "the thing")->required();
 //       },
-//       [](HostContext& host) { return host.answer(host.import()->doThing(...), "doThing"); }});
+//       [](HostContext& host) { return host.answer(host.import()->doThing(...), "doThing"); },
+//       [] { return HostPaths::checkSource("read-thing", "thing", s_options.file, ...); }});
 //   }
 //
 // A verb may stand more than once on a line: addOptions is called for every use, right before
 // its words are parsed, and must start the verb's options from their defaults (as above), so
 // that one use does not inherit the options of the one before.
+//
+// check looks at what the words ask for before any verb of the line runs, and once more right
+// before the verb runs (an earlier verb may have made or changed a file): the values the
+// options cannot check themselves, and the paths (see HostPaths). A path an earlier verb may
+// still make is not required to exist here; run refuses it when it is still missing.
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +36,7 @@ struct HostVerb
     std::string description;                         // one line for --help
     std::function<void(CLI::App& verb)> addOptions;  // resets and declares the verb's own options
     std::function<int(HostContext& host)> run;       // runs the verb, answers the exit status
+    std::function<bool()> check = nullptr;           // false, with a message, when it cannot run
 };
 
 class HostVerbTable
@@ -39,6 +46,12 @@ public:
     // Every registered verb, sorted by name.
     static std::vector<HostVerb> verbs();
 };
+
+// Puts what the verb does when it fails at the foot of its help, before the exit statuses.
+inline void describeFailure(CLI::App& verb, const std::string& text)
+{
+    verb.footer("On failure: " + text + "\n" + verb.get_footer());
+}
 
 struct HostVerbRegistration
 {

@@ -2,6 +2,7 @@
 
 #include <taskmeter/EProgress.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -17,6 +18,10 @@ ProgressBar::ProgressBar(EProgress& progress) : m_progress(progress)
     if (!m_bActive)
         return;
     m_progress.setObserver([this](const EProgress& p, EProgress::Event event) {
+        if (event == EProgress::Event::Begin)
+            m_open.push_back(p.getParts().size() - 1);
+        else if (event == EProgress::Event::End && !m_open.empty())
+            m_open.pop_back();
         if (event == EProgress::Event::End && p.getDepth() == 0)
             clearLine();
         else
@@ -34,17 +39,36 @@ ProgressBar::~ProgressBar()
 
 void ProgressBar::draw(const EProgress& progress)
 {
-    const int percent = static_cast<int>(progress.getFraction() * 100.0 + 0.5);
-    std::string title = progress.getCurrentTitle().toUtf8();
-    if (title.size() > kTitleWidth)
-        title = title.substr(0, kTitleWidth - 3) + "...";
+    // The innermost open part that counts steps gives the percentage; the innermost title the text.
+    const std::vector<EProgress::Part>& parts = progress.getParts();
+    int percent = 0;
+    bool counted = false;
+    EString title;
+    for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
+        const EProgress::Part& part = parts[*it];
+        if (!counted && part.neededSteps > 0) {
+            percent = static_cast<int>(std::min(part.steps, part.neededSteps) * 100LL / part.neededSteps);
+            counted = true;
+        }
+        if (title.isEmpty())
+            title = part.title;
+    }
+    if (title.isEmpty())
+        title = m_lastTitle;
+    if (m_bDrawn && percent == m_lastPercent && title == m_lastTitle)
+        return;
+    m_lastTitle = title;
+    m_lastPercent = percent;
+    std::string text = title.toUtf8();
+    if (text.size() > kTitleWidth)
+        text = text.substr(0, kTitleWidth - 3) + "...";
     const int filled = percent * kBarWidth / 100;
     std::string bar(static_cast<size_t>(filled), '#');
     bar.append(static_cast<size_t>(kBarWidth - filled), '.');
-    std::fprintf(stderr, "\r[%s] %3d%% %-*s", bar.c_str(), percent, static_cast<int>(kTitleWidth), title.c_str());
+    std::fprintf(stderr, "\r[%s] %3d%% %-*s", bar.c_str(), percent, static_cast<int>(kTitleWidth),
+                 text.c_str());
     std::fflush(stderr);
     m_bDrawn = true;
-    m_lastPercent = percent;
 }
 
 void ProgressBar::clearLine()

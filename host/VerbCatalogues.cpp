@@ -9,6 +9,7 @@
 
 #include "HostContext.h"
 #include "HostParts.h"
+#include "HostPaths.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
@@ -17,6 +18,7 @@
 #include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <projstore/EsFileNameUtility.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -27,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,12 +138,31 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
     request.importMode = kModes.at(options.mode);
     request.progress = host.progress();
     const bool ok = operation(request);
+    // A failed import leaves the parts database file as it was, and what an operation did is
+    // shown only once it is saved.
+    if (!ok) {
+        printMessageCounts();
+        if (!HostParts::file().empty())
+            std::fprintf(stderr, "q7host: %s: the parts database %s is left as it was\n", verb.c_str(),
+                         HostParts::file().c_str());
+        return host.answer(ok, operationName);
+    }
+    if (!HostParts::save(verb, host.progress())) {
+        printMessageCounts();
+        return 1;
+    }
     HostParts::printSummary();
     printMessageCounts();
-    // A failed import leaves the parts database file as it was.
-    if (ok && !HostParts::save(verb))
-        return 1;
+    HostParts::printSaved();
     return host.answer(ok, operationName);
+}
+
+// The catalogue can be read (a missing one the import reports) and the parts database written.
+bool checkCatalogue(const std::string& verb, const Options& options, const char* role)
+{
+    return HostPaths::checkSource(verb, role, options.catalogue, HostPaths::Kind::File,
+                                  HostPaths::Missing::Allowed) &&
+           HostParts::check(verb, true);
 }
 
 void addCommonOptions(CLI::App& verb, Options& options, const char* what, const char* fileName = "CATALOGUE")
@@ -152,6 +174,9 @@ void addCommonOptions(CLI::App& verb, Options& options, const char* what, const 
         ->check(CLI::IsMember({"create", "update", "create-update"}))
         ->capture_default_str();
     verb.add_option("--language", options.language, "language of the import (e.g. de_DE)");
+    describeFailure(verb,
+                    "the parts database file is left as it was and no summary is printed (exit 2 when the "
+                    "import answered false, 1 when a file cannot be used or written).");
 }
 
 HostVerbRegistration s_cableVerb(
@@ -178,7 +203,8 @@ HostVerbRegistration s_cableVerb(
              host, "import-cable-definitions", s_cable, request,
              [&](const zefimportcabledata& r) { return host.import()->importCableDefinitions(r); },
              "importCableDefinitions");
-     }});
+     },
+     [] { return checkCatalogue("import-cable-definitions", s_cable, "cable catalogue"); }});
 
 HostVerbRegistration
     s_plugVerb({"import-plug-definitions", "Imports a plug catalogue (STECKER.KLS) into the parts database",
@@ -192,13 +218,16 @@ HostVerbRegistration
                         host, "import-plug-definitions", s_plug, request,
                         [&](const zefimportplugdata& r) { return host.import()->importPlugDefinitions(r); },
                         "importPlugDefinitions");
-                }});
+                },
+                [] { return checkCatalogue("import-plug-definitions", s_plug, "plug catalogue"); }});
 
 // A project read from its file names its embedded symbol libraries but holds none of them:
 // each is opened again from the folder of the project's own libraries beside it, else from the
-// station's symbol directory. A library found in neither stays unknown to the project.
-void openEmbeddedLibraries(DbDatabaseId project, const std::string& projectPath)
+// station's symbol directory. A library found in neither stays unknown to the project. Answers
+// the names of the libraries opened.
+std::vector<EString> openEmbeddedLibraries(DbDatabaseId project, const std::string& projectPath)
 {
+    std::vector<EString> opened;
     const std::string own =
         std::filesystem::path(projectPath).replace_extension(EsFileNameUtility::getExtension(23).toUtf8()).string();
     const EString directories[] = {
@@ -218,10 +247,68 @@ void openEmbeddedLibraries(DbDatabaseId project, const std::string& projectPath)
             const DbDatabaseId library = open != DB_ID_NONE ? open : EsSymbolLibrary::open(file, 1);
             if (library != DB_ID_NONE) {
                 DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(project, name, library);
+                opened.push_back(name);
                 break;
             }
         }
     }
+    return opened;
+}
+
+// The symbol library the user named by --library is one of the project's and could be opened;
+// else a message that names it.
+bool checkLibrary(const std::string& verb, DbDatabaseId project, const std::vector<EString>& opened)
+{
+    const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project);
+    const int number = s_contactor.library;
+    if (number < 1 || static_cast<std::size_t>(number) > entries.size()) {
+        std::fprintf(stderr, "q7host: %s: the project %s has no symbol library %d (it embeds %zu)\n",
+                     verb.c_str(), s_contactor.target.c_str(), number, entries.size());
+        return false;
+    }
+    const EString& name = entries[static_cast<std::size_t>(number) - 1].first;
+    for (const EString& found : opened)
+        if (found == name)
+            return true;
+    const std::string own = std::filesystem::path(s_contactor.target)
+                                .replace_extension(EsFileNameUtility::getExtension(23).toUtf8())
+                                .string();
+    const EString directory =
+        ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0);
+    const std::string symbols = directory.isEmpty() ? std::string() : ELocalPath::resolve(directory);
+    std::fprintf(stderr,
+                 "q7host: %s: the symbol library %d (%s) of the project %s cannot be opened: its file %s is "
+                 "neither in %s nor in the symbol directory %s\n",
+                 verb.c_str(), number, name.toUtf8().c_str(), s_contactor.target.c_str(),
+                 EFileName(EsSymbolLibrary::libraryFileName(name)).getFileName(true).toUtf8().c_str(),
+                 own.c_str(), symbols.empty() ? "(none set)" : symbols.c_str());
+    return false;
+}
+
+// The file can be read (a missing one the import reports), the project (when one is named) too;
+// --library names a library of that project; the parts database can be written.
+bool checkContactors()
+{
+    const std::string verb = "import-contactor-definitions";
+    if (s_contactor.library != -1 && s_contactor.target.empty()) {
+        std::fprintf(stderr,
+                     "q7host: %s: --library %d needs --target, the project whose symbol library it is\n",
+                     verb.c_str(), s_contactor.library);
+        return false;
+    }
+    if (s_contactor.library != -1 && s_contactor.library < 1) {
+        std::fprintf(stderr,
+                     "q7host: %s: --library wants the number of one of the project's symbol libraries, "
+                     "counted from 1, not %d\n",
+                     verb.c_str(), s_contactor.library);
+        return false;
+    }
+    return HostPaths::checkSource(verb, "contactor definition file", s_contactor.catalogue,
+                                  HostPaths::Kind::File, HostPaths::Missing::Allowed) &&
+           (s_contactor.target.empty() ||
+            HostPaths::checkSource(verb, "project", s_contactor.target, HostPaths::Kind::File,
+                                   HostPaths::Missing::Allowed)) &&
+           HostParts::check(verb, true);
 }
 
 // The contactor definitions: the project named by --target (read, not changed) holds the
@@ -235,17 +322,16 @@ int runContactors(HostContext& host)
     request.symbolLibraryId = static_cast<int16_t>(s_contactor.library);
     std::unique_ptr<HostTargetDatabase> project;
     if (!s_contactor.target.empty()) {
-        std::error_code error;
-        if (!std::filesystem::exists(s_contactor.target, error)) {
-            std::fprintf(stderr, "q7host: %s: the project %s does not exist\n", verb.c_str(),
-                         s_contactor.target.c_str());
+        if (!HostPaths::checkSource(verb, "project", s_contactor.target, HostPaths::Kind::File,
+                                    HostPaths::Missing::Refused))
             return 1;
-        }
         project.reset(new HostTargetDatabase(verb, s_contactor.target));
         if (!project->isOpen())
             return 1;
         request.databaseId = static_cast<uint32_t>(project->getId());
-        openEmbeddedLibraries(project->getId(), s_contactor.target);
+        const std::vector<EString> opened = openEmbeddedLibraries(project->getId(), s_contactor.target);
+        if (s_contactor.library != -1 && !checkLibrary(verb, project->getId(), opened))
+            return 1;
     }
     if (!HostParts::open(verb))
         return 1;
@@ -264,10 +350,12 @@ HostVerbRegistration s_contactorVerb(
          addCommonOptions(verb, s_contactor, "the contactor definition file of the old installation", "FILE");
          verb.add_option("--target", s_contactor.target,
                          "the project database whose symbol library holds the contact symbols (read only)");
-         verb.add_option("--library", s_contactor.library,
-                         "the id of that symbol library in the project (default: none)")
+         verb.add_option(
+                 "--library", s_contactor.library,
+                 "the id of that symbol library in the project, from 1 (default: none); a library that "
+                 "cannot be opened is an error")
              ->capture_default_str();
      },
-     runContactors});
+     runContactors, checkContactors});
 
 } // namespace

@@ -2,6 +2,7 @@
 // which, by its extension.
 
 #include "HostContext.h"
+#include "HostPaths.h"
 #include "HostVerb.h"
 
 #include <v5import/IV5ZefImport.h>
@@ -31,6 +32,11 @@ HostVerbRegistration s_verb({"form-types", "Prints the host document types an ol
                                  s_file.clear();
                                  verb.add_option("FILE", s_file, "the old form file")->required();
                              },
-                             run});
+                             run,
+                             [] {
+                                 return HostPaths::checkSource("form-types", "form file", s_file,
+                                                               HostPaths::Kind::File,
+                                                               HostPaths::Missing::Allowed);
+                             }});
 
 } // namespace

@@ -2,6 +2,7 @@
 // library has no connection points (no variant 0, or no graphical terminal definition in it).
 
 #include "HostContext.h"
+#include "HostPaths.h"
 #include "HostVerb.h"
 
 #include <corekit/EString.h>
@@ -20,10 +21,20 @@ struct Options {
     std::string symbol;
 } s_options;
 
+// The library file the argument names (the extension of symbol libraries added when missing).
+std::string libraryFile()
+{
+    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.library)).toUtf8();
+}
+
 int run(HostContext& host)
 {
     const EString file = EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.library));
     const bool wasOpen = EsSymbolLibrary::isOpen(file);
+    // A library made earlier on the line is taken as it is; one read from its file must be there.
+    if (!wasOpen && !HostPaths::checkSource("has-no-graph-term-defs", "symbol library", libraryFile(),
+                                            HostPaths::Kind::File, HostPaths::Missing::Refused))
+        return 1;
     const DbDatabaseId db = wasOpen ? EsSymbolLibrary::getId(file) : EsSymbolLibrary::open(file, 1);
     if (db == DB_ID_NONE) {
         std::fprintf(stderr, "q7host: has-no-graph-term-defs: %s is no symbol library\n",
@@ -55,6 +66,11 @@ HostVerbRegistration s_verb({"has-no-graph-term-defs",
                                  verb.add_option("SYMBOL", s_options.symbol, "the symbol's number or name")
                                      ->required();
                              },
-                             run});
+                             run,
+                             [] {
+                                 return HostPaths::checkSource("has-no-graph-term-defs", "symbol library",
+                                                               libraryFile(), HostPaths::Kind::File,
+                                                               HostPaths::Missing::Allowed);
+                             }});
 
 } // namespace

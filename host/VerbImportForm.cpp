@@ -1,7 +1,9 @@
 // q7host verb import-form: reads one old form file into a database file (created when it does
-// not exist yet, otherwise opened and extended) and writes the database back.
+// not exist yet, otherwise opened and extended) and writes the database back when the form was
+// imported whole.
 
 #include "HostFormRequest.h"
+#include "HostPaths.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
@@ -20,6 +22,9 @@ struct Options {
 
 int run(HostContext& host)
 {
+    HostTargetFolder folder;
+    if (!folder.make("import-form", "target", s_options.form.target))
+        return 1;
     HostTargetDatabase target("import-form", s_options.form.target);
     if (!target.isOpen())
         return 1;
@@ -31,12 +36,16 @@ int run(HostContext& host)
         request.formSetting2 = static_cast<int32_t>(s_options.settings[1]);
     }
     const bool ok = host.import()->importForm(request);
-    if (!target.write())
+    // Only a form that was imported whole reaches the file.
+    if (!ok)
+        target.keepFile();
+    else if (!target.write(host.progress()))
         return 1;
     return host.answer(ok, "importForm");
 }
 
-HostVerbRegistration s_verb({"import-form", "Imports an old form file (extension nt? or sk?) into a database file",
+HostVerbRegistration s_verb({"import-form",
+                             "Imports an old form file (extension nt? or sk?) into a database file",
                              [](CLI::App& verb) {
                                  s_options = Options{};
                                  s_options.form.addTo(verb, "the old form file",
@@ -47,6 +56,6 @@ HostVerbRegistration s_verb({"import-form", "Imports an old form file (extension
                                      ->delimiter(',')
                                      ->expected(2);
                              },
-                             run});
+                             run, [] { return s_options.form.check("import-form"); }});
 
 } // namespace

@@ -1,8 +1,9 @@
 // q7host verb import-form-with-frame: reads one old form or plot-frame file with the frame data
 // of an old project (or none) into a database file (created when it does not exist yet,
-// otherwise opened and extended) and writes the database back.
+// otherwise opened and extended) and writes the database back when the form was imported whole.
 
 #include "HostFormRequest.h"
+#include "HostPaths.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
@@ -34,6 +35,9 @@ int run(HostContext& host)
                          s_options.frameDataFrom.c_str());
         request.frameData = settings.frameData;
     }
+    HostTargetFolder folder;
+    if (!folder.make("import-form-with-frame", "target", s_options.form.target))
+        return 1;
     HostTargetDatabase target("import-form-with-frame", s_options.form.target);
     if (!target.isOpen())
         return 1;
@@ -41,25 +45,36 @@ int run(HostContext& host)
     request.scale = s_options.scale;
     request.frameValue = s_options.frameValue;
     const bool ok = host.import()->importFormWithFrame(request);
-    if (!target.write())
+    // Only a form that was imported whole reaches the file.
+    if (!ok)
+        target.keepFile();
+    else if (!target.write(host.progress()))
         return 1;
     return host.answer(ok, "importFormWithFrame");
 }
 
-HostVerbRegistration s_verb({"import-form-with-frame",
-                             "Imports an old form or plot-frame file (exp) with frame data into a database file",
-                             [](CLI::App& verb) {
-                                 s_options = Options{};
-                                 s_options.form.addTo(verb, "the old form or plot-frame file",
-                                                      "host document type (default: by the extension; 255 plot frame)");
-                                 verb.add_option("--scale", s_options.scale, "scale of the frame")->required();
-                                 verb.add_option("--frame-value", s_options.frameValue,
-                                                 "frame value (0, 1 or 2: where the frame's scale marks go)")
-                                     ->required();
-                                 verb.add_option("--frame-data-from", s_options.frameDataFrom,
-                                                 "old project directory whose projekt.v5s gives the frame data "
-                                                 "(default: none)");
-                             },
-                             run});
+HostVerbRegistration
+    s_verb({"import-form-with-frame",
+            "Imports an old form or plot-frame file (exp) with frame data into a database file",
+            [](CLI::App& verb) {
+                s_options = Options{};
+                s_options.form.addTo(verb, "the old form or plot-frame file",
+                                     "host document type (default: by the extension; 255 plot frame)");
+                verb.add_option("--scale", s_options.scale, "scale of the frame")->required();
+                verb.add_option("--frame-value", s_options.frameValue,
+                                "frame value (0, 1 or 2: where the frame's scale marks go)")
+                    ->required();
+                verb.add_option("--frame-data-from", s_options.frameDataFrom,
+                                "old project directory whose projekt.v5s gives the frame data "
+                                "(default: none)");
+            },
+            run,
+            [] {
+                return s_options.form.check("import-form-with-frame") &&
+                       (s_options.frameDataFrom.empty() ||
+                        HostPaths::checkSource("import-form-with-frame", "project directory",
+                                               s_options.frameDataFrom, HostPaths::Kind::Folder,
+                                               HostPaths::Missing::Allowed));
+            }});
 
 } // namespace

@@ -3,6 +3,7 @@
 // what was added: each macro page with its macro box, instances and variables.
 
 #include "HostContext.h"
+#include "HostPaths.h"
 #include "HostReport.h"
 #include "HostVerb.h"
 
@@ -17,7 +18,6 @@
 #include <v5import/V5ImportRecords.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -87,13 +87,22 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
                 variables);
 }
 
+// The macro file can be read (a missing one the import reports); the project database can be
+// read and written back (it may still be made by a verb before this one on the line).
+bool check()
+{
+    return HostPaths::checkSource("import-macro", "macro file", s_options.source, HostPaths::Kind::File,
+                                  HostPaths::Missing::Allowed) &&
+           HostPaths::checkSource("import-macro", "project database", s_options.target, HostPaths::Kind::File,
+                                  HostPaths::Missing::Allowed) &&
+           HostPaths::checkTarget("import-macro", "project database", s_options.target);
+}
+
 int run(HostContext& host)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(s_options.target, error)) {
-        std::fprintf(stderr, "q7host: import-macro: the project database %s does not exist\n", s_options.target.c_str());
+    if (!HostPaths::checkSource("import-macro", "project database", s_options.target, HostPaths::Kind::File,
+                                HostPaths::Missing::Refused))
         return 1;
-    }
     std::string why;
     // A project imported earlier on the same command line is taken as it is in memory.
     const EString targetPath = HostContext::modulePathOf(s_options.target);
@@ -124,17 +133,18 @@ int run(HostContext& host)
 
     const bool ok = host.import()->importMacro(request);
 
-    // Only a macro that was imported whole reaches the file.
-    bool written = true;
-    if (ok)
-        written = HostReport::writeDatabase(db, "import-macro");
-    else
+    // Only a macro that was imported whole reaches the file, and only what reached it is shown;
+    // the project messages of a failed one say why it failed.
+    if (!ok) {
         std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n",
                      ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
+        HostReport::printMessageCounts(HostReport::printProjectMessages(db));
+        return host.answer(ok, "importMacro");
+    }
+    if (!HostReport::writeDatabase(db, "import-macro", host.progress()))
+        return 1;
     printAdded(db, before);
     HostReport::printMessageCounts(HostReport::printProjectMessages(db));
-    if (!written)
-        return 1;
     return host.answer(ok, "importMacro");
 }
 
@@ -163,7 +173,11 @@ HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro fi
                                  verb.add_option("--share-divisor", s_options.shareDivisor,
                                                  "each part of the import takes 100 / N of the progress")
                                      ->check(CLI::PositiveNumber);
+                                 describeFailure(verb,
+                                                 "the project database is left as it was and no macro page "
+                                                 "is printed (exit 2 when the import answered false, 1 when "
+                                                 "the file cannot be used or written).");
                              },
-                             run});
+                             run, check});
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "HostContext.h"
 #include "HostDevices.h"
+#include "HostPaths.h"
 #include "HostReport.h"
 #include "HostVerb.h"
 #include "HostWiring.h"
@@ -126,16 +127,32 @@ void printFinishingSummary(std::size_t from)
     }
 }
 
-int run(HostContext& host)
+// The exchange file can be read (a missing one the import reports), and the target can be
+// written; an existing file is replaced only when the user asked for it. All of that is
+// settled before anything is imported.
+bool check()
 {
-    // An existing file is replaced only when the user asked for it, and that is settled before
-    // anything is imported.
+    if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source,
+                                HostPaths::Kind::File, HostPaths::Missing::Allowed) ||
+        !HostPaths::checkTarget("import-project", "target", s_options.target))
+        return false;
     std::error_code error;
     if (std::filesystem::exists(s_options.target, error) && !s_options.overwrite) {
         std::fprintf(stderr, "q7host: import-project: the target %s exists; --overwrite replaces it\n",
                      s_options.target.c_str());
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int run(HostContext& host)
+{
+    // The folder of the target is there before the import, which writes the project's libraries,
+    // bitmaps and documents beside it.
+    HostTargetFolder folder;
+    if (!folder.make("import-project", "target", s_options.target))
+        return 1;
+    std::error_code error;
     // The libraries the project imported from its old symbol files lie beside it, in the folder
     // of its name with the extension of embedded libraries; replacing the project replaces them.
     const std::filesystem::path libraries =
@@ -162,14 +179,15 @@ int run(HostContext& host)
     const bool ok = host.import()->importProject(request);
 
     // The file is written through a temporary file beside it, so a failed write leaves none.
-    bool written = true;
+    // What the project holds is shown only for a project that was written.
     const DbDatabaseId db = findProjectDatabase(request.targetFile);
-    if (db != DB_ID_NONE) {
-        written = HostReport::writeDatabase(db, "import-project");
-    } else {
+    if (db == DB_ID_NONE) {
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
                      s_options.target.c_str());
+        return ok ? 1 : host.answer(ok, "importProject");
     }
+    if (!HostReport::writeDatabase(db, "import-project", host.progress()))
+        return 1;
     printEmbeddedLibraries(db);
     printSummary(db, HostReport::printProjectMessages(db));
     printDeviceSummary(db);
@@ -179,12 +197,11 @@ int run(HostContext& host)
         printDeviceList(db);
     else if (s_options.list == "cables")
         printCableList(db);
-    if (!written)
-        return 1;
     return host.answer(ok, "importProject");
 }
 
-HostVerbRegistration s_verb({"import-project", "Imports an old project (its project exchange file) into a new project database",
+HostVerbRegistration s_verb({"import-project",
+                             "Imports an old project (its project exchange file) into a new project database",
                              [](CLI::App& verb) {
                                  s_options = Options{};
                                  verb.add_option("SOURCE", s_options.source, "the project exchange file of the old project")
@@ -211,11 +228,18 @@ HostVerbRegistration s_verb({"import-project", "Imports an old project (its proj
                                                "plot frames named by frame numbers are imported too");
                                  verb.add_flag("--overwrite", s_options.overwrite,
                                                "replace the target file when it exists");
+                                 describeFailure(
+                                     verb,
+                                     "nothing is imported when SOURCE or --target cannot be used or the "
+                                     "target "
+                                     "exists without --overwrite (exit 1); a project whose import answered "
+                                     "false is still written, with its messages (exit 2); a database that "
+                                     "cannot be written leaves no file and no summary (exit 1).");
                                  verb.add_option("--list", s_options.list,
                                                  "after the summary, list what the project holds: devices "
                                                  "(with cables, terminals and strips) or cables")
                                      ->check(CLI::IsMember({"devices", "cables"}));
                              },
-                             run});
+                             run, check});
 
 } // namespace

@@ -3,6 +3,7 @@
 // terminal definitions and derived symbols, and the entries of its own error list.
 
 #include "HostContext.h"
+#include "HostPaths.h"
 #include "HostVerb.h"
 
 #include <corekit/EHostLog.h>
@@ -76,18 +77,45 @@ void printSummary(DbDatabaseId db)
                 severities[2], severities[1]);
 }
 
+// The library file the target names (the extension of symbol libraries added when missing).
+std::string libraryFile()
+{
+    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toUtf8();
+}
+
+// The offset is readable, the symbol file can be read (a missing one the import reports) and
+// the library written; an existing library is replaced only when the user asked for it. All of
+// that is settled before anything is read.
+bool check()
+{
+    EPoint offset;
+    if (!s_options.offset.empty() && !parseOffset(s_options.offset, offset)) {
+        std::fprintf(stderr, "q7host: import-symbol-file: --offset needs X,Y in millimetres, not %s\n",
+                     s_options.offset.c_str());
+        return false;
+    }
+    if (!HostPaths::checkSource("import-symbol-file", "symbol file", s_options.source, HostPaths::Kind::File,
+                                HostPaths::Missing::Allowed) ||
+        !HostPaths::checkTarget("import-symbol-file", "target", libraryFile()))
+        return false;
+    const std::string targetPath = HostPaths::localPathOf(libraryFile());
+    std::error_code error;
+    if (std::filesystem::exists(targetPath, error) && !s_options.replace) {
+        std::fprintf(stderr, "q7host: import-symbol-file: the target %s exists; --replace replaces it\n",
+                     targetPath.c_str());
+        return false;
+    }
+    return true;
+}
+
 int run(HostContext& host)
 {
     const EString target = EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target));
     const std::string targetPath = ELocalPath::resolve(target);
     std::error_code error;
-    const bool existed = std::filesystem::exists(targetPath, error);
-    // An existing library is replaced only when the user asked for it, before anything is read.
-    if (existed && !s_options.replace) {
-        std::fprintf(stderr, "q7host: import-symbol-file: the target %s exists; --replace replaces it\n",
-                     targetPath.c_str());
+    HostTargetFolder folder;
+    if (!folder.make("import-symbol-file", "target", libraryFile()))
         return 1;
-    }
 
     zefimportsymboldata request;
     request.symbolFile = EFileName(HostContext::modulePathOf(s_options.source));
@@ -96,11 +124,7 @@ int run(HostContext& host)
     request.baseLibraryName = EString::fromUtf8(s_options.baseLibrary);
     request.connectionTextOffset = EPoint(2.3, 1.3);
     if (!s_options.offset.empty()) {
-        if (!parseOffset(s_options.offset, request.connectionTextOffset)) {
-            std::fprintf(stderr, "q7host: import-symbol-file: --offset needs X,Y in millimetres, not %s\n",
-                         s_options.offset.c_str());
-            return 1;
-        }
+        parseOffset(s_options.offset, request.connectionTextOffset);
         request.offsetFromRequest = true;
     }
     request.replaceLibrary = s_options.replace;
@@ -111,17 +135,34 @@ int run(HostContext& host)
     const bool ok = host.import()->importSymbolFile(request);
 
     const DbDatabaseId db = EsSymbolLibrary::getId(target);
-    if (!ok && std::filesystem::exists(targetPath, error)) {
+    const bool onDisk = std::filesystem::exists(targetPath, error);
+    if (!ok) {
         // A library that was not made completely is not left behind.
-        if (db != DB_ID_NONE)
-            EsDatabaseInterface::remove(db);
-        EsSymbolLibrary::remove(target, true, false);
-        std::fprintf(stderr, "q7host: import-symbol-file: the incomplete library %s was removed\n",
-                     targetPath.c_str());
-    } else if (db != DB_ID_NONE) {
-        std::printf("symbol library: %s\n", targetPath.c_str());
-        printSummary(db);
+        if (onDisk) {
+            if (db != DB_ID_NONE)
+                EsDatabaseInterface::remove(db);
+            EsSymbolLibrary::remove(target, true, false);
+            if (std::filesystem::exists(targetPath, error))
+                std::fprintf(stderr,
+                             "q7host: import-symbol-file: the incomplete library %s could not be removed\n",
+                             targetPath.c_str());
+            else
+                std::fprintf(stderr, "q7host: import-symbol-file: the incomplete library %s was removed\n",
+                             targetPath.c_str());
+        } else {
+            std::fprintf(stderr, "q7host: import-symbol-file: no symbol library was written to %s\n",
+                         targetPath.c_str());
+        }
+        return host.answer(ok, "importSymbolFile");
     }
+    // The library and what it holds are shown only when it was saved.
+    if (db == DB_ID_NONE || !onDisk) {
+        std::fprintf(stderr, "q7host: import-symbol-file: the symbol library was not saved to %s\n",
+                     targetPath.c_str());
+        return 1;
+    }
+    std::printf("symbol library: %s\n", targetPath.c_str());
+    printSummary(db);
     return host.answer(ok, "importSymbolFile");
 }
 
@@ -140,7 +181,11 @@ HostVerbRegistration s_verb(
                        "ordinary symbols get placement type 2 instead of 1");
          verb.add_flag("--fct-def-dialog", s_options.fctDefDialog,
                        "run the host's function-definition dialog command after the import");
+         describeFailure(verb,
+                         "an incomplete library is removed and no summary is printed (exit 2); a target that "
+                         "exists without --replace, or a path that cannot be used, stops it before anything "
+                         "is read (exit 1).");
      },
-     run});
+     run, check});
 
 } // namespace

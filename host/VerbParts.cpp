@@ -62,6 +62,6 @@ HostVerbRegistration s_verb(
          verb.add_option("ACTION", s_options.action, "list")->required()->check(CLI::IsMember({"list"}));
          verb.add_option("PATTERN", s_options.pattern, "only part numbers that match (with * and ?)");
      },
-     run});
+     run, [] { return HostParts::check("parts", false); }});
 
 } // namespace

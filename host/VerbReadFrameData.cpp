@@ -4,6 +4,7 @@
 // answered false), the built-in row of its frame number stands in where there is one.
 
 #include "HostContext.h"
+#include "HostPaths.h"
 #include "HostVerb.h"
 
 #include <corekit/EString.h>
@@ -46,12 +47,16 @@ int readFrameData(HostContext& host)
     return host.answer(complete, "readProjectFrameData");
 }
 
-HostVerbRegistration s_verb({"read-frame-data",
-                             "Prints the plot-frame record of an old project directory (from its projekt.v5s)",
-                             [](CLI::App& verb) {
-                                 s_directory.clear();
-                                 verb.add_option("DIR", s_directory, "the old project directory")->required();
-                             },
-                             readFrameData});
+HostVerbRegistration s_verb(
+    {"read-frame-data", "Prints the plot-frame record of an old project directory (from its projekt.v5s)",
+     [](CLI::App& verb) {
+         s_directory.clear();
+         verb.add_option("DIR", s_directory, "the old project directory")->required();
+     },
+     readFrameData,
+     [] {
+         return HostPaths::checkSource("read-frame-data", "project directory", s_directory,
+                                       HostPaths::Kind::Folder, HostPaths::Missing::Allowed);
+     }});
 
 } // namespace

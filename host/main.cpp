@@ -10,6 +10,7 @@
 #include "HostContext.h"
 #include "HostMessages.h"
 #include "HostParts.h"
+#include "HostPaths.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -25,9 +26,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +40,13 @@
 
 namespace {
 
-const char* const kExitStatuses = "Exit status: 0 when every verb succeeded; 1 for a usage error, a settings file or "
-                                  "module that cannot be used, or a result that could not be written (or would "
-                                  "replace a file without --overwrite); 2 when an operation answered false.";
+const char* const kExitStatuses =
+    "Exit status: 0 when every verb succeeded; 1 for a usage error or a path that cannot be read or written "
+    "(found before the first verb runs, so nothing runs then), a settings file or module that cannot be "
+    "used, or a "
+    "result that could not be written (or would replace a file without --overwrite); 2 when an operation "
+    "answered "
+    "false (the line that says so gives the result severity). The verbs after a failed one do not run.";
 
 struct GlobalOptions
 {
@@ -171,10 +175,9 @@ std::string fullHelp(const std::vector<HostVerb>& verbs)
 bool setUpSettings(const GlobalOptions& options)
 {
     if (!options.config.empty()) {
-        if (!std::ifstream(options.config).good()) {
-            fail("cannot read settings file " + options.config);
+        if (!HostPaths::checkSource("", "settings file", options.config, HostPaths::Kind::File,
+                                    HostPaths::Missing::Refused))
             return false;
-        }
         ESettings::setUserFile(options.config);
         bool ok = true;
         for (const std::string& problem : ESettings::getLoadErrors()) {
@@ -200,6 +203,9 @@ bool writeLog(const GlobalOptions& options)
 {
     if (options.log.empty())
         return true;
+    HostTargetFolder folder;
+    if (!folder.make("", "log file", options.log))
+        return false;
     if (EHostLog::writeJsonLines(options.log))
         return true;
     fail("cannot write log file " + options.log);
@@ -265,7 +271,8 @@ int main(int argc, char** argv)
     if (uses.empty())
         return fail("name a verb to run (q7host --help lists them)");
     // Every use is checked before anything runs, so that a mistake late on the line does not
-    // leave the work of the verbs before it half done.
+    // leave the work of the verbs before it half done: first the words of each, then (with the
+    // drive table of the settings) what they ask for and the paths they name.
     for (VerbUse& use : uses) {
         bool helpShown = false;
         if (const int status = parseUse(use, helpShown))
@@ -277,6 +284,14 @@ int main(int argc, char** argv)
     if (!setUpSettings(options))
         return 1;
     HostParts::setFile(options.parts);
+    if (!options.log.empty() && !HostPaths::checkTarget("", "log file", options.log))
+        return 1;
+    for (VerbUse& use : uses) {
+        bool helpShown = false;
+        parseUse(use, helpShown);
+        if (use.verb->check && !use.verb->check())
+            return 1;
+    }
     // Actions and commands go to the log file only: without one they are not kept (a large
     // import records tens of thousands of placement-tool calls).
     if (options.log.empty()) {
@@ -310,14 +325,25 @@ int main(int argc, char** argv)
         EProgress progress(L"q7host");
         ProgressBar bar(progress);
         HostContext host(import, options.module, &progress);
-        for (VerbUse& use : uses) {
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            VerbUse& use = uses[i];
             // Parsed again right before it runs: a verb used twice keeps its options in one place.
+            // Checked again, too: an earlier verb may have made or changed what it names.
             bool helpShown = false;
             parseUse(use, helpShown);
-            if (use.verb->run)
+            if (use.verb->check && !use.verb->check())
+                status = 1;
+            else if (use.verb->run)
                 status = use.verb->run(host);
-            if (status != 0)
+            if (status != 0) {
+                // The verbs after a failed one do not run: they may need what it did not make.
+                std::string skipped;
+                for (std::size_t j = i + 1; j < uses.size(); ++j)
+                    skipped += (skipped.empty() ? "" : " ") + uses[j].verb->name;
+                if (!skipped.empty())
+                    fail("not run after " + use.verb->name + " failed: " + skipped);
                 break;
+            }
         }
     }
 

@@ -527,7 +527,8 @@ TEST(ImportProjectHost, AnExistingTargetIsReplacedOnlyWhenAskedTo)
 }
 
 // A database file that cannot be written is a failure (before, q7host said so and exited 0), and
-// no half-written file is left.
+// no half-written file is left. A folder where the file should go is found before anything is
+// imported (a write that fails only at the end is tested in VerbChecksHostTest).
 TEST(ImportProjectHost, ADatabaseFileThatCannotBeWrittenExitsWithOne)
 {
     const fs::path dir = workDir("unwritable");
@@ -536,7 +537,9 @@ TEST(ImportProjectHost, ADatabaseFileThatCannotBeWrittenExitsWithOne)
     const ImportRun run = runImport(
         {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string(), "--overwrite"}, dir);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("could not be written to " + target.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(target.string() + " cannot be written: Is a directory"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, ""); // nothing was imported
     EXPECT_TRUE(fs::is_directory(target / "in the way"));
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();

@@ -1,0 +1,203 @@
+#include "HostPaths.h"
+
+#include "HostContext.h"
+
+#include <corekit/EString.h>
+#include <sysio/ELocalPath.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+std::string systemText(int error)
+{
+    return std::strerror(error);
+}
+
+// What a file that is neither a regular file nor a folder is.
+std::string specialKind(mode_t mode)
+{
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+// The path as the user gave it, with the local path it stands for when that is not plain to see
+// (an old drive path).
+std::string shown(const std::string& given, const std::string& local)
+{
+    if (!local.empty() && ELocalPath::isDrivePath(EString::fromUtf8(given)))
+        return given + " (" + local + ")";
+    return given;
+}
+
+// "q7host: VERB: the ROLE PATH PROBLEM"; without a verb for the global options.
+void report(const std::string& verb, const std::string& role, const std::string& path,
+            const std::string& problem)
+{
+    const std::string lead = verb.empty() ? std::string() : verb + ": ";
+    std::fprintf(stderr, "q7host: %sthe %s %s %s\n", lead.c_str(), role.c_str(), path.c_str(),
+                 problem.c_str());
+}
+
+// The folder a file of the path lies in ("." for a bare name).
+std::filesystem::path folderOf(const std::string& local)
+{
+    const std::filesystem::path folder = std::filesystem::path(local).parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+} // namespace
+
+std::string HostPaths::localPathOf(const std::string& given)
+{
+    return ELocalPath::resolve(HostContext::modulePathOf(given));
+}
+
+bool HostPaths::checkSource(const std::string& verb, const std::string& role, const std::string& given,
+                            Kind kind, Missing missing)
+{
+    const std::string local = localPathOf(given);
+    const std::string path = shown(given, local);
+    struct stat status;
+    if (local.empty() || ::stat(local.c_str(), &status) != 0) {
+        const int error = local.empty() ? ENOENT : errno;
+        if (error == ENOENT) {
+            if (missing == Missing::Allowed)
+                return true;
+            report(verb, role, path, "does not exist");
+        } else {
+            report(verb, role, path, "cannot be read: " + systemText(error));
+        }
+        return false;
+    }
+    if (kind == Kind::File) {
+        if (S_ISDIR(status.st_mode)) {
+            report(verb, role, path, "cannot be read: " + systemText(EISDIR));
+            return false;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            report(verb, role, path, "cannot be read: it is " + specialKind(status.st_mode) + ", not a file");
+            return false;
+        }
+        const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            report(verb, role, path, "cannot be read: " + systemText(errno));
+            return false;
+        }
+        ::close(fd);
+        return true;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        report(verb, role, path, "cannot be read: " + systemText(ENOTDIR));
+        return false;
+    }
+    DIR* folder = ::opendir(local.c_str());
+    if (!folder) {
+        report(verb, role, path, "cannot be read: " + systemText(errno));
+        return false;
+    }
+    ::closedir(folder);
+    return true;
+}
+
+bool HostPaths::checkTarget(const std::string& verb, const std::string& role, const std::string& given)
+{
+    const std::string local = localPathOf(given);
+    const std::string path = shown(given, local);
+    if (local.empty()) {
+        report(verb, role, path, "cannot be written: its drive has no entry (--drive X=DIR)");
+        return false;
+    }
+    struct stat status;
+    if (::stat(local.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            report(verb, role, path, "cannot be written: " + systemText(EISDIR));
+            return false;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            report(verb, role, path,
+                   "cannot be written: it is " + specialKind(status.st_mode) + ", not a file");
+            return false;
+        }
+        if (::access(local.c_str(), R_OK | W_OK) != 0) {
+            report(verb, role, path, "cannot be written: " + systemText(errno));
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        report(verb, role, path, "cannot be written: " + systemText(errno));
+        return false;
+    }
+    // The file is written through a new file beside it: its folder, or the nearest one that
+    // exists when the folder is still to be made, must take new files.
+    std::filesystem::path folder = folderOf(local);
+    while (::stat(folder.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error != ENOENT || !folder.has_parent_path() || folder.parent_path() == folder) {
+            report(verb, role, path, "cannot be written: " + folder.string() + ": " + systemText(error));
+            return false;
+        }
+        folder = folder.parent_path();
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        report(verb, role, path, "cannot be written: " + folder.string() + ": " + systemText(ENOTDIR));
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        report(verb, role, path, "cannot be written: " + folder.string() + ": " + systemText(errno));
+        return false;
+    }
+    return true;
+}
+
+HostTargetFolder::~HostTargetFolder()
+{
+    // Innermost first; a folder that received anything stays.
+    for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+        if (::rmdir(it->c_str()) != 0)
+            break;
+}
+
+bool HostTargetFolder::make(const std::string& verb, const std::string& role, const std::string& given)
+{
+    const std::string local = HostPaths::localPathOf(given);
+    if (local.empty())
+        return true; // refused by the target check
+    const std::filesystem::path folder = folderOf(local);
+    std::vector<std::string> missing;
+    struct stat status;
+    for (std::filesystem::path p = folder; ::stat(p.c_str(), &status) != 0 && errno == ENOENT;
+         p = p.parent_path()) {
+        missing.insert(missing.begin(), p.string());
+        if (!p.has_parent_path() || p.parent_path() == p)
+            break;
+    }
+    if (missing.empty())
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        report(verb, role, shown(given, local),
+               "cannot be written: its folder " + folder.string() + " cannot be made: " + error.message());
+        // What was made before the failure goes again.
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+            ::rmdir(it->c_str());
+        return false;
+    }
+    m_made.insert(m_made.end(), missing.begin(), missing.end());
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The checks q7host makes on the paths of the command line before a verb reads or writes them,
+// so that a directory, a special file (a device, a named pipe, a socket) or a path the user may
+// not read or write is refused with its real reason before any work is done, and so that a
+// long import never ends in a file that cannot be written.
+//
+// Every check prints its own message on standard error, naming the verb, the role of the path
+// ("the target", "the parts database", ...), the path as given and the reason: the system's
+// error text, or "does not exist" only when nothing is there.
+
+#include <string>
+#include <vector>
+
+class HostPaths
+{
+public:
+    enum class Kind
+    {
+        File,
+        Folder
+    };
+    enum class Missing
+    {
+        Allowed, // the operation reads it and reports a missing file itself
+        Refused  // q7host reads it: a missing path is an error
+    };
+
+    // The local path a path of the command line names, as the module finds it: an old drive
+    // path through the drive table (--drive), a name that does not exist under its exact
+    // spelling looked up case-insensitively. "" for a drive without an entry.
+    static std::string localPathOf(const std::string& given);
+
+    // Whether the path can be read as a file (or a folder). True when it can, and when it does
+    // not exist and a missing path is allowed.
+    static bool checkSource(const std::string& verb, const std::string& role, const std::string& given,
+                            Kind kind, Missing missing);
+
+    // Whether a file can be written at the path: an existing one is a regular file the user
+    // may read and write, and its folder exists or can be made, and the user may write in it.
+    static bool checkTarget(const std::string& verb, const std::string& role, const std::string& given);
+};
+
+// Makes the folders that a target's path lacks, and removes those of them that are still empty
+// when it goes out of scope, so that a verb that wrote nothing leaves no empty folder behind.
+class HostTargetFolder
+{
+public:
+    HostTargetFolder() = default;
+    ~HostTargetFolder();
+    HostTargetFolder(const HostTargetFolder&) = delete;
+    HostTargetFolder& operator=(const HostTargetFolder&) = delete;
+
+    // Makes the missing folders of the target's path; false with a message when it cannot.
+    bool make(const std::string& verb, const std::string& role, const std::string& given);
+
+private:
+    std::vector<std::string> m_made; // outermost first
+};
