@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -49,6 +50,8 @@ struct ChildOptions
 {
     long maxFileBytes = 0;      // > 0: no file the run writes may grow beyond this (RLIMIT_FSIZE)
     bool errOnTerminal = false; // standard error is a terminal (so the progress bar is drawn)
+    bool asUser = false;        // run by an ordinary user (nobody) when the test runs as root, whom
+                                // the rights of files do not bind
 };
 
 // Runs q7host in a child process of its own, reading standard output and error through pipes
@@ -82,6 +85,9 @@ HostRun runChild(const std::vector<std::string>& args, const ChildOptions& optio
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1], input})
             if (fd > STDERR_FILENO)
                 ::close(fd);
+        if (options.asUser && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(126);
         if (options.maxFileBytes > 0) {
             const rlimit limit{static_cast<rlim_t>(options.maxFileBytes),
                                static_cast<rlim_t>(options.maxFileBytes)};
@@ -243,6 +249,51 @@ TEST_F(VerbChecks, PathsThatCannotBeUsedAreRefusedWithTheirReasonBeforeAnyVerbRu
     }
     EXPECT_TRUE(fs::is_fifo(pipe)) << "the named pipe was replaced";
     EXPECT_EQ(readWholeFile(path("plain.txt")), "a user's file\n");
+}
+
+// A path the user may not read, or a target in a folder the user may not write, is refused with
+// "Permission denied" before the first verb runs (before, an import ran to its end and then
+// could not write its file).
+TEST_F(VerbChecks, PathsTheUserMayNotUseAreRefusedBeforeAnyVerbRuns)
+{
+    fs::create_directories(m_dir / "closed");
+    fs::permissions(m_dir / "closed", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+    std::ofstream(m_dir / "secret.ZEF") << "4001 secret\r\n";
+    fs::permissions(m_dir / "secret.ZEF", fs::perms::none);
+    std::ofstream(m_dir / "kept.q7p") << "a user's file\n";
+    fs::permissions(m_dir / "kept.q7p",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {{"import-project", path("secret.ZEF"), "--target", path("p.q7p")},
+         path("secret.ZEF") + " cannot be read: Permission denied"},
+        {{"import-project", demo("DEMO.ZEF"), "--target", path("closed/p.q7p")},
+         path("closed/p.q7p") + " cannot be written: " + path("closed") + ": Permission denied"},
+        {{"import-form", demo("DEMOKL.NTK"), "--target", path("closed/new/forms.q7p")},
+         path("closed/new/forms.q7p") + " cannot be written: " + path("closed") + ": Permission denied"},
+        {{"import-form", demo("DEMOKL.NTK"), "--target", path("kept.q7p")},
+         path("kept.q7p") + " cannot be written: Permission denied"},
+        {{"--parts", path("closed/parts.json"), "import-cable-definitions", demo("KABEL.KLB")},
+         path("closed/parts.json") + " cannot be written: " + path("closed") + ": Permission denied"},
+    };
+    ChildOptions user;
+    user.asUser = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::vector<std::string> args = {"get-severity"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const HostRun r = runChild(args, user);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_TRUE(contains(r.err, c.named)) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing runs";
+    }
+    EXPECT_EQ(readWholeFile(path("kept.q7p")), "a user's file\n");
 }
 
 // A file q7host reads itself that is not there "does not exist" (and only then); it may still be
