@@ -1,7 +1,8 @@
 // Cables (-93) and connection definition lines (-81, -82) of a page, checked through the
 // project database as a user reads it: the cable function with its properties, its texts as
 // one block or as a chain, cables of one name merged, the catalogue's data; lines handed to
-// the cross-section points on them, with their colours looked up in the project's table.
+// the cross-section points on them (their colours in the project's table are looked up in
+// tests/e2e, through an import in a language).
 #include "../project/PageTestSupport.h"
 #include "BlockFormatTokens.h"
 
@@ -10,7 +11,6 @@
 #include "devices/ZefQuerschnittPunkt.h"
 #include "document/ZefSonderText.h"
 
-#include <modelcore/DMSettingNodeHandle.h>
 #include <services/XTrSettingsState.h>
 
 using zefpage::PageTestBase;
@@ -366,34 +366,6 @@ TEST_F(DeviceCables, ALineGivesItsDataToTheCrossSectionPointOnIt) {
     EXPECT_EQ(props["20202.1"], EString(property(31011, 0, true) + property(31002) + property(31004) +
                                         property(20045) + property(20025) + s_comment)
                                     .toUtf8());
-}
-
-TEST_F(DeviceCables, ColoursOfSeveralLanguagesAreLookedUpInTheColourTable) {
-    struct Case {
-        const char* name;
-        std::wstring colour;
-        bool listed;     // the table knows it
-        const char* text; // property 31004 of the point
-    };
-    const Case cases[] = {
-        {"an unlisted colour goes as the multi-language text", oldTwoLanguages(L"XX", L"YY"), false, "XX"},
-        {"a colour of one language is taken as it is", L"BN", false, "BN"},
-        {"a listed colour names its code", oldTwoLanguages(L"BN", L"BN"), true, "BN"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        XTrSettingsState::setProjectLanguage(m_db, ISO639Code::fromLocale(L"de_DE"));
-        ZefPage& p = page();
-        const ConnectionDefinitionPointHandle point = crossSectionPoint(p, 2000, 6000);
-        place(p, -81, {{103, layout(2000)}, {103003, {c.colour}}}, 1000, 6000);
-        p.finish();
-        const nlohmann::json props = object(point.getObjectId())["properties"];
-        EXPECT_EQ(props["31004.0"], c.text);
-        EXPECT_EQ(props.contains("20901.1"), !c.listed && c.colour.find(L'\x1f') != std::wstring::npos);
-        DMSettingNodeHandle node(m_db, L"ConnectionSettingsGui");
-        const EMultiLangString name = node.getMultiLangStringSetting(L"ColorName", 1);
-        EXPECT_EQ(name.getNumberOfLanguages() == 2, c.listed);
-    }
 }
 
 TEST_F(DeviceCables, ALineOfNoLengthDrawsNothingAndALineWithoutPointIsAText) {

@@ -4,6 +4,7 @@
 #include "../project/PageTestSupport.h"
 
 #include "devices/ZefAnbindungsPunkt.h"
+#include "devices/ZefIPNameParser.h"
 #include "devices/ZefPotentialArrowInstance.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
@@ -22,6 +23,9 @@ protected:
     void SetUp() override {
         PageTestBase::SetUp();
         ZefSettings::s_ZefProjectParam.clearSettingList();
+        // The name parsers keep the formats of the last project imported in this process (one
+        // without plant, for instance); these names are read in the parser's own formats.
+        s_ipNameParser = ZefIPNameParser();
         importProjectHeader({});
         ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
         MsgManagementState::clear();

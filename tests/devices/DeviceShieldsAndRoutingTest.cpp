@@ -3,6 +3,7 @@
 // texts; the routing point's wiring type and the fluid symbol it becomes inside a fluid box.
 #include "../project/PageTestSupport.h"
 
+#include "devices/ZefBoxInstance.h"
 #include "devices/ZefFluidBoxManager.h"
 #include "devices/ZefRoutingInstance.h"
 #include "devices/ZefRoutingSymbolTable.h"
@@ -165,14 +166,13 @@ TEST_F(DeviceShieldsAndRouting, ARoutingPointIsAReferenceWithItsWiringType) {
     }
 }
 
+// Inside a fluid box a branch is the graphic fluid symbol of the box's craft; the box, imported
+// as the page's import makes it, carries the craft of its component type (it used to carry 0,
+// so the branch became the plain graphic symbol 7000.1.1).
 TEST_F(DeviceShieldsAndRouting, ABranchInAFluidBoxIsTheFluidSymbolOfTheBoxsCraft) {
     ZefPage& p = page();
-    DMFunctionHandle box = DMFunction::create(m_db, false, 2147483647L);
-    box.setProperty(EPropDescr(20466, 0), 2);
-    _zefboxentry entry;
-    entry.m_hBoxFunction = box;
-    entry.m_area = ERectangle(EPoint(0.0, 0.0), EPoint(400.0, 400.0));
-    ZefFluidBoxManager::getInstance()->addEntry(entry);
+    ZefBoxInstance box(&p); // a hydraulic box (component type 180) over the branch at (4000, 4000)
+    place(box, p, -10, 180, {{101, {L"8000", L"8000", L"7", L"0", L"0", L"0", L"0"}}}, 0, 0);
 
     ZefRoutingInstance branch(&p);
     place(branch, p, -256, 0, {});
@@ -181,6 +181,8 @@ TEST_F(DeviceShieldsAndRouting, ABranchInAFluidBoxIsTheFluidSymbolOfTheBoxsCraft
     ASSERT_TRUE(branch.getFunctioHandle().isValid());
     const nlohmann::json o = object(branch.getFunctioHandle().getObjectId());
     EXPECT_EQ(o["class"], "DMFunction");
+    EXPECT_EQ(o["fctDefTag"], "6001.9.1");
+    EXPECT_EQ(o["properties"]["20466.0"], 2);
     EXPECT_EQ(o.value("mainFunction", false), false);
 
     // An angle stays a plain routing point also inside the box.

@@ -4,6 +4,8 @@
 
 #include "devices/ZefSymbolInstance.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefProjektParam.h"
+#include "frame/ZefSettings.h"
 
 #include <objhandles/Q7Faults.h>
 
@@ -21,12 +23,14 @@ protected:
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         ZefSymbolInstance::disableSensorActorCheck();
+        ZefSettings::s_ZefProjectParam.clearSettingList();
         importProjectHeader({});
         ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
         MsgManagementState::clear();
     }
     void TearDown() override {
         Q7Faults::reset();
+        ZefSettings::s_ZefProjectParam.clearSettingList();
         ZefSymbolInstance::disableSensorActorCheck();
         ZefProjectMessageManager::getInstance()->setProjectHandle(ProjectHandle());
         PageTestBase::TearDown();
@@ -118,16 +122,25 @@ TEST_F(DeviceSymbolInstance, ComponentTypeChoosesPlacementAndMainFunction) {
     }
 }
 
+// Types 151 and 154 keep of their texts only the cross-reference text 20300: below the symbol
+// for 151, upright beside it for 154 and for 151 when old parameter 1283 is set.
 TEST_F(DeviceSymbolInstance, PairCrossReferenceTextKeepsOnlyTheContactTexts) {
     struct Case {
         int iType;
-        bool b1283;
+        const wchar_t* psz1283; // null: the project has no parameter 1283
         EPoint location;
         int iAttachment;
+        double dRotation;
     };
-    const Case cases[] = {{151, false, EPoint(0, -8), 11}, {154, false, EPoint(0, -5), 6}};
+    const Case cases[] = {{151, nullptr, EPoint(0, -8), 11, 0.0},
+                          {151, L"0", EPoint(0, -8), 11, 0.0},
+                          {151, L"1", EPoint(0, -5), 6, 1.5707963267948966},
+                          {154, nullptr, EPoint(0, -5), 6, 1.5707963267948966}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.iType);
+        SCOPED_TRACE(testing::Message() << c.iType << " " << (c.psz1283 ? EString(c.psz1283).toUtf8() : "-"));
+        ZefSettings::s_ZefProjectParam.clearSettingList();
+        if (c.psz1283)
+            ZefSettings::s_ZefProjectParam.add(1283, ZEFPARAMDATA(0, c.psz1283, L""));
         ZefPage& p = page();
         const DMFunctionHandle function = place(p, c.iType, {{853, {L"-K2"}}});
         std::vector<nlohmann::json> texts;
@@ -139,6 +152,29 @@ TEST_F(DeviceSymbolInstance, PairCrossReferenceTextKeepsOnlyTheContactTexts) {
         EXPECT_EQ(texts[0]["layer"], 440);
         EXPECT_EQ(texts[0]["attachment"], c.iAttachment);
         EXPECT_EQ(texts[0]["location"], nlohmann::json::array({c.location.getX(), c.location.getY()}));
+        EXPECT_EQ(texts[0].value("rotation", 0.0), c.dRotation);
+    }
+}
+
+// The fluid craft (20466) follows the function definition the function has at the end of its
+// import: placing a symbol used to write it before the function had its definition, so every
+// function carried 0.
+TEST_F(DeviceSymbolInstance, FluidCraftFollowsTheFinalFunctionDefinition) {
+    struct Case {
+        int iType;
+        const char* pszTag;
+        int iCraft;
+    };
+    const Case cases[] = {{180, "6001.3.1", 2}, {181, "6001.3.2", 2}, {184, "6001.4.1", 3},
+                          {185, "6001.4.2", 3}, {192, "6001.6.1", 4}, {193, "6001.6.2", 4},
+                          {188, "6001.5.1", 5}, {189, "6001.5.2", 5}, {250, "6001.9.1", 2},
+                          {253, "6001.9.4", 4}, {254, "7000.1.1", 0}, {1, "100.1.2", 0}};
+    ZefPage& p = page();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iType);
+        const nlohmann::json o = objectOf(place(p, c.iType, {{853, {L"-V1"}}}));
+        EXPECT_EQ(o["fctDefTag"], c.pszTag);
+        EXPECT_EQ(o["properties"]["20466.0"], c.iCraft);
     }
 }
 

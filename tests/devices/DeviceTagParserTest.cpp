@@ -90,10 +90,67 @@ TEST_F(DeviceTagParsers, DeviceTagsIntoPlantLocationIdentifierPartsAndRest)
          {{1100, L"A 1"}, {20012, L"K 1"}}, {{1100, L"A1"}, {20012, L"K1"}}, L""},
         {"rest after a colon", L"-K1", L"-K1:13", true, {{20012, L"K1"}}, {{20012, L"K1"}}, L":13"},
         {"empty tags", L"", L"", true, {}, {}, L""},
-        {"full tag refused: visible outputs untouched", L"=-K1", L"-K1", false, {}, {}, L"untouched"},
-        {"full tag with a colon refused", L"-X1:2", L"-X1", false, {}, {}, L"untouched"},
+        // A refused full tag leaves the full list alone; the visible tag is read all the same.
+        {"full tag refused", L"=-K1", L"-K 1", false, {}, {{20012, L"K1"}}, L""},
+        {"full tag with a colon refused", L"-X1:2", L"-X1:2", false, {}, {{20012, L"X1"}}, L":2"},
         {"visible tag refused: full list kept", L"-K1", L"=A=B=C=D-K1", false, {{20012, L"K1"}}, {}, L"untouched"},
     });
+}
+
+// Every parse entry point tells a refused full tag (or device part of a terminal name) apart
+// from a refused visible tag, so that the import can report the first.
+TEST_F(DeviceTagParsers, EveryEntryPointTellsARefusedFullTag)
+{
+    ZefDeviceTagParser device;
+    ZefFluidDeviceTagParser fluid;
+    ZefDistributorDeviceTagParser distributor;
+    ZefLocationBoxNameParser locationBox;
+    ZefCableNameParser cable({20012, 20013});
+    ZefTerminalNameParser terminal;
+    ZefIPNameParser ip;
+    typedef std::function<bool(const ZefDeviceDesignation&, bool*)> Entry;
+    EPropertyList full, visible;
+    EString rest, text1, text2;
+    bool only = false;
+    struct Case {
+        const char* name;
+        Entry parse;
+        const wchar_t* refusedFull; // a full tag the entry point refuses
+        const wchar_t* fitting;     // a full tag it takes
+    };
+    const std::vector<Case> cases = {
+        {"device", [&](auto& d, bool* p) { return device.parseDeviceTag(d, full, visible, rest, p); }, L"=-K1", L"-K1"},
+        {"device terminal", [&](auto& d, bool* p) {
+             return device.parseDeviceTag(d, true, full, text1, only, visible, text2, rest, p); }, L"=-X1:2", L"-X1:2"},
+        {"fluid", [&](auto& d, bool* p) { return fluid.parseDeviceTag(d, full, visible, rest, p); }, L"=-V1", L"-V1"},
+        {"fluid terminal", [&](auto& d, bool* p) {
+             return fluid.parseDeviceTag(d, true, full, text1, only, visible, text2, rest, p); }, L"=-V1:P", L"-V1:P"},
+        {"distributor", [&](auto& d, bool* p) { return distributor.parseDeviceTag(d, full, visible, rest, p); },
+         L"=A1-Y1", L"-Y1"},
+        {"location box", [&](auto& d, bool* p) { return locationBox.parseLocationBoxName(d, full, visible, rest, p); },
+         L"+L2-K1", L"+L2"},
+        {"cable", [&](auto& d, bool* p) { return cable.parseDeviceTag(d, full, visible, rest, p); }, L"=A1-W1", L"-W1"},
+        {"strip", [&](auto& d, bool* p) { return terminal.parseStripDeviceTag(d, full, visible, rest, p); },
+         L"-X1:1", L"-X1"},
+        {"terminal", [&](auto& d, bool* p) {
+             return terminal.parseDeviceTag(d, full, text1, text2, only, visible, rest, p); }, L"=-X1:1", L"-X1:1"},
+        {"interruption point", [&](auto& d, bool* p) { return ip.parseIPName(d, full, visible, rest, p); },
+         L"-P1-2-3-4-5", L"-P1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool refused = false;
+        EXPECT_FALSE(c.parse(designation(c.refusedFull, L""), &refused));
+        EXPECT_TRUE(refused);
+        // A refused visible tag is not a refused full tag.
+        refused = true;
+        EXPECT_FALSE(c.parse(designation(c.fitting, L"=A=B=C=D=E-K1:1"), &refused));
+        EXPECT_FALSE(refused);
+        refused = true;
+        EXPECT_TRUE(c.parse(designation(c.fitting, L""), &refused));
+        EXPECT_FALSE(refused);
+        EXPECT_FALSE(c.parse(designation(c.refusedFull, L""), nullptr)); // the flag is optional
+    }
 }
 
 TEST_F(DeviceTagParsers, EachParserUsesItsOwnNameFormat)
@@ -117,7 +174,7 @@ TEST_F(DeviceTagParsers, EachParserUsesItsOwnNameFormat)
         ZefDistributorDeviceTagParser distributor;
         runCases([&](auto& d, auto& f, auto& v, auto& r) { return distributor.parseDeviceTag(d, f, v, r); }, {
             {"parts", L"-Y1-2", L"Y1", true, {{20012, L"Y1"}, {20013, L"2"}}, {{20012, L"Y1"}}, L""},
-            {"plant refused", L"=A1-Y1", L"Y1", false, {}, {}, L"untouched"},
+            {"plant refused", L"=A1-Y1", L"Y1", false, {}, {{20012, L"Y1"}}, L""},
         });
     }
     {
@@ -125,14 +182,14 @@ TEST_F(DeviceTagParsers, EachParserUsesItsOwnNameFormat)
         ZefLocationBoxNameParser locationBox;
         runCases([&](auto& d, auto& f, auto& v, auto& r) { return locationBox.parseLocationBoxName(d, f, v, r); }, {
             {"location", L"=A1+L2", L"+L 2", true, {{1100, L"A1"}, {1200, L"L2"}}, {{1200, L"L2"}}, L""},
-            {"own part refused", L"+L2-K1", L"", false, {}, {}, L"untouched"},
+            {"own part refused", L"+L2-K1", L"+L2", false, {}, {{1200, L"L2"}}, L""},
         });
     }
     {
         SCOPED_TRACE("cable: the host's default format (none) until a project sets one");
         ZefCableNameParser cable;
         runCases([&](auto& d, auto& f, auto& v, auto& r) { return cable.parseDeviceTag(d, f, v, r); },
-                 {{"no format", L"-W1", L"", false, {}, {}, L"untouched"}});
+                 {{"no format", L"-W1", L"", false, {}, {}, L""}});
         ZefCableNameParser formatted({10002, 20012, 20013});
         runCases([&](auto& d, auto& f, auto& v, auto& r) { return formatted.parseDeviceTag(d, f, v, r); },
                  {{"given format", L"=A1-W1", L"-W1", true, {{1100, L"A1"}, {20012, L"W1"}}, {{20012, L"W1"}}, L""}});
@@ -143,7 +200,7 @@ TEST_F(DeviceTagParsers, EachParserUsesItsOwnNameFormat)
         runCases([&](auto& d, auto& f, auto& v, auto& r) { return ip.parseIPName(d, f, v, r); }, {
             {"four parts", L"-P1-2-3-4", L"P1", true,
              {{20012, L"P1"}, {20013, L"2"}, {20014, L"3"}, {20015, L"4"}}, {{20012, L"P1"}}, L""},
-            {"fifth part refused", L"-P1-2-3-4-5", L"P1", false, {}, {}, L"untouched"},
+            {"fifth part refused", L"-P1-2-3-4-5", L"P1", false, {}, {{20012, L"P1"}}, L""},
         });
     }
 }
@@ -194,7 +251,7 @@ TEST_F(DeviceTagParsers, TerminalNamesInTheOldNotation)
         {"visible tag without colon", L"-X1:2:3", L"3", false, true, {{20012, L"X1"}}, L"2:3", false, {}, L"3", L""},
         {"no colon, device first", L"-K1", L"-K1", true, true, {{20012, L"K1"}}, L"", false, {{20012, L"K1"}}, L"", L""},
         {"no colon, terminal first", L"13", L"13", false, true, {}, L"13", false, {}, L"13", L""},
-        {"device part refused", L"=-X1:2", L"2", false, false, {}, L"2", false, {}, L"untouched", L"untouched"},
+        {"device part refused", L"=-X1:2", L"-X1:2", false, false, {}, L"2", false, {{20012, L"X1"}}, L"2", L""},
     };
     ZefDeviceTagParser device;
     ZefFluidDeviceTagParser fluid;
@@ -239,7 +296,7 @@ TEST_F(DeviceTagParsers, TerminalSortIds)
         {"sort id after the last slash", L"-X1:12/3/4", L":12/3/4", true, L"12/3", L"4", true, {{20012, L"X1"}}, {}},
         {"without sort id the first text stays", L"-X1:12", L"-X 1:12", true, L"kept", L"12", false, {{20012, L"X1"}}, {{20012, L"X1"}}},
         {"name without colon is a terminal", L"7/2", L"7", true, L"7", L"2", false, {}, {}},
-        {"device part refused", L"=-X1:1", L"", false, L"kept", L"", false, {}, {}},
+        {"device part refused", L"=-X1:1", L"-X 1:1", false, L"kept", L"", false, {}, {{20012, L"X1"}}},
     };
     ZefTerminalNameParser parser;
     for (const Case& c : cases) {

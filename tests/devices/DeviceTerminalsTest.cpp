@@ -5,8 +5,10 @@
 
 #include "devices/ZefTerminal.h"
 #include "devices/ZefTerminalConnectionTextTable.h"
+#include "frame/ZefProjectMessageManager.h"
 
 #include <appshell/AfInterfaceManager.h>
+#include <services/HostServices.h>
 #include <services/TrmnConnectionInfoState.h>
 
 #include <algorithm>
@@ -23,8 +25,11 @@ protected:
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         TrmnConnectionInfoState::reset();
         importProjectHeader({});
+        ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
+        MsgManagementState::clear();
     }
     void TearDown() override {
+        ZefProjectMessageManager::getInstance()->setProjectHandle(ProjectHandle());
         TrmnConnectionInfoState::reset();
         AfInterfaceManager::getInstance()->setAvailable(L"ITrmnConnectionInfo", true);
         PageTestBase::TearDown();
@@ -101,28 +106,52 @@ TEST_F(DeviceTerminals, Record100GivesTheTerminalsProperties) {
     EXPECT_EQ(propertiesOf(place(p, 100, {{853, {L"-X1:12/3/4"}}}))["20809.0"], "12/3");
 }
 
+// The four connection texts, and the names of the terminal: on a terminal diagram page (old
+// type 20) the tags are read as strip tags, so the full tag "-X2:1" does not fit; the terminal
+// keeps its visible tag and the project's message list names it (it used to keep no name).
 TEST_F(DeviceTerminals, ConnectionTextsFromLettersAndBitsOrFixedOnTerminalDiagrams) {
     struct Case {
         int iOldPageType;
         const wchar_t* bits;
         const wchar_t* letters;
         const char* texts[4]; // 20802.1, 20801.1, 20802.2, 20801.2
+        bool bFullNameKept;
+        const char* pszRest; // of the visible name
     };
     const Case cases[] = {
-        {1, L"0", L"0", {"1|0|A", "1|0|A", "1|0|A", "1|0|A"}},
-        {1, L"0", L"85", {"0|0|B", "0|0|B", "0|0|B", "0|0|B"}},
-        {1, L"5", L"228", {"1|1|A", "0|0|B", "1|1|C", "0|0|D"}},
+        {1, L"0", L"0", {"1|0|A", "1|0|A", "1|0|A", "1|0|A"}, true, ""},
+        {1, L"0", L"85", {"0|0|B", "0|0|B", "0|0|B", "0|0|B"}, true, ""},
+        {1, L"5", L"228", {"1|1|A", "0|0|B", "1|1|C", "0|0|D"}, true, ""},
         // On a terminal diagram page the texts are fixed.
-        {20, L"15", L"85", {"1|0|A", "0|0|B", "1|0|C", "0|0|D"}},
+        {20, L"15", L"85", {"1|0|A", "0|0|B", "1|0|C", "0|0|D"}, false, ":1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.iOldPageType << " " << EString(c.letters).toUtf8());
+        MsgManagementState::clear();
         ZefPage& p = page(c.iOldPageType);
-        const nlohmann::json props = propertiesOf(place(p, 101, {{853, {L"-X2:1"}}, {100, {L"0", c.bits, c.letters}}}));
+        const DMFunctionHandle terminal =
+            place(p, 101, {{853, {L"-X2:1"}}, {10, {L"-X2:1"}}, {100, {L"0", c.bits, c.letters}}});
+        const nlohmann::json o = object(terminal.getObjectId());
+        const nlohmann::json& props = o["properties"];
         EXPECT_EQ(props["20802.1"], c.texts[0]);
         EXPECT_EQ(props["20801.1"], c.texts[1]);
         EXPECT_EQ(props["20802.2"], c.texts[2]);
         EXPECT_EQ(props["20801.2"], c.texts[3]);
+        const nlohmann::json x2 =
+            nlohmann::json::array({{{"prop", "20012.0"}, {"type", 7}, {"value", "X2"}}});
+        EXPECT_EQ(o["visibleName"], x2);
+        EXPECT_EQ(o.value("nameRest", ""), c.pszRest);
+        const auto messages = MsgManagementState::entriesOf(m_db);
+        if (c.bFullNameKept) {
+            EXPECT_EQ(o["fullName"], x2);
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_TRUE(o["fullName"].empty());
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].number, 10);
+            EXPECT_EQ(messages[0].text, EString(L"-X2:1"));
+            EXPECT_EQ(messages[0].object, terminal.getDbObjectId());
+        }
     }
 }
 

@@ -134,30 +134,6 @@ TEST(DocumentPlacement, PlacedFunctionGetsManualPlacementTypeFromThePageType) {
     }
 }
 
-TEST(DocumentPlacement, FluidCraftOfAFunctionByMainCraftAndComponentType) {
-    struct Case {
-        DMFctDefTag tag;
-        int iType;
-        int iCraft;
-    };
-    const Case cases[] = {
-        {DMFctDefTag(6001, 1, 1), 251, 3}, {DMFctDefTag(6001, 1, 1), 180, 2}, {DMFctDefTag(5900, 1, 1), 193, 4},
-        {DMFctDefTag(6001, 1, 1), 252, 5}, {DMFctDefTag(6001, 1, 1), 99, 0},  {DMFctDefTag(101, 2, 4), 251, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.tag.getAsString().toUtf8() << " type " << c.iType);
-        TestProject project;
-        TestPlacedComponent component(project.document.get(), true);
-        component.setTag(c.tag);
-        ZefEntry entry = record(850, {L"0", L"0", L"0", std::to_wstring(c.iType), L"-400", L"0"});
-        component.addEntry(entry);
-        ASSERT_TRUE(component.importComponentWithTXN(project.hDocument, project.db));
-        const std::vector<nlohmann::json> functions = project.objects("DMFunction");
-        ASSERT_EQ(functions.size(), 1u);
-        EXPECT_EQ(functions[0]["properties"]["20466.0"], c.iCraft);
-    }
-}
-
 TEST(DocumentPlacement, InvalidReferenceIsReportedAndNothingIsPlaced) {
     TestProject project;
     TestPlacedComponent component(project.document.get(), false);

@@ -38,9 +38,7 @@ bool TestContainer::importComponent(const DmgDocumentHandle& hDocument, unsigned
 bool TestPlacedComponent::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
     SymbolReferenceHandle hReference;
     if (m_bFunction) {
-        DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, 2147483647L);
-        hFunction.setFctDefTag(m_tag);
-        hReference = hFunction;
+        hReference = DMFunction::create(ulDatabaseId, false, 2147483647L);
     } else {
         hReference = DMSymbolReference::create(ulDatabaseId, false, 2147483647L);
     }

@@ -104,8 +104,6 @@ public:
     TestPlacedComponent(ZefBaseDocument* pDocument, bool bFunction, int iVariant = 0)
         : ZefBaseComponent(pDocument), m_bFunction(bFunction), m_iVariant(iVariant) {}
     EString getClassName() const override { return L"TestPlacedComponent"; }
-    // The function-definition tag the placed function gets before it is placed.
-    void setTag(const DMFctDefTag& tag) { m_tag = tag; }
     using ZefBaseComponent::createPlacement;
 
 protected:
@@ -114,7 +112,6 @@ protected:
 private:
     bool m_bFunction;
     int m_iVariant;
-    DMFctDefTag m_tag;
 };
 
 // A fresh project database with one page and a document on it; the language tool is

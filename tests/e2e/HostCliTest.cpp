@@ -45,10 +45,12 @@ TEST(HostCli, InfoShowsModuleInterfaceAndMessageDefinitions)
     EXPECT_TRUE(contains(run.out, ZEF_MODULE)) << run.out;
     EXPECT_TRUE(contains(run.out, "module ZefImport")) << run.out;
     EXPECT_TRUE(contains(run.out, "interface ZefImport")) << run.out;
-    // The nine project messages of group 18 with their text resource and host severity.
-    for (const char* row : {"18.1 text 501 severity 1", "18.2 text 503 severity 0", "18.3 text 505 severity 1",
-                            "18.4 text 508 severity 0", "18.5 text 509 severity 0", "18.6 text 511 severity 1",
-                            "18.7 text 512 severity 0", "18.8 text 513 severity 2", "18.9 text 514 severity 2"})
+    // The ten project messages of group 18 with their text resource and host severity.
+    for (const char* row :
+         {"18.1 text 501 severity 1", "18.2 text 503 severity 0", "18.3 text 505 severity 1",
+          "18.4 text 508 severity 0", "18.5 text 509 severity 0", "18.6 text 511 severity 1",
+          "18.7 text 512 severity 0", "18.8 text 513 severity 2", "18.9 text 514 severity 2",
+          "18.10 text 515 severity 1"})
         EXPECT_TRUE(contains(run.out, row)) << "missing " << row << " in\n" << run.out;
 }
 

@@ -80,6 +80,9 @@ TEST(ImportDevicesHost, DemoDevicesAreListedAndWritten)
     const nlohmann::json v1 = deviceOf(db, "V1");
     ASSERT_FALSE(v1.is_null());
     EXPECT_EQ(v1["fctDefTag"], "6001.3.1");
+    // The hydraulic valve carries its craft (hydraulics); the contactors carry none.
+    EXPECT_EQ(v1["properties"]["20466.0"], 2);
+    EXPECT_EQ(k1["properties"]["20466.0"], 0);
 
     // A second run over the same target writes the same bytes.
     const std::string first = readWholeFile((dir / "demo.q7p").string());

@@ -34,7 +34,7 @@ IV5ZefImport* createImport()
     return dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport", L"test", 1));
 }
 
-TEST(Module, RegistersTheNineProjectMessages)
+TEST(Module, RegistersTheTenProjectMessages)
 {
     struct Row
     {
@@ -43,7 +43,7 @@ TEST(Module, RegistersTheNineProjectMessages)
         int severity;
     };
     const Row rows[] = {{1, 501, 1}, {2, 503, 0}, {3, 505, 1}, {4, 508, 0}, {5, 509, 0},
-                        {6, 511, 1}, {7, 512, 0}, {8, 513, 2}, {9, 514, 2}};
+                        {6, 511, 1}, {7, 512, 0}, {8, 513, 2}, {9, 514, 2}, {10, 515, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         EsMessageDefinition d;
@@ -60,7 +60,7 @@ TEST(Module, RegistersTheNineProjectMessages)
         EXPECT_EQ(d.value3, -1);
     }
     EsMessageDefinition none;
-    EXPECT_FALSE(EsMessageManager::getInstance()->findDefinition(EsMessageTools::toMsgString(18, 10), none));
+    EXPECT_FALSE(EsMessageManager::getInstance()->findDefinition(EsMessageTools::toMsgString(18, 11), none));
 }
 
 TEST(Module, RegistersModuleObjectAndImportInterface)

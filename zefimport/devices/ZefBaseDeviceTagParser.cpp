@@ -91,16 +91,19 @@ template <class T> void ZefBaseDeviceTagParser<T>::addProjectStructures(EPropert
 template <class T>
 bool ZefBaseDeviceTagParser<T>::parseBothTags(const ZefDeviceDesignation& designation,
                                               EPropertyList& fullList, EPropertyList& visibleList,
-                                              EString& rest) const
+                                              EString& rest, bool* pFullRefused) const
 {
     EPropertyList full;
-    if (!this->parseName(designation.getRealBmk(), full))
-        return false;
-    addProjectStructures(full);
-    fullList += full;
+    const bool fullParsed = this->parseName(designation.getRealBmk(), full);
+    if (fullParsed) {
+        addProjectStructures(full);
+        fullList += full;
+    }
+    if (pFullRefused)
+        *pFullRefused = !fullParsed;
     const bool visibleParsed = this->parseName(designation.getVisibleBmk(), visibleList, rest);
     removeSpacesFromProps(visibleList);
-    return visibleParsed;
+    return fullParsed && visibleParsed;
 }
 
 template <class T>
@@ -150,10 +153,13 @@ template <class T>
 bool ZefBaseDeviceTagParser<T>::parseTerminalTags(const ZefDeviceDesignation& designation, bool deviceFirst,
                                                   EPropertyList& fullList, EString& fullTerminal,
                                                   bool& onlyTerminal, EPropertyList& visibleList,
-                                                  EString& visibleTerminal, EString& visibleRest) const
+                                                  EString& visibleTerminal, EString& visibleRest,
+                                                  bool* pFullRefused) const
 {
-    if (!parseFullTerminalNameLikeVEMORA5(designation.getRealBmk(), deviceFirst, fullList, fullTerminal))
-        return false;
+    const bool fullParsed =
+        parseFullTerminalNameLikeVEMORA5(designation.getRealBmk(), deviceFirst, fullList, fullTerminal);
+    if (pFullRefused)
+        *pFullRefused = !fullParsed;
     // A visible tag that repeats the terminal part of the full tag ("2:3" of "-X1:2:3") is
     // the terminal alone.
     const EString& full = designation.getRealBmk();
@@ -165,13 +171,13 @@ bool ZefBaseDeviceTagParser<T>::parseTerminalTags(const ZefDeviceDesignation& de
             visibleList.clear();
             visibleRest.clear();
             visibleTerminal = visible;
-            return true;
+            return fullParsed;
         }
     }
     const bool parsed = parseVisibleTerminalNameLikeVEMORA5(visible, deviceFirst, onlyTerminal, visibleList,
                                                             visibleTerminal, visibleRest);
     removeSpacesFromProps(visibleList);
-    return parsed;
+    return fullParsed && parsed;
 }
 
 // The device-tag parsers use every operation; the interruption-point parser has no terminal
@@ -189,4 +195,4 @@ ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::setProjectsPlantAndLocati
 template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::removeSpaces(EString&);
 template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::removeSpacesFromProps(EPropertyList&);
 template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::parseBothTags(
-    const ZefDeviceDesignation&, EPropertyList&, EPropertyList&, EString&) const;
+    const ZefDeviceDesignation&, EPropertyList&, EPropertyList&, EString&, bool*) const;

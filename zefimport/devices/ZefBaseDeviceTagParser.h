@@ -45,10 +45,12 @@ protected:
     static bool removeSpacesFromProps(EPropertyList& list);
 
     // The four-argument parse that every parser offers under its own name: the full tag
-    // into the full list (false when it does not parse: the visible outputs stay as they
-    // were), then the visible tag into the visible list and the rest, without blanks.
+    // into the full list, then the visible tag into the visible list and the rest, without
+    // blanks. False when either does not parse. A full tag that the name format refuses
+    // leaves the full list as it was and sets *pFullRefused; the visible tag is read all the
+    // same, so that the object keeps at least the name it shows.
     bool parseBothTags(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                       EPropertyList& visibleList, EString& rest) const;
+                       EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
 
     // Old terminal names: "device:terminal". Without a ":" the whole name is the device part
     // when deviceFirst is set, else the terminal part. The device part is parsed (also an
@@ -60,10 +62,13 @@ protected:
                                              EPropertyList& list, EString& terminal, EString& rest,
                                              bool split = false) const;
 
-    // The terminal form of the device parsers: device and terminal of both tags.
+    // The terminal form of the device parsers: device and terminal of both tags. A device
+    // part of the full tag that the name format refuses sets *pFullRefused; the visible tag
+    // is read all the same.
     bool parseTerminalTags(const ZefDeviceDesignation& designation, bool deviceFirst, EPropertyList& fullList,
                            EString& fullTerminal, bool& onlyTerminal, EPropertyList& visibleList,
-                           EString& visibleTerminal, EString& visibleRest) const;
+                           EString& visibleTerminal, EString& visibleRest,
+                           bool* pFullRefused = nullptr) const;
 
 private:
     void splitTerminalName(const EString& name, bool deviceFirst, EString& device, EString& terminal,

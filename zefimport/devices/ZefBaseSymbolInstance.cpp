@@ -4,6 +4,7 @@
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr double s_aTextHeights[] = {-16002.0, 1.3, 1.8, 2.5, 3.5, 5.0, 7.0, 10.0};
 constexpr int s_iTextHeightCount = static_cast<int>(sizeof(s_aTextHeights) / sizeof(s_aTextHeights[0]));
 constexpr double s_dTakeFromLayer = -16002.0;
+
+// Project message of a full device tag that the project's name format refuses.
+constexpr int s_iRefusedFullTagMessage = 10;
 
 // Craft texts of the fluid option by component type.
 const wchar_t* craftSettingOf(int iType) {
@@ -261,4 +265,11 @@ void ZefBaseSymbolInstance::addFluidUserDefined() {
     const bool bFree = ZefSettings::s_ZefProjectParam.getValue(1647, iStructure) && iStructure != 30 &&
                        iStructure != 31 && iStructure != 128;
     m_designation.setRealBmk(freeSeparator + craft + (bFree ? EString(L"-") : plantSeparator) + m_designation.getRealBmk());
+}
+
+void ZefBaseSymbolInstance::reportRefusedFullTag(const DMHandleBase& hObject, const EString& fullTag,
+                                                 bool bRefused) {
+    if (bRefused)
+        ZefProjectMessageManager::getInstance()->addMessage(s_iRefusedFullTagMessage, fullTag,
+                                                            BaseHandle(hObject), BaseHandle());
 }

@@ -64,6 +64,11 @@ public:
     // the table count as the nearest code of the table.
     static double textHeightOfSizeCode(int iCode);
 
+    // Tells the project's message list that the project's name format refused a full tag:
+    // the entry names the object and the tag; the object keeps only its visible name.
+    // Nothing when bRefused is false.
+    static void reportRefusedFullTag(const DMHandleBase& hObject, const EString& fullTag, bool bRefused);
+
 protected:
     ZefDeviceDesignation m_designation;
 

@@ -212,8 +212,10 @@ void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsig
     m_attributes.applyTo(hFrame);
     EPropertyList full, visible;
     EString rest;
-    s_locationBoxNameParser.parseLocationBoxName(m_designation, full, visible, rest);
+    bool bFullRefused = false;
+    s_locationBoxNameParser.parseLocationBoxName(m_designation, full, visible, rest, &bFullRefused);
     setLogicalName(hLocationBox, full, visible, rest);
+    reportRefusedFullTag(hLocationBox, m_designation.getRealBmk(), bFullRefused);
     importProperties(hLocationBox);
 }
 
@@ -250,6 +252,9 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     DmgRectangleHandle hFrame = hBoxFunction.getEmbeddedRectangle();
     m_attributes.applyTo(hFrame);
     if (bFluid) {
+        // A fluid box has no function definition of its own; it carries the craft of its
+        // component type, which symbols and points placed inside it take over.
+        hBoxFunction.setProperty(EPropDescr(20466, 0), fluidCraftOfComponentType(iType));
         _zefboxentry entry;
         entry.m_hBoxFunction = hBoxFunction;
         entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);
@@ -273,13 +278,15 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         m_designation.setRealBmk(visibleTag);
     EPropertyList full, visible;
     EString rest;
+    bool bFullRefused = false;
     if (bFluid) {
         addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest);
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest, &bFullRefused);
     } else {
-        s_boxDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest);
+        s_boxDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest, &bFullRefused);
     }
     setLogicalName(hBoxFunction, full, visible, rest);
+    reportRefusedFullTag(hBoxFunction, m_designation.getRealBmk(), bFullRefused);
     storeMainFunctionForLaterProcessing(hBoxFunction);
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {

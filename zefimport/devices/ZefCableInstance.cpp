@@ -271,10 +271,12 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
     EPropertyList fullName;
     EPropertyList visibleName;
     EString rest;
-    s_cableNameParser.parseDeviceTag(m_designation, fullName, visibleName, rest);
+    bool bFullRefused = false;
+    s_cableNameParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     if (s_cableNameParser.isSpecialCableModeActive())
         hCableFunction.setProperty(EPropDescr(20069, 0), true);
     setLogicalName(hCableFunction, fullName, visibleName, rest);
+    reportRefusedFullTag(hCableFunction, m_designation.getRealBmk(), bFullRefused);
 
     writeCableProperties(hCableFunction);
     if (PageHandle hPage = handle_cast<PageHandle>(hDocument); hPage.isValid() && hPage.getPageType() == 4)

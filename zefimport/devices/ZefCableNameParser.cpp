@@ -32,9 +32,9 @@ ZefCableNameParser& ZefCableNameParser::operator=(const ZefCableNameParser& othe
 ZefCableNameParser::~ZefCableNameParser() = default;
 
 bool ZefCableNameParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                                        EPropertyList& visibleList, EString& rest) const
+                                        EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
-    return parseBothTags(designation, fullList, visibleList, rest);
+    return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }
 
 void ZefCableNameParser::setProjectPlantAndLocation(const EString& plant, const EString& location)

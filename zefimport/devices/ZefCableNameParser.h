@@ -20,7 +20,7 @@ public:
     // Both tags of a cable's designation (see ZefDeviceTagParser). After it the special cable
     // mode tells whether the last name part parsed names destinations.
     bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                        EPropertyList& visibleList, EString& rest) const;
+                        EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 
     bool parseComplexNamePart(const EString& part, EPropertyList& result, EString& rest) const override;

@@ -1,5 +1,6 @@
 #include "devices/ZefDefinitionText.h"
 
+#include "devices/ZefBaseSymbolInstance.h"
 #include "devices/ZefPropInstPosition.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "document/ZefBaseDocument.h"
@@ -116,8 +117,10 @@ DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDoc
     EPropertyList fullName;
     EPropertyList visibleName;
     EString rest;
-    s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest);
+    bool bFullRefused = false;
+    s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     setLogicalName(hFunction, fullName, visibleName, rest);
+    ZefBaseSymbolInstance::reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
     adjustDeviceTagIfNested(hFunction, fullName);
 
     hFunction.setProperty(EPropDescr(20011, 0), m_definitionText);

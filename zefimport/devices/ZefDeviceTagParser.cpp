@@ -13,18 +13,18 @@ ZefDeviceTagParser& ZefDeviceTagParser::operator=(const ZefDeviceTagParser& othe
 ZefDeviceTagParser::~ZefDeviceTagParser() = default;
 
 bool ZefDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                                        EPropertyList& visibleList, EString& rest) const
+                                        EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
-    return parseBothTags(designation, fullList, visibleList, rest);
+    return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }
 
 bool ZefDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation, bool deviceFirst,
                                         EPropertyList& fullList, EString& fullTerminal, bool& onlyTerminal,
                                         EPropertyList& visibleList, EString& visibleTerminal,
-                                        EString& visibleRest) const
+                                        EString& visibleRest, bool* pFullRefused) const
 {
     return parseTerminalTags(designation, deviceFirst, fullList, fullTerminal, onlyTerminal, visibleList,
-                             visibleTerminal, visibleRest);
+                             visibleTerminal, visibleRest, pFullRefused);
 }
 
 void ZefDeviceTagParser::setProjectPlantAndLocation(const EString& plant, const EString& location)

@@ -16,9 +16,9 @@ ZefDistributorDeviceTagParser::~ZefDistributorDeviceTagParser() = default;
 
 bool ZefDistributorDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation,
                                                    EPropertyList& fullList, EPropertyList& visibleList,
-                                                   EString& rest) const
+                                                   EString& rest, bool* pFullRefused) const
 {
-    return parseBothTags(designation, fullList, visibleList, rest);
+    return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }
 
 void ZefDistributorDeviceTagParser::setProjectPlantAndLocation(const EString& plant, const EString& location)

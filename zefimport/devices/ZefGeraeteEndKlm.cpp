@@ -137,15 +137,17 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     EPropertyList full, visible;
     EString fullConnection, visibleConnection, rest;
     bool bOnlyTerminal = false;
+    bool bFullRefused = false;
     if (bFluid) {
         addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
-                                              visibleConnection, rest);
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection,
+                                              bOnlyTerminal, visible, visibleConnection, rest, &bFullRefused);
     } else {
-        s_boxDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
-                                            visibleConnection, rest);
+        s_boxDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal,
+                                            visible, visibleConnection, rest, &bFullRefused);
     }
     setLogicalName(hFunction, full, visible, rest);
+    reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(20051, 0), 1);
 

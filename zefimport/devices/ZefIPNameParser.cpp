@@ -13,9 +13,9 @@ ZefIPNameParser& ZefIPNameParser::operator=(const ZefIPNameParser& other) = defa
 ZefIPNameParser::~ZefIPNameParser() = default;
 
 bool ZefIPNameParser::parseIPName(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                                  EPropertyList& visibleList, EString& rest) const
+                                  EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
-    return parseBothTags(designation, fullList, visibleList, rest);
+    return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }
 
 void ZefIPNameParser::setProjectPlantAndLocation(const EString& plant, const EString& location)

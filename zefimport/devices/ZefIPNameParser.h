@@ -17,7 +17,7 @@ public:
 
     // Both names of a designation (see ZefDeviceTagParser::parseDeviceTag).
     bool parseIPName(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                     EPropertyList& visibleList, EString& rest) const;
+                     EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 };
 

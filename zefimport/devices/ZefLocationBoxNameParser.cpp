@@ -15,7 +15,7 @@ ZefLocationBoxNameParser::~ZefLocationBoxNameParser() = default;
 
 bool ZefLocationBoxNameParser::parseLocationBoxName(const ZefDeviceDesignation& designation,
                                                     EPropertyList& fullList, EPropertyList& visibleList,
-                                                    EString& rest) const
+                                                    EString& rest, bool* pFullRefused) const
 {
-    return parseBothTags(designation, fullList, visibleList, rest);
+    return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }

@@ -16,9 +16,11 @@ public:
     ~ZefLocationBoxNameParser() override;
 
     // Both tags of a designation: the full tag into the full list, the visible tag into the
-    // visible list (without blanks) and the rest. False when the full tag does not parse.
+    // visible list (without blanks) and the rest. False when either does not parse; a full
+    // tag that the name format refuses leaves the full list as it was and sets
+    // *pFullRefused, and the visible tag is read all the same.
     bool parseLocationBoxName(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                              EPropertyList& visibleList, EString& rest) const;
+                              EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
 };
 
 // The process-wide instance, built while the library loads; each project import sets the

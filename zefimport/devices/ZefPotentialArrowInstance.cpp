@@ -109,8 +109,10 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     adjustLongName(m_designation, hIP);
     EPropertyList full, visible;
     EString rest;
-    s_ipNameParser.parseIPName(m_designation, full, visible, rest);
+    bool bFullRefused = false;
+    s_ipNameParser.parseIPName(m_designation, full, visible, rest, &bFullRefused);
     setLogicalName(hIP, full, visible, rest);
+    reportRefusedFullTag(hIP, m_designation.getRealBmk(), bFullRefused);
 
     const unsigned char cSet = static_cast<unsigned char>(zefPotentialArrowSetBase(m_iDirection) + m_iSetOffset);
     if (cSet != 1)

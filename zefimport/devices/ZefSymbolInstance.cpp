@@ -185,15 +185,18 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     EPropertyList fullName;
     EPropertyList visibleName;
     EString rest;
+    bool bFullRefused = false;
     if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
-        s_distributorDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest);
+        s_distributorDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest,
+                                                    &bFullRefused);
     } else if (bFluid) {
         addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest);
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     } else {
-        s_deviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest);
+        s_deviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     }
     setLogicalName(m_hFunction, fullName, visibleName, rest);
+    reportRefusedFullTag(m_hFunction, m_designation.getRealBmk(), bFullRefused);
 
     importSpecialComponentType(iType);
 
@@ -224,6 +227,8 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
             bSkipFirstName = true;
         }
     }
+    // The function definition is final now; the fluid craft follows it.
+    writeFluidCraft(m_hFunction);
 
     // Contact image position.
     DMContactImageHandle hImage = m_hFunction.getContactImage();

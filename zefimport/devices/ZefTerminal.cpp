@@ -157,15 +157,16 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
     EPropertyList visibleName;
     EString rest;
     bool bOnlyTerminal = false;
+    bool bFullRefused = false;
     if (isOnTerminalDiagramPage()) {
-        s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest);
+        s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     } else {
         if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
             m_designation.setRealBmk(m_designation.getVisibleBmk());
         EString firstTerminal;
         EString secondTerminal;
-        s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal, bOnlyTerminal,
-                                            visibleName, rest);
+        s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal,
+                                            bOnlyTerminal, visibleName, rest, &bFullRefused);
         if (!secondTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(20030, 0), secondTerminal);
         if (m_iBit1 == 1)
@@ -174,6 +175,7 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
             hFunction.setProperty(EPropDescr(20809, 0), firstTerminal);
     }
     setLogicalName(hFunction, fullName, visibleName, rest);
+    reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(20051, 0), true);
     if (hStripOrPlug.isValid())

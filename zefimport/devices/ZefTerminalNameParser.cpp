@@ -16,24 +16,25 @@ ZefTerminalNameParser::~ZefTerminalNameParser() = default;
 
 bool ZefTerminalNameParser::parseStripDeviceTag(const ZefDeviceDesignation& designation,
                                                 EPropertyList& fullList, EPropertyList& visibleList,
-                                                EString& visibleRest) const
+                                                EString& visibleRest, bool* pFullRefused) const
 {
-    return parseBothTags(designation, fullList, visibleList, visibleRest);
+    return parseBothTags(designation, fullList, visibleList, visibleRest, pFullRefused);
 }
 
 bool ZefTerminalNameParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
                                            EString& firstFullTerminal, EString& secondFullTerminal,
                                            bool& onlyTerminal, EPropertyList& visibleList,
-                                           EString& visibleRest) const
+                                           EString& visibleRest, bool* pFullRefused) const
 {
-    if (!parseFullTerminalNameWithSortId(designation.getRealBmk(), fullList, firstFullTerminal,
-                                         secondFullTerminal))
-        return false;
+    const bool fullParsed = parseFullTerminalNameWithSortId(designation.getRealBmk(), fullList,
+                                                            firstFullTerminal, secondFullTerminal);
+    if (pFullRefused)
+        *pFullRefused = !fullParsed;
     EString first, second;
     const bool parsed = parseVisibleTerminalNameWithSortId(designation.getVisibleBmk(), onlyTerminal,
                                                            visibleList, first, second, visibleRest);
     removeSpacesFromProps(visibleList);
-    return parsed;
+    return fullParsed && parsed;
 }
 
 void ZefTerminalNameParser::setProjectPlantAndLocation(const EString& plant, const EString& location)

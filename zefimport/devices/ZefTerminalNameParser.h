@@ -19,15 +19,17 @@ public:
 
     // Both tags of a strip's designation (see ZefDeviceTagParser::parseDeviceTag).
     bool parseStripDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                             EPropertyList& visibleList, EString& visibleRest) const;
+                             EPropertyList& visibleList, EString& visibleRest,
+                             bool* pFullRefused = nullptr) const;
     // A terminal's tags: the device part of the full tag into the full list, its terminal
     // part split at the last "/" into the first text (before it; unchanged without a "/") and
     // the second text (after it, or the whole terminal part); the device part of the visible
-    // tag into the visible list (without blanks) and the rest. False when the full tag does
-    // not parse.
+    // tag into the visible list (without blanks) and the rest. False when either does not
+    // parse; a device part of the full tag that the name format refuses leaves the full
+    // outputs as they were and sets *pFullRefused, and the visible tag is read all the same.
     bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
                         EString& firstFullTerminal, EString& secondFullTerminal, bool& onlyTerminal,
-                        EPropertyList& visibleList, EString& visibleRest) const;
+                        EPropertyList& visibleList, EString& visibleRest, bool* pFullRefused = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 
 private:

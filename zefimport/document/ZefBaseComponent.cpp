@@ -32,8 +32,9 @@ int manualPlacementTypeOfPage(int iPageType) {
     }
 }
 
-// Fluid craft by old component type: 2 hydraulics, 3 pneumatics, 4 cooling, 5 lubrication.
-int fluidCraftOfComponentType(int iType) {
+} // namespace
+
+int ZefBaseComponent::fluidCraftOfComponentType(int iType) {
     switch (iType) {
     case 180:
     case 181:
@@ -50,8 +51,6 @@ int fluidCraftOfComponentType(int iType) {
     default: return 0;
     }
 }
-
-} // namespace
 
 ZefBaseComponent::~ZefBaseComponent() { m_articles.clear(); }
 
@@ -267,8 +266,7 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
             if (hPage.isValid())
                 hFunction.setManualPlacementType(manualPlacementTypeOfPage(hPage.getPageType()));
         }
-        const int iCraft = hFunction.getFctDefTag().getMainCraft() == 2 ? fluidCraftOfComponentType(m_iBauteilTyp) : 0;
-        hFunction.setProperty(s_fluidCraftProperty, iCraft);
+        writeFluidCraft(hFunction);
     }
 
     DmgDocumentHandle hTarget(hDocument);
@@ -287,6 +285,12 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
     if (m_pDocument)
         m_pDocument->cacheBaseReference(hReference);
     return true;
+}
+
+void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const {
+    const int iCraft =
+        hFunction.getFctDefTag().getMainCraft() == 2 ? fluidCraftOfComponentType(m_iBauteilTyp) : 0;
+    hFunction.setProperty(s_fluidCraftProperty, iCraft);
 }
 
 void ZefBaseComponent::setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full,

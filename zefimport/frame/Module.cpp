@@ -2,7 +2,7 @@
 // module object's operations and the detach hook.
 //
 // Static objects of the library are built in this order and destroyed in the reverse order:
-//  1. the nine definitions of the project messages (group 18, numbers 1 to 9),
+//  1. the ten definitions of the project messages (group 18, numbers 1 to 10),
 //  2. the module trace switch,
 //  3. the module object,
 //  4. the eight global device-tag and name parsers,
@@ -45,6 +45,8 @@ EsMessageRegistrator<EsMessage> s_message6(L"ZefImport", 511, 18, 6, 1, 717, -1,
 EsMessageRegistrator<EsMessage> s_message7(L"ZefImport", 512, 18, 7, 0, 717, -1, -1);
 EsMessageRegistrator<EsMessage> s_message8(L"ZefImport", 513, 18, 8, 2, 717, -1, -1);
 EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", 514, 18, 9, 2, 717, -1, -1);
+// A full device tag that the project's name format refuses.
+EsMessageRegistrator<EsMessage> s_message10(L"ZefImport", 515, 18, 10, 1, 717, -1, -1);
 
 EModuleFlags s_moduleFlags;
 

@@ -1,6 +1,6 @@
 #pragma once
 // ZefProjectMessageManager: adds entries of the module's project messages (group 18, numbers
-// 1 to 9) to the message list of the new project through the host interface
+// 1 to 10) to the message list of the new project through the host interface
 // "IMsgManagementIf", and reports a macro box that repeats one made before (message 8).
 // One instance, created on first use; the project import drops it at its start and the
 // module's exit destroys it.

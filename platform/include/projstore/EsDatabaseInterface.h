@@ -13,7 +13,9 @@ public:
     // A new, empty project database for the file fullName; its settings come from the project
     // template (project-template.json of the configuration directory, when it exists). Answers
     // DB_ID_NONE when a database of that file is open already or creation fails on purpose
-    // (fault point "EsDatabaseInterface::create"). Nothing is written to disk here.
+    // (fault point "EsDatabaseInterface::create"). The project's language is the language of
+    // the running import (the one last handed to the language tool "V5LanguageTool"), which
+    // "IXTrSettings" answers for it. Nothing is written to disk here.
     static DbDatabaseId create(const EString& fullName, const EsProjectSettings& settings = EsProjectSettings());
     // A new empty database of another kind ("symbolLibrary", "parts", …), without template.
     static DbDatabaseId createDatabase(const std::string& kind, const EString& fullName, const EString& name = EString());

@@ -6,6 +6,8 @@
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <services/HostServices.h>
+#include <services/XTrSettingsState.h>
 #include <sysio/ELocalPath.h>
 
 #include <fstream>
@@ -37,6 +39,10 @@ DbDatabaseId EsDatabaseInterface::create(const EString& fullName, const EsProjec
     // A project database holds its project object, which keeps the project structure.
     DMProject::create(id, false, 2147483647);
     DMProjectStructure::storeForDatabase(id, settings.getProjectStructure());
+    // A new project speaks the language of the import that makes it: the language the import
+    // handed to the language tool ("IXTrSettings" answers it as the project's language).
+    const ISO639Code::Language language = ISO639Code::fromLocale(V5LanguageToolState::getLanguage());
+    if (language != ISO639Code::None) XTrSettingsState::setProjectLanguage(id, language);
     return id;
 }
 
