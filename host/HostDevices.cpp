@@ -54,7 +54,21 @@ Kind kindOf(const DMFunctionHandle& function)
         return Kind::InterruptionPoint;
     if (ownsFrame(function))
         return Kind::Box;
-    return function.getIdentName().isEmpty() ? Kind::Other : Kind::Device;
+    // A device whose full tag the project's name format refused keeps its visible tag only: it is
+    // a device all the same.
+    return function.getIdentName().isEmpty() && function.getVisibleNameText().isEmpty() ? Kind::Other
+                                                                                         : Kind::Device;
+}
+
+// The tag a device or box is listed by: its identifying tag, else its visible tag, marked (a box
+// may have neither).
+std::string listedTagOf(const DMFunctionHandle& function)
+{
+    const EString ident = function.getIdentName();
+    if (!ident.isEmpty())
+        return ident.toUtf8();
+    const EString visible = function.getVisibleNameText();
+    return visible.isEmpty() ? std::string() : visible.toUtf8() + " (visible tag only)";
 }
 
 // The functions of the project the list shows, with their kinds, in creation order.
@@ -149,7 +163,7 @@ void printDeviceList(DbDatabaseId db)
         case Kind::Device:
         case Kind::Box:
             std::printf("%s %s  function %s  symbol %s", kind == Kind::Device ? "device" : "box",
-                        function.getIdentName().toUtf8().c_str(), tagText.c_str(), symbolOf(function).c_str());
+                        listedTagOf(function).c_str(), tagText.c_str(), symbolOf(function).c_str());
             printWhere(function, kind == Kind::Box);
             break;
         case Kind::LocationBox:

@@ -216,6 +216,10 @@ TEST(ImportDeviceCasesHost, AFullTagTheNameFormatRefusesKeepsTheVisibleTagAndIsR
         EXPECT_NE(imported.run.out.find(refusedTagMessage(function, c.tag)), std::string::npos)
             << imported.run.out;
         EXPECT_NE(imported.run.out.find(", 1 project messages\n"), std::string::npos) << imported.run.out;
+        // The list of devices still shows it, by the visible tag it kept.
+        EXPECT_NE(imported.run.out.find(" -" + c.identifier + " (visible tag only)  function "),
+                  std::string::npos)
+            << imported.run.out;
     }
 
     // The same contactor in a project whose device tags name plant and location keeps both
