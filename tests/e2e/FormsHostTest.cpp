@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -171,4 +172,51 @@ TEST(FormsHost, AMissingFormFileAnswersFalse)
                                   (dir / "host").string());
     EXPECT_EQ(run.status, 2) << run.out << run.err;
     EXPECT_NE(run.err.find("NONE.ntk"), std::string::npos) << run.err;
+}
+
+// A list form (kinds 22 and 30) shows the device tag of each row by its text -1601; the form
+// also gets a copy of that placeholder text that shows the designation (31011) of the row's
+// object, at the same place. Before, the copy was never made.
+TEST(FormsHost, TheRowTextOfAListFormGetsADesignationCopy)
+{
+    const fs::path dir = workDir("rowtext");
+    for (const char* name : {"LIST.nto", "LIST.ntu"}) {
+        SCOPED_TRACE(name);
+        const fs::path form = dir / name;
+        {
+            std::ofstream out(form, std::ios::binary);
+            out << "600 3001\r\n923 4\r\n850 400,2000,0,0,-1601,0\r\n-1601 0,3,0,0,-K1\r\n";
+        }
+        const fs::path target = dir / (std::string(name) + ".q7p");
+        const HostRun run =
+            runQ7Host({"import-form", form.string(), "--target", target.string()}, (dir / "host").string());
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const nlohmann::json db = readDatabase(target);
+        const std::vector<nlohmann::json> forms = objectsOf(db, "DMForm");
+        ASSERT_EQ(forms.size(), 1u);
+        const std::vector<nlohmann::json> texts = objectsOf(db, "DMPlaceHolderText");
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0]["propDescr"], nlohmann::json::array({20010, 0}));
+        EXPECT_EQ(texts[1]["propDescr"], nlohmann::json::array({31011, 0}));
+        for (const nlohmann::json& text : texts) {
+            EXPECT_EQ(text["owner"], forms[0]["id"]);
+            EXPECT_EQ(text["relation"], texts[0]["relation"]);
+            EXPECT_EQ(text["location"], texts[0]["location"]);
+            EXPECT_EQ(text["text"], texts[0]["text"]);
+        }
+    }
+}
+
+// A file that is no form (empty, or without a header record 600) is a failed import that names
+// the file. Before, q7host reported success.
+TEST(FormsHost, AFileWithoutAFormFailsTheImport)
+{
+    const fs::path dir = workDir("noform");
+    const fs::path form = dir / "EMPTY.ntk";
+    std::ofstream(form, std::ios::binary) << "";
+    const fs::path target = dir / "x.q7p";
+    const HostRun run =
+        runQ7Host({"import-form", form.string(), "--target", target.string()}, (dir / "host").string());
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("EMPTY.ntk: the file holds no form or plot frame"), std::string::npos) << run.err;
 }

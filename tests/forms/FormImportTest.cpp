@@ -260,3 +260,92 @@ TEST_F(FormImport, ABitmapBesideTheFormIsCopiedIntoTheProject)
     EXPECT_EQ(m_import->getResultSeverity(), 4);
     EXPECT_EQ(objectsOf("DmgImage").size(), 2u);
 }
+
+// A file that gives no form or frame is no import: the operation answers false with an error
+// and names the file. Before, an empty or garbage file answered true with no severity.
+TEST_F(FormImport, AFileThatGivesNoFormOrFrameAnswersFalse)
+{
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        bool frame;
+    } cases[] = {
+        {"EMPTY.ntk", {}, false},
+        {"TEXT.ntk", {"this is no form file", "nor is this"}, false},
+        // records of a form, but no header record 600 to start one
+        {"NOHEAD.ntk", {"601 20240315120000", "923 4", "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0"}, false},
+        {"EMPTY.exp", {}, true},
+        {"TEXT.exp", {"plot frame?"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ZefErrorManager::getInstance()->clear();
+        const EString file = writeFile(c.file, c.lines);
+        const bool answer = c.frame ? importFrame(file, zefprojectframedata()) : importForm(file);
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(m_import->getResultSeverity(), 4);
+        const EString message =
+            EString::fromUtf8(std::string(c.file) + ": the file holds no form or plot frame");
+        EXPECT_EQ(countMessages(message, 4), 1);
+    }
+    EXPECT_TRUE(objectsOf("DMForm").empty());
+    EXPECT_TRUE(objectsOf("DMFrame").empty());
+}
+
+// Two forms in one file: when the first cannot be written, the second is still read, but the
+// file's import fails. Before, the operation answered true although the first form was lost.
+TEST_F(FormImport, AFirstFormThatCannotBeCompletedFailsTheFile)
+{
+    const std::vector<std::string> lines = {"600 3001", "903 First %1", "600 3001", "903 Second %1",
+                                            "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0"};
+    const EString file = writeFile("TWO.ntk", lines);
+    database();
+    Q7Faults::arm("create:DMForm", Q7FaultAction::Throw); // only the first form's creation
+    EXPECT_FALSE(importForm(file));
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
+    const nlohmann::json second = only("DMForm");
+    ASSERT_EQ(objectsOf("DmgLine").size(), 1u);
+    EXPECT_EQ(objectsOf("DmgLine")[0]["owner"], second["id"]);
+}
+
+// Special texts 414 to 437 of a terminal or plug diagram take the host's special table values
+// (3414 to 3437) unless the file gives column values of its own; that holds for the type the
+// form gets, whether the caller named it or it comes from the extension. Before, a caller who
+// left the type to the extension (0) got the plain numbers on the same file.
+TEST_F(FormImport, TheTerminalDiagramRuleFollowsTheTypeTheFormGets)
+{
+    XEsPlaceHolderManager* mapping = XEsPlaceHolderManager::getInstance();
+    mapping->clear();
+    mapping->addRow(9, 414, {DMRelationDescr(0, 0), EPropDescr(20020, 0), 1, 0});
+    mapping->addRow(9, 3414, {DMRelationDescr(0, 0), EPropDescr(20033, 0), 1, 0});
+    mapping->addRow(15, 414, {DMRelationDescr(0, 0), EPropDescr(20020, 0), 1, 0});
+    mapping->addRow(15, 3414, {DMRelationDescr(0, 0), EPropDescr(20033, 0), 1, 0});
+    const std::vector<std::string> text = specialText(-1414, 400, 400, "Target");
+    const std::vector<std::string> ownColumns = join({specialText(-1483, 400, 800, "2=c"), text});
+    const struct {
+        const char* file;
+        unsigned char type;
+        std::vector<std::string> components;
+        int property;
+    } cases[] = {
+        {"BYEXT.ntk", 0, text, 20033},
+        {"NAMED.ntk", 9, text, 20033},
+        {"OWNBYEXT.ntk", 0, ownColumns, 20020},
+        {"OWNNAMED.ntk", 9, ownColumns, 20020},
+        // a terminal-strip overview is no terminal diagram, however it was named
+        {"OVERVIEW.ntr", 0, text, 20020},
+        {"OVERVIEW2.ntr", 15, text, 20020},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(importForm(writeFile(c.file, formFile("", c.components)), c.type));
+        const nlohmann::json form = objectsOf("DMForm").back();
+        std::vector<nlohmann::json> texts;
+        for (const nlohmann::json& t : objectsOf("DMPlaceHolderText"))
+            if (t["owner"] == form["id"])
+                texts.push_back(t);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]["propDescr"], nlohmann::json::array({c.property, 0}));
+    }
+    mapping->reset();
+}

@@ -180,3 +180,19 @@ TEST_F(FormMasterData, AFormThatCannotBeWrittenIsReported)
     EXPECT_EQ(countMessages(L"KL.ntk", 4), 2); // 586 for the terminal and the plug diagram
     EXPECT_EQ(objectsOf("DMFrame").size(), 1u);
 }
+
+// A form or frame file that gives no form (empty, or without a header record 600) is reported
+// like one that cannot be read, and the import fails. Before, both vanished without a word.
+TEST_F(FormMasterData, AFormOrFrameFileWithoutAFormIsReported)
+{
+    writeFile("old/KL.ntk", {});
+    writeFile("old/FRM.EXP", {"no plot frame here"});
+    EXPECT_FALSE(importProject());
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
+    // The terminal diagram's file is read for the terminal and the plug diagram.
+    EXPECT_EQ(countMessages(L"The form KL.ntk could not be imported.", 4), 2);
+    EXPECT_EQ(countMessages(L"The plot frame FRM.EXP could not be imported.", 4), 1);
+    EXPECT_TRUE(objectsOf("DMForm").empty());
+    EXPECT_TRUE(objectsOf("DMFrame").empty());
+    EXPECT_EQ(objectsOf("DMPage").size(), 3u); // the pages were imported all the same
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/ZefErrorManager.h"
+
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
 #include <corekit/EHostLog.h>
@@ -36,7 +38,8 @@ protected:
         ASSERT_NE(m_import, nullptr);
         EHostLog::clear();
         Q7Faults::reset();
-        m_import->setResultSeverity(99);
+        // The severity flags belong to the module, not to one operation: each test starts clean.
+        ZefErrorManager::getInstance()->clear();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("forms_") + info->test_suite_name() + "_" + info->name();
         for (char& c : name)

@@ -4,6 +4,7 @@
 // components outside a macro, bitmaps beside the file, the window-macro request and failures.
 #include "MacroTestSupport.h"
 
+#include <fillinlogic/XEsPlaceHolderManager.h>
 #include <taskmeter/EProgress.h>
 
 #include <set>
@@ -474,4 +475,111 @@ TEST_F(MacroImport, GraphicalBoxBecomesItsFrameOnTheMacroPage)
         referenced.insert(id.get<std::uint32_t>());
     }
     EXPECT_EQ(referenced, (std::set<std::uint32_t>{rectangles[0], functions[0]}));
+}
+
+// Only the analyse pass checks the file's first line: a newer file (first line above 5700) is
+// reported and read all the same. Before, such a file imported nothing.
+TEST_F(MacroImport, AFileOfANewerHeaderIsReportedAndReadAllTheSame)
+{
+    const struct {
+        const char* header;
+        bool reported;
+    } cases[] = {{"5700 last accepted", false}, {"5701 newer", true}};
+    int pages = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        EHostLog::clear();
+        const fs::path file = m_dir / (std::string(c.header).substr(0, 4) + ".M1");
+        std::string text = std::string(c.header) + "\r\n";
+        for (const std::string& line : join({{"600 1"}, oldLine(400, 400, 400, 0), {"751"}}))
+            text += line + "\r\n";
+        std::ofstream(file, std::ios::binary) << text;
+        EXPECT_TRUE(importMacro(file));
+        EXPECT_EQ(hasMessageContaining("is not an exchange file"), c.reported);
+        EXPECT_EQ(objects("DMPage").size(), static_cast<size_t>(++pages));
+        EXPECT_EQ(objects("DMMacroBox").size(), static_cast<size_t>(pages));
+        EXPECT_EQ(objects("DmgLine").size(), static_cast<size_t>(pages));
+    }
+}
+
+// A macro that the next start record ends and that cannot be finished fails the file, although
+// the next macro is still read. Before, the operation answered true.
+TEST_F(MacroImport, AMacroEndedByTheNextStartThatFailsFailsTheFile)
+{
+    Q7Faults::arm("create:DMMacroBox", Q7FaultAction::Invalid); // only the first macro's box
+    const std::vector<std::string> records =
+        join({{"600 1"}, oldLine(400, 400, 400, 0), {"600 2"}, oldLine(800, 800, 400, 0), {"751"}});
+    const fs::path file = writeMacro("T.M1", records);
+    EXPECT_FALSE(importMacro(file));
+    EXPECT_TRUE(hasMessageContaining("could not be finished"));
+    EXPECT_TRUE(ZefErrorManager::getInstance()->hasErrors());
+    EXPECT_EQ(objects("DMPage").size(), 2u);
+    EXPECT_EQ(objects("DMMacroBox").size(), 1u);
+}
+
+// A text that names a plug or socket is never a variable text, even when it holds the bullet:
+// it stays a text of the macro page. A bullet definition makes no text but a variable.
+TEST_F(MacroImport, PlugAndSocketTextsStayTextsWithTheBullet)
+{
+    const std::string bullet = "\x95"; // the bullet in the old code page
+    const struct {
+        std::string text;
+        const char* shown; // the text made (nullptr: none)
+        nlohmann::json variables;
+    } cases[] = {
+        {bullet + "1=Motor", nullptr, nlohmann::json::array({"Motor"})},
+        {bullet + "1=<Plug:X1>", "\u2022" "1=<Plug:X1>", nullptr},
+        {bullet + "1=<Socket:X2>", "\u2022" "1=<Socket:X2>", nullptr},
+        {bullet + "1:M1 <Socket:X2>", "\u2022" "1:M1 <Socket:X2>", nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ++n;
+        const std::string number = std::to_string(n);
+        const std::vector<std::string> records = join({{"600 " + number}, freeText(400, 400, c.text)});
+        const fs::path file = writeMacro("V" + number + ".M1", records);
+        ASSERT_TRUE(importMacro(file));
+        const nlohmann::json page = objects("DMPage").back();
+        std::vector<nlohmann::json> texts, placeholders;
+        for (const nlohmann::json& o : ownedBy(page)) {
+            if (o["class"] == "DmgText")
+                texts.push_back(o);
+            else if (o["class"] == "DMPlaceHolder")
+                placeholders.push_back(o);
+        }
+        if (c.shown) {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", c.shown}}));
+            EXPECT_TRUE(placeholders.empty());
+        } else {
+            EXPECT_TRUE(texts.empty());
+            ASSERT_EQ(placeholders.size(), 1u);
+            EXPECT_EQ(placeholders[0]["variables"], c.variables);
+        }
+    }
+}
+
+// A text -1601 on a macro page also gets a copy that shows the designation (31011) of the
+// object it belongs to, at the same place. Before, the copy was never made.
+TEST_F(MacroImport, TheRowTextGetsADesignationCopyOnTheMacroPage)
+{
+    // The host's mapping gives 601 on a graphical macro's page (type 7) the device tag.
+    XEsPlaceHolderManager* mapping = XEsPlaceHolderManager::getInstance();
+    mapping->clear();
+    mapping->addRow(7, 601, {DMRelationDescr(0, 0), EPropDescr(20010, 0), 1, 0});
+    const bool imported =
+        importMacro(writeMacro("R.M1", {"600 1", "850 400,400,0,0,-1601,0", "-1601 0,3,0,0,-K1", "751"}));
+    mapping->reset();
+    ASSERT_TRUE(imported);
+    const nlohmann::json page = objects("DMPage").back();
+    const std::vector<nlohmann::json> texts = objects("DMPlaceHolderText");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]["propDescr"], nlohmann::json::array({20010, 0}));
+    EXPECT_EQ(texts[1]["propDescr"], nlohmann::json::array({31011, 0}));
+    for (const nlohmann::json& text : texts) {
+        EXPECT_EQ(text["owner"], page["id"]);
+        EXPECT_EQ(text["location"], texts[0]["location"]);
+        EXPECT_EQ(text["text"], nlohmann::json({{"0", "-K1"}}));
+    }
 }

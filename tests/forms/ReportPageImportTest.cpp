@@ -141,3 +141,46 @@ TEST_F(ReportPageImport, APlacedFormGetsABlockOfItsOwn)
     EXPECT_EQ(blocks[0]["pages"], nlohmann::json::array({objectsOf("DMPage")[0]["id"]}));
     EXPECT_EQ(blocks[0]["useFormForUpdate"], true);
 }
+
+// A form placed on a page moves so that its placeholder text lies on the page's text of the same
+// property. A page without a scale record (912) draws at full size, so the form's box is taken
+// unscaled: the reference lies where the form's upper-left corner falls when its text covers
+// the page's text. Before, the factor 0 shrank the form's box and text to a point, and the form
+// was put with its corner on the page's text.
+TEST_F(ReportPageImport, APlacedFormOnAPageWithoutScaleKeepsItsSize)
+{
+    XEsPlaceHolderManager* mapping = XEsPlaceHolderManager::getInstance();
+    const XEsPlaceHolderMapping deviceTag = {DMRelationDescr(0, 0), EPropDescr(20010, 0), 1, 0};
+    for (int kind : {7, 29}) // the mounting-layout page and the placed form
+        mapping->addRow(static_cast<std::uint8_t>(kind), 404, deviceTag);
+    // The form: a line from (10, 200) to (110, 200) and its text at (20, 160), in mm.
+    writeFile("old/PANEL.ntc", {"600 3001", "923 4", "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0",
+                                "850 800,2000,0,0,-1404,0", "-1404 0,3,0,0,Tag"});
+    const std::vector<std::string> lines = {"4001 placed",   "901 1",
+                                            "902 2",         "850 4000,2000,0,0,-104,0",
+                                            "853 =A1+L1-K1", "204 0,0,0,0,0,PANEL.ntc",
+                                            "850 6000,4000,0,0,-1404,0", "-1404 0,3,0,0,-K1"};
+    ASSERT_TRUE(importProject(lines));
+
+    nlohmann::json form, formText, pageText;
+    for (const nlohmann::json& f : objectsOf("DMForm"))
+        if (property(f, "18000.0") == "PANEL" && f["documentType"] == 29)
+            form = f;
+    ASSERT_FALSE(form.is_null());
+    const nlohmann::json page = only("DMPage");
+    for (const nlohmann::json& t : objectsOf("DMPlaceHolderText")) {
+        if (t["owner"] == form["id"])
+            formText = t;
+        else if (t["owner"] == page["id"])
+            pageText = t;
+    }
+    ASSERT_FALSE(formText.is_null());
+    ASSERT_FALSE(pageText.is_null());
+    EXPECT_EQ(formText["location"], nlohmann::json::array({20.0, 160.0}));
+    // The form's box spans its line and its text: upper-left (10, 200), 40 mm above and 10 mm
+    // left of its text.
+    const double x = pageText["location"][0].get<double>() - 10.0;
+    const double y = pageText["location"][1].get<double>() + 40.0;
+    const nlohmann::json reference = only("DMGroupReference");
+    EXPECT_EQ(reference["location"], nlohmann::json::array({x, y}));
+}

@@ -8,7 +8,6 @@
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 
-#include <drawmodel/DmgTextHandle.h>
 #include <projmodel/DMForm.h>
 #include <projmodel/DMGroupReference.h>
 #include <projmodel/PageHandle.h>
@@ -167,5 +166,3 @@ void ZefPageLink::setArticleText(ZefBaseDocument* pDocument, const EString& part
         article.setProperty(EPropDescr(22002, 0), text);
 }
 EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }
-
-PlaceHolderTextHandle ZefPageLink::copyText(const DmgTextHandle&) { return PlaceHolderTextHandle(); }

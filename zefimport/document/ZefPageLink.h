@@ -7,7 +7,6 @@ class DMFunctionHandle;
 class DMGroupReferenceHandle;
 class DmgDocumentHandle;
 class DmgGroupHandle;
-class DmgTextHandle;
 class EFileName;
 class PlaceHolderTextHandle;
 class ZefBaseDocument;
@@ -67,7 +66,4 @@ public:
     static void setArticleText(ZefBaseDocument* pDocument, const EString& partNumber, const EString& text);
     // The variable a designation's first character (a control code) names; "" for none.
     static EString getVariableName(wchar_t cCode);
-
-    // A copy of a text in its own database, as a placeholder text.
-    static PlaceHolderTextHandle copyText(const DmgTextHandle& hText);
 };

@@ -254,7 +254,8 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
         DmgDocumentHandle(hDocument).addMember(hText, false, true);
     if (m_iTextRecord == -1601 && !ZefPageLink::isPage(pDocument)) {
         // A copy of the text shows the designation (31011) of the object it belongs to.
-        PlaceHolderTextHandle hCopy = ZefPageLink::copyText(hText);
+        PlaceHolderTextHandle hCopy =
+            handle_cast<PlaceHolderTextHandle>(hText.copyObject2Db(hText.getDatabaseId(), false, false));
         if (hCopy.isValid()) {
             hCopy.setPropDescr(EPropDescr(31011, 0));
             DmgDocumentHandle(hDocument).addMember(hCopy, false, true);

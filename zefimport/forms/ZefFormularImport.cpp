@@ -10,6 +10,21 @@
 
 #include <corekit/EAssertAndTrace.h>
 
+namespace {
+
+// A terminal or plug diagram lays its columns out by the host's special values unless the
+// file gives its own; the type is the one the form gets (0: by the file's extension).
+bool isTerminalDiagramType(const EFileName& file, unsigned char documentType)
+{
+    if (documentType == 0) {
+        int oldType = -1;
+        ZefFormular::getDocumentTypeFromExtension(file, documentType, oldType);
+    }
+    return documentType == 9 || documentType == 28;
+}
+
+} // namespace
+
 ZefFormularImport::ZefFormularImport(const zefimportformdata& request)
     : BaseParser(request.formFile), m_cDocumentType(request.documentType), m_ulDatabaseId(request.databaseId)
 {
@@ -20,7 +35,7 @@ ZefFormularImport::ZefFormularImport(const zefimportformdata& request)
     } else {
         takeFormSettingsFromParameters();
     }
-    m_bSpecialTerminalDiagram = m_cDocumentType == 9 || m_cDocumentType == 28;
+    m_bSpecialTerminalDiagram = isTerminalDiagramType(request.formFile, m_cDocumentType);
 }
 
 ZefFormularImport::ZefFormularImport(const zefimportframedata& request)
@@ -44,7 +59,7 @@ ZefFormularImport::ZefFormularImport(const EFileName& file, int count, wchar_t f
         m_frameData.value1204 = 0;
     else if (m_frameData.value1204 == 2)
         m_frameData.value1204 = 1;
-    m_bSpecialTerminalDiagram = m_cDocumentType == 9 || m_cDocumentType == 28;
+    m_bSpecialTerminalDiagram = isTerminalDiagramType(file, m_cDocumentType);
 }
 
 ZefFormularImport::~ZefFormularImport() = default;
@@ -122,14 +137,19 @@ bool ZefFormularImport::process(ZefEntry& entry)
     case 600: {
         if (m_formManager.getCurrentForm()) {
             EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ZefFormularImport", 187);
-            // The form read so far is completed before the next one starts.
-            if (!completeCurrentForm())
+            // The form read so far is completed before the next one starts; when it cannot be,
+            // the file's import fails, although the next form is still read.
+            if (!completeCurrentForm()) {
                 ZefErrorManager::getInstance()->setSeverityFlag(4);
+                m_bFormFailed = true;
+            }
         }
         const bool created =
             m_formManager.createZefFormular(getBareFileName(), getFileName(), m_cDocumentType, m_uFormSettingA,
                                             m_iFormSettingB, m_dScale, m_iFrameValue, m_bSpecialTerminalDiagram,
                                             m_bSkipDefaultMap, m_frameData) != nullptr;
+        if (created)
+            ++m_iCreatedForms;
         m_pCurrentReceiver = &m_formManager;
         m_formManager.addEntry(entry);
         return created;
@@ -168,10 +188,17 @@ bool ZefFormularImport::readFile()
         return false;
     const bool completed = completeCurrentForm();
     m_pCurrentReceiver = nullptr;
+    if (m_iCreatedForms == 0) {
+        // Nothing of the file became a form or frame (an empty file, or one without a header
+        // record 600): that is no import.
+        ZefErrorManager::getInstance()->outputMessage(1074, ZefErrorManager::SeverityError,
+                                                      getFileName().getFileName(true));
+        return false;
+    }
     if (!completed) {
         // The records were read, but the form could not be written or finished.
         ZefErrorManager::getInstance()->setSeverityFlag(4);
         return false;
     }
-    return true;
+    return !m_bFormFailed;
 }

@@ -31,7 +31,8 @@ public:
     EString getClassName() const override { return L"ZefFormularImport"; }
 
     // The process pass, then the form's import, its last component and its finishing. False
-    // when the pass failed, or the form could not be written or finished (severity 4 then).
+    // when the pass failed, when the file gave no form, or when a form of the file could not
+    // be written or finished (severity 4 then).
     bool readFile();
 
     // The header check: the first header record 600 must carry a value of at most 4000.
@@ -65,4 +66,7 @@ private:
     bool m_bSpecialTerminalDiagram = false;
     bool m_bSkipDefaultMap = false;
     zefprojectframedata m_frameData;
+    // Forms the file's header records created, and whether one of them could not be completed.
+    int m_iCreatedForms = 0;
+    bool m_bFormFailed = false;
 };

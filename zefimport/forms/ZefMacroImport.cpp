@@ -142,7 +142,10 @@ bool ZefMacroImport::endMacro()
         ZefErrorManager::getInstance()->outputMessage(1073, ZefErrorManager::SeverityError, name);
     else
         ++m_iFinishedMacros;
-    return imported && componentsImported && finished;
+    const bool ok = imported && componentsImported && finished;
+    if (!ok)
+        m_bMacroFailed = true;
+    return ok;
 }
 
 bool ZefMacroImport::readFile()
@@ -156,5 +159,6 @@ bool ZefMacroImport::readFile()
         }
     }
     m_pCurrentReceiver = nullptr;
-    return result;
+    // A macro that a later start record ended may have failed while the pass went on.
+    return result && !m_bMacroFailed;
 }

@@ -41,7 +41,8 @@ private:
     // Starts a macro of the given variant; a macro that is still open is ended first.
     bool startMacro(ZefEntry& entry, int variant, int assertLine);
     // Imports the open macro with the head record, imports its pending component and finishes
-    // it; true when no macro is open. Failures are reported (messages 1072, 1073).
+    // it; true when no macro is open. Failures are reported (messages 1072, 1073) and make the
+    // whole file's import fail, also where a new start record ends the macro.
     bool endMacro();
     bool newComponent(ZefEntry& entry);
 
@@ -60,4 +61,6 @@ private:
     int m_iStartedMacros = 0;
     int m_iFinishedMacros = 0;
     bool m_bOutsideReported = false;
+    // A macro of the file could not be imported or finished.
+    bool m_bMacroFailed = false;
 };

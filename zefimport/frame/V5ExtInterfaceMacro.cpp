@@ -35,12 +35,11 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
     ZefProjectMessageManager::getInstance()->setProjectHandle(project);
 
     std::unique_ptr<ZefMacroImport> importer(new ZefMacroImport(request));
-    // A file that is missing or no exchange file (reported by the reader) is not read on.
-    const bool analysed = importer->analyseFile();
+    // Only this pass checks the header (and reports a file it refuses); the macros are read
+    // all the same, as those of a newer file that the old generation could still read.
+    importer->analyseFile();
     if (progress)
         progress->endPart();
-    if (!analysed)
-        return false;
 
     if (progress)
         progress->beginPart(share, progressText(502), 100);

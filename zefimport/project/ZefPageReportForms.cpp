@@ -82,7 +82,8 @@ void ZefPage::alignPlacedFormToPlaceHolderTexts()
     DMFormQuery query(m_hPage.getDatabaseId(), 0);
     if (query.getForm(formName, 29) == 0 && query.first().isValid()) {
         const FormHandle form = query.first();
-        const double scale = getScaleFactor();
+        // A page without a scale factor (0) draws at full size, as every coordinate does.
+        const double scale = getScaleFactor() != 0.0 ? getScaleFactor() : 1.0;
         ERectangle bounds(0.0, 0.0, 0.0, 0.0);
         form.getBoundingBox(bounds);
         bounds.scale(scale);
