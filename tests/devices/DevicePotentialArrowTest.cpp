@@ -22,6 +22,9 @@ class DevicePotentialArrow : public PageTestBase {
 protected:
     void SetUp() override {
         PageTestBase::SetUp();
+        // A whole project import sets the name format of interruption points from its structure
+        // records; these pages start from the module's own, whatever an import before them set.
+        s_ipNameParser = ZefIPNameParser();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         // The name parsers keep the formats of the last project imported in this process (one
         // without plant, for instance); these names are read in the parser's own formats.
