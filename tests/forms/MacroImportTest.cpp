@@ -268,6 +268,11 @@ TEST_F(MacroImport, MissingFileAnswersFalse)
 {
     EXPECT_FALSE(importMacro(m_dir / "MISSING.M1"));
     EXPECT_TRUE(objects("DMPage").empty());
+    // Said once, although a refused header no longer stops the import.
+    int said = 0;
+    for (const std::string& m : messages())
+        said += m.find("MISSING.M1 does not exist") != std::string::npos;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(MacroImport, HostExceptionWhileThePageIsMadeStopsTheMacro)

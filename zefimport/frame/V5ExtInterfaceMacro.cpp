@@ -36,10 +36,13 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
 
     std::unique_ptr<ZefMacroImport> importer(new ZefMacroImport(request));
     // Only this pass checks the header (and reports a file it refuses); the macros are read
-    // all the same, as those of a newer file that the old generation could still read.
+    // all the same, as those of a newer file that the old generation could still read. A file
+    // that is not there (reported by this pass) is not looked for a second time.
     importer->analyseFile();
     if (progress)
         progress->endPart();
+    if (!request.macroFile.existFile())
+        return false;
 
     if (progress)
         progress->beginPart(share, progressText(502), 100);
