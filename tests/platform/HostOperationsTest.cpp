@@ -1,17 +1,20 @@
 // Typed host operations of the handles that the module calls instead of reading or writing the
 // store's fields: page names and change information, text boxes and language modes, a frame's
 // ladder direction, a form's element list, the placeholder texts of a document and the property
-// configurations a symbol offers. What they store is what the database file shows.
+// configurations a symbol offers and the templates of a function by index. What they store is
+// what the database file shows.
 #include "StoreTestSupport.h"
 
 #include <attrlib/EPropertyList.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgTextHandle.h>
 #include <objhandles/BaseHandle.h>
+#include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMForm.h>
 #include <projmodel/DMPlaceHolderText.h>
 #include <projmodel/DMPlaceHolderTextQuery.h>
+#include <projmodel/FunctionBaseHandle.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
@@ -123,6 +126,42 @@ TEST_F(StoreTest, PropertyConfigurationsOfASymbol) {
     SymbolReferenceHandle reference = DMSymbolReference::create(db, false, 2147483647);
     reference.setSymbolData(DMSymbolData(0, 311, 0));
     EXPECT_FALSE(reference.getSymbol().isValid());
+}
+
+// One template of a function read, replaced and counted by its index, also inside a unit that
+// is rolled back; an index the list does not have answers an empty template and changes nothing.
+TEST_F(StoreTest, TemplatesOfAFunctionByIndex) {
+    const DbDatabaseId db = newProject();
+    DMFunctionHandle function = DMFunction::create(db, false, 2147483647);
+    auto numbered = [](int k) {
+        DMFunctionTemplate t(DMFctDefTag(100, 1, 1), 2);
+        t.setProperty(EPropDescr(20030, 0), EString::number(static_cast<long long>(k)));
+        return t;
+    };
+    EXPECT_EQ(function.getTemplateCount(), 0);
+    for (int k = 1; k <= 3; ++k)
+        ASSERT_TRUE(function.addTemplate(numbered(k)));
+    EXPECT_EQ(function.getTemplateCount(), 3);
+    EXPECT_EQ(function.getTemplate(1), numbered(2));
+    EXPECT_TRUE(function.setTemplate(1, numbered(7)));
+    EXPECT_EQ(function.getTemplate(1), numbered(7));
+    for (int i : {-1, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(function.getTemplate(i), DMFunctionTemplate());
+        EXPECT_FALSE(function.setTemplate(i, numbered(9)));
+    }
+    {
+        DMTransactionHelper unit(false);
+        function.setTemplate(0, numbered(8));
+        function.addTemplate(numbered(4));
+        EXPECT_EQ(function.getTemplateCount(), 4);
+    }
+    EXPECT_EQ(function.getTemplateCount(), 3);
+    EXPECT_EQ(function.getTemplates(),
+              (std::vector<DMFunctionTemplate>{numbered(1), numbered(7), numbered(3)}));
+    EXPECT_EQ(objectOf(db, function)["templates"].size(), 3u);
+    const DMFunctionHandle none;
+    EXPECT_EQ(none.getTemplateCount(), 0);
 }
 
 } // namespace

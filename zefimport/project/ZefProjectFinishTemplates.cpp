@@ -27,11 +27,12 @@ DMFunctionTemplate numberedTemplate(int k)
     return functionTemplate;
 }
 
-int numberOf(const EString& text)
-{
+// The template number a terminal's sort id or designation gives; a text that is no number, or
+// a negative one ("-1", "A"), gives none and the terminal keeps the number it had.
+int numberOf(const EString &text, int none) {
     int value = 0;
-    if (!text.get(value))
-        value = 0;
+    if (!text.get(value) || value < 0)
+        return none;
     return value;
 }
 
@@ -145,9 +146,9 @@ bool ZefProject::createDeviceTemplates()
             for (wchar_t c : text)
                 allDigits = allDigits && std::iswdigit(c) != 0;
             if (!alternative.isEmpty())
-                number = numberOf(alternative);
+                number = numberOf(alternative, number);
             else if (allDigits)
-                number = numberOf(text);
+                number = numberOf(text, number);
             if (number >= count)
                 continue;
             maxNumber = std::max(maxNumber, number);

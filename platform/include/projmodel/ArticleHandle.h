@@ -18,7 +18,7 @@ public:
         return DMFunctionTemplate::appendTo(*this, functionTemplate);
     }
     std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
-    int getTemplateCount() const { return static_cast<int>(getTemplates().size()); }
+    int getTemplateCount() const { return DMFunctionTemplate::countOf(*this); }
 };
 
 class DMArticle {

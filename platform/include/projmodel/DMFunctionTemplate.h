@@ -48,7 +48,9 @@ public:
     // "templates": appending one, and reading them all (empty for an invalid handle).
     static bool appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate);
     static std::vector<DMFunctionTemplate> listOf(const DMHandleBase& object);
-    // Template i of the list (empty when there is none), and replacing it (false when there is none).
+    // The number of templates, and template i of the list (empty when there is none), and
+    // replacing it (false when there is none): each costs the same however long the list is.
+    static int countOf(const DMHandleBase &object);
     static DMFunctionTemplate at(const DMHandleBase& object, int i);
     static bool replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate);
     // Empties the template list of an object; false for an invalid handle.

@@ -76,7 +76,7 @@ public:
     // The function's ordered list of function templates.
     bool addTemplate(const DMFunctionTemplate& functionTemplate) { return DMFunctionTemplate::appendTo(*this, functionTemplate); }
     std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
-    int getTemplateCount() const { return static_cast<int>(getTemplates().size()); }
+    int getTemplateCount() const { return DMFunctionTemplate::countOf(*this); }
     // Template i of the list (an empty template for an index the list does not have), and
     // writing it back at its place (false for such an index).
     DMFunctionTemplate getTemplate(int i) const { return DMFunctionTemplate::at(*this, i); }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 nlohmann::json DMFunctionTemplate::toJson() const {
     nlohmann::json o = nlohmann::json::object();
     o["library"] = m_libraryIndex;
@@ -29,12 +31,33 @@ DMFunctionTemplate DMFunctionTemplate::fromJson(const nlohmann::json& value) {
     return t;
 }
 
+namespace {
+
+const std::string kTemplates = "templates";
+
+// The template list of an object read where the object keeps it (no copy); null when the
+// object or its list is missing. Every access to one template goes through it, so that it costs
+// the same however many templates the object has.
+const nlohmann::json *storedList(const DMHandleBase &object) {
+    const Q7Object *o = object.isNull() ? nullptr : Q7Store::instance().find(object.getDbObjectId());
+    if (!o)
+        return nullptr;
+    auto it = o->fields.find(kTemplates);
+    return it != o->fields.end() && it->is_array() ? &*it : nullptr;
+}
+
+bool inRange(const nlohmann::json *list, int i) {
+    return list && i >= 0 && static_cast<std::size_t>(i) < list->size();
+}
+
+} // namespace
+
 bool DMFunctionTemplate::appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate) {
     // Appended where the object keeps its list, not to a copy of it.
     Q7Object* o = object.isNull() ? nullptr : Q7Store::instance().modify(object.getDbObjectId());
     if (!o)
         return false;
-    nlohmann::json& list = o->fields["templates"];
+    nlohmann::json &list = o->fields[kTemplates];
     if (!list.is_array())
         list = nlohmann::json::array();
     list.push_back(functionTemplate.toJson());
@@ -43,32 +66,39 @@ bool DMFunctionTemplate::appendTo(DMHandleBase& object, const DMFunctionTemplate
 
 std::vector<DMFunctionTemplate> DMFunctionTemplate::listOf(const DMHandleBase& object) {
     std::vector<DMFunctionTemplate> out;
-    const nlohmann::json list = object.getField("templates");
-    if (list.is_array())
-        for (const auto& entry : list)
+    if (const nlohmann::json *list = storedList(object)) {
+        out.reserve(list->size());
+        for (const auto &entry : *list)
             out.push_back(fromJson(entry));
+    }
     return out;
 }
 
+int DMFunctionTemplate::countOf(const DMHandleBase &object) {
+    const nlohmann::json *list = storedList(object);
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
 DMFunctionTemplate DMFunctionTemplate::at(const DMHandleBase& object, int i) {
-    const nlohmann::json list = object.getField("templates");
-    if (!list.is_array() || i < 0 || static_cast<std::size_t>(i) >= list.size())
+    const nlohmann::json *list = storedList(object);
+    if (!inRange(list, i))
         return DMFunctionTemplate();
-    return fromJson(list[static_cast<std::size_t>(i)]);
+    return fromJson((*list)[static_cast<std::size_t>(i)]);
 }
 
 bool DMFunctionTemplate::replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate) {
-    if (!object.isValid())
+    if (!inRange(storedList(object), i))
         return false;
-    nlohmann::json list = object.getField("templates");
-    if (!list.is_array() || i < 0 || static_cast<std::size_t>(i) >= list.size())
+    // Replaced where the object keeps its list, not in a copy written back whole.
+    Q7Object *o = Q7Store::instance().modify(object.getDbObjectId());
+    if (!o)
         return false;
-    list[static_cast<std::size_t>(i)] = functionTemplate.toJson();
-    return object.setField("templates", std::move(list));
+    o->fields[kTemplates][static_cast<std::size_t>(i)] = functionTemplate.toJson();
+    return true;
 }
 
 bool DMFunctionTemplate::clearOf(DMHandleBase& object) {
     if (!object.isValid())
         return false;
-    return object.setField("templates", nlohmann::json::array());
+    return object.setField(kTemplates, nlohmann::json::array());
 }
