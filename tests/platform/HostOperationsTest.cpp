@@ -1,19 +1,21 @@
 // Typed host operations of the handles that the module calls instead of reading or writing the
 // store's fields: page names and change information, text boxes and language modes, a frame's
 // ladder direction, a form's element list, the placeholder texts of a document and the property
-// configurations a symbol offers and the templates of a function by index. What they store is
-// what the database file shows.
+// configurations a symbol offers, the templates of a function by index, and the contact image a
+// function shows. What they store is what the database file shows.
 #include "StoreTestSupport.h"
 
 #include <attrlib/EPropertyList.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgTextHandle.h>
+#include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMForm.h>
 #include <projmodel/DMPlaceHolderText.h>
 #include <projmodel/DMPlaceHolderTextQuery.h>
+#include <projmodel/DMProject.h>
 #include <projmodel/FunctionBaseHandle.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolHandle.h>
@@ -162,6 +164,48 @@ TEST_F(StoreTest, TemplatesOfAFunctionByIndex) {
     EXPECT_EQ(objectOf(db, function)["templates"].size(), 3u);
     const DMFunctionHandle none;
     EXPECT_EQ(none.getTemplateCount(), 0);
+}
+
+// A function that does not use local property instances shows the contact image of its symbol
+// variant; switching to local instances gives it a copy of its own (with the variant's texts),
+// which it can change or delete without touching the library.
+TEST_F(StoreTest, ContactImageOfAFunctionAndItsSymbolVariant) {
+    const DbDatabaseId db = newProject();
+    ASSERT_TRUE(DMProject::create(db, false, 2147483647).isValid());
+    const DbDatabaseId library = Q7Store::instance().createDatabase("symbolLibrary", L"SYM", L"/tmp/SYM.q7s");
+    ASSERT_TRUE(DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(db, L"SYM", library));
+    SymbolHandle symbol = DMSymbol::create(library, false, 2147483647);
+    symbol.setId(5);
+    SymbolVariantHandle variant = DMSymbolVariant::create(library, false, 2147483647);
+    variant.setSymbol(symbol);
+    DMContactImageHandle image = DMContactImage::createEmbedded(variant, 0);
+    image.setLocation(EPoint(1.0, 2.0));
+    DMContextPropertyInstance::createEmbedded(variant).setPropId(20010);
+
+    DMFunctionHandle function = DMFunction::create(db, false, 2147483647);
+    function.setSymbolData(DMSymbolData(1, 5, 0));
+    EXPECT_TRUE(function.getContactImage() == image);
+
+    function.switchCurrentSelectedPropertySetToLocalInstances();
+    DMContactImageHandle own = function.getContactImage();
+    ASSERT_TRUE(own.isValid());
+    EXPECT_EQ(own.getDatabaseId(), db);
+    EXPECT_EQ(own.getLocation(), EPoint(1.0, 2.0));
+    EXPECT_EQ(function.getPropertyInstances().size(), 1u);
+    own.setLocation(EPoint(-3.0, 0.0));
+    ASSERT_TRUE(own.DMHandleBase::destroy());
+    EXPECT_FALSE(function.getContactImage().isValid());
+    EXPECT_TRUE(image.isValid());
+    EXPECT_EQ(image.getLocation(), EPoint(1.0, 2.0));
+
+    // A function with an image of its own shows that one; one whose variant has none, none.
+    DMFunctionHandle coil = DMFunction::create(db, false, 2147483647);
+    DMContactImageHandle coilImage = DMContactImage::createEmbedded(coil, 0);
+    coil.setSymbolData(DMSymbolData(1, 5, 0));
+    EXPECT_TRUE(coil.getContactImage() == coilImage);
+    DMFunctionHandle other = DMFunction::create(db, false, 2147483647);
+    other.setSymbolData(DMSymbolData(1, 6, 0));
+    EXPECT_FALSE(other.getContactImage().isValid());
 }
 
 } // namespace

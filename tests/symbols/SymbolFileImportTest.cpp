@@ -175,4 +175,25 @@ TEST_F(SymbolFileImport, ContactImageVariantSixteen) {
     EXPECT_TRUE(lib.variant(21, 16).is_null());
 }
 
+// A contactor symbol whose file brings its own variant 16: that variant holds and no contact
+// image is made over it, whether it comes after variant 0 (the contact image made from variant 0
+// gives way) or before it. Both gave two variants 16 before.
+TEST_F(SymbolFileImport, FileOwnVariantSixteenHoldsOverTheContactImage) {
+    const auto down = [](int x, int y) { return terminal(x, y, 0, 0, 0, 1); };
+    const std::string zero = variant(0, terminal(0, -100, 0, 1, 0, 0) + down(0, 100));
+    const std::string own = variant(16, down(0, -40) + down(100, -40) + down(200, -40));
+    ASSERT_TRUE(importText(header() + symbol(1, "AFTER", 1, zero + own) + symbol(2, "BEFORE", 1, own + zero) +
+                           symbol(3, "NONE", 1, zero)));
+    const Library lib = library();
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(lib.variantIndexes(number), (std::vector<int>{0, 16}));
+        EXPECT_EQ(definitions(lib.variant(number, 16)),
+                  (std::vector<std::string>{"0:4@0,1", "1:4@2.5,1", "2:4@5,1"}));
+    }
+    // A symbol without a variant 16 of its own gets the contact image: variant 0 turned.
+    EXPECT_EQ(lib.variantIndexes(3), (std::vector<int>{0, 16}));
+    EXPECT_EQ(definitions(lib.variant(3, 16)).size(), 2u);
+}
+
 } // namespace

@@ -32,6 +32,15 @@ TEST_F(SymbolLibraryPasses, GridChosenFromTheTerminalDistances) {
         // variants 16 and above do not count
         {"variant 16", variant(0, down(0, 0) + down(200, 0)) + variant(16, down(0, 0) + down(120, 0)), 5.0},
         {"no terminals", variant(0, line(0, 0, 100, 0)), 5.0},
+        // Whole grid steps apart off the origin: the millimetres miss 2.5 in the last bits
+        // (the grid was 2 before).
+        {"2.5 mm off the origin", variant(0, down(1, 0) + down(101, 0)), 2.5},
+        {"2.5 mm off the origin, terminals to the right",
+         variant(0, terminal(2, 0, 1, 0, 0, 0) + terminal(102, 0, 1, 0, 0, 0)), 2.5},
+        {"5 mm apart in y off the origin", variant(0, down(0, -1477) + down(0, -1277)), 5.0},
+        {"4 mm off the origin", variant(0, down(-1437, 0) + down(-1277, 0)), 4.0},
+        // A residue is no reason to keep a grid the terminals do not fit.
+        {"2.5 mm and one old unit", variant(0, down(1, 0) + down(102, 0)), 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

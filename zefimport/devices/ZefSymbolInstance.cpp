@@ -144,6 +144,8 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     m_hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance");
     createPlacement(hDocument, m_hFunction, 0);
+    if (m_bMultiPart && m_multiPartSymbol.isValid())
+        m_hFunction.setSymbolData(m_multiPartSymbol);
 
     const int iType = getBauteilTyp();
     const bool bGraphic = V5Symbol::isGraphicSymbol(iType);
@@ -213,11 +215,11 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     if (iType == 255) {
         if (!m_bMultiPart)
             m_hFunction.setProperty(EPropDescr(20021, 0), true);
-        DMContactImageHandle hImage = m_hFunction.getContactImage();
-        if (hImage.isValid()) {
+        if (m_hFunction.getContactImage().isValid()) {
+            // The function's own copy goes, never the image of its symbol variant.
             if (!m_hFunction.getUseLocalPropertyInstances())
                 m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
-            hImage.destroy();
+            m_hFunction.getContactImage().destroy();
         }
         const int iCategory = m_hFunction.getFctDefTag().getCategory();
         if (iCategory == 100 || iCategory == 101) {
@@ -231,12 +233,13 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     writeFluidCraft(m_hFunction);
 
     // Contact image position.
-    DMContactImageHandle hImage = m_hFunction.getContactImage();
     int iContactImageMode = 1;
     ZefSettings::s_ZefProjectParam.getValue(1215, iContactImageMode);
-    if (hImage.isValid() && iContactImageMode == 2) {
+    if (m_hFunction.getContactImage().isValid() && iContactImageMode == 2) {
+        // The function's own copy moves, never the image of its symbol variant.
         if (!m_hFunction.getUseLocalPropertyInstances())
             m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
+        DMContactImageHandle hImage = m_hFunction.getContactImage();
         int iDistance = 0;
         int iSide = 0;
         ZefSettings::s_ZefProjectParam.getValue(1266, iDistance);
@@ -386,7 +389,8 @@ bool ZefSymbolInstance::importiereWirklinie(const DmgDocumentHandle& hDocument, 
         return false;
     double dDx = 0.0;
     double dDy = 0.0;
-    const DMSymbolData symbolData = getNewSymbolData(dDx, dDy);
+    const DMSymbolData symbolData =
+        m_bMultiPart && m_multiPartSymbol.isValid() ? m_multiPartSymbol : getNewSymbolData(dDx, dDy);
     if (!symbolData.isValid())
         return false;
     const SymbolVariantHandle hVariant =

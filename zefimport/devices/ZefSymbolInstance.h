@@ -4,6 +4,7 @@
 #include "devices/ZefConnectionPoint.h"
 
 #include <projmodel/DMFctDefTag.h>
+#include <projmodel/DMSymbolData.h>
 
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
         m_bMultiPart = true;
     }
     bool isMultiPart() const { return m_bMultiPart; }
+    // The library, symbol and variant that the multi-part device list found for the device;
+    // the placement shows them as they are, without mapping the symbol file again.
+    void setMultiPartSymbolData(const DMSymbolData &symbolData) { m_multiPartSymbol = symbolData; }
+    const DMSymbolData &getMultiPartSymbolData() const { return m_multiPartSymbol; }
 
     // The function-definition tag of a symbol placed with a component type; false (tag
     // unchanged) when the component type has none.
@@ -75,6 +80,7 @@ private:
     std::vector<int> m_aclValues4;
     bool m_bMultiPart = false;
     DMFctDefTag m_multiPartTag;
+    DMSymbolData m_multiPartSymbol;
 
     static bool m_bEnableSensorActorCheck;
     static EString m_esSensorCodes;

@@ -359,7 +359,7 @@ bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& compo
         DMFctDefTag tag = hSymbol.getFctDefTag();
         if (sId != -1)
             tag.setID(sId);
-        makeNewSymbol(component, candidate.second, iVariant, tag);
+        makeNewSymbol(component, candidate.first, candidate.second, iVariant, tag);
         return true;
     }
     zefDebugTrace(L"MultiPartComponentList", __LINE__, L"Die Variante %d des Symbol %s konnte nicht gefunden werden!",
@@ -367,7 +367,8 @@ bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& compo
     return false;
 }
 
-void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iSymbolId, int iVariant, const DMFctDefTag& tag) {
+void MultiPartComponentList::makeNewSymbol(COMPONENT &component, int iLibraryIndex, int iSymbolId,
+                                           int iVariant, const DMFctDefTag &tag) {
     std::vector<ZefConnectionPoint> points;
     for (const ZefSymbolInstance* pPart : component.componentList)
         for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
@@ -383,6 +384,12 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iSymbolId, 
     const int iFlag = getBauteilFlag(component);
     pInstance->setBauteilTyp(iFlag < 0 ? 255 : iFlag);
     pInstance->setMultiPartFctDefTag(tag);
+    // The symbol may lie in another library than the one the first part's symbol file maps
+    // to: the device shows the symbol that was found, not the one of that number in the first
+    // part's library.
+    pInstance->setMultiPartSymbolData(DMSymbolData(static_cast<std::uint16_t>(iLibraryIndex),
+                                                   static_cast<std::uint16_t>(iSymbolId),
+                                                   static_cast<std::uint8_t>(iVariant)));
     pInstance->setConnectionPointList(points);
     pInstance->setDeviceDesignation(pFirst->getZefDeviceDesignation());
     pInstance->setArtikelList(pFirst->getArtikelList());

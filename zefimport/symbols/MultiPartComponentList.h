@@ -113,7 +113,10 @@ private:
     bool getComponentProperty(const COMPONENT& component, ConnectionSet& connections, int& iVariant,
                               std::int16_t& sId, EString& name) const;
     bool createMultiPartComponent(int iRow, COMPONENT& component);
-    void makeNewSymbol(COMPONENT& component, int iSymbolId, int iVariant, const DMFctDefTag& tag);
+    // The combined instance of a device whose symbol was found as symbol iSymbolId of the
+    // project's symbol library iLibraryIndex: it is placed with that library's symbol.
+    void makeNewSymbol(COMPONENT &component, int iLibraryIndex, int iSymbolId, int iVariant,
+                       const DMFctDefTag &tag);
     static void deleteParts(COMPONENT& component);
 
     const ZefProject* m_pProject = nullptr;

@@ -203,6 +203,8 @@ bool V5Symbol::closeVariant()
     if (iNewNumber != -1)
         pVariant->setVariantNumber(iNewNumber);
     const bool bMatch = iNewNumber == -1;
+    if (pVariant->getVariantNumber() == 16)
+        takeOwnVariant16();
 
     if (pVariant->importSymbolVariant(m_hSymbol, bMatch, false, doAdjustTerminals() ? pBase : nullptr)) {
         DMTransactionHelper transaction(false);
@@ -218,11 +220,23 @@ bool V5Symbol::closeVariant()
     return bResult;
 }
 
+void V5Symbol::takeOwnVariant16() {
+    // The file's own variant 16 holds: a contact image made before it from variant 0 goes, so
+    // that the symbol has one variant 16, and none is made after it.
+    m_bOwnVariant16 = true;
+    if (!m_hContactImage.isValid())
+        return;
+    DMTransactionHelper transaction(false);
+    m_hContactImage.DMHandleBase::destroy();
+    transaction.commit();
+    m_hContactImage = SymbolVariantHandle();
+}
+
 void V5Symbol::makeContactImage(V5SymbolVariante& variant)
 {
-    // One contact image per symbol, from the first variant that makes one; never from the
-    // file's own variant 16, which would replace itself.
-    if (m_bContactImageMade || getSymbolVariante(16) == &variant)
+    // One contact image per symbol, from the first variant that makes one; none when the file
+    // brings its own variant 16, and never from that variant, which would replace itself.
+    if (m_bContactImageMade || m_bOwnVariant16 || getSymbolVariante(16) == &variant)
         return;
     V5SymbolVariante* pImage = variant.makeContactImageContactor();
     if (!pImage)
@@ -236,6 +250,7 @@ void V5Symbol::makeContactImage(V5SymbolVariante& variant)
         m_Variants.emplace(16, pImage);
     }
     pImage->importSymbolVariant(m_hSymbol, true, true, nullptr);
+    m_hContactImage = pImage->getHandle();
 }
 
 // ---------------------------------------------------------------- classification

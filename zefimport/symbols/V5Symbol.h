@@ -103,6 +103,8 @@ private:
     void openVariant(int iNumber);
     bool closeVariant();
     void makeContactImage(V5SymbolVariante& variant);
+    // A variant of the file becomes variant 16 of the symbol.
+    void takeOwnVariant16();
     // The standard tag of a component-flag code (the tag stays as it was when none is known).
     void getStandardFctDefTag(int iCode, DMFctDefTag& tag) const;
     void setVDPDataForCableOrShielding();
@@ -130,6 +132,9 @@ private:
     int m_iCurrentVariantNumber = -1;
     int m_iCableValue = 0;
     bool m_bCableFlag = false;
-    // The contact-image variant 16 is made once per symbol.
+    // The contact-image variant 16 is made once per symbol, and not when the file brings its
+    // own variant 16; the host variant made, until the file's own variant 16 replaces it.
     bool m_bContactImageMade = false;
+    bool m_bOwnVariant16 = false;
+    SymbolVariantHandle m_hContactImage;
 };

@@ -20,9 +20,12 @@ namespace {
 
 // ---------------------------------------------------------------- grid
 
-// The candidate grids in the order of preference and the factors that divide by them.
+// The candidate grids in the order of preference.
 const double kGrids[] = {5.0, 4.0, 2.5, 2.0};
-const double kFactors[] = {0.2, 0.25, 0.4, 0.5};
+// Positions are old units of 0.025 mm, so the distance of two terminals a whole number of
+// grid steps apart may miss it in the last bits (2.5000000000000004 mm): a distance this close
+// to a whole number of steps is on the grid.
+const double kGridTolerance = 1e-9;
 
 // A terminal definition's position moved back by the adjustment of its direction.
 EPoint terminalPoint(const DMGraphTermDef& def)
@@ -38,11 +41,9 @@ EPoint terminalPoint(const DMGraphTermDef& def)
 }
 
 // A distance that is not a whole number of grid steps.
-bool offGrid(double dDistance, double dFactor)
-{
-    const double v = std::fabs(dDistance) * dFactor;
-    const double f = v - std::trunc(v);
-    return f > 0.0 && f < 1.0;
+bool offGrid(double dDistance, double dGrid) {
+    const double d = std::fabs(dDistance);
+    return std::fabs(d - std::round(d / dGrid) * dGrid) > kGridTolerance;
 }
 
 // ---------------------------------------------------------------- derived symbols
@@ -153,7 +154,8 @@ double ZefSymbolImport::computeGrid()
                     for (std::size_t j = i + 1; j < points.size(); ++j) {
                         const EPoint d = points[j] - points[i];
                         for (int g = 0; g < 3; ++g)
-                            if (abPossible[g] && (offGrid(d.getX(), kFactors[g]) || offGrid(d.getY(), kFactors[g])))
+                            if (abPossible[g] &&
+                                (offGrid(d.getX(), kGrids[g]) || offGrid(d.getY(), kGrids[g])))
                                 abPossible[g] = false;
                     }
                     // Only the fallback is left: nothing more to learn.

@@ -136,8 +136,10 @@ public:
     void setDefinitionNameText(int iNumber, const EString& text);
     EString getDefinitionNameText(int iNumber) const;
 
-    // The function's contact image; invalid when it has none.
-    DMContactImageHandle getContactImage() const { return DMContactImage::getEmbedded(*this); }
+    // The function's contact image: the one it owns; for a function that does not use local
+    // property instances, the one of its symbol variant (read in the symbol library: switch to
+    // local property instances before changing it); invalid when it has none.
+    DMContactImageHandle getContactImage() const;
 };
 
 class DMFunction {

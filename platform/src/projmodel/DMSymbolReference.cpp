@@ -263,13 +263,28 @@ void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
     if (!isValid() || getUseLocalPropertyInstances())
         return;
     // The property texts of the symbol variant become texts the reference owns, in the
-    // variant's order, once.
-    for (const DMContextPropertyInstanceHandle& text : DMContextPropertyInstance::getEmbedded(getSymbolVariant())) {
+    // variant's order, once; so does the variant's contact image.
+    const SymbolVariantHandle variant = getSymbolVariant();
+    for (const DMContextPropertyInstanceHandle &text : DMContextPropertyInstance::getEmbedded(variant)) {
         DmgInstanceHandle copy = text.deepCopyObject2Db(getDatabaseId(), false, false);
         if (copy.isValid())
             copy.setOwner(*this);
     }
+    const DMContactImageHandle image = DMContactImage::getEmbedded(variant);
+    if (image.isValid()) {
+        DmgInstanceHandle copy = image.deepCopyObject2Db(getDatabaseId(), false, false);
+        if (copy.isValid())
+            copy.setOwner(*this);
+    }
     setUseLocalPropertyInstances(true);
+}
+
+DMContactImageHandle DMFunctionHandle::getContactImage() const {
+    const DMContactImageHandle own = DMContactImage::getEmbedded(*this);
+    if (own.isValid() || !isValid() || getUseLocalPropertyInstances())
+        return own;
+    // Without local property instances the function shows those of its symbol variant.
+    return DMContactImage::getEmbedded(getSymbolVariant());
 }
 
 void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
