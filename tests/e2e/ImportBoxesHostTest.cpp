@@ -115,9 +115,10 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
         EXPECT_EQ(text["location"][0], 8);
         const nlohmann::json card = objectOf(db, text["owner"].get<std::uint32_t>());
         EXPECT_EQ(card["properties"]["20901.100"], nlohmann::json({{"0", ":"}}));
-        // A PLC point is a connection function: with no placed partner and no wire it takes its own
-        // text 20400 as its designation when the project is finished.
-        EXPECT_EQ(card["connPointDesignations"], nlohmann::json::array({"I0.0"}));
+        // A PLC card point is a placed connection function (placement type 3): finishing the
+        // project leaves it the designation its card text "DI:0" gave it (it took its own text
+        // 20400, "I0.0", while the host answered every function as placement type 1).
+        EXPECT_EQ(card["connPointDesignations"], nlohmann::json::array({"0"}));
         EXPECT_EQ(card["properties"]["20406.0"], "DI");
         EXPECT_EQ(card["properties"]["20400.0"], "I0.0");
     }

@@ -209,3 +209,20 @@ TEST_F(StoreTest, ContactImageOfAFunctionAndItsSymbolVariant) {
 }
 
 } // namespace
+
+// The placement type of a function is the manual placement type it was given (0 before), as
+// the database file shows it. (Before, the placement type read a field of its own that nothing
+// wrote, so every function answered 1.)
+TEST_F(StoreTest, ThePlacementTypeIsTheManualPlacementTypeGiven) {
+    const DbDatabaseId db = newProject();
+    DMFunctionHandle f = DMFunction::create(db, false, 2147483647);
+    EXPECT_EQ(f.getPlacementType(), 0);
+    for (int type : {1, 3, -3, 7}) {
+        SCOPED_TRACE(type);
+        f.setManualPlacementType(type);
+        EXPECT_EQ(f.getPlacementType(), type);
+        EXPECT_EQ(FunctionBaseHandle(f).getPlacementType(), type);
+        EXPECT_EQ(f.getManualPlacementType(), type);
+        EXPECT_EQ(objectOf(db, f)["manualPlacementType"], type);
+    }
+}

@@ -41,13 +41,14 @@ protected:
         return f;
     }
 
-    // A connection function: its tag, placement type and the texts that make its key.
+    // A connection function: its tag, the manual placement type the import gives it (1 on a
+    // schematic page, 3 for a PLC card point) and the texts that make its key.
     DMFunctionHandle connection(const DMFctDefTag& tag, int placement, const wchar_t* text20005,
                                 const wchar_t* text20400, ZefPage* page = nullptr)
     {
         DMFunctionHandle f = function(EPropertyList(), false, page);
         f.setFctDefTag(tag);
-        f.setPlacementType(placement);
+        f.setManualPlacementType(placement);
         set(f, 20005, text20005);
         set(f, 20400, text20400);
         set(f, 20407, L"k");

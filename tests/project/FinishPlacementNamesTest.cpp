@@ -59,8 +59,8 @@ const EPropertyList kK1InA2 = nameOf({{1100, L"A2"}, {20012, L"K1"}});
 
 // With "AdjustVisibleNames" off a function takes its evaluated name; the ones drawn by hand
 // (no graphical placement) give message 1 with both names in their name format; graphically
-// placed functions and connection definition points change without a message; a name that
-// differs only by line feeds is left alone.
+// placed functions, functions of manual placement type -3 and connection definition points
+// change without a message; a name that differs only by line feeds is left alone.
 TEST_F(FinishPlacementNames, NewNamesAndTheirMessages)
 {
     adjustVisibleNames(false);
@@ -69,6 +69,9 @@ TEST_F(FinishPlacementNames, NewNamesAndTheirMessages)
     const DMFunctionHandle graphical = placed(page, 20.0, nameOf({{20012, L"K2"}}), nameOf({{20012, L"K3"}}), 101, true);
     const DMFunctionHandle lineFeed = placed(page, 30.0, nameOf({{20012, L"K\n4"}}), nameOf({{20012, L"K4"}}));
     const DMFunctionHandle same = placed(page, 40.0, kK1, nameOf({{1100, L"A1"}, {20012, L"K1"}, {20013, L""}}));
+    // Placed by hand because it is wired to a function the host places (manual placement -3).
+    DMFunctionHandle wiredToPlaced = placed(page, 45.0, nameOf({{20012, L"K7"}}), nameOf({{20012, L"K8"}}));
+    wiredToPlaced.setManualPlacementType(-3);
     ConnectionDefinitionPointHandle point = DMConnectionDefinitionPoint::create(m_db, false, 2147483647);
     point.setBothNames(nameOf({{20012, L"W1"}}), nameOf({{20012, L"W1"}}), EString());
     point.setPlacementName(nameOf({{20012, L"W2"}}));
@@ -84,6 +87,7 @@ TEST_F(FinishPlacementNames, NewNamesAndTheirMessages)
     EXPECT_EQ(lineFeed.getFullName(), nameOf({{20012, L"K\n4"}}));
     EXPECT_EQ(same.getFullName(), kK1);
     EXPECT_EQ(point.getFullName(), nameOf({{20012, L"W2"}}));
+    EXPECT_EQ(wiredToPlaced.getFullName(), nameOf({{20012, L"K8"}}));
     EXPECT_EQ(projectMessages(), (std::vector<std::pair<int, std::wstring>>{{1, L"=A1-K1|=A2-K1"}}));
     // The message names the function; visible names stay as they were.
     EXPECT_EQ(MsgManagementState::entriesOf(m_db).at(0).object, byHand.getDbObjectId());
@@ -93,7 +97,7 @@ TEST_F(FinishPlacementNames, NewNamesAndTheirMessages)
     const auto parents = actions(L"EsFunctionPlacementTools::updateConnectionDefinitionPointsParent");
     ASSERT_EQ(parents.size(), 1u);
     EXPECT_EQ(param(parents[0], L"function"), EString::number(static_cast<long long>(point.getObjectId())));
-    EXPECT_EQ(actions(L"EsFunctionPlacementTools::updateGeometricPlcPlugDesignation").size(), 5u);
+    EXPECT_EQ(actions(L"EsFunctionPlacementTools::updateGeometricPlcPlugDesignation").size(), 6u);
     EXPECT_EQ(actions(L"EsFunctionPlacementTools::doInitPlacements").size(), 1u);
 }
 

@@ -46,9 +46,9 @@ public:
     void setPlacementName(const EPropertyList& name);
     EPropertyList getPlacementName() const;
     bool hasPlacementName() const { return hasField("placementName"); }
-    // How the function is placed (1, 3, -3 …, kept as given; 1 when never set).
-    int getPlacementType() const { return static_cast<int>(getFieldInt("placementType", 1)); }
-    void setPlacementType(int iType) { setFieldInt("placementType", iType); }
+    // How the function is placed: the manual placement type it was given
+    // (DMFunctionHandle::setManualPlacementType: 1, 3, -3, 7 …, kept as given; 0 when never set).
+    int getPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }
     // Whether the placement is a graphical one (true unless a test says otherwise).
     bool isGraphicalPlacement() const { return getFieldBool("graphicalPlacement", true); }
     void setGraphicalPlacement(bool b) { setFieldBool("graphicalPlacement", b); }
@@ -85,8 +85,10 @@ public:
     }
     bool clearTemplates() { return DMFunctionTemplate::clearOf(*this); }
 
+    // The manual placement type ("manualPlacementType"; 0 when never set); the function's
+    // placement type (getPlacementType) answers it.
     void setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
-    int getManualPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }
+    int getManualPlacementType() const { return getPlacementType(); }
 
     // Extent and logical area: two corners relative to the location.
     void setExtent(const EPoint& lowerLeft, const EPoint& upperRight) { setFieldPoints("extent", {lowerLeft, upperRight}); }
