@@ -473,7 +473,10 @@ TEST(ImportProjectHost, FluidRowsFollowTheContentOfEachProjectInOneRun)
                   nlohmann::json({e.fluid}));
         const nlohmann::json& wire = db["schemes"]["WireNumberingLog.Schema"];
         EXPECT_EQ(wire["schemes"].contains("VEMORA5_Hydraulics"), e.fluid) << wire;
-        EXPECT_EQ(wire["lastUsed"], e.fluid ? "VEMORA5_Hydraulics" : "Standard") << wire;
+        // The finishing numbers the wires of the fluid project in its four schemes; the last one,
+        // cooling, stays its scheme (it stayed hydraulics while the host refused the three
+        // schemes the parameters had not made).
+        EXPECT_EQ(wire["lastUsed"], e.fluid ? "VEMORA5_Cooling" : "Standard") << wire;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <modelcore/DMSchemeProjectSetting.h>
 #include <modelcore/DMSettingNodeHandle.h>
+#include <presetagent/XSSchemeSettingsProjectAgent.h>
 #include <projstore/EsDatabaseInterface.h>
 
 namespace {
@@ -131,6 +132,38 @@ TEST_F(StoreSettings, SchemeSettingsLandInTheLastUsedScheme) {
     EXPECT_FALSE(schemes["Cable.Numbering"]["schemes"]["Standard"].contains("Merge"));
     EXPECT_EQ(schemes["Plc.Scheme"]["schemes"]["Standard"]["SepDeviceTag"]["values"], nlohmann::json::parse(R"(["-"])"));
     EXPECT_FALSE(DMSchemeProjectSetting().init(L"Cable.Numbering", 999));
+}
+
+// Storing a scheme as last used moves the project's pointer, also to a scheme the path does
+// not hold yet: it reads empty and takes the next writes. (Before, such a name was refused and
+// the writes went on into the scheme used before.)
+TEST_F(StoreSettings, StoringALastUsedSchemeMovesThePointer) {
+    XSSchemeSettingsProjectAgent agent(L"Wire.Numbering", EString());
+    agent.setDatabaseId(db);
+    ASSERT_TRUE(agent.createScheme(L"Made", EString(), false));
+    struct Case {
+        const wchar_t* name;
+        bool held;
+    };
+    for (const Case& c : {Case{L"Made", true}, Case{L"NotMade", false}}) {
+        SCOPED_TRACE(EString(c.name).toUtf8());
+        EXPECT_TRUE(agent.storeAsLastUsedScheme(c.name));
+        EXPECT_EQ(agent.getLastUsedScheme(), EString(c.name));
+        EXPECT_EQ(agent.existScheme(c.name), c.held);
+        DMSchemeProjectSetting scheme(L"Wire.Numbering", db);
+        EXPECT_EQ(scheme.getScheme(), EString(c.name));
+        EXPECT_EQ(scheme.getIntSetting(L"Mode"), 0);
+        EXPECT_TRUE(scheme.setIntSetting(L"Mode", c.held ? 1 : 2));
+    }
+    const auto schemes = Q7DatabaseFile::toJson(db)["schemes"]["Wire.Numbering"];
+    EXPECT_EQ(schemes["lastUsed"], "NotMade");
+    EXPECT_EQ(schemes["schemes"]["Made"]["Mode"]["values"], nlohmann::json::parse("[1]"));
+    EXPECT_EQ(schemes["schemes"]["NotMade"]["Mode"]["values"], nlohmann::json::parse("[2]"));
+    // No name, or no project database: nothing moves.
+    EXPECT_FALSE(agent.storeAsLastUsedScheme(EString()));
+    EXPECT_EQ(agent.getLastUsedScheme(), EString(L"NotMade"));
+    XSSchemeSettingsProjectAgent nowhere(L"Wire.Numbering", EString());
+    EXPECT_FALSE(nowhere.storeAsLastUsedScheme(L"Made"));
 }
 
 TEST_F(StoreSettings, ProjectDatabasesByFile) {

@@ -37,13 +37,13 @@ protected:
         return text;
     }
 
-    // The wire-numbering schemes of the project, as the parameter conversion makes them.
+    // The wire-numbering scheme of hydraulics, as the parameter conversion makes it for a
+    // project whose parameters name only that craft; the other three schemes do not exist.
     void makeWireNumberingSchemes()
     {
         XSSchemeSettingsProjectAgent agent(L"WireNumberingLog.Schema", EString());
         agent.setDatabaseId(m_db);
-        for (unsigned k = 134; k <= 137; ++k)
-            agent.createScheme(L"VEMORA5_" + EString::loadResString(k, L"ZefImport"), EString(), false);
+        agent.createScheme(L"VEMORA5_" + EString::loadResString(134, L"ZefImport"), EString(), false);
     }
 };
 
@@ -60,8 +60,8 @@ std::vector<std::string> partsWithout21()
 
 // The wire-numbering parts show only when the project holds fluid-power data and the host's
 // wire numbering can be had; then the four fluid-power schemes are numbered in the order of
-// texts 134 to 137, each made the project's scheme before its run, only the first with its
-// last flag set.
+// texts 134 to 137, each made the project's scheme before its run (also one the parameters did
+// not make), only the first with its last flag set.
 TEST_F(FinishNamePasses, WireNumberingRunsOnlyForFluidProjects)
 {
     struct Case {

@@ -26,7 +26,9 @@ public:
     // Copies every setting of scheme from into scheme to (made when missing); false when
     // from does not exist.
     bool copySchemes(const EString& from, const EString& to);
-    // The project uses that scheme from now on; false when it does not exist.
+    // The project uses that scheme from now on, also one the path does not hold yet (it reads
+    // empty until settings are written into it); false without a project database or with an
+    // empty name.
     bool storeAsLastUsedScheme(const EString& name);
 
     bool existScheme(const EString& name) const;

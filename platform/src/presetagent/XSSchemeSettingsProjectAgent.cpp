@@ -67,7 +67,9 @@ bool XSSchemeSettingsProjectAgent::copySchemes(const EString& from, const EStrin
 
 bool XSSchemeSettingsProjectAgent::storeAsLastUsedScheme(const EString& name)
 {
-    if (!existScheme(name))
+    // The pointer moves to any name, also to one the path does not hold yet: settings written
+    // through DMSchemeProjectSetting then make that scheme, and reading it answers empty values.
+    if (name.isEmpty())
         return false;
     Q7DatabaseState* state = Q7Store::instance().modifyState(m_databaseId);
     if (!state)
