@@ -37,6 +37,11 @@ void HostParts::setFile(const std::string& path)
     partsFile().given = path;
 }
 
+bool HostParts::isGiven()
+{
+    return !partsFile().given.empty();
+}
+
 std::string HostParts::file()
 {
     if (!partsFile().given.empty())
@@ -87,6 +92,15 @@ bool HostParts::open(const std::string& verb)
     PartsDatabase::resetCounts();
     parts.saved.clear();
     return true;
+}
+
+void HostParts::openForReading()
+{
+    if (partsFile().opened)
+        return;
+    const std::string path = file();
+    if (!path.empty())
+        PartsDatabase::openOnFirstUse(path);
 }
 
 bool HostParts::save(const std::string& verb, EProgress* progress)

@@ -19,6 +19,8 @@ public:
     static void setFile(const std::string& path);
     // The file the parts database is kept in; "" when there is none.
     static std::string file();
+    // Whether the file was given with --parts.
+    static bool isGiven();
 
     // Whether the file can be read (a missing one is an empty parts database) and, for a verb
     // that changes it, written. False with a message.
@@ -26,6 +28,10 @@ public:
     // Reads the parts database once and starts counting what an operation does to it. False,
     // with a message, when the file cannot be read.
     static bool open(const std::string& verb);
+    // For an operation that only may ask the parts management (a project import asks it for
+    // article function definitions): the file is read when the operation first asks, and it is
+    // never written. A file that cannot be read then gives a warning and an empty database.
+    static void openForReading();
     // Writes the parts database after an operation that succeeded (its folder made when
     // missing), as a step of its own in the progress. False, with a message, when it cannot be
     // written.

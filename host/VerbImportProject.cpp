@@ -3,6 +3,7 @@
 
 #include "HostContext.h"
 #include "HostDevices.h"
+#include "HostParts.h"
 #include "HostPaths.h"
 #include "HostReport.h"
 #include "HostVerb.h"
@@ -128,13 +129,14 @@ void printFinishingSummary(std::size_t from)
 }
 
 // The exchange file can be read (a missing one the import reports), and the target can be
-// written; an existing file is replaced only when the user asked for it. All of that is
-// settled before anything is imported.
+// written; an existing file is replaced only when the user asked for it; a parts database
+// given with --parts can be read. All of that is settled before anything is imported.
 bool check()
 {
     if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source,
                                 HostPaths::Kind::File, HostPaths::Missing::Allowed) ||
-        !HostPaths::checkTarget("import-project", "target", s_options.target))
+        !HostPaths::checkTarget("import-project", "target", s_options.target) ||
+        (HostParts::isGiven() && !HostParts::check("import-project", false)))
         return false;
     std::error_code error;
     if (std::filesystem::exists(s_options.target, error) && !s_options.overwrite) {
@@ -175,6 +177,8 @@ int run(HostContext& host)
     request.fluidUserDefined = s_options.fluidUserDefined;
     request.takeFrameNumbers = s_options.takeFrameNumbers;
 
+    // Article function definitions come from the parts management.
+    HostParts::openForReading();
     const std::size_t logStart = EHostLog::size();
     const bool ok = host.import()->importProject(request);
 

@@ -216,3 +216,52 @@ TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere) {
     EXPECT_FALSE(PartsDatabase::save(file.string(), &error));
     EXPECT_EQ(readFile(file), before);
 }
+
+// A file named for reading on first use is read only when the parts database is first asked
+// (until then no database is made, and asking whether one is there makes none); one that
+// cannot be read gives an empty database and a warning; a database already open stays.
+TEST_F(PartsManagementTest, AFileIsReadWhenThePartsDatabaseIsFirstUsed) {
+    ASSERT_TRUE(m_parts->createArticle(L"SAVED", L"1", EPropertyList()));
+    const fs::path file = m_dir / "parts.json";
+    std::string error;
+    ASSERT_TRUE(PartsDatabase::save(file.string(), &error)) << error;
+    std::ofstream(m_dir / "bad.json") << "{ not json";
+
+    struct Case {
+        const char* name;
+        fs::path file;
+        size_t articles;
+        bool warning;
+    };
+    const Case cases[] = {
+        {"a parts database file", file, 1, false},
+        {"no file", m_dir / "none.json", 0, false},
+        {"a file that cannot be read", m_dir / "bad.json", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PartsDatabase::reset();
+        EXPECT_FALSE(PartsDatabase::isAvailable());
+        EHostLog::clear();
+        const size_t databases = Q7Store::instance().databaseIds().size();
+        PartsDatabase::openOnFirstUse(c.file.string());
+        EXPECT_TRUE(PartsDatabase::isAvailable());
+        EXPECT_EQ(Q7Store::instance().databaseIds().size(), databases) << "nothing read yet";
+        EXPECT_EQ(PartsDatabase::articles().size(), c.articles);
+        EXPECT_EQ(Q7Store::instance().databaseIds().size(), databases + 1);
+        const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
+        ASSERT_EQ(messages.size(), c.warning ? 1u : 0u);
+        if (c.warning) {
+            EXPECT_EQ(messages[0].severity, 2);
+            EXPECT_NE(messages[0].text.toUtf8().find("bad.json"), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(fs::exists(m_dir / "none.json")) << "reading writes nothing";
+
+    // An open parts database is not replaced by a file named afterwards.
+    PartsDatabase::reset();
+    ASSERT_TRUE(m_parts->createArticle(L"OPEN", L"1", EPropertyList()));
+    PartsDatabase::openOnFirstUse(file.string());
+    EXPECT_TRUE(m_parts->articleExists(L"OPEN", L"1"));
+    EXPECT_FALSE(m_parts->articleExists(L"SAVED", L"1"));
+}

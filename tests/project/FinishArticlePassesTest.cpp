@@ -9,6 +9,8 @@
 
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/DMFunctionQuery.h>
+#include <services/IPartsManagement.h>
+#include <services/PartsDatabase.h>
 
 using namespace zeffinish;
 
@@ -16,11 +18,29 @@ namespace {
 
 class FinishArticlePasses : public FinishTestBase {
 protected:
+    void SetUp() override
+    {
+        FinishTestBase::SetUp();
+        PartsDatabase::reset();
+    }
     void TearDown() override
     {
-        DMFctDefTag::clearArticleFctDefTags();
+        PartsDatabase::reset();
         DMDocumentTypeManager::setFctDocTypesToMerge({});
         FinishTestBase::TearDown();
+    }
+
+    // An article of the host's parts management with function templates of these definitions,
+    // as the contactor operation writes one.
+    static void partsArticle(const wchar_t* partNumber, const std::vector<DMFctDefTag>& templates)
+    {
+        IPartsManagement* parts = dynamic_cast<IPartsManagement*>(
+            AfInterfaceManager::getInstance()->createInstance(L"PartsManagement"));
+        ASSERT_NE(parts, nullptr);
+        ASSERT_TRUE(parts->createArticle(partNumber, L"1", EPropertyList()));
+        for (size_t i = 0; i < templates.size(); ++i)
+            ASSERT_TRUE(parts->addTemplate(partNumber, L"1", templates[i], EPropertyList(), i == 0));
+        parts->release();
     }
 
     static V5Artikel article(const wchar_t* partNumber, const wchar_t* count = L"1")
@@ -42,25 +62,63 @@ protected:
 
 } // namespace
 
-// A function named by a device tag takes the article function definition its main function
-// computes from the function's own; without such a main function it keeps its definition.
-// Either way it is written with the project's function-definition library.
+// A function named by a device tag takes the article function definition of its main
+// function: the parts management's first article (by part number) holding a template of the
+// main function's definition gives a function without a definition its first template, and a
+// function with one the article's first template of its own category. Without a main function,
+// an article or such a template the function keeps its definition. Either way it is written
+// with the project's function-definition library.
 TEST_F(FinishArticlePasses, ArticleFunctionDefinitionsComeFromTheMainFunction)
 {
     ZefPage& page = schematicPage();
-    withTag(function(nameOf({{20012, L"K5"}}), true, &page), DMFctDefTag(200, 1, 1));
-    const DMFunctionHandle named = withTag(function(nameOf({{20012, L"X"}}), false, &page), DMFctDefTag(101, 1, 1));
-    const DMFunctionHandle alone = withTag(function(nameOf({{20012, L"Y"}}), false, &page), DMFctDefTag(101, 1, 1));
-    DMFctDefTag::setArticleFctDefTag(DMFctDefTag(200, 1, 1), DMFctDefTag(101, 1, 1), DMFctDefTag(101, 2, 3));
-    m_project->setFunctionDeviceTag(named, L"-K5");
-    m_project->setFunctionDeviceTag(alone, L"-K6");
+    withTag(function(nameOf({{20012, L"K5"}}), true, &page), DMFctDefTag(101, 1, 1));
+    withTag(function(nameOf({{20012, L"K7"}}), true, &page), DMFctDefTag(100, 1, 9));
+    // The device's article: a coil and two contacts; an article of a later part number that
+    // also holds the contact must not be taken.
+    partsArticle(L"A-1", {DMFctDefTag(100, 1, 2), DMFctDefTag(101, 1, 1), DMFctDefTag(101, 2, 3)});
+    partsArticle(L"B-1", {DMFctDefTag(300, 1, 1), DMFctDefTag(101, 1, 1)});
+    struct Case {
+        const char* name;
+        const wchar_t* deviceTag;
+        DMFctDefTag own;
+        DMFctDefTag expected;
+    };
+    const Case cases[] = {
+        {"without a definition: the article's first template", L"-K5", DMFctDefTag(), DMFctDefTag(100, 1, 2)},
+        {"of a category the article has", L"-K5", DMFctDefTag(101, 7, 7), DMFctDefTag(101, 1, 1)},
+        {"of a category the article lacks", L"-K5", DMFctDefTag(103, 1, 1), DMFctDefTag(103, 1, 1)},
+        {"main function of no article", L"-K7", DMFctDefTag(), DMFctDefTag()},
+        {"no main function", L"-K6", DMFctDefTag(101, 7, 7), DMFctDefTag(101, 7, 7)},
+    };
+    std::vector<DMFunctionHandle> named;
+    for (const Case& c : cases) {
+        named.push_back(withTag(function(nameOf({{20012, L"X"}}), false, &page), c.own));
+        m_project->setFunctionDeviceTag(named.back(), c.deviceTag);
+    }
     ProjectImport::s_fctDefLibraryIndex = 4;
     finish();
     ProjectImport::s_fctDefLibraryIndex = 0;
-    EXPECT_EQ(named.getFctDefTag(), DMFctDefTag(101, 2, 3));
-    EXPECT_EQ(alone.getFctDefTag(), DMFctDefTag(101, 1, 1));
-    EXPECT_EQ(named.getFieldInt("fctDefLibrary"), 4);
+    for (size_t i = 0; i < named.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(named[i].getFctDefTag(), cases[i].expected);
+        if (cases[i].expected.isValidTag()) {
+            EXPECT_EQ(named[i].getFieldInt("fctDefLibrary"), 4);
+        }
+    }
     EXPECT_TRUE(m_project->getFunctionDeviceTags().empty());
+}
+
+// Without a parts database the function keeps its definition, and asking opens none.
+TEST_F(FinishArticlePasses, WithoutAPartsDatabaseArticleFunctionDefinitionsStay)
+{
+    ZefPage& page = schematicPage();
+    withTag(function(nameOf({{20012, L"K5"}}), true, &page), DMFctDefTag(101, 1, 1));
+    const DMFunctionHandle named =
+        withTag(function(nameOf({{20012, L"X"}}), false, &page), DMFctDefTag(101, 7, 7));
+    m_project->setFunctionDeviceTag(named, L"-K5");
+    finish();
+    EXPECT_EQ(named.getFctDefTag(), DMFctDefTag(101, 7, 7));
+    EXPECT_FALSE(PartsDatabase::isAvailable());
 }
 
 // Of the main functions of one name the first that carries articles stays main; the others

@@ -29,11 +29,14 @@ public:
     // Overrides the main craft of a category (tests); -1 restores the built-in answer.
     static void setMainCraftOfCategory(std::int16_t sCategory, int iCraft);
 
-    // The function definition of a function whose main function has this tag, computed into
-    // def: the result a test registered for (this tag, def), else def unchanged.
+    // The article function definition of a function (its definition def) whose device's main
+    // function has this tag, computed into def. The parts management knows the device by its
+    // article: the first article of the parts database (by part number, then variant) that has
+    // a function template of this tag. A function without a definition of its own (def not
+    // valid) takes the definition of that article's first template; one with a definition takes
+    // that of the article's first template of its own category. Without such an article or
+    // template (or without a parts database) def stays as it is.
     void computeArticleFctDefTag(DMFctDefTag& def) const;
-    static void setArticleFctDefTag(const DMFctDefTag& mainTag, const DMFctDefTag& def, const DMFctDefTag& result);
-    static void clearArticleFctDefTags();
 
     bool operator==(const DMFctDefTag& o) const {
         return m_sCategory == o.m_sCategory && m_sGroup == o.m_sGroup && m_sId == o.m_sId;

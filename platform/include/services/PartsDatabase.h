@@ -67,7 +67,15 @@ public:
     // Writes the current database to the file through a temporary file beside it, so that a
     // failed write leaves the earlier file as it was; missing folders are made.
     static bool save(const std::string& path, std::string* error = nullptr);
-    // Forgets the current database (the next use makes an empty one).
+    // Names the file the parts database is read from when it is first used, for an operation
+    // that may never need it (a project import asks it only for article function definitions);
+    // nothing when a parts database is open already. A file that cannot be read then gives an
+    // empty database and a warning in the host log.
+    static void openOnFirstUse(const std::string& path);
+    // Whether a parts database is open or waits to be read (asking it then makes none).
+    static bool isAvailable();
+    // Forgets the current database (the next use makes an empty one) and a file that waits to
+    // be read.
     static void reset();
 
     // The articles, ordered by part number and variant.

@@ -1,5 +1,8 @@
 #include <projmodel/DMFctDefTag.h>
 
+#include <services/PartsDatabase.h>
+
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -9,24 +12,26 @@ std::map<std::int16_t, int>& craftOverrides() {
     return s_overrides;
 }
 
-std::map<std::pair<DMFctDefTag, DMFctDefTag>, DMFctDefTag>& articleTags() {
-    static std::map<std::pair<DMFctDefTag, DMFctDefTag>, DMFctDefTag> s_tags;
-    return s_tags;
-}
-
 } // namespace
 
 void DMFctDefTag::computeArticleFctDefTag(DMFctDefTag& def) const {
-    const auto it = articleTags().find(std::make_pair(*this, def));
-    if (it != articleTags().end())
-        def = it->second;
+    // Asking opens no parts database: without one there is no article to ask.
+    if (!PartsDatabase::isAvailable())
+        return;
+    for (const PartsArticle& article : PartsDatabase::articles()) {
+        const auto holdsThis = std::find_if(article.templates.begin(), article.templates.end(),
+                                            [this](const PartsTemplate& t) { return t.tag == *this; });
+        if (holdsThis == article.templates.end())
+            continue;
+        for (const PartsTemplate& t : article.templates) {
+            if (!def.isValidTag() || t.tag.getCategory() == def.getCategory()) {
+                def = t.tag;
+                break;
+            }
+        }
+        return;
+    }
 }
-
-void DMFctDefTag::setArticleFctDefTag(const DMFctDefTag& mainTag, const DMFctDefTag& def, const DMFctDefTag& result) {
-    articleTags()[std::make_pair(mainTag, def)] = result;
-}
-
-void DMFctDefTag::clearArticleFctDefTags() { articleTags().clear(); }
 
 DMFctDefTag::DMFctDefTag(const EString& text) {
     std::int16_t parts[3] = {0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
+#include <corekit/EHostLog.h>
 #include <modelcore/DMPropertyUserBase.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
@@ -28,6 +29,8 @@ typedef std::pair<EString, EString> ArticleKey; // part number, variant
 struct PartsState
 {
     DbDatabaseId db = DB_ID_NONE;
+    // The file to read when the parts database is first used (openOnFirstUse); "" for none.
+    std::string pendingFile;
     // Articles by key. Articles are never removed, and their keys never change; an entry whose
     // object is gone (its creation was rolled back) is dropped when it is next looked up.
     std::map<ArticleKey, std::uint32_t> index;
@@ -64,6 +67,19 @@ DbDatabaseId ensureDatabase()
 {
     PartsState& s = state();
     Q7Store& store = Q7Store::instance();
+    if (!isPartsDatabase(s.db) && !s.pendingFile.empty()) {
+        const std::string path = s.pendingFile;
+        s.pendingFile.clear();
+        std::string error;
+        if (!PartsDatabase::load(path, &error)) {
+            EHostLogEntry entry;
+            entry.kind = EHostLogEntry::Kind::Message;
+            entry.severity = 2;
+            entry.text = EString::fromUtf8(error + "; the parts management works on an empty parts database");
+            entry.module = L"PartsManagement";
+            EHostLog::append(entry);
+        }
+    }
     if (!isPartsDatabase(s.db)) {
         s.db = store.createDatabase("parts", L"Parts", EString());
         forgetIndex(s);
@@ -245,6 +261,7 @@ bool PartsDatabase::load(const std::string& path, std::string* error)
     if (s.db != loaded && isPartsDatabase(s.db))
         store.removeDatabase(s.db);
     s.db = loaded;
+    s.pendingFile.clear();
     forgetIndex(s);
     return true;
 }
@@ -270,9 +287,23 @@ bool PartsDatabase::save(const std::string& path, std::string* error)
         error);
 }
 
+void PartsDatabase::openOnFirstUse(const std::string& path)
+{
+    PartsState& s = state();
+    if (!isPartsDatabase(s.db))
+        s.pendingFile = path;
+}
+
+bool PartsDatabase::isAvailable()
+{
+    const PartsState& s = state();
+    return isPartsDatabase(s.db) || !s.pendingFile.empty();
+}
+
 void PartsDatabase::reset()
 {
     PartsState& s = state();
+    s.pendingFile.clear();
     if (isPartsDatabase(s.db))
         Q7Store::instance().removeDatabase(s.db);
     s.db = DB_ID_NONE;
