@@ -158,7 +158,7 @@ TEST(FinishHostAnswersHost, FluidWiresAreNumberedInTheirOwnSchemes)
 // function definition of the article, in the parts database, that holds its main function's
 // definition: the first template of the motor protective switch written by the contactor
 // operation. Without that parts database it keeps none; a parts database that cannot be read
-// is reported and left as it is.
+// is reported and left as it is, one given with --parts that is a folder refused.
 TEST(FinishHostAnswersHost, ADeviceDrawnAsABoxTakesItsArticlesFunctionDefinition)
 {
     const fs::path dir = workDir("articles");
@@ -205,5 +205,14 @@ TEST(FinishHostAnswersHost, ADeviceDrawnAsABoxTakesItsArticlesFunctionDefinition
         EXPECT_EQ(readWholeFile(c.parts.string()), before);
         EXPECT_EQ(fs::exists(c.parts), !before.empty());
     }
+
+    // A parts database given with --parts that is a folder is refused before anything runs.
+    const HostRun folder = runQ7Host({"--parts", dir.string(), "import-project",
+                                      (fixture("articles") / "P.ZEF").string(), "--target",
+                                      (dir / "q.q7p").string()},
+                                     (dir / "host").string());
+    EXPECT_EQ(folder.status, 1) << folder.out << folder.err;
+    EXPECT_NE(folder.err.find("parts database"), std::string::npos) << folder.err;
+    EXPECT_FALSE(fs::exists(dir / "q.q7p"));
     fs::remove_all(dir);
 }
