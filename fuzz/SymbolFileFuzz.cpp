@@ -96,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!old.count(id))
             EsDatabaseInterface::remove(id);
     EsSymbolLibrary::remove(library, true, false);
+    std::error_code removed;
+    std::filesystem::remove(g_dir / "LIB.q7s", removed);
 
     EHostLog::clear();
     AfInterfaceManager::getInstance()->clearRequests();

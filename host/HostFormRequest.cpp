@@ -1,7 +1,10 @@
 #include "HostFormRequest.h"
 
+#include "HostFiles.h"
 #include "HostPaths.h"
 #include "HostVerb.h"
+
+#include <filesystem>
 
 void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* typeText)
 {
@@ -22,4 +25,13 @@ bool HostFormOptions::check(const std::string& verb) const
     return HostPaths::checkSource(verb, "form file", file, HostPaths::Kind::File,
                                   HostPaths::Missing::Allowed) &&
            HostPaths::checkTarget(verb, "target", target);
+}
+
+void HostFormOptions::addFiles(HostFiles &files) const {
+    files.reads(file, "the form file");
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    files.reads(
+        (folder.empty() ? std::filesystem::path("defaultMap.lga") : folder / "defaultMap.lga").string(),
+        "the placeholder map beside the form");
+    files.writes(target, "the target");
 }

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class HostFiles;
+
 struct HostFormOptions
 {
     std::string file;
@@ -22,6 +24,8 @@ struct HostFormOptions
     void addTo(CLI::App& verb, const char* fileText, const char* typeText);
     // Whether FILE can be read (a missing one the operation reports) and the target written.
     bool check(const std::string& verb) const;
+    // The form file and the placeholder map beside it are read, the target written.
+    void addFiles(HostFiles &files) const;
 
     // The request's file, display name, language, database, type, progress and share.
     template <class Request>

@@ -29,6 +29,7 @@
 #include <vector>
 
 class HostContext;
+class HostFiles;
 
 struct HostVerb
 {
@@ -37,6 +38,9 @@ struct HostVerb
     std::function<void(CLI::App& verb)> addOptions;  // resets and declares the verb's own options
     std::function<int(HostContext& host)> run;       // runs the verb, answers the exit status
     std::function<bool()> check = nullptr;           // false, with a message, when it cannot run
+    // Names the files the parsed use reads and writes, checked before any verb runs (none: the
+    // verb writes no file).
+    std::function<void(HostFiles &files)> files = {};
 };
 
 class HostVerbTable

@@ -22,6 +22,8 @@ ProgressBar::ProgressBar(EProgress& progress) : m_progress(progress)
             m_open.push_back(p.getParts().size() - 1);
         else if (event == EProgress::Event::End && !m_open.empty())
             m_open.pop_back();
+        else if (event == EProgress::Event::Cancel)
+            m_bStopping = true;
         if (event == EProgress::Event::End && p.getDepth() == 0)
             clearLine();
         else
@@ -55,6 +57,9 @@ void ProgressBar::draw(const EProgress& progress)
     }
     if (title.isEmpty())
         title = m_lastTitle;
+    // Once the work was asked to stop (Ctrl-C), the bar says so until it ends.
+    if (m_bStopping)
+        title = L"Stopping...";
     if (m_bDrawn && percent == m_lastPercent && title == m_lastTitle)
         return;
     m_lastTitle = title;

@@ -7,7 +7,8 @@
 // 100 / divisor of the whole, and parts of fixed shares besides, so the whole is full long before
 // the end (with the default divisor 1 after the first part); the part's own steps tell the user
 // what runs and how far it is. A part without a title of its own shows the title of the part it
-// lies in, else the last title shown.
+// lies in, else the last title shown. After a stop request (Ctrl-C, which the progress object
+// answers as its cancel) it shows "Stopping..." until the work has stopped.
 
 #include <corekit/EString.h>
 
@@ -34,5 +35,6 @@ private:
     bool m_bDrawn = false;
     std::vector<std::size_t> m_open; // the open parts, outermost first (indices of getParts)
     EString m_lastTitle;
+    bool m_bStopping = false;
     int m_lastPercent = -1;
 };

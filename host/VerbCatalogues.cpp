@@ -8,6 +8,7 @@
 //   q7host --parts parts.json import-contactor-definitions SCHUETZ.DAT --target demo.q7p --library 1
 
 #include "HostContext.h"
+#include "HostFiles.h"
 #include "HostParts.h"
 #include "HostPaths.h"
 #include "HostTargetDatabase.h"
@@ -16,7 +17,7 @@
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
-#include <projstore/EsFileNameUtility.h>
+#include <projstore/EsProject.h>
 #include <projstore/EsSymbolLibrary.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
@@ -165,6 +166,15 @@ bool checkCatalogue(const std::string& verb, const Options& options, const char*
            HostParts::check(verb, true);
 }
 
+// The catalogue is read and the parts database written (a contactor verb also reads its
+// project).
+void addFiles(HostFiles& files, const Options& options)
+{
+    files.reads(options.catalogue, "the catalogue");
+    files.reads(options.target, "the project");
+    files.writes(HostParts::file(), "the parts database");
+}
+
 void addCommonOptions(CLI::App& verb, Options& options, const char* what, const char* fileName = "CATALOGUE")
 {
     verb.add_option(fileName, options.catalogue, what)->required();
@@ -181,7 +191,7 @@ void addCommonOptions(CLI::App& verb, Options& options, const char* what, const 
 
 HostVerbRegistration s_cableVerb(
     {"import-cable-definitions", "Imports a cable catalogue (KABEL.KLB) into the parts database",
-     [](CLI::App& verb) {
+     [](CLI::App &verb) {
          s_cable = Options{};
          addCommonOptions(verb, s_cable, "the cable catalogue of the old installation");
          verb.add_option(
@@ -195,7 +205,7 @@ HostVerbRegistration s_cableVerb(
              })
              ->capture_default_str();
      },
-     [](HostContext& host) {
+     [](HostContext &host) {
          zefimportcabledata request;
          std::string problem;
          parseArticleFormat(s_cable.articleFormat, request.articleNumberFormat, problem);
@@ -204,22 +214,24 @@ HostVerbRegistration s_cableVerb(
              [&](const zefimportcabledata& r) { return host.import()->importCableDefinitions(r); },
              "importCableDefinitions");
      },
-     [] { return checkCatalogue("import-cable-definitions", s_cable, "cable catalogue"); }});
+     [] { return checkCatalogue("import-cable-definitions", s_cable, "cable catalogue"); },
+     [](HostFiles& files) { addFiles(files, s_cable); }});
 
 HostVerbRegistration
     s_plugVerb({"import-plug-definitions", "Imports a plug catalogue (STECKER.KLS) into the parts database",
-                [](CLI::App& verb) {
+                [](CLI::App &verb) {
                     s_plug = Options{};
                     addCommonOptions(verb, s_plug, "the plug catalogue of the old installation");
                 },
-                [](HostContext& host) {
+                [](HostContext &host) {
                     zefimportplugdata request;
                     return runCatalogue(
                         host, "import-plug-definitions", s_plug, request,
                         [&](const zefimportplugdata& r) { return host.import()->importPlugDefinitions(r); },
                         "importPlugDefinitions");
                 },
-                [] { return checkCatalogue("import-plug-definitions", s_plug, "plug catalogue"); }});
+                [] { return checkCatalogue("import-plug-definitions", s_plug, "plug catalogue"); },
+                [](HostFiles& files) { addFiles(files, s_plug); }});
 
 // A project read from its file names its embedded symbol libraries but holds none of them:
 // each is opened again from the folder of the project's own libraries beside it, else from the
@@ -228,10 +240,8 @@ HostVerbRegistration
 std::vector<EString> openEmbeddedLibraries(DbDatabaseId project, const std::string& projectPath)
 {
     std::vector<EString> opened;
-    const std::string own =
-        std::filesystem::path(projectPath).replace_extension(EsFileNameUtility::getExtension(23).toUtf8()).string();
     const EString directories[] = {
-        HostContext::modulePathOf(own),
+        EsProject::libraryDirectoryOf(HostContext::modulePathOf(projectPath)),
         ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0),
     };
     for (const auto& [name, stale] : DMEmbeddedLibsMgmt::getInstance()->getEntries(project)) {
@@ -270,9 +280,8 @@ bool checkLibrary(const std::string& verb, DbDatabaseId project, const std::vect
     for (const EString& found : opened)
         if (found == name)
             return true;
-    const std::string own = std::filesystem::path(s_contactor.target)
-                                .replace_extension(EsFileNameUtility::getExtension(23).toUtf8())
-                                .string();
+    const std::string own =
+        ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(s_contactor.target)));
     const EString directory =
         ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0);
     const std::string symbols = directory.isEmpty() ? std::string() : ELocalPath::resolve(directory);
@@ -345,7 +354,7 @@ int runContactors(HostContext& host)
 
 HostVerbRegistration s_contactorVerb(
     {"import-contactor-definitions", "Imports an old contactor definition file into the parts database",
-     [](CLI::App& verb) {
+     [](CLI::App &verb) {
          s_contactor = Options{};
          addCommonOptions(verb, s_contactor, "the contactor definition file of the old installation", "FILE");
          verb.add_option("--target", s_contactor.target,
@@ -356,6 +365,6 @@ HostVerbRegistration s_contactorVerb(
                  "cannot be opened is an error")
              ->capture_default_str();
      },
-     runContactors, checkContactors});
+     runContactors, checkContactors, [](HostFiles& files) { addFiles(files, s_contactor); }});
 
 } // namespace

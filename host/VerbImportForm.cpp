@@ -2,6 +2,7 @@
 // not exist yet, otherwise opened and extended) and writes the database back when the form was
 // imported whole.
 
+#include "HostFiles.h"
 #include "HostFormRequest.h"
 #include "HostPaths.h"
 #include "HostTargetDatabase.h"
@@ -56,6 +57,7 @@ HostVerbRegistration s_verb({"import-form",
                                      ->delimiter(',')
                                      ->expected(2);
                              },
-                             run, [] { return s_options.form.check("import-form"); }});
+                             run, [] { return s_options.form.check("import-form"); },
+                             [](HostFiles& files) { s_options.form.addFiles(files); }});
 
 } // namespace

@@ -2,6 +2,7 @@
 // of an old project (or none) into a database file (created when it does not exist yet,
 // otherwise opened and extended) and writes the database back when the form was imported whole.
 
+#include "HostFiles.h"
 #include "HostFormRequest.h"
 #include "HostPaths.h"
 #include "HostTargetDatabase.h"
@@ -11,6 +12,7 @@
 #include <v5import/V5ImportRecords.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -75,6 +77,12 @@ HostVerbRegistration
                         HostPaths::checkSource("import-form-with-frame", "project directory",
                                                s_options.frameDataFrom, HostPaths::Kind::Folder,
                                                HostPaths::Missing::Allowed));
+            },
+            [](HostFiles& files) {
+                s_options.form.addFiles(files);
+                if (!s_options.frameDataFrom.empty())
+                    files.reads((std::filesystem::path(s_options.frameDataFrom) / "projekt.v5s").string(),
+                                "the old project parameters");
             }});
 
 } // namespace

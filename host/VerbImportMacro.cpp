@@ -4,6 +4,7 @@
 
 #include "HostContext.h"
 #include "HostPaths.h"
+#include "HostFiles.h"
 #include "HostReport.h"
 #include "HostVerb.h"
 
@@ -149,7 +150,7 @@ int run(HostContext& host)
 }
 
 HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro file to a project database",
-                             [](CLI::App& verb) {
+                             [](CLI::App &verb) {
                                  s_options = Options{};
                                  verb.add_option("SOURCE", s_options.source, "the old macro file")->required();
                                  verb.add_option("--target", s_options.target,
@@ -178,6 +179,10 @@ HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro fi
                                                  "is printed (exit 2 when the import answered false, 1 when "
                                                  "the file cannot be used or written).");
                              },
-                             run, check});
+                             run, check,
+                             [](HostFiles& files) {
+                                 files.reads(s_options.source, "the source");
+                                 files.writes(s_options.target, "the target");
+                             }});
 
 } // namespace

@@ -3,29 +3,41 @@
 
 #include "HostContext.h"
 #include "HostDevices.h"
+#include "HostFiles.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostProgressStep.h"
 #include "HostReport.h"
+#include "HostStagedFolder.h"
 #include "HostVerb.h"
 #include "HostWiring.h"
 
 #include <corekit/EHostLog.h>
+#include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
-#include <objhandles/Q7ClassRegistry.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
+#include <objhandles/Q7ClassRegistry.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/DMSymbolQuery.h>
 #include <projstore/EsDatabaseInterface.h>
-#include <projstore/EsFileNameUtility.h>
+#include <projstore/EsProject.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <projstore/Q7DatabaseFile.h>
+#include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -147,24 +159,71 @@ bool check()
     return true;
 }
 
+// While the import runs, q7host holds back the saves of the libraries it makes and keeps
+// signals from cutting a commit in two; both end with the scope.
+struct HeldLibrarySaves
+{
+    HeldLibrarySaves() { EsSymbolLibrary::setSavesHeld(true); }
+    ~HeldLibrarySaves()
+    {
+        EsSymbolLibrary::discardHeldSaves();
+        EsSymbolLibrary::setSavesHeld(false);
+    }
+};
+
+struct SignalsHeld
+{
+    SignalsHeld()
+    {
+        sigset_t stops;
+        sigemptyset(&stops);
+        sigaddset(&stops, SIGINT);
+        sigaddset(&stops, SIGTERM);
+        sigprocmask(SIG_BLOCK, &stops, &m_before);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &m_before, nullptr); }
+    sigset_t m_before;
+};
+
 int run(HostContext& host)
 {
-    // The folder of the target is there before the import, which writes the project's libraries,
-    // bitmaps and documents beside it.
+    // The folder of the target is there before the import (a folder made for it that stays
+    // empty goes again).
     HostTargetFolder folder;
     if (!folder.make("import-project", "target", s_options.target))
         return 1;
     std::error_code error;
-    // The libraries the project imported from its old symbol files lie beside it, in the folder
-    // of its name with the extension of embedded libraries; replacing the project replaces them.
-    const std::filesystem::path libraries =
-        std::filesystem::path(s_options.target).replace_extension(EsFileNameUtility::getExtension(23).toUtf8());
-    if (s_options.overwrite && std::filesystem::exists(libraries, error))
-        std::filesystem::remove_all(libraries, error);
+    const bool targetExisted = std::filesystem::exists(s_options.target, error);
+
+    // What belongs to the target besides its file: the folder of the libraries made from the
+    // project's old symbol files, and the project folder with the copies of its bitmaps and
+    // documents. A new one is built under a temporary name beside its place and put in place
+    // with the database, only when the new project is complete; until then the old one stays
+    // as it is. The library folder of a replaced project is replaced as a whole; a library
+    // folder that exists beside a new target is added to (a library there is not replaced). A
+    // project folder that exists is written into where it is (a copy replaces a file there
+    // only when its source is newer, as the import decides; it may hold the user's own files).
+    const EString targetFile = HostContext::modulePathOf(s_options.target);
+    const EString libraryFolder = EsProject::libraryDirectoryOf(targetFile);
+    const EString projectFolder = EsProject::projectDirectoryOf(targetFile);
+    std::unique_ptr<HostStagedFolder> libraries, documents;
+    if (s_options.overwrite || !std::filesystem::exists(ELocalPath::resolve(libraryFolder), error))
+        libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
+                                                       HostStagedFolder::Mode::Replace);
+    if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error))
+        documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
+                                                       HostStagedFolder::Mode::Merge);
+    for (const HostStagedFolder* staged : {libraries.get(), documents.get()}) {
+        if (staged && !staged->isReady()) {
+            std::fprintf(stderr, "q7host: import-project: %s; nothing was imported\n", staged->error().c_str());
+            return 1;
+        }
+    }
+    HeldLibrarySaves heldSaves;
 
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
-    request.targetFile = HostContext::modulePathOf(s_options.target);
+    request.targetFile = targetFile;
     request.displayName = s_options.displayName.empty() ? request.sourceFile
                                                         : EString::fromUtf8(s_options.displayName);
     request.language = EString::fromUtf8(s_options.language);
@@ -181,26 +240,85 @@ int run(HostContext& host)
     HostParts::openForReading();
     const std::size_t logStart = EHostLog::size();
     const bool ok = host.import()->importProject(request);
-
-    // The file is written through a temporary file beside it, so a failed write leaves none.
-    // What the project holds is shown only for a project that was written.
+    const int severity = host.import()->getResultSeverity();
     const DbDatabaseId db = findProjectDatabase(request.targetFile);
+
+    // Nothing is put in place when the import was stopped, or when it failed with an error over
+    // an existing project: the new database, its libraries and its copies are dropped, and what
+    // was there stays as it was.
+    auto dropAll = [&]() {
+        EsSymbolLibrary::discardHeldSaves();
+        for (HostStagedFolder *staged : {libraries.get(), documents.get()})
+            if (staged)
+                staged->discard();
+    };
+    const std::string asItWas =
+        targetExisted ? ", " + s_options.target + " and its libraries are as they were" : std::string();
+    if (EStopRequest::isRequested()) {
+        dropAll();
+        std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
+        return 1;
+    }
+    // What the import made: its libraries, messages, summaries and lists.
+    auto printReport = [&]() {
+        printEmbeddedLibraries(db);
+        printSummary(db, HostReport::printProjectMessages(db));
+        printDeviceSummary(db);
+        printWiringSummary(db);
+        printFinishingSummary(logStart);
+        if (s_options.list == "devices")
+            printDeviceList(db);
+        else if (s_options.list == "cables")
+            printCableList(db);
+    };
     if (db == DB_ID_NONE) {
+        dropAll();
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
                      s_options.target.c_str());
         return ok ? 1 : host.answer(ok, "importProject");
     }
-    if (!HostReport::writeDatabase(db, "import-project", host.progress()))
+    if (targetExisted && !ok && (severity == 4 || severity == 5)) {
+        dropAll();
+        std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n",
+                     asItWas.c_str());
+        return host.answer(ok, "importProject");
+    }
+
+    // The database is written completely under a temporary name first (Ctrl-C stops that too);
+    // then the libraries, the database and the folders are put in place, one rename each.
+    std::string why;
+    const std::string databasePath = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
+    ESafeFile::Pending database;
+    bool written = false;
+    {
+        HostProgressStep step(host.progress(), "Writing the project database " +
+                                                   EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
+        written = Q7DatabaseFile::prepare(db, databasePath, database, &why);
+    }
+    if (EStopRequest::isRequested())
+        written = false;
+    if (written) {
+        SignalsHeld signalsHeld;
+        written = EsSymbolLibrary::commitHeldSaves(nullptr, &why) && ESafeFile::commit(database, &why);
+        for (HostStagedFolder *staged : {libraries.get(), documents.get()})
+            if (written && staged)
+                written = staged->commit(&why);
+    }
+    if (!written) {
+        dropAll();
+        if (EStopRequest::isRequested())
+            std::fprintf(stderr,
+                         "q7host: import-project: stopped while the database was written; nothing was "
+                         "written%s\n",
+                         asItWas.c_str());
+        else
+            std::fprintf(stderr,
+                         "q7host: import-project: the project database could not be written to %s: %s%s\n",
+                         databasePath.c_str(), why.c_str(), asItWas.c_str());
         return 1;
-    printEmbeddedLibraries(db);
-    printSummary(db, HostReport::printProjectMessages(db));
-    printDeviceSummary(db);
-    printWiringSummary(db);
-    printFinishingSummary(logStart);
-    if (s_options.list == "devices")
-        printDeviceList(db);
-    else if (s_options.list == "cables")
-        printCableList(db);
+    }
+    std::printf("project database: %s\n", databasePath.c_str());
+    printReport();
     return host.answer(ok, "importProject");
 }
 
@@ -231,19 +349,36 @@ HostVerbRegistration s_verb({"import-project",
                                  verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
                                                "plot frames named by frame numbers are imported too");
                                  verb.add_flag("--overwrite", s_options.overwrite,
-                                               "replace the target file when it exists");
+                                               "replace the target file and its library folder when they exist "
+                                               "(only by a complete import: an import that fails with an error "
+                                               "or is stopped leaves them as they were)");
                                  describeFailure(
                                      verb,
-                                     "nothing is imported when SOURCE or --target cannot be used or the "
-                                     "target "
-                                     "exists without --overwrite (exit 1); a project whose import answered "
-                                     "false is still written, with its messages (exit 2); a database that "
-                                     "cannot be written leaves no file and no summary (exit 1).");
+                                     "nothing is imported when SOURCE or --target cannot be used, the target "
+                                     "exists without --overwrite, or the target is a file the line reads (exit "
+                                     "1); a project whose import answered false for messages or warnings is "
+                                     "still written, with its messages (exit 2); an import that fails with an "
+                                     "error or a fatal error writes nothing over an existing target, which "
+                                     "stays as it was with its libraries (exit 2); a database that cannot be "
+                                     "written, or Ctrl-C, leaves no file, no summary and the old target as it "
+                                     "was (exit 1, or 130/143).");
                                  verb.add_option("--list", s_options.list,
                                                  "after the summary, list what the project holds: devices "
                                                  "(with cables, terminals and strips) or cables")
                                      ->check(CLI::IsMember({"devices", "cables"}));
                              },
-                             run, check});
+                             run, check,
+                             [](HostFiles& files) {
+                                 files.reads(s_options.source, "the source");
+                                 const std::filesystem::path folder =
+                                     std::filesystem::path(s_options.source).parent_path();
+                                 files.readsFolder(folder.empty() ? "." : folder.string(), "the old project's folder");
+                                 files.reads(HostParts::file(), "the parts database");
+                                 files.writes(s_options.target, "the target");
+                                 if (s_options.overwrite)
+                                     files.replacesFolder(ELocalPath::resolve(EsProject::libraryDirectoryOf(
+                                                              HostContext::modulePathOf(s_options.target))),
+                                                          "the library folder of the target");
+                             }});
 
 } // namespace

@@ -3,10 +3,12 @@
 // terminal definitions and derived symbols, and the entries of its own error list.
 
 #include "HostContext.h"
+#include "HostFiles.h"
 #include "HostPaths.h"
 #include "HostVerb.h"
 
 #include <corekit/EHostLog.h>
+#include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
 #include <projmodel/DMSymbolErrorMessage.h>
 #include <projmodel/DMSymbolQuery.h>
@@ -113,6 +115,7 @@ int run(HostContext& host)
     const EString target = EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target));
     const std::string targetPath = ELocalPath::resolve(target);
     std::error_code error;
+    const bool existed = std::filesystem::exists(targetPath, error);
     HostTargetFolder folder;
     if (!folder.make("import-symbol-file", "target", libraryFile()))
         return 1;
@@ -132,31 +135,46 @@ int run(HostContext& host)
     request.progress = host.progress();
     request.showFctDefDialog = s_options.fctDefDialog;
 
+    // The library the import saves waits, completely written, beside the target until the
+    // import is known to have succeeded; only then does it take the target's place.
+    const std::size_t logStart = EHostLog::size();
+    EsSymbolLibrary::setSavesHeld(true);
     const bool ok = host.import()->importSymbolFile(request);
+    EsSymbolLibrary::setSavesHeld(false);
 
+    // An existing library is replaced only by an import that succeeded without a message: a
+    // missing or unreadable file, one that is no old exchange file, damaged records or Ctrl-C
+    // leave it as it was. A new library is written unless the import failed or was stopped.
+    int messages = 0;
+    for (std::size_t i = logStart; i < EHostLog::size(); ++i)
+        if (EHostLog::entries()[i].kind == EHostLogEntry::Kind::Message)
+            ++messages;
     const DbDatabaseId db = EsSymbolLibrary::getId(target);
-    const bool onDisk = std::filesystem::exists(targetPath, error);
-    if (!ok) {
-        // A library that was not made completely is not left behind.
-        if (onDisk) {
-            if (db != DB_ID_NONE)
-                EsDatabaseInterface::remove(db);
-            EsSymbolLibrary::remove(target, true, false);
-            if (std::filesystem::exists(targetPath, error))
-                std::fprintf(stderr,
-                             "q7host: import-symbol-file: the incomplete library %s could not be removed\n",
-                             targetPath.c_str());
-            else
-                std::fprintf(stderr, "q7host: import-symbol-file: the incomplete library %s was removed\n",
-                             targetPath.c_str());
-        } else {
-            std::fprintf(stderr, "q7host: import-symbol-file: no symbol library was written to %s\n",
-                         targetPath.c_str());
-        }
-        return host.answer(ok, "importSymbolFile");
+    std::string problem;
+    int status = 1;
+    if (EStopRequest::isRequested()) {
+        problem = "stopped";
+    } else if (!ok) {
+        problem = "the import failed";
+        status = 2;
+    } else if (existed && messages > 0) {
+        problem =
+            "the import reported messages, and an existing library is replaced only by an import without one";
+        status = 2;
+    }
+    std::string why;
+    if (problem.empty() && !EsSymbolLibrary::commitHeldSaves(nullptr, &why))
+        problem = "the library could not be written to " + targetPath + ": " + why;
+    if (!problem.empty()) {
+        EsSymbolLibrary::discardHeldSaves();
+        if (db != DB_ID_NONE)
+            EsDatabaseInterface::remove(db);
+        std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", problem.c_str(),
+                     existed ? (", " + targetPath + " is as it was").c_str() : "");
+        return !ok && status == 2 ? host.answer(ok, "importSymbolFile") : status;
     }
     // The library and what it holds are shown only when it was saved.
-    if (db == DB_ID_NONE || !onDisk) {
+    if (db == DB_ID_NONE || !std::filesystem::exists(targetPath, error)) {
         std::fprintf(stderr, "q7host: import-symbol-file: the symbol library was not saved to %s\n",
                      targetPath.c_str());
         return 1;
@@ -168,7 +186,7 @@ int run(HostContext& host)
 
 HostVerbRegistration s_verb(
     {"import-symbol-file", "Imports an old symbol file (.ASC) into a new symbol library",
-     [](CLI::App& verb) {
+     [](CLI::App &verb) {
          s_options = Options{};
          verb.add_option("SOURCE", s_options.source, "the old symbol file")->required();
          verb.add_option("--target", s_options.target, "file of the new symbol library (extension .q7s)")->required();
@@ -176,16 +194,24 @@ HostVerbRegistration s_verb(
                          "name of the company's standard function-definition table of the file");
          verb.add_option("--offset", s_options.offset,
                          "offset X,Y (mm) of connection-point texts (default: old parameters 1225 and 1226)");
-         verb.add_flag("--replace", s_options.replace, "replace the target library when it exists");
+         verb.add_flag("--replace", s_options.replace,
+                       "replace the target library when it exists (only by an import that succeeds without a "
+                       "message; otherwise it stays as it was)");
          verb.add_flag("--placement-type-two", s_options.placementTypeTwo,
                        "ordinary symbols get placement type 2 instead of 1");
          verb.add_flag("--fct-def-dialog", s_options.fctDefDialog,
                        "run the host's function-definition dialog command after the import");
          describeFailure(verb,
-                         "an incomplete library is removed and no summary is printed (exit 2); a target that "
-                         "exists without --replace, or a path that cannot be used, stops it before anything "
-                         "is read (exit 1).");
+                         "no library is written and no summary is printed: an existing library stays as it "
+                         "was when the import failed or reported a message (exit 2) or was stopped (130/143); "
+                         "a target that exists without --replace, is the symbol file, or a path that cannot "
+                         "be used stops it before anything is read (exit 1).");
      },
-     run, check});
+     run, check,
+     [](HostFiles& files) {
+         files.reads(s_options.source, "the source");
+         files.writes(ELocalPath::resolve(EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target))),
+                      "the target library");
+     }});
 
 } // namespace

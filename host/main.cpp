@@ -8,6 +8,7 @@
 // anywhere on the line. Every verb's arguments are checked before the first verb runs.
 
 #include "HostContext.h"
+#include "HostFiles.h"
 #include "HostMessages.h"
 #include "HostParts.h"
 #include "HostPaths.h"
@@ -18,7 +19,9 @@
 #include <appshell/AfModuleLoader.h>
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
+#include <corekit/EStopRequest.h>
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 #include <taskmeter/EProgress.h>
 #include <v5import/IV5ZefImport.h>
 
@@ -26,12 +29,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 #ifndef Q7HOST_DEFAULT_MODULE
@@ -42,11 +47,12 @@ namespace {
 
 const char* const kExitStatuses =
     "Exit status: 0 when every verb succeeded; 1 for a usage error or a path that cannot be read or written "
-    "(found before the first verb runs, so nothing runs then), a settings file or module that cannot be "
-    "used, or a "
-    "result that could not be written (or would replace a file without --overwrite); 2 when an operation "
-    "answered "
-    "false (the line that says so gives the result severity). The verbs after a failed one do not run.";
+    "(found before the first verb runs, so nothing runs then), a target that is a file the line reads "
+    "(nothing runs then either), a settings file or module that cannot be used, or a result that could not "
+    "be written (or would replace a file without --overwrite); 2 when an operation answered false (the line "
+    "that says so gives the result severity; an existing target is then left as it was, see --overwrite and "
+    "--replace); 130 (Ctrl-C) or 143 (SIGTERM) when the work was stopped: nothing half-written is left, and "
+    "files it would have replaced are as they were. The verbs after a failed one do not run.";
 
 struct GlobalOptions
 {
@@ -105,6 +111,38 @@ void preferHugePagesForTheHeap(char** argv)
 #else
     (void)argv;
 #endif
+}
+
+// Ctrl-C (SIGINT) or SIGTERM: the first asks the work to stop (the import stops after the
+// record it reads, a file being written is dropped, nothing is put in place); a second one ends
+// q7host at once, after removing the temporary files it was writing.
+void onStopSignal(int signalNumber) {
+    if (EStopRequest::isRequested()) {
+        ESafeFile::removeTemporaries();
+        ::signal(signalNumber, SIG_DFL);
+        ::raise(signalNumber);
+        return;
+    }
+    EStopRequest::request(signalNumber);
+}
+
+void catchStopSignals() {
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// The exit status of a stopped run: 128 and the signal's number, as a shell gives it.
+int stopped() {
+    const int signalNumber = EStopRequest::signalNumber() > 0 ? EStopRequest::signalNumber() : SIGINT;
+    std::fprintf(stderr, "q7host: stopped by %s; no further verb ran and no log was written\n",
+                 signalNumber == SIGTERM  ? "SIGTERM"
+                 : signalNumber == SIGINT ? "Ctrl-C (SIGINT)"
+                                          : "a signal");
+    return 128 + signalNumber;
 }
 
 int fail(const std::string& text)
@@ -206,9 +244,10 @@ bool writeLog(const GlobalOptions& options)
     HostTargetFolder folder;
     if (!folder.make("", "log file", options.log))
         return false;
-    if (EHostLog::writeJsonLines(options.log))
+    std::string why;
+    if (EHostLog::writeJsonLines(options.log, &why))
         return true;
-    fail("cannot write log file " + options.log);
+    fail("cannot write log file " + options.log + ": " + why);
     return false;
 }
 
@@ -217,6 +256,7 @@ bool writeLog(const GlobalOptions& options)
 int main(int argc, char** argv)
 {
     preferHugePagesForTheHeap(argv);
+    catchStopSignals();
     const std::vector<HostVerb> verbs = HostVerbTable::verbs();
 
     // The line split into the global options and the uses of verbs.
@@ -286,12 +326,25 @@ int main(int argc, char** argv)
     HostParts::setFile(options.parts);
     if (!options.log.empty() && !HostPaths::checkTarget("", "log file", options.log))
         return 1;
+    // No verb may write over a file it reads, nor replace a folder that holds one, and the log
+    // may be none of the files of the line: compared by what the files are on the disk.
+    HostFiles files;
     for (VerbUse& use : uses) {
         bool helpShown = false;
         parseUse(use, helpShown);
         if (use.verb->check && !use.verb->check())
             return 1;
+        if (!use.verb->files)
+            continue;
+        HostFiles own;
+        use.verb->files(own);
+        const std::string problem = own.conflict();
+        if (!problem.empty())
+            return fail(use.verb->name + ": " + problem);
+        files.add(own);
     }
+    if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty())
+        return fail("--log: " + problem);
     // Actions and commands go to the log file only: without one they are not kept (a large
     // import records tens of thousands of placement-tool calls).
     if (options.log.empty()) {
@@ -335,13 +388,15 @@ int main(int argc, char** argv)
                 status = 1;
             else if (use.verb->run)
                 status = use.verb->run(host);
-            if (status != 0) {
-                // The verbs after a failed one do not run: they may need what it did not make.
+            if (status != 0 || EStopRequest::isRequested()) {
+                // The verbs after a failed or stopped one do not run: they may need what it did not
+                // make.
                 std::string skipped;
                 for (std::size_t j = i + 1; j < uses.size(); ++j)
                     skipped += (skipped.empty() ? "" : " ") + uses[j].verb->name;
                 if (!skipped.empty())
-                    fail("not run after " + use.verb->name + " failed: " + skipped);
+                    fail("not run after " + use.verb->name +
+                         (EStopRequest::isRequested() ? " was stopped: " : " failed: ") + skipped);
                 break;
             }
         }
@@ -350,6 +405,8 @@ int main(int argc, char** argv)
     import->release();
     if (!loader.unload() && status == 0)
         status = fail("module " + options.module + " did not unload cleanly");
+    if (EStopRequest::isRequested())
+        return stopped();
     if (!writeLog(options) && status == 0)
         status = 1;
     return status;

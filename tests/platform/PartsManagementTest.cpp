@@ -4,6 +4,7 @@
 #include "StoreTestSupport.h"
 
 #include <appshell/AfInterfaceManager.h>
+#include <corekit/EStopRequest.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMFctDefTag.h>
 #include <services/IPartsManagement.h>
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -207,14 +209,20 @@ TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere) {
     EXPECT_NE(error.find("no parts database"), std::string::npos) << error;
     EXPECT_TRUE(m_parts->articleExists(L"KEEP", L"1"));
 
-    // A file that cannot be written leaves the earlier one as it was.
+    // A save that is cut short (Ctrl-C) leaves the earlier file as it was; a user's
+    // parts.json.tmp is neither in the way nor touched.
     const fs::path file = m_dir / "parts.json";
     ASSERT_TRUE(PartsDatabase::save(file.string(), &error));
     const std::string before = readFile(file);
     ASSERT_TRUE(m_parts->createArticle(L"MORE", L"1", EPropertyList()));
-    fs::create_directories(m_dir / "parts.json.tmp"); // the temporary file cannot be made
+    fs::create_directories(m_dir / "parts.json.tmp");
+    EStopRequest::request(SIGINT);
     EXPECT_FALSE(PartsDatabase::save(file.string(), &error));
+    EStopRequest::clear();
     EXPECT_EQ(readFile(file), before);
+    ASSERT_TRUE(PartsDatabase::save(file.string(), &error)) << error;
+    EXPECT_NE(readFile(file), before);
+    EXPECT_TRUE(fs::is_directory(m_dir / "parts.json.tmp"));
 }
 
 // A file named for reading on first use is read only when the parts database is first asked

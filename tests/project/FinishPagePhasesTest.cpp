@@ -12,6 +12,10 @@
 #include <projmodel/SymbolVariantHandle.h>
 #include <projstore/EsSymbolLibrary.h>
 #include <projstore/EsSymbolLibrarySettings.h>
+#include <sysio/ELocalPath.h>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace zeffinish;
 
@@ -24,7 +28,11 @@ protected:
         m_page = nullptr;
         if (m_library != DB_ID_NONE) {
             EsSymbolLibrary::close(m_library);
+            // Removing a library gives its file up for a new one; the test's file goes too.
             EsSymbolLibrary::remove(m_libraryFile, true, false);
+            std::error_code error;
+            std::filesystem::remove(ELocalPath::resolve(EsSymbolLibrary::libraryFileName(m_libraryFile)),
+                                    error);
         }
         FinishTestBase::TearDown();
     }

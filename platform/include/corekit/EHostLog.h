@@ -51,8 +51,9 @@ public:
     // One entry as a JSON object text (keys sorted) and the whole log as JSON lines.
     static std::string toJson(const EHostLogEntry& entry);
     static std::string toJsonLines();
-    // Writes the JSON lines to path; false when the file cannot be written.
-    static bool writeJsonLines(const std::string& path);
+    // Writes the JSON lines to path (the one safe way of ESafeFile); false with the reason in
+    // error when the file cannot be written.
+    static bool writeJsonLines(const std::string &path, std::string *error = nullptr);
 
     // Shorthand for tests and the stand-in's own recorders.
     static long addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module = EString(),

@@ -2,9 +2,13 @@
 // EsProject: services of a project database: its directories, the libraries embedded in it,
 // and the removal of a whole project.
 //
-// The project directory of a database is the directory of its file plus the file name without
-// extension ("out\demo.q7p" has "out\demo"); its documents are in "doc" and its bitmaps in
-// "img" below it.
+// The project directory of a database is its file's name without the project extension
+// ("out\demo.q7p" has "out\demo"); a file of another name keeps its whole name and gets ".d"
+// ("out\demo.json" has "out\demo.json.d", "out\myproj" has "out\myproj.d"), so that the
+// folder is never the file itself nor the folder of another project. Its documents are in
+// "doc" and its bitmaps in "img" below it. The libraries embedded in the project lie in the
+// folder of its file's name without the project extension, with the extension of file type 23
+// ("out\demo.q7e", "out\demo.json.q7e").
 
 #include <corekit/EString.h>
 #include <storeids/DbObjectId.h>
@@ -15,6 +19,9 @@
 class EsProject {
 public:
     static EString getProjectDirectory(DbDatabaseId databaseId);
+    // The project directory and the library folder of a project file (see above).
+    static EString projectDirectoryOf(const EString &projectFile);
+    static EString libraryDirectoryOf(const EString &projectFile);
     static EString getDocumentDirectory(DbDatabaseId databaseId);
     static EString getImageDirectory(DbDatabaseId databaseId);
 

@@ -3,13 +3,24 @@
 // hands out a fresh database id; DB_ID_NONE (-2) means "not available". File names get the
 // extension of file type 2 when they have another.
 //
-// A library created here or opened for changes (mode 2) is saved to its file (Q7DatabaseFile)
-// when it is closed, and kept under its file name until it is opened again or the file is
-// removed, so that opening it again gives the same library under a new id without reading
-// the file back. A library opened for reading (mode 1) is simply dropped when closed.
+// A library created here or opened for changes (mode 2) is saved to its file (Q7DatabaseFile,
+// the one safe way of ESafeFile) when it is closed, and kept under its file name until it is
+// opened again or the file is removed, so that opening it again gives the same library under
+// a new id without reading the file back. A library opened for reading (mode 1) is simply
+// dropped when closed.
+//
+// A library replaces an existing file only when it is complete: removing a library file gives
+// the file up for a new library of its name, but leaves it where it is until that library has
+// been saved. A host that puts a library in place only when the whole operation succeeded
+// holds the saves back (setSavesHeld): a closed library then waits, completely written, under
+// a temporary name beside its file until the host commits it (commitHeldSaves) or drops it
+// (discardHeldSaves), and the earlier file stays as it was.
 
 #include <corekit/EString.h>
 #include <storeids/DbObjectId.h>
+
+#include <string>
+#include <vector>
 
 class EsSymbolLibrarySettings;
 
@@ -29,12 +40,21 @@ public:
     static bool close(DbDatabaseId databaseId);
     // Creates a new, empty library database for a file (the extension of file type 2 is added
     // when the name has another): its library object and nothing else. Throws EBaseException
-    // when a library of that file is open or closed-but-kept, or the file exists; the fault
-    // point "EsSymbolLibrary::create" can make it fail.
+    // when a library of that file is open or closed-but-kept, or the file exists and was not
+    // given up by remove; the fault point "EsSymbolLibrary::create" can make it fail.
     static DbDatabaseId create(const EString &fileName, const EsSymbolLibrarySettings &settings);
-    // Removes a library file and a kept closed library of it; false when there was neither.
-    // The flags are the host's.
+    // Removes a kept closed library of the file and gives the file up for a new library of its
+    // name (a held save of it is dropped): the file stays until the new library is saved
+    // completely and takes its place; without a new library it stays as it was. False when
+    // there was neither a kept library nor a file. The flags are the host's.
     static bool remove(const EString &fileName, bool flag1, bool flag2);
+    // Whether closing a library holds its save back until commitHeldSaves (false: saved at once).
+    static void setSavesHeld(bool held);
+    // Puts every held save in place (the library files it wrote in written); false with the
+    // first reason in error when one could not be put in place.
+    static bool commitHeldSaves(std::vector<std::string> *written = nullptr, std::string *error = nullptr);
+    // Drops every held save: the files stay as they were.
+    static void discardHeldSaves();
     // Registers a function-definition library with a symbol library (kept on its library
     // object, field "functionDefinitionLibraries"); an already registered name stays where it
     // is. False when the database holds no library object.

@@ -14,10 +14,10 @@
 // language -> text. Transient objects are not written.
 
 #include <storeids/DbObjectId.h>
+#include <sysio/ESafeFile.h>
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -27,14 +27,15 @@ public:
     static nlohmann::json toJson(DbDatabaseId databaseId);
     // The document as text (two-space indentation, final line feed).
     static std::string toText(DbDatabaseId databaseId);
-    // Writes the file through a temporary file next to it, so that a failed write leaves no
-    // half-written file; false with the reason in error.
+    // Writes the file the one safe way of ESafeFile: under a temporary name beside the real
+    // file, which replaces the file only when all of it was written (a failed or stopped write
+    // leaves the earlier file as it was and no temporary file behind); a link stays a link, a
+    // replaced file keeps its permissions. False with the reason in error.
     static bool write(DbDatabaseId databaseId, const std::string& path, std::string* error = nullptr);
-    // Writes a file through a temporary file next to it ("<path>.tmp") that replaces the file
-    // only when fill wrote all of it: a failed write leaves the earlier file as it was and no
-    // temporary file behind. False with the reason in error.
-    static bool writeThroughTemporary(const std::string& path, const std::function<void(std::ostream&)>& fill,
-                                      std::string* error = nullptr);
+    // The first half of write: the complete file under its temporary name, put in place by
+    // ESafeFile::commit (or removed by ESafeFile::discard or the end of pending).
+    static bool prepare(DbDatabaseId databaseId, const std::string &path, ESafeFile::Pending &pending,
+                        std::string *error = nullptr);
     // Reads a document into a new database (object ids kept); DB_ID_NONE with the reason in error.
     static DbDatabaseId fromJson(const nlohmann::json& doc, std::string* error = nullptr);
     static DbDatabaseId read(const std::string& path, std::string* error = nullptr);

@@ -37,8 +37,8 @@ public:
     bool existFile() const;
     // Looks the file up ignoring case; when found, the name part takes the found spelling.
     bool findFile();
-    // Copies the file over dest (making dest's directory when missing); false when the
-    // source cannot be read or the destination not written.
+    // Copies the file over dest (making dest's directory when missing), written the one safe
+    // way of ESafeFile; false when the source cannot be read or the destination not written.
     bool copyToFile(const EFileName& dest) const;
 
     bool operator==(const EFileName& o) const { return m_name == o.m_name; }

@@ -1,8 +1,9 @@
 #pragma once
 // The host's progress object. It records what it is told (parts with share, title, needed
 // and done steps, nesting) so that tests and q7host can show it, and answers canceled() from
-// the N-th poll on when a cancel point is set (never by default). Every begun part and every
-// title change is also written to the host log.
+// the N-th poll on when a cancel point is set (never by default), and from a stop request
+// (EStopRequest: Ctrl-C) on. Every begun part and every title change is also written to the
+// host log.
 
 #include <corekit/EString.h>
 
@@ -33,7 +34,7 @@ public:
     void step(int steps = 1);
     void setTitle(const EString& title);
     void setNeededParts(int parts) { m_neededParts = parts; }
-    // Counts the poll; true from the cancel point on.
+    // Counts the poll; true from the cancel point on, or once a stop was requested.
     bool canceled();
 
     // ---- recording
@@ -66,5 +67,6 @@ private:
     int m_neededParts = 0;
     int m_polls = 0;
     int m_cancelAt = 0;
+    bool m_stopNotified = false;
     Observer m_observer;
 };

@@ -1,8 +1,9 @@
 #include <corekit/EHostLog.h>
 
 #include <nlohmann/json.hpp>
+#include <sysio/ESafeFile.h>
 
-#include <fstream>
+#include <ostream>
 
 namespace {
 
@@ -129,13 +130,16 @@ std::string EHostLog::toJsonLines() {
     return out;
 }
 
-bool EHostLog::writeJsonLines(const std::string &path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out << toJsonLines();
-    out.close();
-    return static_cast<bool>(out);
+bool EHostLog::writeJsonLines(const std::string &path, std::string *error) {
+    // Entry by entry, the one safe way: a log that cannot be written completely leaves the
+    // earlier file as it was.
+    return ESafeFile::write(
+        path,
+        [](std::ostream &out) {
+            for (const EHostLogEntry &e : state().entries)
+                out << toJson(e) << '\n';
+        },
+        error);
 }
 
 long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString &text, const EString &module,

@@ -11,11 +11,15 @@
 #include <projstore/EsSymbolLibrarySettings.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <sysio/EFileName.h>
+#include <sysio/ESafeFile.h>
 
 #include "../objhandles/Q7NameList.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +27,20 @@ const int kSymbolLibraryFileType = 2;
 const char* const kFctDefLibraries = "functionDefinitionLibraries";
 // The open mode of a library that is changed (1: read).
 const int kOpenForChanges = 2;
+
+// The saves of libraries the host holds back until it knows the operation succeeded (see
+// setSavesHeld), by library file; and the library files a removal gave up for a new library
+// that is not yet saved.
+struct LibraryFiles {
+    bool savesHeld = false;
+    std::map<EString, ESafeFile::Pending> heldSaves;
+    std::set<EString> replaced;
+};
+
+LibraryFiles &libraryFiles() {
+    static LibraryFiles s_files;
+    return s_files;
+}
 
 EString& standardSymbolLibraryName() {
     static EString s_name = L"STDSYM";
@@ -109,14 +127,30 @@ bool EsSymbolLibrary::close(DbDatabaseId databaseId) {
         return false;
     if (db->file.isEmpty() || !db->writable)
         return store.removeDatabase(databaseId);
-    // Closing saves the library to its file (its folder made when missing).
-    const std::string path = EFileName(db->file).getLocalPath();
+    // Closing saves the library to its file (its folder made when missing), the safe way: a
+    // library that cannot be written completely leaves the earlier file as it was. While the
+    // host holds saves back, the complete file waits under its temporary name.
+    const EString file = db->file;
+    const std::string path = EFileName(file).getLocalPath();
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, ec);
     std::string error;
-    const bool written = Q7DatabaseFile::write(databaseId, path, &error);
+    LibraryFiles &files = libraryFiles();
+    bool written = false;
+    if (files.savesHeld) {
+        ESafeFile::Pending pending;
+        written = Q7DatabaseFile::prepare(databaseId, path, pending, &error);
+        if (written)
+            files.heldSaves[file] = std::move(pending);
+        else
+            files.heldSaves.erase(file);
+    } else {
+        written = Q7DatabaseFile::write(databaseId, path, &error);
+        if (written)
+            files.replaced.erase(file);
+    }
     if (!written) {
         EHostLogEntry entry;
         entry.kind = EHostLogEntry::Kind::Message;
@@ -141,7 +175,8 @@ DbDatabaseId EsSymbolLibrary::create(const EString &fileName, const EsSymbolLibr
     Q7Store &store = Q7Store::instance();
     if (store.findDatabaseByFile(file) != DB_ID_NONE || store.hasClosedDatabase(file))
         refuse(L"The symbol library is in use");
-    if (EFileName(file).existFile())
+    // A file that a removal gave up is replaced when the new library is saved.
+    if (EFileName(file).existFile() && !libraryFiles().replaced.count(file))
         refuse(L"The symbol library exists already");
     const DbDatabaseId id = store.createDatabase("symbolLibrary", EFileName(file).getFileName(false), file);
     if (Q7Database *db = store.databaseForUpdate(id))
@@ -151,9 +186,43 @@ DbDatabaseId EsSymbolLibrary::create(const EString &fileName, const EsSymbolLibr
 }
 
 bool EsSymbolLibrary::remove(const EString &fileName, bool, bool) {
+    // The file itself stays until a new library of its name is saved completely, which then
+    // takes its place: an import that replaces a library and fails (or is stopped) leaves the
+    // earlier library as it was.
     const EString file = libraryFileName(fileName);
     const bool kept = Q7Store::instance().dropClosedDatabase(file);
-    const std::string local = EFileName(file).getLocalPath();
-    const bool removed = !local.empty() && EFileName(file).existFile() && std::remove(local.c_str()) == 0;
-    return kept || removed;
+    LibraryFiles &files = libraryFiles();
+    files.heldSaves.erase(file);
+    const bool exists = EFileName(file).existFile();
+    if (exists)
+        files.replaced.insert(file);
+    return kept || exists;
+}
+
+void EsSymbolLibrary::setSavesHeld(bool held) {
+    libraryFiles().savesHeld = held;
+}
+
+bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string> *written, std::string *error) {
+    LibraryFiles &files = libraryFiles();
+    bool ok = true;
+    for (auto &[file, pending] : files.heldSaves) {
+        const std::string target = pending.target();
+        std::string why;
+        if (ESafeFile::commit(pending, &why)) {
+            files.replaced.erase(file);
+            if (written)
+                written->push_back(target);
+        } else if (ok) {
+            ok = false;
+            if (error)
+                *error = why;
+        }
+    }
+    files.heldSaves.clear();
+    return ok;
+}
+
+void EsSymbolLibrary::discardHeldSaves() {
+    libraryFiles().heldSaves.clear();
 }

@@ -31,14 +31,29 @@ void logAction(const EString& text, const EString& name, const EString& value)
 
 EString EsProject::getProjectDirectory(DbDatabaseId databaseId)
 {
-    EString file = EsDatabaseInterface::getPath(databaseId);
-    if (file.isEmpty())
+    return projectDirectoryOf(EsDatabaseInterface::getPath(databaseId));
+}
+
+EString EsProject::projectDirectoryOf(const EString &projectFile) {
+    if (projectFile.isEmpty())
         return EString();
-    const std::size_t slash = file.find_last_of(L"\\/");
-    const std::size_t dot = file.find_last_of(L'.');
-    if (dot != EString::npos && (slash == EString::npos || dot > slash))
-        file.erase(dot);
-    return file;
+    // The project file's name without the project extension; a file of another name keeps its
+    // whole name and gets ".d", so that the folder is never the file itself nor the folder of
+    // another project.
+    const EString extension = EsFileNameUtility::getDotExtension(7);
+    if (projectFile.upper().endsWith(extension.upper()) && projectFile.size() > extension.size())
+        return projectFile.left(static_cast<int>(projectFile.size() - extension.size()));
+    return projectFile + L".d";
+}
+
+EString EsProject::libraryDirectoryOf(const EString &projectFile) {
+    if (projectFile.isEmpty())
+        return EString();
+    EString name = projectFile;
+    const EString extension = EsFileNameUtility::getDotExtension(7);
+    if (name.upper().endsWith(extension.upper()))
+        name.erase(name.size() - extension.size());
+    return name + EsFileNameUtility::getDotExtension(23);
 }
 
 EString EsProject::getDocumentDirectory(DbDatabaseId databaseId)
@@ -107,7 +122,8 @@ bool EsProject::removeProjectHierarchy(const EString& projectFileName, bool /*fl
             // The project directory and the folder of the libraries embedded in it.
             std::error_code ec;
             std::filesystem::remove_all(ELocalPath::resolve(dir), ec);
-            std::filesystem::remove_all(ELocalPath::resolve(dir + EsFileNameUtility::getDotExtension(23)), ec);
+            std::filesystem::remove_all(
+                ELocalPath::resolve(libraryDirectoryOf(EsDatabaseInterface::getPath(id))), ec);
         }
         removed = EsDatabaseInterface::remove(id);
     }

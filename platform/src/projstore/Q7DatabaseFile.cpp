@@ -4,6 +4,7 @@
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/Q7Store.h>
 #include <sysio/EFileName.h>
+#include <sysio/ESafeFile.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -276,38 +277,19 @@ std::string Q7DatabaseFile::toText(DbDatabaseId databaseId) {
 }
 
 bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std::string* error) {
+    ESafeFile::Pending pending;
+    return prepare(databaseId, path, pending, error) && ESafeFile::commit(pending, error);
+}
+
+bool Q7DatabaseFile::prepare(DbDatabaseId databaseId, const std::string &path, ESafeFile::Pending &pending,
+                             std::string *error) {
     const Q7Database* db = Q7Store::instance().database(databaseId);
     if (!db) {
         if (error) *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
         return false;
     }
-    return writeThroughTemporary(path, [db](std::ostream& out) { writeDocument(out, *db); }, error);
-}
-
-bool Q7DatabaseFile::writeThroughTemporary(const std::string& path, const std::function<void(std::ostream&)>& fill,
-                                           std::string* error) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "Cannot write the database file " + path;
-            return false;
-        }
-        fill(out);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            if (error) *error = "Writing the database file " + path + " failed";
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        if (error) *error = "Cannot replace the database file " + path;
-        return false;
-    }
-    return true;
+    return ESafeFile::prepare(
+        path, [db](std::ostream &out) { writeDocument(out, *db); }, pending, error);
 }
 
 DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {

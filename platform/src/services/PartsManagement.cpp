@@ -11,6 +11,7 @@
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <sysio/ESafeFile.h>
 
 #include <nlohmann/json.hpp>
 
@@ -279,9 +280,9 @@ bool PartsDatabase::save(const std::string& path, std::string* error)
     nlohmann::json doc = Q7DatabaseFile::toJson(db);
     doc["database"]["id"] = 0;
     doc["database"]["file"] = file.filename().string();
-    return Q7DatabaseFile::writeThroughTemporary(
+    return ESafeFile::write(
         path,
-        [&doc](std::ostream& out) {
+        [&doc](std::ostream &out) {
             out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         },
         error);

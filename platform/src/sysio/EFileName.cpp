@@ -1,8 +1,12 @@
 #include <sysio/EFileName.h>
 
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -99,7 +103,17 @@ bool EFileName::copyToFile(const EFileName &dest) const {
     fs::path parent = fs::path(to).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, ec);
-    ec.clear();
-    fs::copy_file(getLocalPath(), to, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    // The copy is written the one safe way: a copy that fails half-way leaves the earlier file.
+    std::ifstream in(getLocalPath(), std::ios::binary);
+    if (!in)
+        return false;
+    return ESafeFile::write(to, [&in](std::ostream &out) {
+        std::vector<char> block(1 << 16);
+        while (in) {
+            in.read(block.data(), static_cast<std::streamsize>(block.size()));
+            out.write(block.data(), in.gcount());
+        }
+        if (in.bad())
+            throw std::runtime_error("the file could not be read");
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -59,6 +60,18 @@ std::string findNoCase(const std::string &dir, const std::string &name) {
     return *std::min_element(hits.begin(), hits.end());
 }
 
+// Folders resolved to other folders: the module path given, and its local path -> the other.
+struct Redirect {
+    EString folder;
+    std::string from;
+    std::string to;
+};
+
+std::vector<Redirect> &redirects() {
+    static std::vector<Redirect> s_redirects;
+    return s_redirects;
+}
+
 } // namespace
 
 bool ELocalPath::isDrivePath(const EString &path) {
@@ -110,8 +123,30 @@ std::string ELocalPath::resolve(const EString &path) {
                 seg = found;
         }
         parts.push_back(seg);
+        for (const Redirect &r : redirects()) {
+            if (join(base, parts) == r.from) {
+                base = r.to;
+                parts.clear();
+                rooted = true;
+                break;
+            }
+        }
     }
     return join(base, parts);
+}
+
+void ELocalPath::redirect(const EString &folder, const std::string &localFolder) {
+    removeRedirect(folder);
+    const std::string from = resolve(folder);
+    if (!from.empty())
+        redirects().push_back(Redirect{folder, from, localFolder});
+}
+
+void ELocalPath::removeRedirect(const EString &folder) {
+    auto &list = redirects();
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Redirect &r) { return r.folder == folder; }),
+        list.end());
 }
 
 void ELocalPath::setDrive(wchar_t letter, const std::string &directory) {

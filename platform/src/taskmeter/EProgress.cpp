@@ -1,6 +1,7 @@
 #include <taskmeter/EProgress.h>
 
 #include <corekit/EHostLog.h>
+#include <corekit/EStopRequest.h>
 
 #include <algorithm>
 
@@ -73,6 +74,14 @@ void EProgress::setTitle(const EString &title) {
 
 bool EProgress::canceled() {
     ++m_polls;
+    // A stop request (Ctrl-C) is the host's cancel button: the work stops at its next poll.
+    if (EStopRequest::isRequested()) {
+        if (!m_stopNotified) {
+            m_stopNotified = true;
+            notify(Event::Cancel);
+        }
+        return true;
+    }
     bool cancel = m_cancelAt > 0 && m_polls >= m_cancelAt;
     if (cancel && m_polls == m_cancelAt)
         notify(Event::Cancel);

@@ -1,0 +1,144 @@
+#include "HostFiles.h"
+
+#include <sysio/ESafeFile.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Identity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string canonical;
+};
+
+Identity identityOf(const std::string &path) {
+    Identity id;
+    const std::string real = ESafeFile::realPath(path);
+    struct stat info;
+    if (::stat(real.c_str(), &info) == 0) {
+        id.exists = true;
+        id.device = info.st_dev;
+        id.inode = info.st_ino;
+    }
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(fs::absolute(real, error), error);
+    id.canonical = error ? fs::absolute(real).lexically_normal().string() : canonical.string();
+    return id;
+}
+
+bool same(const Identity &a, const Identity &b) {
+    if (a.exists || b.exists)
+        return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+    return a.canonical == b.canonical;
+}
+
+std::string folderOf(const std::string &path) {
+    const fs::path parent = fs::path(ESafeFile::realPath(path)).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// A database file or log the host wrote: a JSON text. The old generation's files are lines of
+// records.
+bool isHostFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    char c = 0;
+    while (in.get(c))
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return c == '{';
+    return false;
+}
+
+} // namespace
+
+void HostFiles::reads(const std::string &path, const std::string &what) {
+    if (!path.empty())
+        m_reads.push_back({path, what});
+}
+
+void HostFiles::readsFolder(const std::string &folder, const std::string &what) {
+    m_readFolders.push_back({folder.empty() ? std::string(".") : folder, what});
+}
+
+void HostFiles::writes(const std::string &path, const std::string &what) {
+    if (!path.empty())
+        m_writes.push_back({path, what});
+}
+
+void HostFiles::replacesFolder(const std::string &folder, const std::string &what) {
+    if (!folder.empty())
+        m_replacedFolders.push_back({folder, what});
+}
+
+void HostFiles::add(const HostFiles &other) {
+    m_reads.insert(m_reads.end(), other.m_reads.begin(), other.m_reads.end());
+    m_readFolders.insert(m_readFolders.end(), other.m_readFolders.begin(), other.m_readFolders.end());
+    m_writes.insert(m_writes.end(), other.m_writes.begin(), other.m_writes.end());
+    m_replacedFolders.insert(m_replacedFolders.end(), other.m_replacedFolders.begin(),
+                             other.m_replacedFolders.end());
+}
+
+bool HostFiles::sameFile(const std::string &a, const std::string &b) {
+    return same(identityOf(a), identityOf(b));
+}
+
+bool HostFiles::isInside(const std::string &path, const std::string &folder) {
+    const Identity inner = identityOf(path);
+    const Identity outer = identityOf(folder);
+    if (same(inner, outer))
+        return true;
+    const std::string prefix = outer.canonical.back() == '/' ? outer.canonical : outer.canonical + "/";
+    return inner.canonical.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string HostFiles::conflict() const {
+    for (const Named &written : m_writes) {
+        for (const Named &read : m_reads)
+            if (sameFile(written.path, read.path))
+                return written.text() + " and " + read.text() + " are one file; nothing was run";
+        std::error_code error;
+        const std::string real = ESafeFile::realPath(written.path);
+        if (!fs::is_regular_file(real, error))
+            continue;
+        for (const Named &folder : m_readFolders)
+            if (sameFile(folderOf(written.path), folder.path) && !isHostFile(real))
+                return written.text() + " is a file of " + folder.text() +
+                       ", whose files the import reads; nothing was run";
+    }
+    for (const Named &folder : m_replacedFolders)
+        for (const Named &read : m_reads)
+            if (isInside(read.path, folder.path))
+                return "replacing " + folder.text() + " would remove " + read.text() + "; nothing was run";
+    return std::string();
+}
+
+std::string HostFiles::conflictOfLastWrite(const std::string &path, const std::string &what) const {
+    if (path.empty())
+        return std::string();
+    const Named last{path, what};
+    for (const Named &read : m_reads)
+        if (sameFile(path, read.path))
+            return last.text() + " and " + read.text() + " are one file; nothing was run";
+    for (const Named &written : m_writes)
+        if (sameFile(path, written.path))
+            return last.text() + " and " + written.text() + " are one file; nothing was run";
+    for (const Named &folder : m_replacedFolders)
+        if (isInside(path, folder.path))
+            return last.text() + " lies in " + folder.text() + ", which is replaced; nothing was run";
+    std::error_code error;
+    const std::string real = ESafeFile::realPath(path);
+    if (fs::is_regular_file(real, error) && !isHostFile(real))
+        for (const Named &folder : m_readFolders)
+            if (sameFile(folderOf(path), folder.path))
+                return last.text() + " is a file of " + folder.text() +
+                       ", whose files the import reads; nothing "
+                       "was run";
+    return std::string();
+}

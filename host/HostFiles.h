@@ -1,0 +1,48 @@
+#pragma once
+// The files a use of a verb reads and writes, checked before any verb of the line runs: no
+// verb may write over a file that it reads, nor replace a folder that holds one, and the host
+// log may be none of them. Files are compared by what they are on the disk (device and inode
+// where the file exists, so a link or another spelling of the same file is found), otherwise by
+// their canonical path.
+
+#include <string>
+#include <vector>
+
+class HostFiles {
+public:
+    // A file the verb reads, named in messages by what it is ("the source").
+    void reads(const std::string &path, const std::string &what);
+    // A folder the verb reads its files from (the old project's folder): every file in it counts
+    // as read, but for the database files the host wrote there (JSON documents).
+    void readsFolder(const std::string &folder, const std::string &what);
+    // A file the verb writes ("the target", "the parts database").
+    void writes(const std::string &path, const std::string &what);
+    // A folder the verb replaces as a whole ("the library folder of the target").
+    void replacesFolder(const std::string &folder, const std::string &what);
+
+    // Takes the files of another use in (for the checks of the log).
+    void add(const HostFiles &other);
+
+    // The first conflict as a message ("" when there is none): a written file that is a read
+    // file, a written file in a read folder, a replaced folder that holds a read file.
+    std::string conflict() const;
+    // The conflict of a file written after all uses (the host log) with their files; "" when
+    // there is none.
+    std::string conflictOfLastWrite(const std::string &path, const std::string &what) const;
+
+    // Whether two paths name the same file (links followed).
+    static bool sameFile(const std::string &a, const std::string &b);
+    // Whether the path lies in the folder or below it (links followed).
+    static bool isInside(const std::string &path, const std::string &folder);
+
+private:
+    struct Named {
+        std::string path;
+        std::string what;
+        std::string text() const { return what + " " + path; }
+    };
+    std::vector<Named> m_reads;
+    std::vector<Named> m_readFolders;
+    std::vector<Named> m_writes;
+    std::vector<Named> m_replacedFolders;
+};

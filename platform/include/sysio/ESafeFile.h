@@ -1,0 +1,72 @@
+#pragma once
+// The one way the host writes an output file (a database, a symbol library, the parts
+// database, the host log, a copy of a bitmap or document), so that a user's file is never
+// half-written, never replaced by a file that could not be written completely, and never
+// followed through a link it should not be:
+// - the file is written under a fresh temporary name in the folder of the real file
+//   (".NAME.<random>", created exclusively, never through a link), flushed to the disk, and
+//   only then renamed over the real file; a user's file of any other name (NAME.tmp, say) is
+//   never touched;
+// - a symbolic link stays a link: the file it names is written (the temporary file beside that
+//   file, renamed over it);
+// - a replaced file keeps its permission bits (a 0600 project stays 0600); a new file gets the
+//   usual ones (0666 less the umask). While it is written the temporary file is readable by
+//   its owner only;
+// - a write that fails, or that a stop request (Ctrl-C) ends, removes its temporary file and
+//   leaves the earlier file as it was.
+//
+// prepare and commit split a write in two, for a result of several files that is put in place
+// only when all of them are complete: prepare writes the temporary file completely, commit
+// renames it over the real file, discard (or the Pending's end) removes it.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+class ESafeFile {
+public:
+    using Fill = std::function<void(std::ostream &)>;
+
+    // A file written completely under its temporary name, not yet in place.
+    class Pending {
+    public:
+        Pending() = default;
+        Pending(Pending &&other) noexcept;
+        Pending &operator=(Pending &&other) noexcept;
+        Pending(const Pending &) = delete;
+        Pending &operator=(const Pending &) = delete;
+        // A pending file that was never committed is removed.
+        ~Pending();
+
+        bool isPrepared() const { return !m_temporary.empty(); }
+        // The real file the temporary file replaces (links followed).
+        const std::string &target() const { return m_target; }
+        const std::string &temporary() const { return m_temporary; }
+
+    private:
+        friend class ESafeFile;
+        void release() noexcept;
+        std::string m_target;
+        std::string m_temporary;
+        int m_slot = -1;
+    };
+
+    // Writes the file the safe way: fill writes the contents. False with the reason in error
+    // (the earlier file, if any, is then as it was).
+    static bool write(const std::string &path, const Fill &fill, std::string *error = nullptr);
+    // Writes the contents under a temporary name beside the real file; false with the reason.
+    static bool prepare(const std::string &path, const Fill &fill, Pending &pending,
+                        std::string *error = nullptr);
+    // Puts a prepared file in place; false with the reason (the temporary file is then gone).
+    static bool commit(Pending &pending, std::string *error = nullptr);
+    // Removes a prepared file that is not wanted.
+    static void discard(Pending &pending) noexcept;
+
+    // The real file a path names: symbolic links followed (also a link to a file that does
+    // not exist yet); the path itself when it is no link.
+    static std::string realPath(const std::string &path);
+
+    // Removes every temporary file that is being written or prepared and not yet in place.
+    // Safe to call from a signal handler (a second Ctrl-C that ends the host at once).
+    static void removeTemporaries() noexcept;
+};

@@ -1,0 +1,292 @@
+#include <sysio/ESafeFile.h>
+
+#include <corekit/EStopRequest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <ostream>
+#include <random>
+#include <streambuf>
+#include <vector>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// ---------------------------------------------------------------- temporary files in work
+// The names of the temporary files not yet in place, in fixed slots that a signal handler may
+// read: a slot's text is complete before its flag is set, and the flag is cleared before the
+// text is touched again.
+constexpr int kSlots = 64;
+char s_names[kSlots][PATH_MAX];
+volatile std::sig_atomic_t s_used[kSlots];
+
+int takeSlot(const std::string &name) {
+    if (name.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < kSlots; ++i) {
+        if (s_used[i])
+            continue;
+        std::memcpy(s_names[i], name.c_str(), name.size() + 1);
+        s_used[i] = 1;
+        return i;
+    }
+    return -1; // more than kSlots at once: written all the same, only not removed by a signal
+}
+
+void freeSlot(int slot) noexcept {
+    if (slot >= 0 && slot < kSlots)
+        s_used[slot] = 0;
+}
+
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
+
+std::string folderOf(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string randomPart() {
+    static std::mt19937_64 generator{std::random_device{}() ^
+                                     (static_cast<unsigned long long>(::getpid()) << 32)};
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string part(10, 'x');
+    for (char &c : part)
+        c = kLetters[generator() % (sizeof kLetters - 1)];
+    return part;
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// Writes to a file descriptor in blocks; remembers the first failure and stops at a stop
+// request.
+class FileBuffer : public std::streambuf {
+public:
+    explicit FileBuffer(int fd) : m_fd(fd), m_buffer(1 << 16) {
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    }
+
+    bool failed() const { return m_error != 0 || m_stopped; }
+    bool stopped() const { return m_stopped; }
+    int error() const { return m_error; }
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (!flushBuffer())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+    int sync() override { return flushBuffer() ? 0 : -1; }
+
+private:
+    bool flushBuffer() {
+        if (failed())
+            return false;
+        if (EStopRequest::isRequested()) {
+            m_stopped = true;
+            return false;
+        }
+        const char *data = pbase();
+        std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+        while (left > 0) {
+            const ssize_t done = ::write(m_fd, data, left);
+            if (done < 0) {
+                if (errno == EINTR)
+                    continue;
+                m_error = errno;
+                return false;
+            }
+            data += done;
+            left -= static_cast<std::size_t>(done);
+        }
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        return true;
+    }
+
+    int m_fd;
+    std::vector<char> m_buffer;
+    int m_error = 0;
+    bool m_stopped = false;
+};
+
+void syncFolder(const std::string &folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool fail(std::string *error, const std::string &text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Pending
+
+ESafeFile::Pending::Pending(Pending &&other) noexcept
+    : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)), m_slot(other.m_slot) {
+    other.m_temporary.clear();
+    other.m_slot = -1;
+}
+
+ESafeFile::Pending &ESafeFile::Pending::operator=(Pending &&other) noexcept {
+    if (this != &other) {
+        ESafeFile::discard(*this);
+        m_target = std::move(other.m_target);
+        m_temporary = std::move(other.m_temporary);
+        m_slot = other.m_slot;
+        other.m_temporary.clear();
+        other.m_slot = -1;
+    }
+    return *this;
+}
+
+ESafeFile::Pending::~Pending() {
+    ESafeFile::discard(*this);
+}
+
+void ESafeFile::Pending::release() noexcept {
+    freeSlot(m_slot);
+    m_slot = -1;
+    m_temporary.clear();
+}
+
+// ---------------------------------------------------------------- ESafeFile
+
+std::string ESafeFile::realPath(const std::string &path) {
+    std::string current = path;
+    // As many links as the system itself follows before it gives up.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(current.c_str(), target.data(), PATH_MAX);
+        if (length <= 0)
+            return current;
+        const std::string named(target.data(), static_cast<std::size_t>(length));
+        current = named[0] == '/' ? named : folderOf(current) + "/" + named;
+    }
+    return current;
+}
+
+bool ESafeFile::write(const std::string &path, const Fill &fill, std::string *error) {
+    Pending pending;
+    return prepare(path, fill, pending, error) && commit(pending, error);
+}
+
+bool ESafeFile::prepare(const std::string &path, const Fill &fill, Pending &pending, std::string *error) {
+    discard(pending);
+    if (path.empty())
+        return fail(error, "no file name was given");
+    if (EStopRequest::isRequested())
+        return fail(error, "the work was stopped before " + path + " was written");
+    const std::string real = realPath(path);
+    const std::string folder = folderOf(real);
+    const std::string name = nameOf(real);
+
+    // A replaced file keeps its permission bits; a new one gets the usual ones.
+    mode_t mode = 0666 & ~currentUmask();
+    struct stat info;
+    if (::stat(real.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return fail(error, path + " is not a regular file");
+        mode = info.st_mode & 07777;
+    }
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + "/." + name + "." + randomPart();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return fail(error,
+                        "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
+    }
+    if (fd < 0)
+        return fail(error, "cannot write " + path + ": no temporary name is free in the folder " + folder);
+    pending.m_target = real;
+    pending.m_temporary = temporary;
+    pending.m_slot = takeSlot(temporary);
+
+    std::string why;
+    {
+        FileBuffer buffer(fd);
+        std::ostream out(&buffer);
+        try {
+            fill(out);
+            out.flush();
+        } catch (const std::exception &e) {
+            why = "writing " + path + " failed: " + e.what();
+        }
+        if (why.empty() && buffer.stopped())
+            why = "the work was stopped while " + path + " was written";
+        else if (why.empty() && buffer.failed())
+            why = "writing " + path + " failed: " + errnoText(buffer.error());
+        else if (why.empty() && !out)
+            why = "writing " + path + " failed";
+    }
+    if (why.empty() && ::fsync(fd) != 0)
+        why = "writing " + path + " to the disk failed: " + errnoText(errno);
+    if (why.empty() && ::fchmod(fd, mode) != 0)
+        why = "cannot set the permissions of " + path + ": " + errnoText(errno);
+    if (::close(fd) != 0 && why.empty())
+        why = "writing " + path + " failed: " + errnoText(errno);
+    if (!why.empty()) {
+        discard(pending);
+        return fail(error, why);
+    }
+    return true;
+}
+
+bool ESafeFile::commit(Pending &pending, std::string *error) {
+    if (!pending.isPrepared())
+        return fail(error, "nothing was prepared to be written");
+    if (::rename(pending.m_temporary.c_str(), pending.m_target.c_str()) != 0) {
+        const std::string why = "cannot put " + pending.m_target + " in place: " + errnoText(errno);
+        discard(pending);
+        return fail(error, why);
+    }
+    pending.release();
+    syncFolder(folderOf(pending.m_target));
+    return true;
+}
+
+void ESafeFile::discard(Pending &pending) noexcept {
+    if (!pending.isPrepared())
+        return;
+    ::unlink(pending.m_temporary.c_str());
+    pending.release();
+}
+
+void ESafeFile::removeTemporaries() noexcept {
+    for (int i = 0; i < kSlots; ++i)
+        if (s_used[i])
+            ::unlink(s_names[i]);
+}
