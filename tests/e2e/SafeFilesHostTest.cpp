@@ -645,7 +645,7 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas) {
     std::vector<std::string> args;
     std::string temporary;
     if (c.symbolFile) {
-        writeLargeSymbolFile(m_dir / "BIG.ASC", 250);
+        writeLargeSymbolFile(m_dir / "BIG.ASC", 1500);
         if (c.overOld) {
             const HostRun first = run({"import-symbol-file", (demoDir() / "DEMOSYM.ASC").string(), "--target",
                                        (out / "LIB").string()});
@@ -656,7 +656,7 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas) {
             args.push_back("--replace");
         temporary = ".LIB.q7s.";
     } else {
-        writeLargeProject(m_dir / "big", 1200);
+        writeLargeProject(m_dir / "big", 2000);
         if (c.overOld) {
             const HostRun first = run(
                 {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "P.q7p").string()});
