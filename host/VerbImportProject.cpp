@@ -248,7 +248,7 @@ int run(HostContext& host)
     // was there stays as it was.
     auto dropAll = [&]() {
         EsSymbolLibrary::discardHeldSaves();
-        for (HostStagedFolder *staged : {libraries.get(), documents.get()})
+        for (HostStagedFolder* staged : {libraries.get(), documents.get()})
             if (staged)
                 staged->discard();
     };
@@ -297,12 +297,13 @@ int run(HostContext& host)
     }
     if (EStopRequest::isRequested())
         written = false;
+    std::string folderProblem;
     if (written) {
         SignalsHeld signalsHeld;
         written = EsSymbolLibrary::commitHeldSaves(nullptr, &why) && ESafeFile::commit(database, &why);
-        for (HostStagedFolder *staged : {libraries.get(), documents.get()})
-            if (written && staged)
-                written = staged->commit(&why);
+        for (HostStagedFolder* staged : {libraries.get(), documents.get()})
+            if (written && staged && folderProblem.empty() && !staged->commit(&folderProblem))
+                dropAll();
     }
     if (!written) {
         dropAll();
@@ -319,6 +320,11 @@ int run(HostContext& host)
     }
     std::printf("project database: %s\n", databasePath.c_str());
     printReport();
+    if (!folderProblem.empty()) {
+        std::fprintf(stderr, "q7host: import-project: the project database was written, but %s\n",
+                     folderProblem.c_str());
+        return 1;
+    }
     return host.answer(ok, "importProject");
 }
 
