@@ -20,6 +20,7 @@
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
 #include <corekit/EStopRequest.h>
+#include <corekit/Q7Records.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
 #include <taskmeter/EProgress.h>
@@ -351,6 +352,8 @@ int main(int argc, char** argv)
         EHostLog::setKept(EHostLogEntry::Kind::Action, false);
         EHostLog::setKept(EHostLogEntry::Kind::Command, false);
     }
+    // q7host reads none of the stand-in's records of calls.
+    Q7Records::setKept(false);
 
     HostMessages messages;
 

@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/ZefCableNameParser.h"
-#include "devices/ZefDeviceDesignation.h"
-#include "devices/ZefDeviceTagParser.h"
-#include "devices/ZefLocationBoxNameParser.h"
-#include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
 
@@ -201,8 +196,9 @@ TEST_F(ImportProjectInterface, SecondImportInheritsNothingOfTheFirst)
     std::ofstream(first / "old" / "projekt.v5s", std::ios::binary) << "1200 5700\r\n1215 1\r\n";
     std::ofstream(first / "old" / "ABC.LGO_", std::ios::binary) << "1200 5700\r\n403 404\r\n";
     importProject(first);
-    EXPECT_TRUE(ProjectImport::s_projectHasFluid);
-    EXPECT_EQ(ProjectImport::s_parameterSets.count(L"ABC.LGO_"), 1u);
+    // What the import collected for itself is gone when it ends.
+    EXPECT_FALSE(ProjectImport::s_projectHasFluid);
+    EXPECT_TRUE(ProjectImport::s_parameterSets.empty());
 
     const fs::path second = makeProject("second", s_twoPages);
     EXPECT_TRUE(importProject(second));
@@ -417,16 +413,27 @@ nlohmann::json firstOf(const nlohmann::json& db, const std::string& className)
     return nlohmann::json();
 }
 
+// The visible name of the cable function (function definition 300.1.1), as one text.
+std::string cableName(const nlohmann::json &db) {
+    for (const nlohmann::json &object : db["objects"])
+        if (object["class"] == "DMFunction" && object.value("fctDefTag", "") == "300.1.1" &&
+            object.contains("visibleName"))
+            return object["visibleName"].dump();
+    return std::string();
+}
+
 } // namespace
 
 TEST_F(ImportProjectInterface, EveryProjectNamesItsCablesByItsOwnParameters)
 {
-    // The first project names cables in the DIN format with the cable code K.
-    const fs::path first = makeProject("cables_din", s_deviceProject);
+    // The first project names cables in the DIN format with the cable code K: its cable tag "7"
+    // becomes K7.
+    const std::string withCable = std::string(s_deviceProject) + "850 2000,4000,0,0,-93,0\r\n109004 7\r\n";
+    const fs::path first = makeProject("cables_din", withCable);
     std::ofstream(first / "old" / "projekt.v5s", std::ios::binary) << "1200 5700\r\n1307 D\r\n1308 =A-K\r\n";
     ASSERT_TRUE(importProject(first));
-    EXPECT_EQ(ZefDeviceDesignation::getCableCode(), EString(L"K"));
     const nlohmann::json a = writtenProject(targetDatabase(), first);
+    EXPECT_NE(cableName(a).find("\"K7\""), std::string::npos) << cableName(a);
     const nlohmann::json structureA = firstOf(a, "DMProject")["structure"];
     EXPECT_EQ(structureA["descriptions"]["10081"],
               nlohmann::json({10002, 10004, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
@@ -435,7 +442,7 @@ TEST_F(ImportProjectInterface, EveryProjectNamesItsCablesByItsOwnParameters)
     // The second project gives no cable parameters: its cables are named from the visible tag
     // without plant and location, as for a project imported first, not in the DIN format of
     // the project before.
-    const fs::path second = makeProject("cables_plain", s_deviceProject);
+    const fs::path second = makeProject("cables_plain", withCable);
     std::ofstream(second / "old" / "projekt.v5s", std::ios::binary) << "1200 5700\r\n";
     ASSERT_TRUE(importProject(second));
     const nlohmann::json b = writtenProject(targetDatabase(), second);
@@ -446,8 +453,8 @@ TEST_F(ImportProjectInterface, EveryProjectNamesItsCablesByItsOwnParameters)
               nlohmann::json({20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
     EXPECT_EQ(structureB["flags"]["SpecialDINModeForCables"], false);
 
-    // The cable code of the first project is not the second's either.
-    EXPECT_EQ(ZefDeviceDesignation::getCableCode(), EString(L"W"));
+    // The cable code of the first project is not the second's either: its cable is W7.
+    EXPECT_NE(cableName(b).find("\"W7\""), std::string::npos) << cableName(b);
 }
 
 TEST_F(ImportProjectInterface, DeviceTagsFollowTheNameFormatOfTheirProject)
@@ -459,14 +466,6 @@ TEST_F(ImportProjectInterface, DeviceTagsFollowTheNameFormatOfTheirProject)
     withPlant.replace(withPlant.find("901 1"), 0, "960 ANL\r\n");
     const fs::path structured = makeProject("tags_structured", withPlant);
     ASSERT_TRUE(importProject(structured));
-    // The project's plant: its pages do not name plants (956 = 0), so the device and box tags
-    // keep it for tags that name none. Terminal names (no 958) and cable names (taken from the
-    // visible tag without hierarchies) name no plant; location boxes never take it.
-    EXPECT_EQ(s_deviceTagParser.getProjectPlant().getStringProperty(EPropDescr(1100, 0)), EString(L"ANL"));
-    EXPECT_EQ(s_boxDeviceTagParser.getProjectPlant().getStringProperty(EPropDescr(1100, 0)), EString(L"ANL"));
-    EXPECT_TRUE(s_terminalNameParser.getProjectPlant().isEmpty());
-    EXPECT_TRUE(s_cableNameParser.getProjectPlant().isEmpty());
-    EXPECT_TRUE(s_locationBoxNameParser.getProjectPlant().isEmpty());
     const nlohmann::json device = firstOf(writtenProject(targetDatabase(), structured), "DMFunction");
     ASSERT_EQ(device["fullName"].size(), 2u) << device.dump();
     EXPECT_EQ(device["fullName"][0]["value"], "P1");
@@ -479,5 +478,4 @@ TEST_F(ImportProjectInterface, DeviceTagsFollowTheNameFormatOfTheirProject)
     const nlohmann::json unnamed = firstOf(writtenProject(targetDatabase(), plain), "DMFunction");
     ASSERT_TRUE(unnamed.is_object());
     EXPECT_FALSE(unnamed.contains("fullName")) << unnamed.dump();
-    EXPECT_TRUE(s_deviceTagParser.getProjectPlant().isEmpty()) << "device tags without plants keep none";
 }

@@ -10,6 +10,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProcessState.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
 
@@ -77,6 +78,10 @@ public:
     }
 
 private:
+    // Starts from the state the library is loaded with, and keeps nothing of this import after
+    // it (the first member: made before and gone after everything else).
+    const ZefProcessState::Scope m_processState;
+
     static bool fail(unsigned number, const EString& argument)
     {
         ZefErrorManager::getInstance()->outputMessage(number, ZefErrorManager::SeverityError, argument);

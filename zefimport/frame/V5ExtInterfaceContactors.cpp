@@ -9,6 +9,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProcessState.h"
 #include "symbols/ZefContactorDefinitionImport.h"
 
 #include <corekit/EBaseException.h>
@@ -32,6 +33,8 @@ void beginPart(EProgress* progress, double share, unsigned titleNumber, const ES
 
 bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& request)
 {
+    // Starts from the state the library is loaded with, and keeps nothing of this import after it.
+    const ZefProcessState::Scope processState;
     EProgress* progress = request.progress;
     const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
     const EString fileName = EFileName(request.displayName).getFileName(true);

@@ -5,6 +5,7 @@
 
 #include "forms/ZefFormularImport.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProcessState.h"
 
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
@@ -17,6 +18,8 @@ namespace {
 template <class Request, class SetLanguage>
 bool importFormFile(const Request& request, SetLanguage setLanguage)
 {
+    // Starts from the state the library is loaded with, and keeps nothing of this import after it.
+    const ZefProcessState::Scope processState;
     EProgress* progress = request.progress;
     if (progress) {
         EString title = EString::loadResString(502, L"ZefImport");

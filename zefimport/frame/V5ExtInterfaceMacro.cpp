@@ -5,6 +5,7 @@
 
 #include "forms/ZefMacroImport.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
@@ -15,6 +16,8 @@
 
 bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
 {
+    // Starts from the state the library is loaded with, and keeps nothing of this import after it.
+    const ZefProcessState::Scope processState;
     const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
     const EString fileName = EFileName(request.displayName).getFileName(true);
     auto progressText = [&fileName](unsigned number) {

@@ -4,11 +4,11 @@
 #include "frame/V5ExtInterface.h"
 
 #include "devices/ZefDeviceDesignation.h"
-#include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefSymbolInstance.h"
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -72,10 +72,11 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
 {
     ZefErrorManager* errors = ZefErrorManager::getInstance();
     errors->clear();
+    // Every project import fills a fresh symbol mapping (later operations use it). Nothing
+    // else of an import before this one is taken over (the parsers, PLC text layouts of an
+    // import that ended before its finishing …), and nothing of this one is kept after it.
     ZefSymbolMappingManager::deinit();
-    ZefProjectMessageManager::deinit();
-    // PLC text layouts of an import that ended before its finishing belong to another project.
-    ZefSpsInfoFormatManager::deinit();
+    const ZefProcessState::Scope processState;
 
     const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
     bool result = true;

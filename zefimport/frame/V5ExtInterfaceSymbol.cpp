@@ -5,6 +5,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefProcessState.h"
 #include "symbols/ZefSymbolImport.h"
 
 #include <corekit/EBaseException.h>
@@ -27,6 +28,8 @@ EString progressText(unsigned number, const EString& fileName)
 
 bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
 {
+    // Starts from the state the library is loaded with, and keeps nothing of this import after it.
+    const ZefProcessState::Scope processState;
     bool bResult = true;
     // The standard symbol library is recognised by its name in the symbol file's name.
     const EString standardName = DMSymbolLibrary::getStandardSymbolLibraryName();

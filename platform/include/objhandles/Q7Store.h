@@ -38,6 +38,9 @@ struct Q7Setting {
 struct Q7SchemePath {
     std::map<std::string, std::map<std::string, Q7Setting>> schemes;
     std::string lastUsed = "Standard";
+    // The description a scheme was created with (it goes with the database; the database file
+    // does not hold it).
+    std::map<std::string, EString> descriptions;
 };
 
 struct Q7Layer {
@@ -92,6 +95,12 @@ public:
     DbDatabaseId reopenDatabase(const EString& file);
     bool hasClosedDatabase(const EString& file) const;
     bool dropClosedDatabase(const EString& file);
+
+    // Told the id of every database that is removed or closed (an id is never used again), so
+    // that services keeping records of a database (a project's message list) let them go
+    // with it. Observers are plain functions, registered once.
+    using DatabaseGoneObserver = void (*)(DbDatabaseId id);
+    void addDatabaseGoneObserver(DatabaseGoneObserver observer);
 
     // Objects. createObject passes the fault points "create" and "create:<Class>"; it answers
     // a null id when the database does not exist or an injected fault says so.
@@ -162,7 +171,10 @@ private:
     // about the same database).
     Q7Database* databaseOf(DbDatabaseId id) const;
 
+    void databaseGone(DbDatabaseId id);
+
     std::map<DbDatabaseId, Q7Database> m_databases;
+    std::vector<DatabaseGoneObserver> m_goneObservers;
     mutable DbDatabaseId m_lastDatabaseId = DB_ID_NONE;
     mutable Q7Database* m_lastDatabase = nullptr;
     std::vector<Q7Database> m_closed;

@@ -40,7 +40,8 @@ struct ProjectMessageEntry
 class MsgManagementState
 {
 public:
-    // Every entry added so far, in order.
+    // Every entry added so far, in order; the entries of a project go when its database is
+    // removed or closed.
     static const std::vector<ProjectMessageEntry>& entries();
     // The entries of one project database, in order.
     static std::vector<ProjectMessageEntry> entriesOf(unsigned long databaseId);

@@ -1,6 +1,7 @@
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfInterfaceRegistrator.h>
+#include <corekit/Q7Records.h>
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ IAfInterface* AfInterfaceManager::createInstance(const EString& name, const EStr
         if (it != m_entries.end() && it->factory) object = it->factory();
     }
     request.created = object != nullptr;
-    m_requests.push_back(request);
+    if (Q7Records::kept())
+        m_requests.push_back(request);
     return object;
 }
 

@@ -53,7 +53,21 @@ Q7Database* Q7Store::databaseOf(DbDatabaseId id) const {
 bool Q7Store::removeDatabase(DbDatabaseId id) {
     m_ownerIndex.erase(id);
     m_lastDatabase = nullptr;
-    return m_databases.erase(id) != 0;
+    if (m_databases.erase(id) == 0)
+        return false;
+    databaseGone(id);
+    return true;
+}
+
+void Q7Store::addDatabaseGoneObserver(DatabaseGoneObserver observer) {
+    if (observer &&
+        std::find(m_goneObservers.begin(), m_goneObservers.end(), observer) == m_goneObservers.end())
+        m_goneObservers.push_back(observer);
+}
+
+void Q7Store::databaseGone(DbDatabaseId id) {
+    for (DatabaseGoneObserver observer : m_goneObservers)
+        observer(id);
 }
 
 const Q7Database* Q7Store::database(DbDatabaseId id) const {
@@ -102,6 +116,7 @@ bool Q7Store::closeDatabase(DbDatabaseId id) {
     m_lastDatabase = nullptr;
     m_closed.push_back(std::move(it->second));
     m_databases.erase(it);
+    databaseGone(id);
     return true;
 }
 
@@ -400,7 +415,10 @@ bool Q7Store::rollbackFrame() {
 void Q7Store::reset() {
     m_ownerIndex.clear();
     m_lastDatabase = nullptr;
+    const std::vector<DbDatabaseId> ids = databaseIds();
     m_databases.clear();
+    for (DbDatabaseId id : ids)
+        databaseGone(id);
     m_closed.clear();
     m_frames.clear();
     m_fieldRoom.clear();

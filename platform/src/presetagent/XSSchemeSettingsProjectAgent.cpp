@@ -9,18 +9,6 @@ namespace {
 
 const wchar_t* const kStandard = L"Standard";
 
-// The description of each created scheme, by database, path and name.
-std::map<std::string, EString>& descriptions()
-{
-    static std::map<std::string, EString> s_descriptions;
-    return s_descriptions;
-}
-
-std::string descriptionKey(DbDatabaseId db, const EString& path, const EString& name)
-{
-    return std::to_string(db) + "|" + path.toUtf8() + "|" + name.toUtf8();
-}
-
 const Q7SchemePath* findPath(DbDatabaseId db, const EString& path)
 {
     const Q7Database* database = Q7Store::instance().database(db);
@@ -46,7 +34,7 @@ bool XSSchemeSettingsProjectAgent::createScheme(const EString& name, const EStri
         return false;
     Q7SchemePath& path = state->schemes[m_path.toUtf8()];
     if (path.schemes.emplace(name.toUtf8(), std::map<std::string, Q7Setting>()).second)
-        descriptions()[descriptionKey(m_databaseId, m_path, name)] = description;
+        path.descriptions[name.toUtf8()] = description;
     return true;
 }
 
@@ -115,6 +103,9 @@ EString XSSchemeSettingsProjectAgent::getLastUsedScheme() const
 
 EString XSSchemeSettingsProjectAgent::getDescription(const EString& name) const
 {
-    auto it = descriptions().find(descriptionKey(m_databaseId, m_path, name));
-    return it == descriptions().end() ? EString() : it->second;
+    const Q7SchemePath *path = findPath(m_databaseId, m_path);
+    if (!path)
+        return EString();
+    auto it = path->descriptions.find(name.toUtf8());
+    return it == path->descriptions.end() ? EString() : it->second;
 }

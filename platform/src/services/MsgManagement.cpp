@@ -7,13 +7,30 @@
 #include <appshell/AfInterfaceRegistrator.h>
 #include <objhandles/DMHandleBase.h>
 #include <objhandles/Q7Faults.h>
+#include <objhandles/Q7Store.h>
+
+#include <algorithm>
 
 namespace {
 
-std::vector<ProjectMessageEntry>& messageList()
-{
+std::vector<ProjectMessageEntry> &entryList() {
     static std::vector<ProjectMessageEntry> s_entries;
     return s_entries;
+}
+
+// The message list of a project goes with its database.
+void dropEntriesOf(DbDatabaseId databaseId) {
+    std::vector<ProjectMessageEntry> &entries = entryList();
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(),
+                       [databaseId](const ProjectMessageEntry &e) { return e.databaseId == databaseId; }),
+        entries.end());
+}
+
+std::vector<ProjectMessageEntry> &messageList() {
+    static const bool s_observed = (Q7Store::instance().addDatabaseGoneObserver(&dropEntriesOf), true);
+    (void)s_observed;
+    return entryList();
 }
 
 DbObjectId idOf(const DMHandleBase& handle)

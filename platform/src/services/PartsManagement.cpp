@@ -7,6 +7,7 @@
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
 #include <corekit/EHostLog.h>
+#include <corekit/Q7Records.h>
 #include <modelcore/DMPropertyUserBase.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
@@ -115,6 +116,8 @@ std::uint32_t findArticleId(const ArticleKey& key)
 
 void record(const char* operation, const ArticleKey& key, int number, bool first, bool answer)
 {
+    if (!Q7Records::kept())
+        return;
     PartsCall call;
     call.operation = operation;
     call.partNumber = key.first;

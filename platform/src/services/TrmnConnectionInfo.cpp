@@ -5,6 +5,7 @@
 
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
+#include <corekit/Q7Records.h>
 
 #include <map>
 
@@ -27,7 +28,8 @@ class TrmnConnectionInfo : public ITrmnConnectionInfo {
 public:
     void getConnectionInfo(const DMFunctionHandle& function, int pointIndex, std::list<Entry>& entries) override {
         const std::pair<DbObjectId, int> key(function.getDbObjectId(), pointIndex);
-        state().calls.push_back(key);
+        if (Q7Records::kept())
+            state().calls.push_back(key);
         auto it = state().entries.find(key);
         auto every = state().everyFunction.find(pointIndex);
         entries.push_back(it != state().entries.end()           ? it->second

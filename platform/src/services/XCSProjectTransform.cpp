@@ -6,6 +6,7 @@
 
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
+#include <corekit/Q7Records.h>
 
 namespace {
 
@@ -21,7 +22,9 @@ class XCSProjectTransform : public IXCSProjectTransform {
 public:
     bool transformProject(DMHandleBase project, EString schemeName, EProgress* progress, EString text) override
     {
-        state().push_back(XCSProjectTransformCall{project.getDbObjectId(), schemeName, progress != nullptr, text});
+        if (Q7Records::kept())
+            state().push_back(
+                XCSProjectTransformCall{project.getDbObjectId(), schemeName, progress != nullptr, text});
         return true;
     }
 };

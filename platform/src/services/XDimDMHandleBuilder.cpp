@@ -3,6 +3,7 @@
 
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
+#include <corekit/Q7Records.h>
 #include <drawmodel/DmgDimensionGroupHandle.h>
 #include <drawmodel/DmgGroupHandle.h>
 
@@ -28,7 +29,8 @@ bool build(bool bChain, DmgGroupHandle& group, const DmgDimensionSetting& settin
     call.points = points;
     call.basePoint = basePoint;
     call.direction = usDirection;
-    state().calls.push_back(call);
+    if (Q7Records::kept())
+        state().calls.push_back(call);
     result = DmgDimensionGroupHandle();
     if (!group.isValid())
         return false;

@@ -6,6 +6,7 @@
 
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceRegistrator.h>
+#include <corekit/Q7Records.h>
 
 #include <map>
 
@@ -29,13 +30,15 @@ class XTrSettings : public IXTrSettings {
 public:
     bool setSecondLanguageList(unsigned long databaseId, const std::vector<EString>& languages) override
     {
-        state().calls.push_back(XTrSettingsCall{databaseId, false, languages});
+        if (Q7Records::kept())
+            state().calls.push_back(XTrSettingsCall{databaseId, false, languages});
         return true;
     }
 
     bool setFirstLanguageList(unsigned long databaseId, const std::vector<EString>& languages) override
     {
-        state().calls.push_back(XTrSettingsCall{databaseId, true, languages});
+        if (Q7Records::kept())
+            state().calls.push_back(XTrSettingsCall{databaseId, true, languages});
         return true;
     }
 

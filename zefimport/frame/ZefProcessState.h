@@ -1,0 +1,32 @@
+#pragma once
+// ZefProcessState: what the module keeps in the process from one record of an import to the
+// next and no import may take over from the one before it: the multi-part lists, the cable
+// naming and the sensor/actor codes, the device-tag, name and page-name parsers, the default
+// offset of connection-point texts, the interruption-point names to shorten, the box lists, the
+// PLC text layouts, the placeholders of macro pages, the project the project messages go to,
+// and the project's fluid flags, function-definition library and parameter sets.
+//
+// Every import operation of the interface holds a Scope for its whole length: it puts that
+// state back as it is when the library is loaded before the import begins and again when it
+// ends. So an import gives in a host that has imported before what it gives alone, and what an
+// import collected for itself is not kept in the process after it (a host calls again and
+// again).
+//
+// Not part of it: the severity flags (the host reads them after the call), the old project
+// parameters (the host reads and clears them through the interface), and the symbol mapping
+// of the last project import with its standard contactor symbol file: later operations use
+// them (a macro imported into that project, contactor definitions, the questions of the import
+// utilities), and the project operation drops them when it begins.
+class ZefProcessState {
+public:
+    // Puts the state back as it is when the library is loaded.
+    static void reset();
+
+    class Scope {
+    public:
+        Scope() { reset(); }
+        ~Scope() { reset(); }
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+    };
+};
