@@ -29,6 +29,9 @@ bool importFormFile(const Request& request, SetLanguage setLanguage)
     bool result = false;
     try {
         ZefLanguageMap::initMapTable();
+        // Symbols placed on a form take their function definitions by component type, also when
+        // no import before this one loaded the list.
+        ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         setLanguage(request.language);
         ZefFormularImport importer(request);
         importer.analyseFile();

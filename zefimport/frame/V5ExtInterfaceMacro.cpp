@@ -30,6 +30,9 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
     if (progress)
         progress->beginPart(share, progressText(506), 100);
     ZefLanguageMap::initMapTable();
+    // The macro's devices take their function definitions by component type, as a project's do
+    // (not only when an import before this one happened to load the list).
+    ZefLanguageMap::initFunctionDefMapping(L"COMMON");
     setRequestLanguage(request.language);
     // The macro's symbols are those of its project, and its boxes are checked against the
     // project's other macro boxes.
