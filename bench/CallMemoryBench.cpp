@@ -2,7 +2,7 @@
 // runs each operation a few thousand times in one process, the way a host that stays up for a
 // working day calls it again and again, and prints how much the heap grew per call.
 //
-//   bench_CallMemoryBench [calls] [operation ...]      (default 2000 calls of every operation)
+//   bench_CallMemoryBench [calls] [--keep-records] [operation ...]   (default: 2000 calls of each)
 //
 // The module is loaded as q7host loads it. Every call is made as a host makes it: the interface
 // is created by name, the operation runs on the demo's files (examples/demo), the result
@@ -10,7 +10,8 @@
 // the symbol library, the database a form or macro went into) are removed, as a host closes
 // them once they are saved, and the host log is emptied once the host has shown the call's
 // messages. Like q7host, the host keeps no actions or commands in its log and none of the
-// stand-in's records of calls (they are for tests). The parts database is the host's own for
+// stand-in's records of calls (they are for tests; --keep-records keeps them, as the test
+// programs do). The parts database is the host's own for
 // the whole session: the catalogue operations write the same articles into it again and again,
 // so it does not grow.
 //
@@ -41,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -249,25 +251,35 @@ bool setUp(AfModuleLoader &loader) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const int calls = argc > 1 ? std::max(std::atoi(argv[1]), 40) : 2000;
+    int calls = 2000;
+    bool keepRecords = false;
     std::set<std::string> chosen;
-    for (int i = 2; i < argc; ++i)
-        chosen.insert(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--keep-records")
+            keepRecords = true;
+        else if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
+            calls = std::max(std::atoi(word.c_str()), 40);
+        else
+            chosen.insert(word);
+    }
     AfModuleLoader loader;
     if (!setUp(loader))
         return 1;
     // Like q7host without a log file: the placement tools' actions and the commands are not
-    // kept, nor the stand-in's records of calls, which only tests read.
+    // kept, nor (unless asked) the stand-in's records of calls, which only tests read.
     EHostLog::setKept(EHostLogEntry::Kind::Action, false);
     EHostLog::setKept(EHostLogEntry::Kind::Command, false);
 #if __has_include(<corekit/Q7Records.h>)
-    Q7Records::setKept(false);
+    Q7Records::setKept(keepRecords);
+#else
+    (void)keepRecords;
 #endif
     const int warmUp = std::max(20, calls / 10);
 
-    std::printf("| Operation | Severity | Objects made | Calls | Heap after warm-up | Heap at the end | "
-                "Growth per call "
-                "| Resident set at the end |\n");
+    std::printf(
+        "| Operation | Severity | Objects made | Calls | Heap after warm-up | Heap at the end | Growth "
+        "per call | Resident set at the end |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Operation &operation : operations()) {
         if (!chosen.empty() && !chosen.count(operation.name))

@@ -8,12 +8,13 @@
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
 #include <corekit/EHostLog.h>
+#include <corekit/Q7Records.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
+#include <services/HostServices.h>
 #include <services/PartsDatabase.h>
 #include <v5import/IV5ZefImport.h>
-#include <services/HostServices.h>
 
 #include <unistd.h>
 
@@ -70,6 +71,9 @@ inline void setUp(const std::string& prefix, const std::vector<std::pair<std::st
         keptFiles().insert(file.second);
     }
     std::atexit(removeDir);
+    // The fuzzers read none of the stand-in's records of calls; kept, they would grow with
+    // every input.
+    Q7Records::setKept(false);
     if (!AfModule::startModules()) {
         std::fprintf(stderr, "the modules did not start\n");
         std::exit(1);

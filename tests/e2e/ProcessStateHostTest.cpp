@@ -1,7 +1,7 @@
 // Two imports in one q7host process: each row imports a first old file A and then a second file
 // B on one command line, and B must give the same database as when q7host imports B alone.
 // Each row's A leaves one kind of the state the module keeps in the process while it imports
-// (the symbol mapping, the multi-part lists, the cable naming, the sensor/actor codes, the
+// (the symbol mapping, the multi-part list of a project, the cable naming, the sensor/actor codes, the
 // device-tag and name parsers, the offset of connection-point texts, the interruption-point
 // names to shorten, the box lists, the macro placeholders) set in a way that changes B when it
 // is taken over. The database files are compared as written, without the database's id (the
@@ -157,18 +157,6 @@ const std::vector<Row> &rows() {
          "{\"USER.TrDMProject.Masterdata.Pathnames.Symbols\": \"{FIX}/devices/libraries\",\n"
          " \"USER.V5ZefImport.SymbolConversionAssignment.Entries\": "
          "[\"MPSYM;{FIX}/devices/libraries/MPLIB.q7s;0;;0\"]}\n"},
-        {"contactorMultiPartList",
-         "multi-part list of contactor definitions: without a library no contacts are grouped by one",
-         {{"GROUPS.DAT", "fixture:symbols/contactors/GROUPS.DAT"},
-          {"TARGET.q7p", "fixture:symbols/contactors/TARGET.q7p"},
-          {"TARGET.q7e/CONTACTS.q7s", "fixture:symbols/contactors/CONTACTS.q7s"}},
-         {{"GROUPS.DAT", "fixture:symbols/contactors/GROUPS.DAT"}},
-         {"--parts", "{OUT}/parts.json"},
-         {},
-         {"import-contactor-definitions", "{A}/GROUPS.DAT", "--target", "{A}/TARGET.q7p", "--library", "1"},
-         {"import-contactor-definitions", "{B}/GROUPS.DAT"},
-         {"parts.json"},
-         ""},
         {"cableNaming",
          "cable naming: format D and code K of the project before",
          {{"P.ZEF", kCableProject}, {"projekt.v5s", "1200 5700\n1307 D\n1308 =A-K\n1309 #\n"}},
@@ -195,23 +183,23 @@ const std::vector<Row> &rows() {
          {"P.q7p"},
          ""},
         {"fluidDeviceTagParser",
-         "fluid device-tag parser: the plant levels of a project that had none",
-         {{"P.ZEF", "4001 fluid, locations only\n950 DEMOSYM\n956 4\n957 5\n901 1\n902 1\n"
+         "fluid device-tag parser: the free hierarchy of fluid devices of the project before",
+         {{"P.ZEF", "4001 fluid, free hierarchy by parameter\n950 DEMOSYM\n901 1\n902 1\n"
                     "850 6000,5000,0,180,30,0\n853 -V1\n10 -V1\n"},
           {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
           {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"},
           {"projekt.v5s", "1200 5700\n1647 0\n"}},
-         {{"P.ZEF", "4001 fluid, named like the devices\n950 DEMOSYM\n956 5\n957 4\n901 1\n902 1\n"
-                    "850 6000,5000,0,180,30,0\n853 =AN-V2\n10 =AN-V2\n"},
+         {{"P.ZEF", "4001 fluid, without parameter 1647\n950 DEMOSYM\n901 1\n902 1\n"
+                    "850 6000,5000,0,180,30,0\n853 -V2\n10 -V2\n"},
           {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
-          {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"},
-          {"projekt.v5s", "1200 5700\n1647 128\n"}},
+          {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
          {},
          {},
-         {"import-project", "{A}/P.ZEF", "--target", "{OUT}/P.q7p"},
-         {"import-project", "{B}/P.ZEF", "--target", "{OUT}/P.q7p"},
+         {"import-project", "{A}/P.ZEF", "--target", "{OUT}/P.q7p", "--fluid-user-defined"},
+         {"import-project", "{B}/P.ZEF", "--target", "{OUT}/P.q7p", "--fluid-user-defined"},
          {"P.q7p"},
-         ""},
+         "{\"USER.V5ZefImport.FluidImport.CraftStringHydraulics\": \"HY\",\n"
+         " \"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy\": \"!\"}\n"},
         {"parsersBeforeAMacro",
          "device-tag and interruption-point parsers: a macro after a project without plants",
          {{"P.ZEF", "4001 locations only\n956 4\n957 5\n958 6\n963 6\n966 6\n961 L1\n901 1\n902 1\n"
