@@ -1,11 +1,12 @@
 // Two imports in one q7host process: each row imports a first old file A and then a second file
 // B on one command line, and B must give the same database as when q7host imports B alone.
 // Each row's A leaves one kind of the state the module keeps in the process while it imports
-// (the symbol mapping, the multi-part list of a project, the cable naming, the sensor/actor codes, the
-// device-tag and name parsers, the offset of connection-point texts, the interruption-point
-// names to shorten, the box lists, the macro placeholders) set in a way that changes B when it
-// is taken over. The database files are compared as written, without the database's id (the
-// second database of a process gets the next id).
+// (the symbol mapping, the multi-part list of a project, the cable naming, the sensor/actor
+// codes, the device-tag and name parsers, the offset of connection-point texts, the
+// interruption-point names to shorten, the box lists, the macro placeholders) set in a way that
+// changes B when it is taken over. The PLC text layouts have no row: what an import left of them
+// only ever reached that import's own functions. The database files are compared as written,
+// without the database's id (the second database of a process gets the next id).
 
 #include <gtest/gtest.h>
 
