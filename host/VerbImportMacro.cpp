@@ -3,8 +3,9 @@
 // what was added: each macro page with its macro box, instances and variables.
 
 #include "HostContext.h"
-#include "HostPaths.h"
+#include "HostDevices.h"
 #include "HostFiles.h"
+#include "HostPaths.h"
 #include "HostReport.h"
 #include "HostVerb.h"
 
@@ -13,6 +14,7 @@
 #include <objhandles/Q7Store.h>
 #include <projmodel/DMMacroBox.h>
 #include <projmodel/DMPlaceHolder.h>
+#include <projmodel/PageHandle.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
@@ -43,7 +45,7 @@ std::set<std::uint32_t> objectIds(DbDatabaseId db)
     return std::set<std::uint32_t>(ids.begin(), ids.end());
 }
 
-// Each page the operation added, with its macro box, the instances it holds and the variables
+// Each page the operation added, by its name, with its macro box, the instances it holds and the variables
 // of its placeholder object; then the totals.
 void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
 {
@@ -81,8 +83,9 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
             names += (names.empty() ? " (" : ", ") + name.toUtf8();
         if (!names.empty())
             names += ")";
-        std::printf("macro page %u: %s, %d instances, %zu variables%s\n", id, boxText.c_str(), held,
-                    pageVariables.size(), names.c_str());
+        std::printf("macro page %s: %s, %d instances, %zu variables%s\n",
+                    pageNameOf(PageHandle(db, id)).c_str(), boxText.c_str(), held, pageVariables.size(),
+                    names.c_str());
     }
     std::printf("summary: %d macro pages, %d macro boxes, %d instances, %d variables\n", pages, boxes, instances,
                 variables);
@@ -163,9 +166,10 @@ HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro fi
                                                  "the macro directory; the macro box names the macro file below it");
                                  verb.add_option("--number", s_options.number,
                                                  "number of the macro: the name of its page (default 1)");
-                                 verb.add_option("--type", s_options.type,
-                                                 "kind of macro: 1-5, 9 logical, 3 and 8 page macros, 7 compound, "
-                                                 "10 group symbol, others graphical (default 0)");
+                                 verb.add_option(
+                                     "--type", s_options.type,
+                                     "kind of macro: 1-5, 9 and 10 logical (10 a group symbol), others "
+                                     "graphical (7 a compound macro; default 0)");
                                  verb.add_flag("--option", s_options.windowMacro,
                                                "hand the finished macro to the host as a window macro");
                                  verb.add_option("--display-name", s_options.displayName,

@@ -354,10 +354,11 @@ HostVerbRegistration s_verb({"import-project",
                                                "fluid pages and devices get the user-defined structure");
                                  verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
                                                "plot frames named by frame numbers are imported too");
-                                 verb.add_flag("--overwrite", s_options.overwrite,
-                                               "replace the target file and its library folder when they exist "
-                                               "(only by a complete import: an import that fails with an error "
-                                               "or is stopped leaves them as they were)");
+                                 verb.add_flag(
+                                     "--overwrite", s_options.overwrite,
+                                     "replace the target file and its library folder when they exist "
+                                     "(only by a complete import; one that fails with an error or is "
+                                     "stopped leaves them as they were)");
                                  describeFailure(
                                      verb,
                                      "nothing is imported when SOURCE or --target cannot be used, the target "

@@ -54,6 +54,8 @@ TEST(ImportMacroHost, DemoMacroBecomesAMacroPageOfTheDemoProject)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("summary: 1 macro pages, 1 macro boxes,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("macro box VEMORA5.12 (MOTORS\\STARTER.M1, variant 0)"), std::string::npos) << run.out;
+    // The page is named as the project names it (was its object id: "macro page 164").
+    EXPECT_NE(run.out.find("macro page 12: macro box VEMORA5.12 "), std::string::npos) << run.out;
 
     const nlohmann::json db = readJson(dir / "demo.q7p");
     std::vector<nlohmann::json> macroPages;
