@@ -51,8 +51,8 @@ const char* const kExitStatuses =
     "(found before the first verb runs, so nothing runs then), a target that is a file the line reads "
     "(nothing runs then either), a settings file or module that cannot be used, or a result that could not "
     "be written (or would replace a file without --overwrite); 2 when an operation answered false (the line "
-    "that says so gives the result severity; an existing target is then left as it was, see --overwrite and "
-    "--replace); 130 (Ctrl-C) or 143 (SIGTERM) when the work was stopped: nothing half-written is left, and "
+    "that says so gives the result severity; an existing target is then left as it was, except by an "
+    "import-project that reported only messages or warnings, see --overwrite and --replace); 130 (Ctrl-C) or 143 (SIGTERM) when the work was stopped: nothing half-written is left, and "
     "files it would have replaced are as they were. The verbs after a failed one do not run.";
 
 struct GlobalOptions
