@@ -12,7 +12,6 @@
 #include "HostVerb.h"
 #include "HostWiring.h"
 
-#include <corekit/EHostLog.h>
 #include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
@@ -26,6 +25,7 @@
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
+#include <taskmeter/EImportSummary.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -115,29 +115,21 @@ void printSummary(DbDatabaseId db, int projectMessages)
     HostReport::printMessageCounts(projectMessages);
 }
 
-// What the finishing of the project did, as the module handed it to the host log (the last
-// trace from the host log entry `from` on that carries the counts); nothing when this import
-// never reached the finishing.
-void printFinishingSummary(std::size_t from)
-{
-    const std::vector<EHostLogEntry>& entries = EHostLog::entries();
-    for (std::size_t i = entries.size(); i > from; --i) {
-        const EHostLogEntry* it = &entries[i - 1];
-        if (it->kind != EHostLogEntry::Kind::Debug)
-            continue;
-        std::map<std::string, std::string> values;
-        for (const auto& [name, value] : it->params)
-            values[name.toUtf8()] = value.toUtf8();
-        if (!values.count("cablesCompleted"))
-            continue;
-        std::printf("finishing: %s names changed, %s cables completed, %s templates written, %s report pages "
-                    "converted; %s cables took their page's data, %s connections paired, %s cable compositions\n",
-                    values["namesChanged"].c_str(), values["cablesCompleted"].c_str(),
-                    values["templatesWritten"].c_str(), values["reportPagesConverted"].c_str(),
-                    values["cableDataCopied"].c_str(), values["connectionsPaired"].c_str(),
-                    values["compositionsWritten"].c_str());
+// What the finishing of the project did: the summary the module handed to the host
+// (EImportSummary, cleared before the import); nothing when this import never reached the
+// finishing.
+void printFinishingSummary() {
+    if (!EImportSummary::last())
         return;
-    }
+    std::map<std::string, std::string> values;
+    for (const auto &[name, value] : EImportSummary::last()->values)
+        values[name.toUtf8()] = value.toUtf8();
+    std::printf("finishing: %s names changed, %s cables completed, %s templates written, %s report pages "
+                "converted; %s cables took their page's data, %s connections paired, %s cable compositions\n",
+                values["namesChanged"].c_str(), values["cablesCompleted"].c_str(),
+                values["templatesWritten"].c_str(), values["reportPagesConverted"].c_str(),
+                values["cableDataCopied"].c_str(), values["connectionsPaired"].c_str(),
+                values["compositionsWritten"].c_str());
 }
 
 // The exchange file can be read (a missing one the import reports), and the target can be
@@ -238,7 +230,7 @@ int run(HostContext& host)
 
     // Article function definitions come from the parts management.
     HostParts::openForReading();
-    const std::size_t logStart = EHostLog::size();
+    EImportSummary::clear();
     const bool ok = host.import()->importProject(request);
     const int severity = host.import()->getResultSeverity();
     const DbDatabaseId db = findProjectDatabase(request.targetFile);
@@ -265,7 +257,7 @@ int run(HostContext& host)
         printSummary(db, HostReport::printProjectMessages(db));
         printDeviceSummary(db);
         printWiringSummary(db);
-        printFinishingSummary(logStart);
+        printFinishingSummary();
         if (s_options.list == "devices")
             printDeviceList(db);
         else if (s_options.list == "cables")

@@ -14,12 +14,15 @@
 #include <appshell/AfModule.h>
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
+#include <modelfilters/DMBaseHandleContext.h>
 #include <objhandles/IDMChangeInfoManager.h>
 #include <objhandles/IDMUndoRedo.h>
 #include <objhandles/Q7Faults.h>
+#include <projmodel/DMProject.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <services/XCSProjectTransformState.h>
+#include <showrules/XPddProjectVisibilityHelper.h>
 #include <sysio/ELocalPath.h>
 #include <taskmeter/EProgress.h>
 #include <v5import/IV5ZefImport.h>
@@ -128,6 +131,65 @@ TEST_F(ImportProjectInterface, TwoPagesImportAndAnswerTrue)
     EXPECT_TRUE(actionRan(L"XPrjActionProjectUpdate"));
     EXPECT_TRUE(actionRan(L"XEGActionUpdatePathNumbering"));
     EXPECT_EQ(m_import->getResultSeverity(), 99);
+}
+
+// A host action that notes what it was executed with: the base handle of a handle context
+// and whether the project was shown in the project list at that time.
+class NotingAction : public AfAction {
+public:
+    using AfAction::AfAction;
+    bool execute(const AfActionCallingContext &context) override {
+        const auto *handleContext = dynamic_cast<const DMBaseHandleContext *>(&context);
+        baseHandle = handleContext ? handleContext->getBaseHandle() : DMHandleBase();
+        visibleThen = XPddProjectVisibilityHelper::getInstance()->isProjectVisibleInPdd(
+            EsDatabaseInterface::getId(target));
+        ++executions;
+        return AfAction::execute(context);
+    }
+    EString target; // the project file whose visibility is noted
+    DMHandleBase baseHandle;
+    bool visibleThen = true;
+    int executions = 0;
+};
+
+// The project import hides its new project while it fills it, and shows it again once the
+// pages are imported and finished; a master-data import leaves it hidden. The path numbering
+// of the finishing works on the project object itself, given as the base handle of its context.
+TEST_F(ImportProjectInterface, TheProjectIsHiddenWhileItIsFilledAndItsPathsNumberedAsAProject) {
+    struct Case {
+        const char *name;
+        bool masterDataOnly;
+        bool visibleAfter;
+        int pathNumberings;
+    };
+    for (const Case &c : {Case{"full", false, true, 1}, Case{"masterDataOnly", true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        AfActionManager *actions = AfActionManager::getInstance();
+        auto *update = static_cast<NotingAction *>(
+            actions->registerAction(std::make_unique<NotingAction>(EString(L"XPrjActionProjectUpdate"))));
+        auto *numbering = static_cast<NotingAction *>(actions->registerAction(
+            std::make_unique<NotingAction>(EString(L"XEGActionUpdatePathNumbering"))));
+        const fs::path dir = makeProject(std::string("visibility_") + c.name, s_twoPages);
+        update->target = numbering->target = ELocalPath::toModulePath((dir / "new.q7p").string());
+        const bool imported = importProject(dir, nullptr, c.masterDataOnly);
+        const NotingAction seenUpdate = *update, seenNumbering = *numbering;
+        actions->registerAction(std::make_unique<AfAction>(EString(L"XPrjActionProjectUpdate")));
+        actions->registerAction(std::make_unique<AfAction>(EString(L"XEGActionUpdatePathNumbering")));
+        ASSERT_TRUE(imported);
+
+        const DbDatabaseId db = targetDatabase();
+        ASSERT_NE(db, DB_ID_NONE);
+        EXPECT_EQ(seenUpdate.executions, 1);
+        EXPECT_FALSE(seenUpdate.visibleThen) << "the project update runs while the project is hidden";
+        EXPECT_EQ(Q7DatabaseFile::toJson(db)["database"]["visible"].get<bool>(), c.visibleAfter);
+
+        ASSERT_EQ(seenNumbering.executions, c.pathNumberings);
+        if (c.pathNumberings) {
+            EXPECT_EQ(seenNumbering.baseHandle, DMProject::getProject(db));
+            EXPECT_EQ(seenNumbering.baseHandle.getClassName(), "DMProject");
+            EXPECT_FALSE(seenNumbering.visibleThen);
+        }
+    }
 }
 
 TEST_F(ImportProjectInterface, FailingAnalysePassCreatesNothing)

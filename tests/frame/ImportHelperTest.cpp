@@ -10,7 +10,6 @@
 #include <objhandles/DMHandleBase.h>
 #include <projmodel/DMProject.h>
 #include <projstore/EsFileNameUtility.h>
-#include <showrules/XPddProjectVisibilityHelper.h>
 
 using namespace paramtest;
 
@@ -148,16 +147,11 @@ TEST_F(ImportHelperTest, SymbolLibraryFilesAndMasterDataPaths)
     EXPECT_EQ(path.toUtf8(), "C:\\Q7");
 }
 
-TEST_F(ImportHelperTest, VisibilityAndNormConversionOfAProject)
-{
+// (Hiding a project while the project import fills it is shown through the import, in the
+// end-to-end tests of the import interface.)
+TEST_F(ImportHelperTest, NormConversionOfAProject) {
     const DbDatabaseId db = newProject();
     Q7Store::instance().createObject(db, "DMProject");
-    XPddProjectVisibilityHelper* visibility = XPddProjectVisibilityHelper::getInstance();
-    ZefImportHelper::setProjectInVisible(db, true);
-    EXPECT_FALSE(visibility->isProjectVisibleInPdd(db));
-    ZefImportHelper::setProjectInVisible(db, false);
-    EXPECT_TRUE(visibility->isProjectVisibleInPdd(db));
-
     const ProjectHandle project = DMProject::getProject(db);
     ZefImportHelper::doAutomaticNormConversion(project, L"IEC", nullptr, L"converting");
     ASSERT_EQ(XCSProjectTransformState::calls().size(), 1u);

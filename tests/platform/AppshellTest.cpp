@@ -9,6 +9,9 @@
 #include <appshell/AfModule.h>
 #include <appshell/AfModuleLoader.h>
 #include <corekit/EHostLog.h>
+#include <modelfilters/DMBaseHandleContext.h>
+#include <objhandles/Q7Store.h>
+#include <projmodel/DMProject.h>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,25 @@ TEST_F(Appshell, ActionsAreFoundAndRecordTheirExecution) {
     ASSERT_EQ(actions[0].params.size(), 1u);
     EXPECT_EQ(actions[0].params[0].first, EString(L"/tmp/demo.q7p"));
     EXPECT_EQ(EHostLog::textsOf(EHostLogEntry::Kind::Command), std::vector<EString>{L"XV5ZefEditSymbFctDefDlgShow"});
+}
+
+// An action on one object gets it as the base handle of its context; the record of the
+// execution names it: a project as "project" with its object id.
+TEST_F(Appshell, AHandleContextHandsTheActionItsBaseHandle) {
+    const DbDatabaseId db = Q7Store::instance().createDatabase("project", L"Context", L"/tmp/context.q7p");
+    const ProjectHandle project = DMProject::create(db, false, 2147483647);
+    const DMBaseHandleContext context(project);
+    EXPECT_EQ(context.getBaseHandle(), project);
+    ASSERT_TRUE(
+        AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)->execute(context));
+
+    const auto actions = EHostLog::entriesOf(EHostLogEntry::Kind::Action);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].text, EString(L"XEGActionUpdatePathNumbering"));
+    ASSERT_EQ(actions[0].params.size(), 1u);
+    EXPECT_EQ(actions[0].params[0].first, EString(L"project"));
+    EXPECT_EQ(actions[0].params[0].second, EString::number(static_cast<long long>(project.getObjectId())));
+    Q7Store::instance().removeDatabase(db);
 }
 
 struct CountingModule : AfModule {

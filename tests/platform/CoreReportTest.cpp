@@ -8,6 +8,7 @@
 #include <corekit/ETraceState.h>
 #include <msgchoice/EHandleMsg.h>
 #include <msgchoice/EOkDecision.h>
+#include <taskmeter/EImportSummary.h>
 #include <taskmeter/EProgress.h>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,28 @@ TEST_F(CoreReport, KindsNotKeptAreLeftOutUntilKeptAgain) {
     EXPECT_EQ(seen, (std::vector<EString>{L"kept", L"kept again"}));
     EXPECT_EQ(EHostLog::toJsonLines(), "{\"kind\":\"debug\",\"text\":\"kept\"}\n"
                                        "{\"kind\":\"action\",\"text\":\"kept again\"}\n");
+}
+
+// The summary an operation hands the host: the last one is kept for the host to show until it
+// is cleared, and each one is recorded in the host log.
+TEST_F(CoreReport, ImportSummaryKeepsTheLastAndLogsEach) {
+    EImportSummary::clear();
+    EXPECT_FALSE(EImportSummary::last());
+    EXPECT_EQ(EImportSummary::value(L"cablesCompleted"), EString());
+    EImportSummary::report(L"ZefImport", L"first", {{L"cablesCompleted", L"1"}});
+    EImportSummary::report(L"ZefImport", L"second", {{L"namesChanged", L"4"}, {L"cablesCompleted", L"2"}});
+    ASSERT_TRUE(EImportSummary::last());
+    EXPECT_EQ(EImportSummary::last()->text, EString(L"second"));
+    EXPECT_EQ(EImportSummary::value(L"cablesCompleted"), EString(L"2"));
+    EXPECT_EQ(EImportSummary::value(L"templatesWritten"), EString());
+
+    const auto logged = EHostLog::entriesOf(EHostLogEntry::Kind::Summary);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[1].module, EString(L"ZefImport"));
+    EXPECT_EQ(logged[1].params.size(), 2u);
+    EXPECT_NE(EHostLog::toJson(logged[1]).find("\"kind\":\"summary\""), std::string::npos);
+    EImportSummary::clear();
+    EXPECT_FALSE(EImportSummary::last());
 }
 
 TEST_F(CoreReport, ProgressRecordsNestedPartsAndSteps) {

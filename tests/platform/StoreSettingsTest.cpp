@@ -6,6 +6,7 @@
 #include <modelcore/DMSettingNodeHandle.h>
 #include <presetagent/XSSchemeSettingsProjectAgent.h>
 #include <projstore/EsDatabaseInterface.h>
+#include <showrules/XPddProjectVisibilityHelper.h>
 
 namespace {
 
@@ -173,11 +174,14 @@ TEST_F(StoreSettings, ProjectDatabasesByFile) {
     EXPECT_EQ(EsDatabaseInterface::getPath(db), EString(L"/tmp/store-settings.q7p"));
     EXPECT_EQ(EsDatabaseInterface::getName(db), EString(L"store-settings"));
 
-    EXPECT_TRUE(EsDatabaseInterface::isVisible(db));
-    EXPECT_TRUE(EsDatabaseInterface::hide(db));
+    // A new project is shown in the project list; hidden, its database file says so.
+    XPddProjectVisibilityHelper *visibility = XPddProjectVisibilityHelper::getInstance();
+    EXPECT_TRUE(visibility->isProjectVisibleInPdd(db));
+    EXPECT_TRUE(visibility->setProjectVisibilityInPdd(db, false));
     EXPECT_FALSE(Q7DatabaseFile::toJson(db)["database"]["visible"].get<bool>());
-    EXPECT_TRUE(EsDatabaseInterface::show(db));
-    EXPECT_TRUE(EsDatabaseInterface::isVisible(db));
+    EXPECT_TRUE(visibility->setProjectVisibilityInPdd(db, true));
+    EXPECT_TRUE(visibility->isProjectVisibleInPdd(db));
+    EXPECT_FALSE(visibility->setProjectVisibilityInPdd(db + 100, false)) << "no such database";
 
     const DbDatabaseId second = EsDatabaseInterface::create(L"C:\\Projects\\Second.q7p");
     EXPECT_GT(second, db) << "ids come from one counter";

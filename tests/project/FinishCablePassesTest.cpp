@@ -11,6 +11,7 @@
 #include <projmodel/DMContextPropertyInstance.h>
 #include <services/EsCableServicesState.h>
 #include <services/XCCableCreatorState.h>
+#include <taskmeter/EImportSummary.h>
 
 using namespace zeffinish;
 
@@ -81,15 +82,8 @@ protected:
         scheme.setStringSetting(L"PreSelCables.MultiCountOfWiresSeparated", count);
     }
 
-    // The finishing's counts as the host log received them.
-    static EString count(const wchar_t* name)
-    {
-        const std::vector<EHostLogEntry> traces = EHostLog::entriesOf(EHostLogEntry::Kind::Debug);
-        for (auto it = traces.rbegin(); it != traces.rend(); ++it)
-            if (!param(*it, L"cablesCompleted").isEmpty())
-                return param(*it, name);
-        return EString();
-    }
+    // The finishing's counts as the host received them, in the summary of the import.
+    static EString count(const wchar_t *name) { return EImportSummary::value(name); }
 
     static std::vector<EString> actionNames(const std::wstring& prefix)
     {

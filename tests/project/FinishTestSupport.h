@@ -12,6 +12,7 @@
 #include <projmodel/DMProjectStructure.h>
 #include <projmodel/FunctionBaseHandle.h>
 #include <services/HostServices.h>
+#include <taskmeter/EImportSummary.h>
 #include <taskmeter/EProgress.h>
 
 #include <string>
@@ -37,6 +38,7 @@ protected:
         PageTestBase::SetUp();
         Q7Faults::reset();
         MsgManagementState::clear();
+        EImportSummary::clear();
         ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
         // Device tags of this project: "=plant-K1-X" with one plant level and two name parts.
         DMProjectStructure structure;

@@ -7,6 +7,7 @@
 #include "devices/ZefSymbolInstance.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -21,7 +22,6 @@
 #include <objhandles/DMEventQueue.h>
 #include <objhandles/IDMChangeInfoManager.h>
 #include <objhandles/IDMUndoRedo.h>
-#include <projstore/EsDatabaseInterface.h>
 #include <sysio/EFileName.h>
 #include <taskmeter/EProgress.h>
 
@@ -159,7 +159,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
             bool created = importer->createProject();
             if (created) {
                 ZefProjectMessageManager::getInstance()->setProjectHandle(importer->getProjectHandle());
-                EsDatabaseInterface::hide(static_cast<DbDatabaseId>(importer->getDatabaseId()));
+                ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), true);
                 ZefSettings::importProjectSettings(importer->getDatabaseId());
                 created = importer->importMasterData(progress, request.displayName, share, sourceFile);
             }
@@ -185,7 +185,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
                     progress->endPart();
                     --openParts;
                 }
-                EsDatabaseInterface::show(static_cast<DbDatabaseId>(importer->getDatabaseId()));
+                ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), false);
             }
         }
         restoreHostServices();

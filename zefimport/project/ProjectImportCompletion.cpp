@@ -31,19 +31,19 @@
 #include <modelcore/DMSettingNodeHandle.h>
 #include <msgchoice/EOkDecision.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projmodel/DMProject.h>
 #include <projmodel/SymbolLibraryHandle.h>
+#include <projstore/EsFileNameUtility.h>
 #include <projstore/EsProject.h>
 #include <services/IEsConnectionUpdateManager.h>
 #include <services/IEsMacro.h>
 #include <stockdata/ESRemoveProjectMasterData.h>
-#include <projstore/EsFileNameUtility.h>
 #include <sysio/EDir.h>
 #include <sysio/EFile.h>
 #include <sysio/EPathMap.h>
 #include <taskmeter/EProgress.h>
 #include <v5import/V5ImportRecords.h>
-
 
 // ---------------------------------------------------------------- process pass
 
@@ -398,7 +398,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
         progress->beginPart(share, title, 100 * units);
     }
 
-    const EString libraryName = EsProject::getStandardFctDefLibName();
+    const EString libraryName = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
     if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {
         EString text;
         text.format(EString::loadResString(127, L"ZefImport").c_str(), libraryName);
@@ -411,7 +411,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     {
         DMTransactionHelper transaction(true);
         std::uint8_t index = 0;
-        if (EsProject::getFctDefLibraryIndex(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName, index))
+        if (DMProject::getFctDefLibraryIndex(DMProject::getProject(m_lDatabaseId), libraryName, index))
             s_fctDefLibraryIndex = index;
         else
             EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ProjectImport", 2211);

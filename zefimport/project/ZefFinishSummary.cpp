@@ -1,6 +1,6 @@
 #include "project/ZefFinishSummary.h"
 
-#include <corekit/EAssertAndTrace.h>
+#include <taskmeter/EImportSummary.h>
 
 std::vector<std::pair<EString, EString>> ZefFinishSummary::getValues() const
 {
@@ -20,5 +20,5 @@ void ZefFinishSummary::report() const
     EString text = EString::loadResString(1045, L"ZefImport");
     for (std::size_t i = 0; i < 4; ++i)
         text.replaceSubstr(EString::formatted(L"%%%d!s!", static_cast<int>(i + 1)), values[i].second, true, false);
-    EAssertAndTrace(L"ZefImport", L"ZefProject", __LINE__).outputDbgValues(text, values);
+    EImportSummary::report(L"ZefImport", text, values);
 }

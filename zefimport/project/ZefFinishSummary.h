@@ -21,7 +21,7 @@ public:
 
     // The counts by name, in the order above (the names the host reads them by).
     std::vector<std::pair<EString, EString>> getValues() const;
-    // Hands the counts to the host: one trace of text 1045 in the host log with the counts as
-    // its named values.
+    // Hands the counts to the host as the summary of the import (EImportSummary): text 1045
+    // with the first four counts filled in, and every count by name.
     void report() const;
 };

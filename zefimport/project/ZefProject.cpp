@@ -22,6 +22,7 @@
 #include <corekit/EContext.h>
 #include <formsvc/EsPlcService.h>
 #include <modelcore/DMSettingNodeHandle.h>
+#include <modelfilters/DMBaseHandleContext.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <sysio/EFileName.h>
 #include <taskmeter/EProgress.h>
@@ -510,8 +511,7 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
         return numberFluidWires();
     case ZefPassId::PathNumbering:
         if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
-            AfActionCallingContext context;
-            context.addParameter(L"project", EString::number(static_cast<long long>(m_hProject.getObjectId())));
+            const DMBaseHandleContext context(m_hProject);
             action->execute(context);
         }
         return true;

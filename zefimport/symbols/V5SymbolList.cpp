@@ -8,7 +8,7 @@
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
-#include <projstore/EsProject.h>
+#include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projstore/EsSymbolLibrary.h>
 
 short V5SymbolList::s_sFctDefLibraryIndex = 0;
@@ -81,7 +81,7 @@ bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
     try {
         DMTransactionHelper transaction(false);
         const DbDatabaseId library = m_hSymbolLibrary.getDatabaseId();
-        const EString fctDefLibrary = EsProject::getStandardFctDefLibName();
+        const EString fctDefLibrary = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
         EsSymbolLibrary::registerFctDefLibrary(library, fctDefLibrary);
         short sIndex = 0;
         if (DMSymbolLibrary::getFctDefLibraryIndex(library, fctDefLibrary, sIndex))

@@ -8,7 +8,6 @@
 
 #include <attrlib/EPropertyList.h>
 #include <projmodel/DMFctDefTag.h>
-#include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projmodel/DMProject.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
@@ -57,7 +56,7 @@ void ZefContactGroupFinder::takeSymbolId(const ZefOneContactDefinition& symbolCo
     if (!symbolTag.isValidTag())
         return;
     tag.setID(symbolTag.getID());
-    if (!DMFunctionDefinitionLibrary::hasFunctionDefinition(project, m_ucFctDefLibraryIndex, tag))
+    if (!DMProject::hasFunctionDefinition(project, m_ucFctDefLibraryIndex, tag))
         tag.setID(1);
 }
 

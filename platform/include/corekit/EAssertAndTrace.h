@@ -4,9 +4,6 @@
 
 #include <corekit/EString.h>
 
-#include <utility>
-#include <vector>
-
 class EAssertAndTrace {
 public:
     EAssertAndTrace() = default;
@@ -20,8 +17,6 @@ public:
     template <class... Args> void outputDbgFormString(const wchar_t* format, const Args&... args) {
         outputDbgFormString(EString::formatted(format, args...));
     }
-    // A debug trace that also carries named values (kept as the entry's parameters, in order).
-    void outputDbgValues(const EString& text, const std::vector<std::pair<EString, EString>>& values);
 
 private:
     EString m_module;

@@ -1,8 +1,9 @@
 #pragma once
 // The host log: one process-wide record of what the module handed to the host that is not
 // data: messages, displayed exceptions, assertion and debug traces, executed actions and
-// commands, progress parts and decision boxes. Tests read it; q7host prints it and writes it
-// as JSON lines (one object per entry, keys sorted, no time stamps).
+// commands, progress parts, decision boxes and the summaries of operations (EImportSummary).
+// Tests read it; q7host prints it and writes it as JSON lines (one object per entry, keys
+// sorted, no time stamps).
 
 #include <corekit/EString.h>
 
@@ -12,7 +13,7 @@
 #include <vector>
 
 struct EHostLogEntry {
-    enum class Kind { Message, Shown, Assert, Debug, Action, Command, Progress, Decision };
+    enum class Kind { Message, Shown, Assert, Debug, Action, Command, Progress, Decision, Summary };
 
     Kind kind = Kind::Message;
     EString text;     // message text, trace text, action or command name, progress title

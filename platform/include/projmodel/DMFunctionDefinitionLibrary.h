@@ -19,6 +19,10 @@ public:
     // False for an invalid project or an index the project has no library for.
     static bool hasFunctionDefinition(const ProjectHandle& project, unsigned char libraryIndex, const DMFctDefTag& tag);
 
+    // The name of the installation's standard function-definition library (EsProject keeps it:
+    // "STDFCT" unless set).
+    static EString getStandardFctDefLibName();
+
     // Tests: load another file instead of the default one (false, content unchanged, when it
     // cannot be read), add a definition, or empty the content.
     static bool loadFile(const std::string& path);

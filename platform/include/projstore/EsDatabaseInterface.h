@@ -1,6 +1,7 @@
 #pragma once
 // Databases of the store by file: create (a new project seeded with the project template of
-// settings), open (a database file written by Q7DatabaseFile), remove, hide and show.
+// settings), open (a database file written by Q7DatabaseFile) and remove. Whether a project is shown
+// in the host's project list is XPddProjectVisibilityHelper's.
 
 #include <corekit/EString.h>
 #include <projstore/EsProjectSettings.h>
@@ -33,11 +34,6 @@ public:
     // The full name of the database as the host shows it: its file name with extension, without
     // the folder ("" when unknown).
     static EString getFullDatabaseName(DbDatabaseId databaseId);
-
-    // Visibility in the host's project list; a new database is visible.
-    static bool hide(DbDatabaseId databaseId);
-    static bool show(DbDatabaseId databaseId);
-    static bool isVisible(DbDatabaseId databaseId);
 
     // The template file create() seeds from; "" = the default one.
     static void setProjectTemplateFile(const std::string& file);

@@ -12,7 +12,7 @@ EHostLogEntry recordOf(EHostLogEntry::Kind kind, const EString& text, const AfAc
     e.kind = kind;
     e.text = text;
     if (context) {
-        e.params = context->getParameters();
+        e.params = context->getRecordedParameters();
         for (const auto& [name, value] : context->getFlags()) e.params.emplace_back(name, EString().set(value));
         EString d = context->describe();
         if (!d.empty()) e.params.emplace_back(L"context", d);

@@ -13,10 +13,6 @@ void EAssertAndTrace::outputDbgFormString(const EString &text) {
     EHostLog::addTrace(EHostLogEntry::Kind::Debug, text, m_module, m_source, m_line);
 }
 
-void EAssertAndTrace::outputDbgValues(const EString &text, const std::vector<std::pair<EString, EString>> &values) {
-    EHostLog::addTrace(EHostLogEntry::Kind::Debug, text, m_module, m_source, m_line, values);
-}
-
 namespace {
 std::map<EString, bool> &switches() {
     static std::map<EString, bool> s;

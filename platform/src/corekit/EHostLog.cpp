@@ -92,6 +92,8 @@ const char *EHostLog::kindName(EHostLogEntry::Kind kind) {
         return "progress";
     case EHostLogEntry::Kind::Decision:
         return "decision";
+    case EHostLogEntry::Kind::Summary:
+        return "summary";
     }
     return "unknown";
 }

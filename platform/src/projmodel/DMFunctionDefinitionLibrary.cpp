@@ -73,6 +73,10 @@ bool DMFunctionDefinitionLibrary::hasFunctionDefinition(const ProjectHandle& pro
     return loadedTags().count(keyOf(tag)) != 0;
 }
 
+EString DMFunctionDefinitionLibrary::getStandardFctDefLibName() {
+    return EsProject::getStandardFctDefLibName();
+}
+
 bool DMFunctionDefinitionLibrary::loadFile(const std::string& path) {
     std::set<Key> fresh;
     if (!readInto(fresh, path))

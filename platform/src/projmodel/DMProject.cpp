@@ -1,7 +1,9 @@
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7Store.h>
+#include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projmodel/DMMacroBox.h>
 #include <projmodel/DMProject.h>
+#include <projstore/EsProject.h>
 
 ProjectHandle DMProject::getProject(unsigned long ulDatabaseId) {
     // The first project object in id order; asked for every placed symbol, so it walks the
@@ -16,6 +18,16 @@ ProjectHandle DMProject::getProject(unsigned long ulDatabaseId) {
             return h;
     }
     return ProjectHandle();
+}
+
+bool DMProject::getFctDefLibraryIndex(const ProjectHandle &project, const EString &libraryName,
+                                      std::uint8_t &index) {
+    return project.isValid() && EsProject::getFctDefLibraryIndex(project.getDatabaseId(), libraryName, index);
+}
+
+bool DMProject::hasFunctionDefinition(const ProjectHandle &project, std::uint8_t libraryIndex,
+                                      const DMFctDefTag &tag) {
+    return DMFunctionDefinitionLibrary::hasFunctionDefinition(project, libraryIndex, tag);
 }
 
 ProjectHandle DMProject::create(unsigned long ulDatabaseId, bool, long) {

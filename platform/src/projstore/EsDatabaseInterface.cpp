@@ -75,25 +75,6 @@ EString EsDatabaseInterface::getName(DbDatabaseId databaseId) {
     return db ? db->name : EString();
 }
 
-bool EsDatabaseInterface::hide(DbDatabaseId databaseId) {
-    Q7Database* db = Q7Store::instance().databaseForUpdate(databaseId);
-    if (!db) return false;
-    db->visible = false;
-    return true;
-}
-
-bool EsDatabaseInterface::show(DbDatabaseId databaseId) {
-    Q7Database* db = Q7Store::instance().databaseForUpdate(databaseId);
-    if (!db) return false;
-    db->visible = true;
-    return true;
-}
-
-bool EsDatabaseInterface::isVisible(DbDatabaseId databaseId) {
-    const Q7Database* db = Q7Store::instance().database(databaseId);
-    return db && db->visible;
-}
-
 void EsDatabaseInterface::setProjectTemplateFile(const std::string& file) { templateFile() = file; }
 
 std::string EsDatabaseInterface::getProjectTemplateFile() {
