@@ -118,23 +118,27 @@ TEST(DeviceBoxTables, PlcCardOrientations) {
 
 TEST(DeviceBoxTables, DeviceEndTerminalNumbers) {
     ASSERT_EQ(g_zefGeraeteEndKlmTableSize, 10u);
+    // The number each is imported as: without and with a full tag that names a terminal (":").
     struct Case {
         int n;
         unsigned kind;
         int renumber;
         int key;
+        int importedAs;
+        int importedAsWithTerminal;
     };
     const Case cases[] = {
-        {-332, eEndTerminalBoxConnection, 0, -330},
-        {-331, eEndTerminalBoxConnection, 0, -329},
-        {-329, eEndTerminalBoxConnection, 0, 0},
-        {-321, eEndTerminalPlc | eEndTerminalPlcCard, 0, -320},
-        {-307, 0, -331, 0},
-        {-306, eEndTerminalPotentialCandidate, -331, 0},
-        {-305, eEndTerminalBoxConnection, 0, 0},
-        {-302, eEndTerminalPlc, 0, -301},
-        {-297, eEndTerminalPotentialCandidate, 0, 0},
-        {-290, 0, 0, -288},
+        {-332, eEndTerminalBoxConnection, 0, -330, -332, -332},
+        {-331, eEndTerminalBoxConnection, 0, -329, -331, -331},
+        {-329, eEndTerminalBoxConnection, 0, 0, -329, -329},
+        {-321, eEndTerminalPlc | eEndTerminalPlcCard, 0, -320, -321, -321},
+        {-307, 0, -331, 0, -331, -331},
+        {-306, eEndTerminalPotentialCandidate, -331, 0, -331, -331},
+        {-305, eEndTerminalBoxConnection, 0, 0, -305, -305},
+        {-302, eEndTerminalPlc, 0, -301, -302, -302},
+        {-300, eEndTerminalPotentialCandidate, 0, 0, -300, -291},
+        {-297, eEndTerminalPotentialCandidate, 0, 0, -297, -288},
+        {-290, 0, 0, -288, -290, -290},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -143,9 +147,13 @@ TEST(DeviceBoxTables, DeviceEndTerminalNumbers) {
         EXPECT_EQ(pRow->uKind, c.kind);
         EXPECT_EQ(pRow->iRenumberTo, c.renumber);
         EXPECT_EQ(pRow->iFctDefKey, c.key);
+        EXPECT_EQ(zefGeraeteEndKlmImportNumber(c.n, false), c.importedAs);
+        EXPECT_EQ(zefGeraeteEndKlmImportNumber(c.n, true), c.importedAsWithTerminal);
     }
-    for (int n : {-333, -328, -319, -308, -296, -287})
+    for (int n : {-333, -328, -319, -308, -296, -287}) {
         EXPECT_EQ(zefGeraeteEndKlmOf(n), nullptr) << n;
+        EXPECT_EQ(zefGeraeteEndKlmImportNumber(n, true), n) << n;
+    }
 }
 
 TEST(DeviceBoxTables, PotentialArrowDirections) {

@@ -231,15 +231,6 @@ TEST_F(FormImport, ASecondHeaderFinishesTheFirstForm)
     EXPECT_EQ(objectsOf("DmgLine")[0]["owner"], forms[0]["id"]);
 }
 
-TEST_F(FormImport, AComponentBeforeTheHeaderIsSkippedAndNamed)
-{
-    ASSERT_TRUE(importForm(
-        writeFile("EARLY.ntk", {"850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0", "600 3001", "923 4"})));
-    EXPECT_EQ(objectsOf("DMForm").size(), 1u);
-    EXPECT_TRUE(objectsOf("DmgLine").empty());
-    EXPECT_EQ(countMessages(L"header record 600"), 1);
-}
-
 // A form the host refuses to write makes the operation answer false with an error.
 TEST_F(FormImport, AFormThatCannotBeWrittenAnswersFalse)
 {

@@ -1,7 +1,8 @@
 // The macro operation of the import interface: old macro files become pages with a macro box in
 // a project database. Head records and where they stand, macro starts and variants, two
 // macros in one file, fluid and logical macros, scale, compound and group-symbol macros,
-// components outside a macro, bitmaps beside the file, the window-macro request and failures.
+// bitmaps beside the file, the window-macro request and failures (components outside a macro:
+// ComponentWithoutDocumentTest.cpp).
 #include "MacroTestSupport.h"
 
 #include <fillinlogic/XEsPlaceHolderManager.h>
@@ -244,16 +245,6 @@ TEST_F(MacroImport, GroupSymbolMacroGathersWhatItHoldsInANewGroup)
     EXPECT_EQ(ownedBy(groups[0]).size(), 3u); // the line, the text and the box
     // The box spans exactly the instances: the line (-20 .. -10, 262) and the text (-10, 250).
     EXPECT_EQ(boxes[0]["extent"], nlohmann::json::array({{-20.0, 250.0}, {-10.0, 262.0}}));
-}
-
-TEST_F(MacroImport, ComponentOutsideAMacroIsSkippedAndReported)
-{
-    const fs::path file = writeMacro("O.M1", join({oldLine(400, 400, 400, 0), {"600 1"}, oldLine(800, 800, 400, 0),
-                                                   {"751"}, freeText(400, 400, "after")}));
-    ASSERT_TRUE(importMacro(file));
-    EXPECT_EQ(objects("DmgLine").size(), 1u);
-    EXPECT_TRUE(objects("DmgText").empty());
-    EXPECT_TRUE(hasMessageContaining("A component outside a macro is skipped."));
 }
 
 TEST_F(MacroImport, FileWithoutAMacroAnswersFalse)

@@ -21,6 +21,8 @@
 #include <projmodel/DMGroupReference.h>
 #include <projmodel/FunctionBaseHandle.h>
 
+#include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -97,9 +99,6 @@ TEST_F(ReportPages, TablesHoldTheirRows)
     EXPECT_EQ(g_zefFormValueFilterTable[0].key, -1404);
     EXPECT_EQ(g_zefFormValueFilterTable[14].pageType, 4);
     EXPECT_EQ(g_zefFormValueFilterTable[14].key, -2799);
-    ASSERT_EQ(g_zefKindOfOutputTableSize, 12u);
-    EXPECT_EQ(EString(zefKindOfOutputSetting(19)), EString(L"FormGeneratorGui.KqfForm_CONNECTIONLIST.KindOfOutput"));
-    EXPECT_EQ(zefKindOfOutputSetting(13), nullptr);
     ASSERT_EQ(g_zefSortSchemaTableSize, 12u);
     EXPECT_EQ(EString(g_zefSortSchemaTable[10].data), EString(L"20006;1220;;1120"));
     ASSERT_EQ(g_zefValueFilterTableSize, 12u);
@@ -107,8 +106,75 @@ TEST_F(ReportPages, TablesHoldTheirRows)
     EXPECT_EQ(g_zefValueFilterTable[11].operatorValue, 1037);
     ASSERT_EQ(g_zefConnectionListTableSize, 4u);
     EXPECT_EQ(g_zefConnectionListTable[0].schemaNameText, 137u);
-    EXPECT_EQ(g_zefTerminalOutputGroupSettingsSize, 7u);
-    EXPECT_EQ(g_zefCableOutputGroupSettingsSize, 3u);
+}
+
+// Every report kind whose kind of output a project setting gives: the report page of its type
+// reads it, and once a report page of a terminal or plug report (or of a cable report) had an
+// output group, the settings of every report of that group kind say "by output group" (16) and
+// the others are left alone.
+TEST_F(ReportPages, EveryReportKindReadsAndSetsItsKindOfOutputSetting) {
+    enum Group { None, TerminalAndPlug, Cable };
+    const struct {
+        const char *kind;
+        unsigned char pageType; // 0: no report page reads the setting
+        Group group;
+    } cases[] = {
+        {"TERMINALDIAGRAM", 9, TerminalAndPlug},
+        {"TERMINALCONNECTIONDIAGRAM", 10, TerminalAndPlug},
+        {"TERMINALLINEUPDIAGRAM", 12, TerminalAndPlug},
+        {"TERMINALSTRIPOVERVIEW", 15, TerminalAndPlug},
+        {"PLUGOVERVIEW", 23, TerminalAndPlug},
+        {"PLUGCONNECTIONDIAGRAM", 27, TerminalAndPlug},
+        {"PLUGDIAGRAM", 28, TerminalAndPlug},
+        {"INTERCONNECTDIAGRAM", 11, Cable},
+        {"CABLEOVERVIEW", 21, Cable},
+        {"CABLECONNECTIONDIAGRAM", 0, Cable},
+        {"TABLEOFCONTENTS", 14, None},
+        {"CONNECTIONLIST", 19, None},
+        {"DEVICECONNECTIONDIAGRAM", 25, None},
+    };
+    ASSERT_EQ(g_zefKindOfOutputTableSize, std::size(cases));
+    auto setting = [](const char *kind) {
+        return std::string("FormGeneratorGui.KqfForm_") + kind + ".KindOfOutput";
+    };
+    int value = 100;
+    for (const auto &c : cases)
+        DMSettingNodeHandle(database(), EString()).setIntSetting(EString::fromUtf8(setting(c.kind)), value++);
+    value = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int own = value++;
+        if (c.pageType != 0) {
+            EXPECT_EQ(EString(zefKindOfOutputSetting(c.pageType)).toUtf8(), setting(c.kind));
+            EXPECT_EQ(record(page(c.pageType, L"1")).getKindOfOutput(), own);
+        }
+    }
+    // Other page types keep the kind of output they have.
+    for (unsigned char other : {0, 4, 13, 22, 26, 29, 30}) {
+        EXPECT_EQ(zefKindOfOutputSetting(other), nullptr) << int(other);
+        EXPECT_EQ(record(page(other, L"1")).getKindOfOutput(), 0) << int(other);
+    }
+
+    // A terminal diagram, then a cable overview (kind of output 0), each with an output group.
+    std::map<std::string, int> expected;
+    value = 100;
+    for (const auto &c : cases)
+        expected[c.kind] = value++;
+    DMSettingNodeHandle(database(), EString()).setIntSetting(EString::fromUtf8(setting("CABLEOVERVIEW")), 0);
+    expected["CABLEOVERVIEW"] = 0;
+    for (const auto &[group, type] : {std::pair<Group, unsigned char>{TerminalAndPlug, 9}, {Cable, 21}}) {
+        SCOPED_TRACE(int(type));
+        ZefFormPagesInfo groups;
+        groups.addFormPageInfo(record(page(type, L"2"), {}, L"OG"));
+        groups.createFormEvaluationBlocks();
+        for (const auto &c : cases)
+            if (c.group == group)
+                expected[c.kind] = 16;
+        const nlohmann::json settings = databaseFile()["settings"];
+        for (const auto &c : cases)
+            EXPECT_EQ(settings[setting(c.kind)]["values"], nlohmann::json::array({expected[c.kind]}))
+                << c.kind;
+    }
 }
 
 TEST_F(ReportPages, ARecordCollectsOnlyTheKeysOfItsPageType)
@@ -237,11 +303,7 @@ TEST_F(ReportPages, ConsecutiveCompatiblePagesShareTheirBlocks)
         EXPECT_EQ(block["createDate"], "2024-03-01 10:00:00");
         EXPECT_EQ(block["autoDescribe"], true);
     }
-    // The kinds of terminal and plug reports go by output group from now on.
-    const nlohmann::json settings = databaseFile()["settings"];
-    EXPECT_EQ(settings["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"], nlohmann::json::array({16}));
-    EXPECT_EQ(settings["FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput"]["values"], nlohmann::json::array({16}));
-    EXPECT_TRUE(settings["FormGeneratorGui.KqfForm_CABLEOVERVIEW.KindOfOutput"]["values"].empty());
+    // (The settings of the kinds that go by output group from now on: the table test above.)
 
     // The end of the project flushes the last group; a flush of nothing makes nothing.
     groups.createFormEvaluationBlocks();
@@ -377,12 +439,7 @@ TEST_F(ReportPages, CableReportsByOutputGroup)
     const nlohmann::json block = blocks().at(0);
     EXPECT_EQ(block["hierarchyFilter"], "20033,W;");
     EXPECT_EQ(block["kindOfOutput"], 16);
-    const nlohmann::json settings = databaseFile()["settings"];
-    for (const char* kind : {"CABLECONNECTIONDIAGRAM", "CABLEOVERVIEW", "INTERCONNECTDIAGRAM"})
-        EXPECT_EQ(settings[std::string("FormGeneratorGui.KqfForm_") + kind + ".KindOfOutput"]["values"],
-                  nlohmann::json::array({16}))
-            << kind;
-    EXPECT_TRUE(settings["FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput"]["values"].empty());
+    // (Which settings it sets: the table test of the kinds of output.)
 }
 
 // A parameter set gives the sort and filter schemas of parts lists (13), table-of-contents

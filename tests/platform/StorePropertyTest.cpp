@@ -133,3 +133,35 @@ TEST_F(StoreTest, PropertyListKeepsOrderAndComparesTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// The host's one way of dropping empty name parts: every value that reads as an empty text goes,
+// whatever its type; a number, even 0, stays.
+TEST(PropertyList, RemovingEmptyValuesDropsWhatReadsAsAnEmptyText) {
+    const struct {
+        const char *name;
+        EPropertyValue value;
+        bool kept;
+    } cases[] = {
+        {"empty text", EPropertyValue(L""), false},
+        {"text", EPropertyValue(L"K1"), true},
+        {"blank text", EPropertyValue(L" "), true},
+        {"empty multi-language text", EPropertyValue(EMultiLangString()), false},
+        {"multi-language text", EPropertyValue(EMultiLangString(L"K1")), true},
+        {"no value", EPropertyValue(), false},
+        {"int 0", EPropertyValue(0), true},
+        {"bool false", EPropertyValue(false), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EPropertyList list;
+        list.setStringProperty(EPropDescr(1100), L"A1");
+        list.setProperty(EPropDescr(20012), c.value);
+        list.removeEmptyStringProperties();
+        EXPECT_EQ(list.hasProperty(EPropDescr(20012)), c.kept);
+        EXPECT_EQ(list.getStringProperty(EPropDescr(1100)), EString(L"A1"));
+    }
+}
+
+} // namespace

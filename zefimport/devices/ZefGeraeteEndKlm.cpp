@@ -91,15 +91,9 @@ int ZefGeraeteEndKlm::getSetNumber() const { return (m_bAlternativeSetBase ? 5 :
 bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
     // Renumbering: a potential point whose full tag names a terminal is a connection point.
     int n = getSchaltzeichenNummer();
-    if (hasKind(n, eEndTerminalPotentialCandidate)) {
-        if (n == -306)
-            n = -331;
-        else if (m_designation.getRealBmk().contains(L":"))
-            n += 9;
+    if (hasKind(n, eEndTerminalPotentialCandidate))
         m_sPotentialText = m_designation.getVisibleBmk();
-    } else if (n == -307) {
-        n = -331;
-    }
+    n = zefGeraeteEndKlmImportNumber(n, m_designation.getRealBmk().contains(L":"));
     setSchaltzeichenNummer(n);
     if (n >= -300 && n <= -297)
         return importPotentialPoint(hDocument, ulDatabaseId);

@@ -21,3 +21,14 @@ const ZefGeraeteEndKlmRow* zefGeraeteEndKlmOf(int iSymbolNumber) {
             return &row;
     return nullptr;
 }
+
+int zefGeraeteEndKlmImportNumber(int iSymbolNumber, bool bFullTagNamesTerminal) {
+    const ZefGeraeteEndKlmRow *pRow = zefGeraeteEndKlmOf(iSymbolNumber);
+    if (!pRow)
+        return iSymbolNumber;
+    if (pRow->iRenumberTo != 0)
+        return pRow->iRenumberTo;
+    if ((pRow->uKind & eEndTerminalPotentialCandidate) != 0 && bFullTagNamesTerminal)
+        return iSymbolNumber + 9;
+    return iSymbolNumber;
+}

@@ -24,3 +24,8 @@ extern const std::size_t g_zefGeraeteEndKlmTableSize;
 
 // The row of an old symbol number; null for a number that is no device end terminal.
 const ZefGeraeteEndKlmRow* zefGeraeteEndKlmOf(int iSymbolNumber);
+
+// The number a device end terminal is imported as: the number of its row's renumbering; a
+// potential point whose full tag names a terminal (holds ":") is the connection point nine
+// numbers up (-300 to -297 become -291 to -288); any other keeps its number.
+int zefGeraeteEndKlmImportNumber(int iSymbolNumber, bool bFullTagNamesTerminal);

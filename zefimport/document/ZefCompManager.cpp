@@ -105,3 +105,22 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
 }
 
 void ZefCompManager::clearUp() { releaseComponent(); }
+
+bool ZefCompManager::startComponentOnDocument(ZefBaseDocument *pDocument, unsigned long ulDatabaseId,
+                                              ZefEntry &entry, const std::function<bool()> &writeDocument,
+                                              unsigned uSkipText, ZefBaseManager *&pReceiver) {
+    if (!pDocument) {
+        releaseComponent();
+        pReceiver = nullptr;
+        if (!m_bSkipReported) {
+            entry.outputMessage(EString::loadResString(uSkipText, L"ZefImport"));
+            m_bSkipReported = true;
+        }
+        return true;
+    }
+    const bool bOk =
+        writeDocument() && import(pDocument, ulDatabaseId) && createZefComp(pDocument, entry) != nullptr;
+    pReceiver = this;
+    addEntry(entry);
+    return bOk;
+}

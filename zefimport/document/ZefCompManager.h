@@ -2,6 +2,8 @@
 
 #include "frame/ZefBaseManager.h"
 
+#include <functional>
+
 class ZefBaseComponent;
 class ZefBaseDocument;
 class ZefEntry;
@@ -27,6 +29,18 @@ public:
     // Ends the current component without importing it.
     void clearUp();
 
+    // A component record 850 of a form or macro file, whose document is the current one (null
+    // before the file's first document and after one ended). With a document: the document is
+    // written to the host first (writeDocument), then the pending component is imported into it
+    // and the record's component created; false when one of the three fails. Without one, a
+    // component has nowhere to be placed: it is skipped with the records that follow it, and the
+    // skip is reported once per file with the numbered text (a file that holds no document does
+    // not report every one of its components); true then. The records that follow go to the
+    // receiver set here: this manager, or none.
+    bool startComponentOnDocument(ZefBaseDocument *pDocument, unsigned long ulDatabaseId, ZefEntry &entry,
+                                  const std::function<bool()> &writeDocument, unsigned uSkipText,
+                                  ZefBaseManager *&pReceiver);
+
     ZefBaseComponent* getCurrentComponent() const { return m_pComponent; }
 
 private:
@@ -34,4 +48,6 @@ private:
     void releaseComponent();
 
     ZefBaseComponent* m_pComponent = nullptr;
+    // A component without a document was reported for this file.
+    bool m_bSkipReported = false;
 };

@@ -15,10 +15,19 @@ extern const std::size_t g_zefFormValueFilterTableSize;
 // True when a page of the type collects the values of the key.
 bool zefCollectsFormValue(unsigned char pageType, int key);
 
-// The project setting that gives the kind of output of a report page of a type.
+// The report kinds whose kind of output a project setting gives. A report page reads it by its
+// page type; once a report page of a terminal, plug or cable report has an output group, every
+// report of its output group kind goes by output group (the settings of the group are set).
+enum class ZefOutputGroupKind : unsigned char {
+    None,            // no output groups
+    TerminalAndPlug, // terminal and plug reports
+    Cable,           // cable reports
+};
+
 struct ZefKindOfOutputRow {
-    unsigned char pageType;
+    unsigned char pageType; // the report page type that reads the setting; 0: no page type does
     const wchar_t* setting;
+    ZefOutputGroupKind outputGroups;
 };
 
 extern const ZefKindOfOutputRow g_zefKindOfOutputTable[];

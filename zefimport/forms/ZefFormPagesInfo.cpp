@@ -1,5 +1,6 @@
 #include "forms/ZefFormPagesInfo.h"
 
+#include "forms/ZefFormInfoTables.h"
 #include "forms/ZefReportSchemaTables.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
@@ -69,11 +70,12 @@ void splitFilterText(DMPddObjectFilter& filter, const EString& text, Part part)
     part(text.mid(start));
 }
 
-void setSettingsToOutputGroups(const PageHandle& page, const wchar_t* const* settings, std::size_t count)
-{
+// Every report of the output group kind goes by output group from now on.
+void setSettingsToOutputGroups(const PageHandle &page, ZefOutputGroupKind kind) {
     DMSettingNodeHandle node(page.getDatabaseId(), EString());
-    for (std::size_t i = 0; i < count; ++i)
-        node.setIntSetting(settings[i], DMEvaluationBlock::KindOfOutput16);
+    for (std::size_t i = 0; i < g_zefKindOfOutputTableSize; ++i)
+        if (g_zefKindOfOutputTable[i].outputGroups == kind)
+            node.setIntSetting(g_zefKindOfOutputTable[i].setting, DMEvaluationBlock::KindOfOutput16);
 }
 
 } // namespace
@@ -190,9 +192,9 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
             block.setHierarchyFilter(hierarchyCondition(20033, record.getOutputGroup()));
             block.setKindOfOutput(DMEvaluationBlock::KindOfOutput16);
             if (record.hasTerminalOrPlugOutPutGroups(type))
-                setSettingsToOutputGroups(page, g_zefTerminalOutputGroupSettings, g_zefTerminalOutputGroupSettingsSize);
+                setSettingsToOutputGroups(page, ZefOutputGroupKind::TerminalAndPlug);
             else
-                setSettingsToOutputGroups(page, g_zefCableOutputGroupSettings, g_zefCableOutputGroupSettingsSize);
+                setSettingsToOutputGroups(page, ZefOutputGroupKind::Cable);
         }
         if (isOneOf(type, {13, 14, 22, 30}) || (isOneOf(type, {15, 21, 23}) && !withOutputGroup))
             setHierachyFilter(block, record);

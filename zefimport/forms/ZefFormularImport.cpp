@@ -158,22 +158,12 @@ bool ZefFormularImport::process(ZefEntry& entry)
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
         return true;
-    case 850: {
-        ZefFormular* form = m_formManager.getCurrentForm();
-        if (!form) {
-            // A component before the header record has no form to be placed on: it is skipped.
-            m_compManager.clearUp();
-            m_pCurrentReceiver = nullptr;
-            entry.outputMessage(EString::loadResString(1032, L"ZefImport"));
-            return true;
-        }
-        // The form itself is written before its first component.
-        const bool ok = m_formManager.importForm(m_ulDatabaseId) && m_compManager.import(form, m_ulDatabaseId) &&
-                        m_compManager.createZefComp(form, entry) != nullptr;
-        m_pCurrentReceiver = &m_compManager;
-        m_compManager.addEntry(entry);
-        return ok;
-    }
+    case 850:
+        // The form itself is written before its first component; a component before the header
+        // record has no form to be placed on.
+        return m_compManager.startComponentOnDocument(
+            m_formManager.getCurrentForm(), m_ulDatabaseId, entry,
+            [this]() { return m_formManager.importForm(m_ulDatabaseId); }, 1032, m_pCurrentReceiver);
     default:
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);

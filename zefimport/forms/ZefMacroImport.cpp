@@ -108,23 +108,11 @@ bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
 
 bool ZefMacroImport::newComponent(ZefEntry& entry)
 {
-    ZefMacro* macro = m_macroManager.getCurrentMacro();
-    if (!macro) {
-        // A component needs the page of a macro; before the first macro starts and after one
-        // ends there is none. It is skipped with its records (and reported once per file).
-        m_compManager.clearUp();
-        m_pCurrentReceiver = nullptr;
-        if (!m_bOutsideReported) {
-            entry.outputMessage(EString::loadResString(1071, L"ZefImport"));
-            m_bOutsideReported = true;
-        }
-        return true;
-    }
-    const bool ok = m_macroManager.importMacro(m_head) && m_compManager.import(macro, m_ulDatabaseId) &&
-                    m_compManager.createZefComp(macro, entry) != nullptr;
-    m_pCurrentReceiver = &m_compManager;
-    m_compManager.addEntry(entry);
-    return ok;
+    // A component needs the page of a macro; before the first macro starts and after one ends
+    // there is none.
+    return m_compManager.startComponentOnDocument(
+        m_macroManager.getCurrentMacro(), m_ulDatabaseId, entry,
+        [this]() { return m_macroManager.importMacro(m_head); }, 1071, m_pCurrentReceiver);
 }
 
 bool ZefMacroImport::endMacro()

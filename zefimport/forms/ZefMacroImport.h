@@ -60,7 +60,6 @@ private:
     ZefMacroHeadData m_head;
     int m_iStartedMacros = 0;
     int m_iFinishedMacros = 0;
-    bool m_bOutsideReported = false;
     // A macro of the file could not be imported or finished.
     bool m_bMacroFailed = false;
 };

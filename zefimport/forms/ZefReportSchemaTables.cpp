@@ -34,25 +34,3 @@ const ZefConnectionListRow g_zefConnectionListTable[] = {
 
 const std::size_t g_zefConnectionListTableSize =
     sizeof(g_zefConnectionListTable) / sizeof(g_zefConnectionListTable[0]);
-
-const wchar_t* const g_zefTerminalOutputGroupSettings[] = {
-    L"FormGeneratorGui.KqfForm_TERMINALSTRIPOVERVIEW.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_TERMINALLINEUPDIAGRAM.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_TERMINALDIAGRAM.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_TERMINALCONNECTIONDIAGRAM.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_PLUGDIAGRAM.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_PLUGCONNECTIONDIAGRAM.KindOfOutput",
-};
-
-const std::size_t g_zefTerminalOutputGroupSettingsSize =
-    sizeof(g_zefTerminalOutputGroupSettings) / sizeof(g_zefTerminalOutputGroupSettings[0]);
-
-const wchar_t* const g_zefCableOutputGroupSettings[] = {
-    L"FormGeneratorGui.KqfForm_CABLECONNECTIONDIAGRAM.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_CABLEOVERVIEW.KindOfOutput",
-    L"FormGeneratorGui.KqfForm_INTERCONNECTDIAGRAM.KindOfOutput",
-};
-
-const std::size_t g_zefCableOutputGroupSettingsSize =
-    sizeof(g_zefCableOutputGroupSettings) / sizeof(g_zefCableOutputGroupSettings[0]);

@@ -36,10 +36,3 @@ struct ZefConnectionListRow {
 
 extern const ZefConnectionListRow g_zefConnectionListTable[];
 extern const std::size_t g_zefConnectionListTableSize;
-
-// The kinds of report whose output goes by output group once a report page of theirs had one:
-// terminal and plug reports, and cable reports.
-extern const wchar_t* const g_zefTerminalOutputGroupSettings[];
-extern const std::size_t g_zefTerminalOutputGroupSettingsSize;
-extern const wchar_t* const g_zefCableOutputGroupSettings[];
-extern const std::size_t g_zefCableOutputGroupSettingsSize;

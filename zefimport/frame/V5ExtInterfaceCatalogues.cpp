@@ -10,6 +10,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
@@ -18,7 +19,6 @@
 #include <msgchoice/EHandleMsg.h>
 #include <services/IPartsManagement.h>
 #include <sysio/EFileName.h>
-#include <taskmeter/EProgress.h>
 
 #include <functional>
 #include <list>
@@ -31,13 +31,9 @@ namespace {
 class ZefCatalogueOperation
 {
 public:
-    ZefCatalogueOperation(const EString& catalogueFile, EProgress* progress, int shareDivisor)
+    ZefCatalogueOperation(const EString &catalogueFile, EProgress *progress, int shareDivisor)
         : m_catalogueFile(catalogueFile), m_fileName(EFileName(catalogueFile).getFileName(true)),
-          m_pProgress(progress), m_dShare(100.0 / (shareDivisor > 0 ? shareDivisor : 1))
-    {
-    }
-
-    ~ZefCatalogueOperation() { endPart(); }
+          m_progress(progress, shareDivisor, m_fileName) {}
 
     // setLanguage hands the request's language to the language tool; read reads the catalogue
     // into the list with the language tool; import writes one definition.
@@ -48,7 +44,7 @@ public:
              const std::function<bool(Definition&, const AfInterfaceSmartPtr<IPartsManagement>&)>& import)
     {
         try {
-            beginPart(506, 100);
+            m_progress.beginPart(506);
             ZefLanguageMap::initMapTable();
             ZefLanguageMap::initFunctionDefMapping(L"COMMON");
             setLanguage();
@@ -60,14 +56,12 @@ public:
             std::list<Definition> definitions;
             if (!read(languageTool.get(), definitions))
                 return fail(EFileName(m_catalogueFile).existFile() ? 1004 : 1002, m_catalogueFile);
-            endPart();
-            beginPart(502, static_cast<int>(definitions.size()));
+            m_progress.beginPart(502, static_cast<int>(definitions.size()));
             bool result = true;
             for (Definition& definition : definitions) {
                 if (!import(definition, parts))
                     result = false;
-                if (m_pProgress)
-                    m_pProgress->step(1);
+                m_progress.step(1);
             }
             return result;
         } catch (EBaseException& e) {
@@ -88,28 +82,10 @@ private:
         return false;
     }
 
-    void beginPart(unsigned titleNumber, int steps)
-    {
-        if (!m_pProgress)
-            return;
-        EString title = EString::loadResString(titleNumber, L"ZefImport");
-        title.replaceSubstr(L"%1!s!", m_fileName, true, false);
-        m_pProgress->beginPart(m_dShare, title, steps);
-        m_bPartOpen = true;
-    }
-
-    void endPart()
-    {
-        if (m_pProgress && m_bPartOpen)
-            m_pProgress->endPart();
-        m_bPartOpen = false;
-    }
-
     EString m_catalogueFile;
     EString m_fileName;
-    EProgress* m_pProgress;
-    double m_dShare;
-    bool m_bPartOpen = false;
+    // Ends the part that is open when the operation ends.
+    ZefOperationProgress m_progress;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 #include "symbols/ZefContactorDefinitionImport.h"
 
@@ -16,33 +17,16 @@
 #include <msgchoice/EHandleMsg.h>
 #include <services/IPartsManagement.h>
 #include <sysio/EFileName.h>
-#include <taskmeter/EProgress.h>
-
-namespace {
-
-void beginPart(EProgress* progress, double share, unsigned titleNumber, const EString& fileName)
-{
-    if (!progress)
-        return;
-    EString title = EString::loadResString(titleNumber, L"ZefImport");
-    title.replaceSubstr(L"%1!s!", fileName, true, false);
-    progress->beginPart(share, title, 100);
-}
-
-} // namespace
 
 bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& request)
 {
     // Starts from the state the library is loaded with, and keeps nothing of this import after it.
     const ZefProcessState::Scope processState;
-    EProgress* progress = request.progress;
-    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
     const EString fileName = EFileName(request.displayName).getFileName(true);
-    bool partOpen = false;
+    ZefOperationProgress progress(request.progress, request.shareDivisor, fileName);
     bool result = false;
     try {
-        beginPart(progress, share, 506, fileName);
-        partOpen = progress != nullptr;
+        progress.beginPart(506);
         ZefLanguageMap::initMapTable();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         setRequestLanguage(request.language);
@@ -53,9 +37,8 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
         } else {
             ZefContactorDefinitionImport importer(request);
             importer.analyseFile();
-            if (progress)
-                progress->endPart();
-            beginPart(progress, share, 502, fileName);
+            progress.endPart();
+            progress.beginPart(502);
             result = importer.readFile();
             if (!result)
                 ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
@@ -66,7 +49,6 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
         ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
         result = false;
     }
-    if (progress && partOpen)
-        progress->endPart();
+    progress.endPart();
     return result;
 }

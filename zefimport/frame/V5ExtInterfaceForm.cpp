@@ -5,11 +5,11 @@
 
 #include "forms/ZefFormularImport.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
-#include <taskmeter/EProgress.h>
 
 namespace {
 
@@ -20,12 +20,9 @@ bool importFormFile(const Request& request, SetLanguage setLanguage)
 {
     // Starts from the state the library is loaded with, and keeps nothing of this import after it.
     const ZefProcessState::Scope processState;
-    EProgress* progress = request.progress;
-    if (progress) {
-        EString title = EString::loadResString(502, L"ZefImport");
-        title.replaceSubstr(L"%1!s!", request.displayName, true, false);
-        progress->beginPart(100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1), title, 100);
-    }
+    // The part shows the whole display name.
+    ZefOperationProgress progress(request.progress, request.shareDivisor, request.displayName);
+    progress.beginPart(502);
     bool result = false;
     try {
         ZefLanguageMap::initMapTable();
@@ -41,8 +38,7 @@ bool importFormFile(const Request& request, SetLanguage setLanguage)
         EHandleMsg::displayException(e, EString(), EString(), EString());
         result = false;
     }
-    if (progress)
-        progress->endPart();
+    progress.endPart();
     return result;
 }
 

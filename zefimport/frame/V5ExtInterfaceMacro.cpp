@@ -5,12 +5,12 @@
 
 #include "forms/ZefMacroImport.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <projmodel/DMProject.h>
-#include <taskmeter/EProgress.h>
 
 #include <memory>
 
@@ -18,17 +18,9 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
 {
     // Starts from the state the library is loaded with, and keeps nothing of this import after it.
     const ZefProcessState::Scope processState;
-    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
-    const EString fileName = EFileName(request.displayName).getFileName(true);
-    auto progressText = [&fileName](unsigned number) {
-        EString text = EString::loadResString(number, L"ZefImport");
-        text.replaceSubstr(L"%1!s!", fileName, true, false);
-        return text;
-    };
-    EProgress* progress = request.progress;
-
-    if (progress)
-        progress->beginPart(share, progressText(506), 100);
+    ZefOperationProgress progress(request.progress, request.shareDivisor,
+                                  EFileName(request.displayName).getFileName(true));
+    progress.beginPart(506);
     ZefLanguageMap::initMapTable();
     // The macro's devices take their function definitions by component type, as a project's do
     // (not only when an import before this one happened to load the list).
@@ -45,15 +37,12 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
     // all the same, as those of a newer file that the old generation could still read. A file
     // that is not there (reported by this pass) is not looked for a second time.
     importer->analyseFile();
-    if (progress)
-        progress->endPart();
+    progress.endPart();
     if (!request.macroFile.existFile())
         return false;
 
-    if (progress)
-        progress->beginPart(share, progressText(502), 100);
+    progress.beginPart(502);
     const bool result = importer->readFile();
-    if (progress)
-        progress->endPart();
+    progress.endPart();
     return result;
 }

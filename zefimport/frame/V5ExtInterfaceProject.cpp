@@ -9,6 +9,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
@@ -23,18 +24,10 @@
 #include <objhandles/IDMChangeInfoManager.h>
 #include <objhandles/IDMUndoRedo.h>
 #include <sysio/EFileName.h>
-#include <taskmeter/EProgress.h>
 
 #include <memory>
 
 namespace {
-
-EString progressText(unsigned number, const EString& fileName)
-{
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", fileName, true, false);
-    return text;
-}
 
 // The cable naming of the project: cable name format (old parameter 1307), cable code (1308)
 // and the separator between cable destinations (1309). A parameter the project lacks takes
@@ -78,12 +71,12 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
     ZefSymbolMappingManager::deinit();
     const ZefProcessState::Scope processState;
 
-    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
     bool result = true;
     const EFileName sourceFile(request.sourceFile);
     const EString directory = sourceFile.getDir();
     const EString fileName = EFileName(request.displayName).getFileName(true);
-    EProgress* progress = request.progress;
+    ZefOperationProgress progress(request.progress, request.shareDivisor, fileName);
+    const double share = progress.getShare();
 
     IDMUndoRedo* undo = IDMUndoRedo::getInstance();
     IDMChangeInfoManager* changes = IDMChangeInfoManager::getInstance();
@@ -93,7 +86,6 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
     bool previousChanges = true;
     std::unique_ptr<DMEventQueueHelper> eventQueue;
     std::unique_ptr<ProjectImport> importer;
-    int openParts = 0;
 
     auto restoreHostServices = [&]() {
         if (switchedOff) {
@@ -105,10 +97,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
     };
 
     try {
-        if (progress) {
-            progress->beginPart(share, progressText(123, fileName), 1);
-            ++openParts;
-        }
+        progress.beginPart(123, 1);
         ZefLanguageMap::initMapTable();
         setRequestLanguage(request.language);
         ZefSettings::readProjectSettings(directory);
@@ -120,28 +109,19 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         if (ZefSettings::s_ZefProjectParam.getValue(1225, dTextOffsetX) &&
             ZefSettings::s_ZefProjectParam.getValue(1226, dTextOffsetY))
             V5SymbolVariante::setAnschlTextPos(EPoint(dTextOffsetX, dTextOffsetY));
-        if (progress) {
-            progress->step(1);
-            progress->endPart();
-            --openParts;
-        }
+        progress.step(1);
+        progress.endPart();
 
-        importer.reset(new ProjectImport(sourceFile, progress, EFileName(request.targetFile),
+        importer.reset(new ProjectImport(sourceFile, progress.getProgress(), EFileName(request.targetFile),
                                          request.potentialArrowVariant, request.takeFrameNumbers));
         importer->readParameterSets(directory);
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
 
-        if (progress) {
-            progress->beginPart(share, progressText(126, fileName), 100);
-            ++openParts;
-        }
+        progress.beginPart(126);
         importer->setAlternateRowFlag();
         const bool analysed = importer->analyseFile();
         importer->setAlternateRowFlag();
-        if (progress) {
-            progress->endPart();
-            --openParts;
-        }
+        progress.endPart();
 
         if (!analysed) {
             errors->outputMessage(594, 5, fileName);
@@ -161,7 +141,8 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
                 ZefProjectMessageManager::getInstance()->setProjectHandle(importer->getProjectHandle());
                 ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), true);
                 ZefSettings::importProjectSettings(importer->getDatabaseId());
-                created = importer->importMasterData(progress, request.displayName, share, sourceFile);
+                created = importer->importMasterData(progress.getProgress(), request.displayName, share,
+                                                     sourceFile);
             }
             if (!created) {
                 // A project that failed in creation or master data would block a retry.
@@ -171,20 +152,14 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
             } else if (request.masterDataOnly) {
                 importer->finishMasterDataImport();
             } else {
-                if (progress) {
-                    progress->beginPart(share, progressText(129, fileName), 100);
-                    ++openParts;
-                }
+                progress.beginPart(129);
                 importer->setCreateCables(request.createCables);
-                if (!importer->importPagesAndFinish(progress, share, progressText(130, fileName))) {
+                if (!importer->importPagesAndFinish(progress.getProgress(), share, progress.getTitle(130))) {
                     // A failed or cancelled page pass is a failed import.
                     errors->setSeverityFlag(4);
                     result = false;
                 }
-                if (progress) {
-                    progress->endPart();
-                    --openParts;
-                }
+                progress.endPart();
                 ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), false);
             }
         }
@@ -197,13 +172,11 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         result = false;
         e.fixMessage();
         EHandleMsg::displayException(e, EString(), EString(), EString());
-        if (progress && openParts > 0)
-            progress->endPart();
+        progress.endPart();
         restoreHostServices();
     } catch (...) {
         result = false;
-        if (progress && openParts > 0)
-            progress->endPart();
+        progress.endPart();
         restoreHostServices();
     }
     importer.reset();

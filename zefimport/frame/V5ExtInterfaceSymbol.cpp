@@ -5,6 +5,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 #include "symbols/ZefSymbolImport.h"
 
@@ -12,19 +13,7 @@
 #include <msgchoice/EHandleMsg.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolLibraryHandle.h>
-#include <taskmeter/EProgress.h>
 #include <v5import/V5ImportRecords.h>
-
-namespace {
-
-EString progressText(unsigned number, const EString& fileName)
-{
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", fileName, true, false);
-    return text;
-}
-
-} // namespace
 
 bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
 {
@@ -39,33 +28,19 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
     ZefLanguageMap::initFunctionDefMapping(L"COMMON");
     setRequestLanguage(request.language);
 
-    EProgress* progress = request.progress;
-    const double share = 100.0 / (request.shareDivisor > 0 ? request.shareDivisor : 1);
-    const EString fileName = request.displayFile.getFileName(true);
-    int openParts = 0;
+    ZefOperationProgress progress(request.progress, request.shareDivisor,
+                                  request.displayFile.getFileName(true));
     try {
-        if (progress) {
-            progress->beginPart(share, progressText(506, fileName), 100);
-            ++openParts;
-        }
+        progress.beginPart(506);
         ZefSymbolImport importer(request, request.baseLibraryName, bStandardLibrary);
         importer.analyseFile();
-        if (progress) {
-            progress->endPart();
-            --openParts;
-        }
+        progress.endPart();
         if (importer.createSymbolLibrary(request.symbolFile)) {
-            if (progress) {
-                progress->beginPart(share, progressText(502, fileName), 100);
-                ++openParts;
-            }
+            progress.beginPart(502);
             AfActionCallingContext context(request.callingContext);
             if (!importer.finish(request.showFctDefDialog, &context))
                 bResult = false;
-            if (progress) {
-                progress->endPart();
-                --openParts;
-            }
+            progress.endPart();
         } else {
             // A library that could not be made is a failed import, not an empty one.
             ZefErrorManager::getInstance()->setSeverityFlag(4);
@@ -76,8 +51,7 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
         EHandleMsg::displayException(exception, EString(), EString(), EString());
         ZefErrorManager::getInstance()->setSeverityFlag(4);
         bResult = false;
-        for (; progress && openParts > 0; --openParts)
-            progress->endPart();
+        progress.endPart();
     }
     return bResult;
 }

@@ -6,16 +6,17 @@
 
 #include "devices/ZefPotentialArrowInstance.h"
 #include "document/ZefBitmap.h"
+#include "forms/ZefFormular.h"
+#include "forms/ZefFormularImport.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefImportHelper.h"
+#include "frame/ZefLanguageMap.h"
+#include "frame/ZefOperationProgress.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
-#include "forms/ZefFormular.h"
-#include "forms/ZefFormularImport.h"
-#include "frame/ZefImportHelper.h"
-#include "frame/ZefLanguageMap.h"
 #include "symbols/ZefContactorDefinition.h"
 #include "symbols/ZefSymbolImport.h"
 #include "symbols/ZefSymbolMappingManager.h"
@@ -392,11 +393,9 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
         for (const EString& name : row)
             if (!name.isEmpty())
                 ++units;
-    if (progress) {
-        EString title = EString::loadResString(128, L"ZefImport");
-        title.replaceSubstr(L"%1!s!", EFileName(displayName).getFileName(true), true, false);
-        progress->beginPart(share, title, 100 * units);
-    }
+    if (progress)
+        progress->beginPart(share, ZefOperationProgress::title(128, EFileName(displayName).getFileName(true)),
+                            100 * units);
 
     const EString libraryName = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
     if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {

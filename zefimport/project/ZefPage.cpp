@@ -307,24 +307,41 @@ void ZefPage::checkSpecialTerminalDiagram()
     }
 }
 
-void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
-{
+bool ZefPage::findOrCopyFormOfSet(const EString &setFormName, unsigned char type,
+                                  const std::function<ZefV5GetParameterSet *()> &setOfCopy, FormHandle &form,
+                                  bool &copied) {
+    copied = false;
     const DbDatabaseId db = m_hPage.getDatabaseId();
+    DMFormQuery query(db, 0);
+    if (query.getForm(setFormName, type) == 0) {
+        form = query.first();
+        return true;
+    }
+    if (query.getForm(m_sFormName, type) != 0 || !query.first().isValid())
+        return false;
+    // The page's own copy of the form, with the placeholders of its parameter set.
+    form = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
+    form.setProperty(EPropDescr(18000, 0), setFormName);
+    copied = true;
+    if (ZefV5GetParameterSet *set = setOfCopy())
+        set->exchangeFormPlaceHolderIds(form);
+    return true;
+}
+
+void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType) {
     const EString combinedName = m_sFormName + L"_" + m_sParameterSetBase;
     FormHandle form;
-    DMFormQuery query(db, 0);
-    if (query.getForm(combinedName, lookupType) == 0) {
-        form = query.first();
-    } else if (query.getForm(m_sFormName, lookupType) == 0 && query.first().isValid()) {
-        // The page's own copy of the form, with the placeholders of its parameter set.
-        FormHandle copy = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
-        copy.setProperty(EPropDescr(18000, 0), combinedName);
-        form = copy;
+    bool copied = false;
+    // A copy makes the page's form that of the set, with the set named by its base.
+    findOrCopyFormOfSet(
+        combinedName, lookupType,
+        [this]() {
+            m_formPageInfo.setParameterSetString((m_sParameterSetBase + L".LGO_").makeUpper());
+            return m_formPageInfo.getParameterSet();
+        },
+        form, copied);
+    if (copied)
         m_sFormName = combinedName;
-        m_formPageInfo.setParameterSetString((m_sParameterSetBase + L".LGO_").makeUpper());
-        if (ZefV5GetParameterSet* set = m_formPageInfo.getParameterSet())
-            set->exchangeFormPlaceHolderIds(copy);
-    }
     if (form.isValid())
         DMFormBase(form).setDocumentType(4);
 }
@@ -509,18 +526,11 @@ void ZefPage::findOrCopyParameterSetForm(unsigned char pageType, const EString& 
     m_formPageInfo.setParameterSetString((setName + extension).makeUpper());
     ZefV5GetParameterSet* set = m_formPageInfo.getParameterSet();
     DMTransactionHelper transaction(false);
-    const DbDatabaseId db = m_hPage.getDatabaseId();
-    DMFormQuery query(db, 0);
-    if (query.getForm(combinedName, pageType) == 0) {
+    FormHandle form;
+    bool copied = false;
+    if (findOrCopyFormOfSet(
+            combinedName, pageType, [set]() { return set; }, form, copied))
         m_hPage.setProperty(EPropDescr(11015, 0), combinedName);
-    } else if (query.getForm(m_sFormName, pageType) == 0 && query.first().isValid()) {
-        // The page's own copy of its form, with the placeholders of its parameter set.
-        FormHandle copy = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
-        copy.setProperty(EPropDescr(18000, 0), combinedName);
-        m_hPage.setProperty(EPropDescr(11015, 0), combinedName);
-        if (set)
-            set->exchangeFormPlaceHolderIds(copy);
-    }
     if (set)
         set->exchangePagePlaceHolderIds(m_hPage);
     transaction.commit();

@@ -15,6 +15,7 @@
 #include <corekit/ETime.h>
 #include <projmodel/PageHandle.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -141,6 +142,14 @@ private:
     // The form of a graphical form page: the form named after the page's form and parameter set,
     // else a copy of the page's form under that name.
     void findOrCopyGraphicalForm(unsigned char lookupType);
+    // The form of a form and parameter set, named setFormName ("<form>_<set>"), of a type: the
+    // one of the page's database when there is one; otherwise a copy of the page's form (the
+    // one named like the page's form, of the type) under that name, which takes the
+    // placeholders of the parameter set that setOfCopy answers (asked for a copy only; null for
+    // none). False when there is neither; form is the one found or the copy.
+    bool findOrCopyFormOfSet(const EString &setFormName, unsigned char type,
+                             const std::function<ZefV5GetParameterSet *()> &setOfCopy, FormHandle &form,
+                             bool &copied);
     EString documentFileText() const;
     // A form of a terminal or plug diagram without column values makes the page a special
     // terminal diagram.

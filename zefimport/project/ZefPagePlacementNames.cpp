@@ -22,16 +22,6 @@
 
 namespace {
 
-// Drops the text values of a name that are empty.
-void removeEmptyStringProperties(EPropertyList& name)
-{
-    EPropertyList kept;
-    for (const EPropertyList::Entry& entry : name)
-        if (!(entry.second.getPropertyType() == EPropertyValue::TypeString && entry.second.getAsString().isEmpty()))
-            kept += entry;
-    name = kept;
-}
-
 // A function that shows its visible name for the first time: the tag text is hidden and the
 // texts of its two name parts show the visible ones instead.
 void showVisibleNameTexts(FunctionBaseHandle& function)
@@ -105,9 +95,10 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
 
         EPropertyList evaluated;
         set.evaluateName(function, evaluated);
-        removeEmptyStringProperties(evaluated);
+        // Empty name parts do not make two names differ.
+        evaluated.removeEmptyStringProperties();
         EPropertyList current = function.getFullName();
-        removeEmptyStringProperties(current);
+        current.removeEmptyStringProperties();
         if (!ESNameTools::isEqualWhenIgnoringLineFeeds(evaluated, current)) {
             // Counted for the project's finishing summary, reported or not.
             if (m_pProject)
