@@ -116,7 +116,6 @@ TEST(DeviceRoutingTable, NumbersAreAnglesBranchesOrCrossings) {
     EXPECT_EQ(g_zefRoutingRangeTable[0].iFrom, -283);
     EXPECT_EQ(g_zefRoutingRangeTable[0].iTo, -280);
     EXPECT_EQ(g_zefRoutingRangeTable[7].iFluidNumber, -328);
-    EXPECT_EQ(g_zefFluidCraftTypeTableSize, 4u);
     struct Case {
         int n;
         bool angle;
@@ -137,9 +136,6 @@ TEST(DeviceRoutingTable, NumbersAreAnglesBranchesOrCrossings) {
         EXPECT_EQ(ZefRoutingInstance::isLeitungskreuz(c.n), c.crossing);
         EXPECT_EQ(ZefRoutingInstance::isRoutingInstance(c.n), c.angle || c.branch || c.crossing);
     }
-    EXPECT_EQ(zefComponentTypeOfCraft(2), 250);
-    EXPECT_EQ(zefComponentTypeOfCraft(4), 253);
-    EXPECT_EQ(zefComponentTypeOfCraft(0), 254);
 }
 
 TEST_F(DeviceShieldsAndRouting, ARoutingPointIsAReferenceWithItsWiringType) {

@@ -102,6 +102,25 @@ TEST_F(ImportSymbolsHost, MultiPartDeviceKeepsTheLibraryOfItsSymbol) {
     EXPECT_EQ(functions[0]["connPointDesignations"], nlohmann::json::array({"1", "2", "3"}));
 }
 
+// A page of old type 20 takes its symbol files from the second set: there symbol file 0 is MPA
+// (the parts A, B and C), while the first set's file 0 is MPX, whose symbols 1, 2 and 3 are the
+// parts D, E and F. The parts of -Q1 are matched in the library their page places them from, so
+// -Q1 becomes the combined symbol A_2_B_2_C (100 of MPC), not D_2_E_2_F (101), which belongs to
+// parts the page does not show.
+TEST_F(ImportSymbolsHost, MultiPartDeviceOnAPageOfOldType20IsMatchedInTheLibraryItIsPlacedFrom) {
+    const HostRun run = importProject(oldProject("multipart-page20", "old", true), "new.q7p");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("embedded symbol library MPA: 4 symbols"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("embedded symbol library MPX: 3 symbols"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("embedded symbol library MPC: 2 symbols"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("device -Q1  function 203.1.4  symbol 2/100/0  page 1"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("/101/"), std::string::npos) << run.out;
+
+    const nlohmann::json db = readJson(m_dir / "new.q7p");
+    ASSERT_EQ(objectsOf(db, "DMFunction").size(), 1u);
+}
+
 // Contact images of placed symbols. KC (symbol 1) is a contactor symbol whose variants carry a
 // contact image; KN (symbol 2) is a coil symbol without one. -K1 and -K2 are of component type
 // 50, -K3 of 150, -K4 of 255, -K5 of 1. With old parameter 1215 = 2 the function's contact image

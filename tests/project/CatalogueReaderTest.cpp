@@ -10,9 +10,11 @@
 #include <appshell/AfInterfaceManager.h>
 #include <corekit/EHostLog.h>
 #include <services/IV5LanguageTool.h>
+#include <sysio/EFile.h>
 
 #include <cstdio>
 #include <fstream>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -222,12 +224,53 @@ TEST_F(CatalogueTest, PlugPinNamesAndDamagedCounts)
     const auto defs = readPlugs(buildCatalogue({plugRecord("X1", "2", "1", {pe, "Pe"}), plugRecord("X2", "abc", "1", {"1"}),
                                                 plugRecord("X3", "30000", "1", {"1", "2"})}));
     ASSERT_EQ(defs.size(), 3u);
-    EXPECT_EQ(defs[0].getPinNames()[0], L"PE1PE"); // both U+00CF become "PE"
-    EXPECT_TRUE(ZefPlugDefinition::isPEPin(defs[0].getPinNames()[0]));
-    EXPECT_FALSE(ZefPlugDefinition::isPEPin(L"Pe")); // the test is case-sensitive
+    EXPECT_EQ(defs[0].getPinNames()[0], L"PE1PE");   // both U+00CF become "PE"
     EXPECT_EQ(defs[1].getPinCount(), 0);             // not a number: no pins
     EXPECT_TRUE(defs[1].getPinNames().empty());
     // a damaged count of the last record: the pins end at the end of the file
     EXPECT_EQ(defs[2].getPinCount(), 30000);
     EXPECT_EQ(defs[2].getPinNames(), (std::vector<EString>{L"1", L"2"}));
+}
+
+// The catalogue's text lines are read by the host's line reader: a read failure of the host
+// file class makes the whole catalogue unreadable, and none of its definitions is kept (the
+// list keeps what it held before).
+TEST_F(CatalogueTest, AReadFailureOfTheHostFileKeepsNothingOfTheCatalogue)
+{
+    CatalogueRecord cable = cableRecord("NYM", 1, "3");
+    const std::string cables = buildCatalogue({cable, cableRecord("NYY", 1, "4")});
+    const std::string plugs = buildCatalogue({plugRecord("X1", "2", "1", {"1", "2"}), plugRecord("X2", "1", "1", {"1"})});
+    struct Case {
+        const char* what;
+        bool cable;
+        int linesBeforeFailure;
+    };
+    const Case cases[] = {
+        {"cable catalogue, first line", true, 0},
+        {"cable catalogue, second record", true, 3},
+        {"plug catalogue, first line", false, 0},
+        {"plug catalogue, second record", false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EFile::injectReadFailureAfter(c.linesBeforeFailure);
+        bool ok = true;
+        std::size_t count = 0;
+        if (c.cable) {
+            std::list<ZefCableDefinition> list(1);
+            ok = ZefCableDefinition::readCableDefinitionFileDirectly(write(cables), m_tool, list, L"SH");
+            count = list.size();
+        } else {
+            std::list<ZefPlugDefinition> list(1);
+            ok = ZefPlugDefinition::readPlugDefinitionFileDirectly(write(plugs), m_tool, list);
+            count = list.size();
+        }
+        EFile::injectReadFailureAfter(-1);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(count, 1u);
+    }
+    // Without a failure both read all their records.
+    std::list<ZefPlugDefinition> all;
+    EXPECT_TRUE(ZefPlugDefinition::readPlugDefinitionFileDirectly(write(plugs), m_tool, all));
+    EXPECT_EQ(all.size(), 2u);
 }

@@ -13,21 +13,17 @@
 
 namespace {
 
-TEST(SymbolClassification, FluidAndGraphicComponentTypes) {
+// Which component types are fluid ones is a rule of the fluid crafts (FluidCraftTest).
+TEST(SymbolClassification, GraphicComponentTypes) {
     struct Case {
         int type;
-        bool fluid;
         bool graphic;
     } cases[] = {
-        {0, false, false},   {100, false, false}, {179, false, false}, {180, true, false},  {181, true, false},
-        {182, false, false}, {184, true, false},  {185, true, false},  {188, true, false},  {189, true, false},
-        {192, true, false},  {193, true, false},  {194, false, false}, {249, false, false}, {250, true, true},
-        {251, true, true},   {252, true, true},   {253, true, true},   {254, false, true},  {255, false, false},
-        {-180, false, false},
+        {0, false},  {100, false}, {249, false}, {250, true},  {251, true},
+        {252, true}, {253, true},  {254, true},  {255, false}, {-250, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        EXPECT_EQ(V5Symbol::isFluidSymbol(c.type), c.fluid);
         EXPECT_EQ(V5Symbol::isGraphicSymbol(c.type), c.graphic);
     }
 }

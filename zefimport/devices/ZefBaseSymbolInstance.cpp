@@ -1,6 +1,7 @@
 #include "devices/ZefBaseSymbolInstance.h"
 
 #include "document/ZefBaseDocument.h"
+#include "document/ZefFluidCraft.h"
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
@@ -23,17 +24,6 @@ constexpr double s_dTakeFromLayer = -16002.0;
 
 // Project message of a full device tag that the project's name format refuses.
 constexpr int s_iRefusedFullTagMessage = 10;
-
-// Craft texts of the fluid option by component type.
-const wchar_t* craftSettingOf(int iType) {
-    switch (iType) {
-    case 180: case 181: case 250: return L"USER.V5ZefImport.FluidImport.CraftStringHydraulics";
-    case 184: case 185: case 251: return L"USER.V5ZefImport.FluidImport.CraftStringPneumatics";
-    case 188: case 189: case 252: return L"USER.V5ZefImport.FluidImport.CraftStringLubrication";
-    case 192: case 193: case 253: return L"USER.V5ZefImport.FluidImport.CraftStringCooling";
-    default: return nullptr;
-    }
-}
 
 void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMultiLangString& text) {
     EPropertyDef def;
@@ -253,10 +243,7 @@ void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& 
 void ZefBaseSymbolInstance::addFluidUserDefined() {
     if (!ProjectImport::s_fluidUserDefined)
         return;
-    const wchar_t* pszKey = craftSettingOf(getBauteilTyp());
-    if (!pszKey)
-        return;
-    const EString craft = ESettings::getStringSetting(pszKey, 0);
+    const EString craft = ZefFluidCraft::craftText(ZefFluidCraft::ofComponentType(getBauteilTyp()));
     if (craft.isEmpty())
         return;
     const EString plantSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorPlantNo", 0);

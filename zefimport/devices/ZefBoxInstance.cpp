@@ -8,6 +8,7 @@
 #include "devices/ZefLocationBoxNameParser.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
 #include "document/ZefBaseDocument.h"
+#include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
@@ -254,7 +255,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     if (bFluid) {
         // A fluid box has no function definition of its own; it carries the craft of its
         // component type, which symbols and points placed inside it take over.
-        hBoxFunction.setProperty(EPropDescr(20466, 0), fluidCraftOfComponentType(iType));
+        hBoxFunction.setProperty(EPropDescr(20466, 0), ZefFluidCraft::ofComponentType(iType));
         _zefboxentry entry;
         entry.m_hBoxFunction = hBoxFunction;
         entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);

@@ -1,7 +1,6 @@
 #include "devices/ZefDefinitionText.h"
 
 #include "devices/ZefBaseSymbolInstance.h"
-#include "devices/ZefPropInstPosition.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
@@ -34,17 +33,9 @@ bool ZefDefinitionText::addEntry(ZefEntry& entry) {
     if (ZefBaseComponent::addEntry(entry))
         return true;
     switch (entry.getRecordNumber()) {
-    case 28: {
-        // Here only a size value counts: the texts take their height from the layer, and
-        // the size -128 hides them.
-        ZefPropInstPosition position;
-        position.addEntry(entry);
-        if (position.isSizeFound()) {
-            m_textAttributes.setSizeByLayer(true);
-            m_textAttributes.setHidden(position.getSize() == -128);
-        }
+    case 28:
+        m_textAttributes.takeSizeOfPositionRecord(entry);
         return true;
-    }
     case 107:
     case 108:
         readDefinitionRecord(entry);

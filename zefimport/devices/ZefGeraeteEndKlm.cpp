@@ -8,6 +8,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefProtectiveEarth.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
@@ -21,15 +22,10 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
-// The private-use character the old generation wrote for the protective-earth sign.
-const wchar_t s_cPeSign = 0xE001;
-
-bool holdsProtectiveEarth(const EString& text) { return text.contains(L"PE") || text.findFirst(s_cPeSign) >= 0; }
-
 // Kind of potential by the visible tag: 3 protective earth, 1 phase, 2 neutral; 0 when the
 // tag names none of them or more than one.
 int potentialTypeOf(const EString& tag) {
-    const bool bEarth = holdsProtectiveEarth(tag);
+    const bool bEarth = ZefProtectiveEarth::isNamedIn(tag);
     const bool bPhase = tag.contains(L"L");
     const bool bNeutral = tag.contains(L"N");
     if (bEarth + bPhase + bNeutral != 1)
@@ -297,8 +293,8 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
 
 void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText,
                                            bool bPageType20) {
-    if (!m_sPotentialText.isEmpty() && holdsProtectiveEarth(m_sPotentialText) && !m_sPotentialText.contains(L"L") &&
-        !m_sPotentialText.contains(L"N"))
+    if (!m_sPotentialText.isEmpty() && ZefProtectiveEarth::isNamedIn(m_sPotentialText) &&
+        !m_sPotentialText.contains(L"L") && !m_sPotentialText.contains(L"N"))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(1302, 1, 2), true);
     hFunction.setConnPointDesignation(0, visibleConnectionText);
     importPropertyInstanceMovements(hFunction, false, EPropDescr(20036, 0), s_noDescr, getDeviceTagPropertyInst(), false,

@@ -2,6 +2,7 @@
 
 #include "devices/ZefFluidBoxManager.h"
 #include "devices/ZefRoutingSymbolTable.h"
+#include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefTrace.h"
 
@@ -41,7 +42,7 @@ bool ZefRoutingInstance::importComponent(const DmgDocumentHandle& hDocument, uns
         const ZefRoutingRangeRow* pRow = zefRoutingRangeOf(getSchaltzeichenNummer());
         if (pRow && pRow->iFluidNumber != 0)
             setSchaltzeichenNummer(pRow->iFluidNumber);
-        setBauteilTyp(zefComponentTypeOfCraft(pFluidBoxes->getCraftType(position)));
+        setBauteilTyp(ZefFluidCraft::graphicComponentTypeOf(pFluidBoxes->getCraftType(position)));
         ZefSymbolInstance::importComponent(hDocument, hDocument.getDatabaseId());
         if (m_hFunction.isValid())
             m_hFunction.setMainFunction(false);

@@ -17,15 +17,3 @@ const ZefRoutingRangeRow* zefRoutingRangeOf(int iNumber) {
             return &g_zefRoutingRangeTable[i];
     return nullptr;
 }
-
-// Hydraulics, pneumatics, cooling, lubrication.
-const ZefFluidCraftTypeRow g_zefFluidCraftTypeTable[] = {{2, 250}, {3, 251}, {4, 253}, {5, 252}};
-const std::size_t g_zefFluidCraftTypeTableSize =
-    sizeof(g_zefFluidCraftTypeTable) / sizeof(g_zefFluidCraftTypeTable[0]);
-
-int zefComponentTypeOfCraft(long lCraft) {
-    for (std::size_t i = 0; i < g_zefFluidCraftTypeTableSize; ++i)
-        if (g_zefFluidCraftTypeTable[i].lCraft == lCraft)
-            return g_zefFluidCraftTypeTable[i].iComponentType;
-    return 254;
-}

@@ -1,8 +1,8 @@
 #pragma once
 // Routing points of the old generation by old symbol number: angles, branches and crossings
 // of connection lines (each kind in one or two ranges); inside a fluid box a branch or a
-// crossing is placed as the fluid symbol of its row, and the box's craft gives it the
-// component type of that craft's graphic symbols.
+// crossing is placed as the fluid symbol of its row (the box's craft gives it the component
+// type of that craft's graphic symbols, ZefFluidCraft).
 
 #include <cstddef>
 
@@ -24,14 +24,3 @@ extern const std::size_t g_zefRoutingRangeTableSize;
 
 // The row of an old symbol number; null for a number that is no routing point.
 const ZefRoutingRangeRow* zefRoutingRangeOf(int iNumber);
-
-struct ZefFluidCraftTypeRow {
-    long lCraft;          // fluid craft of a box (property 20466)
-    int iComponentType;   // component type of the craft's graphic symbols
-};
-
-extern const ZefFluidCraftTypeRow g_zefFluidCraftTypeTable[];
-extern const std::size_t g_zefFluidCraftTypeTableSize;
-
-// The component type of a craft; 254 (a plain graphic symbol) for a craft without a row.
-int zefComponentTypeOfCraft(long lCraft);

@@ -1,12 +1,12 @@
 #include "document/ZefBaseComponent.h"
 
 #include "document/ZefBaseDocument.h"
+#include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 #include "symbols/ZefGroupSymbolData.h"
-#include "symbols/V5Symbol.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
@@ -33,24 +33,6 @@ int manualPlacementTypeOfPage(int iPageType) {
 }
 
 } // namespace
-
-int ZefBaseComponent::fluidCraftOfComponentType(int iType) {
-    switch (iType) {
-    case 180:
-    case 181:
-    case 250: return 2;
-    case 184:
-    case 185:
-    case 251: return 3;
-    case 192:
-    case 193:
-    case 253: return 4;
-    case 188:
-    case 189:
-    case 252: return 5;
-    default: return 0;
-    }
-}
 
 ZefBaseComponent::~ZefBaseComponent() { m_articles.clear(); }
 
@@ -197,7 +179,7 @@ EPoint ZefBaseComponent::calcPosition(int iVariant) const {
 ZefProject* ZefBaseComponent::getZefProject() const { return m_pDocument ? m_pDocument->getZefProject() : nullptr; }
 
 DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const {
-    const bool bFluid = V5Symbol::isFluidSymbol(m_iBauteilTyp);
+    const bool bFluid = ZefFluidCraft::isFluidComponentType(m_iBauteilTyp);
     if (m_iSchaltzeichenNummer >= -255) {
         const int iSymbolId = ZefSpecialSymbolTable::getSymbolIdOfSmallNumber(m_iSchaltzeichenNummer, bFluid);
         return DMSymbolData(0, static_cast<std::uint16_t>(iSymbolId), static_cast<std::uint8_t>(m_iWinkel));
@@ -220,17 +202,10 @@ DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, d
 DMSymbolData ZefBaseComponent::getNewSymbolData(double& dDx, double& dDy) {
     if (m_iSchaltzeichenNummer < 0)
         return DMSymbolData();
-    // Symbol files 8 to 15 are the slots of the second set; a page of old type 20 takes
-    // every symbol file from the second set.
     const ZefPage* pPage = dynamic_cast<const ZefPage*>(m_pDocument);
-    int iSet = pPage && pPage->isV5PageType20() ? 1 : 0;
-    int iSlot = m_iSymbolFile;
-    if (iSlot >= 8) {
-        iSlot -= 8;
-        iSet = 1;
-    }
     const ZefSymbolMappingResult result = ZefSymbolMappingManager::getInstance()->getMappedSymbolData(
-        ZefSymbolMappingManager::SlotPair(iSlot, iSet), m_iSchaltzeichenNummer, m_iWinkel, false);
+        ZefSymbolMappingManager::slotOfSymbolFile(m_iSymbolFile, pPage && pPage->isV5PageType20()),
+        m_iSchaltzeichenNummer, m_iWinkel, false);
     dDx = result.m_dOffsetX;
     dDy = result.m_dOffsetY;
     return result.m_symbolData;
@@ -289,7 +264,7 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const {
     const int iCraft =
-        hFunction.getFctDefTag().getMainCraft() == 2 ? fluidCraftOfComponentType(m_iBauteilTyp) : 0;
+        hFunction.getFctDefTag().getMainCraft() == 2 ? ZefFluidCraft::ofComponentType(m_iBauteilTyp) : 0;
     hFunction.setProperty(s_fluidCraftProperty, iCraft);
 }
 

@@ -89,9 +89,6 @@ protected:
     // writes it from the definition the function has then; an import that gives the
     // function its definition afterwards writes it again once the definition is final.
     void writeFluidCraft(DMFunctionHandle& hFunction) const;
-    // Fluid craft of an old component type: 2 hydraulics (180, 181, 250), 3 pneumatics (184,
-    // 185, 251), 4 cooling (192, 193, 253), 5 lubrication (188, 189, 252), else 0.
-    static int fluidCraftOfComponentType(int iType);
     // The mapped host symbol of a component with a symbol number of 0 or more.
     DMSymbolData getNewSymbolData(double& dDx, double& dDy);
     void setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full, const EPropertyList& visible,

@@ -56,11 +56,7 @@ bool ZefText::addEntry(ZefEntry& entry)
         return true;
     const int record = entry.getRecordNumber();
     if (record == 28) {
-        // Position of a property text: only its size-by-layer and hidden state matter here.
-        if (entry.getFieldCount() > 4) {
-            m_textAttributes.setSizeByLayer(true);
-            m_textAttributes.setHidden(entry.getFieldInt(4) == -128);
-        }
+        m_textAttributes.takeSizeOfPositionRecord(entry);
         return true;
     }
     if (record == 205)

@@ -1,5 +1,6 @@
 #include "document/ZefTextAttributes.h"
 
+#include "devices/ZefPropInstPosition.h"
 #include "document/ZefGraphicalAttributes.h"
 #include "frame/ZefTrace.h"
 
@@ -41,6 +42,15 @@ void ZefTextAttributes::setTextSize(signed char cSize) {
         if (cSize == 0)
             m_bSizeByLayer = true;
     }
+}
+
+void ZefTextAttributes::takeSizeOfPositionRecord(ZefEntry& record) {
+    ZefPropInstPosition position;
+    position.addEntry(record);
+    if (!position.isSizeFound())
+        return;
+    m_bSizeByLayer = true;
+    m_bHidden = position.getSize() == -128;
 }
 
 int ZefTextAttributes::getQ7Justification() const {

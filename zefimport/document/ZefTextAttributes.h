@@ -2,6 +2,7 @@
 
 class DmgBaseTextHandle;
 class DmgTextInfo;
+class ZefEntry;
 
 // Old text attributes (angle, justification, size, layer, visibility, text box)
 // and their conversion into host text values. A plain value.
@@ -27,6 +28,11 @@ public:
     short getLayer() const { return m_sLayer; }
     void setUseTextBox(bool bUse) { m_bUseTextBox = bUse; }
     bool getUseTextBox() const { return m_bUseTextBox; }
+    // Record 28 on a text of its own (a free text, the definition text of a strip or plug):
+    // read as the position of a property text, only its size counts. A size given (a fifth
+    // value that is not empty) makes the text take its height from the layer, and the size
+    // -128 hides it; without one the text keeps what its own record said.
+    void takeSizeOfPositionRecord(ZefEntry& record);
 
     // Host attachment of the justification code.
     int getQ7Justification() const;

@@ -207,7 +207,8 @@ bool ProjectImport::analyse(ZefEntry& entry)
             collectPotentialArrowName(m_sCurrentDeviceTag);
         if (m_pPendingInstance) {
             m_pPendingInstance->addEntry(entry);
-            if (!m_bPendingKept && s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance))
+            if (!m_bPendingKept &&
+                s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance, m_iCurrentOldPageType == 20))
                 m_bPendingKept = true;
         }
         return true;

@@ -1,5 +1,7 @@
 #include "project/ZefChangeEqualNameFunctor.h"
 
+#include "document/ZefFluidCraft.h"
+
 #include <attrlib/EPropertyList.h>
 #include <confstore/ESettings.h>
 #include <projmodel/DMFunctionBaseQuery.h>
@@ -39,15 +41,7 @@ void ZefChangeEqualNameFunctor::doChangeFullPageName(PageHandle& page, unsigned 
         function.getProperty(EPropDescr(20466, 0), v);
         values.push_back(v);
     }
-    const wchar_t* key = nullptr;
-    switch (chooseCraft(values)) {
-    case 2: key = L"USER.V5ZefImport.FluidImport.CraftStringHydraulics"; break;
-    case 3: key = L"USER.V5ZefImport.FluidImport.CraftStringPneumatics"; break;
-    case 4: key = L"USER.V5ZefImport.FluidImport.CraftStringCooling"; break;
-    case 5: key = L"USER.V5ZefImport.FluidImport.CraftStringLubrication"; break;
-    default: return;
-    }
-    const EString craft = ESettings::getStringSetting(key, 0);
+    const EString craft = ZefFluidCraft::craftText(chooseCraft(values));
     if (craft.isEmpty())
         return;
     const EString separator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);

@@ -30,12 +30,6 @@ SymbolHandle symbolOfNumber(DbDatabaseId db, int iNumber) {
     return query.first();
 }
 
-// The mapping slot of a part's symbol file: files 8 to 15 are the slots of the second set.
-ZefSymbolMappingManager::SlotPair slotOf(const ZefSymbolInstance& part) {
-    const int iFile = part.getSymbolFile();
-    return iFile >= 8 ? ZefSymbolMappingManager::SlotPair(iFile - 8, 1) : ZefSymbolMappingManager::SlotPair(iFile, 0);
-}
-
 bool flagsMatchRow(const MultiPartComponentList::PartSet& parts, const MultiPartComponentList::MultiPartComponentDefinition& row,
                    size_t n) {
     const int aParts[] = {row.iPart1, row.iPart2, row.iPart3};
@@ -98,7 +92,8 @@ bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts
     return false;
 }
 
-bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInstance* pInstance) {
+bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInstance* pInstance,
+                                          bool bOldPageType20) {
     auto page = m_componentMap.find(pageName);
     if (page != m_componentMap.end()) {
         COMPONENT probe;
@@ -116,6 +111,7 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInst
     if (page == m_componentMap.end())
         page = m_componentMap.emplace(pageName, new ComponentSet()).first;
     COMPONENT* pComponent = new COMPONENT();
+    pComponent->bOldPageType20 = bOldPageType20;
     pComponent->componentList.insert(pInstance);
     page->second->insert(pComponent);
     return true;
@@ -266,7 +262,9 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
     const ZefSymbolInstance* pPrevious = nullptr;
     ZefSymbolMappingManager* pMapping = ZefSymbolMappingManager::getInstance();
     for (const ZefSymbolInstance* pPart : component.componentList) {
-        const ZefSymbolMappingManager::SlotPair slot = slotOf(*pPart);
+        // The part's own symbol, from the library its page places it from.
+        const ZefSymbolMappingManager::SlotPair slot =
+            ZefSymbolMappingManager::slotOfSymbolFile(pPart->getSymbolFile(), component.bOldPageType20);
         EString partName;
         const SymbolHandle hOwn =
             symbolOfNumber(libraryDatabase(m_pProject, pMapping->getMappedSymbolFileId(slot)), pPart->getSchaltzeichenNummer());

@@ -49,6 +49,7 @@ public:
         bool imported = false;
         ZefSymbolInstance* pInstance = nullptr; // the combined instance (owned)
         PartSet componentList;                  // the parts (owned)
+        bool bOldPageType20 = false;            // its page is of old type 20 (symbol files of set 1)
     };
     // Devices ordered by the device tag of their first part, then its y position.
     struct ltComponent {
@@ -75,8 +76,9 @@ public:
     virtual ~MultiPartComponentList();
 
     // Collecting in the analyse pass: takes the part into a device of the page, or starts a
-    // new device with it; false when the list did not keep it (the caller still owns it).
-    bool addCandidate(const EString& pageName, ZefSymbolInstance* pInstance);
+    // new device with it; false when the list did not keep it (the caller still owns it). The
+    // page's old type 20 says from which set of symbol files its parts come.
+    bool addCandidate(const EString& pageName, ZefSymbolInstance* pInstance, bool bOldPageType20 = false);
     // Builds the combined instances; devices that cannot be assembled lose their parts.
     void createMultiPartComponents(const ZefProject* pProject);
     // The device of a page that holds the component (same tag, same y, a part with its x).

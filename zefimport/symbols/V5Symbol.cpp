@@ -1,5 +1,6 @@
 #include "symbols/V5Symbol.h"
 
+#include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefTrace.h"
@@ -58,16 +59,7 @@ void V5Symbol::dropVariants()
     m_pCurrentVariante = nullptr;
 }
 
-bool V5Symbol::isFluidSymbol(int iBauteilflag)
-{
-    switch (iBauteilflag) {
-    case 180: case 181: case 184: case 185: case 188: case 189: case 192: case 193:
-    case 250: case 251: case 252: case 253:
-        return true;
-    default:
-        return false;
-    }
-}
+bool V5Symbol::isFluidSymbol(int iBauteilflag) { return ZefFluidCraft::isFluidComponentType(iBauteilflag); }
 
 bool V5Symbol::isGraphicSymbol(int iBauteilflag) { return iBauteilflag >= 250 && iBauteilflag <= 254; }
 

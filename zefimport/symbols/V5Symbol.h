@@ -75,8 +75,7 @@ public:
     // The same with a numbered text of module "ZefImport".
     void writeErrorMessage(std::uint16_t uPropId, int iVariant, unsigned uTextNumber) const;
 
-    // Component types of the fluid-power crafts: hydraulics 180, 181, 250; pneumatics 184,
-    // 185, 251; lubrication 188, 189, 252; cooling 192, 193, 253.
+    // Component types of the fluid-power crafts (those that ZefFluidCraft gives a craft).
     static bool isFluidSymbol(int iBauteilflag);
     // Purely graphical component types: 250 to 254.
     static bool isGraphicSymbol(int iBauteilflag);

@@ -255,7 +255,9 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                                                          const EString& outerShieldName)
 {
     EAssertAndTrace trace;
-    return ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long recordEnd) {
+    // The definitions join the list only when the whole file could be read.
+    std::list<ZefCableDefinition> read;
+    const bool ok = ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long recordEnd) {
         EString type, description, specifications;
         unsigned char flags = 0;
         if (!file.readString(type) || !file.readString(description) || !file.readByte(flags) ||
@@ -283,8 +285,11 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                 trace.outputAssertMsgAct(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
         }
         for (ZefCableDefinition& def : record.definitions())
-            definitions.push_back(def);
+            read.push_back(def);
     });
+    if (ok)
+        definitions.splice(definitions.end(), read);
+    return ok;
 }
 
 // ---------------------------------------------------------------- articles and templates

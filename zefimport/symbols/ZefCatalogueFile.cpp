@@ -1,56 +1,45 @@
 #include "symbols/ZefCatalogueFile.h"
 
 #include <corekit/EBaseException.h>
-#include <sysio/ECodePage.h>
-#include <sysio/EFile.h>
-
-#include <cstring>
 
 bool ZefCatalogueFile::open(const EString& fileName)
 {
-    m_bytes.clear();
-    m_pos = 0;
+    m_length = 0;
     try {
-        EFile file;
-        if (!file.open(fileName, 0x48040, 0x80))
+        if (!m_file.open(fileName, 0x48040, 0x80))
             return false;
-        const long long length = file.getLength();
-        m_bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-        const std::size_t got = m_bytes.empty() ? 0 : file.read(m_bytes.data(), m_bytes.size());
-        m_bytes.resize(got);
-        file.close();
-        return true;
-    } catch (const EBaseException&) { // also the file class's read and close failures
-        m_bytes.clear();
+    } catch (const EBaseException&) { // the file class's open failure
         return false;
     }
+    const long long length = m_file.getLength();
+    m_length = length > 0 ? static_cast<std::size_t>(length) : 0;
+    return true;
 }
 
-void ZefCatalogueFile::openBytes(std::vector<unsigned char> bytes)
+std::size_t ZefCatalogueFile::getPosition() const
 {
-    m_bytes = std::move(bytes);
-    m_pos = 0;
+    const long long position = m_file.getPosition();
+    return position > 0 ? static_cast<std::size_t>(position) : 0;
 }
 
 bool ZefCatalogueFile::seek(std::size_t position)
 {
-    if (position > m_bytes.size()) {
-        m_pos = m_bytes.size();
+    if (position > m_length) {
+        m_file.seek(static_cast<long long>(m_length));
         return false;
     }
-    m_pos = position;
+    m_file.seek(static_cast<long long>(position));
     return true;
 }
 
 bool ZefCatalogueFile::readBytes(unsigned char* out, std::size_t count)
 {
-    if (count > m_bytes.size() - m_pos) {
-        m_pos = m_bytes.size();
+    const std::size_t position = getPosition();
+    if (position > m_length || count > m_length - position) {
+        seek(m_length);
         return false;
     }
-    std::memcpy(out, m_bytes.data() + m_pos, count);
-    m_pos += count;
-    return true;
+    return m_file.read(out, count) == count;
 }
 
 bool ZefCatalogueFile::readByte(unsigned char& value) { return readBytes(&value, 1); }
@@ -76,17 +65,7 @@ bool ZefCatalogueFile::readUInt32(uint32_t& value)
 
 bool ZefCatalogueFile::readString(EString& line)
 {
-    if (atEnd())
-        return false;
-    std::size_t end = m_pos;
-    while (end < m_bytes.size() && m_bytes[end] != '\n')
-        ++end;
-    std::size_t stop = end;
-    if (stop > m_pos && m_bytes[stop - 1] == '\r')
-        --stop;
-    line = ECodePage::decode1252(std::string(reinterpret_cast<const char*>(m_bytes.data() + m_pos), stop - m_pos));
-    m_pos = end < m_bytes.size() ? end + 1 : end;
-    return true;
+    return !atEnd() && m_file.readLine(line);
 }
 
 bool ZefCatalogueFile::readIndex(std::vector<std::pair<uint32_t, int16_t>>& index)
@@ -114,16 +93,20 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
     ZefCatalogueFile file;
     if (!file.open(fileName))
         return false;
-    std::vector<std::pair<uint32_t, int16_t>> index;
-    if (!file.readIndex(index))
-        return true;
-    for (const auto& slot : index) {
-        if (slot.second == 0 || !file.seek(slot.first))
-            continue;
-        int16_t length = 0;
-        if (!file.readInt16(length))
-            continue;
-        visit(file, static_cast<long long>(slot.first) + length);
+    try {
+        std::vector<std::pair<uint32_t, int16_t>> index;
+        if (!file.readIndex(index))
+            return true;
+        for (const auto& slot : index) {
+            if (slot.second == 0 || !file.seek(slot.first))
+                continue;
+            int16_t length = 0;
+            if (!file.readInt16(length))
+                continue;
+            visit(file, static_cast<long long>(slot.first) + length);
+        }
+    } catch (const EBaseException&) { // a read failure of the file class: as one that cannot be read
+        return false;
     }
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // ZefCatalogueFile: reads the fixed-layout catalogue files of the old generation (the cable
 // catalogue "KABEL.KLB" and the plug catalogue "STECKER.KLS"): little-endian numbers, bytes
-// and text lines at absolute positions. No read ever passes the end of the file: a read that
-// would answers false and leaves the position at the end.
+// and text lines at absolute positions, all through the host's file class; text lines are
+// read and decoded by the host's line reader. No read ever passes the end of the file: a read
+// that would answers false and leaves the position at the end.
 
 #include <corekit/EString.h>
+#include <sysio/EFile.h>
 
 #include <cstdint>
 #include <functional>
@@ -16,14 +18,12 @@ class ZefCatalogueFile
 public:
     ZefCatalogueFile() = default;
 
-    // Reads the whole file; false when it cannot be opened.
+    // Opens the file; false when it cannot be opened.
     bool open(const EString& fileName);
-    // Uses the given bytes as the file (for readers of data already in memory).
-    void openBytes(std::vector<unsigned char> bytes);
 
-    std::size_t getLength() const { return m_bytes.size(); }
-    std::size_t getPosition() const { return m_pos; }
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    std::size_t getLength() const { return m_length; }
+    std::size_t getPosition() const;
+    bool atEnd() const { return getPosition() >= m_length; }
     // Moves to an absolute position; a position past the end moves to the end and answers false.
     bool seek(std::size_t position);
 
@@ -31,8 +31,8 @@ public:
     bool readByte(unsigned char& value);
     bool readInt16(int16_t& value);
     bool readUInt32(uint32_t& value);
-    // One line of text: the bytes up to the next line feed (a carriage return before it is
-    // dropped), decoded as old single-byte text. False at the end of the file.
+    // One line of text, as the host's line reader gives it (without its line end, decoded from
+    // the old single-byte text). False at the end of the file.
     bool readString(EString& line);
 
     // The 80-byte header and the index that follows it: one (record offset, in-use flag) per
@@ -43,11 +43,11 @@ public:
     // Opens a catalogue and hands each record in use to visit: the file stands after the
     // record's length field; the record ends at recordEnd. Slots that are free, point past
     // the end of the file or have no length field are passed over. False when the file cannot
-    // be opened; true for an empty catalogue.
+    // be opened or read to its end; true for an empty catalogue.
     using RecordVisitor = std::function<void(ZefCatalogueFile& file, long long recordEnd)>;
     static bool forEachRecord(const EString& fileName, const RecordVisitor& visit);
 
 private:
-    std::vector<unsigned char> m_bytes;
-    std::size_t m_pos = 0;
+    EFile m_file;
+    std::size_t m_length = 0;
 };

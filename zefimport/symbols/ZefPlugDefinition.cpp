@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefProtectiveEarth.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
 #include "symbols/ZefPartsTables.h"
@@ -27,15 +28,10 @@ DMFctDefTag templateTag(ZefTemplateKind kind)
 
 DMFctDefTag pinTag(const EString& pinName)
 {
-    return templateTag(ZefPlugDefinition::isPEPin(pinName) ? ZefTemplateKind::PEPin : ZefTemplateKind::Pin);
+    return templateTag(ZefProtectiveEarth::isNamedIn(pinName) ? ZefTemplateKind::PEPin : ZefTemplateKind::Pin);
 }
 
 } // namespace
-
-bool ZefPlugDefinition::isPEPin(const EString& name)
-{
-    return name.contains(L"PE") || name.findFirst(static_cast<wchar_t>(0xE001)) >= 0;
-}
 
 bool ZefPlugDefinition::addEntry(ZefEntry& entry)
 {
@@ -61,7 +57,9 @@ bool ZefPlugDefinition::addEntry(ZefEntry& entry)
 bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
                                                        std::list<ZefPlugDefinition>& definitions)
 {
-    return ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long) {
+    // The definitions join the list only when the whole file could be read.
+    std::list<ZefPlugDefinition> read;
+    const bool ok = ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long) {
         EString type, description, pinCount, sortFlag;
         if (!file.readString(type) || !file.readString(description) || !file.readString(pinCount) ||
             !file.readString(sortFlag))
@@ -84,8 +82,11 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
         }
         if (sortFlag == L"0")
             DbDTString::sortEStrings(def.m_vecPinNames);
-        definitions.push_back(def);
+        read.push_back(def);
     });
+    if (ok)
+        definitions.splice(definitions.end(), read);
+    return ok;
 }
 
 void ZefPlugDefinition::addTemplatesToFunction(DMFunctionHandle& function) const

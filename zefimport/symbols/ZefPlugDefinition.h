@@ -37,9 +37,6 @@ public:
     int getPinCount() const { return m_iPinCount; }
     const std::vector<EString>& getPinNames() const { return m_vecPinNames; }
 
-    // A pin whose name contains "PE" or the character U+E001 is a protective-earth pin.
-    static bool isPEPin(const EString& name);
-
     // Reads a plug catalogue and appends its definitions to the list. True unless the file
     // could not be read at all.
     static bool readPlugDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,

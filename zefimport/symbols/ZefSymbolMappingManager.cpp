@@ -50,6 +50,12 @@ ZefSymbolMappingManager::~ZefSymbolMappingManager() = default;
 
 // ---------------------------------------------------------------- filling
 
+ZefSymbolMappingManager::SlotPair ZefSymbolMappingManager::slotOfSymbolFile(int symbolFile, bool oldPageType20) {
+    if (symbolFile >= 8)
+        return SlotPair(symbolFile - 8, 1);
+    return SlotPair(symbolFile, oldPageType20 ? 1 : 0);
+}
+
 void ZefSymbolMappingManager::setUsedSymbolFiles(unsigned set, unsigned slot, const EString &name) {
     if (set < 2 && slot < 8)
         m_asUsedSymbolFiles[set][slot] = name;

@@ -63,6 +63,10 @@ public:
                                std::int16_t newLibraryId);
 
     // ---- mapping
+    // The slot of an old symbol file as a component names it: files 0 to 7 are the slots of
+    // set 0, files 8 to 15 those of set 1; on a page of old type 20 every file is taken from
+    // set 1. Placing a component and matching the parts of a multi-part device both ask this.
+    static SlotPair slotOfSymbolFile(int symbolFile, bool oldPageType20);
     // The library id of a slot: a redirected slot takes the id of the slot that keeps its
     // file; an empty slot without redirect the id of the next used slot above it in its set.
     // -1 when there is none, or when the slot has no id (with an assertion trace).

@@ -1,0 +1,45 @@
+#include "document/ZefFluidCraft.h"
+
+#include <confstore/ESettings.h>
+
+namespace {
+
+struct CraftRow {
+    int iCraft;                // property 20466
+    int aComponentTypes[3];    // the craft's component types; the last one its graphic symbols'
+    const wchar_t *pszSetting; // the user setting of the craft's text
+};
+
+constexpr CraftRow s_aCrafts[] = {
+    {2, {180, 181, 250}, L"USER.V5ZefImport.FluidImport.CraftStringHydraulics"},
+    {3, {184, 185, 251}, L"USER.V5ZefImport.FluidImport.CraftStringPneumatics"},
+    {4, {192, 193, 253}, L"USER.V5ZefImport.FluidImport.CraftStringCooling"},
+    {5, {188, 189, 252}, L"USER.V5ZefImport.FluidImport.CraftStringLubrication"},
+};
+
+const CraftRow *rowOfCraft(long lCraft) {
+    for (const CraftRow &row : s_aCrafts)
+        if (row.iCraft == lCraft)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+int ZefFluidCraft::ofComponentType(int iType) {
+    for (const CraftRow &row : s_aCrafts)
+        for (int iRowType : row.aComponentTypes)
+            if (iRowType == iType)
+                return row.iCraft;
+    return 0;
+}
+
+int ZefFluidCraft::graphicComponentTypeOf(long lCraft) {
+    const CraftRow *pRow = rowOfCraft(lCraft);
+    return pRow ? pRow->aComponentTypes[2] : 254;
+}
+
+EString ZefFluidCraft::craftText(int iCraft) {
+    const CraftRow *pRow = rowOfCraft(iCraft);
+    return pRow ? ESettings::getStringSetting(pRow->pszSetting, 0) : EString();
+}
