@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -23,11 +24,7 @@ namespace {
 
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("answers_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("answers_", name);
 }
 
 fs::path fixture(const std::string& project)
@@ -37,11 +34,7 @@ fs::path fixture(const std::string& project)
 
 std::vector<nlohmann::json> functionsOf(const nlohmann::json& db)
 {
-    std::vector<nlohmann::json> out;
-    for (const auto& o : db["objects"])
-        if (o["class"] == "DMFunction")
-            out.push_back(o);
-    return out;
+    return objectsOfClass(db, "DMFunction");
 }
 
 std::string text(const nlohmann::json& object, const std::string& key)

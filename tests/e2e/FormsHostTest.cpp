@@ -22,10 +22,7 @@ namespace {
 
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("forms_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("forms_", name);
 }
 
 fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }

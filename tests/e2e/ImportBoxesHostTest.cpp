@@ -20,10 +20,7 @@ namespace {
 
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("boxes_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("boxes_", name);
 }
 
 nlohmann::json objectOf(const nlohmann::json& db, std::uint32_t id)

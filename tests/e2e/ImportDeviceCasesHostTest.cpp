@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -27,11 +28,7 @@ const fs::path s_demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
 
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("devcases_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("devcases_", name);
 }
 
 // Old records, one a line, each ended by CR LF.
@@ -107,11 +104,7 @@ Imported importProject(const std::string& name, const OldProject& project)
 
 std::vector<nlohmann::json> functionsOf(const nlohmann::json& db)
 {
-    std::vector<nlohmann::json> out;
-    for (const auto& o : db["objects"])
-        if (o["class"] == "DMFunction")
-            out.push_back(o);
-    return out;
+    return objectsOfClass(db, "DMFunction");
 }
 
 // A name as "property=value" elements joined by blanks ("20012.0=K1").

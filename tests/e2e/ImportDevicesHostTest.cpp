@@ -19,10 +19,7 @@ namespace {
 
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("devices_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("devices_", name);
 }
 
 HostRun importDemo(const fs::path& dir)

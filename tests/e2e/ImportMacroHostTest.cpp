@@ -24,10 +24,7 @@ fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("macro_host_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("macro_host_", name);
 }
 
 nlohmann::json readJson(const fs::path& file) { return nlohmann::json::parse(readWholeFile(file.string())); }

@@ -40,10 +40,7 @@ ImportRun runImport(const std::vector<std::string>& args, const fs::path& dir)
 // A fresh working folder per test.
 fs::path workDir(const std::string& name)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("import_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return freshWorkDir("import_", name);
 }
 
 fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }

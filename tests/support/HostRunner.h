@@ -1,15 +1,29 @@
 // Runs the built q7host as a user would and captures what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// A fresh, empty folder for one test's files: the test temp folder, the prefix of the test
+// file, the test's own name and the process id (so that parallel test processes never share it).
+inline std::filesystem::path freshWorkDir(const std::string& prefix, const std::string& name)
+{
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / (prefix + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 struct HostRun
 {
