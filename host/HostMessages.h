@@ -1,6 +1,12 @@
 #pragma once
 // Prints what the module hands to the host log on standard error while q7host runs: messages
-// with their severity, and failed internal checks.
+// with their severity, questions (decision boxes) and failed internal checks, with the paths in
+// their texts as this machine has them (see HostMessageText).
+//
+// A message that comes again within one verb (the same kind, severity and text) is printed
+// once: the copies are counted, and when the operation that made them has ended one line says
+// how many more there were ("… and 299 more like it"). The host log (--log) keeps every copy,
+// and the messages: line of a verb counts every copy.
 
 class HostMessages
 {
@@ -13,4 +19,22 @@ public:
 
     // The word q7host prints for a message severity of the module.
     static const char* severityName(int severity);
+
+    // A verb begins: its messages are counted and collapsed afresh.
+    static void beginVerb();
+    // An operation of the module has returned: says how many copies of each message it printed
+    // once were left out.
+    static void operationEnded();
+
+    // What the module reported since the verb began, by kind and severity.
+    struct Counts
+    {
+        int fatalErrors = 0;
+        int errors = 0;
+        int warnings = 0;
+        int messages = 0;
+        int questions = 0;
+        int internalChecks = 0;
+    };
+    static Counts countsOfVerb();
 };
