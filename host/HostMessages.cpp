@@ -16,14 +16,38 @@ namespace {
 struct Printed
 {
     std::string line;
+    std::string file;     // the file of a reader's message ("" for others)
     long copies = 0;      // copies after the first, in all
     long reported = 0;    // of those, already said by a "more like" line
+    long firstLine = 0;   // the lines of the copies not yet said (reader messages)
+    long lastLine = 0;
 };
+
+// A reader's message starts with where it was read: "NAME line N: TEXT". Copies that differ
+// only in the line count as the same message.
+bool splitPosition(const std::wstring& text, std::wstring& file, long& line, std::wstring& rest)
+{
+    const std::size_t at = text.find(L" line ");
+    if (at == 0 || at == std::wstring::npos)
+        return false;
+    std::size_t i = at + 6;
+    const std::size_t digits = i;
+    long number = 0;
+    while (i < text.size() && text[i] >= L'0' && text[i] <= L'9')
+        number = number * 10 + (text[i++] - L'0');
+    if (i == digits || i + 1 >= text.size() || text[i] != L':' || text[i + 1] != L' ')
+        return false;
+    file = text.substr(0, at);
+    line = number;
+    rest = text.substr(i + 2);
+    return true;
+}
 
 struct State
 {
     std::size_t verbStart = 0; // index of the verb's first entry in the host log
-    std::map<std::tuple<int, int, std::wstring>, std::size_t> index; // kind, severity, text -> printed
+    // kind, severity, file, text without the line -> printed
+    std::map<std::tuple<int, int, std::wstring, std::wstring>, std::size_t> index;
     std::vector<Printed> printed;                                    // in the order first printed
     std::size_t lastPrinted = static_cast<std::size_t>(-1);
 };
@@ -60,14 +84,26 @@ void show(const EHostLogEntry& entry)
         entry.kind != EHostLogEntry::Kind::Decision)
         return;
     State& s = state();
-    const auto key = std::make_tuple(static_cast<int>(entry.kind), entry.severity, std::wstring(entry.text));
+    std::wstring file, rest = entry.text;
+    long line = 0;
+    const bool positioned = splitPosition(entry.text, file, line, rest);
+    const auto key = std::make_tuple(static_cast<int>(entry.kind), entry.severity, file, rest);
     const auto found = s.index.find(key);
     if (found != s.index.end()) {
-        ++s.printed[found->second].copies;
+        Printed& printed = s.printed[found->second];
+        if (positioned) {
+            if (printed.copies == printed.reported || line < printed.firstLine)
+                printed.firstLine = line;
+            if (printed.copies == printed.reported || line > printed.lastLine)
+                printed.lastLine = line;
+        }
+        ++printed.copies;
         return;
     }
     Printed printed;
     printed.line = lineOf(entry);
+    if (positioned)
+        printed.file = EString(file).toUtf8();
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", printed.line.c_str());
     s.index.emplace(key, s.printed.size());
@@ -127,11 +163,18 @@ void HostMessages::operationEnded()
         const long more = printed.copies - printed.reported;
         if (more <= 0)
             continue;
+        // Where the copies of a reader's message were read.
+        std::string where;
+        if (!printed.file.empty())
+            where = printed.firstLine == printed.lastLine
+                        ? ", in line " + std::to_string(printed.firstLine) + " of " + printed.file
+                        : ", in lines " + std::to_string(printed.firstLine) + " to " +
+                              std::to_string(printed.lastLine) + " of " + printed.file;
         std::fflush(stdout);
         if (first && i == s.lastPrinted)
-            std::fprintf(stderr, "… and %ld more like it\n", more);
+            std::fprintf(stderr, "… and %ld more like it%s\n", more, where.c_str());
         else
-            std::fprintf(stderr, "… and %ld more like: %s\n", more, printed.line.c_str());
+            std::fprintf(stderr, "… and %ld more like%s: %s\n", more, where.c_str(), printed.line.c_str());
         printed.reported = printed.copies;
         first = false;
     }

@@ -3,10 +3,12 @@
 // with their severity, questions (decision boxes) and failed internal checks, with the paths in
 // their texts as this machine has them (see HostMessageText).
 //
-// A message that comes again within one verb (the same kind, severity and text) is printed
-// once: the copies are counted, and when the operation that made them has ended one line says
-// how many more there were ("… and 299 more like it"). The host log (--log) keeps every copy,
-// and the messages: line of a verb counts every copy.
+// A message that comes again within one verb (the same kind, severity and text; a reader's
+// message "NAME line N: TEXT" also when only the line differs) is printed once, however many
+// others come between: the copies are counted, and when the operation that made them has ended
+// one line says how many more there were and, for a reader's message, in which lines ("… and 299
+// more like it, in lines 12 to 610 of P"). The host log (--log) keeps every copy, and the
+// messages: line of a verb counts every copy.
 
 class HostMessages
 {

@@ -384,6 +384,37 @@ bool writeLog(const GlobalOptions& options)
 
 } // namespace
 
+// Running out of memory. Each verb starts with a reserve of memory set aside; when an allocation
+// fails, the reserve is given back and the work is asked to stop, as Ctrl-C asks it, so that the
+// import winds down (what it made is rolled back, a file being written is dropped, nothing is
+// put in place) with memory to do so, and q7host says that memory ran out. Without the reserve
+// the rollback itself would fail, and the module catches a failed allocation as any failure of
+// a unit of work, so it could not be told from other failures.
+constexpr std::size_t kMemoryReserve = 32u << 20;
+void* s_memoryReserve = nullptr;
+volatile bool s_outOfMemory = false;
+
+void onOutOfMemory()
+{
+    if (s_memoryReserve) {
+        std::free(s_memoryReserve);
+        s_memoryReserve = nullptr;
+        s_outOfMemory = true;
+        EStopRequest::request(-1);
+        throw std::bad_alloc();
+    }
+    // Nothing left to give back: the allocation fails.
+    std::set_new_handler(nullptr);
+}
+
+void reserveMemory()
+{
+    // As much as can be had of it, when memory is short already.
+    for (std::size_t size = kMemoryReserve; !s_memoryReserve && size >= (1u << 20); size /= 2)
+        s_memoryReserve = std::malloc(size);
+    std::set_new_handler(onOutOfMemory);
+}
+
 // The verbs of the uses from one on, for the final line ("" for none).
 std::string verbsFrom(const std::vector<VerbUse>& uses, std::size_t first)
 {
@@ -557,6 +588,7 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < uses.size(); ++i) {
             VerbUse& use = uses[i];
             ran = i + 1;
+            reserveMemory();
             HostMessages::beginVerb();
             HostContext::clearFailure();
             // Parsed again right before it runs: a verb used twice keeps its options in one place.
@@ -571,23 +603,25 @@ int main(int argc, char** argv)
                     status = use.verb->run(host);
                 } catch (const std::bad_alloc&) {
                     // What the verb held is given back as the exception leaves it; its staged
-                    // files are dropped. The store keeps what it made, so little is done here.
-                    outOfMemory = true;
+                    // files are dropped.
                     status = 1;
                 }
             }
+            outOfMemory = s_outOfMemory;
+            if (outOfMemory)
+                status = 1;
             HostMessages::operationEnded();
             if (status != 0 || EStopRequest::isRequested()) {
                 // The verbs after a failed or stopped one do not run: they may need what it did not
                 // make.
-                if (EStopRequest::isRequested())
+                if (EStopRequest::isRequested() && !outOfMemory)
                     break;
                 if (outOfMemory) {
                     std::fflush(stdout);
                     std::fputs("q7host: ", stderr);
                     std::fputs(use.verb->name.c_str(), stderr);
-                    std::fputs(": out of memory: the system gave q7host no more memory; nothing was written, "
-                               "and what the import would have replaced is as it was\n",
+                    std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
+                               "stopped; nothing was written, and what it would have replaced is as it was\n",
                                stderr);
                     outcome = use.verb->name + " ran out of memory";
                 } else if (status == 2 && !HostContext::failureOfOperation().empty()) {
@@ -606,9 +640,15 @@ int main(int argc, char** argv)
         status = fail("module " + options.module + " did not unload cleanly");
         outcome = "the module did not unload cleanly";
     }
-    if (EStopRequest::isRequested())
+    if (EStopRequest::isRequested() && !s_outOfMemory)
         return stopped(ran > 0 ? uses[ran - 1].verb->name : std::string(), notRun);
-    if (!writeLog(options) && status == 0) {
+    std::set_new_handler(nullptr);
+    std::free(s_memoryReserve);
+    s_memoryReserve = nullptr;
+    // After memory ran out the log is not written: writing it needs memory too.
+    if (s_outOfMemory && !options.log.empty())
+        outcome += "; no log was written";
+    else if (!writeLog(options) && status == 0) {
         status = 1;
         outcome = "the log file could not be written";
     }
