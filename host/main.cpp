@@ -621,7 +621,7 @@ int main(int argc, char** argv)
                     std::fputs("q7host: ", stderr);
                     std::fputs(use.verb->name.c_str(), stderr);
                     std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
-                               "stopped; nothing was written, and what it would have replaced is as it was\n",
+                               "stopped and nothing was written\n",
                                stderr);
                     outcome = use.verb->name + " ran out of memory";
                 } else if (status == 2 && !HostContext::failureOfOperation().empty()) {
