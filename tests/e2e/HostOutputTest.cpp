@@ -402,9 +402,13 @@ TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
 // std::bad_alloc", or an abort that left the temporary files behind, as the limit fell).
 TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
 {
-    // 8000 pages of lines and texts need far more than the 160 MiB of address space the run gets.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator, which neither fits in a small address space nor "
+                    "gives failed allocations to q7host";
+#endif
+    // 16000 pages of lines and texts need more than twice the 160 MiB of address space the run gets.
     std::string text = "4001 Large\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
-    for (int page = 1; page <= 8000; ++page) {
+    for (int page = 1; page <= 16000; ++page) {
         text += "901 " + std::to_string(page) + "\r\n902 1\r\n903 Page " + std::to_string(page) + "\r\n909 2\r\n";
         for (int path = 0; path < 8; ++path) {
             const std::string x = std::to_string(400 + path * 1600);
