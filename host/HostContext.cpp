@@ -8,16 +8,30 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace {
+std::string s_failure;
+}
+
 int HostContext::answer(bool ok, const std::string& operation) const
 {
     if (ok)
         return 0;
     // The verbs after a failed one do not run, so a get-severity after it would never show the
-    // severity the operation set: the failure line shows it.
-    const int severity = m_import->getResultSeverity();
-    std::fprintf(stderr, "q7host: %s answered false (result severity %d, %s)\n", operation.c_str(), severity,
-                 severity == 99 ? "none set" : HostMessages::severityName(severity));
+    // severity the operation set: the final line shows it.
+    const int severity = m_import.getResultSeverity();
+    s_failure = operation + " answered false (result severity " + std::to_string(severity) + ", " +
+                (severity == 99 ? "none set" : HostMessages::severityName(severity)) + ")";
     return 2;
+}
+
+const std::string& HostContext::failureOfOperation()
+{
+    return s_failure;
+}
+
+void HostContext::clearFailure()
+{
+    s_failure.clear();
 }
 
 EString HostContext::modulePathOf(const std::string& localPath)

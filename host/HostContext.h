@@ -2,6 +2,8 @@
 // What a verb of q7host gets to work with: the import interface the host created by name,
 // the loaded module, a progress object wired to the terminal, and helpers for answers.
 
+#include "HostImport.h"
+
 #include <corekit/EString.h>
 
 #include <string>
@@ -17,16 +19,21 @@ public:
     {
     }
 
-    // The "ZefImport" interface object; valid while the verb runs.
-    IV5ZefImport* import() const { return m_import; }
+    // The "ZefImport" interface object (through the host's display of what its operations
+    // report); valid while the verb runs.
+    IV5ZefImport* import() const { return &m_import; }
     // The module library the host loaded.
     const std::string& modulePath() const { return m_modulePath; }
     // The host's progress object for a request (drives the progress bar on a terminal).
     EProgress* progress() const { return m_progress; }
 
-    // Exit status for an operation's answer: 0 for true; for false a note on standard error
-    // that names the operation and the result severity it left, and status 2.
+    // Exit status for an operation's answer: 0 for true; for false status 2, and the final line
+    // of q7host names the operation and the result severity it left (failureOfOperation).
     int answer(bool ok, const std::string& operation) const;
+    // "importForm answered false (result severity 4, error)" for the last operation that
+    // answered false, "" when none did since the last clearFailure.
+    static const std::string& failureOfOperation();
+    static void clearFailure();
 
     // A file named on the command line as the module sees it: made absolute against the
     // current folder (a bare file name has no folder of its own to find its neighbours in),
@@ -34,7 +41,7 @@ public:
     static EString modulePathOf(const std::string& localPath);
 
 private:
-    IV5ZefImport* m_import;
+    mutable HostImport m_import;
     std::string m_modulePath;
     EProgress* m_progress;
 };

@@ -6,11 +6,47 @@
 
 #include <filesystem>
 
+namespace {
+
+// The host document types that forms are made for: the types of the form files' extensions
+// ("nt" or "sk" and a letter; the terminal diagram's form serves the plug diagram, the terminal
+// connection diagram's the plug connection diagram, the strip overview's the plug overview, and
+// the schematic page's the schematic page of type 29), and 255 for a plot frame (".exp").
+const int kFormTypes[] = {3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 22, 23, 25, 27, 28, 29, 30, 31, 35, 255};
+
+bool isFormType(int type)
+{
+    if (type == 0)
+        return true;
+    for (int known : kFormTypes)
+        if (known == type)
+            return true;
+    return false;
+}
+
+std::string formTypesText()
+{
+    std::string text;
+    for (int known : kFormTypes)
+        text += (text.empty() ? "" : ", ") + std::to_string(known);
+    return text;
+}
+
+} // namespace
+
 void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* typeText)
 {
     verb.add_option("FILE", file, fileText)->required();
     verb.add_option("--target", target, "database file that receives it (created when missing)")->required();
-    verb.add_option("--type", type, typeText)->check(CLI::Range(0, 255));
+    verb.add_option("--type", type, typeText)->check(CLI::Validator(
+        [](std::string& value) {
+            int number = -1;
+            if (CLI::detail::lexical_cast(value, number) && isFormType(number))
+                return std::string();
+            return "the type is 0 (by the file's extension) or a document type that forms are made for (" +
+                   formTypesText() + "), not " + value;
+        },
+        ""));
     verb.add_option("--display-name", displayName, "name shown in the progress text (default: the file name)");
     verb.add_option("--language", language, "language of the import (e.g. de_DE)");
     verb.add_option("--share-divisor", shareDivisor, "the import takes 100 / N of the progress")
@@ -23,7 +59,7 @@ void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* ty
 bool HostFormOptions::check(const std::string& verb) const
 {
     return HostPaths::checkSource(verb, "form file", file, HostPaths::Kind::File,
-                                  HostPaths::Missing::Allowed) &&
+                                  HostPaths::Missing::Refused) &&
            HostPaths::checkTarget(verb, "target", target);
 }
 

@@ -71,6 +71,10 @@ std::string HostPaths::localPathOf(const std::string& given)
 bool HostPaths::checkSource(const std::string& verb, const std::string& role, const std::string& given,
                             Kind kind, Missing missing)
 {
+    if (given.empty()) {
+        report(verb, role, "\"\"", kind == Kind::File ? "is an empty path: name a file" : "is an empty path: name a folder");
+        return false;
+    }
     const std::string local = localPathOf(given);
     const std::string path = shown(given, local);
     struct stat status;
@@ -117,6 +121,10 @@ bool HostPaths::checkSource(const std::string& verb, const std::string& role, co
 
 bool HostPaths::checkTarget(const std::string& verb, const std::string& role, const std::string& given)
 {
+    if (given.empty()) {
+        report(verb, role, "\"\"", "is an empty path: name a file");
+        return false;
+    }
     const std::string local = localPathOf(given);
     const std::string path = shown(given, local);
     if (local.empty()) {

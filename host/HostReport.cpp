@@ -1,9 +1,13 @@
 #include "HostReport.h"
 
+#include "HostMessageText.h"
+#include "HostMessages.h"
 #include "HostProgressStep.h"
 
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
+#include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <services/HostServices.h>
@@ -31,18 +35,59 @@ int HostReport::printProjectMessages(DbDatabaseId db)
             text.replaceSubstr(L"%1!s!", entry.text);
         std::printf("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
                     known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
-                    text.toUtf8().c_str());
+                    HostMessageText::withLocalPaths(text).c_str());
     }
     return static_cast<int>(entries.size());
 }
 
+namespace {
+std::string countsText()
+{
+    const HostMessages::Counts c = HostMessages::countsOfVerb();
+    return std::to_string(c.fatalErrors) + " fatal errors, " + std::to_string(c.errors) + " errors, " +
+           std::to_string(c.warnings) + " warnings, " + std::to_string(c.messages) + " messages, " +
+           std::to_string(c.questions) + " questions, " + std::to_string(c.internalChecks) + " internal checks";
+}
+} // namespace
+
 void HostReport::printMessageCounts(int projectMessages)
 {
-    std::map<int, int> severities;
-    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-        ++severities[entry.severity];
-    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages, %d project messages\n",
-                severities[5], severities[4], severities[2], severities[1], projectMessages);
+    std::printf("messages: %s, %d project messages\n", countsText().c_str(), projectMessages);
+}
+
+void HostReport::printMessageCounts()
+{
+    std::printf("messages: %s\n", countsText().c_str());
+}
+
+std::set<std::uint32_t> HostReport::objectIds(DbDatabaseId db)
+{
+    const std::vector<std::uint32_t> ids = Q7Store::instance().objectIds(db);
+    return std::set<std::uint32_t>(ids.begin(), ids.end());
+}
+
+void HostReport::printAddedObjects(DbDatabaseId db, const std::set<std::uint32_t>& before)
+{
+    int pages = 0, forms = 0, graphics = 0, texts = 0;
+    // The objects the database file holds (transient ones are not written), counted as
+    // import-project counts them.
+    if (const Q7Database* database = Q7Store::instance().database(db)) {
+        for (const auto& [id, object] : database->objects) {
+            if (before.count(id) || object.transient)
+                continue;
+            const std::string& cls = object.className;
+            if (Q7ClassRegistry::isA(cls, "DMPage"))
+                ++pages;
+            else if (Q7ClassRegistry::isA(cls, "DMFormBase"))
+                ++forms;
+            else if (Q7ClassRegistry::isA(cls, "DmgBaseText"))
+                ++texts;
+            else if (Q7ClassRegistry::isA(cls, "DmgVisibleInstance") || Q7ClassRegistry::isA(cls, "DmgGroup") ||
+                     Q7ClassRegistry::isA(cls, "DmgBaseReference"))
+                ++graphics;
+        }
+    }
+    std::printf("summary: %d pages, %d forms, %d graphics, %d texts\n", pages, forms, graphics, texts);
 }
 
 bool HostReport::writeDatabase(DbDatabaseId db, const char* verb, EProgress* progress)

@@ -11,6 +11,7 @@
 #include "HostFiles.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostReport.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
@@ -107,11 +108,7 @@ struct Options
 
 void printMessageCounts()
 {
-    std::map<int, int> severities;
-    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-        ++severities[entry.severity];
-    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages\n", severities[5],
-                severities[4], severities[2], severities[1]);
+    HostReport::printMessageCounts();
 }
 
 template <class Request, class Operation>
@@ -158,11 +155,11 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
     return host.answer(ok, operationName);
 }
 
-// The catalogue can be read (a missing one the import reports) and the parts database written.
+// The catalogue can be read and the parts database written.
 bool checkCatalogue(const std::string& verb, const Options& options, const char* role)
 {
     return HostPaths::checkSource(verb, role, options.catalogue, HostPaths::Kind::File,
-                                  HostPaths::Missing::Allowed) &&
+                                  HostPaths::Missing::Refused) &&
            HostParts::check(verb, true);
 }
 
@@ -313,7 +310,7 @@ bool checkContactors()
         return false;
     }
     return HostPaths::checkSource(verb, "contactor definition file", s_contactor.catalogue,
-                                  HostPaths::Kind::File, HostPaths::Missing::Allowed) &&
+                                  HostPaths::Kind::File, HostPaths::Missing::Refused) &&
            (s_contactor.target.empty() ||
             HostPaths::checkSource(verb, "project", s_contactor.target, HostPaths::Kind::File,
                                    HostPaths::Missing::Allowed)) &&

@@ -21,9 +21,12 @@ struct Options {
     std::string symbol;
 } s_options;
 
-// The library file the argument names (the extension of symbol libraries added when missing).
+// The library file the argument names (the extension of symbol libraries added when missing;
+// "" for an empty name, which names no file).
 std::string libraryFile()
 {
+    if (s_options.library.empty())
+        return std::string();
     return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.library)).toUtf8();
 }
 
@@ -35,6 +38,11 @@ int run(HostContext& host)
     if (!wasOpen && !HostPaths::checkSource("has-no-graph-term-defs", "symbol library", libraryFile(),
                                             HostPaths::Kind::File, HostPaths::Missing::Refused))
         return 1;
+    // A name of another extension names the library file with the extension of symbol libraries
+    // added, as import-symbol-file writes it: said, so that the file read is no surprise.
+    if (libraryFile() != s_options.library)
+        std::printf("symbol library: %s (.q7s added to %s)\n", ELocalPath::resolve(file).c_str(),
+                    s_options.library.c_str());
     const DbDatabaseId db = wasOpen ? EsSymbolLibrary::getId(file) : EsSymbolLibrary::open(file, 1);
     if (db == DB_ID_NONE) {
         std::fprintf(stderr, "q7host: has-no-graph-term-defs: %s is no symbol library\n",

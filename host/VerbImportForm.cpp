@@ -5,6 +5,7 @@
 #include "HostFiles.h"
 #include "HostFormRequest.h"
 #include "HostPaths.h"
+#include "HostReport.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
@@ -36,12 +37,17 @@ int run(HostContext& host)
         request.formSetting1 = s_options.settings[0];
         request.formSetting2 = static_cast<int32_t>(s_options.settings[1]);
     }
+    const std::set<std::uint32_t> before = HostReport::objectIds(target.getId());
     const bool ok = host.import()->importForm(request);
-    // Only a form that was imported whole reaches the file.
+    // Only a form that was imported whole reaches the file, and only what reached it is shown.
     if (!ok)
         target.keepFile();
     else if (!target.write(host.progress()))
         return 1;
+    if (ok) {
+        HostReport::printAddedObjects(target.getId(), before);
+        HostReport::printMessageCounts();
+    }
     return host.answer(ok, "importForm");
 }
 

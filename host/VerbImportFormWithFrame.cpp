@@ -5,12 +5,14 @@
 #include "HostFiles.h"
 #include "HostFormRequest.h"
 #include "HostPaths.h"
+#include "HostReport.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -46,12 +48,17 @@ int run(HostContext& host)
     s_options.form.fill(request, host, target.getId());
     request.scale = s_options.scale;
     request.frameValue = s_options.frameValue;
+    const std::set<std::uint32_t> before = HostReport::objectIds(target.getId());
     const bool ok = host.import()->importFormWithFrame(request);
-    // Only a form that was imported whole reaches the file.
+    // Only a form that was imported whole reaches the file, and only what reached it is shown.
     if (!ok)
         target.keepFile();
     else if (!target.write(host.progress()))
         return 1;
+    if (ok) {
+        HostReport::printAddedObjects(target.getId(), before);
+        HostReport::printMessageCounts();
+    }
     return host.answer(ok, "importFormWithFrame");
 }
 
@@ -62,10 +69,27 @@ HostVerbRegistration
                 s_options = Options{};
                 s_options.form.addTo(verb, "the old form or plot-frame file",
                                      "host document type (default: by the extension; 255 plot frame)");
-                verb.add_option("--scale", s_options.scale, "scale of the frame")->required();
+                verb.add_option("--scale", s_options.scale, "scale of the frame")
+                    ->required()
+                    ->check(CLI::Validator(
+                        [](std::string& value) {
+                            double scale = 0.0;
+                            return CLI::detail::lexical_cast(value, scale) && scale > 0.0 && std::isfinite(scale)
+                                       ? std::string()
+                                       : "the scale of a frame is a number greater than 0, not " + value;
+                        },
+                        ""));
                 verb.add_option("--frame-value", s_options.frameValue,
                                 "frame value (0, 1 or 2: where the frame's scale marks go)")
-                    ->required();
+                    ->required()
+                    ->check(CLI::Validator(
+                        [](std::string& value) {
+                            int frameValue = -1;
+                            return CLI::detail::lexical_cast(value, frameValue) && frameValue >= 0 && frameValue <= 2
+                                       ? std::string()
+                                       : "the frame value is 0, 1 or 2, not " + value;
+                        },
+                        ""));
                 verb.add_option("--frame-data-from", s_options.frameDataFrom,
                                 "old project directory whose projekt.v5s gives the frame data "
                                 "(default: none)");
@@ -76,7 +100,7 @@ HostVerbRegistration
                        (s_options.frameDataFrom.empty() ||
                         HostPaths::checkSource("import-form-with-frame", "project directory",
                                                s_options.frameDataFrom, HostPaths::Kind::Folder,
-                                               HostPaths::Missing::Allowed));
+                                               HostPaths::Missing::Refused));
             },
             [](HostFiles& files) {
                 s_options.form.addFiles(files);

@@ -96,7 +96,7 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
 bool check()
 {
     return HostPaths::checkSource("import-macro", "macro file", s_options.source, HostPaths::Kind::File,
-                                  HostPaths::Missing::Allowed) &&
+                                  HostPaths::Missing::Refused) &&
            HostPaths::checkSource("import-macro", "project database", s_options.target, HostPaths::Kind::File,
                                   HostPaths::Missing::Allowed) &&
            HostPaths::checkTarget("import-macro", "project database", s_options.target);
@@ -165,7 +165,16 @@ HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro fi
                                  verb.add_option("--macro-dir", s_options.macroDirectory,
                                                  "the macro directory; the macro box names the macro file below it");
                                  verb.add_option("--number", s_options.number,
-                                                 "number of the macro: the name of its page (default 1)");
+                                                 "number of the macro: the name of its page (default 1)")
+                                     ->check(CLI::Validator(
+                                         [](std::string& value) {
+                                             int number = 0;
+                                             return CLI::detail::lexical_cast(value, number) && number >= 0
+                                                        ? std::string()
+                                                        : "the number of a macro is a whole number from 0 to "
+                                                          "2147483647, not " + value;
+                                         },
+                                         ""));
                                  verb.add_option(
                                      "--type", s_options.type,
                                      "kind of macro: 1-5, 9 and 10 logical (10 a group symbol), others "

@@ -132,13 +132,13 @@ void printFinishingSummary() {
                 values["compositionsWritten"].c_str());
 }
 
-// The exchange file can be read (a missing one the import reports), and the target can be
+// The exchange file can be read, and the target can be
 // written; an existing file is replaced only when the user asked for it; a parts database
 // given with --parts can be read. All of that is settled before anything is imported.
 bool check()
 {
     if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source,
-                                HostPaths::Kind::File, HostPaths::Missing::Allowed) ||
+                                HostPaths::Kind::File, HostPaths::Missing::Refused) ||
         !HostPaths::checkTarget("import-project", "target", s_options.target) ||
         (HostParts::isGiven() && !HostParts::check("import-project", false)))
         return false;

@@ -5,6 +5,7 @@
 #include "HostContext.h"
 #include "HostFiles.h"
 #include "HostPaths.h"
+#include "HostReport.h"
 #include "HostVerb.h"
 
 #include <corekit/EHostLog.h>
@@ -70,18 +71,17 @@ void printSummary(DbDatabaseId db)
     for (const DMSymbolErrorMessage& e : errors)
         std::printf("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
                     e.getSymbolName().toUtf8().c_str(), e.getVariant(), e.getText().toUtf8().c_str());
-    std::map<int, int> severities;
-    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-        ++severities[entry.severity];
     std::printf("summary: %d symbols, %d variants, %d terminal definitions, %d derived symbols, %d library errors\n",
                 symbols, variants, definitions, derived, static_cast<int>(errors.size()));
-    std::printf("messages: %d fatal errors, %d errors, %d warnings, %d messages\n", severities[5], severities[4],
-                severities[2], severities[1]);
+    HostReport::printMessageCounts();
 }
 
-// The library file the target names (the extension of symbol libraries added when missing).
+// The library file the target names (the extension of symbol libraries added when missing; ""
+// for an empty name, which names no file).
 std::string libraryFile()
 {
+    if (s_options.target.empty())
+        return std::string();
     return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toUtf8();
 }
 
@@ -97,7 +97,7 @@ bool check()
         return false;
     }
     if (!HostPaths::checkSource("import-symbol-file", "symbol file", s_options.source, HostPaths::Kind::File,
-                                HostPaths::Missing::Allowed) ||
+                                HostPaths::Missing::Refused) ||
         !HostPaths::checkTarget("import-symbol-file", "target", libraryFile()))
         return false;
     const std::string targetPath = HostPaths::localPathOf(libraryFile());

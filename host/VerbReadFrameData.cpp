@@ -56,7 +56,7 @@ HostVerbRegistration s_verb(
      readFrameData,
      [] {
          return HostPaths::checkSource("read-frame-data", "project directory", s_directory,
-                                       HostPaths::Kind::Folder, HostPaths::Missing::Allowed);
+                                       HostPaths::Kind::Folder, HostPaths::Missing::Refused);
      }});
 
 } // namespace

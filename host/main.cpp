@@ -9,9 +9,11 @@
 
 #include "HostContext.h"
 #include "HostFiles.h"
+#include "HostMessageText.h"
 #include "HostMessages.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostSettingsFile.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -33,7 +35,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -43,21 +47,72 @@
 #ifndef Q7HOST_DEFAULT_MODULE
 #define Q7HOST_DEFAULT_MODULE "libzefimport.so"
 #endif
+#ifndef Q7HOST_MODULE_FILE
+#define Q7HOST_MODULE_FILE "libzefimport.so"
+#endif
+#ifndef Q7HOST_VERSION
+#define Q7HOST_VERSION "unknown"
+#endif
 
 namespace {
 
 const char* const kExitStatuses =
-    "Exit status: 0 when every verb succeeded; 1 for a usage error or a path that cannot be read or written "
-    "(found before the first verb runs, so nothing runs then), a target that is a file the line reads "
-    "(nothing runs then either), a settings file or module that cannot be used, or a result that could not "
-    "be written (or would replace a file without --overwrite); 2 when an operation answered false (the line "
-    "that says so gives the result severity; an existing target is then left as it was, except by an "
-    "import-project that reported only messages or warnings, see --overwrite and --replace); 130 (Ctrl-C) or 143 (SIGTERM) when the work was stopped: nothing half-written is left, and "
-    "files it would have replaced are as they were. The verbs after a failed one do not run.";
+    "Exit status: 0 when every verb succeeded; 1 when nothing ran because of a usage error, a path that cannot be "
+    "read or written (a missing source too), a target that is a file the line reads, or a settings file or module "
+    "that cannot be used (all found before the first verb runs), and when a verb could not finish: a result that "
+    "could not be written (or would replace a file without --overwrite), or an import that ran out of memory; 2 "
+    "when an operation answered false (an existing target is then left as it was, except by an import-project "
+    "that reported only messages or warnings, see --overwrite and --replace); 130 (Ctrl-C) or 143 (SIGTERM) when "
+    "the work was stopped: nothing half-written is left, and files it would have replaced are as they were. The "
+    "verbs after a failed one do not run. The last line on standard error says how the run ended: which verbs "
+    "succeeded, or which failed, why, and which did not run.";
+
+// The foot of each verb's help.
+const char* const kVerbExitStatuses =
+    "Exit status: see q7host --help. The verbs after a failed one do not run.";
+
+// The folder of the running q7host ("" when it cannot be told).
+std::filesystem::path ownFolder()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
+}
+
+// The module q7host loads without --module: the one in the library folder beside its own folder
+// (bin/../lib, where the build and an installation put it), else the one it was built with.
+std::string defaultModule()
+{
+    const std::filesystem::path folder = ownFolder();
+    if (!folder.empty()) {
+        const std::filesystem::path beside = (folder / ".." / "lib" / Q7HOST_MODULE_FILE).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::exists(beside, error))
+            return beside.string();
+    }
+    return Q7HOST_DEFAULT_MODULE;
+}
+
+// An installed q7host reads the default settings and message texts installed beside it
+// (share/zefimport/config and resources), unless the environment names others.
+void useInstalledData()
+{
+    const std::filesystem::path folder = ownFolder();
+    if (folder.empty())
+        return;
+    const std::filesystem::path share = (folder / ".." / "share" / "zefimport").lexically_normal();
+    std::error_code error;
+    const char* const kinds[][2] = {{"Q7_CONFIG_DIR", "config"}, {"Q7_RESOURCE_DIR", "resources"}};
+    for (const auto& kind : kinds) {
+        const char* given = std::getenv(kind[0]);
+        if ((!given || !*given) && std::filesystem::is_directory(share / kind[1], error))
+            setenv(kind[0], (share / kind[1]).c_str(), 1);
+    }
+}
 
 struct GlobalOptions
 {
-    std::string module = Q7HOST_DEFAULT_MODULE;
+    std::string module = defaultModule();
     std::string config;
     std::vector<std::string> drives;
     std::string log;
@@ -81,6 +136,17 @@ bool isGlobalOption(const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
     return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts";
+}
+
+// Whether a word of the line is meant as an option: it starts with "-" and is no number (a
+// negative number is a value).
+bool looksLikeOption(const std::string& word)
+{
+    if (word.size() < 2 || word[0] != '-')
+        return false;
+    char* end = nullptr;
+    std::strtod(word.c_str(), &end);
+    return !(end && *end == '\0');
 }
 
 // A large import makes hundreds of thousands of small objects, and on a virtual machine the first
@@ -136,20 +202,40 @@ void catchStopSignals() {
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
-// The exit status of a stopped run: 128 and the signal's number, as a shell gives it.
-int stopped() {
-    const int signalNumber = EStopRequest::signalNumber() > 0 ? EStopRequest::signalNumber() : SIGINT;
-    std::fprintf(stderr, "q7host: stopped by %s; no further verb ran and no log was written\n",
-                 signalNumber == SIGTERM  ? "SIGTERM"
-                 : signalNumber == SIGINT ? "Ctrl-C (SIGINT)"
-                                          : "a signal");
-    return 128 + signalNumber;
-}
-
 int fail(const std::string& text)
 {
+    std::fflush(stdout);
     std::fprintf(stderr, "q7host: %s\n", text.c_str());
     return 1;
+}
+
+// The last line of a run, on standard error with the messages (standard output holds only the
+// results that verbs print, which scripts read): how the whole line ended.
+int finalLine(int status, const std::string& text)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "q7host: %s\n", text.c_str());
+    return status;
+}
+
+// A usage error: the line cannot be read as verbs and options; nothing runs.
+int usageError(const std::string& text)
+{
+    fail("usage error: " + text);
+    return finalLine(1, "failed: usage error; nothing ran");
+}
+
+// The exit status of a stopped run: 128 and the signal's number, as a shell gives it.
+int stopped(const std::string& verb, const std::string& notRun)
+{
+    const int signalNumber = EStopRequest::signalNumber() > 0 ? EStopRequest::signalNumber() : SIGINT;
+    const char* const signalName = signalNumber == SIGTERM  ? "SIGTERM"
+                                   : signalNumber == SIGINT ? "Ctrl-C (SIGINT)"
+                                                            : "a signal";
+    return finalLine(128 + signalNumber, std::string("stopped by ") + signalName +
+                                             (verb.empty() ? std::string() : " in " + verb) +
+                                             (notRun.empty() ? std::string() : "; not run: " + notRun) +
+                                             "; no further verb ran and no log was written");
 }
 
 // One use of a verb on the line: the verb, the words that follow it up to the next verb, and
@@ -165,7 +251,7 @@ struct VerbUse
 std::unique_ptr<CLI::App> verbParser(const HostVerb& verb)
 {
     auto app = std::make_unique<CLI::App>(verb.description, "q7host " + verb.name);
-    app->footer(kExitStatuses);
+    app->footer(kVerbExitStatuses);
     if (verb.addOptions)
         verb.addOptions(*app);
     return app;
@@ -192,9 +278,50 @@ int parseUse(VerbUse& use, bool& helpShown)
         helpShown = true;
         return 0;
     } catch (const CLI::ParseError& e) {
-        return fail(use.verb->name + ": " + e.what() + " (q7host " + use.verb->name + " --help shows its options)");
+        return usageError(use.verb->name + ": " + e.what() + " (q7host " + use.verb->name +
+                          " --help shows its options)");
     }
     return 0;
+}
+
+// The options of a verb, for a message: "--target, --display-name, …".
+std::string optionsOf(const CLI::App& app)
+{
+    std::string names;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_positional() || option->get_name() == "--help")
+            continue;
+        const std::string name = option->get_name(false, true);
+        names += (names.empty() ? "" : ", ") + name.substr(0, name.find(','));
+    }
+    return names.empty() ? std::string("none") : names;
+}
+
+// The message of an option that stands before the first verb.
+std::string optionBeforeTheVerb(const std::vector<HostVerb>& verbs, const std::string& word)
+{
+    const std::string name = word.substr(0, word.find('='));
+    std::string owners;
+    for (const HostVerb& verb : verbs) {
+        const std::unique_ptr<CLI::App> app = verbParser(verb);
+        if (app->get_option_no_throw(name))
+            owners += (owners.empty() ? "" : ", ") + verb.name;
+    }
+    if (!owners.empty())
+        return name + " is an option of " + owners + " and stands after its verb (q7host VERB ... " + name +
+               " ...); only the global options --module, --config, --drive, --log and --parts may stand "
+               "before the verb";
+    return name + " is no option of q7host: the global options are --module, --config, --drive, --log and "
+                  "--parts (q7host --help lists them and the verbs)";
+}
+
+// The message of a word that is no option of the verb it follows.
+std::string unknownOption(const VerbUse& use, const std::string& word)
+{
+    const std::string name = word.substr(0, word.find('='));
+    return use.verb->name + ": " + name + " is no option of " + use.verb->name + "; its options are " +
+           optionsOf(*use.app) + ", and the global options --module, --config, --drive, --log and --parts (q7host " +
+           use.verb->name + " --help)";
 }
 
 std::string fullHelp(const std::vector<HostVerb>& verbs)
@@ -206,6 +333,7 @@ std::string fullHelp(const std::vector<HostVerb>& verbs)
     addGlobalOptions(app, unused);
     for (const HostVerb& verb : verbs)
         app.add_subcommand(verb.name, verb.description);
+    app.add_flag("--version", "print the version of q7host and exit");
     app.footer(std::string("q7host VERB --help shows the options of a verb.\n") + kExitStatuses);
     return app.help();
 }
@@ -215,8 +343,10 @@ bool setUpSettings(const GlobalOptions& options)
 {
     if (!options.config.empty()) {
         if (!HostPaths::checkSource("", "settings file", options.config, HostPaths::Kind::File,
-                                    HostPaths::Missing::Refused))
+                                    HostPaths::Missing::Refused) ||
+            !HostSettingsFile::checkJson(options.config))
             return false;
+        HostSettingsFile::warnUnknownKeys(options.config);
         ESettings::setUserFile(options.config);
         bool ok = true;
         for (const std::string& problem : ESettings::getLoadErrors()) {
@@ -254,16 +384,62 @@ bool writeLog(const GlobalOptions& options)
 
 } // namespace
 
+// Running out of memory. Each verb starts with a reserve of memory set aside; when an allocation
+// fails, the reserve is given back and the work is asked to stop, as Ctrl-C asks it, so that the
+// import winds down (what it made is rolled back, a file being written is dropped, nothing is
+// put in place) with memory to do so, and q7host says that memory ran out. Without the reserve
+// the rollback itself would fail, and the module catches a failed allocation as any failure of
+// a unit of work, so it could not be told from other failures.
+constexpr std::size_t kMemoryReserve = 32u << 20;
+void* s_memoryReserve = nullptr;
+volatile bool s_outOfMemory = false;
+
+void onOutOfMemory()
+{
+    if (s_memoryReserve) {
+        std::free(s_memoryReserve);
+        s_memoryReserve = nullptr;
+        s_outOfMemory = true;
+        EStopRequest::request(-1);
+        throw std::bad_alloc();
+    }
+    // Nothing left to give back: the allocation fails.
+    std::set_new_handler(nullptr);
+}
+
+void reserveMemory()
+{
+    // As much as can be had of it, when memory is short already.
+    for (std::size_t size = kMemoryReserve; !s_memoryReserve && size >= (1u << 20); size /= 2)
+        s_memoryReserve = std::malloc(size);
+    std::set_new_handler(onOutOfMemory);
+}
+
+// The verbs of the uses from one on, for the final line ("" for none).
+std::string verbsFrom(const std::vector<VerbUse>& uses, std::size_t first)
+{
+    std::string names;
+    for (std::size_t j = first; j < uses.size(); ++j)
+        names += (names.empty() ? "" : ", ") + uses[j].verb->name;
+    return names;
+}
+
 int main(int argc, char** argv)
 {
+    useInstalledData();
     preferHugePagesForTheHeap(argv);
+    // Results and messages reach a file or pipe in the order they were printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     catchStopSignals();
     const std::vector<HostVerb> verbs = HostVerbTable::verbs();
 
-    // The line split into the global options and the uses of verbs.
+    // The line split into the global options and the uses of verbs. A word that is meant as an
+    // option but is none of the verb it follows, or stands before the first verb, is a usage error
+    // of its own (the parser of the verb would only miss a required option).
     std::vector<std::string> globalWords;
     std::vector<VerbUse> uses;
     bool help = false;
+    bool version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (isGlobalOption(word) && (uses.empty() || !uses.back().valueFollows)) {
@@ -276,6 +452,10 @@ int main(int argc, char** argv)
             help = true;
             continue;
         }
+        if (uses.empty() && word == "--version") {
+            version = true;
+            continue;
+        }
         const HostVerb* verb = (uses.empty() || !uses.back().valueFollows) ? findVerb(verbs, word) : nullptr;
         if (verb) {
             VerbUse use;
@@ -284,9 +464,16 @@ int main(int argc, char** argv)
             uses.push_back(std::move(use));
             continue;
         }
+        if (uses.empty() && looksLikeOption(word))
+            return usageError(optionBeforeTheVerb(verbs, word));
         if (uses.empty())
-            return fail("unknown verb " + word + " (q7host --help lists the verbs and options)");
+            return usageError("unknown verb " + word + " (q7host --help lists the verbs and options)");
         VerbUse& use = uses.back();
+        if (!use.valueFollows && looksLikeOption(word)) {
+            const std::string name = word.substr(0, word.find('='));
+            if (name != "--help" && name != "-h" && !use.app->get_option_no_throw(name))
+                return usageError(unknownOption(use, word));
+        }
         use.args.push_back(word);
         const CLI::Option* option =
             word.size() > 1 && word[0] == '-' && word.find('=') == std::string::npos ? use.app->get_option_no_throw(word)
@@ -302,15 +489,25 @@ int main(int argc, char** argv)
         try {
             globalParser.parse(reversed);
         } catch (const CLI::ParseError& e) {
-            return fail(std::string(e.what()) + " (q7host --help lists the options)");
+            return usageError(std::string(e.what()) + " (q7host --help lists the options)");
+        }
+        // An empty path names no file (it does not stand for the default).
+        for (const char* name : {"--module", "--config", "--log", "--parts"}) {
+            const CLI::Option* option = globalParser.get_option(name);
+            if (option->count() > 0 && option->as<std::string>().empty())
+                return usageError(std::string(name) + " is an empty path: name a file");
         }
     }
     if (help) {
         std::printf("%s", fullHelp(verbs).c_str());
         return 0;
     }
+    if (version) {
+        std::printf("q7host %s\n", Q7HOST_VERSION);
+        return 0;
+    }
     if (uses.empty())
-        return fail("name a verb to run (q7host --help lists them)");
+        return usageError("name a verb to run (q7host --help lists them)");
     // Every use is checked before anything runs, so that a mistake late on the line does not
     // leave the work of the verbs before it half done: first the words of each, then (with the
     // drive table of the settings) what they ask for and the paths they name.
@@ -322,11 +519,12 @@ int main(int argc, char** argv)
             return 0;
     }
 
+    const std::string nothingRan = "; nothing ran";
     if (!setUpSettings(options))
-        return 1;
+        return finalLine(1, "failed: the settings cannot be used" + nothingRan);
     HostParts::setFile(options.parts);
     if (!options.log.empty() && !HostPaths::checkTarget("", "log file", options.log))
-        return 1;
+        return finalLine(1, "failed: the log file cannot be written" + nothingRan);
     // No verb may write over a file it reads, nor replace a folder that holds one, and the log
     // may be none of the files of the line: compared by what the files are on the disk.
     HostFiles files;
@@ -334,18 +532,22 @@ int main(int argc, char** argv)
         bool helpShown = false;
         parseUse(use, helpShown);
         if (use.verb->check && !use.verb->check())
-            return 1;
+            return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
         if (!use.verb->files)
             continue;
         HostFiles own;
         use.verb->files(own);
         const std::string problem = own.conflict();
-        if (!problem.empty())
-            return fail(use.verb->name + ": " + problem);
+        if (!problem.empty()) {
+            fail(use.verb->name + ": " + problem);
+            return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
+        }
         files.add(own);
     }
-    if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty())
-        return fail("--log: " + problem);
+    if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty()) {
+        fail("--log: " + problem);
+        return finalLine(1, "failed: the log file cannot be written" + nothingRan);
+    }
     // Actions and commands go to the log file only: without one they are not kept (a large
     // import records tens of thousands of placement-tool calls).
     if (options.log.empty()) {
@@ -362,7 +564,7 @@ int main(int argc, char** argv)
         const std::string& why = loader.getError();
         fail(why.find(options.module) != std::string::npos ? why : "cannot load module " + options.module + ": " + why);
         writeLog(options);
-        return 1;
+        return finalLine(1, "failed: the module cannot be loaded" + nothingRan);
     }
 
     IAfInterface* created = AfInterfaceManager::getInstance()->createInstance(L"ZefImport", L"q7host", __LINE__);
@@ -373,44 +575,84 @@ int main(int argc, char** argv)
         fail("module " + options.module + " registers no import interface ZefImport");
         loader.unload();
         writeLog(options);
-        return 1;
+        return finalLine(1, "failed: the module cannot be used" + nothingRan);
     }
 
     int status = 0;
+    std::string outcome; // what failed, for the final line
+    std::size_t ran = 0; // the uses that ran
     {
         EProgress progress(L"q7host");
         ProgressBar bar(progress);
         HostContext host(import, options.module, &progress);
         for (std::size_t i = 0; i < uses.size(); ++i) {
             VerbUse& use = uses[i];
+            ran = i + 1;
+            reserveMemory();
+            HostMessages::beginVerb();
+            HostContext::clearFailure();
             // Parsed again right before it runs: a verb used twice keeps its options in one place.
             // Checked again, too: an earlier verb may have made or changed what it names.
             bool helpShown = false;
             parseUse(use, helpShown);
-            if (use.verb->check && !use.verb->check())
+            bool outOfMemory = false;
+            if (use.verb->check && !use.verb->check()) {
                 status = 1;
-            else if (use.verb->run)
-                status = use.verb->run(host);
+            } else if (use.verb->run) {
+                try {
+                    status = use.verb->run(host);
+                } catch (const std::bad_alloc&) {
+                    // What the verb held is given back as the exception leaves it; its staged
+                    // files are dropped.
+                    status = 1;
+                }
+            }
+            outOfMemory = s_outOfMemory;
+            if (outOfMemory)
+                status = 1;
+            HostMessages::operationEnded();
             if (status != 0 || EStopRequest::isRequested()) {
                 // The verbs after a failed or stopped one do not run: they may need what it did not
                 // make.
-                std::string skipped;
-                for (std::size_t j = i + 1; j < uses.size(); ++j)
-                    skipped += (skipped.empty() ? "" : " ") + uses[j].verb->name;
-                if (!skipped.empty())
-                    fail("not run after " + use.verb->name +
-                         (EStopRequest::isRequested() ? " was stopped: " : " failed: ") + skipped);
+                if (EStopRequest::isRequested() && !outOfMemory)
+                    break;
+                if (outOfMemory) {
+                    std::fflush(stdout);
+                    std::fputs("q7host: ", stderr);
+                    std::fputs(use.verb->name.c_str(), stderr);
+                    std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
+                               "stopped and nothing was written\n",
+                               stderr);
+                    outcome = use.verb->name + " ran out of memory";
+                } else if (status == 2 && !HostContext::failureOfOperation().empty()) {
+                    outcome = use.verb->name + ": " + HostContext::failureOfOperation();
+                } else {
+                    outcome = use.verb->name + " did not finish (the line before says why)";
+                }
                 break;
             }
         }
     }
 
     import->release();
-    if (!loader.unload() && status == 0)
+    const std::string notRun = verbsFrom(uses, ran);
+    if (!loader.unload() && status == 0) {
         status = fail("module " + options.module + " did not unload cleanly");
-    if (EStopRequest::isRequested())
-        return stopped();
-    if (!writeLog(options) && status == 0)
+        outcome = "the module did not unload cleanly";
+    }
+    if (EStopRequest::isRequested() && !s_outOfMemory)
+        return stopped(ran > 0 ? uses[ran - 1].verb->name : std::string(), notRun);
+    std::set_new_handler(nullptr);
+    std::free(s_memoryReserve);
+    s_memoryReserve = nullptr;
+    // After memory ran out the log is not written: writing it needs memory too.
+    if (s_outOfMemory && !options.log.empty())
+        outcome += "; no log was written";
+    else if (!writeLog(options) && status == 0) {
         status = 1;
-    return status;
+        outcome = "the log file could not be written";
+    }
+    if (status == 0)
+        return finalLine(0, "succeeded: " + verbsFrom(uses, 0));
+    return finalLine(status, "failed: " + outcome + (notRun.empty() ? std::string() : "; not run: " + notRun));
 }

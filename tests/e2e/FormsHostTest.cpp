@@ -162,13 +162,17 @@ TEST(FormsHost, FormTypesOfAFile)
     }
 }
 
-TEST(FormsHost, AMissingFormFileAnswersFalse)
+// A form file that is not there is refused before anything runs (before, the import ran and
+// answered false).
+TEST(FormsHost, AMissingFormFileIsRefusedBeforeTheImport)
 {
     const fs::path dir = workDir("missing");
     const HostRun run = runQ7Host({"import-form", (dir / "NONE.ntk").string(), "--target", (dir / "x.q7p").string()},
                                   (dir / "host").string());
-    EXPECT_EQ(run.status, 2) << run.out << run.err;
-    EXPECT_NE(run.err.find("NONE.ntk"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("the form file " + (dir / "NONE.ntk").string() + " does not exist"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(dir / "x.q7p"));
 }
 
 // A list form (kinds 22 and 30) shows the device tag of each row by its text -1601; the form

@@ -98,12 +98,15 @@ TEST(HostCli, FileThatIsNoModuleIsRefused)
 }
 
 // The log holds what the module handed to the host, one JSON object per line: here the
-// messages of an import whose exchange file does not exist, with their severity.
+// messages of an import whose folder has no catalogues, with their severity.
 TEST(HostCli, LogFileHoldsTheMessagesAsJsonLines)
 {
     const std::string dir = ::testing::TempDir() + "q7host_log_" + std::to_string(::getpid());
     const std::string log = dir + ".jsonl";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/NONE.ZEF", std::ios::binary) << "4001 A project without catalogues\r\n";
     const HostRun run = runHost({"--log", log, "import-project", dir + "/NONE.ZEF", "--target", dir + "/none.q7p"});
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(run.status, 2) << run.err;
     std::ifstream in(log);
     ASSERT_TRUE(in.good()) << "no log written";
@@ -112,12 +115,12 @@ TEST(HostCli, LogFileHoldsTheMessagesAsJsonLines)
     while (std::getline(in, line)) {
         const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
         ASSERT_TRUE(entry.is_object()) << line;
-        if (entry["kind"] == "message" && contains(entry["text"].get<std::string>(), "NONE.ZEF")) {
+        if (entry["kind"] == "message" && contains(entry["text"].get<std::string>(), "STECKER.KLS")) {
             ++missingFile;
             EXPECT_TRUE(entry["severity"].is_number_integer()) << line;
         }
     }
-    EXPECT_GE(missingFile, 1) << "no message names the missing file";
+    EXPECT_GE(missingFile, 1) << "no message names the missing catalogue";
     std::remove(log.c_str());
 }
 

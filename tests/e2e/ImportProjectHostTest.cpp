@@ -570,8 +570,8 @@ TEST(ImportProjectHost, AFileThatCannotBeCopiedIsReported)
         int named = 0;
         std::istringstream lines(run.err);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("warning: ", 0) == 0 && line.find(std::string("old\\") + name) != std::string::npos &&
-                line.find(std::string("\\") + name, line.find(" to ")) != std::string::npos)
+            if (line.rfind("warning: ", 0) == 0 && line.find(std::string("old/") + name) != std::string::npos &&
+                line.find(std::string("/") + name, line.find(" to ")) != std::string::npos)
                 ++named;
         EXPECT_EQ(named, 1) << run.err;
     }

@@ -203,11 +203,11 @@ TEST_F(PartsHost, AFailedImportLeavesTheFileAsItWas)
     const fs::path parts = m_dir / "parts.json";
     ASSERT_EQ(runParts(parts, {"import-plug-definitions", demo("STECKER.KLS")}).status, 0);
     const std::string before = readWholeFile(parts.string());
+    // A catalogue that is not there is refused before the import runs.
     const HostRun missing = runParts(parts, {"import-cable-definitions", (m_dir / "NONE.KLB").string()});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_TRUE(contains(missing.err, "error: The file ")) << missing.err;
-    EXPECT_TRUE(contains(missing.err, "NONE.KLB does not exist.")) << missing.err;
-    EXPECT_TRUE(contains(missing.err, "importCableDefinitions answered false")) << missing.err;
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(contains(missing.err, "the cable catalogue " + (m_dir / "NONE.KLB").string() + " does not exist"))
+        << missing.err;
     EXPECT_EQ(readWholeFile(parts.string()), before);
 
     // A file that is no parts database is not touched either.
@@ -320,9 +320,9 @@ TEST_F(PartsHost, ContactsOfOneDeviceWithAndWithoutTheirProject)
 TEST_F(PartsHost, ContactorDefinitionsThatCannotBeImported)
 {
     const fs::path parts = m_dir / "parts.json";
-    // A missing file: the operation answers false and the parts database is not written.
+    // A missing file is refused before the import runs, and the parts database is not written.
     HostRun missing = runParts(parts, {"import-contactor-definitions", (m_dir / "NONE.DAT").string()});
-    EXPECT_EQ(missing.status, 2) << missing.out << missing.err;
+    EXPECT_EQ(missing.status, 1) << missing.out << missing.err;
     EXPECT_FALSE(fs::exists(parts));
 
     // A contact that is not converted is an error; the definition is still written.

@@ -379,7 +379,7 @@ const OverwriteCase kOverwriteCases[] = {
          return {"import-project", (out / "NOPE.ZEF").string(), "--target", (out / "demo.q7p").string(),
                  "--overwrite"};
      },
-     2, false},
+     1, false},
     {"AnotherTargetOfTheSameStem",
      [](const fs::path &out) -> std::vector<std::string> {
          return {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target",
@@ -477,13 +477,14 @@ TEST_P(ReplaceOfALibrary, OnlyBySuccess) {
         EXPECT_TRUE(contains(result.out, "summary: 8 symbols")) << result.out;
     } else {
         EXPECT_EQ(readWholeFile(library.string()), old);
-        EXPECT_TRUE(contains(result.err, "is as it was")) << result.err;
+        // A missing file is refused before anything runs; a failed import says what it kept.
+        EXPECT_TRUE(contains(result.err, c.status == 1 ? "does not exist" : "is as it was")) << result.err;
         EXPECT_FALSE(contains(result.out, "symbol library:")) << result.out;
     }
 }
 
 const ReplaceCase kReplaceCases[] = {
-    {"MissingFile", [](const fs::path &dir) { return (dir / "NOPE.ASC").string(); }, 2, false},
+    {"MissingFile", [](const fs::path &dir) { return (dir / "NOPE.ASC").string(); }, 1, false},
     {"NotAnOldSymbolFile", [](const fs::path &) { return (fixtureDir() / "NOTOLD.ASC").string(); }, 2, false},
     {"GoodFile", [](const fs::path &) { return (demoDir() / "DEMOSYM.ASC").string(); }, 0, true},
 };

@@ -98,10 +98,10 @@ TEST_F(SymbolFileHost, ExistingLibrariesAndFailedImports)
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_TRUE(nlohmann::json::parse(readWholeFile(target), nullptr, false).is_object());
 
-    // A symbol file that is not there: the import fails and leaves no library behind.
+    // A symbol file that is not there: refused before the import runs, no library is left behind.
     const HostRun failed =
         run({"import-symbol-file", (m_dir / "NONE.ASC").string(), "--target", (m_dir / "NEW").string()});
-    EXPECT_EQ(failed.status, 2) << failed.err;
+    EXPECT_EQ(failed.status, 1) << failed.err;
     EXPECT_FALSE(fs::exists(m_dir / "NEW.q7s"));
     EXPECT_TRUE(contains(failed.err, "NONE.ASC")) << failed.err;
 

@@ -353,7 +353,8 @@ TEST_F(VerbChecks, MissingFoldersOfATargetAreMade)
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(fs::is_regular_file(m_dir / c.written)) << r.out << r.err;
     }
-    const HostRun failed = run({"import-form", path("NONE.NTK"), "--target", path("k/l/forms.q7p")});
+    std::ofstream(path("NOTOLD.NTK"), std::ios::binary) << "not an old form\r\n";
+    const HostRun failed = run({"import-form", path("NOTOLD.NTK"), "--target", path("k/l/forms.q7p")});
     EXPECT_EQ(failed.status, 2) << failed.err;
     EXPECT_FALSE(fs::exists(m_dir / "k")) << "an empty folder was left";
 }
@@ -381,7 +382,8 @@ TEST_F(VerbChecks, FormVerbsWriteOnlyAWholeImportIntoADatabaseOfOneProject)
             return out;
         };
         const std::string target = path(v.name + ".q7p");
-        const HostRun missing = run(args(path("NONE.NTK"), target));
+        std::ofstream(path("NOTOLD.NTK"), std::ios::binary) << "not an old form\r\n";
+        const HostRun missing = run(args(path("NOTOLD.NTK"), target));
         EXPECT_EQ(missing.status, 2) << missing.err;
         EXPECT_FALSE(fs::exists(target)) << "a failed import made a database";
         EXPECT_TRUE(contains(missing.err, "nothing was written to " + target)) << missing.err;
@@ -392,7 +394,7 @@ TEST_F(VerbChecks, FormVerbsWriteOnlyAWholeImportIntoADatabaseOfOneProject)
         EXPECT_EQ(objectsOfClass(nlohmann::json::parse(readWholeFile(target)), "DMProject").size(), 1u);
 
         const std::string before = readWholeFile(target);
-        const HostRun again = run(args(path("NONE.NTK"), target));
+        const HostRun again = run(args(path("NOTOLD.NTK"), target));
         EXPECT_EQ(again.status, 2) << again.err;
         EXPECT_EQ(readWholeFile(target), before);
         EXPECT_TRUE(contains(again.err, "the database " + target + " is left as it was")) << again.err;
@@ -590,9 +592,8 @@ TEST_F(VerbChecks, TheProgressBarMovesThroughThePartsOfAProjectImportAndItsWrite
     }
 }
 
-// When an operation answers false, the line that says so gives the result severity it left
-// (before, only "answered false": the get-severity after it never runs) and names the verbs that
-// did not run.
+// When an operation answers false, the last line gives the result severity it left (before, only
+// "answered false": the get-severity after it never runs) and names the verbs that did not run.
 TEST_F(VerbChecks, AFailedOperationNamesItsResultSeverityAndTheVerbsNotRun)
 {
     struct Case
@@ -601,15 +602,17 @@ TEST_F(VerbChecks, AFailedOperationNamesItsResultSeverityAndTheVerbsNotRun)
         std::string failure;
         std::string notRun;
     };
+    std::ofstream(path("EMPTY.ZEF"), std::ios::binary).flush();
+    std::ofstream(path("NOTOLD.NTK"), std::ios::binary) << "not an old form\r\n";
     const std::vector<Case> cases = {
-        {{"import-project", path("NONE.ZEF"), "--target", path("n.q7p"), "get-severity", "info"},
-         "q7host: importProject answered false (result severity 5, fatal error)\n",
-         "q7host: not run after import-project failed: get-severity info\n"},
-        {{"set-severity", "4", "import-form", path("NONE.NTK"), "--target", path("f.q7p"), "get-severity"},
-         "q7host: importForm answered false (result severity 4, error)\n",
-         "q7host: not run after import-form failed: get-severity\n"},
+        {{"import-project", path("EMPTY.ZEF"), "--target", path("n.q7p"), "get-severity", "info"},
+         "q7host: failed: import-project: importProject answered false (result severity 5, fatal error)",
+         "; not run: get-severity, info\n"},
+        {{"set-severity", "4", "import-form", path("NOTOLD.NTK"), "--target", path("f.q7p"), "get-severity"},
+         "q7host: failed: import-form: importForm answered false (result severity 4, error)",
+         "; not run: get-severity\n"},
         {{"read-frame-data", path("folder")},
-         "q7host: readProjectFrameData answered false (result severity ",
+         "q7host: failed: read-frame-data: readProjectFrameData answered false (result severity ",
          ""},
     };
     for (const Case& c : cases) {

@@ -61,12 +61,10 @@ TEST(ReadFrameDataHost, MissingParameterFile)
     const std::string dir = ::testing::TempDir() + "q7host_params_empty_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     // The station has no settings directory: the module names the file it misses in the
-    // project directory, and the operation answers false.
+    // project directory (shown as the user's path), and the operation answers false.
     const HostRun run = runHost({"read-frame-data", dir});
     EXPECT_EQ(run.status, 2);
-    std::string named = dir + "/projekt.v5s"; // as the module writes paths
-    std::replace(named.begin(), named.end(), '/', '\\');
-    EXPECT_TRUE(has(run.err, named)) << run.err;
+    EXPECT_TRUE(has(run.err, dir + "/projekt.v5s")) << run.err;
     EXPECT_TRUE(has(run.out, "complete: false\n")) << run.out;
 }
 

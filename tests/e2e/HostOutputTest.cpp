@@ -1,0 +1,438 @@
+// What q7host tells a user, run as a user runs it: the last line of every run says how the whole
+// line ended; the messages: line counts questions and internal checks; a message repeated many
+// times is printed once with a count (the log keeps every copy); paths in messages are the
+// user's own; usage errors are named before anything runs; the form verbs sum up what they
+// wrote; --version; an installed q7host that was moved still finds its module; an import that
+// runs out of memory says so.
+
+#include <gtest/gtest.h>
+
+#include "HostRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+std::string lastLine(const std::string& text)
+{
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n')
+        trimmed.pop_back();
+    const std::size_t newline = trimmed.find_last_of('\n');
+    return newline == std::string::npos ? trimmed : trimmed.substr(newline + 1);
+}
+
+std::string demo(const std::string& file)
+{
+    return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// An old project of one page holding the given number of boxes of old symbol number -20, which
+// this build does not convert: each gives the same message, but for the line it stands in.
+std::string projectOfUnconvertedBoxes(int boxes)
+{
+    std::string text = "4001 Boxes\r\n901 1\r\n902 1\r\n903 Page\r\n";
+    for (int i = 0; i < boxes; ++i)
+        text += "850 400,400,0,0,-20,0\r\n7777 skipped with its box\r\n";
+    return text;
+}
+
+// A row: the command line ({W} stands for the test's folder, {D} for the demo folder), what the
+// folder holds before, and what the run must show.
+struct Row
+{
+    std::string name;
+    std::vector<std::string> args;
+    std::function<void(const fs::path& work)> setUp;
+    int status;
+    std::vector<std::string> errHas;   // in this order
+    std::vector<std::string> errLacks;
+    std::vector<std::string> outHas;   // in this order
+    std::string last = {};             // the last line of standard error ("" for any)
+    std::function<void(const HostRun& run, const fs::path& work)> more = {};
+};
+
+class HostOutput : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_dir = freshWorkDir("host_output_", ::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string expand(const std::string& text) const
+    {
+        std::string out = text;
+        for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{W}", m_dir.string()},
+                                          std::pair<std::string, std::string>{"{D}", demo("")}}) {
+            for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + value.size()))
+                out.replace(at, mark.size(), value);
+        }
+        return out;
+    }
+
+    void runRows(const std::vector<Row>& rows)
+    {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            fs::remove_all(m_dir);
+            fs::create_directories(m_dir);
+            if (row.setUp)
+                row.setUp(m_dir);
+            std::vector<std::string> args;
+            for (const std::string& arg : row.args)
+                args.push_back(expand(arg));
+            const HostRun run = runQ7Host(args, (m_dir / "q7host").string());
+            EXPECT_EQ(run.status, row.status) << run.err;
+            std::size_t at = 0;
+            for (const std::string& part : row.errHas) {
+                const std::size_t found = run.err.find(expand(part), at);
+                EXPECT_NE(found, std::string::npos) << "standard error lacks, in order: " << expand(part) << "\n"
+                                                    << run.err;
+                if (found != std::string::npos)
+                    at = found;
+            }
+            for (const std::string& part : row.errLacks)
+                EXPECT_FALSE(contains(run.err, expand(part))) << "standard error holds " << expand(part) << "\n"
+                                                              << run.err;
+            at = 0;
+            for (const std::string& part : row.outHas) {
+                const std::size_t found = run.out.find(expand(part), at);
+                EXPECT_NE(found, std::string::npos) << "standard output lacks, in order: " << expand(part) << "\n"
+                                                    << run.out;
+                if (found != std::string::npos)
+                    at = found;
+            }
+            if (!row.last.empty()) {
+                EXPECT_EQ(lastLine(run.err), expand(row.last));
+            }
+            if (row.more)
+                row.more(run, m_dir);
+        }
+    }
+
+    fs::path m_dir;
+};
+
+// The last line of every run says whether the whole line succeeded, and names what failed: the
+// verb, the operation that answered false with its result severity in words, the verbs not run
+// (before, success printed nothing, and a failure only "importForm answered false (…)").
+TEST_F(HostOutput, TheLastLineSaysHowTheWholeLineEnded)
+{
+    runRows({
+        {"every verb succeeded", {"get-severity", "set-severity", "2", "get-severity"}, nullptr, 0, {}, {}, {},
+         "q7host: succeeded: get-severity, set-severity, get-severity"},
+        {"an import succeeded", {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p"}, nullptr, 0, {}, {},
+         {"database: "}, "q7host: succeeded: import-form"},
+        {"an operation answered false",
+         {"import-form", "{D}PRJ_DATA.ASC", "--target", "{W}/bad.q7p", "get-severity", "info"}, nullptr, 2,
+         {"error: PRJ_DATA.ASC: the file holds no form or plot frame"}, {}, {},
+         "q7host: failed: import-form: importForm answered false (result severity 4, error); not run: "
+         "get-severity, info"},
+        {"a verb after a successful one failed",
+         {"form-types", "{D}DEMOKL.NTK", "read-frame-data", "{W}/empty"},
+         [](const fs::path& work) { fs::create_directories(work / "empty"); }, 2, {}, {}, {"form types: 2"},
+         "q7host: failed: read-frame-data: readProjectFrameData answered false (result severity 99, none set)"},
+    });
+}
+
+// Questions (decision boxes) and internal checks are counted on the messages: line, and an
+// internal check reads as the converter's own trace (before, the line said 0 of each, and a check
+// read like a fault of the input).
+TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
+{
+    runRows({
+        {"a project whose symbol file is missing",
+         {"import-project", "{W}/old/DEMO.ZEF", "--target", "{W}/new/demo.q7p"},
+         [](const fs::path& work) {
+             fs::create_directories(work / "old");
+             for (const auto& entry : fs::directory_iterator(demo("")))
+                 if (entry.path().filename() != "DEMOSYM.ASC" && entry.is_regular_file())
+                     fs::copy_file(entry.path(), work / "old" / entry.path().filename());
+         },
+         0,
+         {"question: Die Symboldatei <DEMOSYM.ASC> wurde nicht gefunden",
+          "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT"},
+         {}, {"messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
+        {"a form of two header records",
+         {"import-form", "{W}/TWICE.NTK", "--target", "{W}/forms.q7p"},
+         [](const fs::path& work) {
+             writeFile(work / "TWICE.NTK", "600 3001\r\n601 20240301100000\r\n600 3001\r\n"
+                                           "850 800,1200,0,0,-76,0\r\n102 0,8000,1,1,0,0\r\n");
+         },
+         0, {"internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT (0) failed"},
+         {}, {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 1 internal checks\n"}},
+    });
+}
+
+// 300 copies of one message are printed once, with one line that counts the others and says
+// where they were read; the log keeps all 300, the messages: line counts them all (before, 300
+// lines).
+TEST_F(HostOutput, RepeatedMessagesAreCollapsed)
+{
+    runRows({
+        {"300 boxes that are not converted",
+         {"--log", "{W}/log.jsonl", "import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         [](const fs::path& work) {
+             writeFile(work / "old" / "P.ZEF", projectOfUnconvertedBoxes(300));
+             for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
+                 fs::copy_file(demo(file), work / "old" / file);
+         },
+         0,
+         {"message: P line 5: The component of old symbol number -20 is not converted by this build; its records "
+          "are skipped.\n… and 299 more like it, in lines 7 to 603 of P\n"},
+         {}, {"messages: 0 fatal errors, 0 errors, 0 warnings, 300 messages, "}, "q7host: succeeded: import-project",
+         [](const HostRun& run, const fs::path& work) {
+             EXPECT_EQ(countOf(run.err, "old symbol number -20"), 1u) << run.err;
+             std::ifstream log(work / "log.jsonl");
+             int kept = 0;
+             for (std::string line; std::getline(log, line);)
+                 if (contains(line, "old symbol number -20"))
+                     ++kept;
+             EXPECT_EQ(kept, 300);
+         }},
+    });
+}
+
+// A path in a message is shown as the user's file system has it: "/" between the names, each name
+// that exists spelt as on the disk, an old drive path through the drive table (before:
+// "\TMP\…\OLD\DEFAULTMAP.LGA", "C:\V5\projekt.v5s").
+TEST_F(HostOutput, PathsInMessagesAreTheUsersOwn)
+{
+    runRows({
+        {"a file the module names in upper case with backslashes",
+         {"import-form", "{W}/old/demokl.ntk", "--target", "{W}/forms.q7p"},
+         [](const fs::path& work) {
+             fs::create_directories(work / "old");
+             fs::copy_file(demo("DEMOKL.NTK"), work / "old" / "demokl.ntk");
+         },
+         0, {"message: The file {W}/old/DEFAULTMAP.LGA does not exist.\n"}, {"\\"}, {}},
+        {"a file on an old drive",
+         {"--config", "{W}/settings.json", "--drive", "C={W}/pc", "read-frame-data", "{W}/project"},
+         [](const fs::path& work) {
+             fs::create_directories(work / "pc" / "v5");
+             fs::create_directories(work / "project");
+             writeFile(work / "settings.json", "{\"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY\": \"C:\\\\V5\"}\n");
+         },
+         2, {"message: The file {W}/pc/v5/projekt.v5s does not exist.\n"}, {"C:\\"}, {}},
+    });
+}
+
+// Usage errors are named as such before anything runs, with what is allowed (before: "--target is
+// required", "unknown verb --target", module messages and exit 2 for a missing source, pages
+// numbered 5 for -5, a negative scale, type 99 and frame value 3 taken, "Is a directory" for an
+// empty target, the parser's text for a broken settings file, nothing for a misspelt key).
+TEST_F(HostOutput, UsageErrorsAreNamedBeforeAnythingRuns)
+{
+    const std::string usage = "q7host: failed: usage error; nothing ran";
+    runRows({
+        {"a misspelt option", {"import-project", "{D}DEMO.ZEF", "--traget", "{W}/x.q7p"}, nullptr, 1,
+         {"q7host: usage error: import-project: --traget is no option of import-project; its options are --target, "},
+         {"is required"}, {}, usage},
+        {"an option before its verb", {"--target", "{W}/x.q7p", "import-project", "{D}DEMO.ZEF"}, nullptr, 1,
+         {"usage error: --target is an option of ", "import-project", "and stands after its verb"}, {"unknown verb"}, {},
+         usage},
+        {"a missing source", {"get-severity", "import-project", "{W}/NONE.ZEF", "--target", "{W}/n.q7p"}, nullptr, 1,
+         {"q7host: import-project: the project exchange file {W}/NONE.ZEF does not exist\n"}, {"message:", "fatal error"},
+         {}, "q7host: failed: import-project cannot run as given; nothing ran",
+         [](const HostRun& run, const fs::path&) {
+             EXPECT_EQ(countOf(run.err, "does not exist"), 1u) << run.err;
+             EXPECT_EQ(run.out, "") << "nothing runs";
+         }},
+        {"a negative macro number",
+         {"import-macro", "{D}DEMO.M1", "--target", "{W}/p.q7p", "--macro-file", "{W}/M.M1", "--number", "-5"},
+         nullptr, 1, {"usage error: import-macro: --number: ", "not -5"}, {}, {}, usage},
+        {"a negative scale",
+         {"import-form-with-frame", "{D}DEMOFRM.EXP", "--target", "{W}/f.q7p", "--scale", "-3", "--frame-value", "0"},
+         nullptr, 1, {"usage error: import-form-with-frame: --scale: ", "greater than 0, not -3"}, {}, {}, usage},
+        {"a frame value out of range",
+         {"import-form-with-frame", "{D}DEMOFRM.EXP", "--target", "{W}/f.q7p", "--scale", "1", "--frame-value", "3"},
+         nullptr, 1, {"usage error: import-form-with-frame: --frame-value: the frame value is 0, 1 or 2, not 3"}, {}, {},
+         usage},
+        {"a document type no form is made for", {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--type", "99"},
+         nullptr, 1, {"usage error: import-form: --type: ", "28, ", "255), not 99"}, {}, {}, usage},
+        {"an empty target", {"import-project", "{D}DEMO.ZEF", "--target", ""}, nullptr, 1,
+         {"q7host: import-project: the target \"\" is an empty path: name a file"}, {"Is a directory"}, {},
+         "q7host: failed: import-project cannot run as given; nothing ran"},
+        {"an empty log file", {"--log", "", "get-severity"}, nullptr, 1, {"usage error: --log is an empty path"}, {}, {},
+         usage},
+        {"a settings file that is no valid JSON", {"--config", "{W}/bad.json", "get-severity"},
+         [](const fs::path& work) {
+             writeFile(work / "bad.json", "{\n  \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"\n"
+                                          "  \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"C:\\\\V5\"\n}\n");
+         },
+         1,
+         {"q7host: --config: the settings file {W}/bad.json is no valid JSON: line 3, column ",
+          "found a text in double quotes where "},
+         {"json.exception", "parse_error"}, {}, "q7host: failed: the settings cannot be used; nothing ran"},
+        {"a misspelt settings key", {"--config", "{W}/misspelt.json", "get-severity"},
+         [](const fs::path& work) {
+             writeFile(work / "misspelt.json", "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\": \"C:\\\\V5\"}\n");
+         },
+         0,
+         {"q7host: warning: the settings file {W}/misspelt.json sets \"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\"",
+          "did you mean \"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\"?"},
+         {}, {"severity 99"}, "q7host: succeeded: get-severity"},
+        {"settings the import reads besides the default ones", {"--config", "{W}/known.json", "get-severity"},
+         [](const fs::path& work) {
+             writeFile(work / "known.json", "{\"# about\": \"mine\", \"COMPANY.ZefImport.ProjectConvert.AdjustVisibleNames\": "
+                                            "true, \"COMPANY.ZefImport.SymbolMapping.BASE0.LIB0\": [\"10=PE\"], "
+                                            "\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"}\n");
+         },
+         0, {}, {"warning"}, {"severity 99"}, "q7host: succeeded: get-severity"},
+        {"a library named without its extension",
+         {"import-symbol-file", "{D}DEMOSYM.ASC", "--target", "{W}/DEMOSYM", "has-no-graph-term-defs", "{W}/DEMOSYM", "K"},
+         nullptr, 0, {}, {},
+         {"symbol library: {W}/DEMOSYM.q7s\n", "symbol library: {W}/DEMOSYM.q7s (.q7s added to {W}/DEMOSYM)\n",
+          "symbol K: has graphical terminal definitions"}},
+    });
+}
+
+// The form verbs sum up what they wrote, as import-project does (before: only "database:"); the
+// help of a verb points to q7host --help for the exit statuses; --version.
+TEST_F(HostOutput, FormSummariesHelpAndVersion)
+{
+    runRows({
+        {"a form", {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p"}, nullptr, 0, {}, {},
+         {"database: {W}/forms.q7p\n", "summary: 0 pages, 1 forms, 3 graphics, 1 texts\n",
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 1 messages, 0 questions, 0 internal checks\n"}},
+        {"a plot frame added to the same database",
+         {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p", "import-form-with-frame", "{D}DEMOFRM.EXP",
+          "--target", "{W}/forms.q7p", "--scale", "1", "--frame-value", "0", "--frame-data-from", "{D}"},
+         nullptr, 0, {}, {},
+         {"summary: 0 pages, 1 forms, 3 graphics, 1 texts\n", "database: {W}/forms.q7p\n", "summary: 0 pages, 1 forms, ",
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages, 0 questions, 0 internal checks\n"}},
+        {"the help of a verb", {"import-project", "--help"}, nullptr, 0, {}, {},
+         {"Exit status: see q7host --help. The verbs after a failed one do not run."}, "",
+         [](const HostRun& run, const fs::path&) { EXPECT_FALSE(contains(run.out, "130 (Ctrl-C)")) << run.out; }},
+        {"the version", {"--version"}, nullptr, 0, {}, {}, {"q7host "}, "",
+         [](const HostRun& run, const fs::path&) {
+             EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
+             EXPECT_EQ(run.err, "");
+         }},
+    });
+}
+
+// Runs a command through the shell, with standard output and error together.
+HostRun runShell(const std::string& command, const fs::path& work)
+{
+    HostRun run;
+    const std::string output = (work / "shell.out").string();
+    const int raw = std::system((command + " >" + shellQuote(output) + " 2>&1 </dev/null").c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readWholeFile(output);
+    fs::remove(output);
+    return run;
+}
+
+// cmake --install gives a q7host whose run paths are relative: installed, then moved to another
+// folder, it finds its module, its settings and its message texts beside itself (before, it
+// loaded the module of the build and had no version).
+TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
+{
+    const fs::path build = fs::path(ZEF_Q7HOST).parent_path().parent_path();
+    const HostRun install = runShell("cmake --install " + shellQuote(build.string()) + " --prefix " +
+                                         shellQuote((m_dir / "installed").string()),
+                                     m_dir);
+    ASSERT_EQ(install.status, 0) << install.out;
+    fs::rename(m_dir / "installed", m_dir / "moved");
+    const fs::path moved = m_dir / "moved";
+    // The installed default settings are the ones read: a drive set there is known.
+    fs::create_directories(m_dir / "pc" / "VEMORA4" / "M");
+    writeFile(moved / "share" / "zefimport" / "config" / "zz-drive.json",
+              "{\"STATION.Q7Host.Drives\": [\"Q=" + (m_dir / "pc").string() + "\"]}\n");
+    const std::string q7host = shellQuote((moved / "bin" / "q7host").string());
+    struct Case
+    {
+        std::string args;
+        std::vector<std::string> shows;
+    };
+    const std::vector<Case> cases = {
+        {"--version", {"q7host "}},
+        {"info", {"library " + (moved / "lib").string() + "/", "module ZefImport (started)"}},
+        {"old-installation-drives", {"drive Q"}},
+        {"import-form " + shellQuote(demo("DEMOKL.NTK")) + " --target " + shellQuote((m_dir / "f.q7p").string()),
+         {"summary: 0 pages, 1 forms, ", "q7host: succeeded: import-form"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const HostRun run = runShell("env -u Q7_CONFIG_DIR -u Q7_RESOURCE_DIR -u LD_LIBRARY_PATH " + q7host + " " + c.args,
+                                     m_dir);
+        EXPECT_EQ(run.status, 0) << run.out;
+        for (const std::string& part : c.shows)
+            EXPECT_TRUE(contains(run.out, part)) << part << "\n" << run.out;
+    }
+    // The libraries it runs with are the installed ones.
+    const HostRun libraries = runShell("ldd " + q7host, m_dir);
+    EXPECT_TRUE(std::regex_search(libraries.out, std::regex("libq7platform\\.so => " + (moved / "bin").string() +
+                                                             "/\\.\\./lib/libq7platform\\.so")))
+        << libraries.out;
+}
+
+// An import that needs more memory than the system gives says that memory ran out, writes
+// nothing and leaves no temporary file (before: "the project database could not be written …:
+// std::bad_alloc", or an abort that left the temporary files behind, as the limit fell).
+TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator, which neither fits in a small address space nor "
+                    "gives failed allocations to q7host";
+#endif
+    // 16000 pages of lines and texts need more than twice the 160 MiB of address space the run gets.
+    std::string text = "4001 Large\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
+    for (int page = 1; page <= 16000; ++page) {
+        text += "901 " + std::to_string(page) + "\r\n902 1\r\n903 Page " + std::to_string(page) + "\r\n909 2\r\n";
+        for (int path = 0; path < 8; ++path) {
+            const std::string x = std::to_string(400 + path * 1600);
+            text += "850 " + x + ",800,0,0,-76,0\r\n102 1600,0,1,1,0,0\r\n850 " + x + ",800,0,0,-76,0\r\n102 0,2000,1,1,0,0\r\n";
+        }
+        for (int t = 0; t < 10; ++t)
+            text += "850 " + std::to_string(400 + t * 1200) + ",400,0,0,-999,0\r\n105 0,40,0,0,Text " + std::to_string(t) +
+                    " of page " + std::to_string(page) + "\r\n";
+    }
+    writeFile(m_dir / "old" / "LARGE.ZEF", text);
+    for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
+        fs::copy_file(demo(file), m_dir / "old" / file);
+    fs::create_directories(m_dir / "new");
+    const HostRun run = runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
+                                     " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
+                                     " --target " + shellQuote((m_dir / "new" / "large.q7p").string()),
+                                 m_dir);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_TRUE(contains(run.out, "q7host: import-project: out of memory: ")) << run.out;
+    EXPECT_EQ(lastLine(run.out), "q7host: failed: import-project ran out of memory");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(m_dir / "new"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{}) << "nothing written, no temporary file left";
+}
+
+} // namespace
