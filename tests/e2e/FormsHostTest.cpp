@@ -58,17 +58,22 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     EXPECT_EQ(frames[0]["columnWidths"][0], 20.0);
 
     // The cable-layout form; the terminal diagram's form, read once for each type its file
-    // serves; the copy of the cable-layout form that the cable-layout page became.
+    // serves; the forms the plug and the terminal strip name; the copy of the cable-layout form
+    // that the cable-layout page became.
     const std::vector<nlohmann::json> forms = objectsOf(db, "DMForm");
-    ASSERT_EQ(forms.size(), 4u);
+    ASSERT_EQ(forms.size(), 6u);
     EXPECT_EQ(forms[0]["properties"]["18000.0"], "DEMOKAB");
     EXPECT_EQ(forms[0]["documentType"], 4);
     EXPECT_EQ(forms[1]["properties"]["18000.0"], "DEMOKL");
     EXPECT_EQ(forms[1]["documentType"], 9);
     EXPECT_EQ(forms[2]["documentType"], 28);
     EXPECT_EQ(forms[1]["properties"]["13019.0"], "P18041.1;F2=1;");
-    EXPECT_EQ(forms[3]["properties"]["18000.0"], "W1");
-    EXPECT_EQ(forms[3]["documentType"], 4);
+    EXPECT_EQ(forms[3]["properties"]["18000.0"], "Service socket");
+    EXPECT_EQ(forms[3]["documentType"], 28);
+    EXPECT_EQ(forms[4]["properties"]["18000.0"], "Supply terminals");
+    EXPECT_EQ(forms[4]["documentType"], 9);
+    EXPECT_EQ(forms[5]["properties"]["18000.0"], "W1");
+    EXPECT_EQ(forms[5]["documentType"], 4);
 
     // Every schematic and report page names the frame; the terminal diagram names its form, the
     // cable-layout page the copy of its form.

@@ -125,14 +125,15 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     // its symbol variant when its device-tag text is moved (record 28); the 7 laid-out texts of
     // the PLC card points; the 2 texts of the cable-layout form, the 3 of its copy W1 (the
     // form's two and the page's placeholder text) and the block texts of the 3 cables of pages
-    // 8 and 9. 48 graphics: the bitmap, 4 old lines, the drawing string's group, rectangle and
+    // 8 and 9. 50 graphics: the bitmap, 4 old lines, the drawing string's group, rectangle and
     // line, the dimension group and its 2 items, the terminal diagram's 2 lines, the plot frame
-    // with its 5 lines and the two forms with their 3 lines each; on the wiring page the
+    // with its 5 lines and the two forms with their 3 lines each, the forms the terminal strip
+    // and the plug name (a header each); on the wiring page the
     // connection definition line, the cable's line, the shielding and the routing point; on the
     // boxes page the frames of the 3 boxes and 3 connection breakers; the cable-layout form and
     // its copy W1 with 2 lines each, the frames of the 2 boxes and the lines of the 3 cables of
     // pages 8 and 9.
-    EXPECT_NE(run.out.find("summary: 9 pages, 35 functions, 49 texts, 48 graphics"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("summary: 9 pages, 35 functions, 49 texts, 50 graphics"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("0 fatal errors, 0 errors, 0 warnings, 0 messages"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(slurp(target));

@@ -148,13 +148,18 @@ TEST_F(SymbolFileHost, AProjectEmbedsTheLibraryOfItsOldSymbolFile)
         if (o.contains("registeredSymbolLibraries"))
             registered = o["registeredSymbolLibraries"] == nlohmann::json::array({"DEMOSYM"});
     EXPECT_TRUE(registered);
-    // The missing file is shown to the user, and the import goes on.
+    // The missing file is shown to the user and reported as an error; the import goes on, and
+    // the new project is written without the missing file's symbols.
     const std::string log = readWholeFile((m_dir / "log.jsonl").string());
     EXPECT_TRUE(contains(log, "Die Symboldatei <GONE.ASC> wurde nicht gefunden")) << log;
+    EXPECT_TRUE(contains(result.err, "error: The symbol file GONE.ASC could not be imported.")) << result.err;
+    EXPECT_EQ(result.status, 2);
 
-    // Importing again over the project replaces its libraries too.
+    // Importing again over the project replaces its libraries too, once the file is there.
+    fs::copy_file(fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / "DEMOSYM.ASC", zef.parent_path() / "GONE.ASC");
     const HostRun again = run({"import-project", zef.string(), "--target", target.string(), "--overwrite"});
     EXPECT_TRUE(contains(again.out, "embedded symbol library DEMOSYM: 8 symbols")) << again.out << again.err;
+    EXPECT_TRUE(contains(again.out, "embedded symbol library GONE: 8 symbols")) << again.out << again.err;
     EXPECT_FALSE(contains(again.err, "could not be imported")) << again.err;
 }
 

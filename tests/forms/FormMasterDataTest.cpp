@@ -114,13 +114,20 @@ TEST_F(FormMasterData, FramesAndFormsOfTheProjectBecomeMasterData)
     EXPECT_EQ(m_import->getResultSeverity(), 99);
 }
 
-TEST_F(FormMasterData, AMissingFormIsPassedOverAndAMissingFrameIsAnError)
+// A form or frame file found in neither place loses the form's graphics and texts: the missing
+// file is named, then the form or frame, and the import fails. Before, a missing form was
+// passed over without a word.
+TEST_F(FormMasterData, AMissingFormOrFrameIsAnError)
 {
     writeFile("old/KL.ntk", kForm);
     EXPECT_FALSE(importProject());
     EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"KL", 28}}));
-    EXPECT_EQ(countMessages(L"could not be imported"), 1);  // only the frame
-    EXPECT_EQ(countMessages(L"FRM.EXP", 4), 1);               // 587 names the frame file
+    EXPECT_EQ(countMessages(L"could not be imported"), 4);
+    EXPECT_EQ(countMessages(L"The plot frame FRM.EXP could not be imported.", 4), 1);
+    // TCD serves the terminal connection diagram and its companion type, PLACED the placed form.
+    EXPECT_EQ(countMessages(L"The form TCD.ntm could not be imported.", 4), 2);
+    EXPECT_EQ(countMessages(L"The form PLACED.nts could not be imported.", 4), 1);
+    EXPECT_EQ(countMessages(L"PLACED.nts does not exist.", 1), 1);
     EXPECT_EQ(m_import->getResultSeverity(), 4);
     EXPECT_TRUE(objectsOf("DMFrame").empty());
     EXPECT_EQ(objectsOf("DMPage").size(), 3u); // the pages were imported all the same
@@ -138,24 +145,51 @@ TEST_F(FormMasterData, StationDirectoriesAndTheInterconnectionFormOfATerminalDia
                              {modulePath("station/forms")});
     ESettings::defineSetting(L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", ESettings::TypeString,
                              {modulePath("station/frames")});
-    EXPECT_TRUE(importProject());
-    // The plug diagram has no such second choice (the form TCD of type 10 was read, and left
-    // with its report page's graphics).
-    EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"TCD", 27}}));
+    writeFile("old/PLACED.nts", kForm);
+    // The plug diagram has no such second choice: its form is reported missing (the form TCD of
+    // type 10 was read, and left with its report page's graphics).
+    EXPECT_FALSE(importProject());
+    EXPECT_EQ(countMessages(L"could not be imported"), 1);
+    EXPECT_EQ(countMessages(L"The form KL.ntk could not be imported.", 4), 1);
+    EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"PLACED", 21}, {"TCD", 27}}));
     EXPECT_EQ(removedForms(), (std::vector<std::pair<std::string, int>>{{"TCD", 10}}));
     // The project's folder comes first.
-    EXPECT_EQ(property(objectsOf("DMForm")[1], "18011.0")["0"], "the project's own");
+    EXPECT_EQ(property(objectsOf("DMForm")[2], "18011.0")["0"], "the project's own");
     EXPECT_EQ(objectsOf("DMFrame").size(), 1u);
 }
 
 TEST_F(FormMasterData, MappedHostFormsAreLoadedThroughTheMacroService)
 {
     mapTcdToHostForms();
+    writeFile("old/KL.ntk", kForm);
+    writeFile("old/PLACED.nts", kForm);
     ASSERT_TRUE(importProject());
     EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 2); // form types 10 and 27
     std::vector<std::pair<std::string, int>> all = forms();
     EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 10)), 1);
     EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 27)), 1);
+}
+
+// The host forms of the mapping stand in for an old form file found in neither place; without
+// them (the mapping names host forms that are not there) the missing file is an error.
+TEST_F(FormMasterData, AMissingFormIsNoLossWhenTheMappingLoadedItsHostForms)
+{
+    mapTcdToHostForms();
+    fs::remove(m_dir / "old" / "TCD.ntm");
+    writeFile("old/KL.ntk", kForm);
+    writeFile("old/PLACED.nts", kForm);
+    EXPECT_TRUE(importProject());
+    EXPECT_EQ(countMessages(L"TCD"), 0) << "neither the diagram nor its companion type is reported";
+    EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 2);
+
+    fs::remove(m_dir / "hostforms" / "HOSTTCD.f10");
+    fs::remove(m_dir / "hostforms" / "HOSTTCD.f27");
+    EHostLog::clear();
+    if (m_database != DB_ID_NONE)
+        EsDatabaseInterface::remove(m_database);
+    fs::remove(m_dir / "new.q7p");
+    EXPECT_FALSE(importProject());
+    EXPECT_EQ(countMessages(L"The form TCD.ntm could not be imported.", 4), 2);
 }
 
 TEST_F(FormMasterData, AHostExceptionWhileLoadingSkipsTheRestOfThatForm)

@@ -34,6 +34,8 @@ protected:
         FormTest::SetUp();
         fs::create_directories(m_dir / "old");
         writeFile("old/projekt.v5s", {"1200 5700"});
+        // The form the terminal diagrams name (a header only), so that no form is missing.
+        writeFile("old/KL.ntk", {"600 3001"});
         for (const char* file : {"KABEL.KLB", "STECKER.KLS"})
             fs::copy_file(fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file, m_dir / "old" / file);
         XEsPlaceHolderManager* mapping = XEsPlaceHolderManager::getInstance();
@@ -130,6 +132,7 @@ TEST_F(ReportPageImport, APlacedFormGetsABlockOfItsOwn)
 {
     const std::vector<std::string> lines = {"4001 placed", "901 1", "902 1", "850 400,400,0,0,-104,0",
                                             "853 =A1+L1-K1", "204 0,0,0,0,0,PANEL.ntc"};
+    writeFile("old/PANEL.ntc", {"600 3001"});
     ASSERT_TRUE(importProject(lines));
     const std::vector<nlohmann::json> references = objectsOf("DMGroupReference");
     ASSERT_EQ(references.size(), 1u);

@@ -29,6 +29,11 @@ TEST_F(ReaderPass, HeaderCheckAcceptsUpTo5700) {
         {"4001 as the only line passes", "4001 V5\r\n", true},
         {"empty lines before the header are skipped", "\r\n\r\n5700\r\n", true},
         {"5701 fails", "5701 x\r\n850 1,2,3,4,5,6\r\n", false},
+        {"a number after blanks passes", "  4001 V5\r\n", true},
+        // A first line that holds no number is no exchange file (read as 0 it would pass).
+        {"a line of text fails", "# Notes on the plant\r\n4001 V5\r\n", false},
+        {"bytes of a binary file fail", std::string("\0\0\1\xff\xfe\r\n850 1,2\r\n", 16), false},
+        {"a number beyond the int range fails", "99999999999 x\r\n", false},
         {"an empty file fails", "", false},
         {"a file of empty lines fails", "\r\n\r\n\r\n", false},
     };

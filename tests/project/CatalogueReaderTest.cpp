@@ -11,6 +11,7 @@
 #include <corekit/EHostLog.h>
 #include <services/IV5LanguageTool.h>
 #include <sysio/EFile.h>
+#include <sysio/EFileName.h>
 
 #include <cstdio>
 #include <fstream>
@@ -42,21 +43,25 @@ protected:
         return EString::fromUtf8(m_path);
     }
 
-    std::vector<ZefCableDefinition> readCables(const std::string& bytes, bool* answer = nullptr)
+    std::vector<ZefCableDefinition> readCables(const std::string& bytes, bool* answer = nullptr,
+                                               ZefCatalogueFile::Outcome* outcome = nullptr)
     {
         std::list<ZefCableDefinition> list;
-        const bool ok = ZefCableDefinition::readCableDefinitionFileDirectly(write(bytes), m_tool, list, L"SH");
+        const bool ok =
+            ZefCableDefinition::readCableDefinitionFileDirectly(write(bytes), m_tool, list, L"SH", outcome);
         if (answer)
             *answer = ok;
         return std::vector<ZefCableDefinition>(list.begin(), list.end());
     }
 
-    std::vector<ZefPlugDefinition> readPlugs(const std::string& bytes)
+    std::vector<ZefPlugDefinition> readPlugs(const std::string& bytes, ZefCatalogueFile::Outcome* outcome = nullptr)
     {
         std::list<ZefPlugDefinition> list;
-        EXPECT_TRUE(ZefPlugDefinition::readPlugDefinitionFileDirectly(write(bytes), m_tool, list));
+        EXPECT_TRUE(ZefPlugDefinition::readPlugDefinitionFileDirectly(write(bytes), m_tool, list, outcome));
         return std::vector<ZefPlugDefinition>(list.begin(), list.end());
     }
+
+    static std::vector<EString> messages() { return EHostLog::textsOf(EHostLogEntry::Kind::Message); }
 
     static std::vector<std::wstring> names(const ZefCableDefinition& d)
     {
@@ -151,6 +156,7 @@ TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
         std::string bytes;
         std::size_t definitions;
         std::vector<EString> traces;
+        bool isCatalogue;
     };
     // wire strings that end before the last wire data: the whole record is dropped
     CatalogueRecord cut = cableRecord("CUT", 3, "1,3");
@@ -167,26 +173,71 @@ TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
     std::string shortIndex = buildCatalogue({good});
     shortIndex.resize(83); // the one index entry is cut off: a free slot
 
+    // Whether the file is a catalogue at all: the catalogue operations import nothing from one
+    // that is none (a file of any kind read as a catalogue of no definitions).
     const std::vector<Case> cases = {
-        {"broken wire data drops the record", buildCatalogue({cut, good}), 1, {L"Fehlerhafte Kabeldefinition!"}},
-        {"data left at the record end keeps it", buildCatalogue({extra}), 1, {L"Unerwartete Daten!"}},
-        {"a free slot is skipped", buildCatalogue({freeSlot, good}), 1, {}},
-        {"a record head cut off by the end of the file is skipped", buildCatalogue({good, headOnly}), 1, {}},
-        {"last index 0 reads one entry", buildCatalogue({good, good}, 0), 1, {}},
-        {"last index -1 reads none", buildCatalogue({good}, -1), 0, {}},
-        {"a short header reads nothing", std::string(40, '\0'), 0, {}},
-        {"a cut index entry is a free slot", shortIndex, 0, {}},
+        {"broken wire data drops the record", buildCatalogue({cut, good}), 1, {L"Fehlerhafte Kabeldefinition!"}, true},
+        {"data left at the record end keeps it", buildCatalogue({extra}), 1, {L"Unerwartete Daten!"}, true},
+        {"a free slot is skipped", buildCatalogue({freeSlot, good}), 1, {}, true},
+        {"a record head cut off by the end of the file is skipped", buildCatalogue({good, headOnly}), 1, {}, true},
+        {"last index 0 reads one entry", buildCatalogue({good, good}, 0), 1, {}, true},
+        {"last index -1 reads none: an empty catalogue", buildCatalogue({good}, -1), 0, {}, true},
+        {"free entries only: a catalogue without definitions", buildCatalogue({freeSlot}), 0, {}, true},
+        {"a short header reads nothing: no catalogue", std::string(40, '\0'), 0, {}, false},
+        {"a count of entries below 0: no catalogue", buildCatalogue({good}, -3), 0, {}, false},
+        {"a cut index entry is a free slot, but the index reaches past the end: no catalogue", shortIndex, 0, {},
+         false},
+        {"entries in use none of which gives a definition: no catalogue", buildCatalogue({cut}), 0,
+         {L"Fehlerhafte Kabeldefinition!"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EHostLog::clear();
         bool answer = false;
-        EXPECT_EQ(readCables(c.bytes, &answer).size(), c.definitions);
+        ZefCatalogueFile::Outcome outcome;
+        outcome.isCatalogue = !c.isCatalogue;
+        EXPECT_EQ(readCables(c.bytes, &answer, &outcome).size(), c.definitions);
         EXPECT_TRUE(answer);
         EXPECT_EQ(asserts(), c.traces);
+        EXPECT_EQ(outcome.isCatalogue, c.isCatalogue);
+        EXPECT_TRUE(messages().empty());
     }
     std::list<ZefCableDefinition> none;
     EXPECT_FALSE(ZefCableDefinition::readCableDefinitionFileDirectly(L"no/such/KABEL.KLB", m_tool, none, L"SH"));
+}
+
+// A record that many index entries name is read once: the definitions, and the messages, are
+// those of the catalogue with one entry, and the user is told how many entries were skipped.
+TEST_F(CatalogueTest, EntriesNamingOneRecordReadItOnce)
+{
+    CatalogueRecord cable = cableRecord("LIYY", 1, "3,2047");
+    cable.byte(0);
+    const CatalogueRecord plug = plugRecord("X4", "4", "0", {"3", "1", "PE", "2"});
+    const std::string fileName = EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8();
+    for (int entries : {1, 2, 50}) {
+        SCOPED_TRACE(entries);
+        EHostLog::clear();
+        ZefCatalogueFile::Outcome outcome;
+        const auto cables = readCables(buildCatalogueNamingOneRecord(cable, entries), nullptr, &outcome);
+        ASSERT_EQ(cables.size(), 2u);
+        EXPECT_EQ(cables[1].getWires().size(), 2047u);
+        EXPECT_TRUE(outcome.isCatalogue);
+        EXPECT_EQ(outcome.repeatedEntries, entries - 1);
+        const auto plugs = readPlugs(buildCatalogueNamingOneRecord(plug, entries), &outcome);
+        ASSERT_EQ(plugs.size(), 1u);
+        EXPECT_EQ(plugs[0].getPinNames(), (std::vector<EString>{L"1", L"2", L"3", L"PE"}));
+        EXPECT_EQ(outcome.repeatedEntries, entries - 1);
+        if (entries == 1) {
+            EXPECT_TRUE(messages().empty());
+        } else {
+            const std::string told = fileName + ": " + std::to_string(entries - 1) +
+                                     " index entries name a record that an earlier entry names; the record was "
+                                     "read once.";
+            ASSERT_EQ(messages().size(), 2u);
+            EXPECT_EQ(messages()[0].toUtf8(), told);
+            EXPECT_EQ(messages()[1].toUtf8(), told);
+        }
+    }
 }
 
 TEST_F(CatalogueTest, WireCountText)

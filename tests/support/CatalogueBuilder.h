@@ -50,6 +50,24 @@ inline std::string buildCatalogue(const std::vector<CatalogueRecord>& records, i
     return header + index + data;
 }
 
+// The catalogue of one record whose `entries` index entries all name that record.
+inline std::string buildCatalogueNamingOneRecord(const CatalogueRecord& record, int entries)
+{
+    const std::string one = buildCatalogue({record});
+    const std::size_t offset = 80 + 6 * static_cast<std::size_t>(entries);
+    std::string index;
+    for (int i = 0; i < entries; ++i) {
+        for (int b = 0; b < 4; ++b)
+            index += static_cast<char>((offset >> (8 * b)) & 0xFF);
+        index += static_cast<char>(record.inUse ? 1 : 0);
+        index += '\0';
+    }
+    std::string catalogue = one.substr(0, 80) + index + one.substr(86);
+    catalogue[8] = static_cast<char>((entries - 1) & 0xFF);
+    catalogue[9] = static_cast<char>(((entries - 1) >> 8) & 0xFF);
+    return catalogue;
+}
+
 // The head of a cable record: type, description "Description of <type>", flag byte and the
 // list of wire specifications; the wire data follows.
 inline CatalogueRecord cableRecord(const std::string& type, unsigned char flags, const std::string& specs)

@@ -96,6 +96,58 @@ TEST_F(CatalogueOperations, EmptyCatalogueAnswersTrue)
     }
 }
 
+// A file that is no catalogue (any file reads as a catalogue of no definitions) is no import:
+// the operation answers false and names the file, and no article is written. A catalogue whose
+// entries are all free has no definitions, and that is an import.
+TEST_F(CatalogueOperations, FileThatIsNoCatalogueAnswersFalse)
+{
+    CatalogueRecord freeCable = cableRecord("FREE", 1, "3");
+    freeCable.byte(0);
+    freeCable.inUse = false;
+    CatalogueRecord freePlug = plugRecord("FREE", "1", "1", {"1"});
+    freePlug.inUse = false;
+    CatalogueRecord brokenCable = cableRecord("CUT", 3, "2"); // the wire strings are missing
+    std::string longIndex = oneCable();
+    longIndex[8] = 100; // 101 entries of 6 bytes: more than the file holds
+    const struct
+    {
+        const char* what;
+        std::string cables;
+        std::string plugs;
+        bool isCatalogue;
+    } cases[] = {
+        {"a text", "A list of our cables\r\nNYM 3x1.5\r\n", "Plugs\r\n", false},
+        {"shorter than the header", std::string(79, '\1'), std::string(79, '\1'), false},
+        {"a count of entries below 0", buildCatalogue({}, -2000), buildCatalogue({}, -2000), false},
+        {"an index longer than the file", longIndex, longIndex, false},
+        {"entries in use that give no definition", buildCatalogue({brokenCable}),
+         buildCatalogue({CatalogueRecord().line("X1")}), false},
+        {"free entries only", buildCatalogue({freeCable}), buildCatalogue({freePlug}), true},
+    };
+    for (bool cable : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (cable ? " (cables)" : " (plugs)"));
+            PartsDatabase::reset();
+            ZefErrorManager::getInstance()->clear();
+            EHostLog::clear();
+            const bool answer = runOperation(cable, cable ? c.cables : c.plugs);
+            EXPECT_EQ(answer, c.isCatalogue);
+            EXPECT_TRUE(PartsDatabase::articles().empty());
+            if (c.isCatalogue) {
+                EXPECT_EQ(m_import->getResultSeverity(), 99);
+                EXPECT_TRUE(messages().empty());
+            } else {
+                EXPECT_EQ(m_import->getResultSeverity(), 4);
+                ASSERT_EQ(messages().size(), 1u);
+                EXPECT_EQ(messages()[0].toUtf8(),
+                          EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8() +
+                              " is no catalogue of the old generation (its header, index or records do not fit); "
+                              "nothing was imported from it.");
+            }
+        }
+    }
+}
+
 TEST_F(CatalogueOperations, ProgressPartsNameTheCatalogue)
 {
     EProgress progress;

@@ -52,13 +52,19 @@ TEST_F(SymbolFileReader, HeaderVersionsAndLinesBeforeTheHeader) {
     }
 }
 
-TEST_F(SymbolFileReader, AFileWithoutHeaderMakesAnEmptyLibrary) {
-    EXPECT_TRUE(importText(rec("1100 1") + rec("1101 A") + rec("1105 0") + line(0, 0, 100, 0) + rec("1150") +
-                           rec("1151")));
+// Symbols without the header record have no list to go to: the file gives no symbol, and an
+// empty library is no import (before, it answered true).
+TEST_F(SymbolFileReader, AFileWithoutHeaderGivesNoSymbolAndFails) {
+    EXPECT_FALSE(importText(rec("1100 1") + rec("1101 A") + rec("1105 0") + line(0, 0, 100, 0) + rec("1150") +
+                            rec("1151")));
+    EXPECT_EQ(m_import->getResultSeverity(), 4);
     const Library lib = library();
     ASSERT_TRUE(lib.isValid());
     EXPECT_TRUE(lib.ofClass("DMSymbol").empty());
-    EXPECT_FALSE(messages().empty());
+    bool named = false;
+    for (const std::string& m : messages())
+        named = named || m.find("OLD.ASC gives no symbol") != std::string::npos;
+    EXPECT_TRUE(named);
 }
 
 TEST_F(SymbolFileReader, UnusualSymbolsOfTheProcessPass) {

@@ -413,9 +413,10 @@ int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangStr
 bool BaseParser::checkFileHeader() {
     EString line;
     if (!readLine(line)) return false;
+    // A line that does not begin with a number (a text, a binary file, random bytes) is no
+    // exchange file: read as 0 it would pass, and any file would import as an empty one.
     int number = 0;
-    line.get(number);
-    return number <= 5700;
+    return line.get(number) && number <= 5700;
 }
 
 void BaseParser::stepProgress(int steps, int& made) {

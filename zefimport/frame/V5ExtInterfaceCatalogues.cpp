@@ -3,8 +3,8 @@
 //
 // An operation answers true when the catalogue was read and every definition written (an
 // empty catalogue too). It answers false, with an error message, when there is no parts
-// management or no language tool to read with, when the catalogue cannot be read, or when the
-// host failed while the articles were written.
+// management or no language tool to read with, when the catalogue cannot be read or the file
+// is no catalogue, or when the host failed while the articles were written.
 
 #include "frame/V5ExtInterface.h"
 
@@ -36,11 +36,11 @@ public:
           m_progress(progress, shareDivisor, m_fileName) {}
 
     // setLanguage hands the request's language to the language tool; read reads the catalogue
-    // into the list with the language tool; import writes one definition.
+    // into the list with the language tool and tells what it found; import writes one definition.
     template <class Definition>
     bool run(int sourceLine, const AfInterfaceSmartPtr<IV5LanguageTool>& languageTool,
              const std::function<void()>& setLanguage,
-             const std::function<bool(IV5LanguageTool*, std::list<Definition>&)>& read,
+             const std::function<bool(IV5LanguageTool*, std::list<Definition>&, ZefCatalogueFile::Outcome&)>& read,
              const std::function<bool(Definition&, const AfInterfaceSmartPtr<IPartsManagement>&)>& import)
     {
         try {
@@ -54,8 +54,12 @@ public:
             if (languageTool.isNull())
                 return fail(1030, m_fileName);
             std::list<Definition> definitions;
-            if (!read(languageTool.get(), definitions))
+            ZefCatalogueFile::Outcome outcome;
+            if (!read(languageTool.get(), definitions, outcome))
                 return fail(EFileName(m_catalogueFile).existFile() ? 1004 : 1002, m_catalogueFile);
+            // Any file reads as a catalogue of no definitions; one that is none is no import.
+            if (!outcome.isCatalogue)
+                return fail(1052, m_fileName);
             m_progress.beginPart(502, static_cast<int>(definitions.size()));
             bool result = true;
             for (Definition& definition : definitions) {
@@ -95,9 +99,9 @@ bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
     ZefCatalogueOperation operation(request.catalogueFile, request.progress, request.shareDivisor);
     return operation.run<ZefCableDefinition>(
         532, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
-        [&](IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions) {
+        [&](IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
             return ZefCableDefinition::readCableDefinitionFileDirectly(request.catalogueFile, tool,
-                                                                       definitions, L"SH");
+                                                                       definitions, L"SH", &outcome);
         },
         [&](ZefCableDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode, request.articleNumberFormat);
@@ -109,9 +113,9 @@ bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
     ZefCatalogueOperation operation(request.catalogueFile, request.progress, request.shareDivisor);
     return operation.run<ZefPlugDefinition>(
         605, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
-        [&](IV5LanguageTool* tool, std::list<ZefPlugDefinition>& definitions) {
+        [&](IV5LanguageTool* tool, std::list<ZefPlugDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
             return ZefPlugDefinition::readPlugDefinitionFileDirectly(request.catalogueFile, tool,
-                                                                     definitions);
+                                                                     definitions, &outcome);
         },
         [&](ZefPlugDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode);

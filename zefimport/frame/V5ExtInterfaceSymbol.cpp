@@ -11,6 +11,7 @@
 
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
+#include <projmodel/DMSymbolQuery.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolLibraryHandle.h>
 #include <v5import/V5ImportRecords.h>
@@ -38,8 +39,15 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
         if (importer.createSymbolLibrary(request.symbolFile)) {
             progress.beginPart(502);
             AfActionCallingContext context(request.callingContext);
-            if (!importer.finish(request.showFctDefDialog, &context))
+            if (!importer.finish(request.showFctDefDialog, &context)) {
                 bResult = false;
+            } else if (DMSymbolQuery(static_cast<DbDatabaseId>(importer.getDatabaseId()), 0).getSymbols() != 0) {
+                // A file that gives no symbol (an empty file, a text, random bytes) made an
+                // empty library: that is no import, and it must not replace a library.
+                ZefErrorManager::getInstance()->outputMessage(1051, ZefErrorManager::SeverityError,
+                                                              request.symbolFile.getFileName(true));
+                bResult = false;
+            }
             progress.endPart();
         } else {
             // A library that could not be made is a failed import, not an empty one.

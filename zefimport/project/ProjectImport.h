@@ -129,11 +129,12 @@ private:
     void registerForm(const EString& name, signed char type, int oldType, bool companion);
     void registerPlotFrame(const EString& name);
     // Master data: the plot frames and forms the analyse pass found (message 587 and 586 for a
-    // file that cannot be read), and the host forms the company's form mapping names for an old
+    // file that is missing or cannot be read), and the host forms the company's form mapping names for an old
     // form (loaded through the host's macro service).
     void importPlotFrames(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame);
     void importForms(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame);
-    void loadMappedHostForms(const EString& oldFormName, unsigned char documentType);
+    // True when at least one host form of the mapping was loaded for the old form.
+    bool loadMappedHostForms(const EString& oldFormName, unsigned char documentType);
     void readSymbolFileNames(ZefEntry& entry, int row);
     void copyReferencedFile(const EString& oldName, bool isBitmap);
     // The storage location of an old file name (the bitmap's: 1 project, 2 master data,

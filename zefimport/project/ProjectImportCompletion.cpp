@@ -126,11 +126,14 @@ bool canEmbedSymbolLibrary(const ProjectHandle& project, const EString& fileName
     return !known;
 }
 
+// A library that cannot be embedded is shown to the user and reported as an error: the
+// project loses the symbols it would have given.
 void showLibraryNotEmbedded(const EString& fullName)
 {
     EString text;
     text.format(EString::loadResString(133, L"ZefImport").c_str(), fullName);
     eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
+    ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(fullName).getFileName(true));
 }
 
 // The base symbol library of the project, when it has none yet: the base name (property 15014)
@@ -153,8 +156,9 @@ void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& projec
 }
 
 // An old symbol file of the project read into a new library beside the project and embedded
-// in it. A file that cannot be found is shown to the user; a library that cannot be made or
-// filled is reported (message 585) and not embedded.
+// in it. A file that cannot be found is shown to the user and reported (message 585), as is a
+// library that cannot be made or filled, which is not embedded: either way the project loses
+// the file's symbols, and the import is no success.
 void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, const EString& oldDirectory,
                          const EString& symbolDirectory, const EString& name, const EString& origin, bool secondSet)
 {
@@ -163,6 +167,7 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         symbolFile = EFileName(symbolDirectory + L"\\" + name + L".ASC");
     if (!symbolFile.existFile()) {
         ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
+        ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(name + L".ASC").getFileName(true));
         return;
     }
     // The library's file name is the old file's name: a name that would leave the project's
@@ -303,14 +308,15 @@ void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDire
     }
 }
 
-void ProjectImport::loadMappedHostForms(const EString& oldFormName, unsigned char documentType)
+bool ProjectImport::loadMappedHostForms(const EString& oldFormName, unsigned char documentType)
 {
     auto mapped = m_mapFormMapping.find(oldFormName);
     if (mapped == m_mapFormMapping.end() || mapped->second.isEmpty())
-        return;
+        return false;
     AfInterfaceSmartPtr<IEsMacro> macro(L"Macro", L"ProjectImport", 2560);
     if (macro.isNull())
-        return;
+        return false;
+    bool loaded = false;
     EString hostFormDirectory;
     ZefImportHelper::GetBasePath(hostFormDirectory, 82);
     std::vector<int> formTypes;
@@ -328,16 +334,21 @@ void ProjectImport::loadMappedHostForms(const EString& oldFormName, unsigned cha
             DMTransactionHelper transaction(false);
             macro->loadFormFile(file, context);
             transaction.commit();
+            loaded = true;
         }
     } catch (EBaseException& e) {
         // The remaining host forms of this form are not loaded.
         e.fixMessage();
     }
+    return loaded;
 }
 
 void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame)
 {
     const EString formDirectory = stationDirectory(L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY");
+    // The old forms for which the mapping loaded host forms (of the form's type and of its
+    // companion type): their records come in name order, the type 10 or 25 one first.
+    std::set<EString> hostFormsLoaded;
     for (const ZefFormRecord& record : m_setForms) {
         const unsigned char type = static_cast<unsigned char>(record.documentType);
         EString name = record.name;
@@ -351,10 +362,20 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
         if (file.isEmpty() && type == 9)
             file = findOldFile(name + L"." + ZefFormular::getExtensionFromDocumentType(11), oldDirectory,
                                formDirectory);
-        if (type == 10 || type == 25)
-            loadMappedHostForms(name, type);
-        if (file.isEmpty())
+        if ((type == 10 || type == 25) && loadMappedHostForms(name, type))
+            hostFormsLoaded.insert(name);
+        if (file.isEmpty()) {
+            // A form found in neither place loses its graphics and texts: the reader names the
+            // missing file (in the old project directory) and the form is reported, unless host
+            // forms of the mapping stand in for it.
+            if (hostFormsLoaded.count(name) != 0)
+                continue;
+            file = EFileName(oldDirectory + L"\\" + name + L"." + extension);
+            ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
+            if (!reader.readFile())
+                ZefErrorManager::getInstance()->outputMessage(586, 4, file.getFileName(true));
             continue;
+        }
         ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
         ZefLanguageMap::initMapTable();
         reader.analyseFile();

@@ -74,8 +74,14 @@ bool ZefPage::addEntry(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
     const ZefPageRecordRow* row = zefFindPageRecord(record);
-    if (!row)
-        return m_designation.addEntry(entry);
+    if (!row) {
+        if (m_designation.addEntry(entry))
+            return true;
+        // A record that neither the page nor its name takes is not converted: the user is told,
+        // as for the project header's records.
+        entry.outputUnhandledMessage();
+        return false;
+    }
     const EString& value = entry.getField(0);
     switch (row->kind) {
     case ZefPageRecordKind::PageType:

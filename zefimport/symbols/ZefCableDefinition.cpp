@@ -252,7 +252,8 @@ private:
 
 bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
                                                          std::list<ZefCableDefinition>& definitions,
-                                                         const EString& outerShieldName)
+                                                         const EString& outerShieldName,
+                                                         ZefCatalogueFile::Outcome* outcome)
 {
     EAssertAndTrace trace;
     // The definitions join the list only when the whole file could be read.
@@ -262,7 +263,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
         unsigned char flags = 0;
         if (!file.readString(type) || !file.readString(description) || !file.readByte(flags) ||
             !file.readString(specifications))
-            return;
+            return false;
         ZefCableDefinition prototype;
         languageTool->convertLine(type);
         prototype.m_sCableType = type;
@@ -274,7 +275,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
         ZefCableCatalogueRecord record(file, recordEnd, languageTool);
         if (!record.readDefinitions(prototype, specifications)) {
             trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
-            return;
+            return false;
         }
         if (record.insideRecord()) {
             if ((flags & FLAG_KIND_MASK) == 3)
@@ -286,7 +287,8 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
         }
         for (ZefCableDefinition& def : record.definitions())
             read.push_back(def);
-    });
+        return !record.definitions().empty();
+    }, outcome);
     if (ok)
         definitions.splice(definitions.end(), read);
     return ok;

@@ -5,6 +5,7 @@
 
 #include "frame/ZefBaseObject.h"
 #include "symbols/ZefCablePartDefinition.h"
+#include "symbols/ZefCatalogueFile.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/EString.h>
@@ -60,10 +61,11 @@ public:
     EString getShieldCorrectedWireCountAsString(bool leadingBlank, bool trailingX) const;
 
     // Reads a cable catalogue and appends its definitions to the list. True unless the file
-    // could not be read at all.
+    // could not be read at all; the outcome, when asked for, tells whether it is a catalogue.
     static bool readCableDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
                                                 std::list<ZefCableDefinition>& definitions,
-                                                const EString& outerShieldName);
+                                                const EString& outerShieldName,
+                                                ZefCatalogueFile::Outcome* outcome = nullptr);
 
     // Writes the definition into the parts management: one article per cross-section of the
     // definition (a single one when every wire has its own cross-section), each with its

@@ -1,6 +1,11 @@
 #include "symbols/ZefCatalogueFile.h"
 
+#include "frame/ZefErrorManager.h"
+
 #include <corekit/EBaseException.h>
+#include <sysio/EFileName.h>
+
+#include <unordered_set>
 
 bool ZefCatalogueFile::open(const EString& fileName)
 {
@@ -88,25 +93,57 @@ bool ZefCatalogueFile::readIndex(std::vector<std::pair<uint32_t, int16_t>>& inde
     return true;
 }
 
-bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisitor& visit)
+bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisitor& visit, Outcome* outcome)
 {
+    Outcome found;
     ZefCatalogueFile file;
     if (!file.open(fileName))
         return false;
     try {
         std::vector<std::pair<uint32_t, int16_t>> index;
-        if (!file.readIndex(index))
+        if (!file.readIndex(index)) {
+            // Short, or a count of entries below 0: no catalogue. A last index of -1 is an empty
+            // catalogue.
+            int16_t last = -1;
+            found.isCatalogue = file.getLength() >= 80 && file.seek(8) && file.readInt16(last) && last == -1;
+            if (outcome)
+                *outcome = found;
             return true;
+        }
+        if (80 + 6 * index.size() > file.getLength())
+            found.isCatalogue = false;
+        // Each record is read once, however many entries name it: entries that all name one
+        // record would otherwise make a small file cost time and memory without end.
+        std::unordered_set<uint32_t> read;
+        int inUse = 0;
+        int gave = 0;
         for (const auto& slot : index) {
-            if (slot.second == 0 || !file.seek(slot.first))
+            if (slot.second == 0)
                 continue;
+            ++inUse;
+            if (read.count(slot.first) != 0) {
+                ++found.repeatedEntries;
+                continue;
+            }
+            if (!file.seek(slot.first))
+                continue;
+            read.insert(slot.first);
             int16_t length = 0;
             if (!file.readInt16(length))
                 continue;
-            visit(file, static_cast<long long>(slot.first) + length);
+            if (visit(file, static_cast<long long>(slot.first) + length))
+                ++gave;
         }
+        if (inUse > 0 && gave == 0)
+            found.isCatalogue = false;
     } catch (const EBaseException&) { // a read failure of the file class: as one that cannot be read
         return false;
     }
+    if (found.isCatalogue && found.repeatedEntries > 0)
+        ZefErrorManager::getInstance()->outputMessage(1053, ZefErrorManager::SeverityMessage,
+                                                      EFileName(fileName).getFileName(true),
+                                                      EString::number(static_cast<long long>(found.repeatedEntries)));
+    if (outcome)
+        *outcome = found;
     return true;
 }

@@ -40,12 +40,27 @@ public:
     // entry is cut off by the end of the file counts as free.
     bool readIndex(std::vector<std::pair<uint32_t, int16_t>>& index);
 
+    // What a read found about the file as a whole.
+    struct Outcome
+    {
+        // False for a file that is no catalogue: shorter than the header, a count of entries
+        // below 0 (a last index below -1), an index that reaches past the end of the file, or
+        // entries in use none of which gave a record that visit took. A catalogue of no entries
+        // (last index -1) or of free entries only is one.
+        bool isCatalogue = true;
+        // Entries in use that name a record an earlier entry named: the record is read once.
+        int repeatedEntries = 0;
+    };
+
     // Opens a catalogue and hands each record in use to visit: the file stands after the
-    // record's length field; the record ends at recordEnd. Slots that are free, point past
-    // the end of the file or have no length field are passed over. False when the file cannot
-    // be opened or read to its end; true for an empty catalogue.
-    using RecordVisitor = std::function<void(ZefCatalogueFile& file, long long recordEnd)>;
-    static bool forEachRecord(const EString& fileName, const RecordVisitor& visit);
+    // record's length field; the record ends at recordEnd; visit answers whether the record gave
+    // a definition. Slots that are free, point past the end of the file or have no length field
+    // are passed over, and so is a slot whose record an earlier slot named (a message names the
+    // file and the number of such slots). False when the file cannot be opened or read to its
+    // end; true for an empty catalogue. The outcome, when asked for, tells whether the file is a
+    // catalogue at all.
+    using RecordVisitor = std::function<bool(ZefCatalogueFile& file, long long recordEnd)>;
+    static bool forEachRecord(const EString& fileName, const RecordVisitor& visit, Outcome* outcome = nullptr);
 
 private:
     EFile m_file;

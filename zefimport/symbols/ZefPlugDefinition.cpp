@@ -55,7 +55,8 @@ bool ZefPlugDefinition::addEntry(ZefEntry& entry)
 }
 
 bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
-                                                       std::list<ZefPlugDefinition>& definitions)
+                                                       std::list<ZefPlugDefinition>& definitions,
+                                                       ZefCatalogueFile::Outcome* outcome)
 {
     // The definitions join the list only when the whole file could be read.
     std::list<ZefPlugDefinition> read;
@@ -63,7 +64,7 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
         EString type, description, pinCount, sortFlag;
         if (!file.readString(type) || !file.readString(description) || !file.readString(pinCount) ||
             !file.readString(sortFlag))
-            return;
+            return false;
         ZefPlugDefinition def;
         languageTool->convertLine(type);
         def.m_sPlugType = type;
@@ -83,7 +84,8 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
         if (sortFlag == L"0")
             DbDTString::sortEStrings(def.m_vecPinNames);
         read.push_back(def);
-    });
+        return true;
+    }, outcome);
     if (ok)
         definitions.splice(definitions.end(), read);
     return ok;

@@ -4,6 +4,7 @@
 // the plug records of a project exchange file.
 
 #include "frame/ZefBaseObject.h"
+#include "symbols/ZefCatalogueFile.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/EString.h>
@@ -38,9 +39,10 @@ public:
     const std::vector<EString>& getPinNames() const { return m_vecPinNames; }
 
     // Reads a plug catalogue and appends its definitions to the list. True unless the file
-    // could not be read at all.
+    // could not be read at all; the outcome, when asked for, tells whether it is a catalogue.
     static bool readPlugDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
-                                               std::list<ZefPlugDefinition>& definitions);
+                                               std::list<ZefPlugDefinition>& definitions,
+                                               ZefCatalogueFile::Outcome* outcome = nullptr);
 
     // Adds the plug's function templates to the function: the plug, then one per pin (nothing
     // for a plug without pins).

@@ -1,0 +1,212 @@
+// Time and memory of a catalogue import (the cable and plug operations of the import interface,
+// reading the catalogue and writing its articles into the host's parts management) against the
+// catalogue's size. Three rows:
+//
+//   CableRepeatedEntries/N  one cable record named by N index entries: the file grows by 6 bytes
+//                           per entry, and so must time and memory, however much the record gives
+//   PlugRepeatedEntries/N   the same for a plug record
+//   CableDistinctRecords/N  N records of their own: time and memory grow with the records
+//
+// Each row prints the file's size (fileBytes), the articles written (articles), and the
+// peak of the heap above the heap before the call (peakHeapKB, counted by the operators new and
+// delete of this program). It is a benchmark, not a test: ctest and CI never run it.
+//
+//   bench_CatalogueBench [--benchmark_filter=Repeated]
+
+#include "CatalogueBuilder.h"
+
+#include <appshell/AfInterfaceManager.h>
+#include <appshell/AfModuleLoader.h>
+#include <corekit/EHostLog.h>
+#include <corekit/Q7Records.h>
+#include <services/PartsDatabase.h>
+#include <v5import/IV5ZefImport.h>
+#include <v5import/V5ImportRecords.h>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long long> s_heap{0};
+std::atomic<long long> s_peak{0};
+
+void *counted(void *p) {
+    if (!p)
+        throw std::bad_alloc();
+    const long long now = s_heap += static_cast<long long>(malloc_usable_size(p));
+    long long peak = s_peak.load();
+    while (now > peak && !s_peak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+
+// The operators new of this program take their memory from malloc, so free gives it back (the
+// compiler cannot see that pairing once the operators are inlined).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void released(void *p) noexcept {
+    if (p)
+        s_heap -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+} // namespace
+
+void *operator new(std::size_t size) {
+    return counted(std::malloc(size ? size : 1));
+}
+void *operator new[](std::size_t size) {
+    return counted(std::malloc(size ? size : 1));
+}
+void operator delete(void *p) noexcept {
+    released(p);
+}
+void operator delete[](void *p) noexcept {
+    released(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    released(p);
+}
+void operator delete[](void *p, std::size_t) noexcept {
+    released(p);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The catalogue files of this run, in a folder of their own that goes with the process.
+struct Folder {
+    Folder() : path(fs::temp_directory_path() / ("catalogue_bench_" + std::to_string(::getpid()))) {
+        fs::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+    fs::path path;
+};
+
+Folder &folder() {
+    static Folder s_folder;
+    return s_folder;
+}
+
+IV5ZefImport *importInterface() {
+    // The module is loaded the way a host loads it, and stays for the whole run.
+    static AfModuleLoader s_loader;
+    static IV5ZefImport *s_import = []() -> IV5ZefImport * {
+        if (!s_loader.load(ZEF_MODULE))
+            return nullptr;
+        // Like q7host, the host keeps no actions or commands in its log and none of the
+        // stand-in's records of calls (they are for tests).
+        EHostLog::setKept(EHostLogEntry::Kind::Action, false);
+        EHostLog::setKept(EHostLogEntry::Kind::Command, false);
+        Q7Records::setKept(false);
+        return dynamic_cast<IV5ZefImport *>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+    }();
+    return s_import;
+}
+
+// A cable record of numbered wires: 20 cables of 24 wires each.
+CatalogueRecord cable(const std::string &type) {
+    CatalogueRecord record =
+        cableRecord(type, 1, "24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24");
+    record.byte(0);
+    return record;
+}
+
+std::string write(const std::string &name, const std::string &bytes) {
+    const fs::path file = folder().path / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+}
+
+// One import per iteration into an empty parts database.
+void run(benchmark::State &state, const std::string &file, bool cables) {
+    IV5ZefImport *import = importInterface();
+    if (!import) {
+        state.SkipWithError("the import interface could not be made");
+        return;
+    }
+    long long peak = 0;
+    std::size_t articles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PartsDatabase::reset();
+        EHostLog::clear();
+        const long long before = s_heap.load();
+        s_peak = before;
+        state.ResumeTiming();
+        bool ok = false;
+        if (cables) {
+            zefimportcabledata request;
+            request.catalogueFile = EString::fromUtf8(file);
+            request.importMode = ZefArticleCreateAndUpdate;
+            request.articleNumberFormat.firstPart = 1;
+            request.articleNumberFormat.secondSeparator = L'-';
+            request.articleNumberFormat.secondPart = 2;
+            request.articleNumberFormat.thirdSeparator = L'-';
+            request.articleNumberFormat.thirdPart = 3;
+            ok = import->importCableDefinitions(request);
+        } else {
+            zefimportplugdata request;
+            request.catalogueFile = EString::fromUtf8(file);
+            request.importMode = ZefArticleCreateAndUpdate;
+            ok = import->importPlugDefinitions(request);
+        }
+        state.PauseTiming();
+        if (!ok)
+            state.SkipWithError("the catalogue was not imported");
+        peak = s_peak.load() - before;
+        articles = PartsDatabase::articles().size();
+        state.ResumeTiming();
+    }
+    state.counters["fileBytes"] = static_cast<double>(fs::file_size(file));
+    state.counters["articles"] = static_cast<double>(articles);
+    state.counters["peakHeapKB"] = static_cast<double>(peak) / 1024.0;
+}
+
+void CableRepeatedEntries(benchmark::State &state) {
+    const int entries = static_cast<int>(state.range(0));
+    run(state,
+        write("R" + std::to_string(entries) + ".KLB", buildCatalogueNamingOneRecord(cable("LIYY"), entries)),
+        true);
+}
+
+void PlugRepeatedEntries(benchmark::State &state) {
+    const int entries = static_cast<int>(state.range(0));
+    std::vector<std::string> pins;
+    for (int i = 1; i <= 200; ++i)
+        pins.push_back(std::to_string(i));
+    run(state,
+        write("R" + std::to_string(entries) + ".KLS",
+              buildCatalogueNamingOneRecord(plugRecord("X200", "200", "1", pins), entries)),
+        false);
+}
+
+void CableDistinctRecords(benchmark::State &state) {
+    const int records = static_cast<int>(state.range(0));
+    std::vector<CatalogueRecord> all;
+    for (int i = 0; i < records; ++i)
+        all.push_back(cable("C" + std::to_string(i)));
+    run(state, write("D" + std::to_string(records) + ".KLB", buildCatalogue(all)), true);
+}
+
+} // namespace
+
+BENCHMARK(CableRepeatedEntries)->RangeMultiplier(8)->Range(1, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlugRepeatedEntries)->RangeMultiplier(8)->Range(1, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(CableDistinctRecords)->RangeMultiplier(8)->Range(1, 512)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,404 @@
+// Nothing of a user's input is lost without a word: each row takes a small old project, symbol
+// file or catalogue whose input cannot (or can only in part) be converted, runs the q7host verb
+// over an existing target made from the complete input, and checks the exit status, the
+// message the user is told and what is left at the target: an import that lost something
+// fails and leaves the earlier project (with its library folder), library or parts database
+// byte for byte as it was; an input that loses nothing but is odd (an unknown page record,
+// catalogue entries that repeat a record) is told and gives what the plain input gives.
+
+#include <gtest/gtest.h>
+
+#include "CatalogueBuilder.h"
+#include "HostRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path fixtureDir() {
+    return fs::path(ZEF_FIXTURE_DIR) / "losses";
+}
+
+void writeFile(const fs::path &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Bytes of no meaning, the same on every run.
+std::string randomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::string bytes(count, '\0');
+    for (char &c : bytes)
+        c = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+const char *const kText =
+    "# Notes on the old plant\r\n\r\nThe cabinets were rebuilt in 1998; see the folder.\r\n";
+
+// The exchange file of the fixture with one line put in after the line `after` (1 = first).
+std::string projectWithLine(int after, const std::string &line) {
+    const std::string text = readWholeFile((fixtureDir() / "P.ZEF").string());
+    std::size_t at = 0;
+    for (int i = 0; i < after; ++i)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + line + "\r\n" + text.substr(at);
+}
+
+// A cable record of numbered wires (two specifications) and a plug record of four pins, each
+// named by `entries` index entries.
+std::string repeatingCableCatalogue(int entries) {
+    CatalogueRecord record = cableRecord("LIYY", 1, "3,5");
+    record.byte(0);
+    return buildCatalogueNamingOneRecord(record, entries);
+}
+
+std::string repeatingPlugCatalogue(int entries) {
+    return buildCatalogueNamingOneRecord(plugRecord("X4", "4", "1", {"1", "2", "3", "PE"}), entries);
+}
+
+std::string goodCableCatalogue() {
+    CatalogueRecord record = cableRecord("NYM", 1, "3");
+    record.byte(0);
+    return buildCatalogue({record});
+}
+
+std::string goodPlugCatalogue() {
+    return buildCatalogue({plugRecord("X2", "2", "1", {"1", "2"})});
+}
+
+// What a verb works on: an old project (target out/P.q7p and its folders), a symbol library
+// (out/L.q7s) or a parts database (out/parts.json).
+enum class Target { Project, Library, Parts };
+
+// What the row's run leaves at the target: the earlier target as it was, or what the same
+// verb makes of the reference input (the input without what the row added).
+enum class Left { AsItWas, AsFromReference, Written };
+
+struct LossCase {
+    const char *name;
+    Target target;
+    // Changes the copy of the fixture folder `in` into the row's input; `config` names the
+    // settings file to pass, when the row writes one.
+    std::function<void(const fs::path &in, std::string &config)> prepare;
+    // The verb and its arguments; {IN} and {OUT} stand for the input and output folders.
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> told; // texts the user must be told (standard error and output)
+    Left left;
+    // For AsFromReference: changes the fixture copy into the reference input.
+    std::function<void(const fs::path &in)> reference = nullptr;
+};
+
+// gtest names a row by its name in failure lines.
+void PrintTo(const LossCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+const std::vector<std::string> kProjectArgs = {"import-project", "{IN}/P.ZEF", "--target", "{OUT}/P.q7p",
+                                               "--overwrite"};
+
+const std::vector<LossCase> &cases() {
+    static const std::vector<LossCase> s_cases = {
+        {"SymbolFileMissing",
+         Target::Project,
+         [](const fs::path &in, std::string &) { fs::remove(in / "LSYM.ASC"); },
+         kProjectArgs,
+         2,
+         {"question: Die Symboldatei <LSYM.ASC> wurde nicht gefunden",
+          "error: The symbol file LSYM.ASC could not be imported."},
+         Left::AsItWas},
+        {"SymbolLibraryCannotBeEmbedded",
+         Target::Project,
+         [](const fs::path &in, std::string &config) {
+             // The company's table names a master library for the symbol file that is no
+             // library at all.
+             writeFile(in / "MASTER.q7s", kText);
+             config = (in / "settings.json").string();
+             writeFile(config, "{\"USER.V5ZefImport.SymbolConversionAssignment.Entries\": [\"LSYM;" +
+                                   (in / "MASTER.q7s").string() + ";0;;0\"]}\n");
+         },
+         kProjectArgs,
+         2,
+         {"could not be embedded in the project.",
+          "error: The symbol file MASTER.q7s could not be imported."},
+         Left::AsItWas},
+        {"FormFileMissing",
+         Target::Project,
+         [](const fs::path &in, std::string &) { fs::remove(in / "LFORM.NTL"); },
+         kProjectArgs,
+         2,
+         {"LFORM.ntl does not exist.", "error: The form LFORM.ntl could not be imported."},
+         Left::AsItWas},
+        {"NotAnExchangeFileRandomBytes",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "P.ZEF", randomBytes(20000, 32)); },
+         kProjectArgs,
+         2,
+         {"P.ZEF is not an exchange file of the old generation.",
+          "fatal error: The project file P.ZEF could not be analysed."},
+         Left::AsItWas},
+        {"NotAnExchangeFileText",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "P.ZEF", kText); },
+         kProjectArgs,
+         2,
+         {"P.ZEF is not an exchange file of the old generation.",
+          "fatal error: The project file P.ZEF could not be analysed."},
+         Left::AsItWas},
+        {"NotAnExchangeFileBinaryCatalogue",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "P.ZEF", goodCableCatalogue()); },
+         kProjectArgs,
+         2,
+         {"P.ZEF is not an exchange file of the old generation.",
+          "fatal error: The project file P.ZEF could not be analysed."},
+         Left::AsItWas},
+        {"UnknownRecordInsideAPage",
+         Target::Project,
+         [](const fs::path &in, std::string &) {
+             writeFile(in / "P.ZEF", projectWithLine(4, "919 some text"));
+         },
+         kProjectArgs,
+         0,
+         {"message: P line 5: Record 919 (leading number 919) is not converted."},
+         Left::AsFromReference,
+         [](const fs::path &) {}},
+        {"ReaderTextsAreCounted",
+         Target::Project,
+         [](const fs::path &in, std::string &) {
+             // A header record the project does not know and an old line of too few fields.
+             std::string text = projectWithLine(1, "4711 x");
+             const std::size_t line = text.find("102 4000,0,1,1,0,0");
+             text.replace(line, 18, "102 4000,0,1");
+             writeFile(in / "P.ZEF", text);
+         },
+         kProjectArgs,
+         0,
+         {"message: P line 2: Record 4711 (leading number 4711) is not converted.",
+          "message: P line 7: Record 000102 has too few fields.",
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 project messages"},
+         Left::Written},
+        {"CatalogueRepeatingARecordBesideAProject",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
+         kProjectArgs,
+         2,
+         {"message: KABEL.KLB: 49 index entries name a record that an earlier entry names; the record was "
+          "read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path &in) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(1)); }},
+        {"SymbolFileEmpty",
+         Target::Library,
+         [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", ""); },
+         {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
+         2,
+         {"error: X.ASC gives no symbol (it is empty or no old symbol file); no symbol library was made from "
+          "it."},
+         Left::AsItWas},
+        {"SymbolFileRandomBytes",
+         Target::Library,
+         [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", randomBytes(20000, 46)); },
+         {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
+         2,
+         {"error: X.ASC gives no symbol"},
+         Left::AsItWas},
+        {"SymbolFileText",
+         Target::Library,
+         [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", kText); },
+         {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
+         2,
+         {"error: X.ASC gives no symbol"},
+         Left::AsItWas},
+        {"CableVerbGivenAText",
+         Target::Parts,
+         [](const fs::path &in, std::string &) { writeFile(in / "T.KLB", kText); },
+         {"import-cable-definitions", "{IN}/T.KLB"},
+         2,
+         {"error: T.KLB is no catalogue of the old generation (its header, index or records do not fit); "
+          "nothing "
+          "was imported from it."},
+         Left::AsItWas},
+        {"CableVerbGivenRandomBytes",
+         Target::Parts,
+         [](const fs::path &in, std::string &) { writeFile(in / "T.KLB", randomBytes(20000, 51)); },
+         {"import-cable-definitions", "{IN}/T.KLB"},
+         2,
+         {"error: T.KLB is no catalogue of the old generation"},
+         Left::AsItWas},
+        {"PlugVerbGivenAText",
+         Target::Parts,
+         [](const fs::path &in, std::string &) { writeFile(in / "T.KLS", kText); },
+         {"import-plug-definitions", "{IN}/T.KLS"},
+         2,
+         {"error: T.KLS is no catalogue of the old generation"},
+         Left::AsItWas},
+        {"PlugVerbGivenRandomBytes",
+         Target::Parts,
+         [](const fs::path &in, std::string &) { writeFile(in / "T.KLS", randomBytes(20000, 52)); },
+         {"import-plug-definitions", "{IN}/T.KLS"},
+         2,
+         {"error: T.KLS is no catalogue of the old generation"},
+         Left::AsItWas},
+        {"CableCatalogueRepeatingARecord",
+         Target::Parts,
+         [](const fs::path &in, std::string &) { writeFile(in / "R.KLB", repeatingCableCatalogue(50)); },
+         {"import-cable-definitions", "{IN}/R.KLB"},
+         0,
+         {"message: R.KLB: 49 index entries name a record that an earlier entry names; the record was read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path &in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
+        {"PlugCatalogueRepeatingARecord",
+         Target::Parts,
+         [](const fs::path &in, std::string &) { writeFile(in / "R.KLS", repeatingPlugCatalogue(50)); },
+         {"import-plug-definitions", "{IN}/R.KLS"},
+         0,
+         {"message: R.KLS: 49 index entries name a record that an earlier entry names; the record was read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path &in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
+    };
+    return s_cases;
+}
+
+// Every file below the folder with its bytes; folders as "name/".
+std::map<std::string, std::string> snapshot(const fs::path &folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        if (it->is_regular_file())
+            files[name] = readWholeFile(it->path().string());
+        else
+            files[name + "/"] = "";
+    }
+    return files;
+}
+
+// The line of the output that starts with `start`, or "".
+std::string lineStarting(const std::string &text, const std::string &start) {
+    const std::size_t at = text.find("\n" + start);
+    if (at == std::string::npos)
+        return text.rfind(start, 0) == 0 ? text.substr(0, text.find('\n')) : std::string();
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+class LossesHost : public ::testing::TestWithParam<LossCase> {
+protected:
+    void SetUp() override { m_dir = freshWorkDir("losses_", GetParam().name); }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // A copy of the fixture folder.
+    fs::path freshInput(const std::string &name) const {
+        const fs::path in = m_dir / name;
+        fs::copy(fixtureDir(), in, fs::copy_options::recursive);
+        // The small project's catalogues beside it, and the good catalogues of the parts rows.
+        writeFile(in / "GOOD.KLB", goodCableCatalogue());
+        writeFile(in / "GOOD.KLS", goodPlugCatalogue());
+        return in;
+    }
+
+    HostRun run(const fs::path &in, const fs::path &out, const std::string &config,
+                const std::vector<std::string> &verb) const {
+        std::vector<std::string> args;
+        if (GetParam().target == Target::Parts)
+            args = {"--parts", (out / "parts.json").string()};
+        if (!config.empty())
+            args.insert(args.begin(), {"--config", config});
+        for (std::string arg : verb) {
+            for (const auto &[mark, folder] : {std::pair<std::string, fs::path>{"{IN}", in}, {"{OUT}", out}})
+                if (arg.rfind(mark, 0) == 0)
+                    arg = folder.string() + arg.substr(mark.size());
+            args.push_back(arg);
+        }
+        return runQ7Host(args, (m_dir / "q7host").string());
+    }
+
+    // The earlier target, made from the complete input.
+    void makeTarget(const fs::path &out) const {
+        const fs::path in = freshInput("complete");
+        std::vector<std::string> verb;
+        switch (GetParam().target) {
+        case Target::Project:
+            verb = {"import-project", "{IN}/P.ZEF", "--target", "{OUT}/P.q7p"};
+            break;
+        case Target::Library:
+            verb = {"import-symbol-file", "{IN}/LSYM.ASC", "--target", "{OUT}/L.q7s"};
+            break;
+        case Target::Parts:
+            verb = {"import-cable-definitions", "{IN}/GOOD.KLB", "import-plug-definitions", "{IN}/GOOD.KLS"};
+            break;
+        }
+        const HostRun made = run(in, out, std::string(), verb);
+        ASSERT_EQ(made.status, 0) << made.out << made.err;
+        ASSERT_EQ(made.err.find("message"), std::string::npos)
+            << "the complete input imports without a word\n"
+            << made.err;
+        fs::remove_all(in);
+    }
+
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust) {
+    const LossCase &c = GetParam();
+    const fs::path out = m_dir / "out";
+    fs::create_directories(out);
+    ASSERT_NO_FATAL_FAILURE(makeTarget(out));
+    const std::map<std::string, std::string> before = snapshot(out);
+
+    const fs::path in = freshInput("in");
+    std::string config;
+    c.prepare(in, config);
+    const HostRun result = run(in, out, config, c.args);
+    EXPECT_EQ(result.status, c.status) << result.out << result.err;
+    for (const std::string &text : c.told)
+        EXPECT_NE((result.err + result.out).find(text), std::string::npos) << "not told: " << text << "\n"
+                                                                           << result.out << result.err;
+    const std::map<std::string, std::string> after = snapshot(out);
+
+    switch (c.left) {
+    case Left::AsItWas:
+        EXPECT_TRUE(after == before) << "the earlier target and its folders are as they were";
+        break;
+    case Left::Written:
+        EXPECT_TRUE(after != before) << "the import's result replaced the earlier target";
+        break;
+    case Left::AsFromReference: {
+        // The same verb over the same earlier target, from the input without the row's addition.
+        const fs::path referenceOut = m_dir / "reference";
+        fs::create_directories(referenceOut);
+        ASSERT_NO_FATAL_FAILURE(makeTarget(referenceOut));
+        const fs::path referenceIn = freshInput("referenceIn");
+        c.reference(referenceIn);
+        const HostRun reference = run(referenceIn, referenceOut, config, c.args);
+        ASSERT_EQ(reference.status, 0) << reference.out << reference.err;
+        EXPECT_TRUE(snapshot(out) == snapshot(referenceOut))
+            << "the target is what the reference input gives";
+        // The catalogue verbs count what they wrote; the project import what its finishing wrote.
+        for (const char *start : {"summary:", "finishing:"})
+            EXPECT_EQ(lineStarting(result.out, start), lineStarting(reference.out, start)) << reference.out;
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LossesHost, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<LossCase> &info) {
+                             return std::string(info.param.name);
+                         });
