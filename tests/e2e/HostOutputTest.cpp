@@ -178,10 +178,11 @@ TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
                  if (entry.path().filename() != "DEMOSYM.ASC" && entry.is_regular_file())
                      fs::copy_file(entry.path(), work / "old" / entry.path().filename());
          },
-         0,
+         2,
          {"question: Die Symboldatei <DEMOSYM.ASC> wurde nicht gefunden",
+          "error: The symbol file DEMOSYM.ASC could not be imported.",
           "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT"},
-         {}, {"messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
+         {}, {"messages: 0 fatal errors, 1 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
         {"a form of two header records",
          {"import-form", "{W}/TWICE.NTK", "--target", "{W}/forms.q7p"},
          [](const fs::path& work) {

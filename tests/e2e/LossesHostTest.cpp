@@ -187,7 +187,7 @@ const std::vector<LossCase> &cases() {
          0,
          {"message: P line 2: Record 4711 (leading number 4711) is not converted.",
           "message: P line 7: Record 000102 has too few fields.",
-          "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 project messages"},
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 0 internal checks, 0 project messages"},
          Left::Written},
         {"CatalogueRepeatingARecordBesideAProject",
          Target::Project,
