@@ -2,6 +2,9 @@
 
 #include "HostPaths.h"
 
+#include <confstore/ESettings.h>
+#include <sysio/ELocalPath.h>
+#include <sysio/EPathMap.h>
 #include <sysio/ESafeFile.h>
 
 #include <cctype>
@@ -91,6 +94,28 @@ void HostFiles::readsThroughout(const std::string &path, const std::string &what
         m_readsThroughout.push_back({path, what});
 }
 
+void HostFiles::readsSettingsFolders() {
+    static const struct {
+        const wchar_t *key;
+        const char *what;
+    } kFolders[] = {
+        {L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "the folder of old parameters"},
+        {L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", "the folder of old symbol files"},
+        {L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", "the folder of old forms"},
+        {L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", "the folder of old plot frames"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Symbols", "the folder of symbol libraries"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Forms", "the folder of forms"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Frames", "the folder of frames"},
+    };
+    for (const auto &folder : kFolders) {
+        const EString named = EPathMap::substitutePath(ESettings::getStringSetting(folder.key, 0));
+        const std::string local = named.isEmpty() ? std::string() : ELocalPath::resolve(named);
+        std::error_code error;
+        if (!local.empty() && fs::is_directory(local, error))
+            m_readFoldersThroughout.push_back({local, std::string(folder.what) + " named by the settings"});
+    }
+}
+
 void HostFiles::ownsFolder(const std::string &folder, const std::string &owner, const std::string &what) {
     if (!folder.empty())
         m_owned.push_back({{folder, what}, owner});
@@ -104,6 +129,8 @@ void HostFiles::add(const HostFiles &other) {
                              other.m_replacedFolders.end());
     m_readsThroughout.insert(m_readsThroughout.end(), other.m_readsThroughout.begin(),
                              other.m_readsThroughout.end());
+    m_readFoldersThroughout.insert(m_readFoldersThroughout.end(), other.m_readFoldersThroughout.begin(),
+                                   other.m_readFoldersThroughout.end());
     m_owned.insert(m_owned.end(), other.m_owned.begin(), other.m_owned.end());
 }
 
@@ -118,6 +145,19 @@ std::string HostFiles::conflictWith(const HostFiles &use) const {
         for (const Named &folder : use.m_replacedFolders)
             if (isInside(read.path, folder.path))
                 return "replacing " + folder.text() + " would remove " + read.text() + "; nothing was run";
+    }
+    for (const Named &folder : m_readFoldersThroughout) {
+        for (const Named &written : use.m_writes) {
+            std::error_code error;
+            const std::string real = realFile(written.path);
+            if (fs::is_regular_file(real, error) && sameFile(folderOf(written.path), folder.path) &&
+                !isHostFile(real))
+                return written.text() + " is a file of " + folder.text() + ", whose files the import reads; "
+                                                                           "nothing was run";
+        }
+        for (const Named &replaced : use.m_replacedFolders)
+            if (isInside(folder.path, replaced.path))
+                return "replacing " + replaced.text() + " would remove " + folder.text() + "; nothing was run";
     }
     for (const Owned &mine : use.m_owned)
         for (const Owned &other : m_owned)

@@ -22,6 +22,11 @@ public:
     void replacesFolder(const std::string &folder, const std::string &what);
     // A file every verb of the line reads (the settings file): no verb may write it.
     void readsThroughout(const std::string &path, const std::string &what);
+    // The folders the settings name, whose files the module reads wherever a verb needs them
+    // (the parameters, old symbol files, forms and frames, the symbol libraries): no verb may
+    // write over a file there that is not a database file of the host, nor replace a folder
+    // that holds one of them.
+    void readsSettingsFolders();
     // A folder that belongs to the database file owner (its library folder): no other database
     // of the line may have it.
     void ownsFolder(const std::string &folder, const std::string &owner, const std::string &what);
@@ -55,6 +60,7 @@ private:
     std::vector<Named> m_writes;
     std::vector<Named> m_replacedFolders;
     std::vector<Named> m_readsThroughout;
+    std::vector<Named> m_readFoldersThroughout;
     struct Owned {
         Named folder;
         std::string owner;

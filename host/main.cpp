@@ -530,6 +530,7 @@ int main(int argc, char** argv)
     // may be none of the files of the line: compared by what the files are on the disk.
     HostFiles files;
     files.readsThroughout(options.config, "the settings file");
+    files.readsSettingsFolders();
     for (VerbUse& use : uses) {
         bool helpShown = false;
         parseUse(use, helpShown);

@@ -402,7 +402,7 @@ const UserFilesCase kCases[] = {
                  "--target", t.at("settings/projekt.v5s"), "--overwrite"};
      },
      1,
-     {"settings/projekt.v5s is a file this work read", "as they were"},
+     {"settings/projekt.v5s is a file of the folder of old parameters named by the settings", "nothing was run"},
      ""},
     {"TargetIsTheSymbolFileOfTheSymbolFileFolder",
      [](UserFilesHost &t) -> std::vector<std::string> {
@@ -410,7 +410,7 @@ const UserFilesCase kCases[] = {
                  "--target", t.at("symbols/DEMOSYM.ASC"), "--overwrite"};
      },
      1,
-     {"symbols/DEMOSYM.ASC is a file this work read", "as they were"},
+     {"symbols/DEMOSYM.ASC is a file of the folder of old symbol files named by the settings", "nothing was run"},
      ""},
     {"TargetIsAFormOfTheFormFolder",
      [](UserFilesHost &t) -> std::vector<std::string> {
@@ -418,7 +418,7 @@ const UserFilesCase kCases[] = {
                  "--target", t.at("forms/DEMOKL.NTK"), "--overwrite"};
      },
      1,
-     {"forms/DEMOKL.NTK is a file this work read", "as they were"},
+     {"forms/DEMOKL.NTK is a file of the folder of old forms named by the settings", "nothing was run"},
      ""},
     // The settings folder named by an old drive path, the target by another drive path in
     // another case.
@@ -431,8 +431,36 @@ const UserFilesCase kCases[] = {
                  "import-project", t.at("old/DEMO.ZEF"), "--target", "T:\\PROJEKT.V5S", "--overwrite"};
      },
      1,
-     {"settings/projekt.v5s is a file this work read"},
+     {"T:\\PROJEKT.V5S", "is a file of the folder of old parameters named by the settings", "nothing was run"},
      ""},
+    // A library folder that is the folder of old symbol files: replacing it would delete them.
+    {"LibraryFolderIsTheSymbolFileFolder",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.settingsFolders();
+         fs::create_directories(t.dir / "p");
+         fs::rename(t.dir / "symbols", t.dir / "p" / "demo.q7e");
+         writeFile(t.dir / "user.json",
+                   nlohmann::json({{"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", t.at("p/demo.q7e")}}).dump(),
+                   0600);
+         return {"--config", t.at("user.json"), "import-project", t.at("old/DEMO.ZEF"), "--target", t.at("p/demo.q7p"),
+                 "--overwrite"};
+     },
+     1,
+     {"replacing the library folder of the target", "would remove the folder of old symbol files named by the settings",
+      "nothing was run"},
+     ""},
+    // A file that an earlier verb of the line read, found by what the module reads: the target
+    // is refused when its result is to be written, and nothing is written over it.
+    {"TargetIsAFileAnEarlierVerbRead",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         fs::copy(demoDir(), t.dir / "old", fs::copy_options::recursive);
+         return {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", t.at("frames.q7p"), "--scale", "1",
+                 "--frame-value", "0", "--frame-data-from", t.at("old"),
+                 "import-project", demo("DEMO.ZEF"), "--target", t.at("old/projekt.v5s"), "--overwrite"};
+     },
+     1,
+     {"old/projekt.v5s is a file this work read; it is not written over", "as they were"},
+     "old"},
     // The source named in another case: the look-up that ignores case finds the source.
     {"TargetIsTheSourceInAnotherCase",
      [](UserFilesHost &t) -> std::vector<std::string> {
