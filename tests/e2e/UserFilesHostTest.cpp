@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -168,16 +169,21 @@ public:
     // settings folder, the symbol file in a symbol-file folder, the forms and frame in a form
     // folder; the old project's folder holds the project file, catalogues and pictures only.
     std::string settingsFolders() const {
-        fs::create_directories(dir / "old");
-        for (const char *file : {"DEMO.ZEF", "KABEL.KLB", "STECKER.KLS", "LOGO.BMP", "PRJ_DATA.ASC", "SCHUETZ.DAT"})
-            fs::copy_file(demoDir() / file, dir / "old" / file);
-        fs::create_directories(dir / "settings");
-        fs::create_directories(dir / "symbols");
-        fs::create_directories(dir / "forms");
-        fs::copy_file(demoDir() / "projekt.v5s", dir / "settings" / "projekt.v5s");
-        fs::copy_file(demoDir() / "DEMOSYM.ASC", dir / "symbols" / "DEMOSYM.ASC");
-        for (const char *file : {"DEMOKL.NTK", "DEMOKAB.NT2", "DEMOFRM.EXP"})
-            fs::copy_file(demoDir() / file, dir / "forms" / file);
+        for (const char *folder : {"old", "settings", "symbols", "forms"})
+            fs::create_directories(dir / folder);
+        for (const fs::directory_entry &entry : fs::directory_iterator(demoDir())) {
+            const std::string name = entry.path().filename().string();
+            std::string extension = entry.path().extension().string();
+            for (char &c : extension)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const char *folder = name == "projekt.v5s"                                           ? "settings"
+                                 : name == "DEMOSYM.ASC"                                         ? "symbols"
+                                 : extension == ".NTK" || extension == ".NT2" || extension == ".EXP" ? "forms"
+                                 : name == "README.md" || name == "GENERATOR.ZEF" || extension == ".M1" ? nullptr
+                                                                                                 : "old";
+            if (folder)
+                fs::copy_file(entry.path(), dir / folder / name);
+        }
         const nlohmann::json settings = {
             {"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", at("settings")},
             {"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", at("symbols")},
@@ -387,6 +393,20 @@ const UserFilesCase kCases[] = {
      }},
 
     // ---------------------------------------------------------------- a file the line reads
+    // The settings folders as the settings rows lay them out: the import finds every file there
+    // and succeeds, so that a target among them would be replaced.
+    {"SettingsFoldersGiveACompleteImport",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"), "--target",
+                 t.at("p/demo.q7p")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &result) {
+         EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out;
+         EXPECT_TRUE(fs::is_regular_file(t.dir / "p" / "demo.q7p"));
+     }},
     // Before, each of these files was replaced by the project database.
     {"TargetIsTheSettingsFile",
      [](UserFilesHost &t) -> std::vector<std::string> {
