@@ -1,5 +1,10 @@
 #include "HostFiles.h"
 
+#include "HostPaths.h"
+
+#include <confstore/ESettings.h>
+#include <sysio/ELocalPath.h>
+#include <sysio/EPathMap.h>
 #include <sysio/ESafeFile.h>
 
 #include <cctype>
@@ -19,9 +24,16 @@ struct Identity {
     std::string canonical;
 };
 
+// The file the module finds for the path (a drive path through the drive table, a name of
+// another case by a look-up that ignores case), links followed.
+std::string realFile(const std::string &path) {
+    const std::string local = HostPaths::localPathOf(path);
+    return ESafeFile::realPath(local.empty() ? path : local);
+}
+
 Identity identityOf(const std::string &path) {
     Identity id;
-    const std::string real = ESafeFile::realPath(path);
+    const std::string real = realFile(path);
     struct stat info;
     if (::stat(real.c_str(), &info) == 0) {
         id.exists = true;
@@ -41,7 +53,7 @@ bool same(const Identity &a, const Identity &b) {
 }
 
 std::string folderOf(const std::string &path) {
-    const fs::path parent = fs::path(ESafeFile::realPath(path)).parent_path();
+    const fs::path parent = fs::path(realFile(path)).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
 }
 
@@ -77,12 +89,83 @@ void HostFiles::replacesFolder(const std::string &folder, const std::string &wha
         m_replacedFolders.push_back({folder, what});
 }
 
+void HostFiles::readsThroughout(const std::string &path, const std::string &what) {
+    if (!path.empty())
+        m_readsThroughout.push_back({path, what});
+}
+
+void HostFiles::readsSettingsFolders() {
+    static const struct {
+        const wchar_t *key;
+        const char *what;
+    } kFolders[] = {
+        {L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "the folder of old parameters"},
+        {L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", "the folder of old symbol files"},
+        {L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", "the folder of old forms"},
+        {L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", "the folder of old plot frames"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Symbols", "the folder of symbol libraries"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Forms", "the folder of forms"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Frames", "the folder of frames"},
+    };
+    for (const auto &folder : kFolders) {
+        const EString named = EPathMap::substitutePath(ESettings::getStringSetting(folder.key, 0));
+        const std::string local = named.isEmpty() ? std::string() : ELocalPath::resolve(named);
+        std::error_code error;
+        if (!local.empty() && fs::is_directory(local, error))
+            m_readFoldersThroughout.push_back({local, std::string(folder.what) + " named by the settings"});
+    }
+}
+
+void HostFiles::ownsFolder(const std::string &folder, const std::string &owner, const std::string &what) {
+    if (!folder.empty())
+        m_owned.push_back({{folder, what}, owner});
+}
+
 void HostFiles::add(const HostFiles &other) {
     m_reads.insert(m_reads.end(), other.m_reads.begin(), other.m_reads.end());
     m_readFolders.insert(m_readFolders.end(), other.m_readFolders.begin(), other.m_readFolders.end());
     m_writes.insert(m_writes.end(), other.m_writes.begin(), other.m_writes.end());
     m_replacedFolders.insert(m_replacedFolders.end(), other.m_replacedFolders.begin(),
                              other.m_replacedFolders.end());
+    m_readsThroughout.insert(m_readsThroughout.end(), other.m_readsThroughout.begin(),
+                             other.m_readsThroughout.end());
+    m_readFoldersThroughout.insert(m_readFoldersThroughout.end(), other.m_readFoldersThroughout.begin(),
+                                   other.m_readFoldersThroughout.end());
+    m_owned.insert(m_owned.end(), other.m_owned.begin(), other.m_owned.end());
+}
+
+std::string HostFiles::conflictWith(const HostFiles &use) const {
+    const std::string own = use.conflict();
+    if (!own.empty())
+        return own;
+    for (const Named &read : m_readsThroughout) {
+        for (const Named &written : use.m_writes)
+            if (sameFile(written.path, read.path))
+                return written.text() + " and " + read.text() + " are one file; nothing was run";
+        for (const Named &folder : use.m_replacedFolders)
+            if (isInside(read.path, folder.path))
+                return "replacing " + folder.text() + " would remove " + read.text() + "; nothing was run";
+    }
+    for (const Named &folder : m_readFoldersThroughout) {
+        for (const Named &written : use.m_writes) {
+            std::error_code error;
+            const std::string real = realFile(written.path);
+            if (fs::is_regular_file(real, error) && sameFile(folderOf(written.path), folder.path) &&
+                !isHostFile(real))
+                return written.text() + " is a file of " + folder.text() + ", whose files the import reads; "
+                                                                           "nothing was run";
+        }
+        for (const Named &replaced : use.m_replacedFolders)
+            if (isInside(folder.path, replaced.path))
+                return "replacing " + replaced.text() + " would remove " + folder.text() + "; nothing was run";
+    }
+    for (const Owned &mine : use.m_owned)
+        for (const Owned &other : m_owned)
+            if (sameFile(mine.folder.path, other.folder.path) && !sameFile(mine.owner, other.owner))
+                return "the target " + mine.owner + " and the target " + other.owner +
+                       " of an earlier verb would share " + mine.folder.what + " " + mine.folder.path +
+                       "; nothing was run";
+    return std::string();
 }
 
 bool HostFiles::sameFile(const std::string &a, const std::string &b) {
@@ -104,7 +187,7 @@ std::string HostFiles::conflict() const {
             if (sameFile(written.path, read.path))
                 return written.text() + " and " + read.text() + " are one file; nothing was run";
         std::error_code error;
-        const std::string real = ESafeFile::realPath(written.path);
+        const std::string real = realFile(written.path);
         if (!fs::is_regular_file(real, error))
             continue;
         for (const Named &folder : m_readFolders)
@@ -123,6 +206,9 @@ std::string HostFiles::conflictOfLastWrite(const std::string &path, const std::s
     if (path.empty())
         return std::string();
     const Named last{path, what};
+    for (const Named &read : m_readsThroughout)
+        if (sameFile(path, read.path))
+            return last.text() + " and " + read.text() + " are one file; nothing was run";
     for (const Named &read : m_reads)
         if (sameFile(path, read.path))
             return last.text() + " and " + read.text() + " are one file; nothing was run";
@@ -133,7 +219,7 @@ std::string HostFiles::conflictOfLastWrite(const std::string &path, const std::s
         if (isInside(path, folder.path))
             return last.text() + " lies in " + folder.text() + ", which is replaced; nothing was run";
     std::error_code error;
-    const std::string real = ESafeFile::realPath(path);
+    const std::string real = realFile(path);
     if (fs::is_regular_file(real, error) && !isHostFile(real))
         for (const Named &folder : m_readFolders)
             if (sameFile(folderOf(path), folder.path))

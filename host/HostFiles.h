@@ -1,9 +1,10 @@
 #pragma once
 // The files a use of a verb reads and writes, checked before any verb of the line runs: no
 // verb may write over a file that it reads, nor replace a folder that holds one, and the host
-// log may be none of them. Files are compared by what they are on the disk (device and inode
-// where the file exists, so a link or another spelling of the same file is found), otherwise by
-// their canonical path.
+// log may be none of them; the folders of one database are never another's. Files are compared
+// by what they are on the disk (device and inode where the file exists, so a link or another
+// spelling of the same file is found), otherwise by their canonical path; a path is first found
+// as the module finds it (an old drive path through the drive table, a name of another case).
 
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@ public:
     void writes(const std::string &path, const std::string &what);
     // A folder the verb replaces as a whole ("the library folder of the target").
     void replacesFolder(const std::string &folder, const std::string &what);
+    // A file every verb of the line reads (the settings file): no verb may write it.
+    void readsThroughout(const std::string &path, const std::string &what);
+    // The folders the settings name, whose files the module reads wherever a verb needs them
+    // (the parameters, old symbol files, forms and frames, the symbol libraries): no verb may
+    // write over a file there that is not a database file of the host, nor replace a folder
+    // that holds one of them.
+    void readsSettingsFolders();
+    // A folder that belongs to the database file owner (its library folder): no other database
+    // of the line may have it.
+    void ownsFolder(const std::string &folder, const std::string &owner, const std::string &what);
 
     // Takes the files of another use in (for the checks of the log).
     void add(const HostFiles &other);
@@ -26,6 +37,9 @@ public:
     // The first conflict as a message ("" when there is none): a written file that is a read
     // file, a written file in a read folder, a replaced folder that holds a read file.
     std::string conflict() const;
+    // The first conflict of one more use with the line so far: its own, a file it writes that
+    // every verb reads, a folder of its database that belongs to another database of the line.
+    std::string conflictWith(const HostFiles &use) const;
     // The conflict of a file written after all uses (the host log) with their files; "" when
     // there is none.
     std::string conflictOfLastWrite(const std::string &path, const std::string &what) const;
@@ -45,4 +59,11 @@ private:
     std::vector<Named> m_readFolders;
     std::vector<Named> m_writes;
     std::vector<Named> m_replacedFolders;
+    std::vector<Named> m_readsThroughout;
+    std::vector<Named> m_readFoldersThroughout;
+    struct Owned {
+        Named folder;
+        std::string owner;
+    };
+    std::vector<Owned> m_owned;
 };

@@ -2,7 +2,11 @@
 
 #include "HostContext.h"
 
+#include "HostFiles.h"
+
+#include <corekit/EHostLog.h>
 #include <corekit/EString.h>
+#include <projstore/EsProject.h>
 #include <sysio/ELocalPath.h>
 
 #include <dirent.h>
@@ -10,10 +14,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -170,6 +177,62 @@ bool HostPaths::checkTarget(const std::string& verb, const std::string& role, co
         return false;
     }
     return true;
+}
+
+bool HostPaths::checkLog(const std::string& given)
+{
+    const std::string local = localPathOf(given);
+    struct stat status;
+    if (::stat(local.c_str(), &status) != 0)
+        return true;
+    std::ifstream in(local, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (EHostLog::isJsonLinesLog(text))
+        return true;
+    report("", "log file", shown(given, local),
+           "is no log of q7host: --log adds to a log of q7host only, and leaves any other file as it is; "
+           "nothing was run");
+    return false;
+}
+
+bool HostPaths::checkProjectFolders(const std::string& verb, const std::string& target, bool replaced)
+{
+    const std::string local = localPathOf(target);
+    if (local.empty())
+        return true; // refused by the target check
+    const std::string folder = ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(target)));
+    struct stat status;
+    if (replaced && ::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        const std::filesystem::path named = std::filesystem::read_symlink(folder, error);
+        report(verb, "library folder", folder,
+               "of the target is a symbolic link (to " + named.string() +
+                   "): --overwrite replaces the library folder as a whole, and the folder the link names may "
+                   "hold what is not the target's; nothing was run");
+        return false;
+    }
+    // The database whose library folder this one is too: NAME.q7p for NAME, NAME for NAME.q7p.
+    static const std::string kProject = ".q7p";
+    auto endsWithProject = [](const std::string& path) {
+        if (path.size() <= kProject.size())
+            return false;
+        std::string tail = path.substr(path.size() - kProject.size());
+        for (char& c : tail)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return tail == kProject;
+    };
+    const std::string other = endsWithProject(target) ? target.substr(0, target.size() - kProject.size())
+                                                      : target + kProject;
+    const std::string otherLocal = localPathOf(other);
+    if (otherLocal.empty() || ::stat(otherLocal.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        HostFiles::sameFile(target, other))
+        return true;
+    report(verb, "target", shown(target, local),
+           "and the file " + other + " would share the library folder " + folder +
+               (endsWithProject(target) ? " (and " + other + " stands where the target's project folder goes)"
+                                        : std::string()) +
+               ": give the target a name of its own; nothing was run");
+    return false;
 }
 
 HostTargetFolder::~HostTargetFolder()

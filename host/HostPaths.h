@@ -38,6 +38,17 @@ public:
     // Whether a file can be written at the path: an existing one is a regular file the user
     // may read and write, and its folder exists or can be made, and the user may write in it.
     static bool checkTarget(const std::string& verb, const std::string& role, const std::string& given);
+
+    // Whether the host log may be added to the file (--log): a file that exists must be a log
+    // of q7host, which the new entries are added to; any other file is left as it is. (Whether
+    // the file can be written at all is checkTarget's.)
+    static bool checkLog(const std::string& given);
+
+    // Whether the folders of a project target are its own: its library folder (NAME.q7e) is
+    // no other database's (a target without the project extension shares it with NAME.q7p),
+    // and, when it is replaced (--overwrite), it is not a symbolic link, whose folder may hold
+    // what is not the target's.
+    static bool checkProjectFolders(const std::string& verb, const std::string& target, bool replaced);
 };
 
 // Makes the folders that a target's path lacks, and removes those of them that are still empty

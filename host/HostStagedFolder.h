@@ -10,7 +10,9 @@
 //   folder that stayed empty removes the folder there (the new result has none).
 // - Merge: each file of the new folder replaces the file of its name in the folder there; the
 //   other files there stay.
-// A new folder gets the permissions of the folder it replaces, else the usual ones.
+// A new folder gets the permissions of the folder it replaces, else the usual ones; a file in it
+// that replaces a file of the same name keeps that file's permissions. The folder under its
+// temporary name is removed by a second Ctrl-C too (ESafeFile::removeTemporaries).
 
 #include <corekit/EString.h>
 
@@ -45,6 +47,7 @@ private:
     EString m_moduleFolder;
     Mode m_mode;
     std::string m_staging;
+    int m_held = -1; // the folder's handle for removeTemporaries
     bool m_redirected = false;
     std::string m_error;
 };

@@ -3,6 +3,7 @@
 #include "HostContext.h"
 #include "HostProgressStep.h"
 
+#include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <sysio/EFileName.h>
@@ -19,8 +20,12 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
     if (std::filesystem::exists(ELocalPath::resolve(modulePath), error)) {
         std::string reason;
         m_id = EsDatabaseInterface::open(modulePath, &reason);
-        if (m_id == DB_ID_NONE)
+        if (m_id == DB_ID_NONE) {
             std::fprintf(stderr, "q7host: %s: the database %s cannot be opened: %s\n", m_verb.c_str(), localPath.c_str(), reason.c_str());
+        } else if (!isProject(m_verb, localPath, m_id)) {
+            EsDatabaseInterface::remove(m_id);
+            m_id = DB_ID_NONE;
+        }
         return;
     }
     // A new project database comes with its project.
@@ -50,6 +55,21 @@ bool HostTargetDatabase::write(EProgress* progress) const
     }
     std::printf("database: %s\n", path.c_str());
     return true;
+}
+
+bool HostTargetDatabase::isProject(const std::string& verb, const std::string& localPath, DbDatabaseId id)
+{
+    const Q7Database* database = Q7Store::instance().database(id);
+    if (!database || database->kind == "project")
+        return true;
+    const std::string kind = database->kind == "symbolLibrary" ? "a symbol library"
+                             : database->kind == "parts"       ? "a parts database"
+                                                               : "a database of the kind " + database->kind;
+    std::fprintf(stderr,
+                 "q7host: %s: the target %s is %s, not a project database: it takes no pages and is left as "
+                 "it is\n",
+                 verb.c_str(), localPath.c_str(), kind.c_str());
+    return false;
 }
 
 void HostTargetDatabase::keepFile() const

@@ -13,7 +13,8 @@ class HostTargetDatabase
 {
 public:
     // Opens or creates the database of the file named on the command line; DB_ID_NONE with a
-    // message on standard error when that cannot be done.
+    // message on standard error when that cannot be done, or when the file holds a database of
+    // another kind (a symbol library, a parts database), which takes no pages.
     HostTargetDatabase(const std::string& verb, const std::string& localPath);
 
     DbDatabaseId getId() const { return m_id; }
@@ -24,6 +25,10 @@ public:
     // Says on standard error that the file stays as it was (or was not made) after a failed
     // import.
     void keepFile() const;
+
+    // Whether the database is a project database; else a message that names the file and the
+    // kind of database it holds.
+    static bool isProject(const std::string& verb, const std::string& localPath, DbDatabaseId id);
 
 private:
     std::string m_verb;

@@ -7,6 +7,7 @@
 #include "HostFiles.h"
 #include "HostPaths.h"
 #include "HostReport.h"
+#include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <corekit/EString.h>
@@ -118,6 +119,8 @@ int run(HostContext& host)
                      s_options.target.c_str(), why.c_str());
         return 1;
     }
+    if (!HostTargetDatabase::isProject("import-macro", s_options.target, db))
+        return 1;
     const std::set<std::uint32_t> before = objectIds(db);
 
     zefimportmacrodata request;

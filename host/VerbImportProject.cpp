@@ -139,6 +139,7 @@ bool check()
 {
     if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source,
                                 HostPaths::Kind::File, HostPaths::Missing::Refused) ||
+        !HostPaths::checkProjectFolders("import-project", s_options.target, s_options.overwrite) ||
         !HostPaths::checkTarget("import-project", "target", s_options.target) ||
         (HostParts::isGiven() && !HostParts::check("import-project", false)))
         return false;
@@ -374,10 +375,11 @@ HostVerbRegistration s_verb({"import-project",
                                  files.readsFolder(folder.empty() ? "." : folder.string(), "the old project's folder");
                                  files.reads(HostParts::file(), "the parts database");
                                  files.writes(s_options.target, "the target");
+                                 const std::string libraries = ELocalPath::resolve(
+                                     EsProject::libraryDirectoryOf(HostContext::modulePathOf(s_options.target)));
+                                 files.ownsFolder(libraries, s_options.target, "the library folder");
                                  if (s_options.overwrite)
-                                     files.replacesFolder(ELocalPath::resolve(EsProject::libraryDirectoryOf(
-                                                              HostContext::modulePathOf(s_options.target))),
-                                                          "the library folder of the target");
+                                     files.replacesFolder(libraries, "the library folder of the target");
                              }});
 
 } // namespace

@@ -126,7 +126,8 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
     app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--log", options.log, "write the host log to FILE as JSON lines");
+    app.add_option("--log", options.log,
+                   "add the host log to FILE as JSON lines (a new file, or a log of q7host)");
     app.add_option("--parts", options.parts,
                    "parts database FILE of the parts management (default: q7host/parts.json in the user's "
                    "settings folder)");
@@ -182,7 +183,7 @@ void preferHugePagesForTheHeap(char** argv)
 
 // Ctrl-C (SIGINT) or SIGTERM: the first asks the work to stop (the import stops after the
 // record it reads, a file being written is dropped, nothing is put in place); a second one ends
-// q7host at once, after removing the temporary files it was writing.
+// q7host at once, after removing the temporary files and folders it was writing.
 void onStopSignal(int signalNumber) {
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
@@ -376,7 +377,7 @@ bool writeLog(const GlobalOptions& options)
     if (!folder.make("", "log file", options.log))
         return false;
     std::string why;
-    if (EHostLog::writeJsonLines(options.log, &why))
+    if (EHostLog::appendJsonLines(options.log, &why))
         return true;
     fail("cannot write log file " + options.log + ": " + why);
     return false;
@@ -528,6 +529,8 @@ int main(int argc, char** argv)
     // No verb may write over a file it reads, nor replace a folder that holds one, and the log
     // may be none of the files of the line: compared by what the files are on the disk.
     HostFiles files;
+    files.readsThroughout(options.config, "the settings file");
+    files.readsSettingsFolders();
     for (VerbUse& use : uses) {
         bool helpShown = false;
         parseUse(use, helpShown);
@@ -537,7 +540,7 @@ int main(int argc, char** argv)
             continue;
         HostFiles own;
         use.verb->files(own);
-        const std::string problem = own.conflict();
+        const std::string problem = files.conflictWith(own);
         if (!problem.empty()) {
             fail(use.verb->name + ": " + problem);
             return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
@@ -548,6 +551,8 @@ int main(int argc, char** argv)
         fail("--log: " + problem);
         return finalLine(1, "failed: the log file cannot be written" + nothingRan);
     }
+    if (!options.log.empty() && !HostPaths::checkLog(options.log))
+        return finalLine(1, "failed: the log file cannot be written" + nothingRan);
     // Actions and commands go to the log file only: without one they are not kept (a large
     // import records tens of thousands of placement-tool calls).
     if (options.log.empty()) {
@@ -556,6 +561,8 @@ int main(int argc, char** argv)
     }
     // q7host reads none of the stand-in's records of calls.
     Q7Records::setKept(false);
+    // No result is written over a file the work read, however the module found it.
+    ESafeFile::setNotingReads(true);
 
     HostMessages messages;
 

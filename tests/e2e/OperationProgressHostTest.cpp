@@ -116,7 +116,9 @@ TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShar
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // A log of this case only (--log adds to an earlier log).
         const std::string log = (dir / "log.jsonl").string();
+        fs::remove(log);
         std::vector<std::string> args = {"--log", log};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const HostRun r = runQ7Host(args, (dir / "host").string());

@@ -55,6 +55,15 @@ public:
     // Writes the JSON lines to path (the one safe way of ESafeFile); false with the reason in
     // error when the file cannot be written.
     static bool writeJsonLines(const std::string &path, std::string *error = nullptr);
+    // Whether a text is a log written by writeJsonLines or appendJsonLines: lines that each end
+    // with a line feed and are each one JSON object with the kind of an entry and its text. An
+    // empty text is a log without entries.
+    static bool isJsonLinesLog(const std::string &text);
+    // Adds the JSON lines to the log at path: a file that exists must be such a log, whose lines
+    // stay as they are before the new ones; a missing file is made. The whole is written the one
+    // safe way, so the earlier file stays as it was when it cannot be written. False with the
+    // reason in error (for a file that is not such a log: that it is left as it is).
+    static bool appendJsonLines(const std::string &path, std::string *error = nullptr);
 
     // Shorthand for tests and the stand-in's own recorders.
     static long addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module = EString(),

@@ -33,7 +33,8 @@ public:
     EFile& operator=(const EFile&) = delete;
 
     // Opens for reading; the flags and mode are recorded only. Throws EBaseException (with
-    // the file name in its text) when the file cannot be opened.
+    // the file name in its text) when the file cannot be opened. The file is noted as read
+    // (ESafeFile::noteRead), so that no result of the work is written over it.
     virtual bool open(const EString& name, unsigned flags = 0, unsigned mode = 0);
     // Closes; throws CFileException when a close failure is injected (tests).
     virtual void close();

@@ -66,7 +66,26 @@ public:
     // not exist yet); the path itself when it is no link.
     static std::string realPath(const std::string &path);
 
-    // Removes every temporary file that is being written or prepared and not yet in place.
-    // Safe to call from a signal handler (a second Ctrl-C that ends the host at once).
+    // A folder being built under a temporary name (a result folder that is put in place when
+    // complete): removeTemporaries removes it with everything in it. Answers the handle to give
+    // back to releaseTemporaryFolder once the folder is in place or removed (-1 when more than
+    // a few are held at once: the folder is then not removed by a signal).
+    static int holdTemporaryFolder(const std::string &folder);
+    static void releaseTemporaryFolder(int handle) noexcept;
+
+    // Removes every temporary file that is being written or prepared and not yet in place, and
+    // every temporary folder held, with what it holds. Safe to call from a signal handler (a
+    // second Ctrl-C that ends the host at once).
     static void removeTemporaries() noexcept;
+
+    // The files the work read: while noting is on (a host turns it on for its whole run), every
+    // file the host's file class opens for reading is noted by what it is on the disk (device
+    // and inode), and prepare refuses to write over any of them. So no result replaces a file
+    // the work read, however it was found (a settings folder, the drive table, another
+    // spelling, a link). Off by default.
+    static void setNotingReads(bool on);
+    static void noteRead(const std::string &localPath);
+    // The path under which the file the path names (links followed) was read; "" when it was
+    // not read.
+    static std::string readFileAt(const std::string &path);
 };

@@ -3,7 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <sysio/ESafeFile.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,6 +144,57 @@ bool EHostLog::writeJsonLines(const std::string &path, std::string *error) {
     return ESafeFile::write(
         path,
         [](std::ostream &out) {
+            for (const EHostLogEntry &e : state().entries)
+                out << toJson(e) << '\n';
+        },
+        error);
+}
+
+bool EHostLog::isJsonLinesLog(const std::string &text) {
+    if (!text.empty() && text.back() != '\n')
+        return false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const nlohmann::json line = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                          text.begin() + static_cast<std::ptrdiff_t>(end),
+                                                          nullptr, false);
+        start = end + 1;
+        if (!line.is_object() || !line.contains("kind") || !line["kind"].is_string() || !line.contains("text") ||
+            !line["text"].is_string())
+            return false;
+        const std::string kind = line["kind"].get<std::string>();
+        bool known = false;
+        for (int k = 0; k <= static_cast<int>(EHostLogEntry::Kind::Summary) && !known; ++k)
+            known = kind == kindName(static_cast<EHostLogEntry::Kind>(k));
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+bool EHostLog::appendJsonLines(const std::string &path, std::string *error) {
+    std::string earlier;
+    const std::string real = ESafeFile::realPath(path);
+    struct stat info;
+    if (::stat(real.c_str(), &info) == 0) {
+        std::ifstream in(real, std::ios::binary);
+        if (!in) {
+            if (error)
+                *error = "cannot read " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        earlier.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!isJsonLinesLog(earlier)) {
+            if (error)
+                *error = path + " is not a log of JSON lines; it is left as it is";
+            return false;
+        }
+    }
+    return ESafeFile::write(
+        path,
+        [&earlier](std::ostream &out) {
+            out << earlier;
             for (const EHostLogEntry &e : state().entries)
                 out << toJson(e) << '\n';
         },

@@ -3,6 +3,7 @@
 #include <sysio/CFileException.h>
 #include <sysio/ECodePage.h>
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 
 #include <corekit/EBaseException.h>
 
@@ -87,6 +88,8 @@ bool EFile::open(const EString &name, unsigned flags, unsigned) {
     }
     // The blocks of this class are the only buffer: the stream reads straight into them.
     std::setvbuf(m_file, nullptr, _IONBF, 0);
+    // No result of the work may be written over a file it read.
+    ESafeFile::noteRead(m_localPath);
     return true;
 }
 

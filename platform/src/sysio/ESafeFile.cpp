@@ -6,14 +6,19 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <ostream>
 #include <random>
 #include <streambuf>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +48,92 @@ void freeSlot(int slot) noexcept {
     if (slot >= 0 && slot < kSlots)
         s_used[slot] = 0;
 }
+
+// The temporary folders held, in slots of the same kind.
+constexpr int kFolderSlots = 16;
+char s_folders[kFolderSlots][PATH_MAX];
+volatile std::sig_atomic_t s_folderUsed[kFolderSlots];
+
+// One entry as the kernel hands it out (getdents64).
+struct FolderEntry {
+    ino64_t inode;
+    off64_t next;
+    unsigned short length;
+    unsigned char type;
+    char name[1];
+};
+
+// Removes the entry name of the folder parent, and when it is a folder everything in it first,
+// with calls a signal handler may make (no memory is taken): unlinkat, openat, getdents64,
+// lseek, close. Links are removed, never followed. Folders nested deeper than a few levels are
+// left (a result folder has two).
+void removeTreeAt(int parent, const char *name, int depth) noexcept {
+    if (::unlinkat(parent, name, 0) == 0)
+        return;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (depth < 6) {
+        // Entries removed while the folder is read may hide others: read it again from its
+        // start until a pass finds nothing more to remove.
+        for (int pass = 0; pass < 16; ++pass) {
+            if (::lseek(fd, 0, SEEK_SET) != 0)
+                break;
+            bool removed = false;
+            alignas(8) char buffer[4096];
+            for (;;) {
+                const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                for (long at = 0; at < got;) {
+                    const FolderEntry *entry = reinterpret_cast<const FolderEntry *>(buffer + at);
+                    at += entry->length;
+                    const char *entryName = entry->name;
+                    if (entryName[0] == '.' &&
+                        (entryName[1] == '\0' || (entryName[1] == '.' && entryName[2] == '\0')))
+                        continue;
+                    removeTreeAt(fd, entryName, depth + 1);
+                    removed = true;
+                }
+            }
+            if (!removed)
+                break;
+        }
+    }
+    ::close(fd);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// The files the work read, by device and inode, each with the path it was read under.
+struct ReadFiles {
+    std::mutex lock;
+    bool noting = false;
+    std::map<std::pair<dev_t, ino_t>, std::string> files;
+};
+
+ReadFiles &readFiles() {
+    static ReadFiles s;
+    return s;
+}
+
+// Holds Ctrl-C and SIGTERM back while a temporary file is made and its name taken into a slot,
+// so that a second Ctrl-C finds every temporary file it must remove.
+class StopSignalsHeld {
+public:
+    StopSignalsHeld() {
+        sigset_t stops;
+        sigemptyset(&stops);
+        sigaddset(&stops, SIGINT);
+        sigaddset(&stops, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &stops, &m_before);
+    }
+    ~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+    StopSignalsHeld(const StopSignalsHeld &) = delete;
+    StopSignalsHeld &operator=(const StopSignalsHeld &) = delete;
+
+private:
+    sigset_t m_before;
+};
 
 std::string errnoText(int error) {
     return std::strerror(error);
@@ -218,22 +309,30 @@ bool ESafeFile::prepare(const std::string &path, const Fill &fill, Pending &pend
         if (!S_ISREG(info.st_mode))
             return fail(error, path + " is not a regular file");
         mode = info.st_mode & 07777;
+        const std::string read = readFileAt(real);
+        if (!read.empty())
+            return fail(error, path + " is a file this work read" +
+                                   (read == path || read == real ? std::string() : " (as " + read + ")") +
+                                   "; it is not written over");
     }
 
     std::string temporary;
     int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "/." + name + "." + randomPart();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            return fail(error,
-                        "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
+    {
+        StopSignalsHeld held;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temporary = folder + "/." + name + "." + randomPart();
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST)
+                return fail(error,
+                            "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
+        }
+        if (fd < 0)
+            return fail(error, "cannot write " + path + ": no temporary name is free in the folder " + folder);
+        pending.m_target = real;
+        pending.m_temporary = temporary;
+        pending.m_slot = takeSlot(temporary);
     }
-    if (fd < 0)
-        return fail(error, "cannot write " + path + ": no temporary name is free in the folder " + folder);
-    pending.m_target = real;
-    pending.m_temporary = temporary;
-    pending.m_slot = takeSlot(temporary);
 
     std::string why;
     {
@@ -285,8 +384,56 @@ void ESafeFile::discard(Pending &pending) noexcept {
     pending.release();
 }
 
+int ESafeFile::holdTemporaryFolder(const std::string &folder) {
+    if (folder.empty() || folder.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < kFolderSlots; ++i) {
+        if (s_folderUsed[i])
+            continue;
+        std::memcpy(s_folders[i], folder.c_str(), folder.size() + 1);
+        s_folderUsed[i] = 1;
+        return i;
+    }
+    return -1;
+}
+
+void ESafeFile::releaseTemporaryFolder(int handle) noexcept {
+    if (handle >= 0 && handle < kFolderSlots)
+        s_folderUsed[handle] = 0;
+}
+
 void ESafeFile::removeTemporaries() noexcept {
     for (int i = 0; i < kSlots; ++i)
         if (s_used[i])
             ::unlink(s_names[i]);
+    for (int i = 0; i < kFolderSlots; ++i)
+        if (s_folderUsed[i])
+            removeTreeAt(AT_FDCWD, s_folders[i], 0);
+}
+
+void ESafeFile::setNotingReads(bool on) {
+    ReadFiles &reads = readFiles();
+    std::lock_guard<std::mutex> guard(reads.lock);
+    reads.noting = on;
+    if (!on)
+        reads.files.clear();
+}
+
+void ESafeFile::noteRead(const std::string &localPath) {
+    ReadFiles &reads = readFiles();
+    std::lock_guard<std::mutex> guard(reads.lock);
+    struct stat info;
+    if (!reads.noting || localPath.empty() || ::stat(localPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    reads.files.emplace(std::make_pair(info.st_dev, info.st_ino), localPath);
+}
+
+std::string ESafeFile::readFileAt(const std::string &path) {
+    ReadFiles &reads = readFiles();
+    std::lock_guard<std::mutex> guard(reads.lock);
+    struct stat info;
+    if (!reads.noting || reads.files.empty() || ::stat(path.c_str(), &info) != 0)
+        return std::string();
+    const auto found = reads.files.find(std::make_pair(info.st_dev, info.st_ino));
+    return found == reads.files.end() ? std::string() : found->second;
 }

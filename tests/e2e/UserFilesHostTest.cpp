@@ -1,0 +1,568 @@
+// q7host never replaces or deletes a file the user has: a library folder that is a link to a
+// folder of other projects' libraries, the folders of another database, a file that is no log of
+// q7host given to --log, a file the line reads however it was found (the settings file, the
+// settings folder, the symbol-file folder, the form folder, a drive path, another spelling), the
+// permissions of a library, the temporary folders of a run that a second Ctrl-C ends, a database
+// of another kind given to a verb that adds pages. Each case is run through q7host as a user
+// would, and the user's files are compared byte for byte, with their permissions and links.
+
+#include <gtest/gtest.h>
+
+#include "HostRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path demoDir() {
+    return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
+}
+
+std::string demo(const char *file) {
+    return (demoDir() / file).string();
+}
+
+bool contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+void writeFile(const fs::path &path, const std::string &text, mode_t mode = 0644) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    ::chmod(path.c_str(), mode);
+}
+
+mode_t modeOf(const fs::path &path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Every entry below a folder: a file with its permissions and bytes, a link with what it
+// names (never followed), a folder with its permissions.
+std::map<std::string, std::string> snapshot(const fs::path &folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        struct stat info;
+        ::lstat(it->path().c_str(), &info);
+        const std::string mode = std::to_string(info.st_mode & 07777) + " ";
+        if (S_ISLNK(info.st_mode))
+            files[name] = "-> " + fs::read_symlink(it->path()).string();
+        else if (S_ISREG(info.st_mode))
+            files[name] = mode + readWholeFile(it->path().string());
+        else
+            files[name + "/"] = mode;
+    }
+    return files;
+}
+
+// The names that begin with a dot below a folder: temporary files and folders left behind.
+std::vector<std::string> hiddenEntries(const fs::path &folder) {
+    std::vector<std::string> hidden;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+        if (it->path().filename().string()[0] == '.')
+            hidden.push_back(fs::relative(it->path(), folder).string());
+    return hidden;
+}
+
+// A large old project (pages of old lines and texts), so that a run lasts long enough to be
+// stopped while it imports; with the demo's parameters and catalogues.
+void writeLargeProject(const fs::path &folder, int pages) {
+    std::string text = "4001 A large project\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
+    for (int page = 1; page <= pages; ++page) {
+        const std::string p = std::to_string(page);
+        text += "901 " + p + "\r\n902 1\r\n903 Page " + p + "\r\n909 2\r\n";
+        for (int path = 0; path < 8; ++path)
+            text += "850 " + std::to_string(400 + path * 1600) + ",800,0,0,-76,0\r\n102 1600,0,1,1,0,0\r\n";
+        for (int t = 0; t < 10; ++t)
+            text += "850 " + std::to_string(400 + t * 1200) + ",400,0,0,-999,0\r\n105 0,40,0,0,Text " +
+                    std::to_string(t) + " of page " + p + "\r\n";
+    }
+    writeFile(folder / "BIG.ZEF", text);
+    for (const char *file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
+        fs::copy_file(demoDir() / file, folder / file);
+}
+
+// Whether a signal sent to the process waits to be delivered (the pending sets in
+// /proc/PID/status, in hexadecimal).
+bool isPending(pid_t pid, int signalNumber) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const unsigned long long bit = 1ULL << (signalNumber - 1);
+    for (std::string line; std::getline(status, line);)
+        if ((line.compare(0, 7, "ShdPnd:") == 0 || line.compare(0, 7, "SigPnd:") == 0) &&
+            (std::stoull(line.substr(7), nullptr, 16) & bit) != 0)
+            return true;
+    return false;
+}
+
+class UserFilesHost;
+
+struct UserFilesCase {
+    const char *name;
+    // Makes the user's files (it may run q7host for an earlier result) and answers the line.
+    std::function<std::vector<std::string>(UserFilesHost &t)> prepare;
+    int status;
+    std::vector<std::string> said; // parts of standard error
+    // The folder (below the test's folder) whose every file, permission and link must stay as it
+    // was; none: the run changes files there, which check looks at.
+    const char *kept;
+    // What else the user sees after the run.
+    std::function<void(UserFilesHost &t, const HostRun &result)> check = nullptr;
+    bool doubleStop = false; // the run is ended by two Ctrl-C (SIGINT) in a row while it imports
+};
+
+void PrintTo(const UserFilesCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class UserFilesHost : public ::testing::TestWithParam<UserFilesCase> {
+public:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char &c : name)
+            if (c == '/')
+                c = '_';
+        dir = freshWorkDir("userfiles_", name);
+        m_umask = ::umask(022);
+    }
+    void TearDown() override {
+        ::umask(m_umask);
+        fs::remove_all(dir);
+    }
+
+    HostRun run(const std::vector<std::string> &args) const {
+        return runQ7Host(args, (dir / "q7host").string());
+    }
+
+    // An earlier run that the case builds on; it must succeed.
+    void runBefore(const std::vector<std::string> &args) const {
+        const HostRun before = run(args);
+        ASSERT_EQ(before.status, 0) << before.out << before.err;
+    }
+
+    std::string at(const std::string &relative) const { return (dir / relative).string(); }
+
+    // The demo project with its settings found through a settings file: the parameters in a
+    // settings folder, the symbol file in a symbol-file folder, the forms and frame in a form
+    // folder; the old project's folder holds the project file, catalogues and pictures only.
+    std::string settingsFolders() const {
+        for (const char *folder : {"old", "settings", "symbols", "forms"})
+            fs::create_directories(dir / folder);
+        for (const fs::directory_entry &entry : fs::directory_iterator(demoDir())) {
+            const std::string name = entry.path().filename().string();
+            std::string extension = entry.path().extension().string();
+            for (char &c : extension)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const char *folder = name == "projekt.v5s"                                           ? "settings"
+                                 : name == "DEMOSYM.ASC"                                         ? "symbols"
+                                 : extension == ".NTK" || extension == ".NT2" || extension == ".EXP" ? "forms"
+                                 : name == "README.md" || name == "GENERATOR.ZEF" || extension == ".M1" ? nullptr
+                                                                                                 : "old";
+            if (folder)
+                fs::copy_file(entry.path(), dir / folder / name);
+        }
+        const nlohmann::json settings = {
+            {"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", at("settings")},
+            {"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", at("symbols")},
+            {"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", at("forms")},
+            {"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", at("forms")}};
+        writeFile(dir / "user.json", settings.dump(2), 0600);
+        return at("user.json");
+    }
+
+    // Runs q7host and sends it two Ctrl-C (SIGINT) in a row as soon as it has made its first
+    // temporary folder in folder, as a user who presses Ctrl-C twice does; the status is that
+    // of a shell (128 and the signal's number for a run the signal ended).
+    HostRun runStoppedTwice(const std::vector<std::string> &args, const fs::path &folder) const {
+        std::vector<std::string> words = {ZEF_Q7HOST};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        const std::string errFile = at("q7host.err");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int out = ::open("/dev/null", O_WRONLY);
+            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        HostRun result;
+        int raw = 0;
+        bool signalled = false;
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            if (!signalled && !hiddenEntries(folder).empty()) {
+                // The second only once the first has reached q7host: two that are pending at
+                // once are one.
+                ::kill(pid, SIGINT);
+                while (isPending(pid, SIGINT))
+                    ;
+                ::kill(pid, SIGINT);
+                signalled = true;
+            }
+            if (::waitpid(pid, &raw, WNOHANG) == pid)
+                break;
+            if (std::chrono::steady_clock::now() - start > std::chrono::minutes(4)) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &raw, 0);
+                break;
+            }
+        }
+        EXPECT_TRUE(signalled) << "no temporary folder was seen";
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
+        result.err = readWholeFile(errFile);
+        fs::remove(errFile);
+        return result;
+    }
+
+    fs::path dir;
+
+private:
+    mode_t m_umask = 022;
+};
+
+// The user's files stay byte for byte, with their permissions and links, where a run is
+// refused or cannot write; where it writes, only what it owns changes.
+TEST_P(UserFilesHost, StayAsTheyWere) {
+    const UserFilesCase &c = GetParam();
+    const std::vector<std::string> args = c.prepare(*this);
+    if (HasFatalFailure())
+        return;
+    const fs::path kept = c.kept ? dir / c.kept : fs::path();
+    const std::map<std::string, std::string> before = c.kept ? snapshot(kept) : std::map<std::string, std::string>();
+    const HostRun result = c.doubleStop ? runStoppedTwice(args, dir / "out") : run(args);
+    EXPECT_EQ(result.status, c.status) << result.out << result.err;
+    for (const std::string &part : c.said)
+        EXPECT_TRUE(contains(result.err, part)) << "wanted: " << part << "\n" << result.err;
+    if (c.kept) {
+        EXPECT_EQ(snapshot(kept), before);
+        EXPECT_EQ(hiddenEntries(kept), std::vector<std::string>());
+    }
+    if (c.check)
+        c.check(*this, result);
+}
+
+const UserFilesCase kCases[] = {
+    // ---------------------------------------------------------------- a library folder that is a link
+    // Before, --overwrite exchanged the folder the link names with the new libraries, so the
+    // other projects' libraries in it were deleted.
+    {"LinkedLibraryFolderIsNotReplaced",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeFile(t.dir / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0640);
+         writeFile(t.dir / "shared" / "DEMOSYM.q7s", "{\"a library\": \"of another project too\"}", 0600);
+         fs::create_directories(t.dir / "p");
+         fs::create_directory_symlink("../shared", t.dir / "p" / "demo.q7e");
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p"), "--overwrite"};
+     },
+     1,
+     {"demo.q7e", "is a symbolic link (to ../shared)", "nothing was run"},
+     ""},
+    // Without --overwrite the libraries are added to the folder the link names; what it holds
+    // stays.
+    {"LinkedLibraryFolderIsAddedTo",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeFile(t.dir / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0640);
+         fs::create_directories(t.dir / "p");
+         fs::create_directory_symlink("../shared", t.dir / "p" / "demo.q7e");
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &) {
+         EXPECT_EQ(fs::read_symlink(t.dir / "p" / "demo.q7e"), "../shared");
+         EXPECT_EQ(readWholeFile(t.at("shared/OTHER.q7s")), "{\"a library\": \"of another project\"}");
+         EXPECT_EQ(modeOf(t.dir / "shared" / "OTHER.q7s"), 0640u);
+         EXPECT_TRUE(fs::is_regular_file(t.dir / "shared" / "DEMOSYM.q7s"));
+     }},
+    // A project folder that is a link is written into, never replaced: the user's pictures in
+    // the folder it names stay.
+    {"LinkedProjectFolderIsWrittenInto",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeFile(t.dir / "pictures" / "OWN.BMP", "a picture of the user's", 0600);
+         fs::create_directories(t.dir / "p");
+         fs::create_directory_symlink("../pictures", t.dir / "p" / "demo");
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p"), "--overwrite"};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &) {
+         EXPECT_EQ(fs::read_symlink(t.dir / "p" / "demo"), "../pictures");
+         EXPECT_EQ(readWholeFile(t.at("pictures/OWN.BMP")), "a picture of the user's");
+         EXPECT_EQ(modeOf(t.dir / "pictures" / "OWN.BMP"), 0600u);
+         EXPECT_EQ(readWholeFile(t.at("pictures/img/LOGO.BMP")), readWholeFile(demo("LOGO.BMP")));
+     }},
+
+    // ---------------------------------------------------------------- one library folder, two databases
+    // Before, p/plant used the library folder of p/plant.q7p and replaced it.
+    {"TargetWithoutExtensionBesideAProject",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant.q7p")});
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant"), "--overwrite"};
+     },
+     1,
+     {"p/plant and the file", "p/plant.q7p would share the library folder", "plant.q7e", "nothing was run"},
+     ""},
+    {"ProjectBesideATargetWithoutExtension",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant")});
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant.q7p"), "--overwrite"};
+     },
+     1,
+     {"p/plant.q7p", "p/plant would share the library folder", "plant.q7e", "nothing was run"},
+     ""},
+    {"TwoDatabasesOfOneLibraryFolderOnOneLine",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         fs::create_directories(t.dir / "p");
+         return {"import-project", demo("DEMO.ZEF"),    "--target", t.at("p/plant"),
+                 "import-project", demo("DEMO.ZEF"),    "--target", t.at("p/plant.q7p")};
+     },
+     1,
+     {"would share the library folder", "plant.q7e", "nothing was run"},
+     ""},
+
+    // ---------------------------------------------------------------- --log
+    // Before, any file given to --log became a log.
+    {"LogIsNotWrittenOverTheUsersNotes",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeFile(t.dir / "notes.txt", "what I found out today\n", 0600);
+         return {"--log", t.at("notes.txt"), "form-types", demo("DEMOKL.NTK")};
+     },
+     1,
+     {"notes.txt", "is no log of q7host", "nothing was run"},
+     ""},
+    {"LogIsNotWrittenOverAProjectDatabase",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")});
+         return {"--log", t.at("p/demo.q7p"), "form-types", demo("DEMOKL.NTK")};
+     },
+     1,
+     {"demo.q7p", "is no log of q7host"},
+     ""},
+    // An earlier log of q7host keeps its lines and permissions; the new run's lines follow.
+    {"LogIsAddedToAnEarlierLog",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"--log", t.at("run.log"), "import-form", demo("DEMOKL.NTK"), "--target", t.at("forms1.q7p")});
+         ::chmod(t.at("run.log").c_str(), 0600);
+         writeFile(t.dir / "earlier.log", readWholeFile(t.at("run.log")));
+         return {"--log", t.at("run.log"), "import-form", demo("DEMOKL.NTK"), "--target", t.at("forms.q7p")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &) {
+         const std::string earlier = readWholeFile(t.at("earlier.log"));
+         const std::string log = readWholeFile(t.at("run.log"));
+         ASSERT_FALSE(earlier.empty());
+         EXPECT_EQ(log.substr(0, earlier.size()), earlier);
+         EXPECT_GT(log.size(), earlier.size());
+         EXPECT_EQ(modeOf(t.dir / "run.log"), 0600u);
+         std::size_t lines = 0;
+         std::istringstream in(log);
+         for (std::string line; std::getline(in, line); ++lines)
+             EXPECT_TRUE(nlohmann::json::parse(line, nullptr, false).is_object()) << line;
+         EXPECT_GT(lines, 1u);
+     }},
+
+    // ---------------------------------------------------------------- a file the line reads
+    // The settings folders as the settings rows lay them out: the import finds every file there
+    // and succeeds, so that a target among them would be replaced.
+    {"SettingsFoldersGiveACompleteImport",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"), "--target",
+                 t.at("p/demo.q7p")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &result) {
+         EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out;
+         EXPECT_TRUE(fs::is_regular_file(t.dir / "p" / "demo.q7p"));
+     }},
+    // Before, each of these files was replaced by the project database.
+    {"TargetIsTheSettingsFile",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         const std::string settings = t.settingsFolders();
+         return {"--config", settings, "import-project", t.at("old/DEMO.ZEF"), "--target", settings, "--overwrite"};
+     },
+     1,
+     {"user.json", "the settings file", "are one file", "nothing was run"},
+     ""},
+    {"TargetIsTheParameterFileOfTheSettingsFolder",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"),
+                 "--target", t.at("settings/projekt.v5s"), "--overwrite"};
+     },
+     1,
+     {"settings/projekt.v5s is a file of the folder of old parameters named by the settings", "nothing was run"},
+     ""},
+    {"TargetIsTheSymbolFileOfTheSymbolFileFolder",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"),
+                 "--target", t.at("symbols/DEMOSYM.ASC"), "--overwrite"};
+     },
+     1,
+     {"symbols/DEMOSYM.ASC is a file of the folder of old symbol files named by the settings", "nothing was run"},
+     ""},
+    {"TargetIsAFormOfTheFormFolder",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"),
+                 "--target", t.at("forms/DEMOKL.NTK"), "--overwrite"};
+     },
+     1,
+     {"forms/DEMOKL.NTK is a file of the folder of old forms named by the settings", "nothing was run"},
+     ""},
+    // The settings folder named by an old drive path, the target by another drive path in
+    // another case.
+    {"TargetIsTheParameterFileByADrivePathInAnotherCase",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.settingsFolders();
+         writeFile(t.dir / "user.json",
+                   nlohmann::json({{"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "S:\\"}}).dump(), 0600);
+         return {"--config", t.at("user.json"), "--drive", "S=" + t.at("settings"), "--drive", "T=" + t.at("settings"),
+                 "import-project", t.at("old/DEMO.ZEF"), "--target", "T:\\PROJEKT.V5S", "--overwrite"};
+     },
+     1,
+     {"T:\\PROJEKT.V5S", "is a file of the folder of old parameters named by the settings", "nothing was run"},
+     ""},
+    // A library folder that is the folder of old symbol files: replacing it would delete them.
+    {"LibraryFolderIsTheSymbolFileFolder",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.settingsFolders();
+         fs::create_directories(t.dir / "p");
+         fs::rename(t.dir / "symbols", t.dir / "p" / "demo.q7e");
+         writeFile(t.dir / "user.json",
+                   nlohmann::json({{"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", t.at("p/demo.q7e")}}).dump(),
+                   0600);
+         return {"--config", t.at("user.json"), "import-project", t.at("old/DEMO.ZEF"), "--target", t.at("p/demo.q7p"),
+                 "--overwrite"};
+     },
+     1,
+     {"replacing the library folder of the target", "would remove the folder of old symbol files named by the settings",
+      "nothing was run"},
+     ""},
+    // A file that an earlier verb of the line read, found by what the module reads: the target
+    // is refused when its result is to be written, and nothing is written over it.
+    {"TargetIsAFileAnEarlierVerbRead",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         fs::copy(demoDir(), t.dir / "old", fs::copy_options::recursive);
+         return {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", t.at("frames.q7p"), "--scale", "1",
+                 "--frame-value", "0", "--frame-data-from", t.at("old"),
+                 "import-project", demo("DEMO.ZEF"), "--target", t.at("old/projekt.v5s"), "--overwrite"};
+     },
+     1,
+     {"old/projekt.v5s is a file this work read; it is not written over", "as they were"},
+     "old"},
+    // The source named in another case: the look-up that ignores case finds the source.
+    {"TargetIsTheSourceInAnotherCase",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         fs::copy(demoDir(), t.dir / "old", fs::copy_options::recursive);
+         return {"import-project", t.at("old/DEMO.ZEF"), "--target", t.at("old/demo.zef"), "--overwrite"};
+     },
+     1,
+     {"old/demo.zef and the source", "are one file", "nothing was run"},
+     ""},
+
+    // ---------------------------------------------------------------- permissions of a library
+    // Before, a library the user had made 0600 came back 0644 from --overwrite.
+    {"LibraryKeepsItsPermissions",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")});
+         ::chmod(t.at("p/demo.q7e/DEMOSYM.q7s").c_str(), 0600);
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p"), "--overwrite"};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &) {
+         EXPECT_EQ(modeOf(t.dir / "p" / "demo.q7e" / "DEMOSYM.q7s"), 0600u);
+         EXPECT_TRUE(nlohmann::json::parse(readWholeFile(t.at("p/demo.q7e/DEMOSYM.q7s")), nullptr, false)
+                         .is_object());
+         EXPECT_EQ(hiddenEntries(t.dir / "p"), std::vector<std::string>());
+     }},
+
+    // ---------------------------------------------------------------- a second Ctrl-C
+    // Before, the temporary library folder and project folder stayed behind, empty.
+    {"SecondCtrlCRemovesTheTemporaryFolders",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeLargeProject(t.dir / "big", 1500);
+         fs::create_directories(t.dir / "out");
+         return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p")};
+     },
+     128 + SIGINT,
+     {},
+     "out",
+     nullptr,
+     true},
+
+    // ---------------------------------------------------------------- a database of another kind
+    // Before, the form's and macro's pages were added to the library or parts database.
+    {"FormIntoASymbolLibrary",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+         return {"import-form", demo("DEMOKL.NTK"), "--target", t.at("lib.q7s")};
+     },
+     1,
+     {"lib.q7s is a symbol library, not a project database"},
+     ""},
+    {"MacroIntoASymbolLibrary",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+         return {"import-macro", demo("DEMO.M1"), "--target", t.at("lib.q7s"), "--macro-file", t.at("m/M.M1")};
+     },
+     1,
+     {"lib.q7s is a symbol library, not a project database"},
+     ""},
+    {"FormIntoAPartsDatabase",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+         return {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", t.at("parts.json"), "--scale", "1",
+                 "--frame-value", "0"};
+     },
+     1,
+     {"parts.json is a parts database, not a project database"},
+     ""},
+    {"MacroIntoAPartsDatabase",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+         return {"import-macro", demo("DEMO.M1"), "--target", t.at("parts.json"), "--macro-file", t.at("m/M.M1")};
+     },
+     1,
+     {"parts.json is a parts database, not a project database"},
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserFilesHost, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<UserFilesCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
