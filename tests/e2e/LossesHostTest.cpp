@@ -199,6 +199,23 @@ const std::vector<LossCase> &cases() {
           "once."},
          Left::AsFromReference,
          [](const fs::path &in) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(1)); }},
+        // A file of a catalogue's name beside the project that is no catalogue read as one of no
+        // entries: the project lost its cable or plug types, and the import answered true.
+        {"CableCatalogueBesideAProjectIsAText",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "KABEL.KLB", kText); },
+         kProjectArgs,
+         2,
+         {"error: KABEL.KLB is no catalogue of the old generation (its header, index or records do not fit); "
+          "nothing was imported from it."},
+         Left::AsItWas},
+        {"PlugCatalogueBesideAProjectIsRandomBytes",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "STECKER.KLS", randomBytes(20000, 52)); },
+         kProjectArgs,
+         2,
+         {"error: STECKER.KLS is no catalogue of the old generation"},
+         Left::AsItWas},
         {"SymbolFileEmpty",
          Target::Library,
          [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", ""); },
