@@ -199,6 +199,41 @@ const std::vector<LossCase> &cases() {
           "once."},
          Left::AsFromReference,
          [](const fs::path &in) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(1)); }},
+        // A file of a catalogue's name beside the project that is no catalogue read as one of no
+        // entries: the project lost its cable or plug types, and the import answered true.
+        {"CableCatalogueBesideAProjectIsAText",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "KABEL.KLB", kText); },
+         kProjectArgs,
+         2,
+         {"error: KABEL.KLB is no catalogue of the old generation (its header, index or records do not fit); "
+          "nothing was imported from it."},
+         Left::AsItWas},
+        {"PlugCatalogueBesideAProjectIsRandomBytes",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "STECKER.KLS", randomBytes(20000, 52)); },
+         kProjectArgs,
+         2,
+         {"error: STECKER.KLS is no catalogue of the old generation"},
+         Left::AsItWas},
+        // A symbol file of the project that gives no symbol was embedded as an empty library,
+        // and the import answered true.
+        {"SymbolFileOfAProjectEmpty",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "LSYM.ASC", ""); },
+         kProjectArgs,
+         2,
+         {"error: LSYM.ASC gives no symbol (it is empty or no old symbol file); no symbol library was made "
+          "from it.",
+          "error: The symbol file LSYM.ASC could not be imported."},
+         Left::AsItWas},
+        {"SymbolFileOfAProjectText",
+         Target::Project,
+         [](const fs::path &in, std::string &) { writeFile(in / "LSYM.ASC", kText); },
+         kProjectArgs,
+         2,
+         {"error: LSYM.ASC gives no symbol", "error: The symbol file LSYM.ASC could not be imported."},
+         Left::AsItWas},
         {"SymbolFileEmpty",
          Target::Library,
          [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", ""); },
@@ -402,3 +437,30 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LossesHost, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<LossCase> &info) {
                              return std::string(info.param.name);
                          });
+
+// A symbol file of a new project that gives no symbol leaves no library: the library made from
+// it was left, not embedded, in the project's library folder.
+class LossesHostNewTarget : public ::testing::Test {
+protected:
+    void SetUp() override { m_dir = freshWorkDir("losses_", "new_target"); }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path m_dir;
+};
+
+TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary) {
+    const fs::path &dir = m_dir;
+    fs::copy(fixtureDir(), dir / "in", fs::copy_options::recursive);
+    writeFile(dir / "in" / "LSYM.ASC", kText);
+
+    const HostRun run = runQ7Host(
+        {"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
+        (dir / "q7host").string());
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos)
+        << run.err;
+    // A new project is written with what could be imported, and without the library.
+    ASSERT_TRUE(fs::exists(dir / "out" / "P.q7p")) << run.out << run.err;
+    const nlohmann::json project = nlohmann::json::parse(readWholeFile((dir / "out" / "P.q7p").string()));
+    EXPECT_TRUE(project["embeddedLibraries"].empty()) << project["embeddedLibraries"];
+    EXPECT_FALSE(fs::exists(dir / "out" / "P.q7e")) << "no library folder beside the project";
+}

@@ -11,7 +11,6 @@
 
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
-#include <projmodel/DMSymbolQuery.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolLibraryHandle.h>
 #include <v5import/V5ImportRecords.h>
@@ -41,7 +40,7 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
             AfActionCallingContext context(request.callingContext);
             if (!importer.finish(request.showFctDefDialog, &context)) {
                 bResult = false;
-            } else if (DMSymbolQuery(static_cast<DbDatabaseId>(importer.getDatabaseId()), 0).getSymbols() != 0) {
+            } else if (!importer.gaveSymbols()) {
                 // A file that gives no symbol (an empty file, a text, random bytes) made an
                 // empty library: that is no import, and it must not replace a library.
                 ZefErrorManager::getInstance()->outputMessage(1051, ZefErrorManager::SeverityError,

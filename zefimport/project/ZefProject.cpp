@@ -276,6 +276,19 @@ EString findCatalogue(const EString& directory, const EString& standardName, int
     return path;
 }
 
+// A file of the catalogue's name that is no catalogue (shorter than its header, a count of
+// entries below 0, an index past the end of the file, or entries in use none of which gives a
+// definition) would read as a catalogue of no definitions: the project would lose its cable or
+// plug types without a word. It is reported as an error, and nothing of it is kept.
+bool keepCatalogue(const EString& path, const ZefCatalogueFile::Outcome& outcome)
+{
+    if (outcome.isCatalogue)
+        return true;
+    ZefErrorManager::getInstance()->outputMessage(1052, ZefErrorManager::SeverityError,
+                                                  EFileName(path).getFileName(true));
+    return false;
+}
+
 } // namespace
 
 IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool)
@@ -294,8 +307,14 @@ void ZefProject::loadPlugCatalogue(const EString& directory)
     if (path.isEmpty())
         return;
     AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
-    if (IV5LanguageTool* tool = catalogueLanguageTool(ownTool))
-        ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, m_lstPlugDefinitions);
+    IV5LanguageTool* tool = catalogueLanguageTool(ownTool);
+    if (!tool)
+        return;
+    std::list<ZefPlugDefinition> definitions;
+    ZefCatalogueFile::Outcome outcome;
+    if (ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, definitions, &outcome) &&
+        keepCatalogue(path, outcome))
+        m_lstPlugDefinitions.splice(m_lstPlugDefinitions.end(), definitions);
 }
 
 void ZefProject::loadCableCatalogue(const EString& directory)
@@ -304,8 +323,14 @@ void ZefProject::loadCableCatalogue(const EString& directory)
     if (path.isEmpty())
         return;
     AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
-    if (IV5LanguageTool* tool = catalogueLanguageTool(ownTool))
-        ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, m_lstCableDefinitions, m_sShieldName);
+    IV5LanguageTool* tool = catalogueLanguageTool(ownTool);
+    if (!tool)
+        return;
+    std::list<ZefCableDefinition> definitions;
+    ZefCatalogueFile::Outcome outcome;
+    if (ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, definitions, m_sShieldName, &outcome) &&
+        keepCatalogue(path, outcome))
+        m_lstCableDefinitions.splice(m_lstCableDefinitions.end(), definitions);
 }
 
 int ZefProject::getSymbolFileIndex(int set, const EString& name) const

@@ -52,7 +52,8 @@ public:
     bool import(const EFileName& targetFile);
 
     // The catalogues of the old project directory ("STECKER.KLS", "KABEL.KLB", or the names of
-    // old parameters 1333 and 1326); a missing one is reported (595, 596).
+    // old parameters 1333 and 1326); a missing one is reported (595, 596), and so is a file that
+    // is no catalogue (1052, an error), of which nothing is kept.
     void loadPlugCatalogue(const EString& oldProjectDirectory);
     void loadCableCatalogue(const EString& oldProjectDirectory);
 

@@ -12,6 +12,7 @@
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMSymbolQuery.h>
 #include <projstore/EsSymbolLibrary.h>
 #include <projstore/EsSymbolLibrarySettings.h>
 #include <v5import/V5ImportRecords.h>
@@ -237,4 +238,18 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
     if (m_ulDatabaseId == DB_ID_NONE)
         bResult = false;
     return bResult;
+}
+
+bool ZefSymbolImport::gaveSymbols() const
+{
+    return DMSymbolQuery(static_cast<DbDatabaseId>(m_ulDatabaseId), 0).getSymbols() == 0;
+}
+
+void ZefSymbolImport::discardLibrary()
+{
+    if (static_cast<DbDatabaseId>(m_ulDatabaseId) != DB_ID_NONE)
+        EsSymbolLibrary::close(static_cast<DbDatabaseId>(m_ulDatabaseId));
+    EsSymbolLibrary::remove(m_TargetFileName.getFullName(), true, false);
+    m_ulDatabaseId = static_cast<unsigned long>(DB_ID_NONE);
+    m_hSymbolLibrary = SymbolLibraryHandle();
 }

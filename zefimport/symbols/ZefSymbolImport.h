@@ -42,6 +42,12 @@ public:
     // The target library's database id: -2 before it is created, after finish the id of the
     // library opened again.
     unsigned long getDatabaseId() const { return m_ulDatabaseId; }
+    // After finish: whether the library holds a symbol. A file that gives none (an empty file,
+    // a text, random bytes) leaves an empty library, which is no import.
+    bool gaveSymbols() const;
+    // After finish: closes the library and gives its file up, so that nothing of a library its
+    // caller does not keep is saved.
+    void discardLibrary();
 
     // True when the symbol is not valid, has no variant 0, or its variant 0 has no graphical
     // terminal definition.
