@@ -5,7 +5,7 @@
 // read out of bounds.
 //
 // The first byte chooses the import mode and how the article number is composed; the rest is
-// the file. Each process works in its own folder under /tmp; after each input the parts
+// the file. Each process works in its own folder in the temporary folder; after each input the parts
 // database is emptied and the host's records are cleared.
 
 #include "FuzzFolder.h"

@@ -6,7 +6,7 @@
 //
 // The first byte chooses the import mode, whether a project database is named (a new, empty
 // one) and the symbol library's id; the rest is the file. Each process works in its own folder
-// under /tmp; after each input the database is dropped, the parts database emptied and the
+// in the temporary folder; after each input the database is dropped, the parts database emptied and the
 // host's records are cleared.
 
 #include "FuzzFolder.h"

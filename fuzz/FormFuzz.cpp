@@ -8,7 +8,7 @@
 // the old parameters or its own, or the frame operation with or without the demo project's
 // frame data, its scale and frame value); the rest is the file.
 //
-// Each process works in its own folder under /tmp holding the bitmap "LOGO.BMP". Every input
+// Each process works in its own folder in the temporary folder holding the bitmap "LOGO.BMP". Every input
 // gets a new database, which is dropped afterwards together with whatever the import wrote
 // into the folder.
 

@@ -1,6 +1,9 @@
-// The folder of one fuzzing process under /tmp: set up once with files of the demo project,
-// and put back after every input, together with the host's records and the databases the
-// input's import made, so that memory and disk do not grow over millions of runs.
+// The folder of one fuzzing process in the temporary folder: set up once with files of the demo
+// project, and put back after every input, together with the host's records and the databases
+// the input's import made, so that memory and disk do not grow over millions of runs. The folder
+// goes when the process ends; a process that was stopped without its exit handlers (a time-out,
+// a crash, a memory limit, SIGKILL) leaves it, and the next process of the same entry point
+// removes it.
 #pragma once
 
 #include "frame/ZefErrorManager.h"
@@ -16,8 +19,10 @@
 #include <services/PartsDatabase.h>
 #include <v5import/IV5ZefImport.h>
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,14 +58,43 @@ inline void removeDir()
         fs::remove_all(dir(), ec);
 }
 
-// Makes the folder "/tmp/<prefix>_<pid>", copies the given demo files into it (demo name,
-// name in the folder) and starts the modules; exits the process when that fails.
-inline void setUp(const std::string& prefix, const std::vector<std::pair<std::string, std::string>>& demoFiles)
+// Removes the folders "<prefix>_<pid>" of the temporary folder whose process no longer runs.
+inline void removeFoldersOfEndedProcesses(const std::string& prefix)
 {
+    std::error_code ec;
+    const std::string lead = prefix + "_";
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, lead.size(), lead) != 0 || name.size() == lead.size() ||
+            name.find_first_not_of("0123456789", lead.size()) != std::string::npos)
+            continue;
+        const long pid = std::strtol(name.c_str() + lead.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove_all(entry.path(), ec);
+    }
+}
+
+// Makes the empty folder "<prefix>_<pid>" in the temporary folder, removed when the process
+// exits; exits the process when it cannot be made.
+inline void makeDir(const std::string& prefix)
+{
+    removeFoldersOfEndedProcesses(prefix);
     dir() = fs::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(dir(), ec);
-    fs::create_directories(dir());
+    if (!fs::create_directories(dir(), ec)) {
+        std::fprintf(stderr, "cannot make %s: %s\n", dir().c_str(), ec.message().c_str());
+        std::exit(1);
+    }
+    std::atexit(removeDir);
+}
+
+// Makes the folder (makeDir), copies the given demo files into it (demo name, name in the
+// folder) and starts the modules; exits the process when that fails.
+inline void setUp(const std::string& prefix, const std::vector<std::pair<std::string, std::string>>& demoFiles)
+{
+    makeDir(prefix);
+    std::error_code ec;
     const fs::path demo = ZEF_DEMO_DIR;
     for (const auto& file : demoFiles) {
         fs::copy_file(demo / file.first, dir() / file.second, fs::copy_options::overwrite_existing, ec);
@@ -70,7 +104,6 @@ inline void setUp(const std::string& prefix, const std::vector<std::pair<std::st
         }
         keptFiles().insert(file.second);
     }
-    std::atexit(removeDir);
     // The fuzzers read none of the stand-in's records of calls; kept, they would grow with
     // every input.
     Q7Records::setKept(false);

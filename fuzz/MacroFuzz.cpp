@@ -5,7 +5,7 @@
 // bounds. The macro type and the window-macro flag come from the first byte, so every kind of
 // macro is reached.
 //
-// Each process works in its own folder under /tmp holding a bitmap "MLOGO.BMP" beside the
+// Each process works in its own folder in the temporary folder holding a bitmap "MLOGO.BMP" beside the
 // input "M.M1". Every input gets a new project database, which is dropped afterwards together
 // with whatever the import wrote into the folder.
 

@@ -4,7 +4,7 @@
 // a message; it must never crash, hang, leak or read out of bounds.
 //
 // The first byte chooses the import mode; the rest is the file. Each process works in its own
-// folder under /tmp; after each input the parts database is emptied and the host's records are
+// folder in the temporary folder; after each input the parts database is emptied and the host's records are
 // cleared.
 
 #include "FuzzFolder.h"

@@ -3,7 +3,7 @@
 // the old parameters of the project folder, and the completion of the new project. The import
 // may answer false with a message; it must never crash, hang, leak or read out of bounds.
 //
-// Each process works in its own folder under /tmp holding the demo project's parameters and
+// Each process works in its own folder in the temporary folder holding the demo project's parameters and
 // catalogues ("projekt.v5s", "KABEL.KLB", "STECKER.KLS") and the input as "P.ZEF". After each
 // input every database the import made is dropped from the store and the host's records are
 // cleared, so that memory does not grow over millions of runs.

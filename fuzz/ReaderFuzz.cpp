@@ -2,6 +2,11 @@
 // chooses the reader's settings (alternate row of 24, separator, progress with cancel), the
 // rest is the file. The reader must never crash, hang or read outside a record; every record
 // it hands on is read through the field accessor, also beyond its last field.
+//
+// Each process writes its inputs to one file in a folder of its own in the temporary folder,
+// which goes when the process ends.
+
+#include "FuzzFolder.h"
 
 #include "frame/BaseParser.h"
 #include "frame/XZefMsgHandler.h"
@@ -11,8 +16,6 @@
 #include <appshell/AfInterfaceManager.h>
 #include <corekit/EHostLog.h>
 #include <taskmeter/EProgress.h>
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -40,16 +43,17 @@ protected:
     bool process(ZefEntry& entry) override { return look(entry); }
 };
 
-std::string scratchFile() {
-    return "/tmp/zef_reader_fuzz_" + std::to_string(getpid()) + ".ASC";
-}
-
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzfolder::makeDir("zef_reader_fuzz");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const uint8_t flags = data[0];
-    const std::string path = scratchFile();
+    const std::string path = (fuzzfolder::dir() / "F.ASC").string();
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data + 1, 1, size - 1, f);
         std::fclose(f);

@@ -4,10 +4,12 @@
 // and reopen of the library. The import may answer false with a message; it must never crash,
 // hang, leak or read out of bounds.
 //
-// Each process works in its own folder under /tmp: the input is "F.ASC", the library
+// Each process works in its own folder in the temporary folder: the input is "F.ASC", the library
 // "LIB.q7s". After each input every database the import made is dropped from the store, the
 // library and its saved file are removed and the host's records are cleared, so that memory
 // does not grow over millions of runs.
+
+#include "FuzzFolder.h"
 
 #include "frame/ZefErrorManager.h"
 
@@ -36,26 +38,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path g_dir;
-
-void removeOwnDir()
-{
-    std::error_code ec;
-    if (!g_dir.empty())
-        fs::remove_all(g_dir, ec);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_dir = fs::temp_directory_path() / ("zef_symbol_fuzz_" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(g_dir, ec);
-    fs::create_directories(g_dir);
-    std::atexit(removeOwnDir);
+    fuzzfolder::makeDir("zef_symbol_fuzz");
     if (!AfModule::startModules()) {
         std::fprintf(stderr, "the modules did not start\n");
         std::exit(1);
@@ -66,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fs::path source = g_dir / "F.ASC";
+    const fs::path source = fuzzfolder::dir() / "F.ASC";
     {
         std::ofstream out(source, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -74,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
     }
     const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
-    const EString library = ELocalPath::toModulePath((g_dir / "LIB.q7s").string());
+    const EString library = ELocalPath::toModulePath((fuzzfolder::dir() / "LIB.q7s").string());
 
     IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
     if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
@@ -97,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             EsDatabaseInterface::remove(id);
     EsSymbolLibrary::remove(library, true, false);
     std::error_code removed;
-    std::filesystem::remove(g_dir / "LIB.q7s", removed);
+    std::filesystem::remove(fuzzfolder::dir() / "LIB.q7s", removed);
 
     EHostLog::clear();
     AfInterfaceManager::getInstance()->clearRequests();

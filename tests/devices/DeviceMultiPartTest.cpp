@@ -17,6 +17,8 @@
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -53,6 +55,7 @@ protected:
         const fs::path dir = fs::path(::testing::TempDir()) / ("multipart_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "old");
+        removeAfterThisTest(dir);
         for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
             fs::copy_file(demo / file, dir / "old" / file);
         fs::copy_file(fixture(std::string(project) + "/P.ZEF"), dir / "old" / "P.ZEF");

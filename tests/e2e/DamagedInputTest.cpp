@@ -3,6 +3,8 @@
 // range. The import must finish (it may answer false with a message) and what it wrote must be
 // sound.
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include "ImportInterface.h"
@@ -100,6 +102,7 @@ protected:
         const fs::path dir = fs::path(::testing::TempDir()) / ("damaged_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        removeAfterThisTest(dir);
         const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
         for (const char* shared : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
             fs::copy_file(demo / shared, dir / shared);

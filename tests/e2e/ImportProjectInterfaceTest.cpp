@@ -4,6 +4,8 @@
 // reaches the second: old parameters, cable naming, name formats, the function-definition
 // library); the finishing parts, a failing pass and the norm conversion.
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/ZefSettings.h"
@@ -49,6 +51,7 @@ fs::path makeProject(const std::string& name, const std::string& exchangeFile, b
     const fs::path dir = fs::path(::testing::TempDir()) / ("iface_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "old");
+    removeAfterThisTest(dir);
     for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
         if (withCatalogues || std::string(file) == "projekt.v5s")
             fs::copy_file(demoDir() / file, dir / "old" / file);

@@ -26,6 +26,7 @@ std::string driveRoot(const std::string& name, const std::vector<std::string>& f
     const fs::path root = fs::path(::testing::TempDir()) / ("drives_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
+    removeAfterThisTest(root);
     for (const std::string& folder : folders)
         fs::create_directories(root / "VEMORA4" / folder);
     return root.string();

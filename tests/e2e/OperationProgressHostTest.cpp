@@ -61,6 +61,7 @@ TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShar
     const fs::path dir = fs::path(::testing::TempDir()) / ("opprogress_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    removeAfterThisTest(dir);
     const std::string project = (dir / "demo.q7p").string();
     const std::string parts = (dir / "parts.json").string();
     struct Case {

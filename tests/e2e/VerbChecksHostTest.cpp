@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
@@ -24,7 +25,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -52,6 +55,8 @@ struct ChildOptions
     bool errOnTerminal = false; // standard error is a terminal (so the progress bar is drawn)
     bool asUser = false;        // run by an ordinary user (nobody) when the test runs as root, whom
                                 // the rights of files do not bind
+    std::string program = ZEF_Q7HOST;     // the q7host to run
+    std::vector<std::string> environment; // NAME=VALUE set for the run
 };
 
 // Runs q7host in a child process of its own, reading standard output and error through pipes
@@ -94,8 +99,10 @@ HostRun runChild(const std::vector<std::string>& args, const ChildOptions& optio
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending the process
         }
+        for (const std::string& setting : options.environment)
+            ::putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> argv;
-        std::string program = ZEF_Q7HOST;
+        std::string program = options.program;
         argv.push_back(program.data());
         std::vector<std::string> words = args;
         for (std::string& word : words)
@@ -142,6 +149,95 @@ HostRun runChild(const std::vector<std::string>& args, const ChildOptions& optio
     run.status = !stopped && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
 }
+
+// A copy of q7host with its module, platform library, settings and texts in a fresh folder of
+// /tmp that every user may enter, and a folder "work" beside it for a test's files: the build
+// and the checkout may lie in a folder that an ordinary user cannot enter (/root, a folder made
+// by mktemp -d), and a run as that user must still reach q7host and the files it is given. The
+// folder goes with the object.
+class ReachableHost
+{
+public:
+    ReachableHost()
+    {
+        char name[] = "/tmp/q7host_reachable_XXXXXX";
+        if (!::mkdtemp(name)) {
+            m_problem = std::string("cannot make a folder in /tmp: ") + std::strerror(errno);
+            return;
+        }
+        m_root = name;
+        const fs::path module = ZEF_MODULE;
+        const fs::path source = ZEF_SOURCE_DIR;
+        std::error_code ec;
+        // Notes the first step that failed.
+        auto failed = [&](const std::string& step) {
+            if (ec && m_problem.empty())
+                m_problem = "cannot " + step + " in " + m_root.string() + ": " + ec.message();
+            return bool(ec);
+        };
+        for (const char* folder : {"bin", "lib", "work"}) {
+            fs::create_directories(m_root / folder, ec);
+            if (failed(std::string("make ") + folder))
+                return;
+        }
+        fs::copy_file(ZEF_Q7HOST, m_root / "bin" / "q7host", ec);
+        if (failed("copy q7host"))
+            return;
+        for (const fs::directory_entry& library : fs::directory_iterator(module.parent_path())) {
+            if (library.path().extension() != ".so")
+                continue;
+            fs::copy_file(library.path(), m_root / "lib" / library.path().filename(), ec);
+            if (failed("copy " + library.path().filename().string()))
+                return;
+        }
+        for (const char* folder : {"config", "resources"}) {
+            fs::copy(source / "platform" / folder, m_root / folder, fs::copy_options::recursive, ec);
+            if (failed(std::string("copy the platform's ") + folder))
+                return;
+        }
+        // Folders and the program 0755, every other file 0644.
+        const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+        const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read;
+        fs::permissions(m_root, open);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_root)) {
+            const bool program = entry.path() == m_root / "bin" / "q7host";
+            fs::permissions(entry.path(), entry.is_directory() || program ? open : readable);
+        }
+    }
+    ~ReachableHost()
+    {
+        std::error_code ec;
+        if (!m_root.empty())
+            fs::remove_all(m_root, ec);
+    }
+    ReachableHost(const ReachableHost&) = delete;
+    ReachableHost& operator=(const ReachableHost&) = delete;
+
+    // Empty when the copy is ready.
+    const std::string& problem() const { return m_problem; }
+    fs::path work() const { return m_root / "work"; }
+    // Options that run the copy (as the user the test asks for), and the arguments that load
+    // its module, to go before the verbs.
+    ChildOptions options() const
+    {
+        ChildOptions options;
+        options.program = (m_root / "bin" / "q7host").string();
+        options.environment = {"LD_LIBRARY_PATH=" + (m_root / "lib").string(),
+                               "Q7_CONFIG_DIR=" + (m_root / "config").string(),
+                               "Q7_RESOURCE_DIR=" + (m_root / "resources").string()};
+        return options;
+    }
+    std::vector<std::string> moduleArgs() const
+    {
+        return {"--module", (m_root / "lib" / fs::path(ZEF_MODULE).filename()).string()};
+    }
+
+private:
+    fs::path m_root;
+    std::string m_problem;
+};
 
 class VerbChecks : public ::testing::Test
 {
@@ -256,44 +352,60 @@ TEST_F(VerbChecks, PathsThatCannotBeUsedAreRefusedWithTheirReasonBeforeAnyVerbRu
 // could not write its file).
 TEST_F(VerbChecks, PathsTheUserMayNotUseAreRefusedBeforeAnyVerbRuns)
 {
-    fs::create_directories(m_dir / "closed");
-    fs::permissions(m_dir / "closed", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                          fs::perms::group_exec | fs::perms::others_read |
-                                          fs::perms::others_exec);
-    std::ofstream(m_dir / "secret.ZEF") << "4001 secret\r\n";
-    fs::permissions(m_dir / "secret.ZEF", fs::perms::none);
-    std::ofstream(m_dir / "kept.q7p") << "a user's file\n";
-    fs::permissions(m_dir / "kept.q7p",
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The user runs a copy of q7host from a folder of /tmp, with the files in a folder beside it,
+    // so that the run does not depend on where the checkout lies (before, a checkout in a folder
+    // the user cannot enter made q7host unreachable: exit 127).
+    const ReachableHost host;
+    ASSERT_EQ(host.problem(), "");
+    ChildOptions user = host.options();
+    user.asUser = true;
+    std::vector<std::string> probe = host.moduleArgs();
+    probe.push_back("get-severity");
+    const HostRun reached = runChild(probe, user);
+    if (reached.status != 0)
+        GTEST_SKIP() << "q7host copied to " << host.work().parent_path()
+                     << " cannot be run as the user nobody (exit " << reached.status << "): " << reached.err;
+    const fs::path dir = host.work();
+    auto at = [&dir](const std::string& name) { return (dir / name).string(); };
+    for (const char* file : {"DEMO.ZEF", "DEMOKL.NTK", "KABEL.KLB"})
+        fs::copy_file(demo(file), dir / file);
+
+    fs::create_directories(dir / "closed");
+    fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+    std::ofstream(dir / "secret.ZEF") << "4001 secret\r\n";
+    fs::permissions(dir / "secret.ZEF", fs::perms::none);
+    std::ofstream(dir / "kept.q7p") << "a user's file\n";
+    fs::permissions(dir / "kept.q7p", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     struct Case
     {
         std::vector<std::string> args;
         std::string named;
     };
     const std::vector<Case> cases = {
-        {{"import-project", path("secret.ZEF"), "--target", path("p.q7p")},
-         path("secret.ZEF") + " cannot be read: Permission denied"},
-        {{"import-project", demo("DEMO.ZEF"), "--target", path("closed/p.q7p")},
-         path("closed/p.q7p") + " cannot be written: " + path("closed") + ": Permission denied"},
-        {{"import-form", demo("DEMOKL.NTK"), "--target", path("closed/new/forms.q7p")},
-         path("closed/new/forms.q7p") + " cannot be written: " + path("closed") + ": Permission denied"},
-        {{"import-form", demo("DEMOKL.NTK"), "--target", path("kept.q7p")},
-         path("kept.q7p") + " cannot be written: Permission denied"},
-        {{"--parts", path("closed/parts.json"), "import-cable-definitions", demo("KABEL.KLB")},
-         path("closed/parts.json") + " cannot be written: " + path("closed") + ": Permission denied"},
+        {{"import-project", at("secret.ZEF"), "--target", at("p.q7p")},
+         at("secret.ZEF") + " cannot be read: Permission denied"},
+        {{"import-project", at("DEMO.ZEF"), "--target", at("closed/p.q7p")},
+         at("closed/p.q7p") + " cannot be written: " + at("closed") + ": Permission denied"},
+        {{"import-form", at("DEMOKL.NTK"), "--target", at("closed/new/forms.q7p")},
+         at("closed/new/forms.q7p") + " cannot be written: " + at("closed") + ": Permission denied"},
+        {{"import-form", at("DEMOKL.NTK"), "--target", at("kept.q7p")},
+         at("kept.q7p") + " cannot be written: Permission denied"},
+        {{"--parts", at("closed/parts.json"), "import-cable-definitions", at("KABEL.KLB")},
+         at("closed/parts.json") + " cannot be written: " + at("closed") + ": Permission denied"},
     };
-    ChildOptions user;
-    user.asUser = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        std::vector<std::string> args = {"get-severity"};
+        std::vector<std::string> args = host.moduleArgs();
+        args.push_back("get-severity");
         args.insert(args.end(), c.args.begin(), c.args.end());
         const HostRun r = runChild(args, user);
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_TRUE(contains(r.err, c.named)) << r.err;
         EXPECT_EQ(r.out, "") << "nothing runs";
     }
-    EXPECT_EQ(readWholeFile(path("kept.q7p")), "a user's file\n");
+    EXPECT_EQ(readWholeFile(at("kept.q7p")), "a user's file\n");
 }
 
 // A file q7host reads itself that is not there "does not exist" (and only then); it may still be

@@ -60,6 +60,7 @@ TEST(ReadFrameDataHost, MissingParameterFile)
 {
     const std::string dir = ::testing::TempDir() + "q7host_params_empty_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
+    removeAfterThisTest(dir);
     // The station has no settings directory: the module names the file it misses in the
     // project directory (shown as the user's path), and the operation answers false.
     const HostRun run = runHost({"read-frame-data", dir});

@@ -17,6 +17,8 @@
 #include <services/XCSProjectTransformState.h>
 #include <services/XTrSettingsState.h>
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -31,14 +33,11 @@ namespace paramtest {
 
 inline const char* kUnset = "<unset>";
 
-// A directory of its own for each call, below the test's temporary directory.
+// A directory of its own for each call, below the test's temporary directory; it goes when the
+// test ends.
 inline std::string makeDir()
 {
-    static int s_counter = 0;
-    const std::string dir = ::testing::TempDir() + "zef_params_" + std::to_string(::getpid()) + "_" +
-                            std::to_string(++s_counter);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return folderOfThisTest("zef_params").string();
 }
 
 inline std::string writeFile(const std::string& dir, const std::string& name, const std::string& bytes)

@@ -13,6 +13,8 @@
 #include <services/HostServices.h>
 #include <sysio/EFile.h>
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,15 +26,10 @@
 
 namespace readertest {
 
-// Writes the bytes to a file of that name in the test's own directory; answers its path.
+// Writes the bytes to a file of that name in a directory of its own, which goes when the test
+// ends; answers its path.
 inline std::string writeFile(const std::string& name, const std::string& bytes) {
-    static int s_counter = 0;
-    const std::string dir = ::testing::TempDir() + "zef_reader_" + std::to_string(::getpid()) + "_" +
-                            std::to_string(++s_counter);
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) ADD_FAILURE() << "cannot make " << dir;
-    const std::string path = dir + "/" + name;
+    const std::string path = (folderOfThisTest("zef_reader") / name).string();
     std::ofstream out(path, std::ios::binary);
     out << bytes;
     return path;

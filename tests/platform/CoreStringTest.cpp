@@ -235,6 +235,30 @@ TEST(CoreString, RegularExpressionsAnswerThePositionOfTheFirstMatch) {
     EXPECT_FALSE(ERegExpression(L"[").isValid());
 }
 
+// Nested repetitions answer at once, whatever the length of the text: before, a search took
+// exponential time in the letters of the text ("(A*)*B" on a name of 16 letters took seconds,
+// on one of 40 it never ended). A back-reference still refers to its group.
+TEST(CoreString, RegularExpressionsWithNestedRepetitionsAnswerForLongTexts) {
+    const std::wstring letters(40, L'A');
+    struct Case {
+        const wchar_t *expression;
+        std::wstring text;
+        int position;
+    } cases[] = {
+        {L"(A*)*B", letters, -1},
+        {L"(A*)*B", L"X" + letters + L"B", 1},
+        {L"(A|AA)*(A*)*C", letters + L"B", -1},
+        {L"x(A+)+y", L"x" + letters, -1},
+        {L"(a)\\1", L"xaab", 1},
+        {L"(a)\\1", L"xab", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(EString(c.expression).toUtf8());
+        EXPECT_EQ(EString(c.text).findRegularExpression(c.expression, true), c.position);
+        EXPECT_EQ(EString(c.text).index(ERegExpression(c.expression, false)), c.position);
+    }
+}
+
 TEST(CoreString, Utf8RoundTripAndBadBytes) {
     EString s(L"A\u00e4\u20ac\U0001F600");
     EXPECT_EQ(s.toUtf8(), "A\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80");

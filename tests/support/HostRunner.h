@@ -1,6 +1,8 @@
 // Runs the built q7host as a user would and captures what it printed.
 #pragma once
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,12 +18,14 @@
 
 // A fresh, empty folder for one test's files: the test temp folder, the prefix of the test
 // file, the test's own name and the process id (so that parallel test processes never share it).
+// It is removed when the test ends.
 inline std::filesystem::path freshWorkDir(const std::string& prefix, const std::string& name)
 {
     const std::filesystem::path dir =
         std::filesystem::path(::testing::TempDir()) / (prefix + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    removeAfterThisTest(dir);
     return dir;
 }
 

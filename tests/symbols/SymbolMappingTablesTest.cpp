@@ -3,6 +3,7 @@
 
 #include "SymbolsTestSupport.h"
 
+#include "frame/ZefImportHelper.h"
 #include "symbols/ZefSymbolMappingFilter.h"
 #include "symbols/ZefSymbolMappingTable.h"
 #include "symbols/ZefSymbolStdMappingTable.h"
@@ -72,6 +73,32 @@ TEST_F(SymbolMappingTables, SummaryFilterWithoutEntriesReadsAgainOnEveryLookUp) 
     ZefSymbolMappingFilterResult result;
     EXPECT_TRUE(filter.getByBaseFile(L"LATE", result));
     EXPECT_EQ(text(result.m_sTargetName), L"LATELIB");
+}
+
+// A Summary pattern that repeats a repetition answers for an old symbol file of a long name
+// (before, asking for "E" and 40 "L" never ended: the search took exponential time).
+TEST_F(SymbolMappingTables, SummaryPatternWithNestedRepetitionAnswersForALongName) {
+    std::string error;
+    ASSERT_TRUE(ESettings::loadFile(fixture("mapping-nested-repetition.json"), &error)) << error;
+    struct Case {
+        std::wstring origin;
+        bool found;
+        const wchar_t *base;
+        const wchar_t *target;
+    } cases[] = {
+        {L"C:\\OLD\\E" + std::wstring(40, L'L') + L".ASC", false, L"", L""},
+        {L"C:\\OLD\\ELLLTRO.ASC", true, L"BASE6", L"LIB6"},
+        {L"C:\\OLD\\DIN_" + std::wstring(40, L'L') + L".ASC", true, L"BASE7", L"LIB7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(EString(c.origin).toUtf8());
+        EString base, target, customer;
+        bool hasTarget = false;
+        EXPECT_EQ(ZefImportHelper::getSymbolDBsByOriginSymbolFile(c.origin, base, target, hasTarget, customer),
+                  c.found);
+        EXPECT_EQ(text(base), c.base);
+        EXPECT_EQ(text(target), c.target);
+    }
 }
 
 TEST_F(SymbolMappingTables, MalformedSummaryEntriesAreStoredAsTheyRead) {

@@ -5,6 +5,7 @@
 // data of symbols placed afterwards on the imported page from each slot.
 
 #include "SymbolsTestSupport.h"
+#include "TestFolder.h"
 #include "ZefRecord.h"
 
 #include "document/ZefBaseComponent.h"
@@ -103,6 +104,7 @@ protected:
             fs::path(::testing::TempDir()) / ("symbols_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "old");
+        removeAfterThisTest(dir);
         for (const char *file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
             fs::copy_file(demo / file, dir / "old" / file);
         fs::copy_file(exchangeFile, dir / "old" / "P.ZEF");
@@ -187,6 +189,7 @@ TEST_F(SymbolProjectImport, EveryImportStartsWithAnEmptyMapping) {
     // A project without symbol files: nothing of the first import's mapping is left.
     const fs::path plain =
         fs::path(::testing::TempDir()) / ("symbols_plain_" + std::to_string(::getpid()) + ".zef");
+    removeAfterThisTest(plain);
     std::ofstream(plain, std::ios::binary) << "4001 plain\r\n901 1\r\n902 1\r\n850 400,400,0,0,-76,0\r\n"
                                               "102 400,0,1,1,0,0\r\n";
     const DbDatabaseId db = importProject(makeProject("second", plain));

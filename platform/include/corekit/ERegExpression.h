@@ -1,5 +1,7 @@
 #pragma once
-// A regular expression (ECMAScript grammar) for EString::index; the flag says case-sensitive.
+// A regular expression (ECMAScript grammar) for EString::index; the flag says case-sensitive. An
+// expression without back-reference is searched in time polynomial in the text, also when it
+// nests repetitions.
 
 #include <corekit/EString.h>
 

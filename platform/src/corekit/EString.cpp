@@ -520,11 +520,30 @@ std::vector<EString> EString::splitAtBlanks() const {
 
 // ---------------------------------------------------------------- regular expressions
 
+namespace {
+
+// Whether an expression may hold a back-reference (\\1 to \\9).
+bool mayHoldBackReference(const EString &expression) {
+    for (size_t i = 0; i + 1 < expression.size(); ++i)
+        if (expression[i] == L'\\' && expression[i + 1] >= L'1' && expression[i + 1] <= L'9')
+            return true;
+    return false;
+}
+
+} // namespace
+
 int ERegExpression::search(const EString &text) const {
     try {
         auto flags = std::regex_constants::ECMAScript;
         if (!m_caseSensitive)
             flags |= std::regex_constants::icase;
+#ifdef __GLIBCXX__
+        // Without back-references the search runs in time polynomial in the text: a backtracking
+        // search takes exponential time on nested repetitions such as "(A*)*B" (a name of 16
+        // letters took seconds, one of 40 for ever). Both answer the same first position.
+        if (!mayHoldBackReference(m_expression))
+            flags |= std::regex_constants::__polynomial;
+#endif
         std::wregex re(m_expression, flags);
         std::wsmatch match;
         if (std::regex_search(static_cast<const std::wstring &>(text), match, re))

@@ -1,0 +1,22 @@
+# The temporary folder of one test program under ctest (TMPDIR of its tests):
+#   cmake -DFOLDER=DIR -DACTION=make -P TestTempFolder.cmake    empties it (makes it when missing)
+#   cmake -DFOLDER=DIR -DACTION=check -P TestTempFolder.cmake   fails, naming what is there, when
+#                                                               the tests left anything in it
+if(NOT FOLDER)
+  message(FATAL_ERROR "FOLDER is not set")
+endif()
+if(ACTION STREQUAL "make")
+  file(REMOVE_RECURSE "${FOLDER}")
+  file(MAKE_DIRECTORY "${FOLDER}")
+elseif(ACTION STREQUAL "check")
+  file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${FOLDER}" "${FOLDER}/*")
+  if(left)
+    list(LENGTH left count)
+    list(SORT left)
+    string(REPLACE ";" "\n  " shown "${left}")
+    message(FATAL_ERROR "the tests left ${count} files and folders in their temporary folder ${FOLDER}:\n  ${shown}")
+  endif()
+  message(STATUS "nothing left in ${FOLDER}")
+else()
+  message(FATAL_ERROR "ACTION must be make or check, not '${ACTION}'")
+endif()
