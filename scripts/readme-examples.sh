@@ -6,14 +6,17 @@
 #
 # What the script reads in README.md:
 # - A fenced block opened with ```sh holds example commands. Each line is one command (a line
-#   ending in "\" goes on in the next one); lines that start with "#" are comments. A command
-#   that should end with another exit status than 0 says so in a comment at its end:
-#   "# exit 2". Blocks of other kinds (```bash for the set-up commands of the checkout, ```text,
-#   ```json) are not run.
+#   ending in "\" goes on in the next one, and so does a command the shell does not take as
+#   complete yet, such as a "for ... do" whose "done" stands in a later line); lines that start
+#   with "#" outside such a command are comments. A command that should end with another exit
+#   status than 0 says so in a comment at its end (for a command of several lines, at the end
+#   of its last line): "# exit 2". Blocks of other kinds (```bash for the set-up commands of
+#   the checkout, ```text, ```json) are not run.
 # - A fenced block opened with ```output shows what the command before it prints: each of its
 #   lines must be a line of that command's output (standard output and standard error together),
 #   in the same order; a line "..." stands for any lines, and "..." within a line for any text
-#   (a path of the temporary folder, for example).
+#   (a path of the temporary folder, for example). Blanks at the end of a line are not compared
+#   (they cannot be seen in the README).
 #
 # The commands run one after the other in one shell whose working folder holds the copy of
 # examples/ and build/bin/q7host (a link to the q7host given), as a user's checkout would; HOME
@@ -39,7 +42,9 @@ export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config
 unset Q7_CONFIG_DIR Q7_USER_SETTINGS Q7_RESOURCE_DIR
 
 # The README as a list of steps, one per line, fields split by the unit separator (0x1f):
-# "cmd LINE EXIT COMMAND", or "out LINE TEXT" with an empty third field for a line of an output block.
+# "cmd LINE EXIT COMMAND" for a line of an sh block (lines ending in a backslash joined), "out
+# LINE TEXT" with an empty third field for a line of an output block, and "end LINE" where an sh
+# block ends.
 steps=$tmp/steps
 awk '
   function flush() {
@@ -61,6 +66,7 @@ awk '
       if (kind == "") kind = "none"
     } else {
       flush()
+      if (kind == "sh") printf "end\037%d\037\037\n", NR
       kind = ""
     }
     next
@@ -98,6 +104,8 @@ expectedLine=0
 # Whether LINE is what WANT shows: the same text, where "..." in WANT stands for any text.
 matches() {
   local line=$1 want=$2 part
+  line=${line%"${line##*[![:blank:]]}"}
+  want=${want%"${want##*[![:blank:]]}"}
   if [[ $want != *...* ]]; then
     [[ $line == "$want" ]]
     return
@@ -147,25 +155,57 @@ checkOutput() {
   expected=()
 }
 
-cd "$work" || exit 1
-while IFS=$'\x1f' read -r kind line status text; do
-  if [ "$kind" = "out" ]; then
-    [ ${#expected[@]} -eq 0 ] && expectedLine=$line
-    expected+=("$text")
-    continue
-  fi
+# Whether the shell takes COMMAND as complete: not when it ends inside a loop, a case or a
+# quotation that a later line closes.
+complete() {
+  local why
+  why=$(bash -n -c "$1" 2>&1) && return 0
+  [[ $why != *"unexpected end of file"* && $why != *"unexpected EOF"* ]]
+}
+
+# Runs the command gathered in pending (from README line pendingLine), after checking the output
+# of the one before it.
+pending=
+pendingLine=0
+pendingStatus=0
+runPending() {
+  [ -n "$pending" ] || return 0
   checkOutput
-  command=$text
+  local command=$pending got
+  pending=
   commands=$((commands + 1))
   eval "$command" >"$output" 2>&1 </dev/null
   got=$?
-  if [ "$got" -ne "$status" ]; then
-    echo "README.md:$line: exit status $got, the README says $status:" >&2
-    echo "  $command" >&2
+  if [ "$got" -ne "$pendingStatus" ]; then
+    echo "README.md:$pendingLine: exit status $got, the README says $pendingStatus:" >&2
+    printf '%s\n' "$command" | sed 's/^/  /' >&2
     sed 's/^/  /' "$output" >&2
     failures=$((failures + 1))
   fi
+}
+
+cd "$work" || exit 1
+while IFS=$'\x1f' read -r kind line status text; do
+  case $kind in
+    out)
+      runPending
+      [ ${#expected[@]} -eq 0 ] && expectedLine=$line
+      expected+=("$text")
+      ;;
+    end) runPending ;;
+    cmd)
+      if [ -z "$pending" ]; then
+        pending=$text
+        pendingLine=$line
+      else
+        pending+=$'\n'$text
+      fi
+      pendingStatus=$status
+      complete "$pending" && runPending
+      ;;
+  esac
 done <"$steps"
+runPending
 checkOutput
 
 if [ $failures -gt 0 ]; then
