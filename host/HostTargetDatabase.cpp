@@ -25,6 +25,8 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
         } else if (!isProject(m_verb, localPath, m_id)) {
             EsDatabaseInterface::remove(m_id);
             m_id = DB_ID_NONE;
+        } else {
+            HostContext::setKeptTarget("the database " + localPath + " is as it was");
         }
         return;
     }
@@ -43,6 +45,7 @@ bool HostTargetDatabase::write(EProgress* progress) const
     std::string error;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(m_id));
     bool written = false;
+    HostContext::setKeptTarget(std::string());
     {
         HostProgressStep step(progress,
                               "Writing the database " +

@@ -22,6 +22,7 @@
 #include <v5import/V5ImportRecords.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -138,6 +139,9 @@ int run(HostContext& host)
     request.progress = host.progress();
     request.shareDivisor = s_options.shareDivisor;
 
+    std::error_code error;
+    if (std::filesystem::exists(ELocalPath::resolve(targetPath), error))
+        HostContext::setKeptTarget("the project database " + s_options.target + " is as it was");
     const bool ok = host.import()->importMacro(request);
 
     // Only a macro that was imported whole reaches the file, and only what reached it is shown;

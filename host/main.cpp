@@ -628,8 +628,15 @@ int main(int argc, char** argv)
                     std::fputs("q7host: ", stderr);
                     std::fputs(use.verb->name.c_str(), stderr);
                     std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
-                               "stopped and nothing was written\n",
+                               "stopped and nothing was written",
                                stderr);
+                    // An existing target stays as it was: the verbs write only a complete result,
+                    // and what the module made for it is removed without touching the target.
+                    if (!HostContext::keptTarget().empty()) {
+                        std::fputs("; ", stderr);
+                        std::fputs(HostContext::keptTarget().c_str(), stderr);
+                    }
+                    std::fputs("\n", stderr);
                     outcome = use.verb->name + " ran out of memory";
                 } else if (status == 2 && !HostContext::failureOfOperation().empty()) {
                     outcome = use.verb->name + ": " + HostContext::failureOfOperation();
