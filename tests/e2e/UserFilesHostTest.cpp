@@ -625,6 +625,55 @@ const UserFilesCase kCases[] = {
      1,
      {"parts.json is a parts database, not a project database"},
      ""},
+    // A target of another kind that exists before the line is refused before anything runs.
+    // Before, the symbol file of the line was imported first and its library written.
+    {"FormIntoASymbolLibraryRefusedBeforeTheLineRuns",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+         return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("other.q7s"),
+                 "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("lib.q7s")};
+     },
+     1,
+     {"lib.q7s is a symbol library, not a project database", "import-form cannot run as given; nothing ran"},
+     ""},
+    {"MacroIntoAPartsDatabaseRefusedBeforeTheLineRuns",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+         return {"import-form", demo("DEMOKL.NTK"), "--target", t.at("forms.q7p"),
+                 "import-macro", demo("DEMO.M1"), "--target", t.at("parts.json"), "--macro-file", t.at("m/M.M1")};
+     },
+     1,
+     {"parts.json is a parts database, not a project database", "import-macro cannot run as given; nothing ran"},
+     ""},
+    // A library that an earlier verb of the line makes is refused when the verb runs; the verb
+    // before it did its work.
+    {"FormIntoASymbolLibraryMadeEarlierOnTheLine",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         fs::create_directories(t.dir / "p");
+         return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("p/lib.q7s"),
+                 "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("p/lib.q7s")};
+     },
+     1,
+     {"lib.q7s is a symbol library, not a project database", "failed: import-form"},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &result) {
+         EXPECT_TRUE(contains(result.out, "summary: 8 symbols")) << result.out;
+         EXPECT_TRUE(contains(readWholeFile(t.at("p/lib.q7s")), "\"symbolLibrary\""));
+     }},
+    // A library that an earlier verb of the line replaces with a project takes the form's pages.
+    {"FormIntoALibraryThatAnEarlierVerbReplacesWithAProject",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("p/was.q7s")});
+         return {"import-project", demo("DEMO.ZEF"),   "--target", t.at("p/was.q7s"), "--overwrite",
+                 "import-form",    demo("DEMOKL.NTK"), "--target", t.at("p/was.q7s")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &result) {
+         EXPECT_TRUE(contains(result.out, "summary: 0 pages, 1 forms, ")) << result.out;
+         EXPECT_TRUE(contains(readWholeFile(t.at("p/was.q7s")), "\"kind\": \"project\""));
+     }},
     {"MacroIntoAPartsDatabase",
      [](UserFilesHost &t) -> std::vector<std::string> {
          t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
