@@ -362,9 +362,9 @@ HostVerbRegistration s_verb({"import-project",
                                                "plot frames named by frame numbers are imported too");
                                  verb.add_flag(
                                      "--overwrite", s_options.overwrite,
-                                     "replace the target file and its library folder when they exist "
-                                     "(only by a complete import; one that fails with an error or is "
-                                     "stopped leaves them as they were)");
+                                     "replace an existing target and its library folder, only by a complete "
+                                     "import (an error or a stop leaves them as they were); a library "
+                                     "folder that is a symbolic link is refused");
                                  describeFailure(
                                      verb,
                                      "nothing is imported when SOURCE or --target cannot be used, the target "
