@@ -36,13 +36,11 @@ void HostContext::clearFailure()
     s_keptTarget.clear();
 }
 
-void HostContext::setKeptTarget(const std::string& text)
-{
+void HostContext::setKeptTarget(const std::string &text) {
     s_keptTarget = text;
 }
 
-const std::string& HostContext::keptTarget()
-{
+const std::string &HostContext::keptTarget() {
     return s_keptTarget;
 }
 

@@ -59,7 +59,9 @@ public:
         m_key = name;
         return true;
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
+        return false;
+    }
 
 private:
     bool value() { return m_depth > 0; }

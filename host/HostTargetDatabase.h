@@ -34,7 +34,7 @@ public:
     // database, a missing file and a file that holds no database (opening it says why). Before
     // the line runs, a file that an earlier verb of the line writes is left to the check when the
     // verb runs.
-    static bool fileTakesPages(const std::string& verb, const std::string& localPath);
+    static bool fileTakesPages(const std::string &verb, const std::string &localPath);
 
 private:
     std::string m_verb;

@@ -58,9 +58,8 @@ struct Options {
 } s_options;
 
 // Whether the database is a project database (not one of its symbol libraries).
-bool isProjectDatabase(DbDatabaseId id)
-{
-    const Q7Database* database = Q7Store::instance().database(id);
+bool isProjectDatabase(DbDatabaseId id) {
+    const Q7Database *database = Q7Store::instance().database(id);
     return database && database->kind == "project";
 }
 
@@ -222,7 +221,8 @@ int run(HostContext& host)
         }
     }
     HeldLibrarySaves heldSaves;
-    const std::string kept = targetExisted ? s_options.target + " and its libraries are as they were" : std::string();
+    const std::string kept =
+        targetExisted ? s_options.target + " and its libraries are as they were" : std::string();
     const std::string asItWas = kept.empty() ? kept : ", " + kept;
     HostContext::setKeptTarget(kept);
 

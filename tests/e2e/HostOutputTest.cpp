@@ -435,19 +435,22 @@ TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
             writeFile(target, earlier);
             writeFile(m_dir / "new" / "large.q7e" / "DEMOSYM.q7s", library);
         }
-        const HostRun run = runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
-                                         " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
-                                         " --target " + shellQuote(target) + (existing ? " --overwrite" : ""),
-                                     m_dir);
+        const HostRun run =
+            runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
+                         " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
+                         " --target " + shellQuote(target) + (existing ? " --overwrite" : ""),
+                     m_dir);
         EXPECT_EQ(run.status, 1) << run.out;
-        const std::string said = "q7host: import-project: out of memory: the system gave q7host no more memory, so the "
-                                 "work was stopped and nothing was written";
-        EXPECT_TRUE(contains(run.out, said + (existing ? "; " + target + " and its libraries are as they were\n"
-                                                       : std::string("\n"))))
+        const std::string said =
+            "q7host: import-project: out of memory: the system gave q7host no more memory, so the "
+            "work was stopped and nothing was written";
+        EXPECT_TRUE(contains(
+            run.out,
+            said + (existing ? "; " + target + " and its libraries are as they were\n" : std::string("\n"))))
             << run.out;
         EXPECT_EQ(lastLine(run.out), "q7host: failed: import-project ran out of memory");
         std::vector<std::string> left;
-        for (const auto& entry : fs::recursive_directory_iterator(m_dir / "new"))
+        for (const auto &entry : fs::recursive_directory_iterator(m_dir / "new"))
             left.push_back(fs::relative(entry.path(), m_dir / "new").string());
         std::sort(left.begin(), left.end());
         const std::vector<std::string> before =

@@ -46,7 +46,9 @@ std::map<DbDatabaseId, OwnPlaces> &ownPlaces() {
     return s_places;
 }
 
-void forgetOwnPlaces(DbDatabaseId databaseId) { ownPlaces().erase(databaseId); }
+void forgetOwnPlaces(DbDatabaseId databaseId) {
+    ownPlaces().erase(databaseId);
+}
 
 // The local path of a place that nothing takes yet (not even a link, which may name a folder
 // of the user's); "" for a place that is taken or cannot be resolved.
@@ -62,8 +64,9 @@ std::string freePlace(const EString &path) {
 void q7NoteProjectPlaces(DbDatabaseId databaseId, const EString &fullName) {
     static const bool s_observed = (Q7Store::instance().addDatabaseGoneObserver(&forgetOwnPlaces), true);
     (void)s_observed;
-    ownPlaces()[databaseId] = OwnPlaces{freePlace(fullName), freePlace(EsProject::projectDirectoryOf(fullName)),
-                                        freePlace(EsProject::libraryDirectoryOf(fullName))};
+    ownPlaces()[databaseId] =
+        OwnPlaces{freePlace(fullName), freePlace(EsProject::projectDirectoryOf(fullName)),
+                  freePlace(EsProject::libraryDirectoryOf(fullName))};
 }
 
 EString EsProject::getProjectDirectory(DbDatabaseId databaseId)
