@@ -10,6 +10,7 @@
 
 namespace {
 std::string s_failure;
+std::string s_keptTarget;
 }
 
 int HostContext::answer(bool ok, const std::string& operation) const
@@ -32,6 +33,15 @@ const std::string& HostContext::failureOfOperation()
 void HostContext::clearFailure()
 {
     s_failure.clear();
+    s_keptTarget.clear();
+}
+
+void HostContext::setKeptTarget(const std::string &text) {
+    s_keptTarget = text;
+}
+
+const std::string &HostContext::keptTarget() {
+    return s_keptTarget;
 }
 
 EString HostContext::modulePathOf(const std::string& localPath)

@@ -33,7 +33,14 @@ public:
     // "importForm answered false (result severity 4, error)" for the last operation that
     // answered false, "" when none did since the last clearFailure.
     static const std::string& failureOfOperation();
+    // Clears the failure and the kept target (before each verb).
     static void clearFailure();
+
+    // What the running verb leaves as it was when it stops before it writes, said by a verb whose
+    // target exists before its import ("out/p.q7p and its libraries are as they were"); "" for
+    // none. Made before the import, so that it can be printed when memory has run out.
+    static void setKeptTarget(const std::string &text);
+    static const std::string &keptTarget();
 
     // A file named on the command line as the module sees it: made absolute against the
     // current folder (a bare file name has no folder of its own to find its neighbours in),

@@ -121,6 +121,26 @@ void HostFiles::ownsFolder(const std::string &folder, const std::string &owner, 
         m_owned.push_back({{folder, what}, owner});
 }
 
+bool HostFiles::writesFile(const std::string &path) const {
+    const Identity file = identityOf(path);
+    for (const Named &written : m_writes)
+        if (same(identityOf(written.path), file))
+            return true;
+    return false;
+}
+
+namespace {
+const HostFiles *s_earlierUses = nullptr;
+}
+
+const HostFiles *HostFiles::earlierUses() {
+    return s_earlierUses;
+}
+
+void HostFiles::setEarlierUses(const HostFiles *files) {
+    s_earlierUses = files;
+}
+
 void HostFiles::add(const HostFiles &other) {
     m_reads.insert(m_reads.end(), other.m_reads.begin(), other.m_reads.end());
     m_readFolders.insert(m_readFolders.end(), other.m_readFolders.begin(), other.m_readFolders.end());

@@ -44,6 +44,13 @@ public:
     // there is none.
     std::string conflictOfLastWrite(const std::string &path, const std::string &what) const;
 
+    // Whether a use of the line writes the file (compared as the checks compare files).
+    bool writesFile(const std::string &path) const;
+    // While the uses are checked before the line runs: the files of the uses before the one
+    // checked (null otherwise, when a check sees the files as the verbs before it left them).
+    static const HostFiles *earlierUses();
+    static void setEarlierUses(const HostFiles *files);
+
     // Whether two paths name the same file (links followed).
     static bool sameFile(const std::string &a, const std::string &b);
     // Whether the path lies in the folder or below it (links followed).

@@ -2,6 +2,7 @@
 
 #include "HostFiles.h"
 #include "HostPaths.h"
+#include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <filesystem>
@@ -60,7 +61,7 @@ bool HostFormOptions::check(const std::string& verb) const
 {
     return HostPaths::checkSource(verb, "form file", file, HostPaths::Kind::File,
                                   HostPaths::Missing::Refused) &&
-           HostPaths::checkTarget(verb, "target", target);
+           HostPaths::checkTarget(verb, "target", target) && HostTargetDatabase::fileTakesPages(verb, target);
 }
 
 void HostFormOptions::addFiles(HostFiles &files) const {

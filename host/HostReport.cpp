@@ -1,4 +1,5 @@
 #include "HostReport.h"
+#include "HostContext.h"
 
 #include "HostMessageText.h"
 #include "HostMessages.h"
@@ -95,6 +96,7 @@ bool HostReport::writeDatabase(DbDatabaseId db, const char* verb, EProgress* pro
     std::string why;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
     bool written = false;
+    HostContext::setKeptTarget(std::string());
     {
         HostProgressStep step(progress,
                               "Writing the project database " +

@@ -1,6 +1,7 @@
 #include "HostTargetDatabase.h"
 
 #include "HostContext.h"
+#include "HostFiles.h"
 #include "HostProgressStep.h"
 
 #include <objhandles/Q7Store.h>
@@ -9,8 +10,81 @@
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Reads a database file only as far as the kind of its database ("database": {"kind": …}, the
+// first key of the file) and stops there: a large project is not read for it.
+class KindReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string kind;
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t &) override { return value(); }
+    bool string(string_t &text) override {
+        if (m_depth == 2 && m_inDatabase && m_key == "kind") {
+            kind = text;
+            return false; // found: stop reading
+        }
+        return value();
+    }
+    bool binary(binary_t &) override { return value(); }
+    bool start_object(std::size_t) override {
+        m_inDatabase = m_depth == 1 && m_key == "database";
+        ++m_depth;
+        return true;
+    }
+    bool end_object() override {
+        --m_depth;
+        // Past the database's own object there is no kind to find.
+        return !(m_depth == 1 && m_inDatabase);
+    }
+    bool start_array(std::size_t) override {
+        ++m_depth;
+        return m_depth > 1;
+    }
+    bool end_array() override {
+        --m_depth;
+        return true;
+    }
+    bool key(string_t &name) override {
+        m_key = name;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
+        return false;
+    }
+
+private:
+    bool value() { return m_depth > 0; }
+    int m_depth = 0;
+    bool m_inDatabase = false;
+    std::string m_key;
+};
+
+// "a symbol library" for the kind of a database of the store or its file.
+std::string kindText(const std::string &kind) {
+    return kind == "symbolLibrary" ? "a symbol library"
+           : kind == "parts"       ? "a parts database"
+                                   : "a database of the kind " + kind;
+}
+
+void refuse(const std::string &verb, const std::string &localPath, const std::string &kind) {
+    std::fprintf(stderr,
+                 "q7host: %s: the target %s is %s, not a project database: it takes no pages and is left as "
+                 "it is\n",
+                 verb.c_str(), localPath.c_str(), kindText(kind).c_str());
+}
+
+} // namespace
 
 HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::string& localPath)
     : m_verb(verb), m_localPath(localPath)
@@ -25,6 +99,8 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
         } else if (!isProject(m_verb, localPath, m_id)) {
             EsDatabaseInterface::remove(m_id);
             m_id = DB_ID_NONE;
+        } else {
+            HostContext::setKeptTarget("the database " + localPath + " is as it was");
         }
         return;
     }
@@ -43,6 +119,7 @@ bool HostTargetDatabase::write(EProgress* progress) const
     std::string error;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(m_id));
     bool written = false;
+    HostContext::setKeptTarget(std::string());
     {
         HostProgressStep step(progress,
                               "Writing the database " +
@@ -62,13 +139,24 @@ bool HostTargetDatabase::isProject(const std::string& verb, const std::string& l
     const Q7Database* database = Q7Store::instance().database(id);
     if (!database || database->kind == "project")
         return true;
-    const std::string kind = database->kind == "symbolLibrary" ? "a symbol library"
-                             : database->kind == "parts"       ? "a parts database"
-                                                               : "a database of the kind " + database->kind;
-    std::fprintf(stderr,
-                 "q7host: %s: the target %s is %s, not a project database: it takes no pages and is left as "
-                 "it is\n",
-                 verb.c_str(), localPath.c_str(), kind.c_str());
+    refuse(verb, localPath, database->kind);
+    return false;
+}
+
+bool HostTargetDatabase::fileTakesPages(const std::string &verb, const std::string &localPath) {
+    // A file an earlier verb of the line writes is looked at when the verb runs.
+    if (HostFiles::earlierUses() && HostFiles::earlierUses()->writesFile(localPath))
+        return true;
+    std::error_code error;
+    const std::string file = ELocalPath::resolve(HostContext::modulePathOf(localPath));
+    if (file.empty() || !std::filesystem::is_regular_file(file, error))
+        return true;
+    std::ifstream in(file, std::ios::binary);
+    KindReader reader;
+    nlohmann::json::sax_parse(in, &reader);
+    if (reader.kind.empty() || reader.kind == "project")
+        return true;
+    refuse(verb, localPath, reader.kind);
     return false;
 }
 

@@ -29,6 +29,12 @@ public:
     // Whether the database is a project database; else a message that names the file and the
     // kind of database it holds.
     static bool isProject(const std::string& verb, const std::string& localPath, DbDatabaseId id);
+    // The same for the file at the path before the verb runs, read only as far as the kind of
+    // its database: false with that message for a database of another kind; true for a project
+    // database, a missing file and a file that holds no database (opening it says why). Before
+    // the line runs, a file that an earlier verb of the line writes is left to the check when the
+    // verb runs.
+    static bool fileTakesPages(const std::string &verb, const std::string &localPath);
 
 private:
     std::string m_verb;

@@ -135,6 +135,9 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
     request.language = EString::fromUtf8(options.language);
     request.importMode = kModes.at(options.mode);
     request.progress = host.progress();
+    std::error_code error;
+    if (!HostParts::file().empty() && std::filesystem::exists(HostParts::file(), error))
+        HostContext::setKeptTarget("the parts database " + HostParts::file() + " is as it was");
     const bool ok = operation(request);
     // A failed import leaves the parts database file as it was, and what an operation did is
     // shown only once it is saved.
@@ -145,6 +148,7 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
                          HostParts::file().c_str());
         return host.answer(ok, operationName);
     }
+    HostContext::setKeptTarget(std::string());
     if (!HostParts::save(verb, host.progress())) {
         printMessageCounts();
         return 1;

@@ -22,6 +22,7 @@
 #include <v5import/V5ImportRecords.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -93,14 +94,16 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
 }
 
 // The macro file can be read (a missing one the import reports); the project database can be
-// read and written back (it may still be made by a verb before this one on the line).
+// read and written back (it may still be made by a verb before this one on the line), and an
+// existing file holds a project database, not a library or parts database.
 bool check()
 {
     return HostPaths::checkSource("import-macro", "macro file", s_options.source, HostPaths::Kind::File,
                                   HostPaths::Missing::Refused) &&
            HostPaths::checkSource("import-macro", "project database", s_options.target, HostPaths::Kind::File,
                                   HostPaths::Missing::Allowed) &&
-           HostPaths::checkTarget("import-macro", "project database", s_options.target);
+           HostPaths::checkTarget("import-macro", "project database", s_options.target) &&
+           HostTargetDatabase::fileTakesPages("import-macro", s_options.target);
 }
 
 int run(HostContext& host)
@@ -138,6 +141,9 @@ int run(HostContext& host)
     request.progress = host.progress();
     request.shareDivisor = s_options.shareDivisor;
 
+    std::error_code error;
+    if (std::filesystem::exists(ELocalPath::resolve(targetPath), error))
+        HostContext::setKeptTarget("the project database " + s_options.target + " is as it was");
     const bool ok = host.import()->importMacro(request);
 
     // Only a macro that was imported whole reaches the file, and only what reached it is shown;

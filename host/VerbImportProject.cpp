@@ -57,20 +57,28 @@ struct Options {
     std::string list;
 } s_options;
 
+// Whether the database is a project database (not one of its symbol libraries).
+bool isProjectDatabase(DbDatabaseId id) {
+    const Q7Database *database = Q7Store::instance().database(id);
+    return database && database->kind == "project";
+}
+
 // The project database the import made for the target file: the one of that file, else the
 // newest project database whose file begins with the target's name (a norm-converted project
-// carries a name appendix).
+// carries a name appendix). The libraries in the target's library folder begin with that name
+// too: they are none (a project removed by the import has none).
 DbDatabaseId findProjectDatabase(const EString& target)
 {
     DbDatabaseId id = EsDatabaseInterface::getId(target);
-    if (id != DB_ID_NONE)
+    if (id != DB_ID_NONE && isProjectDatabase(id))
         return id;
+    id = DB_ID_NONE;
     EString stem = target;
     const std::size_t dot = stem.find_last_of(L'.');
     if (dot != EString::npos)
         stem.erase(dot);
     for (DbDatabaseId candidate : Q7Store::instance().databaseIds())
-        if (EsDatabaseInterface::getPath(candidate).startsWith(stem))
+        if (isProjectDatabase(candidate) && EsDatabaseInterface::getPath(candidate).startsWith(stem))
             id = candidate;
     return id;
 }
@@ -213,6 +221,10 @@ int run(HostContext& host)
         }
     }
     HeldLibrarySaves heldSaves;
+    const std::string kept =
+        targetExisted ? s_options.target + " and its libraries are as they were" : std::string();
+    const std::string asItWas = kept.empty() ? kept : ", " + kept;
+    HostContext::setKeptTarget(kept);
 
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
@@ -245,8 +257,6 @@ int run(HostContext& host)
             if (staged)
                 staged->discard();
     };
-    const std::string asItWas =
-        targetExisted ? ", " + s_options.target + " and its libraries are as they were" : std::string();
     if (EStopRequest::isRequested()) {
         dropAll();
         std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
@@ -265,9 +275,10 @@ int run(HostContext& host)
             printCableList(db);
     };
     if (db == DB_ID_NONE) {
+        // No project, or one the import removed again when it failed: nothing is put in place.
         dropAll();
-        std::fprintf(stderr, "q7host: import-project: no project database was made for %s\n",
-                     s_options.target.c_str());
+        std::fprintf(stderr, "q7host: import-project: no project database was made for %s%s\n",
+                     s_options.target.c_str(), asItWas.c_str());
         return ok ? 1 : host.answer(ok, "importProject");
     }
     if (targetExisted && !ok && (severity == 4 || severity == 5)) {
@@ -292,6 +303,8 @@ int run(HostContext& host)
         written = false;
     std::string folderProblem;
     if (written) {
+        // From here on what was there is replaced.
+        HostContext::setKeptTarget(std::string());
         SignalsHeld signalsHeld;
         written = EsSymbolLibrary::commitHeldSaves(nullptr, &why) && ESafeFile::commit(database, &why);
         for (HostStagedFolder* staged : {libraries.get(), documents.get()})
@@ -349,9 +362,9 @@ HostVerbRegistration s_verb({"import-project",
                                                "plot frames named by frame numbers are imported too");
                                  verb.add_flag(
                                      "--overwrite", s_options.overwrite,
-                                     "replace the target file and its library folder when they exist "
-                                     "(only by a complete import; one that fails with an error or is "
-                                     "stopped leaves them as they were)");
+                                     "replace an existing target and its library folder, only by a complete "
+                                     "import (an error or a stop leaves them as they were); a library "
+                                     "folder that is a symbolic link is refused");
                                  describeFailure(
                                      verb,
                                      "nothing is imported when SOURCE or --target cannot be used, the target "

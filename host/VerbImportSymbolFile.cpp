@@ -139,6 +139,8 @@ int run(HostContext& host)
     // import is known to have succeeded; only then does it take the target's place.
     const std::size_t logStart = EHostLog::size();
     EsSymbolLibrary::setSavesHeld(true);
+    if (existed)
+        HostContext::setKeptTarget(targetPath + " is as it was");
     const bool ok = host.import()->importSymbolFile(request);
     EsSymbolLibrary::setSavesHeld(false);
 
@@ -163,6 +165,8 @@ int run(HostContext& host)
         status = 2;
     }
     std::string why;
+    if (problem.empty())
+        HostContext::setKeptTarget(std::string());
     if (problem.empty() && !EsSymbolLibrary::commitHeldSaves(nullptr, &why))
         problem = "the library could not be written to " + targetPath + ": " + why;
     if (!problem.empty()) {

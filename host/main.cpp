@@ -531,22 +531,27 @@ int main(int argc, char** argv)
     HostFiles files;
     files.readsThroughout(options.config, "the settings file");
     files.readsSettingsFolders();
+    HostFiles::setEarlierUses(&files);
     for (VerbUse& use : uses) {
         bool helpShown = false;
         parseUse(use, helpShown);
-        if (use.verb->check && !use.verb->check())
+        if (use.verb->check && !use.verb->check()) {
+            HostFiles::setEarlierUses(nullptr);
             return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
+        }
         if (!use.verb->files)
             continue;
         HostFiles own;
         use.verb->files(own);
         const std::string problem = files.conflictWith(own);
         if (!problem.empty()) {
+            HostFiles::setEarlierUses(nullptr);
             fail(use.verb->name + ": " + problem);
             return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
         }
         files.add(own);
     }
+    HostFiles::setEarlierUses(nullptr);
     if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty()) {
         fail("--log: " + problem);
         return finalLine(1, "failed: the log file cannot be written" + nothingRan);
@@ -628,8 +633,15 @@ int main(int argc, char** argv)
                     std::fputs("q7host: ", stderr);
                     std::fputs(use.verb->name.c_str(), stderr);
                     std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
-                               "stopped and nothing was written\n",
+                               "stopped and nothing was written",
                                stderr);
+                    // An existing target stays as it was: the verbs write only a complete result,
+                    // and what the module made for it is removed without touching the target.
+                    if (!HostContext::keptTarget().empty()) {
+                        std::fputs("; ", stderr);
+                        std::fputs(HostContext::keptTarget().c_str(), stderr);
+                    }
+                    std::fputs("\n", stderr);
                     outcome = use.verb->name + " ran out of memory";
                 } else if (status == 2 && !HostContext::failureOfOperation().empty()) {
                     outcome = use.verb->name + ": " + HostContext::failureOfOperation();

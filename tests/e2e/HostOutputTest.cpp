@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -400,7 +401,8 @@ TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
 
 // An import that needs more memory than the system gives says that memory ran out, writes
 // nothing and leaves no temporary file (before: "the project database could not be written …:
-// std::bad_alloc", or an abort that left the temporary files behind, as the limit fell).
+// std::bad_alloc", or an abort that left the temporary files behind, as the limit fell). An
+// existing target that --overwrite would replace is as it was, and the message says so.
 TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -422,18 +424,44 @@ TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
     writeFile(m_dir / "old" / "LARGE.ZEF", text);
     for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
         fs::copy_file(demo(file), m_dir / "old" / file);
-    fs::create_directories(m_dir / "new");
-    const HostRun run = runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
-                                     " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
-                                     " --target " + shellQuote((m_dir / "new" / "large.q7p").string()),
-                                 m_dir);
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_TRUE(contains(run.out, "q7host: import-project: out of memory: ")) << run.out;
-    EXPECT_EQ(lastLine(run.out), "q7host: failed: import-project ran out of memory");
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(m_dir / "new"))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{}) << "nothing written, no temporary file left";
+    const std::string target = (m_dir / "new" / "large.q7p").string();
+    const std::string earlier = "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n";
+    const std::string library = "{\"a library\": \"of the earlier import\"}";
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing target" : "a new target");
+        fs::remove_all(m_dir / "new");
+        fs::create_directories(m_dir / "new");
+        if (existing) {
+            writeFile(target, earlier);
+            writeFile(m_dir / "new" / "large.q7e" / "DEMOSYM.q7s", library);
+        }
+        const HostRun run =
+            runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
+                         " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
+                         " --target " + shellQuote(target) + (existing ? " --overwrite" : ""),
+                     m_dir);
+        EXPECT_EQ(run.status, 1) << run.out;
+        const std::string said =
+            "q7host: import-project: out of memory: the system gave q7host no more memory, so the "
+            "work was stopped and nothing was written";
+        EXPECT_TRUE(contains(
+            run.out,
+            said + (existing ? "; " + target + " and its libraries are as they were\n" : std::string("\n"))))
+            << run.out;
+        EXPECT_EQ(lastLine(run.out), "q7host: failed: import-project ran out of memory");
+        std::vector<std::string> left;
+        for (const auto &entry : fs::recursive_directory_iterator(m_dir / "new"))
+            left.push_back(fs::relative(entry.path(), m_dir / "new").string());
+        std::sort(left.begin(), left.end());
+        const std::vector<std::string> before =
+            existing ? std::vector<std::string>{"large.q7e", "large.q7e/DEMOSYM.q7s", "large.q7p"}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(left, before) << "nothing written, no temporary file left";
+        if (existing) {
+            EXPECT_EQ(readWholeFile(target), earlier);
+            EXPECT_EQ(readWholeFile((m_dir / "new" / "large.q7e" / "DEMOSYM.q7s").string()), library);
+        }
+    }
 }
 
 } // namespace

@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,43 @@ TEST_F(ImportProjectInterface, HostExceptionInTheCompletionRemovesTheProject)
     EXPECT_TRUE(actionRan(L"EsProject::removeProjectHierarchy"));
     EXPECT_TRUE(IDMUndoRedo::getInstance()->isUndoEnabled());
     EXPECT_TRUE(IDMChangeInfoManager::getInstance()->isChangeInfoEnabled());
+}
+
+// The removal of a project that failed in its completion takes only what the import made: a
+// file, project folder and library folder that were at the project's places before stay byte
+// for byte (before, all three were deleted); the library folder the import made goes.
+TEST_F(ImportProjectInterface, RemovingAFailedProjectKeepsWhatWasAtItsPlaces) {
+    const std::string withSymbolFile = std::string("4001 two pages\r\n950 DEMOSYM\r\n") + (s_twoPages + 16);
+    auto read = [](const fs::path &file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "places taken before" : "places free before");
+        const fs::path dir = makeProject(taken ? "places_taken" : "places_free", withSymbolFile);
+        fs::copy_file(demoDir() / "DEMOSYM.ASC", dir / "old" / "DEMOSYM.ASC");
+        const std::map<std::string, std::string> users = {
+            {"new.q7p", "{\"an earlier\": \"project\"}"},
+            {"new/NOTES.TXT", "the user's own notes"},
+            {"new.q7e/OTHER.q7s", "{\"a library\": \"of another project\"}"}};
+        if (taken)
+            for (const auto &[name, text] : users) {
+                fs::create_directories((dir / name).parent_path());
+                std::ofstream(dir / name, std::ios::binary) << text;
+            }
+        Q7Faults::arm("IEsConnectionUpdateManager::updateConnections", Q7FaultAction::Throw, 0, 1);
+        EXPECT_FALSE(importProject(dir));
+        EXPECT_EQ(targetDatabase(), DB_ID_NONE);
+        if (taken) {
+            for (const auto &[name, text] : users)
+                EXPECT_EQ(read(dir / name), text) << name;
+        } else {
+            EXPECT_FALSE(fs::exists(dir / "new.q7e")) << "the library folder the import made";
+            EXPECT_FALSE(fs::exists(dir / "new.q7p"));
+            EXPECT_FALSE(fs::exists(dir / "new"));
+        }
+        fs::remove_all(dir);
+    }
 }
 
 TEST_F(ImportProjectInterface, MasterDataFailureRemovesTheProject)

@@ -3,8 +3,10 @@
 // q7host given to --log, a file the line reads however it was found (the settings file, the
 // settings folder, the symbol-file folder, the form folder, a drive path, another spelling), the
 // permissions of a library, the temporary folders of a run that a second Ctrl-C ends, a database
-// of another kind given to a verb that adds pages. Each case is run through q7host as a user
-// would, and the user's files are compared byte for byte, with their permissions and links.
+// of another kind given to a verb that adds pages, an old project and its folders when the
+// import fails after it has made its new project (which it then removes again). Each case is run
+// through q7host as a user would, and the user's files are compared byte for byte, with their
+// permissions and links.
 
 #include <gtest/gtest.h>
 
@@ -89,7 +91,8 @@ std::vector<std::string> hiddenEntries(const fs::path &folder) {
 }
 
 // A large old project (pages of old lines and texts), so that a run lasts long enough to be
-// stopped while it imports; with the demo's parameters and catalogues.
+// stopped while it imports, or needs more memory than a run short of memory gets; with the
+// demo's parameters and catalogues.
 void writeLargeProject(const fs::path &folder, int pages) {
     std::string text = "4001 A large project\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
     for (int page = 1; page <= pages; ++page) {
@@ -132,6 +135,9 @@ struct UserFilesCase {
     // What else the user sees after the run.
     std::function<void(UserFilesHost &t, const HostRun &result)> check = nullptr;
     bool doubleStop = false; // the run is ended by two Ctrl-C (SIGINT) in a row while it imports
+    // The run gets 160 MiB of address space, which an import of a large project outgrows: the
+    // import fails in its page pass, after it has made its project.
+    bool shortOfMemory = false;
 };
 
 void PrintTo(const UserFilesCase &c, std::ostream *out) {
@@ -155,6 +161,37 @@ public:
 
     HostRun run(const std::vector<std::string> &args) const {
         return runQ7Host(args, (dir / "q7host").string());
+    }
+
+    // Runs q7host with 160 MiB of address space (and the heap in small pages, which fit it).
+    HostRun runShortOfMemory(const std::vector<std::string> &args) const {
+        std::string command = "ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST);
+        for (const std::string &a : args)
+            command += " " + shellQuote(a);
+        const std::string out = at("q7host.out"), err = at("q7host.err");
+        command = "(" + command + ") >" + shellQuote(out) + " 2>" + shellQuote(err) + " </dev/null";
+        HostRun result;
+        const int raw = std::system(command.c_str());
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = readWholeFile(out);
+        result.err = readWholeFile(err);
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+
+    // The user's earlier project of the large project's name in out/: the database, its library
+    // folder (a library made private, another a link) and its project folder with a document and
+    // a file of the user's own.
+    void writeEarlierProject(bool withDatabase) const {
+        if (withDatabase)
+            writeFile(dir / "out" / "P.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n", 0640);
+        writeFile(dir / "out" / "P.q7e" / "DEMOSYM.q7s", "{\"a library\": \"of the earlier import\"}", 0600);
+        writeFile(dir / "out" / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0644);
+        fs::create_symlink("../shared/OTHER.q7s", dir / "out" / "P.q7e" / "OTHER.q7s");
+        writeFile(dir / "out" / "P" / "doc" / "MANUAL.PDF", "a document of the earlier import", 0644);
+        writeFile(dir / "out" / "P" / "NOTES.TXT", "the user's own notes", 0600);
+        ::chmod((dir / "out" / "P").c_str(), 0750);
     }
 
     // An earlier run that the case builds on; it must succeed.
@@ -257,7 +294,14 @@ TEST_P(UserFilesHost, StayAsTheyWere) {
         return;
     const fs::path kept = c.kept ? dir / c.kept : fs::path();
     const std::map<std::string, std::string> before = c.kept ? snapshot(kept) : std::map<std::string, std::string>();
-    const HostRun result = c.doubleStop ? runStoppedTwice(args, dir / "out") : run(args);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    if (c.shortOfMemory)
+        GTEST_SKIP() << "the sanitizers bring their own allocator, which neither fits in a small address space nor "
+                        "gives failed allocations to q7host";
+#endif
+    const HostRun result = c.doubleStop     ? runStoppedTwice(args, dir / "out")
+                           : c.shortOfMemory ? runShortOfMemory(args)
+                                             : run(args);
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
     for (const std::string &part : c.said)
         EXPECT_TRUE(contains(result.err, part)) << "wanted: " << part << "\n" << result.err;
@@ -523,6 +567,37 @@ const UserFilesCase kCases[] = {
      nullptr,
      true},
 
+    // ---------------------------------------------------------------- an import that fails after it made its project
+    // An import that runs out of memory in its page pass removes the project it made. Before,
+    // that removal deleted the file at the target, which under --overwrite is still the old
+    // project, and the project folder there with the user's files, while q7host said that the
+    // old target and its libraries were as they were.
+    {"FailedImportKeepsTheProjectItWouldReplace",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeLargeProject(t.dir / "big", 16000);
+         t.writeEarlierProject(true);
+         return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p"), "--overwrite"};
+     },
+     1,
+     {"out of memory", "P.q7p and its libraries are as they were"},
+     "out",
+     nullptr,
+     false,
+     true},
+    // Before, the library folder and the project folder beside a new target were deleted.
+    {"FailedImportKeepsTheFoldersBesideANewTarget",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         writeLargeProject(t.dir / "big", 16000);
+         t.writeEarlierProject(false);
+         return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p")};
+     },
+     1,
+     {"out of memory"},
+     "out",
+     nullptr,
+     false,
+     true},
+
     // ---------------------------------------------------------------- a database of another kind
     // Before, the form's and macro's pages were added to the library or parts database.
     {"FormIntoASymbolLibrary",
@@ -550,6 +625,55 @@ const UserFilesCase kCases[] = {
      1,
      {"parts.json is a parts database, not a project database"},
      ""},
+    // A target of another kind that exists before the line is refused before anything runs.
+    // Before, the symbol file of the line was imported first and its library written.
+    {"FormIntoASymbolLibraryRefusedBeforeTheLineRuns",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+         return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("other.q7s"),
+                 "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("lib.q7s")};
+     },
+     1,
+     {"lib.q7s is a symbol library, not a project database", "import-form cannot run as given; nothing ran"},
+     ""},
+    {"MacroIntoAPartsDatabaseRefusedBeforeTheLineRuns",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+         return {"import-form", demo("DEMOKL.NTK"), "--target", t.at("forms.q7p"),
+                 "import-macro", demo("DEMO.M1"), "--target", t.at("parts.json"), "--macro-file", t.at("m/M.M1")};
+     },
+     1,
+     {"parts.json is a parts database, not a project database", "import-macro cannot run as given; nothing ran"},
+     ""},
+    // A library that an earlier verb of the line makes is refused when the verb runs; the verb
+    // before it did its work.
+    {"FormIntoASymbolLibraryMadeEarlierOnTheLine",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         fs::create_directories(t.dir / "p");
+         return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("p/lib.q7s"),
+                 "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("p/lib.q7s")};
+     },
+     1,
+     {"lib.q7s is a symbol library, not a project database", "failed: import-form"},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &result) {
+         EXPECT_TRUE(contains(result.out, "summary: 8 symbols")) << result.out;
+         EXPECT_TRUE(contains(readWholeFile(t.at("p/lib.q7s")), "\"symbolLibrary\""));
+     }},
+    // A library that an earlier verb of the line replaces with a project takes the form's pages.
+    {"FormIntoALibraryThatAnEarlierVerbReplacesWithAProject",
+     [](UserFilesHost &t) -> std::vector<std::string> {
+         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("p/was.q7s")});
+         return {"import-project", demo("DEMO.ZEF"),   "--target", t.at("p/was.q7s"), "--overwrite",
+                 "import-form",    demo("DEMOKL.NTK"), "--target", t.at("p/was.q7s")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost &t, const HostRun &result) {
+         EXPECT_TRUE(contains(result.out, "summary: 0 pages, 1 forms, ")) << result.out;
+         EXPECT_TRUE(contains(readWholeFile(t.at("p/was.q7s")), "\"kind\": \"project\""));
+     }},
     {"MacroIntoAPartsDatabase",
      [](UserFilesHost &t) -> std::vector<std::string> {
          t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});

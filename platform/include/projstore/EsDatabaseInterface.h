@@ -16,7 +16,9 @@ public:
     // DB_ID_NONE when a database of that file is open already or creation fails on purpose
     // (fault point "EsDatabaseInterface::create"). The project's language is the language of
     // the running import (the one last handed to the language tool "V5LanguageTool"), which
-    // "IXTrSettings" answers for it. Nothing is written to disk here.
+    // "IXTrSettings" answers for it. Nothing is written to disk here; what is at the project's
+    // places on disk now (file, project folder, library folder) is noted, as it is not the
+    // project's to remove (EsProject::removeProjectHierarchy).
     static DbDatabaseId create(const EString& fullName, const EsProjectSettings& settings = EsProjectSettings());
     // A new empty database of another kind ("symbolLibrary", "parts", …), without template.
     static DbDatabaseId createDatabase(const std::string& kind, const EString& fullName, const EString& name = EString());

@@ -50,9 +50,14 @@ public:
 
     // Closes the windows and views of a project (recorded in the host log).
     static void closeProjectHierarchy(DbDatabaseId databaseId);
-    // Removes a project: its database, its file, its project directory and the folder of the
-    // libraries embedded in it (the project directory with the extension of file type 23),
-    // recorded in the host log. False when there was nothing to remove.
+    // Removes a project made in this process: its database, and of its file, its project
+    // directory and the folder of the libraries embedded in it (the project directory with the
+    // extension of file type 23) those that were not there when the database was created
+    // (EsDatabaseInterface::create), so what the project made of them. A file or folder that was
+    // at one of these places before (an older project of that file, which a host replaces only
+    // with a complete one, a project folder holding the user's files, a library folder) stays as
+    // it is, with what the import wrote into it. Recorded in the host log. False when there was no
+    // database of that file, or nothing to remove.
     static bool removeProjectHierarchy(const EString& projectFileName, bool flag);
 
     // The standard function-definition library of the installation ("STDFCT" unless set).

@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+#include "Q7ProjectPlaces.h"
+
 namespace {
 
 std::string& templateFile() {
@@ -34,6 +36,8 @@ DbDatabaseId EsDatabaseInterface::create(const EString& fullName, const EsProjec
     if (Q7Faults::hit("EsDatabaseInterface::create") == Q7FaultAction::Invalid) return DB_ID_NONE;
     if (fullName.empty() || Q7Store::instance().findDatabaseByFile(fullName) != DB_ID_NONE) return DB_ID_NONE;
     const DbDatabaseId id = Q7Store::instance().createDatabase("project", baseName(fullName), fullName);
+    // What is at the project's places now is not the project's: removing it leaves that.
+    q7NoteProjectPlaces(id, fullName);
     const std::string file = getProjectTemplateFile();
     if (std::ifstream(file).good()) seedProjectSettings(id, file);
     // A project database holds its project object, which keeps the project structure.

@@ -9,8 +9,13 @@
 #include <sysio/EPathMap.h>
 
 #include "../objhandles/Q7NameList.h"
+#include "Q7ProjectPlaces.h"
+
+#include <objhandles/Q7Store.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 EString& standardFctDefLibName()
@@ -27,7 +32,42 @@ void logAction(const EString& text, const EString& name, const EString& value)
     entry.params.emplace_back(name, value);
     EHostLog::append(entry);
 }
+
+// The places of a project database that were free when it was created (local paths; "" for a
+// place that was taken then).
+struct OwnPlaces {
+    std::string file;
+    std::string projectFolder;
+    std::string libraryFolder;
+};
+
+std::map<DbDatabaseId, OwnPlaces> &ownPlaces() {
+    static std::map<DbDatabaseId, OwnPlaces> s_places;
+    return s_places;
+}
+
+void forgetOwnPlaces(DbDatabaseId databaseId) {
+    ownPlaces().erase(databaseId);
+}
+
+// The local path of a place that nothing takes yet (not even a link, which may name a folder
+// of the user's); "" for a place that is taken or cannot be resolved.
+std::string freePlace(const EString &path) {
+    const std::string local = ELocalPath::resolve(path);
+    std::error_code ec;
+    if (local.empty() || std::filesystem::exists(std::filesystem::symlink_status(local, ec)))
+        return std::string();
+    return local;
+}
 } // namespace
+
+void q7NoteProjectPlaces(DbDatabaseId databaseId, const EString &fullName) {
+    static const bool s_observed = (Q7Store::instance().addDatabaseGoneObserver(&forgetOwnPlaces), true);
+    (void)s_observed;
+    ownPlaces()[databaseId] =
+        OwnPlaces{freePlace(fullName), freePlace(EsProject::projectDirectoryOf(fullName)),
+                  freePlace(EsProject::libraryDirectoryOf(fullName))};
+}
 
 EString EsProject::getProjectDirectory(DbDatabaseId databaseId)
 {
@@ -115,21 +155,18 @@ bool EsProject::removeProjectHierarchy(const EString& projectFileName, bool /*fl
 {
     logAction(L"EsProject::removeProjectHierarchy", L"file", projectFileName);
     const DbDatabaseId id = EsDatabaseInterface::getId(projectFileName);
-    bool removed = false;
-    if (id != DB_ID_NONE) {
-        const EString dir = getProjectDirectory(id);
-        if (!dir.isEmpty()) {
-            // The project directory and the folder of the libraries embedded in it.
-            std::error_code ec;
-            std::filesystem::remove_all(ELocalPath::resolve(dir), ec);
-            std::filesystem::remove_all(
-                ELocalPath::resolve(libraryDirectoryOf(EsDatabaseInterface::getPath(id))), ec);
-        }
-        removed = EsDatabaseInterface::remove(id);
-    }
+    if (id == DB_ID_NONE)
+        return false;
+    // Only what the project made since it was created goes: a file or folder that was at its
+    // places before stays as it was (the store forgets the places with the database).
+    const auto own = ownPlaces().find(id);
+    const OwnPlaces places = own != ownPlaces().end() ? own->second : OwnPlaces();
+    bool removed = EsDatabaseInterface::remove(id);
     std::error_code ec;
-    const std::string file = ELocalPath::resolve(projectFileName);
-    if (!file.empty() && std::filesystem::remove(file, ec))
+    for (const std::string *folder : {&places.projectFolder, &places.libraryFolder})
+        if (!folder->empty() && std::filesystem::remove_all(*folder, ec) > 0)
+            removed = true;
+    if (!places.file.empty() && std::filesystem::remove(places.file, ec))
         removed = true;
     return removed;
 }
