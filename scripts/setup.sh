@@ -3,7 +3,7 @@
 set -euo pipefail
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for pkg in g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev ccache; do
+for pkg in g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev ccache clang-format; do
   have "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
