@@ -61,16 +61,16 @@ fs::path s_work;                           // the folder of this run
 fs::path s_demo;                           // the demo project's files
 DbDatabaseId s_symbolLibrary = DB_ID_NONE; // the library hasNoGraphTermDefs asks about
 
-EString modulePath(const fs::path &path) {
-    return ELocalPath::toModulePath(path.string());
-}
+EString modulePath(const fs::path& path) { return ELocalPath::toModulePath(path.string()); }
 
-std::size_t heapInUse() {
+std::size_t heapInUse()
+{
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
 
-long residentKb() {
+long residentKb()
+{
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -80,7 +80,8 @@ long residentKb() {
 }
 
 // A project database for an operation that adds to one, as a host makes it for a new project.
-DbDatabaseId newProjectDatabase(const char *name) {
+DbDatabaseId newProjectDatabase(const char* name)
+{
     const DbDatabaseId id = EsDatabaseInterface::create(modulePath(s_work / name));
     if (id != DB_ID_NONE)
         DMProject::create(id, false, 2147483647);
@@ -95,12 +96,13 @@ struct CallResult {
 
 // One call: the interface made by name, the operation, the severity asked, the interface
 // released, and the databases the call made (and those the host made for it) removed.
-CallResult call(const std::function<void(IV5ZefImport &)> &operation) {
+CallResult call(const std::function<void(IV5ZefImport&)>& operation)
+{
     CallResult result;
     const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
     const std::set<DbDatabaseId> old(before.begin(), before.end());
-    IAfInterface *object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport *import = dynamic_cast<IV5ZefImport *>(object)) {
+    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
+    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
         operation(*import);
         result.severity = import->getResultSeverity();
     }
@@ -118,13 +120,14 @@ CallResult call(const std::function<void(IV5ZefImport &)> &operation) {
 }
 
 struct Operation {
-    const char *name;
-    std::function<void(IV5ZefImport &)> run;
+    const char* name;
+    std::function<void(IV5ZefImport&)> run;
 };
 
-std::vector<Operation> operations() {
+std::vector<Operation> operations()
+{
     std::vector<Operation> list;
-    list.push_back({"importProject", [](IV5ZefImport &import) {
+    list.push_back({"importProject", [](IV5ZefImport& import) {
                         // The libraries of the project made before are replaced, as q7host does
                         // when it replaces a project.
                         std::error_code error;
@@ -136,18 +139,18 @@ std::vector<Operation> operations() {
                         request.createCables = true;
                         import.importProject(request);
                     }});
-    list.push_back({"importCableDefinitions", [](IV5ZefImport &import) {
+    list.push_back({"importCableDefinitions", [](IV5ZefImport& import) {
                         zefimportcabledata request;
                         request.catalogueFile = modulePath(s_work / "KABEL.KLB");
                         request.articleNumberFormat = {1, L'-', 2, L'-', 3};
                         import.importCableDefinitions(request);
                     }});
-    list.push_back({"importPlugDefinitions", [](IV5ZefImport &import) {
+    list.push_back({"importPlugDefinitions", [](IV5ZefImport& import) {
                         zefimportplugdata request;
                         request.catalogueFile = modulePath(s_work / "STECKER.KLS");
                         import.importPlugDefinitions(request);
                     }});
-    list.push_back({"importContactorDefinitions", [](IV5ZefImport &import) {
+    list.push_back({"importContactorDefinitions", [](IV5ZefImport& import) {
                         zefimportcontactordata request;
                         request.databaseId = static_cast<uint32_t>(-2);
                         request.character = static_cast<char>(255);
@@ -156,7 +159,7 @@ std::vector<Operation> operations() {
                         request.displayName = request.contactorFile;
                         import.importContactorDefinitions(request);
                     }});
-    list.push_back({"importSymbolFile", [](IV5ZefImport &import) {
+    list.push_back({"importSymbolFile", [](IV5ZefImport& import) {
                         zefimportsymboldata request;
                         request.symbolFile = EFileName(modulePath(s_work / "DEMOSYM.ASC"));
                         request.displayFile = request.symbolFile;
@@ -165,14 +168,14 @@ std::vector<Operation> operations() {
                         request.replaceLibrary = true;
                         import.importSymbolFile(request);
                     }});
-    list.push_back({"importForm", [](IV5ZefImport &import) {
+    list.push_back({"importForm", [](IV5ZefImport& import) {
                         zefimportformdata request;
                         request.formFile = EFileName(modulePath(s_work / "DEMOKL.NTK"));
                         request.displayName = request.formFile.getFullName();
                         request.databaseId = newProjectDatabase("forms.q7p");
                         import.importForm(request);
                     }});
-    list.push_back({"importFormWithFrame", [](IV5ZefImport &import) {
+    list.push_back({"importFormWithFrame", [](IV5ZefImport& import) {
                         zefprojectsettingsdata settings;
                         settings.directory = modulePath(s_work);
                         import.readProjectFrameData(settings);
@@ -185,19 +188,18 @@ std::vector<Operation> operations() {
                         import.importFormWithFrame(request);
                         import.clearProjectSettings();
                     }});
-    list.push_back({"importMacro", [](IV5ZefImport &import) {
+    list.push_back({"importMacro", [](IV5ZefImport& import) {
                         zefimportmacrodata request;
                         request.macroValue = 12;
                         request.displayName = modulePath(s_work / "DEMO.M1");
                         request.macroFile = EFileName(request.displayName);
-                        request.targetFile =
-                            EFileName(modulePath(s_work / "macros" / "Motors" / "STARTER.M1"));
+                        request.targetFile = EFileName(modulePath(s_work / "macros" / "Motors" / "STARTER.M1"));
                         request.macroName = EFileName(EString(L"MOTORS\\STARTER.M1"));
                         request.macroType = static_cast<ZefMacroType>(1);
                         request.databaseId = newProjectDatabase("macros.q7p");
                         import.importMacro(request);
                     }});
-    list.push_back({"queries", [](IV5ZefImport &import) {
+    list.push_back({"queries", [](IV5ZefImport& import) {
                         const EString form = modulePath(s_work / "DEMOKL.NTK");
                         import.getFormTypeCount(form);
                         std::set<uint8_t> types;
@@ -212,19 +214,18 @@ std::vector<Operation> operations() {
     return list;
 }
 
-bool setUp(AfModuleLoader &loader) {
+bool setUp(AfModuleLoader& loader)
+{
     s_work = fs::temp_directory_path() / ("zef_call_memory_" + std::to_string(::getpid()));
     s_demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
     std::error_code error;
     fs::remove_all(s_work, error);
     fs::create_directories(s_work / "libs", error);
-    for (const fs::directory_entry &entry : fs::directory_iterator(s_demo, error))
+    for (const fs::directory_entry& entry : fs::directory_iterator(s_demo, error))
         if (entry.is_regular_file())
-            fs::copy_file(entry.path(), s_work / entry.path().filename(),
-                          fs::copy_options::overwrite_existing, error);
+            fs::copy_file(entry.path(), s_work / entry.path().filename(), fs::copy_options::overwrite_existing, error);
     if (error) {
-        std::fprintf(stderr, "cannot copy the demo files into %s: %s\n", s_work.c_str(),
-                     error.message().c_str());
+        std::fprintf(stderr, "cannot copy the demo files into %s: %s\n", s_work.c_str(), error.message().c_str());
         return false;
     }
     // The module is loaded the way a host loads it.
@@ -233,8 +234,8 @@ bool setUp(AfModuleLoader &loader) {
         return false;
     }
     // The library that hasNoGraphTermDefs is asked about stays open for the whole run.
-    IAfInterface *object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-    if (IV5ZefImport *import = dynamic_cast<IV5ZefImport *>(object)) {
+    IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
+    if (IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(object)) {
         zefimportsymboldata request;
         request.symbolFile = EFileName(modulePath(s_work / "DEMOSYM.ASC"));
         request.displayFile = request.symbolFile;
@@ -250,7 +251,8 @@ bool setUp(AfModuleLoader &loader) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv)
+{
     int calls = 2000;
     bool keepRecords = false;
     std::set<std::string> chosen;
@@ -277,11 +279,10 @@ int main(int argc, char **argv) {
 #endif
     const int warmUp = std::max(20, calls / 10);
 
-    std::printf(
-        "| Operation | Severity | Objects made | Calls | Heap after warm-up | Heap at the end | Growth "
-        "per call | Resident set at the end |\n");
+    std::printf("| Operation | Severity | Objects made | Calls | Heap after warm-up | Heap at the end | Growth "
+                "per call | Resident set at the end |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
-    for (const Operation &operation : operations()) {
+    for (const Operation& operation : operations()) {
         if (!chosen.empty() && !chosen.count(operation.name))
             continue;
         // The first call shows that the operation works on the demo's files.

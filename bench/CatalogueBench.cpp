@@ -39,7 +39,8 @@ namespace {
 std::atomic<long long> s_heap{0};
 std::atomic<long long> s_peak{0};
 
-void *counted(void *p) {
+void* counted(void* p)
+{
     if (!p)
         throw std::bad_alloc();
     const long long now = s_heap += static_cast<long long>(malloc_usable_size(p));
@@ -53,7 +54,8 @@ void *counted(void *p) {
 // compiler cannot see that pairing once the operators are inlined).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void released(void *p) noexcept {
+void released(void* p) noexcept
+{
     if (p)
         s_heap -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
@@ -62,24 +64,12 @@ void released(void *p) noexcept {
 
 } // namespace
 
-void *operator new(std::size_t size) {
-    return counted(std::malloc(size ? size : 1));
-}
-void *operator new[](std::size_t size) {
-    return counted(std::malloc(size ? size : 1));
-}
-void operator delete(void *p) noexcept {
-    released(p);
-}
-void operator delete[](void *p) noexcept {
-    released(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-    released(p);
-}
-void operator delete[](void *p, std::size_t) noexcept {
-    released(p);
-}
+void* operator new(std::size_t size) { return counted(std::malloc(size ? size : 1)); }
+void* operator new[](std::size_t size) { return counted(std::malloc(size ? size : 1)); }
+void operator delete(void* p) noexcept { released(p); }
+void operator delete[](void* p) noexcept { released(p); }
+void operator delete(void* p, std::size_t) noexcept { released(p); }
+void operator delete[](void* p, std::size_t) noexcept { released(p); }
 
 namespace {
 
@@ -87,25 +77,29 @@ namespace fs = std::filesystem;
 
 // The catalogue files of this run, in a folder of their own that goes with the process.
 struct Folder {
-    Folder() : path(fs::temp_directory_path() / ("catalogue_bench_" + std::to_string(::getpid()))) {
+    Folder() : path(fs::temp_directory_path() / ("catalogue_bench_" + std::to_string(::getpid())))
+    {
         fs::create_directories(path);
     }
-    ~Folder() {
+    ~Folder()
+    {
         std::error_code error;
         fs::remove_all(path, error);
     }
     fs::path path;
 };
 
-Folder &folder() {
+Folder& folder()
+{
     static Folder s_folder;
     return s_folder;
 }
 
-IV5ZefImport *importInterface() {
+IV5ZefImport* importInterface()
+{
     // The module is loaded the way a host loads it, and stays for the whole run.
     static AfModuleLoader s_loader;
-    static IV5ZefImport *s_import = []() -> IV5ZefImport * {
+    static IV5ZefImport* s_import = []() -> IV5ZefImport* {
         if (!s_loader.load(ZEF_MODULE))
             return nullptr;
         // Like q7host, the host keeps no actions or commands in its log and none of the
@@ -113,28 +107,30 @@ IV5ZefImport *importInterface() {
         EHostLog::setKept(EHostLogEntry::Kind::Action, false);
         EHostLog::setKept(EHostLogEntry::Kind::Command, false);
         Q7Records::setKept(false);
-        return dynamic_cast<IV5ZefImport *>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        return dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
     }();
     return s_import;
 }
 
 // A cable record of numbered wires: 20 cables of 24 wires each.
-CatalogueRecord cable(const std::string &type) {
-    CatalogueRecord record =
-        cableRecord(type, 1, "24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24");
+CatalogueRecord cable(const std::string& type)
+{
+    CatalogueRecord record = cableRecord(type, 1, "24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24,24");
     record.byte(0);
     return record;
 }
 
-std::string write(const std::string &name, const std::string &bytes) {
+std::string write(const std::string& name, const std::string& bytes)
+{
     const fs::path file = folder().path / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file.string();
 }
 
 // One import per iteration into an empty parts database.
-void run(benchmark::State &state, const std::string &file, bool cables) {
-    IV5ZefImport *import = importInterface();
+void run(benchmark::State& state, const std::string& file, bool cables)
+{
+    IV5ZefImport* import = importInterface();
     if (!import) {
         state.SkipWithError("the import interface could not be made");
         return;
@@ -177,14 +173,15 @@ void run(benchmark::State &state, const std::string &file, bool cables) {
     state.counters["peakHeapKB"] = static_cast<double>(peak) / 1024.0;
 }
 
-void CableRepeatedEntries(benchmark::State &state) {
+void CableRepeatedEntries(benchmark::State& state)
+{
     const int entries = static_cast<int>(state.range(0));
-    run(state,
-        write("R" + std::to_string(entries) + ".KLB", buildCatalogueNamingOneRecord(cable("LIYY"), entries)),
+    run(state, write("R" + std::to_string(entries) + ".KLB", buildCatalogueNamingOneRecord(cable("LIYY"), entries)),
         true);
 }
 
-void PlugRepeatedEntries(benchmark::State &state) {
+void PlugRepeatedEntries(benchmark::State& state)
+{
     const int entries = static_cast<int>(state.range(0));
     std::vector<std::string> pins;
     for (int i = 1; i <= 200; ++i)
@@ -195,7 +192,8 @@ void PlugRepeatedEntries(benchmark::State &state) {
         false);
 }
 
-void CableDistinctRecords(benchmark::State &state) {
+void CableDistinctRecords(benchmark::State& state)
+{
     const int records = static_cast<int>(state.range(0));
     std::vector<CatalogueRecord> all;
     for (int i = 0; i < records; ++i)

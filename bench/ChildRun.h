@@ -18,27 +18,31 @@
 #include <vector>
 
 struct ChildRun {
-    bool ran = false;        // the child was started and waited for
-    int exitStatus = -1;     // its exit status; -1 when it did not exit normally
-    double seconds = 0;      // wall time from fork to the end of the child
-    double cpuSeconds = 0;   // user and system time of the child
-    long peakKb = 0;         // the child's peak resident set (kilobytes on Linux)
+    bool ran = false;      // the child was started and waited for
+    int exitStatus = -1;   // its exit status; -1 when it did not exit normally
+    double seconds = 0;    // wall time from fork to the end of the child
+    double cpuSeconds = 0; // user and system time of the child
+    long peakKb = 0;       // the child's peak resident set (kilobytes on Linux)
 };
 
 // Runs program with args (args[0] is the program's own name) into outLog and errLog.
 inline ChildRun runChild(const char* program, const std::vector<std::string>& args, const std::string& outLog,
-                         const std::string& errLog) {
+                         const std::string& errLog)
+{
     ChildRun r;
     std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
-    if (pid < 0) return r;
+    if (pid < 0)
+        return r;
     if (pid == 0) {
         const int fdOut = open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int fdErr = open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fdOut < 0 || fdErr < 0) _exit(127);
+        if (fdOut < 0 || fdErr < 0)
+            _exit(127);
         dup2(fdOut, 1);
         dup2(fdErr, 2);
         execv(program, argv.data());
@@ -46,7 +50,8 @@ inline ChildRun runChild(const char* program, const std::vector<std::string>& ar
     }
     int status = 0;
     struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) return r;
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return r;
     r.ran = true;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.peakKb = usage.ru_maxrss;
@@ -59,18 +64,22 @@ inline ChildRun runChild(const char* program, const std::vector<std::string>& ar
 // Runs "q7host --module MODULE VERB SOURCE --target TARGET" (TARGET removed first) with its output
 // in logBase.out and logBase.err; targetBytes := the size of the target it wrote (0 for none).
 inline ChildRun runQ7HostVerb(const char* q7host, const char* module, const char* verb, const std::string& source,
-                              const std::string& target, const std::string& logBase, long long& targetBytes) {
+                              const std::string& target, const std::string& logBase, long long& targetBytes)
+{
     std::remove(target.c_str());
     targetBytes = 0;
-    const ChildRun child =
-        runChild(q7host, {q7host, "--module", module, verb, source, "--target", target}, logBase + ".out", logBase + ".err");
+    const ChildRun child = runChild(q7host, {q7host, "--module", module, verb, source, "--target", target},
+                                    logBase + ".out", logBase + ".err");
     struct stat st {};
-    if (child.ran && stat(target.c_str(), &st) == 0) targetBytes = st.st_size;
+    if (child.ran && stat(target.c_str(), &st) == 0)
+        targetBytes = st.st_size;
     return child;
 }
 
-inline void removeTree(const std::string& dir) {
+inline void removeTree(const std::string& dir)
+{
     std::error_code error;
     std::filesystem::remove_all(dir, error);
-    if (error) std::fprintf(stderr, "could not remove %s: %s\n", dir.c_str(), error.message().c_str());
+    if (error)
+        std::fprintf(stderr, "could not remove %s: %s\n", dir.c_str(), error.message().c_str());
 }

@@ -56,7 +56,8 @@ constexpr int kComponentsPerPage = 57;
 
 const char* const kPageTitles[] = {"Power supply", "Motor feeders", "Control", "Inputs", "Outputs", "Terminals"};
 
-void line(std::string& out, const std::string& text) {
+void line(std::string& out, const std::string& text)
+{
     out += text;
     out += "\r\n";
 }
@@ -64,7 +65,8 @@ void line(std::string& out, const std::string& text) {
 std::string num(long long v) { return std::to_string(v); }
 
 // The project header: the records that lead every old project exchange file.
-void writeHeader(std::string& out) {
+void writeHeader(std::string& out)
+{
     line(out, "4001 Benchmark project of the import");
     line(out, "956 3");
     line(out, "957 2");
@@ -93,12 +95,14 @@ void writeHeader(std::string& out) {
 constexpr int kReportEvery = 20;
 constexpr int kComponentsPerReportPage = 21;
 
-long long componentsOf(int pages) {
+long long componentsOf(int pages)
+{
     const long long reports = pages / kReportEvery;
     return (pages - reports) * static_cast<long long>(kComponentsPerPage) + reports * kComponentsPerReportPage;
 }
 
-void writeReportPage(std::string& out, int page) {
+void writeReportPage(std::string& out, int page)
+{
     line(out, "901 " + num(page));
     line(out, "902 3");
     line(out, "903 Terminal diagram " + num(page));
@@ -120,7 +124,8 @@ void writeReportPage(std::string& out, int page) {
 }
 
 // One page: the new-page block, then 57 components.
-void writePage(std::string& out, int page) {
+void writePage(std::string& out, int page)
+{
     if (page % kReportEvery == 0) {
         writeReportPage(out, page);
         return;
@@ -162,7 +167,8 @@ void writePage(std::string& out, int page) {
     for (int d = 0; d < 2; ++d) {
         line(out, "850 " + num(4000 + d * 8000) + ",6400,0,0,-128,0");
         line(out, "116 2,0,0,2400,-1000");
-        for (int r = 1; r <= 10; ++r) line(out, "116 1,0," + num(-r * 100) + ",2400," + num(-r * 100));
+        for (int r = 1; r <= 10; ++r)
+            line(out, "116 1,0," + num(-r * 100) + ",2400," + num(-r * 100));
         line(out, "116 11,40,-60,3,0,0,Legend " + num(d + 1));
     }
     // 10 devices: coils, contacts and general devices along the current paths.
@@ -174,9 +180,11 @@ void writePage(std::string& out, int page) {
         line(out, "853 =A1+L1" + tag);
         line(out, "10 " + tag);
         std::string names = "851 ";
-        for (int c = 0; c < points; ++c) names += (c ? "," : "") + num(11 + c);
+        for (int c = 0; c < points; ++c)
+            names += (c ? "," : "") + num(11 + c);
         line(out, names);
-        for (int c = 0; c < points; ++c) line(out, "852 " + num(c % 2 ? 4 : 1) + ",7,0,0,0");
+        for (int c = 0; c < points; ++c)
+            line(out, "852 " + num(c % 2 ? 4 : 1) + ",7,0,0,0");
         line(out, "13 Function of " + tag);
         line(out, "16 PART-" + num(k) + ",1,,,0,,Device " + num(k));
     }
@@ -211,9 +219,11 @@ void writePage(std::string& out, int page) {
     line(out, "109003 Feeder cable " + num(page));
 }
 
-bool copyFile(const std::string& from, const std::string& to) {
+bool copyFile(const std::string& from, const std::string& to)
+{
     std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     out << in.rdbuf();
     out.flush();
@@ -222,11 +232,14 @@ bool copyFile(const std::string& from, const std::string& to) {
 
 // Generates the project folder: the exchange file, and the old project parameters, the list of
 // symbol files and the cable and plug catalogues of the demo project.
-bool generateProject(const std::string& dir, int pages, std::string& zefPath) {
-    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return false;
+bool generateProject(const std::string& dir, int pages, std::string& zefPath)
+{
+    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
+        return false;
     zefPath = dir + "/BENCH.ZEF";
     std::ofstream out(zefPath, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out)
+        return false;
     std::string text;
     text.reserve(1 << 20);
     writeHeader(text);
@@ -239,10 +252,12 @@ bool generateProject(const std::string& dir, int pages, std::string& zefPath) {
     }
     out << text;
     out.flush();
-    if (!out) return false;
+    if (!out)
+        return false;
     const std::string demo = std::string(ZEF_SOURCE_DIR) + "/examples/demo/";
     for (const char* name : {"projekt.v5s", "PRJ_DATA.ASC", "KABEL.KLB", "STECKER.KLS"})
-        if (!copyFile(demo + name, dir + "/" + name)) return false;
+        if (!copyFile(demo + name, dir + "/" + name))
+            return false;
     return true;
 }
 
@@ -252,34 +267,40 @@ struct RunResult : ChildRun {
     long long databaseBytes = 0;
 };
 
-long countLines(const std::string& path, const char* needle) {
+long countLines(const std::string& path, const char* needle)
+{
     std::ifstream in(path);
     std::string l;
     long n = 0;
     while (std::getline(in, l))
-        if (!needle || l.find(needle) != std::string::npos) ++n;
+        if (!needle || l.find(needle) != std::string::npos)
+            ++n;
     return n;
 }
 
 // Runs q7host on the project in a child process; wall time and the child's peak resident set.
-RunResult importProject(const std::string& zefPath, const std::string& target, const std::string& logBase) {
+RunResult importProject(const std::string& zefPath, const std::string& target, const std::string& logBase)
+{
     RunResult r;
     static_cast<ChildRun&>(r) =
         runQ7HostVerb(ZEF_Q7HOST, ZEF_MODULE, "import-project", zefPath, target, logBase, r.databaseBytes);
-    if (!r.ran) return r;
+    if (!r.ran)
+        return r;
     r.messageLines = countLines(logBase + ".err", nullptr);
     r.ok = r.exitStatus == 0 && r.databaseBytes > 0;
     return r;
 }
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [PAGES ...]\n");
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int runs = 1;
     bool keep = false;
     const char* tmp = std::getenv("TMPDIR");
@@ -289,7 +310,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
-            if (runs < 1) return usage();
+            if (runs < 1)
+                return usage();
         } else if (a == "--dir" && i + 1 < argc) {
             base = argv[++i];
         } else if (a == "--keep") {
@@ -300,7 +322,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (pageCounts.empty()) pageCounts = {100, 1000, 5000};
+    if (pageCounts.empty())
+        pageCounts = {100, 1000, 5000};
 
     std::string templ = base + "/zef-importbench-XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
@@ -314,8 +337,8 @@ int main(int argc, char** argv) {
     std::printf("q7host: %s\nfolder: %s\n%d components per page, every %dth page a report page of %d, %d run(s) per "
                 "size (middle wall time shown)\n\n",
                 ZEF_Q7HOST, work.c_str(), kComponentsPerPage, kReportEvery, kComponentsPerReportPage, runs);
-    std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", "pages", "components", "file MB", "seconds",
-                "cpu s", "components/s", "us/comp", "peak MB", "ratio", "db MB");
+    std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", "pages", "components", "file MB", "seconds", "cpu s",
+                "components/s", "us/comp", "peak MB", "ratio", "db MB");
 
     int failures = 0;
     double firstMicros = 0;
@@ -332,19 +355,20 @@ int main(int argc, char** argv) {
         const std::string target = dir + "/bench.q7p";
 
         std::vector<RunResult> results;
-        for (int k = 0; k < runs; ++k) results.push_back(importProject(zefPath, target, dir + "/q7host"));
+        for (int k = 0; k < runs; ++k)
+            results.push_back(importProject(zefPath, target, dir + "/q7host"));
         std::sort(results.begin(), results.end(),
                   [](const RunResult& a, const RunResult& b) { return a.seconds < b.seconds; });
         const RunResult& r = results[results.size() / 2];
 
         const long long components = componentsOf(pages);
         const double micros = r.seconds * 1e6 / static_cast<double>(components);
-        if (firstMicros == 0) firstMicros = micros;
+        if (firstMicros == 0)
+            firstMicros = micros;
         std::printf("%7d %11lld %8.1f %8.2f %8.2f %12.0f %8.2f %8.1f %6.2f %7.1f\n", pages, components,
                     static_cast<double>(st.st_size) / 1e6, r.seconds, r.cpuSeconds,
-                    static_cast<double>(components) / r.seconds, micros,
-                    static_cast<double>(r.peakKb) / 1024.0, micros / firstMicros,
-                    static_cast<double>(r.databaseBytes) / 1e6);
+                    static_cast<double>(components) / r.seconds, micros, static_cast<double>(r.peakKb) / 1024.0,
+                    micros / firstMicros, static_cast<double>(r.databaseBytes) / 1e6);
         std::fflush(stdout);
         for (const RunResult& each : results) {
             if (!each.ok) {
@@ -360,7 +384,8 @@ int main(int argc, char** argv) {
                          r.messageLines, dir.c_str());
             keep = true;
         }
-        if (!keep) removeTree(dir);
+        if (!keep)
+            removeTree(dir);
     }
     if (keep)
         std::printf("\nprojects kept in %s\n", work.c_str());

@@ -30,13 +30,15 @@ public:
     unsigned long long records = 0, fields = 0, characters = 0;
 
 protected:
-    bool touch(ZefEntry& entry) {
+    bool touch(ZefEntry& entry)
+    {
         ++records;
         for (int i = 0; i < entry.getFieldCount(); ++i) {
             const EString& field = entry.getField(i);
             ++fields;
             characters += static_cast<unsigned long long>(field.getLength());
-            if (!field.isEmpty()) characters += static_cast<unsigned long long>(field[0] & 1);
+            if (!field.isEmpty())
+                characters += static_cast<unsigned long long>(field[0] & 1);
         }
         return true;
     }
@@ -45,7 +47,8 @@ protected:
 };
 
 // One block of records as an old project page holds them (CR LF line ends, Windows-1252).
-std::string recordBlock(int n) {
+std::string recordBlock(int n)
+{
     const std::string i = std::to_string(n);
     std::string block;
     block += "901 " + i + ",Page " + i + "\r\n";
@@ -60,8 +63,10 @@ std::string recordBlock(int n) {
     block += "997,8,W" + i + ",3x1.5,AWG 14,1,2,3\r\n";
     block += "116 5,100,200,300\r\n";
     block += "1110 1,10,20,30,40\r\n";
-    block += "954 3\xBA" "Text of element three\r\n";
-    block += "103 7\xBA" "first line of a long text\\1\r\n";
+    block += "954 3\xBA"
+             "Text of element three\r\n";
+    block += "103 7\xBA"
+             "first line of a long text\\1\r\n";
     block += "103 second line of the text\r\n";
     block += "90 Connection text with @KOMMA@ inside\r\n";
     block += "850 " + i + "\t13\t0\t1500\t2500\t0\r\n";
@@ -71,7 +76,8 @@ std::string recordBlock(int n) {
     return block;
 }
 
-std::string generate(const std::string& dir, double megabytes, const std::string& name) {
+std::string generate(const std::string& dir, double megabytes, const std::string& name)
+{
     const std::string path = dir + "/" + name;
     std::ofstream out(path, std::ios::binary);
     out << "4001 V5 exchange file\r\n940 ,\r\n";
@@ -85,7 +91,8 @@ std::string generate(const std::string& dir, double megabytes, const std::string
     return path;
 }
 
-long peakKilobytes() {
+long peakKilobytes()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -95,14 +102,16 @@ double seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 // CPU time of the process (user and system), which other work on the machine disturbs less
 // than the wall clock.
-double cpuSeconds() {
+double cpuSeconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-bool measure(const std::string& path, bool print) {
+bool measure(const std::string& path, bool print)
+{
     std::ifstream probe(path, std::ios::binary | std::ios::ate);
     const double mb = static_cast<double>(probe.tellg()) / (1024.0 * 1024.0);
     EProgress progress;
@@ -135,7 +144,8 @@ bool measure(const std::string& path, bool print) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const double megabytes = argc > 1 ? std::atof(argv[1]) : 50.0;
     const std::string dir = argc > 2 ? argv[2] : "/tmp";
     const std::string small = generate(dir, megabytes / 10, "zef_bench_small_" + std::to_string(getpid()) + ".ASC");

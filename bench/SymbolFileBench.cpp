@@ -49,21 +49,25 @@ struct Terminal {
 std::string num(long long v) { return std::to_string(v); }
 
 // The end of a terminal's stub in old units (y down): up 160 units, left and right 80.
-void stubOffset(char direction, int& dx, int& dy) {
+void stubOffset(char direction, int& dx, int& dy)
+{
     dx = direction == 'r' ? 80 : direction == 'l' ? -80 : 0;
     dy = direction == 'u' ? -160 : 0;
 }
 
-char turnDirection(char direction, int quarters) {
+char turnDirection(char direction, int quarters)
+{
     static const char kOrder[] = {'r', 'u', 'l', 'd'}; // counter-clockwise on the page
     int i = 0;
-    while (kOrder[i] != direction) ++i;
+    while (kOrder[i] != direction)
+        ++i;
     return kOrder[(i + quarters) % 4];
 }
 
 // Variant 0 turned by quarter turns on the page: the stub ends turn, the terminals point the
 // turned way and sit their own stub back from the turned end.
-std::vector<Terminal> turned(const std::vector<Terminal>& base, int quarters) {
+std::vector<Terminal> turned(const std::vector<Terminal>& base, int quarters)
+{
     std::vector<Terminal> out;
     for (const Terminal& t : base) {
         int dx = 0, dy = 0;
@@ -80,12 +84,14 @@ std::vector<Terminal> turned(const std::vector<Terminal>& base, int quarters) {
     return out;
 }
 
-void record(std::string& out, const std::string& text) {
+void record(std::string& out, const std::string& text)
+{
     out += text;
     out += "\r\n";
 }
 
-void writeSymbol(std::string& out, int number) {
+void writeSymbol(std::string& out, int number)
+{
     record(out, "1100 " + num(number));
     record(out, "1101 S" + num(number));
     record(out, "1102 Symbol " + num(number));
@@ -106,17 +112,19 @@ void writeSymbol(std::string& out, int number) {
         for (const Terminal& t : turned(base, v)) {
             const int right = t.direction == 'r', up = t.direction == 'u', left = t.direction == 'l',
                       down = t.direction == 'd';
-            record(out, "1111 " + num(t.x) + "," + num(t.y) + "," + num(right) + "," + num(up) + "," + num(left) +
-                            "," + num(down) + ",0,0,0,0");
+            record(out, "1111 " + num(t.x) + "," + num(t.y) + "," + num(right) + "," + num(up) + "," + num(left) + "," +
+                            num(down) + ",0,0,0,0");
         }
         record(out, "1150");
     }
     record(out, "1151");
 }
 
-bool generateFile(const std::string& path, int symbols) {
+bool generateFile(const std::string& path, int symbols)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out)
+        return false;
     std::string text;
     record(text, "1000 4000");
     record(text, "1003 " + num(symbols));
@@ -138,7 +146,8 @@ struct RunResult : ChildRun {
     long long libraryBytes = 0;
 };
 
-RunResult importFile(const std::string& source, const std::string& target, const std::string& logBase) {
+RunResult importFile(const std::string& source, const std::string& target, const std::string& logBase)
+{
     RunResult r;
     static_cast<ChildRun&>(r) =
         runQ7HostVerb(ZEF_Q7HOST, ZEF_MODULE, "import-symbol-file", source, target, logBase, r.libraryBytes);
@@ -146,14 +155,16 @@ RunResult importFile(const std::string& source, const std::string& target, const
     return r;
 }
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr, "usage: bench_SymbolFileBench [--runs K] [--dir DIR] [--keep] [SYMBOLS ...]\n");
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int runs = 1;
     bool keep = false;
     const char* tmp = std::getenv("TMPDIR");
@@ -163,7 +174,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
-            if (runs < 1) return usage();
+            if (runs < 1)
+                return usage();
         } else if (a == "--dir" && i + 1 < argc) {
             base = argv[++i];
         } else if (a == "--keep") {
@@ -174,7 +186,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (counts.empty()) counts = {500, 2000, 8000};
+    if (counts.empty())
+        counts = {500, 2000, 8000};
 
     std::string templ = base + "/zef-symbolbench-XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
@@ -187,8 +200,8 @@ int main(int argc, char** argv) {
     std::printf("q7host: %s\nfolder: %s\n4 variants of 8 terminals per symbol, %d run(s) per size (middle wall time "
                 "shown)\n\n",
                 ZEF_Q7HOST, work.c_str(), runs);
-    std::printf("%8s %8s %8s %8s %10s %8s %8s %8s\n", "symbols", "file MB", "seconds", "cpu s", "symbols/s",
-                "us/sym", "peak MB", "lib MB");
+    std::printf("%8s %8s %8s %8s %10s %8s %8s %8s\n", "symbols", "file MB", "seconds", "cpu s", "symbols/s", "us/sym",
+                "peak MB", "lib MB");
 
     int failures = 0;
     for (int symbols : counts) {

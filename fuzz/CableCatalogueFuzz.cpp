@@ -22,7 +22,10 @@ namespace {
 
 // Article-number formats: the parts in their orders, with and without separators.
 const zefcableartnumformat s_formats[] = {
-    {1, L'-', 2, L'-', 3}, {1, L'\0', 0, L'\0', 0}, {3, L'/', 2, L'\0', 0}, {2, L' ', 1, L'x', 3},
+    {1, L'-', 2, L'-', 3},
+    {1, L'\0', 0, L'\0', 0},
+    {3, L'/', 2, L'\0', 0},
+    {2, L' ', 1, L'x', 3},
 };
 
 } // namespace

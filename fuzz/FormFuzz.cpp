@@ -26,9 +26,8 @@
 namespace {
 
 // The extensions of the form files: every form letter and the plot frame.
-const char* const s_extensions[] = {"nt2", "nt3", "ntb", "ntc", "nte", "ntj", "ntk", "ntl",
-                                    "ntm", "ntn", "nto", "ntp", "ntr", "nts", "ntt", "ntu",
-                                    "ntv", "nty", "ntz", "exp", "sk2", "skk", "skx", "txt"};
+const char* const s_extensions[] = {"nt2", "nt3", "ntb", "ntc", "nte", "ntj", "ntk", "ntl", "ntm", "ntn", "nto", "ntp",
+                                    "ntr", "nts", "ntt", "ntu", "ntv", "nty", "ntz", "exp", "sk2", "skk", "skx", "txt"};
 const size_t s_extensionCount = sizeof(s_extensions) / sizeof(s_extensions[0]);
 
 // The demo project's frame description (from its old parameters).

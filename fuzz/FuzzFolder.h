@@ -147,8 +147,7 @@ inline bool writeInput(const std::string& name, const uint8_t* data, size_t size
 
 // Runs one operation on the "ZefImport" interface as the host creates it by name, asks for the
 // result's severity, and puts everything back (cleanUp) afterwards.
-template <class Operation>
-void runImport(Operation operation)
+template <class Operation> void runImport(Operation operation)
 {
     const std::vector<DbDatabaseId> before = Q7Store::instance().databaseIds();
     IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");

@@ -197,8 +197,7 @@ void askSummaryList(const std::vector<EString>& lines)
         ZefImportHelper::getSymbolDBsByBaseSymbolFile(origin, second, hasSecond);
         ZefImportHelper::getBaseSymbolFileViaConversionAssignment(origin, database);
         bool first = false;
-        ZefImportHelper::getSymbolDatabasePath(database, first, hasSecond, origin, L"C:\\VEMORA4\\N",
-                                               EString());
+        ZefImportHelper::getSymbolDatabasePath(database, first, hasSecond, origin, L"C:\\VEMORA4\\N", EString());
     }
     if (ZefSymbolMappingManager* manager = ZefSymbolMappingManager::getInstance()) {
         for (const EString& origin : origins) {
@@ -217,8 +216,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzzfolder::setUp("zef_params_fuzz", {});
     ESettings::defineSetting(L"COMPANY.ZefImport.PropertyMapping.PROJECT_SETTINGS", ESettings::TypeString,
                              s_projectSettings);
-    ESettings::defineSetting(L"USER.V5ZefImport.SymbolConversionAssignment.Entries", ESettings::TypeString,
-                             {}, s_conversionEntries);
+    ESettings::defineSetting(L"USER.V5ZefImport.SymbolConversionAssignment.Entries", ESettings::TypeString, {},
+                             s_conversionEntries);
     // Placeholder rows of the ids the parameter sets and forms use, for the document kinds of
     // the pages and forms: each id its own property, so that an exchange shows.
     XEsPlaceHolderManager* placeholders = XEsPlaceHolderManager::getInstance();
@@ -268,15 +267,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzfolder::runImport([&](IV5ZefImport& import) {
         switch (choice) {
         case kAsDefaultMap: {
-            const char* extension =
-                s_formExtensions[option % (sizeof(s_formExtensions) / sizeof(s_formExtensions[0]))];
+            const char* extension = s_formExtensions[option % (sizeof(s_formExtensions) / sizeof(s_formExtensions[0]))];
             const std::string name = std::string("FORM.") + extension;
             writeText(name, kForm);
             zefimportformdata request;
             request.formFile = EFileName(ELocalPath::toModulePath((fuzzfolder::dir() / name).string()));
             request.displayName = request.formFile.getFileName(true);
-            request.databaseId = EsDatabaseInterface::create(
-                ELocalPath::toModulePath((fuzzfolder::dir() / "forms.q7p").string()));
+            request.databaseId =
+                EsDatabaseInterface::create(ELocalPath::toModulePath((fuzzfolder::dir() / "forms.q7p").string()));
             import.importForm(request);
             break;
         }

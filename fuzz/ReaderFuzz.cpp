@@ -29,14 +29,17 @@ public:
     unsigned long long sum = 0;
 
 protected:
-    bool look(ZefEntry& entry) {
+    bool look(ZefEntry& entry)
+    {
         sum += static_cast<unsigned long long>(entry.getRecordNumber());
         for (int i = -1; i <= entry.getFieldCount() + 1; ++i) {
             sum += static_cast<unsigned long long>(entry.getField(i).getLength());
             sum += static_cast<unsigned long long>(entry.getFieldInt(i));
         }
-        if (entry.getRecordNumber() == 940 && !entry.getField(0).isEmpty()) setFieldSeparator(entry.getField(0)[0]);
-        if (entry.getRecordNumber() == 4711) entry.outputUnhandledMessage();
+        if (entry.getRecordNumber() == 940 && !entry.getField(0).isEmpty())
+            setFieldSeparator(entry.getField(0)[0]);
+        if (entry.getRecordNumber() == 4711)
+            entry.outputUnhandledMessage();
         return entry.getRecordNumber() != 666;
     }
     bool analyse(ZefEntry& entry) override { return look(entry); }
@@ -45,13 +48,16 @@ protected:
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
     fuzzfolder::makeDir("zef_reader_fuzz");
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
     const uint8_t flags = data[0];
     const std::string path = (fuzzfolder::dir() / "F.ASC").string();
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
@@ -62,14 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     EProgress progress;
     progress.beginPart(100, L"fuzz");
-    if (flags & 4) progress.setCancelAtPoll(1 + (flags >> 4));
+    if (flags & 4)
+        progress.setCancelAtPoll(1 + (flags >> 4));
     {
         FuzzParser parser(path);
-        if (flags & 1) parser.setAlternateRowFlag();
-        if (flags & 2) parser.setFieldSeparator(L'\t');
-        if (flags & 8) parser.setProgress(&progress);
+        if (flags & 1)
+            parser.setAlternateRowFlag();
+        if (flags & 2)
+            parser.setFieldSeparator(L'\t');
+        if (flags & 8)
+            parser.setProgress(&progress);
         parser.analyseFile();
-        if (flags & 1) parser.setAlternateRowFlag();
+        if (flags & 1)
+            parser.setAlternateRowFlag();
         parser.processFile((flags & 32) ? -1 : 100);
     }
     // Keep the host's records from growing over millions of runs.

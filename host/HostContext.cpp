@@ -25,10 +25,7 @@ int HostContext::answer(bool ok, const std::string& operation) const
     return 2;
 }
 
-const std::string& HostContext::failureOfOperation()
-{
-    return s_failure;
-}
+const std::string& HostContext::failureOfOperation() { return s_failure; }
 
 void HostContext::clearFailure()
 {
@@ -36,13 +33,9 @@ void HostContext::clearFailure()
     s_keptTarget.clear();
 }
 
-void HostContext::setKeptTarget(const std::string &text) {
-    s_keptTarget = text;
-}
+void HostContext::setKeptTarget(const std::string& text) { s_keptTarget = text; }
 
-const std::string &HostContext::keptTarget() {
-    return s_keptTarget;
-}
+const std::string& HostContext::keptTarget() { return s_keptTarget; }
 
 EString HostContext::modulePathOf(const std::string& localPath)
 {

@@ -11,13 +11,11 @@
 class EProgress;
 class IV5ZefImport;
 
-class HostContext
-{
+class HostContext {
 public:
     HostContext(IV5ZefImport* import, std::string modulePath, EProgress* progress)
         : m_import(import), m_modulePath(std::move(modulePath)), m_progress(progress)
-    {
-    }
+    {}
 
     // The "ZefImport" interface object (through the host's display of what its operations
     // report); valid while the verb runs.
@@ -39,8 +37,8 @@ public:
     // What the running verb leaves as it was when it stops before it writes, said by a verb whose
     // target exists before its import ("out/p.q7p and its libraries are as they were"); "" for
     // none. Made before the import, so that it can be printed when memory has run out.
-    static void setKeptTarget(const std::string &text);
-    static const std::string &keptTarget();
+    static void setKeptTarget(const std::string& text);
+    static const std::string& keptTarget();
 
     // A file named on the command line as the module sees it: made absolute against the
     // current folder (a bare file name has no folder of its own to find its neighbours in),

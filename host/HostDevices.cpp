@@ -56,8 +56,7 @@ Kind kindOf(const DMFunctionHandle& function)
         return Kind::Box;
     // A device whose full tag the project's name format refused keeps its visible tag only: it is
     // a device all the same.
-    return function.getIdentName().isEmpty() && function.getVisibleNameText().isEmpty() ? Kind::Other
-                                                                                         : Kind::Device;
+    return function.getIdentName().isEmpty() && function.getVisibleNameText().isEmpty() ? Kind::Other : Kind::Device;
 }
 
 // The tag a device or box is listed by: its identifying tag, else its visible tag, marked (a box
@@ -189,7 +188,8 @@ void printDeviceList(DbDatabaseId db)
                         symbolOf(function).c_str());
             printWhere(function, false);
             break;
-        case Kind::Other: break;
+        case Kind::Other:
+            break;
         }
     }
 }

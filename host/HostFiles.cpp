@@ -26,12 +26,14 @@ struct Identity {
 
 // The file the module finds for the path (a drive path through the drive table, a name of
 // another case by a look-up that ignores case), links followed.
-std::string realFile(const std::string &path) {
+std::string realFile(const std::string& path)
+{
     const std::string local = HostPaths::localPathOf(path);
     return ESafeFile::realPath(local.empty() ? path : local);
 }
 
-Identity identityOf(const std::string &path) {
+Identity identityOf(const std::string& path)
+{
     Identity id;
     const std::string real = realFile(path);
     struct stat info;
@@ -46,20 +48,23 @@ Identity identityOf(const std::string &path) {
     return id;
 }
 
-bool same(const Identity &a, const Identity &b) {
+bool same(const Identity& a, const Identity& b)
+{
     if (a.exists || b.exists)
         return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
     return a.canonical == b.canonical;
 }
 
-std::string folderOf(const std::string &path) {
+std::string folderOf(const std::string& path)
+{
     const fs::path parent = fs::path(realFile(path)).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
 }
 
 // A database file or log the host wrote: a JSON text. The old generation's files are lines of
 // records.
-bool isHostFile(const std::string &path) {
+bool isHostFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     char c = 0;
     while (in.get(c))
@@ -70,34 +75,40 @@ bool isHostFile(const std::string &path) {
 
 } // namespace
 
-void HostFiles::reads(const std::string &path, const std::string &what) {
+void HostFiles::reads(const std::string& path, const std::string& what)
+{
     if (!path.empty())
         m_reads.push_back({path, what});
 }
 
-void HostFiles::readsFolder(const std::string &folder, const std::string &what) {
+void HostFiles::readsFolder(const std::string& folder, const std::string& what)
+{
     m_readFolders.push_back({folder.empty() ? std::string(".") : folder, what});
 }
 
-void HostFiles::writes(const std::string &path, const std::string &what) {
+void HostFiles::writes(const std::string& path, const std::string& what)
+{
     if (!path.empty())
         m_writes.push_back({path, what});
 }
 
-void HostFiles::replacesFolder(const std::string &folder, const std::string &what) {
+void HostFiles::replacesFolder(const std::string& folder, const std::string& what)
+{
     if (!folder.empty())
         m_replacedFolders.push_back({folder, what});
 }
 
-void HostFiles::readsThroughout(const std::string &path, const std::string &what) {
+void HostFiles::readsThroughout(const std::string& path, const std::string& what)
+{
     if (!path.empty())
         m_readsThroughout.push_back({path, what});
 }
 
-void HostFiles::readsSettingsFolders() {
+void HostFiles::readsSettingsFolders()
+{
     static const struct {
-        const wchar_t *key;
-        const char *what;
+        const wchar_t* key;
+        const char* what;
     } kFolders[] = {
         {L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "the folder of old parameters"},
         {L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", "the folder of old symbol files"},
@@ -107,7 +118,7 @@ void HostFiles::readsSettingsFolders() {
         {L"USER.TrDMProject.Masterdata.Pathnames.Forms", "the folder of forms"},
         {L"USER.TrDMProject.Masterdata.Pathnames.Frames", "the folder of frames"},
     };
-    for (const auto &folder : kFolders) {
+    for (const auto& folder : kFolders) {
         const EString named = EPathMap::substitutePath(ESettings::getStringSetting(folder.key, 0));
         const std::string local = named.isEmpty() ? std::string() : ELocalPath::resolve(named);
         std::error_code error;
@@ -116,71 +127,69 @@ void HostFiles::readsSettingsFolders() {
     }
 }
 
-void HostFiles::ownsFolder(const std::string &folder, const std::string &owner, const std::string &what) {
+void HostFiles::ownsFolder(const std::string& folder, const std::string& owner, const std::string& what)
+{
     if (!folder.empty())
         m_owned.push_back({{folder, what}, owner});
 }
 
-bool HostFiles::writesFile(const std::string &path) const {
+bool HostFiles::writesFile(const std::string& path) const
+{
     const Identity file = identityOf(path);
-    for (const Named &written : m_writes)
+    for (const Named& written : m_writes)
         if (same(identityOf(written.path), file))
             return true;
     return false;
 }
 
 namespace {
-const HostFiles *s_earlierUses = nullptr;
+const HostFiles* s_earlierUses = nullptr;
 }
 
-const HostFiles *HostFiles::earlierUses() {
-    return s_earlierUses;
-}
+const HostFiles* HostFiles::earlierUses() { return s_earlierUses; }
 
-void HostFiles::setEarlierUses(const HostFiles *files) {
-    s_earlierUses = files;
-}
+void HostFiles::setEarlierUses(const HostFiles* files) { s_earlierUses = files; }
 
-void HostFiles::add(const HostFiles &other) {
+void HostFiles::add(const HostFiles& other)
+{
     m_reads.insert(m_reads.end(), other.m_reads.begin(), other.m_reads.end());
     m_readFolders.insert(m_readFolders.end(), other.m_readFolders.begin(), other.m_readFolders.end());
     m_writes.insert(m_writes.end(), other.m_writes.begin(), other.m_writes.end());
-    m_replacedFolders.insert(m_replacedFolders.end(), other.m_replacedFolders.begin(),
-                             other.m_replacedFolders.end());
-    m_readsThroughout.insert(m_readsThroughout.end(), other.m_readsThroughout.begin(),
-                             other.m_readsThroughout.end());
+    m_replacedFolders.insert(m_replacedFolders.end(), other.m_replacedFolders.begin(), other.m_replacedFolders.end());
+    m_readsThroughout.insert(m_readsThroughout.end(), other.m_readsThroughout.begin(), other.m_readsThroughout.end());
     m_readFoldersThroughout.insert(m_readFoldersThroughout.end(), other.m_readFoldersThroughout.begin(),
                                    other.m_readFoldersThroughout.end());
     m_owned.insert(m_owned.end(), other.m_owned.begin(), other.m_owned.end());
 }
 
-std::string HostFiles::conflictWith(const HostFiles &use) const {
+std::string HostFiles::conflictWith(const HostFiles& use) const
+{
     const std::string own = use.conflict();
     if (!own.empty())
         return own;
-    for (const Named &read : m_readsThroughout) {
-        for (const Named &written : use.m_writes)
+    for (const Named& read : m_readsThroughout) {
+        for (const Named& written : use.m_writes)
             if (sameFile(written.path, read.path))
                 return written.text() + " and " + read.text() + " are one file; nothing was run";
-        for (const Named &folder : use.m_replacedFolders)
+        for (const Named& folder : use.m_replacedFolders)
             if (isInside(read.path, folder.path))
                 return "replacing " + folder.text() + " would remove " + read.text() + "; nothing was run";
     }
-    for (const Named &folder : m_readFoldersThroughout) {
-        for (const Named &written : use.m_writes) {
+    for (const Named& folder : m_readFoldersThroughout) {
+        for (const Named& written : use.m_writes) {
             std::error_code error;
             const std::string real = realFile(written.path);
-            if (fs::is_regular_file(real, error) && sameFile(folderOf(written.path), folder.path) &&
-                !isHostFile(real))
-                return written.text() + " is a file of " + folder.text() + ", whose files the import reads; "
-                                                                           "nothing was run";
+            if (fs::is_regular_file(real, error) && sameFile(folderOf(written.path), folder.path) && !isHostFile(real))
+                return written.text() + " is a file of " + folder.text() +
+                       ", whose files the import reads; "
+                       "nothing was run";
         }
-        for (const Named &replaced : use.m_replacedFolders)
+        for (const Named& replaced : use.m_replacedFolders)
             if (isInside(folder.path, replaced.path))
                 return "replacing " + replaced.text() + " would remove " + folder.text() + "; nothing was run";
     }
-    for (const Owned &mine : use.m_owned)
-        for (const Owned &other : m_owned)
+    for (const Owned& mine : use.m_owned)
+        for (const Owned& other : m_owned)
             if (sameFile(mine.folder.path, other.folder.path) && !sameFile(mine.owner, other.owner))
                 return "the target " + mine.owner + " and the target " + other.owner +
                        " of an earlier verb would share " + mine.folder.what + " " + mine.folder.path +
@@ -188,11 +197,10 @@ std::string HostFiles::conflictWith(const HostFiles &use) const {
     return std::string();
 }
 
-bool HostFiles::sameFile(const std::string &a, const std::string &b) {
-    return same(identityOf(a), identityOf(b));
-}
+bool HostFiles::sameFile(const std::string& a, const std::string& b) { return same(identityOf(a), identityOf(b)); }
 
-bool HostFiles::isInside(const std::string &path, const std::string &folder) {
+bool HostFiles::isInside(const std::string& path, const std::string& folder)
+{
     const Identity inner = identityOf(path);
     const Identity outer = identityOf(folder);
     if (same(inner, outer))
@@ -201,47 +209,49 @@ bool HostFiles::isInside(const std::string &path, const std::string &folder) {
     return inner.canonical.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string HostFiles::conflict() const {
-    for (const Named &written : m_writes) {
-        for (const Named &read : m_reads)
+std::string HostFiles::conflict() const
+{
+    for (const Named& written : m_writes) {
+        for (const Named& read : m_reads)
             if (sameFile(written.path, read.path))
                 return written.text() + " and " + read.text() + " are one file; nothing was run";
         std::error_code error;
         const std::string real = realFile(written.path);
         if (!fs::is_regular_file(real, error))
             continue;
-        for (const Named &folder : m_readFolders)
+        for (const Named& folder : m_readFolders)
             if (sameFile(folderOf(written.path), folder.path) && !isHostFile(real))
                 return written.text() + " is a file of " + folder.text() +
                        ", whose files the import reads; nothing was run";
     }
-    for (const Named &folder : m_replacedFolders)
-        for (const Named &read : m_reads)
+    for (const Named& folder : m_replacedFolders)
+        for (const Named& read : m_reads)
             if (isInside(read.path, folder.path))
                 return "replacing " + folder.text() + " would remove " + read.text() + "; nothing was run";
     return std::string();
 }
 
-std::string HostFiles::conflictOfLastWrite(const std::string &path, const std::string &what) const {
+std::string HostFiles::conflictOfLastWrite(const std::string& path, const std::string& what) const
+{
     if (path.empty())
         return std::string();
     const Named last{path, what};
-    for (const Named &read : m_readsThroughout)
+    for (const Named& read : m_readsThroughout)
         if (sameFile(path, read.path))
             return last.text() + " and " + read.text() + " are one file; nothing was run";
-    for (const Named &read : m_reads)
+    for (const Named& read : m_reads)
         if (sameFile(path, read.path))
             return last.text() + " and " + read.text() + " are one file; nothing was run";
-    for (const Named &written : m_writes)
+    for (const Named& written : m_writes)
         if (sameFile(path, written.path))
             return last.text() + " and " + written.text() + " are one file; nothing was run";
-    for (const Named &folder : m_replacedFolders)
+    for (const Named& folder : m_replacedFolders)
         if (isInside(path, folder.path))
             return last.text() + " lies in " + folder.text() + ", which is replaced; nothing was run";
     std::error_code error;
     const std::string real = realFile(path);
     if (fs::is_regular_file(real, error) && !isHostFile(real))
-        for (const Named &folder : m_readFolders)
+        for (const Named& folder : m_readFolders)
             if (sameFile(folderOf(path), folder.path))
                 return last.text() + " is a file of " + folder.text() +
                        ", whose files the import reads; nothing "

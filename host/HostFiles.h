@@ -12,16 +12,16 @@
 class HostFiles {
 public:
     // A file the verb reads, named in messages by what it is ("the source").
-    void reads(const std::string &path, const std::string &what);
+    void reads(const std::string& path, const std::string& what);
     // A folder the verb reads its files from (the old project's folder): every file in it counts
     // as read, but for the database files the host wrote there (JSON documents).
-    void readsFolder(const std::string &folder, const std::string &what);
+    void readsFolder(const std::string& folder, const std::string& what);
     // A file the verb writes ("the target", "the parts database").
-    void writes(const std::string &path, const std::string &what);
+    void writes(const std::string& path, const std::string& what);
     // A folder the verb replaces as a whole ("the library folder of the target").
-    void replacesFolder(const std::string &folder, const std::string &what);
+    void replacesFolder(const std::string& folder, const std::string& what);
     // A file every verb of the line reads (the settings file): no verb may write it.
-    void readsThroughout(const std::string &path, const std::string &what);
+    void readsThroughout(const std::string& path, const std::string& what);
     // The folders the settings name, whose files the module reads wherever a verb needs them
     // (the parameters, old symbol files, forms and frames, the symbol libraries): no verb may
     // write over a file there that is not a database file of the host, nor replace a folder
@@ -29,32 +29,32 @@ public:
     void readsSettingsFolders();
     // A folder that belongs to the database file owner (its library folder): no other database
     // of the line may have it.
-    void ownsFolder(const std::string &folder, const std::string &owner, const std::string &what);
+    void ownsFolder(const std::string& folder, const std::string& owner, const std::string& what);
 
     // Takes the files of another use in (for the checks of the log).
-    void add(const HostFiles &other);
+    void add(const HostFiles& other);
 
     // The first conflict as a message ("" when there is none): a written file that is a read
     // file, a written file in a read folder, a replaced folder that holds a read file.
     std::string conflict() const;
     // The first conflict of one more use with the line so far: its own, a file it writes that
     // every verb reads, a folder of its database that belongs to another database of the line.
-    std::string conflictWith(const HostFiles &use) const;
+    std::string conflictWith(const HostFiles& use) const;
     // The conflict of a file written after all uses (the host log) with their files; "" when
     // there is none.
-    std::string conflictOfLastWrite(const std::string &path, const std::string &what) const;
+    std::string conflictOfLastWrite(const std::string& path, const std::string& what) const;
 
     // Whether a use of the line writes the file (compared as the checks compare files).
-    bool writesFile(const std::string &path) const;
+    bool writesFile(const std::string& path) const;
     // While the uses are checked before the line runs: the files of the uses before the one
     // checked (null otherwise, when a check sees the files as the verbs before it left them).
-    static const HostFiles *earlierUses();
-    static void setEarlierUses(const HostFiles *files);
+    static const HostFiles* earlierUses();
+    static void setEarlierUses(const HostFiles* files);
 
     // Whether two paths name the same file (links followed).
-    static bool sameFile(const std::string &a, const std::string &b);
+    static bool sameFile(const std::string& a, const std::string& b);
     // Whether the path lies in the folder or below it (links followed).
-    static bool isInside(const std::string &path, const std::string &folder);
+    static bool isInside(const std::string& path, const std::string& folder);
 
 private:
     struct Named {

@@ -11,8 +11,7 @@
 
 class HostFiles;
 
-struct HostFormOptions
-{
+struct HostFormOptions {
     std::string file;
     std::string target;
     int type = 0;
@@ -26,11 +25,10 @@ struct HostFormOptions
     // whether an existing target holds a project database (not a library or parts database).
     bool check(const std::string& verb) const;
     // The form file and the placeholder map beside it are read, the target written.
-    void addFiles(HostFiles &files) const;
+    void addFiles(HostFiles& files) const;
 
     // The request's file, display name, language, database, type, progress and share.
-    template <class Request>
-    void fill(Request& request, HostContext& host, DbDatabaseId database) const
+    template <class Request> void fill(Request& request, HostContext& host, DbDatabaseId database) const
     {
         request.formFile = HostContext::modulePathOf(file);
         request.displayName = displayName.empty() ? request.formFile.getFileName(true) : EString::fromUtf8(displayName);

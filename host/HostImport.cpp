@@ -4,12 +4,6 @@
 
 #include <projmodel/SymbolHandle.h>
 
-bool HostImport::hasNoGraphTermDefs(SymbolHandle symbol)
-{
-    return ended(m_module->hasNoGraphTermDefs(symbol));
-}
+bool HostImport::hasNoGraphTermDefs(SymbolHandle symbol) { return ended(m_module->hasNoGraphTermDefs(symbol)); }
 
-void HostImport::operationEnded()
-{
-    HostMessages::operationEnded();
-}
+void HostImport::operationEnded() { HostMessages::operationEnded(); }

@@ -5,8 +5,7 @@
 
 #include <v5import/IV5ZefImport.h>
 
-class HostImport : public IV5ZefImport
-{
+class HostImport : public IV5ZefImport {
 public:
     explicit HostImport(IV5ZefImport* module) : m_module(module) {}
 
@@ -27,7 +26,10 @@ public:
     {
         return ended(m_module->importCableDefinitions(r));
     }
-    bool importPlugDefinitions(const zefimportplugdata& r) override { return ended(m_module->importPlugDefinitions(r)); }
+    bool importPlugDefinitions(const zefimportplugdata& r) override
+    {
+        return ended(m_module->importPlugDefinitions(r));
+    }
     int getFormTypeCount(const EString& formFile) override { return ended(m_module->getFormTypeCount(formFile)); }
     void getFormTypes(const EString& formFile, std::set<uint8_t>& documentTypes) override
     {
@@ -50,8 +52,7 @@ public:
     void setResultSeverity(int severity) override { m_module->setResultSeverity(severity); }
 
 private:
-    template <class T>
-    static T ended(T answer)
+    template <class T> static T ended(T answer)
     {
         operationEnded();
         return answer;

@@ -9,15 +9,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isSeparator(wchar_t c)
-{
-    return c == L'\\' || c == L'/';
-}
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-bool isLetter(wchar_t c)
-{
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
+bool isLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
 // What may stand right before a path in a text: its start, a space or an opening mark.
 bool opensPath(const std::wstring& text, std::size_t at)
@@ -25,8 +19,8 @@ bool opensPath(const std::wstring& text, std::size_t at)
     if (at == 0)
         return true;
     const wchar_t c = text[at - 1];
-    return c == L' ' || c == L'\t' || c == L'"' || c == L'\'' || c == L'<' || c == L'(' || c == L'[' ||
-           c == L'=' || c == L':';
+    return c == L' ' || c == L'\t' || c == L'"' || c == L'\'' || c == L'<' || c == L'(' || c == L'[' || c == L'=' ||
+           c == L':';
 }
 
 // How long the absolute module path starting at the position is at the least (0: none starts
@@ -54,9 +48,9 @@ bool endsPath(wchar_t c)
 // The candidate without the punctuation that ends a sentence or a bracket after it.
 std::size_t trimmed(const std::wstring& text, std::size_t begin, std::size_t end)
 {
-    while (end > begin && (text[end - 1] == L'.' || text[end - 1] == L',' || text[end - 1] == L';' ||
-                           text[end - 1] == L':' || text[end - 1] == L')' || text[end - 1] == L']' ||
-                           text[end - 1] == L'\''))
+    while (end > begin &&
+           (text[end - 1] == L'.' || text[end - 1] == L',' || text[end - 1] == L';' || text[end - 1] == L':' ||
+            text[end - 1] == L')' || text[end - 1] == L']' || text[end - 1] == L'\''))
         --end;
     return end;
 }

@@ -13,8 +13,7 @@
 
 #include <string>
 
-class HostMessageText
-{
+class HostMessageText {
 public:
     // The text, with each absolute module path in it as a local path.
     static std::string withLocalPaths(const EString& text);

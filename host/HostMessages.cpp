@@ -13,13 +13,12 @@
 namespace {
 
 // One message as it was printed, and how many copies of it were left out since.
-struct Printed
-{
+struct Printed {
     std::string line;
-    std::string file;     // the file of a reader's message ("" for others)
-    long copies = 0;      // copies after the first, in all
-    long reported = 0;    // of those, already said by a "more like" line
-    long firstLine = 0;   // the lines of the copies not yet said (reader messages)
+    std::string file;   // the file of a reader's message ("" for others)
+    long copies = 0;    // copies after the first, in all
+    long reported = 0;  // of those, already said by a "more like" line
+    long firstLine = 0; // the lines of the copies not yet said (reader messages)
     long lastLine = 0;
 };
 
@@ -43,12 +42,11 @@ bool splitPosition(const std::wstring& text, std::wstring& file, long& line, std
     return true;
 }
 
-struct State
-{
+struct State {
     std::size_t verbStart = 0; // index of the verb's first entry in the host log
     // kind, severity, file, text without the line -> printed
     std::map<std::tuple<int, int, std::wstring, std::wstring>, std::size_t> index;
-    std::vector<Printed> printed;                                    // in the order first printed
+    std::vector<Printed> printed; // in the order first printed
     std::size_t lastPrinted = static_cast<std::size_t>(-1);
 };
 
@@ -116,11 +114,16 @@ void show(const EHostLogEntry& entry)
 const char* HostMessages::severityName(int severity)
 {
     switch (severity) {
-    case 1: return "message";
-    case 2: return "warning";
-    case 4: return "error";
-    case 5: return "fatal error";
-    default: return "note";
+    case 1:
+        return "message";
+    case 2:
+        return "warning";
+    case 4:
+        return "error";
+    case 5:
+        return "fatal error";
+    default:
+        return "note";
     }
 }
 
@@ -191,16 +194,30 @@ HostMessages::Counts HostMessages::countsOfVerb()
         switch (entry.kind) {
         case EHostLogEntry::Kind::Message:
             switch (entry.severity) {
-            case 1: ++counts.messages; break;
-            case 2: ++counts.warnings; break;
-            case 4: ++counts.errors; break;
-            case 5: ++counts.fatalErrors; break;
-            default: break;
+            case 1:
+                ++counts.messages;
+                break;
+            case 2:
+                ++counts.warnings;
+                break;
+            case 4:
+                ++counts.errors;
+                break;
+            case 5:
+                ++counts.fatalErrors;
+                break;
+            default:
+                break;
             }
             break;
-        case EHostLogEntry::Kind::Decision: ++counts.questions; break;
-        case EHostLogEntry::Kind::Assert: ++counts.internalChecks; break;
-        default: break;
+        case EHostLogEntry::Kind::Decision:
+            ++counts.questions;
+            break;
+        case EHostLogEntry::Kind::Assert:
+            ++counts.internalChecks;
+            break;
+        default:
+            break;
         }
     }
     return counts;

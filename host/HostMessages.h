@@ -10,8 +10,7 @@
 // more like it, in lines 12 to 610 of P"). The host log (--log) keeps every copy, and the
 // messages: line of a verb counts every copy.
 
-class HostMessages
-{
+class HostMessages {
 public:
     HostMessages();
     ~HostMessages();
@@ -29,8 +28,7 @@ public:
     static void operationEnded();
 
     // What the module reported since the verb began, by kind and severity.
-    struct Counts
-    {
+    struct Counts {
         int fatalErrors = 0;
         int errors = 0;
         int warnings = 0;

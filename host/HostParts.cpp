@@ -11,8 +11,7 @@
 
 namespace {
 
-struct PartsFile
-{
+struct PartsFile {
     std::string given;
     bool opened = false;
     std::string saved; // where the last operation's result was saved ("" when not saved)
@@ -32,15 +31,9 @@ std::string environment(const char* name)
 
 } // namespace
 
-void HostParts::setFile(const std::string& path)
-{
-    partsFile().given = path;
-}
+void HostParts::setFile(const std::string& path) { partsFile().given = path; }
 
-bool HostParts::isGiven()
-{
-    return !partsFile().given.empty();
-}
+bool HostParts::isGiven() { return !partsFile().given.empty(); }
 
 std::string HostParts::file()
 {
@@ -74,11 +67,10 @@ bool HostParts::open(const std::string& verb)
     if (!parts.opened) {
         const std::string path = file();
         if (path.empty()) {
-            std::fprintf(
-                stderr,
-                "q7host: %s: no parts database file (neither --parts nor a settings folder); the parts "
-                "management starts empty and is not saved\n",
-                verb.c_str());
+            std::fprintf(stderr,
+                         "q7host: %s: no parts database file (neither --parts nor a settings folder); the parts "
+                         "management starts empty and is not saved\n",
+                         verb.c_str());
         } else {
             std::string error;
             if (!PartsDatabase::load(path, &error)) {
@@ -114,8 +106,8 @@ bool HostParts::save(const std::string& verb, EProgress* progress)
     std::string error;
     bool written = false;
     {
-        HostProgressStep step(progress, "Writing the parts database " +
-                                            std::filesystem::path(path).filename().string());
+        HostProgressStep step(progress,
+                              "Writing the parts database " + std::filesystem::path(path).filename().string());
         written = PartsDatabase::save(path, &error);
     }
     if (!written) {

@@ -12,8 +12,7 @@
 
 class EProgress;
 
-class HostParts
-{
+class HostParts {
 public:
     // The file given with --parts ("" for the default).
     static void setFile(const std::string& path);

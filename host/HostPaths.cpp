@@ -24,10 +24,7 @@
 
 namespace {
 
-std::string systemText(int error)
-{
-    return std::strerror(error);
-}
+std::string systemText(int error) { return std::strerror(error); }
 
 // What a file that is neither a regular file nor a folder is.
 std::string specialKind(mode_t mode)
@@ -53,12 +50,10 @@ std::string shown(const std::string& given, const std::string& local)
 }
 
 // "q7host: VERB: the ROLE PATH PROBLEM"; without a verb for the global options.
-void report(const std::string& verb, const std::string& role, const std::string& path,
-            const std::string& problem)
+void report(const std::string& verb, const std::string& role, const std::string& path, const std::string& problem)
 {
     const std::string lead = verb.empty() ? std::string() : verb + ": ";
-    std::fprintf(stderr, "q7host: %sthe %s %s %s\n", lead.c_str(), role.c_str(), path.c_str(),
-                 problem.c_str());
+    std::fprintf(stderr, "q7host: %sthe %s %s %s\n", lead.c_str(), role.c_str(), path.c_str(), problem.c_str());
 }
 
 // The folder a file of the path lies in ("." for a bare name).
@@ -75,11 +70,12 @@ std::string HostPaths::localPathOf(const std::string& given)
     return ELocalPath::resolve(HostContext::modulePathOf(given));
 }
 
-bool HostPaths::checkSource(const std::string& verb, const std::string& role, const std::string& given,
-                            Kind kind, Missing missing)
+bool HostPaths::checkSource(const std::string& verb, const std::string& role, const std::string& given, Kind kind,
+                            Missing missing)
 {
     if (given.empty()) {
-        report(verb, role, "\"\"", kind == Kind::File ? "is an empty path: name a file" : "is an empty path: name a folder");
+        report(verb, role, "\"\"",
+               kind == Kind::File ? "is an empty path: name a file" : "is an empty path: name a folder");
         return false;
     }
     const std::string local = localPathOf(given);
@@ -145,8 +141,7 @@ bool HostPaths::checkTarget(const std::string& verb, const std::string& role, co
             return false;
         }
         if (!S_ISREG(status.st_mode)) {
-            report(verb, role, path,
-                   "cannot be written: it is " + specialKind(status.st_mode) + ", not a file");
+            report(verb, role, path, "cannot be written: it is " + specialKind(status.st_mode) + ", not a file");
             return false;
         }
         if (::access(local.c_str(), R_OK | W_OK) != 0) {
@@ -221,8 +216,8 @@ bool HostPaths::checkProjectFolders(const std::string& verb, const std::string& 
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return tail == kProject;
     };
-    const std::string other = endsWithProject(target) ? target.substr(0, target.size() - kProject.size())
-                                                      : target + kProject;
+    const std::string other =
+        endsWithProject(target) ? target.substr(0, target.size() - kProject.size()) : target + kProject;
     const std::string otherLocal = localPathOf(other);
     if (otherLocal.empty() || ::stat(otherLocal.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
         HostFiles::sameFile(target, other))
@@ -251,8 +246,7 @@ bool HostTargetFolder::make(const std::string& verb, const std::string& role, co
     const std::filesystem::path folder = folderOf(local);
     std::vector<std::string> missing;
     struct stat status;
-    for (std::filesystem::path p = folder; ::stat(p.c_str(), &status) != 0 && errno == ENOENT;
-         p = p.parent_path()) {
+    for (std::filesystem::path p = folder; ::stat(p.c_str(), &status) != 0 && errno == ENOENT; p = p.parent_path()) {
         missing.insert(missing.begin(), p.string());
         if (!p.has_parent_path() || p.parent_path() == p)
             break;

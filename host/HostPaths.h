@@ -11,16 +11,10 @@
 #include <string>
 #include <vector>
 
-class HostPaths
-{
+class HostPaths {
 public:
-    enum class Kind
-    {
-        File,
-        Folder
-    };
-    enum class Missing
-    {
+    enum class Kind { File, Folder };
+    enum class Missing {
         Allowed, // the operation reads it and reports a missing file itself
         Refused  // q7host reads it: a missing path is an error
     };
@@ -32,8 +26,8 @@ public:
 
     // Whether the path can be read as a file (or a folder). True when it can, and when it does
     // not exist and a missing path is allowed.
-    static bool checkSource(const std::string& verb, const std::string& role, const std::string& given,
-                            Kind kind, Missing missing);
+    static bool checkSource(const std::string& verb, const std::string& role, const std::string& given, Kind kind,
+                            Missing missing);
 
     // Whether a file can be written at the path: an existing one is a regular file the user
     // may read and write, and its folder exists or can be made, and the user may write in it.
@@ -53,8 +47,7 @@ public:
 
 // Makes the folders that a target's path lacks, and removes those of them that are still empty
 // when it goes out of scope, so that a verb that wrote nothing leaves no empty folder behind.
-class HostTargetFolder
-{
+class HostTargetFolder {
 public:
     HostTargetFolder() = default;
     ~HostTargetFolder();

@@ -7,8 +7,7 @@
 
 class EProgress;
 
-class HostProgressStep
-{
+class HostProgressStep {
 public:
     // Nothing happens without a progress object.
     HostProgressStep(EProgress* progress, const std::string& title);

@@ -56,10 +56,7 @@ void HostReport::printMessageCounts(int projectMessages)
     std::printf("messages: %s, %d project messages\n", countsText().c_str(), projectMessages);
 }
 
-void HostReport::printMessageCounts()
-{
-    std::printf("messages: %s\n", countsText().c_str());
-}
+void HostReport::printMessageCounts() { std::printf("messages: %s\n", countsText().c_str()); }
 
 std::set<std::uint32_t> HostReport::objectIds(DbDatabaseId db)
 {
@@ -98,9 +95,8 @@ bool HostReport::writeDatabase(DbDatabaseId db, const char* verb, EProgress* pro
     bool written = false;
     HostContext::setKeptTarget(std::string());
     {
-        HostProgressStep step(progress,
-                              "Writing the project database " +
-                                  EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
+        HostProgressStep step(progress, "Writing the project database " +
+                                            EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
         written = Q7DatabaseFile::write(db, path, &why);
     }
     if (!written) {

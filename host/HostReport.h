@@ -9,8 +9,7 @@
 
 class EProgress;
 
-class HostReport
-{
+class HostReport {
 public:
     // Prints each entry of the project's message list with its message key, severity and the
     // object it concerns, so that none of them goes unseen; answers how many there were.

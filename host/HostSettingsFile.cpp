@@ -40,10 +40,7 @@ const char* const kSettingsReadBesidesTheTree[] = {
     "USER.V5ZefImport.FluidImport.SeparatorPlantNo",
 };
 
-bool isComment(const std::string& key)
-{
-    return key.rfind("#", 0) == 0 || key.rfind("//", 0) == 0;
-}
+bool isComment(const std::string& key) { return key.rfind("#", 0) == 0 || key.rfind("//", 0) == 0; }
 
 std::string readAll(const std::string& path)
 {
@@ -210,7 +207,8 @@ int HostSettingsFile::warnUnknownKeys(const std::string& path)
         std::fprintf(stderr,
                      "q7host: warning: the settings file %s sets \"%s\", which is no setting of the import "
                      "nor of the default settings; nothing reads it%s\n",
-                     path.c_str(), key.c_str(), nearest.empty() ? "" : (" (did you mean \"" + nearest + "\"?)").c_str());
+                     path.c_str(), key.c_str(),
+                     nearest.empty() ? "" : (" (did you mean \"" + nearest + "\"?)").c_str());
     }
     return unknown;
 }

@@ -5,8 +5,7 @@
 
 #include <string>
 
-class HostSettingsFile
-{
+class HostSettingsFile {
 public:
     // Whether the file is valid JSON; false with a message on standard error.
     static bool checkJson(const std::string& path);

@@ -19,17 +19,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isEmptyFolder(const std::string &folder) {
+bool isEmptyFolder(const std::string& folder)
+{
     std::error_code error;
     return fs::is_empty(folder, error) || error;
 }
 
 // Moves every file of the folder from into the folder to (made where missing), each replacing
 // the file of its name there.
-bool mergeInto(const fs::path &from, const fs::path &to, std::string *why) {
+bool mergeInto(const fs::path& from, const fs::path& to, std::string* why)
+{
     std::error_code error;
     fs::create_directories(to, error);
-    for (const fs::directory_entry &entry : fs::directory_iterator(from, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
         const fs::path target = to / entry.path().filename();
         if (entry.is_directory(error)) {
             if (!mergeInto(entry.path(), target, why))
@@ -49,9 +51,10 @@ bool mergeInto(const fs::path &from, const fs::path &to, std::string *why) {
 
 // Each file of the new folder whose name a file of the folder it replaces has keeps that file's
 // permissions (a library the user made 0600 stays 0600).
-void keepPermissions(const fs::path &fresh, const fs::path &old) {
+void keepPermissions(const fs::path& fresh, const fs::path& old)
+{
     std::error_code error;
-    for (const fs::directory_entry &entry : fs::directory_iterator(fresh, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(fresh, error)) {
         const fs::path before = old / entry.path().filename();
         struct stat now, was;
         if (::lstat(entry.path().c_str(), &now) != 0 || ::lstat(before.c_str(), &was) != 0)
@@ -65,8 +68,9 @@ void keepPermissions(const fs::path &fresh, const fs::path &old) {
 
 } // namespace
 
-HostStagedFolder::HostStagedFolder(const std::string &localFolder, const EString &moduleFolder, Mode mode)
-    : m_folder(ESafeFile::realPath(localFolder)), m_moduleFolder(moduleFolder), m_mode(mode) {
+HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Mode mode)
+    : m_folder(ESafeFile::realPath(localFolder)), m_moduleFolder(moduleFolder), m_mode(mode)
+{
     std::error_code error;
     const fs::path place(m_folder);
     const fs::file_status status = fs::status(place, error);
@@ -115,17 +119,17 @@ HostStagedFolder::HostStagedFolder(const std::string &localFolder, const EString
     m_redirected = true;
 }
 
-HostStagedFolder::~HostStagedFolder() {
-    discard();
-}
+HostStagedFolder::~HostStagedFolder() { discard(); }
 
-void HostStagedFolder::endRedirect() {
+void HostStagedFolder::endRedirect()
+{
     if (m_redirected)
         ELocalPath::removeRedirect(m_moduleFolder);
     m_redirected = false;
 }
 
-bool HostStagedFolder::commit(std::string *why) {
+bool HostStagedFolder::commit(std::string* why)
+{
     endRedirect();
     if (m_staging.empty()) {
         if (why)
@@ -175,7 +179,8 @@ bool HostStagedFolder::commit(std::string *why) {
     return ok;
 }
 
-void HostStagedFolder::discard() {
+void HostStagedFolder::discard()
+{
     endRedirect();
     if (m_staging.empty())
         return;

@@ -24,21 +24,21 @@ public:
 
     // localFolder: the folder's place on this machine; moduleFolder: its path as the module
     // names it. Check isReady afterwards.
-    HostStagedFolder(const std::string &localFolder, const EString &moduleFolder, Mode mode);
+    HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Mode mode);
     ~HostStagedFolder();
-    HostStagedFolder(const HostStagedFolder &) = delete;
-    HostStagedFolder &operator=(const HostStagedFolder &) = delete;
+    HostStagedFolder(const HostStagedFolder&) = delete;
+    HostStagedFolder& operator=(const HostStagedFolder&) = delete;
 
     bool isReady() const { return !m_staging.empty(); }
     // Why the temporary folder could not be made.
-    const std::string &error() const { return m_error; }
-    const std::string &folder() const { return m_folder; }
+    const std::string& error() const { return m_error; }
+    const std::string& folder() const { return m_folder; }
 
     // Ends the redirect; paths of the folder name its place again.
     void endRedirect();
     // Puts the new folder in place; false with the reason in error (what is in place then
     // stays, and the new folder is removed).
-    bool commit(std::string *error);
+    bool commit(std::string* error);
     // Removes the new folder; the folder in its place stays as it was.
     void discard();
 

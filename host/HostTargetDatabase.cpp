@@ -28,40 +28,44 @@ public:
     bool boolean(bool) override { return value(); }
     bool number_integer(number_integer_t) override { return value(); }
     bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t &) override { return value(); }
-    bool string(string_t &text) override {
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t& text) override
+    {
         if (m_depth == 2 && m_inDatabase && m_key == "kind") {
             kind = text;
             return false; // found: stop reading
         }
         return value();
     }
-    bool binary(binary_t &) override { return value(); }
-    bool start_object(std::size_t) override {
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override
+    {
         m_inDatabase = m_depth == 1 && m_key == "database";
         ++m_depth;
         return true;
     }
-    bool end_object() override {
+    bool end_object() override
+    {
         --m_depth;
         // Past the database's own object there is no kind to find.
         return !(m_depth == 1 && m_inDatabase);
     }
-    bool start_array(std::size_t) override {
+    bool start_array(std::size_t) override
+    {
         ++m_depth;
         return m_depth > 1;
     }
-    bool end_array() override {
+    bool end_array() override
+    {
         --m_depth;
         return true;
     }
-    bool key(string_t &name) override {
+    bool key(string_t& name) override
+    {
         m_key = name;
         return true;
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
-        return false;
-    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
     bool value() { return m_depth > 0; }
@@ -71,13 +75,15 @@ private:
 };
 
 // "a symbol library" for the kind of a database of the store or its file.
-std::string kindText(const std::string &kind) {
+std::string kindText(const std::string& kind)
+{
     return kind == "symbolLibrary" ? "a symbol library"
            : kind == "parts"       ? "a parts database"
                                    : "a database of the kind " + kind;
 }
 
-void refuse(const std::string &verb, const std::string &localPath, const std::string &kind) {
+void refuse(const std::string& verb, const std::string& localPath, const std::string& kind)
+{
     std::fprintf(stderr,
                  "q7host: %s: the target %s is %s, not a project database: it takes no pages and is left as "
                  "it is\n",
@@ -95,7 +101,8 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
         std::string reason;
         m_id = EsDatabaseInterface::open(modulePath, &reason);
         if (m_id == DB_ID_NONE) {
-            std::fprintf(stderr, "q7host: %s: the database %s cannot be opened: %s\n", m_verb.c_str(), localPath.c_str(), reason.c_str());
+            std::fprintf(stderr, "q7host: %s: the database %s cannot be opened: %s\n", m_verb.c_str(),
+                         localPath.c_str(), reason.c_str());
         } else if (!isProject(m_verb, localPath, m_id)) {
             EsDatabaseInterface::remove(m_id);
             m_id = DB_ID_NONE;
@@ -108,8 +115,7 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
     m_id = EsDatabaseInterface::create(modulePath);
     m_bNew = true;
     if (m_id == DB_ID_NONE)
-        std::fprintf(stderr, "q7host: %s: the database %s cannot be created\n", m_verb.c_str(),
-                     localPath.c_str());
+        std::fprintf(stderr, "q7host: %s: the database %s cannot be created\n", m_verb.c_str(), localPath.c_str());
 }
 
 bool HostTargetDatabase::write(EProgress* progress) const
@@ -121,13 +127,13 @@ bool HostTargetDatabase::write(EProgress* progress) const
     bool written = false;
     HostContext::setKeptTarget(std::string());
     {
-        HostProgressStep step(progress,
-                              "Writing the database " +
-                                  EFileName(EsDatabaseInterface::getPath(m_id)).getFileName(true).toUtf8());
+        HostProgressStep step(progress, "Writing the database " +
+                                            EFileName(EsDatabaseInterface::getPath(m_id)).getFileName(true).toUtf8());
         written = Q7DatabaseFile::write(m_id, path, &error);
     }
     if (!written) {
-        std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s\n", m_verb.c_str(), path.c_str(), error.c_str());
+        std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s\n", m_verb.c_str(), path.c_str(),
+                     error.c_str());
         return false;
     }
     std::printf("database: %s\n", path.c_str());
@@ -143,7 +149,8 @@ bool HostTargetDatabase::isProject(const std::string& verb, const std::string& l
     return false;
 }
 
-bool HostTargetDatabase::fileTakesPages(const std::string &verb, const std::string &localPath) {
+bool HostTargetDatabase::fileTakesPages(const std::string& verb, const std::string& localPath)
+{
     // A file an earlier verb of the line writes is looked at when the verb runs.
     if (HostFiles::earlierUses() && HostFiles::earlierUses()->writesFile(localPath))
         return true;
@@ -165,6 +172,5 @@ void HostTargetDatabase::keepFile() const
     if (m_bNew)
         std::fprintf(stderr, "q7host: %s: nothing was written to %s\n", m_verb.c_str(), m_localPath.c_str());
     else
-        std::fprintf(stderr, "q7host: %s: the database %s is left as it was\n", m_verb.c_str(),
-                     m_localPath.c_str());
+        std::fprintf(stderr, "q7host: %s: the database %s is left as it was\n", m_verb.c_str(), m_localPath.c_str());
 }

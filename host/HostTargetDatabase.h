@@ -9,8 +9,7 @@
 
 class EProgress;
 
-class HostTargetDatabase
-{
+class HostTargetDatabase {
 public:
     // Opens or creates the database of the file named on the command line; DB_ID_NONE with a
     // message on standard error when that cannot be done, or when the file holds a database of
@@ -34,7 +33,7 @@ public:
     // database, a missing file and a file that holds no database (opening it says why). Before
     // the line runs, a file that an earlier verb of the line writes is left to the check when the
     // verb runs.
-    static bool fileTakesPages(const std::string &verb, const std::string &localPath);
+    static bool fileTakesPages(const std::string& verb, const std::string& localPath);
 
 private:
     std::string m_verb;

@@ -10,10 +10,7 @@ std::vector<HostVerb>& table()
 }
 } // namespace
 
-void HostVerbTable::add(HostVerb verb)
-{
-    table().push_back(std::move(verb));
-}
+void HostVerbTable::add(HostVerb verb) { table().push_back(std::move(verb)); }
 
 std::vector<HostVerb> HostVerbTable::verbs()
 {

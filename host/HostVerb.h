@@ -31,20 +31,18 @@
 class HostContext;
 class HostFiles;
 
-struct HostVerb
-{
-    std::string name;                                // the word on the command line
-    std::string description;                         // one line for --help
-    std::function<void(CLI::App& verb)> addOptions;  // resets and declares the verb's own options
-    std::function<int(HostContext& host)> run;       // runs the verb, answers the exit status
-    std::function<bool()> check = nullptr;           // false, with a message, when it cannot run
+struct HostVerb {
+    std::string name;                               // the word on the command line
+    std::string description;                        // one line for --help
+    std::function<void(CLI::App& verb)> addOptions; // resets and declares the verb's own options
+    std::function<int(HostContext& host)> run;      // runs the verb, answers the exit status
+    std::function<bool()> check = nullptr;          // false, with a message, when it cannot run
     // Names the files the parsed use reads and writes, checked before any verb runs (none: the
     // verb writes no file).
-    std::function<void(HostFiles &files)> files = {};
+    std::function<void(HostFiles& files)> files = {};
 };
 
-class HostVerbTable
-{
+class HostVerbTable {
 public:
     static void add(HostVerb verb);
     // Every registered verb, sorted by name.
@@ -57,7 +55,6 @@ inline void describeFailure(CLI::App& verb, const std::string& text)
     verb.footer("On failure: " + text + "\n" + verb.get_footer());
 }
 
-struct HostVerbRegistration
-{
+struct HostVerbRegistration {
     explicit HostVerbRegistration(HostVerb verb) { HostVerbTable::add(std::move(verb)); }
 };

@@ -33,11 +33,16 @@ Kind kindOf(const DMFunctionHandle& function)
 {
     const DMFctDefTag tag = function.getFctDefTag();
     switch (tag.getCategory()) {
-    case 300: return drawsLine(function) ? Kind::Cable : Kind::Other;
-    case 102: return tag.getGroup() == 2 ? Kind::Strip : Kind::Terminal;
-    case 103: return tag.getGroup() == 2 ? Kind::Plug : Kind::Pin;
-    case 401: return Kind::Shield;
-    default: return Kind::Other;
+    case 300:
+        return drawsLine(function) ? Kind::Cable : Kind::Other;
+    case 102:
+        return tag.getGroup() == 2 ? Kind::Strip : Kind::Terminal;
+    case 103:
+        return tag.getGroup() == 2 ? Kind::Plug : Kind::Pin;
+    case 401:
+        return Kind::Shield;
+    default:
+        return Kind::Other;
     }
 }
 
@@ -83,8 +88,8 @@ void printWiringSummary(DbDatabaseId db)
     }
     std::printf("wiring: %d cables, %d terminals, %d terminal strips, %d pins, %d plugs, %d shields, "
                 "%d connection definition points\n",
-                counts[Kind::Cable], counts[Kind::Terminal], counts[Kind::Strip], counts[Kind::Pin],
-                counts[Kind::Plug], counts[Kind::Shield], points);
+                counts[Kind::Cable], counts[Kind::Terminal], counts[Kind::Strip], counts[Kind::Pin], counts[Kind::Plug],
+                counts[Kind::Shield], points);
 }
 
 void printCableList(DbDatabaseId db)

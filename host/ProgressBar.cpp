@@ -70,8 +70,7 @@ void ProgressBar::draw(const EProgress& progress)
     const int filled = percent * kBarWidth / 100;
     std::string bar(static_cast<size_t>(filled), '#');
     bar.append(static_cast<size_t>(kBarWidth - filled), '.');
-    std::fprintf(stderr, "\r[%s] %3d%% %-*s", bar.c_str(), percent, static_cast<int>(kTitleWidth),
-                 text.c_str());
+    std::fprintf(stderr, "\r[%s] %3d%% %-*s", bar.c_str(), percent, static_cast<int>(kTitleWidth), text.c_str());
     std::fflush(stderr);
     m_bDrawn = true;
 }

@@ -16,8 +16,7 @@
 
 class EProgress;
 
-class ProgressBar
-{
+class ProgressBar {
 public:
     // Draws the progress of the object while it changes; nothing when stderr is no terminal.
     explicit ProgressBar(EProgress& progress);

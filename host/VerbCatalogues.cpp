@@ -43,8 +43,7 @@ const std::map<std::string, ZefArticleImportMode> kModes = {
 };
 
 // The parts of a cable's article number by name (or by their number).
-struct ArticlePartName
-{
+struct ArticlePartName {
     const char* name;
     int32_t kind;
 };
@@ -96,8 +95,7 @@ bool parseArticleFormat(const std::string& text, zefcableartnumformat& format, s
     return true;
 }
 
-struct Options
-{
+struct Options {
     std::string catalogue;
     std::string mode = "create-update";
     std::string articleFormat = kDefaultArticleFormat;
@@ -106,10 +104,7 @@ struct Options
     int library = -1;   // contactors: that library's id in the project
 } s_cable, s_plug, s_contactor;
 
-void printMessageCounts()
-{
-    HostReport::printMessageCounts();
-}
+void printMessageCounts() { HostReport::printMessageCounts(); }
 
 template <class Request, class Operation>
 int runOperation(HostContext& host, const std::string& verb, const Options& options, Request& request,
@@ -162,8 +157,7 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
 // The catalogue can be read and the parts database written.
 bool checkCatalogue(const std::string& verb, const Options& options, const char* role)
 {
-    return HostPaths::checkSource(verb, role, options.catalogue, HostPaths::Kind::File,
-                                  HostPaths::Missing::Refused) &&
+    return HostPaths::checkSource(verb, role, options.catalogue, HostPaths::Kind::File, HostPaths::Missing::Refused) &&
            HostParts::check(verb, true);
 }
 
@@ -179,26 +173,23 @@ void addFiles(HostFiles& files, const Options& options)
 void addCommonOptions(CLI::App& verb, Options& options, const char* what, const char* fileName = "CATALOGUE")
 {
     verb.add_option(fileName, options.catalogue, what)->required();
-    verb.add_option(
-            "--mode", options.mode,
-            "create: add missing articles only; update: change existing articles only; create-update: both")
+    verb.add_option("--mode", options.mode,
+                    "create: add missing articles only; update: change existing articles only; create-update: both")
         ->check(CLI::IsMember({"create", "update", "create-update"}))
         ->capture_default_str();
     verb.add_option("--language", options.language, "language of the import (e.g. de_DE)");
-    describeFailure(verb,
-                    "the parts database file is left as it was and no summary is printed (exit 2 when the "
-                    "import answered false, 1 when a file cannot be used or written).");
+    describeFailure(verb, "the parts database file is left as it was and no summary is printed (exit 2 when the "
+                          "import answered false, 1 when a file cannot be used or written).");
 }
 
 HostVerbRegistration s_cableVerb(
     {"import-cable-definitions", "Imports a cable catalogue (KABEL.KLB) into the parts database",
-     [](CLI::App &verb) {
+     [](CLI::App& verb) {
          s_cable = Options{};
          addCommonOptions(verb, s_cable, "the cable catalogue of the old installation");
-         verb.add_option(
-                 "--article-format", s_cable.articleFormat,
-                 "article numbers of cables: three of type, count (wire count, P with a protective earth) "
-                 "and section (cross-section), joined by separator characters")
+         verb.add_option("--article-format", s_cable.articleFormat,
+                         "article numbers of cables: three of type, count (wire count, P with a protective earth) "
+                         "and section (cross-section), joined by separator characters")
              ->check([](const std::string& text) {
                  zefcableartnumformat format;
                  std::string problem;
@@ -206,7 +197,7 @@ HostVerbRegistration s_cableVerb(
              })
              ->capture_default_str();
      },
-     [](HostContext &host) {
+     [](HostContext& host) {
          zefimportcabledata request;
          std::string problem;
          parseArticleFormat(s_cable.articleFormat, request.articleNumberFormat, problem);
@@ -220,11 +211,11 @@ HostVerbRegistration s_cableVerb(
 
 HostVerbRegistration
     s_plugVerb({"import-plug-definitions", "Imports a plug catalogue (STECKER.KLS) into the parts database",
-                [](CLI::App &verb) {
+                [](CLI::App& verb) {
                     s_plug = Options{};
                     addCommonOptions(verb, s_plug, "the plug catalogue of the old installation");
                 },
-                [](HostContext &host) {
+                [](HostContext& host) {
                     zefimportplugdata request;
                     return runCatalogue(
                         host, "import-plug-definitions", s_plug, request,
@@ -273,8 +264,8 @@ bool checkLibrary(const std::string& verb, DbDatabaseId project, const std::vect
     const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project);
     const int number = s_contactor.library;
     if (number < 1 || static_cast<std::size_t>(number) > entries.size()) {
-        std::fprintf(stderr, "q7host: %s: the project %s has no symbol library %d (it embeds %zu)\n",
-                     verb.c_str(), s_contactor.target.c_str(), number, entries.size());
+        std::fprintf(stderr, "q7host: %s: the project %s has no symbol library %d (it embeds %zu)\n", verb.c_str(),
+                     s_contactor.target.c_str(), number, entries.size());
         return false;
     }
     const EString& name = entries[static_cast<std::size_t>(number) - 1].first;
@@ -283,15 +274,14 @@ bool checkLibrary(const std::string& verb, DbDatabaseId project, const std::vect
             return true;
     const std::string own =
         ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(s_contactor.target)));
-    const EString directory =
-        ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0);
+    const EString directory = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0);
     const std::string symbols = directory.isEmpty() ? std::string() : ELocalPath::resolve(directory);
     std::fprintf(stderr,
                  "q7host: %s: the symbol library %d (%s) of the project %s cannot be opened: its file %s is "
                  "neither in %s nor in the symbol directory %s\n",
                  verb.c_str(), number, name.toUtf8().c_str(), s_contactor.target.c_str(),
-                 EFileName(EsSymbolLibrary::libraryFileName(name)).getFileName(true).toUtf8().c_str(),
-                 own.c_str(), symbols.empty() ? "(none set)" : symbols.c_str());
+                 EFileName(EsSymbolLibrary::libraryFileName(name)).getFileName(true).toUtf8().c_str(), own.c_str(),
+                 symbols.empty() ? "(none set)" : symbols.c_str());
     return false;
 }
 
@@ -301,8 +291,7 @@ bool checkContactors()
 {
     const std::string verb = "import-contactor-definitions";
     if (s_contactor.library != -1 && s_contactor.target.empty()) {
-        std::fprintf(stderr,
-                     "q7host: %s: --library %d needs --target, the project whose symbol library it is\n",
+        std::fprintf(stderr, "q7host: %s: --library %d needs --target, the project whose symbol library it is\n",
                      verb.c_str(), s_contactor.library);
         return false;
     }
@@ -313,11 +302,10 @@ bool checkContactors()
                      verb.c_str(), s_contactor.library);
         return false;
     }
-    return HostPaths::checkSource(verb, "contactor definition file", s_contactor.catalogue,
-                                  HostPaths::Kind::File, HostPaths::Missing::Refused) &&
-           (s_contactor.target.empty() ||
-            HostPaths::checkSource(verb, "project", s_contactor.target, HostPaths::Kind::File,
-                                   HostPaths::Missing::Allowed)) &&
+    return HostPaths::checkSource(verb, "contactor definition file", s_contactor.catalogue, HostPaths::Kind::File,
+                                  HostPaths::Missing::Refused) &&
+           (s_contactor.target.empty() || HostPaths::checkSource(verb, "project", s_contactor.target,
+                                                                 HostPaths::Kind::File, HostPaths::Missing::Allowed)) &&
            HostParts::check(verb, true);
 }
 
@@ -355,15 +343,14 @@ int runContactors(HostContext& host)
 
 HostVerbRegistration s_contactorVerb(
     {"import-contactor-definitions", "Imports an old contactor definition file into the parts database",
-     [](CLI::App &verb) {
+     [](CLI::App& verb) {
          s_contactor = Options{};
          addCommonOptions(verb, s_contactor, "the contactor definition file of the old installation", "FILE");
          verb.add_option("--target", s_contactor.target,
                          "the project database whose symbol library holds the contact symbols (read only)");
-         verb.add_option(
-                 "--library", s_contactor.library,
-                 "the id of that symbol library in the project, from 1 (default: none); a library that "
-                 "cannot be opened is an error")
+         verb.add_option("--library", s_contactor.library,
+                         "the id of that symbol library in the project, from 1 (default: none); a library that "
+                         "cannot be opened is an error")
              ->capture_default_str();
      },
      runContactors, checkContactors, [](HostFiles& files) { addFiles(files, s_contactor); }});

@@ -34,8 +34,7 @@ HostVerbRegistration s_verb({"form-types", "Prints the host document types an ol
                              },
                              run,
                              [] {
-                                 return HostPaths::checkSource("form-types", "form file", s_file,
-                                                               HostPaths::Kind::File,
+                                 return HostPaths::checkSource("form-types", "form file", s_file, HostPaths::Kind::File,
                                                                HostPaths::Missing::Allowed);
                              }});
 

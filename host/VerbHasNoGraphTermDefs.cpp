@@ -66,19 +66,17 @@ int run(HostContext& host)
     return 0;
 }
 
-HostVerbRegistration s_verb({"has-no-graph-term-defs",
-                             "Tells whether a symbol of a library has no graphical terminal definitions",
-                             [](CLI::App& verb) {
-                                 s_options = Options{};
-                                 verb.add_option("LIB", s_options.library, "the symbol library file")->required();
-                                 verb.add_option("SYMBOL", s_options.symbol, "the symbol's number or name")
-                                     ->required();
-                             },
-                             run,
-                             [] {
-                                 return HostPaths::checkSource("has-no-graph-term-defs", "symbol library",
-                                                               libraryFile(), HostPaths::Kind::File,
-                                                               HostPaths::Missing::Allowed);
-                             }});
+HostVerbRegistration
+    s_verb({"has-no-graph-term-defs", "Tells whether a symbol of a library has no graphical terminal definitions",
+            [](CLI::App& verb) {
+                s_options = Options{};
+                verb.add_option("LIB", s_options.library, "the symbol library file")->required();
+                verb.add_option("SYMBOL", s_options.symbol, "the symbol's number or name")->required();
+            },
+            run,
+            [] {
+                return HostPaths::checkSource("has-no-graph-term-defs", "symbol library", libraryFile(),
+                                              HostPaths::Kind::File, HostPaths::Missing::Allowed);
+            }});
 
 } // namespace

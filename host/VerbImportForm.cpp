@@ -51,8 +51,7 @@ int run(HostContext& host)
     return host.answer(ok, "importForm");
 }
 
-HostVerbRegistration s_verb({"import-form",
-                             "Imports an old form file (extension nt? or sk?) into a database file",
+HostVerbRegistration s_verb({"import-form", "Imports an old form file (extension nt? or sk?) into a database file",
                              [](CLI::App& verb) {
                                  s_options = Options{};
                                  s_options.form.addTo(verb, "the old form file",

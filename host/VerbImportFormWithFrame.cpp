@@ -62,51 +62,49 @@ int run(HostContext& host)
     return host.answer(ok, "importFormWithFrame");
 }
 
-HostVerbRegistration
-    s_verb({"import-form-with-frame",
-            "Imports an old form or plot-frame file (exp) with frame data into a database file",
-            [](CLI::App& verb) {
-                s_options = Options{};
-                s_options.form.addTo(verb, "the old form or plot-frame file",
-                                     "host document type (default: by the extension; 255 plot frame)");
-                verb.add_option("--scale", s_options.scale, "scale of the frame")
-                    ->required()
-                    ->check(CLI::Validator(
-                        [](std::string& value) {
-                            double scale = 0.0;
-                            return CLI::detail::lexical_cast(value, scale) && scale > 0.0 && std::isfinite(scale)
-                                       ? std::string()
-                                       : "the scale of a frame is a number greater than 0, not " + value;
-                        },
-                        ""));
-                verb.add_option("--frame-value", s_options.frameValue,
-                                "frame value (0, 1 or 2: where the frame's scale marks go)")
-                    ->required()
-                    ->check(CLI::Validator(
-                        [](std::string& value) {
-                            int frameValue = -1;
-                            return CLI::detail::lexical_cast(value, frameValue) && frameValue >= 0 && frameValue <= 2
-                                       ? std::string()
-                                       : "the frame value is 0, 1 or 2, not " + value;
-                        },
-                        ""));
-                verb.add_option("--frame-data-from", s_options.frameDataFrom,
-                                "old project directory whose projekt.v5s gives the frame data "
-                                "(default: none)");
-            },
-            run,
-            [] {
-                return s_options.form.check("import-form-with-frame") &&
-                       (s_options.frameDataFrom.empty() ||
-                        HostPaths::checkSource("import-form-with-frame", "project directory",
-                                               s_options.frameDataFrom, HostPaths::Kind::Folder,
-                                               HostPaths::Missing::Refused));
-            },
-            [](HostFiles& files) {
-                s_options.form.addFiles(files);
-                if (!s_options.frameDataFrom.empty())
-                    files.reads((std::filesystem::path(s_options.frameDataFrom) / "projekt.v5s").string(),
-                                "the old project parameters");
-            }});
+HostVerbRegistration s_verb(
+    {"import-form-with-frame", "Imports an old form or plot-frame file (exp) with frame data into a database file",
+     [](CLI::App& verb) {
+         s_options = Options{};
+         s_options.form.addTo(verb, "the old form or plot-frame file",
+                              "host document type (default: by the extension; 255 plot frame)");
+         verb.add_option("--scale", s_options.scale, "scale of the frame")
+             ->required()
+             ->check(CLI::Validator(
+                 [](std::string& value) {
+                     double scale = 0.0;
+                     return CLI::detail::lexical_cast(value, scale) && scale > 0.0 && std::isfinite(scale)
+                                ? std::string()
+                                : "the scale of a frame is a number greater than 0, not " + value;
+                 },
+                 ""));
+         verb.add_option("--frame-value", s_options.frameValue,
+                         "frame value (0, 1 or 2: where the frame's scale marks go)")
+             ->required()
+             ->check(CLI::Validator(
+                 [](std::string& value) {
+                     int frameValue = -1;
+                     return CLI::detail::lexical_cast(value, frameValue) && frameValue >= 0 && frameValue <= 2
+                                ? std::string()
+                                : "the frame value is 0, 1 or 2, not " + value;
+                 },
+                 ""));
+         verb.add_option("--frame-data-from", s_options.frameDataFrom,
+                         "old project directory whose projekt.v5s gives the frame data "
+                         "(default: none)");
+     },
+     run,
+     [] {
+         return s_options.form.check("import-form-with-frame") &&
+                (s_options.frameDataFrom.empty() ||
+                 HostPaths::checkSource("import-form-with-frame", "project directory", s_options.frameDataFrom,
+                                        HostPaths::Kind::Folder, HostPaths::Missing::Refused));
+     },
+     [](HostFiles& files) {
+         s_options.form.addFiles(files);
+         if (!s_options.frameDataFrom.empty())
+             files.reads((std::filesystem::path(s_options.frameDataFrom) / "projekt.v5s").string(),
+                         "the old project parameters");
+     }});
 
 } // namespace

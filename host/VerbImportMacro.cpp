@@ -73,7 +73,8 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
                 continue;
             }
             if (owned.isA("DMPlaceHolder")) {
-                const std::vector<EString> names = DMPlaceHolder(DMPlaceHolderHandle(owned.getDbObjectId(), 0)).getVariables();
+                const std::vector<EString> names =
+                    DMPlaceHolder(DMPlaceHolderHandle(owned.getDbObjectId(), 0)).getVariables();
                 pageVariables.insert(pageVariables.end(), names.begin(), names.end());
             }
             ++held;
@@ -85,9 +86,8 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
             names += (names.empty() ? " (" : ", ") + name.toUtf8();
         if (!names.empty())
             names += ")";
-        std::printf("macro page %s: %s, %d instances, %zu variables%s\n",
-                    pageNameOf(PageHandle(db, id)).c_str(), boxText.c_str(), held, pageVariables.size(),
-                    names.c_str());
+        std::printf("macro page %s: %s, %d instances, %zu variables%s\n", pageNameOf(PageHandle(db, id)).c_str(),
+                    boxText.c_str(), held, pageVariables.size(), names.c_str());
     }
     std::printf("summary: %d macro pages, %d macro boxes, %d instances, %d variables\n", pages, boxes, instances,
                 variables);
@@ -132,8 +132,8 @@ int run(HostContext& host)
                                                         : EString::fromUtf8(s_options.displayName);
     request.macroFile = EFileName(HostContext::modulePathOf(s_options.source));
     request.targetFile = EFileName(HostContext::modulePathOf(s_options.macroFile));
-    request.macroName = EFileName(s_options.macroDirectory.empty() ? EString()
-                                                                   : HostContext::modulePathOf(s_options.macroDirectory));
+    request.macroName =
+        EFileName(s_options.macroDirectory.empty() ? EString() : HostContext::modulePathOf(s_options.macroDirectory));
     request.macroType = static_cast<ZefMacroType>(s_options.type);
     request.databaseId = db;
     request.language = EString::fromUtf8(s_options.language);
@@ -161,50 +161,45 @@ int run(HostContext& host)
     return host.answer(ok, "importMacro");
 }
 
-HostVerbRegistration s_verb({"import-macro", "Adds the macros of an old macro file to a project database",
-                             [](CLI::App &verb) {
-                                 s_options = Options{};
-                                 verb.add_option("SOURCE", s_options.source, "the old macro file")->required();
-                                 verb.add_option("--target", s_options.target,
-                                                 "the project database file that receives the macros (it is written back)")
-                                     ->required();
-                                 verb.add_option("--macro-file", s_options.macroFile,
-                                                 "the host macro file the macro box names")
-                                     ->required();
-                                 verb.add_option("--macro-dir", s_options.macroDirectory,
-                                                 "the macro directory; the macro box names the macro file below it");
-                                 verb.add_option("--number", s_options.number,
-                                                 "number of the macro: the name of its page (default 1)")
-                                     ->check(CLI::Validator(
-                                         [](std::string& value) {
-                                             int number = 0;
-                                             return CLI::detail::lexical_cast(value, number) && number >= 0
-                                                        ? std::string()
-                                                        : "the number of a macro is a whole number from 0 to "
-                                                          "2147483647, not " + value;
-                                         },
-                                         ""));
-                                 verb.add_option(
-                                     "--type", s_options.type,
-                                     "kind of macro: 1-5, 9 and 10 logical (10 a group symbol), others "
-                                     "graphical (7 a compound macro; default 0)");
-                                 verb.add_flag("--option", s_options.windowMacro,
-                                               "hand the finished macro to the host as a window macro");
-                                 verb.add_option("--display-name", s_options.displayName,
-                                                 "name shown in progress texts (default: SOURCE)");
-                                 verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
-                                 verb.add_option("--share-divisor", s_options.shareDivisor,
-                                                 "each part of the import takes 100 / N of the progress")
-                                     ->check(CLI::PositiveNumber);
-                                 describeFailure(verb,
-                                                 "the project database is left as it was and no macro page "
-                                                 "is printed (exit 2 when the import answered false, 1 when "
-                                                 "the file cannot be used or written).");
-                             },
-                             run, check,
-                             [](HostFiles& files) {
-                                 files.reads(s_options.source, "the source");
-                                 files.writes(s_options.target, "the target");
-                             }});
+HostVerbRegistration s_verb(
+    {"import-macro", "Adds the macros of an old macro file to a project database",
+     [](CLI::App& verb) {
+         s_options = Options{};
+         verb.add_option("SOURCE", s_options.source, "the old macro file")->required();
+         verb.add_option("--target", s_options.target,
+                         "the project database file that receives the macros (it is written back)")
+             ->required();
+         verb.add_option("--macro-file", s_options.macroFile, "the host macro file the macro box names")->required();
+         verb.add_option("--macro-dir", s_options.macroDirectory,
+                         "the macro directory; the macro box names the macro file below it");
+         verb.add_option("--number", s_options.number, "number of the macro: the name of its page (default 1)")
+             ->check(CLI::Validator(
+                 [](std::string& value) {
+                     int number = 0;
+                     return CLI::detail::lexical_cast(value, number) && number >= 0
+                                ? std::string()
+                                : "the number of a macro is a whole number from 0 to "
+                                  "2147483647, not " +
+                                      value;
+                 },
+                 ""));
+         verb.add_option("--type", s_options.type,
+                         "kind of macro: 1-5, 9 and 10 logical (10 a group symbol), others "
+                         "graphical (7 a compound macro; default 0)");
+         verb.add_flag("--option", s_options.windowMacro, "hand the finished macro to the host as a window macro");
+         verb.add_option("--display-name", s_options.displayName, "name shown in progress texts (default: SOURCE)");
+         verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
+         verb.add_option("--share-divisor", s_options.shareDivisor,
+                         "each part of the import takes 100 / N of the progress")
+             ->check(CLI::PositiveNumber);
+         describeFailure(verb, "the project database is left as it was and no macro page "
+                               "is printed (exit 2 when the import answered false, 1 when "
+                               "the file cannot be used or written).");
+     },
+     run, check,
+     [](HostFiles& files) {
+         files.reads(s_options.source, "the source");
+         files.writes(s_options.target, "the target");
+     }});
 
 } // namespace

@@ -58,8 +58,9 @@ struct Options {
 } s_options;
 
 // Whether the database is a project database (not one of its symbol libraries).
-bool isProjectDatabase(DbDatabaseId id) {
-    const Q7Database *database = Q7Store::instance().database(id);
+bool isProjectDatabase(DbDatabaseId id)
+{
+    const Q7Database* database = Q7Store::instance().database(id);
     return database && database->kind == "project";
 }
 
@@ -92,7 +93,8 @@ void printEmbeddedLibraries(DbDatabaseId db)
         DMSymbolQuery symbols(library, 0);
         symbols.getSymbols();
         std::printf("embedded symbol library %s: %d symbols (%s)\n", name.toUtf8().c_str(),
-                    static_cast<int>(symbols.size()), ELocalPath::resolve(EsDatabaseInterface::getPath(library)).c_str());
+                    static_cast<int>(symbols.size()),
+                    ELocalPath::resolve(EsDatabaseInterface::getPath(library)).c_str());
     }
 }
 
@@ -126,18 +128,18 @@ void printSummary(DbDatabaseId db, int projectMessages)
 // What the finishing of the project did: the summary the module handed to the host
 // (EImportSummary, cleared before the import); nothing when this import never reached the
 // finishing.
-void printFinishingSummary() {
+void printFinishingSummary()
+{
     if (!EImportSummary::last())
         return;
     std::map<std::string, std::string> values;
-    for (const auto &[name, value] : EImportSummary::last()->values)
+    for (const auto& [name, value] : EImportSummary::last()->values)
         values[name.toUtf8()] = value.toUtf8();
     std::printf("finishing: %s names changed, %s cables completed, %s templates written, %s report pages "
                 "converted; %s cables took their page's data, %s connections paired, %s cable compositions\n",
-                values["namesChanged"].c_str(), values["cablesCompleted"].c_str(),
-                values["templatesWritten"].c_str(), values["reportPagesConverted"].c_str(),
-                values["cableDataCopied"].c_str(), values["connectionsPaired"].c_str(),
-                values["compositionsWritten"].c_str());
+                values["namesChanged"].c_str(), values["cablesCompleted"].c_str(), values["templatesWritten"].c_str(),
+                values["reportPagesConverted"].c_str(), values["cableDataCopied"].c_str(),
+                values["connectionsPaired"].c_str(), values["compositionsWritten"].c_str());
 }
 
 // The exchange file can be read, and the target can be
@@ -145,8 +147,8 @@ void printFinishingSummary() {
 // given with --parts can be read. All of that is settled before anything is imported.
 bool check()
 {
-    if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source,
-                                HostPaths::Kind::File, HostPaths::Missing::Refused) ||
+    if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source, HostPaths::Kind::File,
+                                HostPaths::Missing::Refused) ||
         !HostPaths::checkProjectFolders("import-project", s_options.target, s_options.overwrite) ||
         !HostPaths::checkTarget("import-project", "target", s_options.target) ||
         (HostParts::isGiven() && !HostParts::check("import-project", false)))
@@ -162,8 +164,7 @@ bool check()
 
 // While the import runs, q7host holds back the saves of the libraries it makes and keeps
 // signals from cutting a commit in two; both end with the scope.
-struct HeldLibrarySaves
-{
+struct HeldLibrarySaves {
     HeldLibrarySaves() { EsSymbolLibrary::setSavesHeld(true); }
     ~HeldLibrarySaves()
     {
@@ -172,8 +173,7 @@ struct HeldLibrarySaves
     }
 };
 
-struct SignalsHeld
-{
+struct SignalsHeld {
     SignalsHeld()
     {
         sigset_t stops;
@@ -221,16 +221,14 @@ int run(HostContext& host)
         }
     }
     HeldLibrarySaves heldSaves;
-    const std::string kept =
-        targetExisted ? s_options.target + " and its libraries are as they were" : std::string();
+    const std::string kept = targetExisted ? s_options.target + " and its libraries are as they were" : std::string();
     const std::string asItWas = kept.empty() ? kept : ", " + kept;
     HostContext::setKeptTarget(kept);
 
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
     request.targetFile = targetFile;
-    request.displayName = s_options.displayName.empty() ? request.sourceFile
-                                                        : EString::fromUtf8(s_options.displayName);
+    request.displayName = s_options.displayName.empty() ? request.sourceFile : EString::fromUtf8(s_options.displayName);
     request.language = EString::fromUtf8(s_options.language);
     request.progress = host.progress();
     request.shareDivisor = s_options.shareDivisor;
@@ -283,8 +281,7 @@ int run(HostContext& host)
     }
     if (targetExisted && !ok && (severity == 4 || severity == 5)) {
         dropAll();
-        std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n",
-                     asItWas.c_str());
+        std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n", asItWas.c_str());
         return host.answer(ok, "importProject");
     }
 
@@ -295,8 +292,9 @@ int run(HostContext& host)
     ESafeFile::Pending database;
     bool written = false;
     {
-        HostProgressStep step(host.progress(), "Writing the project database " +
-                                                   EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
+        HostProgressStep step(host.progress(),
+                              "Writing the project database " +
+                                  EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
         written = Q7DatabaseFile::prepare(db, databasePath, database, &why);
     }
     if (EStopRequest::isRequested())
@@ -319,8 +317,7 @@ int run(HostContext& host)
                          "written%s\n",
                          asItWas.c_str());
         else
-            std::fprintf(stderr,
-                         "q7host: import-project: the project database could not be written to %s: %s%s\n",
+            std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s%s\n",
                          databasePath.c_str(), why.c_str(), asItWas.c_str());
         return 1;
     }
@@ -334,65 +331,58 @@ int run(HostContext& host)
     return host.answer(ok, "importProject");
 }
 
-HostVerbRegistration s_verb({"import-project",
-                             "Imports an old project (its project exchange file) into a new project database",
-                             [](CLI::App& verb) {
-                                 s_options = Options{};
-                                 verb.add_option("SOURCE", s_options.source, "the project exchange file of the old project")
-                                     ->required();
-                                 verb.add_option("--target", s_options.target, "file of the new project database")
-                                     ->required();
-                                 verb.add_option("--display-name", s_options.displayName,
-                                                 "name shown in progress texts and messages (default: SOURCE)");
-                                 verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
-                                 verb.add_option("--share-divisor", s_options.shareDivisor,
-                                                 "each part of the import takes 100 / N of the progress")
-                                     ->check(CLI::PositiveNumber);
-                                 verb.add_flag("--master-data-only", s_options.masterDataOnly,
-                                               "import the master data only, without pages");
-                                 verb.add_flag("--create-cables", s_options.createCables,
-                                               "create cables after the pages are imported");
-                                 verb.add_flag("--potential-arrow-variant", s_options.potentialArrowVariant,
-                                               "place potential arrows in their variant");
-                                 verb.add_flag("--norm-conversion", s_options.normConversion,
-                                               "convert the finished project to the norm (name appendix)");
-                                 verb.add_flag("--fluid-user-defined", s_options.fluidUserDefined,
-                                               "fluid pages and devices get the user-defined structure");
-                                 verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
-                                               "plot frames named by frame numbers are imported too");
-                                 verb.add_flag(
-                                     "--overwrite", s_options.overwrite,
-                                     "replace an existing target and its library folder, only by a complete "
-                                     "import (an error or a stop leaves them as they were); a library "
-                                     "folder that is a symbolic link is refused");
-                                 describeFailure(
-                                     verb,
-                                     "nothing is imported when SOURCE or --target cannot be used, the target "
-                                     "exists without --overwrite, or the target is a file the line reads (exit "
-                                     "1); a project whose import answered false for messages or warnings is "
-                                     "still written, with its messages (exit 2); an import that fails with an "
-                                     "error or a fatal error writes nothing over an existing target, which "
-                                     "stays as it was with its libraries (exit 2); a database that cannot be "
-                                     "written, or Ctrl-C, leaves no file, no summary and the old target as it "
-                                     "was (exit 1, or 130/143).");
-                                 verb.add_option("--list", s_options.list,
-                                                 "after the summary, list what the project holds: devices "
-                                                 "(with cables, terminals and strips) or cables")
-                                     ->check(CLI::IsMember({"devices", "cables"}));
-                             },
-                             run, check,
-                             [](HostFiles& files) {
-                                 files.reads(s_options.source, "the source");
-                                 const std::filesystem::path folder =
-                                     std::filesystem::path(s_options.source).parent_path();
-                                 files.readsFolder(folder.empty() ? "." : folder.string(), "the old project's folder");
-                                 files.reads(HostParts::file(), "the parts database");
-                                 files.writes(s_options.target, "the target");
-                                 const std::string libraries = ELocalPath::resolve(
-                                     EsProject::libraryDirectoryOf(HostContext::modulePathOf(s_options.target)));
-                                 files.ownsFolder(libraries, s_options.target, "the library folder");
-                                 if (s_options.overwrite)
-                                     files.replacesFolder(libraries, "the library folder of the target");
-                             }});
+HostVerbRegistration
+    s_verb({"import-project", "Imports an old project (its project exchange file) into a new project database",
+            [](CLI::App& verb) {
+                s_options = Options{};
+                verb.add_option("SOURCE", s_options.source, "the project exchange file of the old project")->required();
+                verb.add_option("--target", s_options.target, "file of the new project database")->required();
+                verb.add_option("--display-name", s_options.displayName,
+                                "name shown in progress texts and messages (default: SOURCE)");
+                verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
+                verb.add_option("--share-divisor", s_options.shareDivisor,
+                                "each part of the import takes 100 / N of the progress")
+                    ->check(CLI::PositiveNumber);
+                verb.add_flag("--master-data-only", s_options.masterDataOnly,
+                              "import the master data only, without pages");
+                verb.add_flag("--create-cables", s_options.createCables, "create cables after the pages are imported");
+                verb.add_flag("--potential-arrow-variant", s_options.potentialArrowVariant,
+                              "place potential arrows in their variant");
+                verb.add_flag("--norm-conversion", s_options.normConversion,
+                              "convert the finished project to the norm (name appendix)");
+                verb.add_flag("--fluid-user-defined", s_options.fluidUserDefined,
+                              "fluid pages and devices get the user-defined structure");
+                verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
+                              "plot frames named by frame numbers are imported too");
+                verb.add_flag("--overwrite", s_options.overwrite,
+                              "replace an existing target and its library folder, only by a complete "
+                              "import (an error or a stop leaves them as they were); a library "
+                              "folder that is a symbolic link is refused");
+                describeFailure(verb, "nothing is imported when SOURCE or --target cannot be used, the target "
+                                      "exists without --overwrite, or the target is a file the line reads (exit "
+                                      "1); a project whose import answered false for messages or warnings is "
+                                      "still written, with its messages (exit 2); an import that fails with an "
+                                      "error or a fatal error writes nothing over an existing target, which "
+                                      "stays as it was with its libraries (exit 2); a database that cannot be "
+                                      "written, or Ctrl-C, leaves no file, no summary and the old target as it "
+                                      "was (exit 1, or 130/143).");
+                verb.add_option("--list", s_options.list,
+                                "after the summary, list what the project holds: devices "
+                                "(with cables, terminals and strips) or cables")
+                    ->check(CLI::IsMember({"devices", "cables"}));
+            },
+            run, check,
+            [](HostFiles& files) {
+                files.reads(s_options.source, "the source");
+                const std::filesystem::path folder = std::filesystem::path(s_options.source).parent_path();
+                files.readsFolder(folder.empty() ? "." : folder.string(), "the old project's folder");
+                files.reads(HostParts::file(), "the parts database");
+                files.writes(s_options.target, "the target");
+                const std::string libraries =
+                    ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(s_options.target)));
+                files.ownsFolder(libraries, s_options.target, "the library folder");
+                if (s_options.overwrite)
+                    files.replacesFolder(libraries, "the library folder of the target");
+            }});
 
 } // namespace

@@ -160,8 +160,7 @@ int run(HostContext& host)
         problem = "the import failed";
         status = 2;
     } else if (existed && messages > 0) {
-        problem =
-            "the import reported messages, and an existing library is replaced only by an import without one";
+        problem = "the import reported messages, and an existing library is replaced only by an import without one";
         status = 2;
     }
     std::string why;
@@ -190,7 +189,7 @@ int run(HostContext& host)
 
 HostVerbRegistration s_verb(
     {"import-symbol-file", "Imports an old symbol file (.ASC) into a new symbol library",
-     [](CLI::App &verb) {
+     [](CLI::App& verb) {
          s_options = Options{};
          verb.add_option("SOURCE", s_options.source, "the old symbol file")->required();
          verb.add_option("--target", s_options.target, "file of the new symbol library (extension .q7s)")->required();
@@ -205,17 +204,17 @@ HostVerbRegistration s_verb(
                        "ordinary symbols get placement type 2 instead of 1");
          verb.add_flag("--fct-def-dialog", s_options.fctDefDialog,
                        "run the host's function-definition dialog command after the import");
-         describeFailure(verb,
-                         "no library is written and no summary is printed: an existing library stays as it "
-                         "was when the import failed or reported a message (exit 2) or was stopped (130/143); "
-                         "a target that exists without --replace, is the symbol file, or a path that cannot "
-                         "be used stops it before anything is read (exit 1).");
+         describeFailure(verb, "no library is written and no summary is printed: an existing library stays as it "
+                               "was when the import failed or reported a message (exit 2) or was stopped (130/143); "
+                               "a target that exists without --replace, is the symbol file, or a path that cannot "
+                               "be used stops it before anything is read (exit 1).");
      },
      run, check,
      [](HostFiles& files) {
          files.reads(s_options.source, "the source");
-         files.writes(ELocalPath::resolve(EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target))),
-                      "the target library");
+         files.writes(
+             ELocalPath::resolve(EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target))),
+             "the target library");
      }});
 
 } // namespace

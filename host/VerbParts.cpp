@@ -19,8 +19,7 @@
 
 namespace {
 
-struct Options
-{
+struct Options {
     std::string action;
     std::string pattern;
 } s_options;
@@ -55,13 +54,13 @@ int run(HostContext&)
     return 0;
 }
 
-HostVerbRegistration s_verb(
-    {"parts", "Lists the articles of the parts database: parts list [PATTERN]",
-     [](CLI::App& verb) {
-         s_options = Options{};
-         verb.add_option("ACTION", s_options.action, "list")->required()->check(CLI::IsMember({"list"}));
-         verb.add_option("PATTERN", s_options.pattern, "only part numbers that match (with * and ?)");
-     },
-     run, [] { return HostParts::check("parts", false); }});
+HostVerbRegistration
+    s_verb({"parts", "Lists the articles of the parts database: parts list [PATTERN]",
+            [](CLI::App& verb) {
+                s_options = Options{};
+                verb.add_option("ACTION", s_options.action, "list")->required()->check(CLI::IsMember({"list"}));
+                verb.add_option("PATTERN", s_options.pattern, "only part numbers that match (with * and ?)");
+            },
+            run, [] { return HostParts::check("parts", false); }});
 
 } // namespace

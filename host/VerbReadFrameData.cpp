@@ -47,16 +47,16 @@ int readFrameData(HostContext& host)
     return host.answer(complete, "readProjectFrameData");
 }
 
-HostVerbRegistration s_verb(
-    {"read-frame-data", "Prints the plot-frame record of an old project directory (from its projekt.v5s)",
-     [](CLI::App& verb) {
-         s_directory.clear();
-         verb.add_option("DIR", s_directory, "the old project directory")->required();
-     },
-     readFrameData,
-     [] {
-         return HostPaths::checkSource("read-frame-data", "project directory", s_directory,
-                                       HostPaths::Kind::Folder, HostPaths::Missing::Refused);
-     }});
+HostVerbRegistration s_verb({"read-frame-data",
+                             "Prints the plot-frame record of an old project directory (from its projekt.v5s)",
+                             [](CLI::App& verb) {
+                                 s_directory.clear();
+                                 verb.add_option("DIR", s_directory, "the old project directory")->required();
+                             },
+                             readFrameData,
+                             [] {
+                                 return HostPaths::checkSource("read-frame-data", "project directory", s_directory,
+                                                               HostPaths::Kind::Folder, HostPaths::Missing::Refused);
+                             }});
 
 } // namespace

@@ -68,8 +68,7 @@ const char* const kExitStatuses =
     "succeeded, or which failed, why, and which did not run.";
 
 // The foot of each verb's help.
-const char* const kVerbExitStatuses =
-    "Exit status: see q7host --help. The verbs after a failed one do not run.";
+const char* const kVerbExitStatuses = "Exit status: see q7host --help. The verbs after a failed one do not run.";
 
 // The folder of the running q7host ("" when it cannot be told).
 std::filesystem::path ownFolder()
@@ -110,8 +109,7 @@ void useInstalledData()
     }
 }
 
-struct GlobalOptions
-{
+struct GlobalOptions {
     std::string module = defaultModule();
     std::string config;
     std::vector<std::string> drives;
@@ -126,8 +124,7 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
     app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--log", options.log,
-                   "add the host log to FILE as JSON lines (a new file, or a log of q7host)");
+    app.add_option("--log", options.log, "add the host log to FILE as JSON lines (a new file, or a log of q7host)");
     app.add_option("--parts", options.parts,
                    "parts database FILE of the parts management (default: q7host/parts.json in the user's "
                    "settings folder)");
@@ -184,7 +181,8 @@ void preferHugePagesForTheHeap(char** argv)
 // Ctrl-C (SIGINT) or SIGTERM: the first asks the work to stop (the import stops after the
 // record it reads, a file being written is dropped, nothing is put in place); a second one ends
 // q7host at once, after removing the temporary files and folders it was writing.
-void onStopSignal(int signalNumber) {
+void onStopSignal(int signalNumber)
+{
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
         ::signal(signalNumber, SIG_DFL);
@@ -194,7 +192,8 @@ void onStopSignal(int signalNumber) {
     EStopRequest::request(signalNumber);
 }
 
-void catchStopSignals() {
+void catchStopSignals()
+{
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -241,8 +240,7 @@ int stopped(const std::string& verb, const std::string& notRun)
 
 // One use of a verb on the line: the verb, the words that follow it up to the next verb, and
 // the parser of its options.
-struct VerbUse
-{
+struct VerbUse {
     const HostVerb* verb = nullptr;
     std::vector<std::string> args;
     std::unique_ptr<CLI::App> app;
@@ -363,8 +361,7 @@ bool setUpSettings(const GlobalOptions& options)
             fail("--drive wants X=DIR, got " + drive);
             return false;
         }
-        ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(drive[0]))),
-                             drive.substr(2));
+        ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(drive[0]))), drive.substr(2));
     }
     return true;
 }
@@ -476,9 +473,9 @@ int main(int argc, char** argv)
                 return usageError(unknownOption(use, word));
         }
         use.args.push_back(word);
-        const CLI::Option* option =
-            word.size() > 1 && word[0] == '-' && word.find('=') == std::string::npos ? use.app->get_option_no_throw(word)
-                                                                                     : nullptr;
+        const CLI::Option* option = word.size() > 1 && word[0] == '-' && word.find('=') == std::string::npos
+                                        ? use.app->get_option_no_throw(word)
+                                        : nullptr;
         use.valueFollows = option && option->get_items_expected_max() > 0 && !option->get_positional();
     }
 

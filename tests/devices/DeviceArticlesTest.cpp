@@ -11,7 +11,8 @@ using zefpage::PageTestBase;
 
 namespace {
 
-V5Artikel readArticle(const std::vector<std::wstring>& fields) {
+V5Artikel readArticle(const std::vector<std::wstring>& fields)
+{
     V5Artikel article;
     article.readEntry(record(17, fields));
     return article;
@@ -19,7 +20,8 @@ V5Artikel readArticle(const std::vector<std::wstring>& fields) {
 
 // A record of n fields: part number "P", count 2, texts "t<i>" elsewhere, kind code and
 // variant where given.
-std::vector<std::wstring> fields(int n, const std::wstring& kind, const std::wstring& variant) {
+std::vector<std::wstring> fields(int n, const std::wstring& kind, const std::wstring& variant)
+{
     std::vector<std::wstring> f;
     for (int i = 0; i < n; ++i)
         f.push_back(i == 0 ? L"P" : i == 1 ? L"2" : i == 10 ? kind : i == 11 ? variant : L"t" + std::to_wstring(i));
@@ -28,7 +30,8 @@ std::vector<std::wstring> fields(int n, const std::wstring& kind, const std::wst
 
 } // namespace
 
-TEST(DeviceArticles, VariantFollowsKindCodeAndFieldCount) {
+TEST(DeviceArticles, VariantFollowsKindCodeAndFieldCount)
+{
     struct Case {
         int iFields;
         std::wstring kind;
@@ -60,7 +63,8 @@ TEST(DeviceArticles, VariantFollowsKindCodeAndFieldCount) {
     EXPECT_EQ(full.getText(5), EString()); // fields 5, 7 and 8 are not read
 }
 
-TEST(DeviceArticles, KindTable) {
+TEST(DeviceArticles, KindTable)
+{
     // 18 old kind codes have a host kind; every other code gives 0.
     int iWithKind = 0;
     for (int code = -5; code < 200; ++code)
@@ -80,7 +84,8 @@ protected:
     std::vector<nlohmann::json> articles() const { return objects("DMArticle"); }
 };
 
-TEST_F(DeviceArticlesHost, StoreTakesTheNextFreePositionWhenTaken) {
+TEST_F(DeviceArticlesHost, StoreTakesTheNextFreePositionWhenTaken)
+{
     DMFunctionHandle function = newFunction();
     const V5Artikel first = readArticle({L"A1"});
     first.storeArticleAt(function, 1, nullptr);
@@ -101,7 +106,8 @@ TEST_F(DeviceArticlesHost, StoreTakesTheNextFreePositionWhenTaken) {
     EXPECT_EQ(empty.getPropertyText(EPropDescr(20100, 2)), EString(L"E"));
 }
 
-TEST_F(DeviceArticlesHost, ProjectArticleIsCompletedEvenBeyondTheLastPosition) {
+TEST_F(DeviceArticlesHost, ProjectArticleIsCompletedEvenBeyondTheLastPosition)
+{
     DMFunctionHandle function = newFunction();
     DMArticleReference::setLastValidArticlePos(function, 2);
     const V5Artikel article = readArticle(fields(18, L"42", L"3"));
@@ -122,7 +128,8 @@ TEST_F(DeviceArticlesHost, ProjectArticleIsCompletedEvenBeyondTheLastPosition) {
     EXPECT_EQ(p["22144.0"], "t17");
 }
 
-TEST_F(DeviceArticlesHost, ExistingDescriptionIsKeptAndKindOverwritten) {
+TEST_F(DeviceArticlesHost, ExistingDescriptionIsKeptAndKindOverwritten)
+{
     ArticleHandle existing;
     m_project->getArticle(L"P", L"1", existing);
     existing.setProperty(EPropDescr(22002, 0), EString(L"kept"));
@@ -136,7 +143,8 @@ TEST_F(DeviceArticlesHost, ExistingDescriptionIsKeptAndKindOverwritten) {
     EXPECT_EQ(articles().size(), 1u);
 }
 
-TEST_F(DeviceArticlesHost, MoveTakesThePartAssignmentAlong) {
+TEST_F(DeviceArticlesHost, MoveTakesThePartAssignmentAlong)
+{
     // Before, the part assignment stayed behind on the source and was missing on the target.
     DMFunctionHandle source = newFunction();
     DMFunctionHandle target = newFunction();

@@ -16,18 +16,21 @@ using zefpage::PageTestBase;
 
 class DeviceBoxLists : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefFluidBoxManager::getInstance()->clearEntries();
         ZefPlugDefinitionBoxManager::getInstance()->clearEntries();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ZefFluidBoxManager::deinit();
         ZefPlugDefinitionBoxManager::deinit();
         PageTestBase::TearDown();
     }
     // A plug-definition box entry over the area (mm) with a box function of its own.
-    _zefboxentry box(double x0, double y0, double x1, double y1, const EString& text = EString()) {
+    _zefboxentry box(double x0, double y0, double x1, double y1, const EString& text = EString())
+    {
         _zefboxentry entry;
         entry.m_hBoxFunction = DMFunction::create(m_db, false, 2147483647L);
         entry.m_area = ERectangle(EPoint(x0, y0), EPoint(x1, y1));
@@ -37,30 +40,33 @@ protected:
     ZefPage& page() { return importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}}); }
     // A box (-10) of a component type imported at (x, y) with width and height in old units,
     // as the page's import makes it; answers its box function.
-    DMFunctionHandle importBox(ZefPage& onPage, int iType, int x, int y, int iWidth, int iHeight) {
+    DMFunctionHandle importBox(ZefPage& onPage, int iType, int x, int y, int iWidth, int iHeight)
+    {
         ZefBoxInstance instance(&onPage);
         ZefEntry header =
             record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), L"-10", L"0"});
-        ZefEntry size =
-            record(101, {std::to_wstring(iWidth), std::to_wstring(iHeight), L"7", L"0", L"0", L"0", L"0"});
+        ZefEntry size = record(101, {std::to_wstring(iWidth), std::to_wstring(iHeight), L"7", L"0", L"0", L"0", L"0"});
         EXPECT_TRUE(instance.addEntry(header));
         EXPECT_TRUE(instance.addEntry(size));
         EXPECT_TRUE(instance.importComponentWithTXN(onPage.getDmgDocumentHandle(), m_db));
         return handle_cast<DMFunctionHandle>(instance.getSymbolReference());
     }
     // The area of a box on its page, as the database file gives it (location and extent).
-    ERectangle areaOf(const DMFunctionHandle& box) const {
+    ERectangle areaOf(const DMFunctionHandle& box) const
+    {
         const nlohmann::json o = object(box.getObjectId());
         const EPoint at(o["location"][0].get<double>(), o["location"][1].get<double>());
         const EPoint a(o["extent"][0][0].get<double>(), o["extent"][0][1].get<double>());
         const EPoint b(o["extent"][1][0].get<double>(), o["extent"][1][1].get<double>());
         return ERectangle(at + a, at + b);
     }
-    static EPoint centreOf(const ERectangle& area) {
+    static EPoint centreOf(const ERectangle& area)
+    {
         return EPoint((area.getMin().getX() + area.getMax().getX()) / 2,
                       (area.getMin().getY() + area.getMax().getY()) / 2);
     }
-    DMFunctionHandle terminalAt(double x, double y, const wchar_t* pszTag) {
+    DMFunctionHandle terminalAt(double x, double y, const wchar_t* pszTag)
+    {
         DMFunctionHandle function = DMFunction::create(m_db, false, 2147483647L);
         function.setLocation(EPoint(x, y));
         function.setFctDefTag(DMFctDefTag(EString(pszTag)));
@@ -71,7 +77,8 @@ protected:
 // A fluid box carries the craft of its component type (it has no function definition of its
 // own); the list answers the craft of the first box that holds a point. The craft used to be
 // written before the box knew it, so every box answered 0.
-TEST_F(DeviceBoxLists, FluidBoxesGiveTheCraftOfTheirComponentType) {
+TEST_F(DeviceBoxLists, FluidBoxesGiveTheCraftOfTheirComponentType)
+{
     struct Case {
         int iType;
         int iCraft;
@@ -94,7 +101,8 @@ TEST_F(DeviceBoxLists, FluidBoxesGiveTheCraftOfTheirComponentType) {
     EXPECT_FALSE(ZefFluidBoxManager::getInstance()->isMember(centreOf(areaOf(plain))));
 }
 
-TEST_F(DeviceBoxLists, FluidCraftOfTheFirstBoxThatHoldsThePoint) {
+TEST_F(DeviceBoxLists, FluidCraftOfTheFirstBoxThatHoldsThePoint)
+{
     ZefPage& p = page();
     ZefFluidBoxManager* boxes = ZefFluidBoxManager::getInstance();
     const ERectangle pneumatic = areaOf(importBox(p, 184, 4000, 4000, 2000, 2000));
@@ -117,7 +125,8 @@ TEST_F(DeviceBoxLists, FluidCraftOfTheFirstBoxThatHoldsThePoint) {
     EXPECT_TRUE(boxes->isMember(terminalAt(onlySecond.getX(), onlySecond.getY(), L"101.2.4")));
 }
 
-TEST_F(DeviceBoxLists, PlugDefinitionBoxTakesTheTagOfItsFirstTerminal) {
+TEST_F(DeviceBoxLists, PlugDefinitionBoxTakesTheTagOfItsFirstTerminal)
+{
     ZefPlugDefinitionBoxManager* boxes = ZefPlugDefinitionBoxManager::getInstance();
     const _zefboxentry withText = box(0, 0, 10, 10, L"X1");
     const _zefboxentry withoutText = box(20, 0, 30, 10);
@@ -148,7 +157,8 @@ TEST_F(DeviceBoxLists, PlugDefinitionBoxTakesTheTagOfItsFirstTerminal) {
     EXPECT_FALSE(boxes->isMember(terminalAt(15, 5, L"")));
 }
 
-TEST_F(DeviceBoxLists, ANewPageStartsWithoutBoxes) {
+TEST_F(DeviceBoxLists, ANewPageStartsWithoutBoxes)
+{
     const EPoint centre = centreOf(areaOf(importBox(page(), 180, 4000, 4000, 2000, 1200)));
     ASSERT_TRUE(ZefFluidBoxManager::getInstance()->isMember(centre));
     ZefPlugDefinitionBoxManager::getInstance()->addEntry(box(0, 0, 10, 10));
@@ -157,7 +167,8 @@ TEST_F(DeviceBoxLists, ANewPageStartsWithoutBoxes) {
     EXPECT_FALSE(ZefPlugDefinitionBoxManager::getInstance()->isMember(terminalAt(5, 5, L"101.2.5")));
 }
 
-TEST_F(DeviceBoxLists, ConnectionDesignationInsideAFluidBoxTakesItsCraft) {
+TEST_F(DeviceBoxLists, ConnectionDesignationInsideAFluidBoxTakesItsCraft)
+{
     ZefPage& page = this->page();
     // A pneumatic box over the designation at (400, 400) old units.
     importBox(page, 184, 0, 0, 4000, 8000);

@@ -8,7 +8,8 @@
 #include "devices/ZefPotentialArrowTable.h"
 #include "devices/ZefSpsOrientationTable.h"
 
-TEST(DeviceBoxTables, BoxKindsByOldSymbolNumber) {
+TEST(DeviceBoxTables, BoxKindsByOldSymbolNumber)
+{
     ASSERT_EQ(g_zefBoxKindTableSize, 11u);
     struct Case {
         int n;
@@ -40,10 +41,11 @@ TEST(DeviceBoxTables, BoxKindsByOldSymbolNumber) {
     EXPECT_EQ(zefBoxKindOf(-15), nullptr);
 }
 
-TEST(DeviceBoxTables, PropertyTextSetsAndTheirCodes) {
+TEST(DeviceBoxTables, PropertyTextSetsAndTheirCodes)
+{
     ASSERT_EQ(g_zefBoxPropertySetTableSize, 22u);
-    const int sets[][2] = {{0, 1},   {1, 5},    {4, 2},    {85, 14},  {128, 15}, {147, 15}, {211, 15},
-                           {132, 16}, {215, 16}, {2, 0},    {8, 0},    {136, 0},  {216, 0},  {300, 0}};
+    const int sets[][2] = {{0, 1},    {1, 5},    {4, 2}, {85, 14}, {128, 15}, {147, 15}, {211, 15},
+                           {132, 16}, {215, 16}, {2, 0}, {8, 0},   {136, 0},  {216, 0},  {300, 0}};
     for (const auto& s : sets) {
         SCOPED_TRACE(s[0]);
         EXPECT_EQ(zefBoxPropertySetOf(s[0]), s[1]);
@@ -79,10 +81,11 @@ TEST(DeviceBoxTables, PropertyTextSetsAndTheirCodes) {
     EXPECT_EQ(g_zefBoxTextTable[6].sLayer, 503);
 }
 
-TEST(DeviceBoxTables, PlcPointTypesGiveTheirFunctionDefinitions) {
+TEST(DeviceBoxTables, PlcPointTypesGiveTheirFunctionDefinitions)
+{
     // The rows of types 0, 5 and 6 are one row of the old table.
     ASSERT_EQ(g_zefPlcPointTypeTableSize, 20u);
-    const int types[][3] = {{0, 1, 1},   {6, 1, 1},   {4, 1, 5},   {256, 3, 1}, {260, 3, 8},
+    const int types[][3] = {{0, 1, 1},   {6, 1, 1},   {4, 1, 5},    {256, 3, 1}, {260, 3, 8},
                             {512, 2, 1}, {515, 2, 4}, {1024, 4, 2}, {1026, 4, 4}};
     for (const auto& t : types) {
         SCOPED_TRACE(t[0]);
@@ -95,7 +98,8 @@ TEST(DeviceBoxTables, PlcPointTypesGiveTheirFunctionDefinitions) {
     EXPECT_EQ(zefPlcPointTypeOf(261), nullptr);
 }
 
-TEST(DeviceBoxTables, PlcCardOrientations) {
+TEST(DeviceBoxTables, PlcCardOrientations)
+{
     ASSERT_EQ(g_zefSpsOrientationTableSize, 4u);
     const ZefSpsOrientationRow* p323 = zefSpsOrientationOf(-323);
     ASSERT_NE(p323, nullptr);
@@ -116,7 +120,8 @@ TEST(DeviceBoxTables, PlcCardOrientations) {
     EXPECT_EQ(zefSpsOrientationOf(-324), nullptr);
 }
 
-TEST(DeviceBoxTables, DeviceEndTerminalNumbers) {
+TEST(DeviceBoxTables, DeviceEndTerminalNumbers)
+{
     ASSERT_EQ(g_zefGeraeteEndKlmTableSize, 10u);
     // The number each is imported as: without and with a full tag that names a terminal (":").
     struct Case {
@@ -156,7 +161,8 @@ TEST(DeviceBoxTables, DeviceEndTerminalNumbers) {
     }
 }
 
-TEST(DeviceBoxTables, PotentialArrowDirections) {
+TEST(DeviceBoxTables, PotentialArrowDirections)
+{
     ASSERT_EQ(g_zefPotentialArrowDirectionTableSize, 3u);
     EXPECT_EQ(zefPotentialArrowSetBase(1), 5);
     EXPECT_EQ(zefPotentialArrowSetBase(2), 9);

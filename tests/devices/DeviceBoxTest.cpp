@@ -24,7 +24,8 @@ constexpr double s_dPi = 3.141592653589793;
 
 class DeviceBox : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         ZefFluidBoxManager::getInstance()->clearEntries();
@@ -32,7 +33,8 @@ protected:
         ZefSettings::s_ZefProjectParam.clearSettingList();
         importProjectHeader({});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Q7Faults::reset();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         ZefFluidBoxManager::deinit();
@@ -41,17 +43,19 @@ protected:
     }
 
     // A page of an old page type (1 is a logical page, 8 a graphical one).
-    ZefPage& page(int iOldType = 1) {
+    ZefPage& page(int iOldType = 1)
+    {
         return importPage({{901, {L"1"}}, {902, {std::to_wstring(iOldType)}}, {909, {L"2"}}});
     }
 
     // A box of an old symbol number and component type at (x, y) with further records; record
     // 101 gives width, height and property-instance code. Answers the host object it became.
     SymbolReferenceHandle place(ZefBaseDocument& document, int n, int iType, const Records& records, int x = 4000,
-                                int y = 4000) {
+                                int y = 4000)
+    {
         ZefBoxInstance box(&document);
-        ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType),
-                                       std::to_wstring(n), L"0"});
+        ZefEntry header = record(
+            850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), std::to_wstring(n), L"0"});
         EXPECT_TRUE(box.addEntry(header));
         for (const auto& r : records) {
             ZefEntry e = record(r.first, r.second);
@@ -63,16 +67,18 @@ protected:
 
     nlohmann::json objectOf(const DMHandleBase& h) const { return object(h.getObjectId()); }
     // The objects a host object owns, of one class, in creation order.
-    std::vector<nlohmann::json> ownedBy(const DMHandleBase& h, const std::string& className) const {
+    std::vector<nlohmann::json> ownedBy(const DMHandleBase& h, const std::string& className) const
+    {
         std::vector<nlohmann::json> out;
         for (const auto& o : objects(className))
             if (o["owner"] == h.getObjectId())
                 out.push_back(o);
         return out;
     }
-    static Records size(int iWidth, int iHeight, int iCode = 0) {
-        return {{101, {std::to_wstring(iWidth), std::to_wstring(iHeight), L"7", L"0", L"0", L"0",
-                       std::to_wstring(iCode)}}};
+    static Records size(int iWidth, int iHeight, int iCode = 0)
+    {
+        return {
+            {101, {std::to_wstring(iWidth), std::to_wstring(iHeight), L"7", L"0", L"0", L"0", std::to_wstring(iCode)}}};
     }
 };
 
@@ -80,7 +86,8 @@ nlohmann::json point(double x, double y) { return nlohmann::json::array({x, y});
 
 } // namespace
 
-TEST_F(DeviceBox, EachKindOfBoxBecomesItsHostObject) {
+TEST_F(DeviceBox, EachKindOfBoxBecomesItsHostObject)
+{
     struct Case {
         int n;
         const char* pszClass; // null: no host object
@@ -88,10 +95,10 @@ TEST_F(DeviceBox, EachKindOfBoxBecomesItsHostObject) {
         const char* pszTag;
     };
     const Case cases[] = {
-        {-10, "DMFunction", 305, "1000.1.1"},  {-11, "DMFunction", 306, "1000.2.1"},
-        {-14, "DMFunction", 305, "1000.3.1"},  {-21, "DMFunction", 310, "1000.4.1"},
-        {-22, "DMFunction", 305, "1000.5.1"},  {-94, "DMLocationBox", 307, nullptr},
-        {-19, "DMMacroBox", 0, nullptr},       {-20, nullptr, 0, nullptr},
+        {-10, "DMFunction", 305, "1000.1.1"}, {-11, "DMFunction", 306, "1000.2.1"},
+        {-14, "DMFunction", 305, "1000.3.1"}, {-21, "DMFunction", 310, "1000.4.1"},
+        {-22, "DMFunction", 305, "1000.5.1"}, {-94, "DMLocationBox", 307, nullptr},
+        {-19, "DMMacroBox", 0, nullptr},      {-20, nullptr, 0, nullptr},
         {-105, nullptr, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -122,7 +129,8 @@ TEST_F(DeviceBox, EachKindOfBoxBecomesItsHostObject) {
     }
 }
 
-TEST_F(DeviceBox, MacroBoxSpansItsAreaOnThePageAndGroupSymbolBoxGivesItsGroupAPlace) {
+TEST_F(DeviceBox, MacroBoxSpansItsAreaOnThePageAndGroupSymbolBoxGivesItsGroupAPlace)
+{
     ZefPage& p = page(8);
     place(p, -19, 0, size(400, 800), 4000, 4000);
     const auto boxes = objects("DMMacroBox");
@@ -139,7 +147,8 @@ TEST_F(DeviceBox, MacroBoxSpansItsAreaOnThePageAndGroupSymbolBoxGivesItsGroupAPl
     EXPECT_EQ(pGroup->getGripPoint(), EPoint(10, 250));
 }
 
-TEST_F(DeviceBox, AreaIsWidenedOnLogicalPagesAndTheMarginFollowsParameter1292) {
+TEST_F(DeviceBox, AreaIsWidenedOnLogicalPagesAndTheMarginFollowsParameter1292)
+{
     struct Case {
         int iOldPageType;
         const wchar_t* psz1292; // null: missing
@@ -167,13 +176,14 @@ TEST_F(DeviceBox, AreaIsWidenedOnLogicalPagesAndTheMarginFollowsParameter1292) {
     }
 }
 
-TEST_F(DeviceBox, PropertyInstanceCodeSelectsASetOrLaysOutTheBoxsOwnTexts) {
+TEST_F(DeviceBox, PropertyInstanceCodeSelectsASetOrLaysOutTheBoxsOwnTexts)
+{
     struct Case {
         int n;
         int iCode;
-        int iSet;                 // selected predefined set; 0: the box's own texts
-        size_t uTexts;            // own texts made
-        unsigned short uFirstId;  // property of the first (docking) text
+        int iSet;                // selected predefined set; 0: the box's own texts
+        size_t uTexts;           // own texts made
+        unsigned short uFirstId; // property of the first (docking) text
         int iReferencePoint;
         EPoint location;
         int iAttachment;
@@ -231,7 +241,8 @@ TEST_F(DeviceBox, PropertyInstanceCodeSelectsASetOrLaysOutTheBoxsOwnTexts) {
     }
 }
 
-TEST_F(DeviceBox, ReversedTextsMoveTheTextOf20024ByTheTagPosition) {
+TEST_F(DeviceBox, ReversedTextsMoveTheTextOf20024ByTheTagPosition)
+{
     ZefPage& p = page();
     Records records = size(400, 400, 8);
     records.push_back({28, {L"0", L"-120"}});
@@ -246,14 +257,15 @@ TEST_F(DeviceBox, ReversedTextsMoveTheTextOf20024ByTheTagPosition) {
     EXPECT_EQ(texts[6]["location"], point(0, 0));
 }
 
-TEST_F(DeviceBox, BoxFunctionTakesTagFlagsAndArticles) {
+TEST_F(DeviceBox, BoxFunctionTakesTagFlagsAndArticles)
+{
     struct Case {
         int iType;
         bool bMain;
         bool b20021;
     };
-    for (const Case& c : {Case{150, true, false}, Case{153, false, false}, Case{255, false, true},
-                          Case{254, false, false}}) {
+    for (const Case& c :
+         {Case{150, true, false}, Case{153, false, false}, Case{255, false, true}, Case{254, false, false}}) {
         SCOPED_TRACE(c.iType);
         ZefPage& p = page();
         const SymbolReferenceHandle box = place(p, -10, c.iType, {{10, {L"-A1\n"}}, {13, {L"Cabinet"}}});
@@ -280,7 +292,8 @@ TEST_F(DeviceBox, BoxFunctionTakesTagFlagsAndArticles) {
     EXPECT_EQ(p.getBoxArticles()[0].at(0).getPartNo(), EString(L"BOX-100"));
 }
 
-TEST_F(DeviceBox, BoxesAreHandedToTheListsAndTheProject) {
+TEST_F(DeviceBox, BoxesAreHandedToTheListsAndTheProject)
+{
     ZefPage& p = page();
     // A plug-definition box gives the first terminal inside it a plug definition.
     const SymbolReferenceHandle plugBox = place(p, -14, 0, {{107002, {L"XS1"}}, size(2000, 1200)[0]});
@@ -318,7 +331,8 @@ TEST_F(DeviceBox, BoxesAreHandedToTheListsAndTheProject) {
     EXPECT_EQ(plcBoxes.count(L"-A12"), 0u) << "a graphical PLC box is not kept by name";
 }
 
-TEST_F(DeviceBox, PanelLayoutBoxNamesTheCaptionFormOfTheProjectOnce) {
+TEST_F(DeviceBox, PanelLayoutBoxNamesTheCaptionFormOfTheProjectOnce)
+{
     struct Case {
         const wchar_t* pszChildPage; // null: record 360016 missing
         bool bChildPages;
@@ -352,7 +366,8 @@ TEST_F(DeviceBox, PanelLayoutBoxNamesTheCaptionFormOfTheProjectOnce) {
     EXPECT_TRUE(settings.getBoolSetting(L"FormGeneratorGui.KqfForm_PANELLAYOUTCAPTION.ChildPages"));
 }
 
-TEST_F(DeviceBox, PlcBoxWritesItsTexts) {
+TEST_F(DeviceBox, PlcBoxWritesItsTexts)
+{
     ZefPage& p = page();
     const SymbolReferenceHandle empty = place(p, -13, 0, {});
     const nlohmann::json emptyProps = objectOf(empty)["properties"];
@@ -360,9 +375,9 @@ TEST_F(DeviceBox, PlcBoxWritesItsTexts) {
         EXPECT_EQ(emptyProps[pszKey], "") << pszKey;
     EXPECT_FALSE(emptyProps.contains("20416.0"));
 
-    Records records = {{360006, {L"T1"}}, {360008, {L"T2"}}, {360009, {L"T3"}}, {360010, {L"T4"}},
-                       {360011, {L"T5"}}, {360012, {L"T6"}}, {360030, {L"T7"}}, {360032, {L"T9"}},
-                       {360033, {L"T10"}}, {360039, {L"T16"}}, {360013, {L"4"}}, {360015, {L"more"}}};
+    Records records = {{360006, {L"T1"}},  {360008, {L"T2"}},  {360009, {L"T3"}}, {360010, {L"T4"}},
+                       {360011, {L"T5"}},  {360012, {L"T6"}},  {360030, {L"T7"}}, {360032, {L"T9"}},
+                       {360033, {L"T10"}}, {360039, {L"T16"}}, {360013, {L"4"}},  {360015, {L"more"}}};
     const SymbolReferenceHandle full = place(p, -13, 0, records, 8000, 4000);
     const nlohmann::json props = objectOf(full)["properties"];
     EXPECT_EQ(props["20408.0"], "T1");
@@ -379,7 +394,8 @@ TEST_F(DeviceBox, PlcBoxWritesItsTexts) {
     EXPECT_FALSE(props.contains("20901.12"));
 }
 
-TEST_F(DeviceBox, HostFailureGivesTheAssertionAndTheImportGoesOn) {
+TEST_F(DeviceBox, HostFailureGivesTheAssertionAndTheImportGoesOn)
+{
     struct Case {
         int n;
         const char* pszFault;

@@ -16,7 +16,8 @@ using namespace blockformat;
 
 namespace {
 
-EMultiLangString twoLanguages(const wchar_t* german, const wchar_t* english) {
+EMultiLangString twoLanguages(const wchar_t* german, const wchar_t* english)
+{
     EMultiLangString text(1);
     text.setString(ISO639Code::fromLocale(L"de_DE"), german);
     text.setString(ISO639Code::fromLocale(L"en_US"), english);
@@ -25,7 +26,8 @@ EMultiLangString twoLanguages(const wchar_t* german, const wchar_t* english) {
 
 } // namespace
 
-TEST(DeviceCableTables, UnitsInTheOrderTheyAreLookedForAndTheSevenChainTexts) {
+TEST(DeviceCableTables, UnitsInTheOrderTheyAreLookedForAndTheSevenChainTexts)
+{
     ASSERT_EQ(g_zefCrossSectionUnitTableSize, 5u);
     EXPECT_EQ(EString(g_zefCrossSectionUnitTable[0].text), EString(L"mm\u00b2"));
     EXPECT_EQ(g_zefCrossSectionUnitTable[0].unit, 1);
@@ -39,7 +41,8 @@ TEST(DeviceCableTables, UnitsInTheOrderTheyAreLookedForAndTheSevenChainTexts) {
     EXPECT_EQ(g_zefCableChainTextTable[6].propertyId, 20045);
 }
 
-TEST(DeviceCableTexts, CrossSectionTextsGiveValueAndUnit) {
+TEST(DeviceCableTexts, CrossSectionTextsGiveValueAndUnit)
+{
     struct Case {
         const wchar_t* text;
         const wchar_t* value;
@@ -49,7 +52,7 @@ TEST(DeviceCableTexts, CrossSectionTextsGiveValueAndUnit) {
         {L"1,5 mm\u00b2", L"1,5 ", 1}, // the blank before the unit stays in the value
         {L"2,5 mm\u00b2", L"2,5 ", 1},
         {L"2,5qmm", L"2,5", 2},
-        {L"2x1,5mm", L"2x1,5", 4},     // "mm" after "mm²" was looked for
+        {L"2x1,5mm", L"2x1,5", 4}, // "mm" after "mm²" was looked for
         {L"300KCM", L"300", 5},
         {L"16", L"16", 0},
         {L"3x1.5", L"3x1.5", 0},
@@ -71,7 +74,8 @@ TEST(DeviceCableTexts, CrossSectionTextsGiveValueAndUnit) {
     }
 }
 
-TEST(DeviceCableTexts, WhitespaceRunsBecomeSeparators) {
+TEST(DeviceCableTexts, WhitespaceRunsBecomeSeparators)
+{
     struct Case {
         const wchar_t* text;
         bool trailing;
@@ -97,7 +101,8 @@ TEST(DeviceCableTexts, WhitespaceRunsBecomeSeparators) {
     }
 }
 
-TEST(DeviceCableTexts, PropertyElementsTakeTheWhitespaceAroundThem) {
+TEST(DeviceCableTexts, PropertyElementsTakeTheWhitespaceAroundThem)
+{
     struct Case {
         const char* name;
         int id;
@@ -113,8 +118,7 @@ TEST(DeviceCableTexts, PropertyElementsTakeTheWhitespaceAroundThem) {
         {"whitespace alone gives no element", 20041, L"\n", nullptr, lineBreaks(1), L""},
         {"the wire count's blanks before, the cross-section's line feed after", 20071, L" 3", L"1,5\n",
          blanks(1) + property(20071) + lineBreaks(1), L"3"},
-        {"the x of a second value becomes a text before it", 31003, L"4x0,5", nullptr, s_x + property(31003),
-         L"40,5"},
+        {"the x of a second value becomes a text before it", 31003, L"4x0,5", nullptr, s_x + property(31003), L"40,5"},
         {"a wire count's last x becomes a text after it", 20042, L"3x", nullptr, property(20042) + s_x, L"3"},
         {"an x that is not last stays", 20042, L"3x2", nullptr, property(20042), L"3x2"},
         {"a designation is left out while empty", 31011, L"W1", nullptr, property(31011, 0, true), L"W1"},
@@ -136,7 +140,8 @@ TEST(DeviceCableTexts, PropertyElementsTakeTheWhitespaceAroundThem) {
     }
 }
 
-TEST(DeviceCableTexts, MultiLanguageElementsTakeOnlyTheWhitespaceAllLanguagesShare) {
+TEST(DeviceCableTexts, MultiLanguageElementsTakeOnlyTheWhitespaceAllLanguagesShare)
+{
     {
         SCOPED_TRACE("the same leading run");
         EMultiLangString text = twoLanguages(L"\n Kabel", L"\n cable");
@@ -163,7 +168,8 @@ TEST(DeviceCableTexts, MultiLanguageElementsTakeOnlyTheWhitespaceAllLanguagesSha
     }
 }
 
-TEST(DeviceCableTexts, LeadingWhitespaceMovesToTheTextBefore) {
+TEST(DeviceCableTexts, LeadingWhitespaceMovesToTheTextBefore)
+{
     EString text = L"\n  NYM";
     EString previous = L"-W1";
     ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(text, previous);
@@ -184,7 +190,8 @@ TEST(DeviceCableTexts, LeadingWhitespaceMovesToTheTextBefore) {
     EXPECT_EQ(previousColour, twoLanguages(L"A ", L"B "));
 }
 
-TEST(DeviceCableTexts, TextsOfLanguagesAreJoinedLanguageByLanguage) {
+TEST(DeviceCableTexts, TextsOfLanguagesAreJoinedLanguageByLanguage)
+{
     struct Case {
         const char* name;
         EMultiLangString a;

@@ -20,19 +20,27 @@ using namespace blockformat;
 namespace {
 
 // An old multi-language text: German and English.
-std::wstring oldTwoLanguages(const std::wstring& german, const std::wstring& english) {
-    return L"\x1f" L"D\n" + german + L"\n\x1f" L"E\n" + english;
+std::wstring oldTwoLanguages(const std::wstring& german, const std::wstring& english)
+{
+    return L"\x1f"
+           L"D\n" +
+           german +
+           L"\n\x1f"
+           L"E\n" +
+           english;
 }
 
 // The line and text layout record of a cable (109) or line (103): line end (dx, 0), text
 // offset (0, -80), size 3.
-std::vector<std::wstring> layout(int dx) {
+std::vector<std::wstring> layout(int dx)
+{
     return {std::to_wstring(dx), L"0", L"7", L"0", L"0", L"0", L"0", L"-80", L"0", L"3", L"0", L"0"};
 }
 
 class DeviceCables : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         XTrSettingsState::reset();
@@ -40,19 +48,22 @@ protected:
         m_cableNameFormat = s_cableNameParser.getNameFormat();
         s_cableNameParser.setNameFormat({10002, 10004, 20012, 20013});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         s_cableNameParser.setNameFormat(m_cableNameFormat);
         XTrSettingsState::reset();
         PageTestBase::TearDown();
     }
 
-    ZefPage& page(int iOldType = 1) {
+    ZefPage& page(int iOldType = 1)
+    {
         return importPage({{901, {L"1"}}, {902, {std::to_wstring(iOldType)}}, {909, {L"2"}}});
     }
 
     // A cable or line of the old symbol number at (x, y) with its records; the cable's
     // function (invalid for a line).
-    DMFunctionHandle place(ZefPage& onPage, int n, const Records& records, int x = 1000, int y = 4000) {
+    DMFunctionHandle place(ZefPage& onPage, int n, const Records& records, int x = 1000, int y = 4000)
+    {
         ZefCableInstance instance(&onPage);
         ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(n), L"0"});
         EXPECT_TRUE(instance.addEntry(header));
@@ -63,7 +74,8 @@ protected:
         EXPECT_TRUE(instance.importComponentWithTXN(onPage.getDmgDocumentHandle(), m_db));
         return instance.getFunctioHandle();
     }
-    ConnectionDefinitionPointHandle crossSectionPoint(ZefPage& onPage, int x, int y) {
+    ConnectionDefinitionPointHandle crossSectionPoint(ZefPage& onPage, int x, int y)
+    {
         ZefQuerschnittPunkt point(&onPage);
         ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", L"-308", L"0"});
         EXPECT_TRUE(point.addEntry(header));
@@ -72,7 +84,8 @@ protected:
         return points.empty() ? ConnectionDefinitionPointHandle()
                               : ConnectionDefinitionPointHandle(DbObjectId(m_db, points.back()["id"]), 0);
     }
-    std::vector<nlohmann::json> textsOf(const DMHandleBase& owner) const {
+    std::vector<nlohmann::json> textsOf(const DMHandleBase& owner) const
+    {
         return objectsOwnedBy("DMContextPropertyInstance", owner.getObjectId());
     }
     nlohmann::json propertiesOf(const DMHandleBase& h) const { return object(h.getObjectId())["properties"]; }
@@ -82,7 +95,8 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceCables, ACableBecomesAFunctionWithItsLineAndProperties) {
+TEST_F(DeviceCables, ACableBecomesAFunctionWithItsLineAndProperties)
+{
     ZefPage& p = page();
     const DMFunctionHandle cable = place(p, -93,
                                          {{853, {L"-W1"}},
@@ -99,8 +113,8 @@ TEST_F(DeviceCables, ACableBecomesAFunctionWithItsLineAndProperties) {
     const nlohmann::json o = object(cable.getObjectId());
     EXPECT_EQ(o["class"], "DMFunction");
     EXPECT_EQ(o["fctDefTag"], "300.1.1");
-    EXPECT_EQ(o["logicalArea"], nlohmann::json::array({nlohmann::json::array({0.0, 0.0}),
-                                                        nlohmann::json::array({50.0, 0.0})}));
+    EXPECT_EQ(o["logicalArea"],
+              nlohmann::json::array({nlohmann::json::array({0.0, 0.0}), nlohmann::json::array({50.0, 0.0})}));
     const nlohmann::json& props = o["properties"];
     EXPECT_EQ(props["20040.0"], "NYM-J");
     EXPECT_EQ(props["20041.0"], "0.6/1 kV"); // the decimal comma of the second value becomes a point
@@ -123,7 +137,8 @@ TEST_F(DeviceCables, ACableBecomesAFunctionWithItsLineAndProperties) {
     EXPECT_TRUE(objects("DmgLine").size() == 1u) << "a cable draws no line of its own on the page";
 }
 
-TEST_F(DeviceCables, CrossSectionTextsWriteValueAndUnitOnlyWithAValue) {
+TEST_F(DeviceCables, CrossSectionTextsWriteValueAndUnitOnlyWithAValue)
+{
     struct Case {
         const wchar_t* text;
         const char* value; // null: neither value nor unit is written
@@ -151,14 +166,15 @@ TEST_F(DeviceCables, CrossSectionTextsWriteValueAndUnitOnlyWithAValue) {
     }
 }
 
-TEST_F(DeviceCables, Record95DecidesTheTwoKeepFlags) {
+TEST_F(DeviceCables, Record95DecidesTheTwoKeepFlags)
+{
     struct Case {
         const wchar_t* field;
         bool b20085;
         bool b20086;
     };
-    const Case cases[] = {{L"3", true, true}, {L"1", true, false}, {L"2", false, true}, {L"0", false, false},
-                          {L"", false, false}};
+    const Case cases[] = {
+        {L"3", true, true}, {L"1", true, false}, {L"2", false, true}, {L"0", false, false}, {L"", false, false}};
     ZefPage& p = page();
     for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.field).toUtf8());
@@ -169,7 +185,8 @@ TEST_F(DeviceCables, Record95DecidesTheTwoKeepFlags) {
     }
 }
 
-TEST_F(DeviceCables, TextsAreOneBlockOrAChainOfSeven) {
+TEST_F(DeviceCables, TextsAreOneBlockOrAChainOfSeven)
+{
     struct Case {
         const char* name;
         Records records;
@@ -189,9 +206,7 @@ TEST_F(DeviceCables, TextsAreOneBlockOrAChainOfSeven) {
         {"a wire count on a line of its own gives its own elements",
          {{109004, {L"-W4"}}, {109006, {L"3\n"}}, {109001, {L"1,5"}}},
          property(20010) + property(20042) + lineBreaks(1) + property(20070) + property(20045) + s_comment},
-        {"texts that each end their line give the chain",
-         {{109004, {L"-W4\n"}}, {109005, {L"NYM-J\n"}}},
-         L""},
+        {"texts that each end their line give the chain", {{109004, {L"-W4\n"}}, {109005, {L"NYM-J\n"}}}, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,15 +245,12 @@ TEST_F(DeviceCables, TextsAreOneBlockOrAChainOfSeven) {
     }
 }
 
-TEST_F(DeviceCables, ASecondCableOfANameFillsOnlyWhatTheFirstLacks) {
+TEST_F(DeviceCables, ASecondCableOfANameFillsOnlyWhatTheFirstLacks)
+{
     ZefPage& p = page();
     const DMFunctionHandle first = place(p, -93, {{853, {L"-W5"}}, {109001, {L"1,5 mm\u00b2"}}});
-    const DMFunctionHandle second = place(p, -93,
-                                          {{853, {L"-W5"}},
-                                           {109005, {L"NYY"}},
-                                           {109001, {L"AWG 12"}},
-                                           {109007, {L"second"}},
-                                           {109024, {L"1"}}});
+    const DMFunctionHandle second = place(
+        p, -93, {{853, {L"-W5"}}, {109005, {L"NYY"}}, {109001, {L"AWG 12"}}, {109007, {L"second"}}, {109024, {L"1"}}});
     const nlohmann::json main = object(first.getObjectId());
     EXPECT_EQ(main["properties"]["20040.0"], "NYY");
     // The unit belongs to the cross-section value: copying the type used to overwrite the
@@ -256,7 +268,8 @@ TEST_F(DeviceCables, ASecondCableOfANameFillsOnlyWhatTheFirstLacks) {
     EXPECT_EQ(propertiesOf(third)["20068.0"], 3);
 }
 
-TEST_F(DeviceCables, ProjectAndPageKeepWhatTheirPassesNeed) {
+TEST_F(DeviceCables, ProjectAndPageKeepWhatTheirPassesNeed)
+{
     ZefPage& cablePage = page(27); // host page type 4: a cable page
     const DMFunctionHandle cable = place(cablePage, -93,
                                          {{853, {L"-W7"}},
@@ -296,7 +309,8 @@ TEST_F(DeviceCables, ProjectAndPageKeepWhatTheirPassesNeed) {
     EXPECT_EQ(m_project->getCableFunctions().size(), 1u);
 }
 
-TEST_F(DeviceCables, TheCatalogueCorrectsTheWireCountOrMarksAnInexactMatch) {
+TEST_F(DeviceCables, TheCatalogueCorrectsTheWireCountOrMarksAnInexactMatch)
+{
     // LIYY3: three wires with names (flag kind 3); LIYY4: four coloured wires (flag kind 2).
     for (const auto& r : Records{{997008, {L"LIYY3", L"3", L"Control cable", L"3", L"0", L"0"}},
                                  {997009, {L"L1", L"0"}},
@@ -334,7 +348,8 @@ TEST_F(DeviceCables, TheCatalogueCorrectsTheWireCountOrMarksAnInexactMatch) {
     EXPECT_EQ(unknown.getTemplateCount(), 0);
 }
 
-TEST_F(DeviceCables, ALineGivesItsDataToTheCrossSectionPointOnIt) {
+TEST_F(DeviceCables, ALineGivesItsDataToTheCrossSectionPointOnIt)
+{
     ZefPage& p = page();
     const ConnectionDefinitionPointHandle point = crossSectionPoint(p, 2000, 4000);
     ASSERT_TRUE(point.isValid());
@@ -363,12 +378,13 @@ TEST_F(DeviceCables, ALineGivesItsDataToTheCrossSectionPointOnIt) {
     EXPECT_EQ(props["20045.0"], nlohmann::json({{"0", "to the pump"}}));
     EXPECT_EQ(props["20100.1"], "LIYY-0,5");
     // The cross-section does not end its line, so the texts form one block.
-    EXPECT_EQ(props["20202.1"], EString(property(31011, 0, true) + property(31002) + property(31004) +
-                                        property(20045) + property(20025) + s_comment)
+    EXPECT_EQ(props["20202.1"], EString(property(31011, 0, true) + property(31002) + property(31004) + property(20045) +
+                                        property(20025) + s_comment)
                                     .toUtf8());
 }
 
-TEST_F(DeviceCables, ALineOfNoLengthDrawsNothingAndALineWithoutPointIsAText) {
+TEST_F(DeviceCables, ALineOfNoLengthDrawsNothingAndALineWithoutPointIsAText)
+{
     ZefPage& p = page();
     place(p, -82, {{103, layout(0)}, {103004, {L"S1"}}, {103001, {L"2,5"}}}, 1000, 8000);
     EXPECT_TRUE(objects("DmgLine").empty());

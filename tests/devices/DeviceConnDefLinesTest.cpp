@@ -13,18 +13,21 @@ namespace {
 
 class DeviceConnDefLines : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         importProjectHeader({});
         m_page = &importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}});
     }
-    ConnectionDefinitionPointHandle pointAt(double x, double y) {
+    ConnectionDefinitionPointHandle pointAt(double x, double y)
+    {
         ConnectionDefinitionPointHandle h = DMConnectionDefinitionPoint::create(m_db, false, 2147483647L);
         h.setLocation(EPoint(x, y));
         m_page->addCdpForConnDefLine(h);
         return h;
     }
-    static ZefConnDefLineData line(const EPoint& start, const EPoint& end) {
+    static ZefConnDefLineData line(const EPoint& start, const EPoint& end)
+    {
         ZefConnDefLineData data;
         data.m_start = start;
         data.m_end = end;
@@ -38,7 +41,8 @@ protected:
         data.m_articles[0] = article;
         return data;
     }
-    std::vector<nlohmann::json> textsOf(const DMHandleBase& owner) const {
+    std::vector<nlohmann::json> textsOf(const DMHandleBase& owner) const
+    {
         return objectsOwnedBy("DMContextPropertyInstance", owner.getObjectId());
     }
     ZefPage* m_page = nullptr;
@@ -46,7 +50,8 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceConnDefLines, PropertiesToEveryPointTextsAndArticlesToTheFirst) {
+TEST_F(DeviceConnDefLines, PropertiesToEveryPointTextsAndArticlesToTheFirst)
+{
     const ConnectionDefinitionPointHandle first = pointAt(10, 50);
     const ConnectionDefinitionPointHandle second = pointAt(30, 50);
     const ConnectionDefinitionPointHandle outside = pointAt(80, 50);
@@ -75,7 +80,8 @@ TEST_F(DeviceConnDefLines, PropertiesToEveryPointTextsAndArticlesToTheFirst) {
     EXPECT_TRUE(objects("DmgText").empty());
 }
 
-TEST_F(DeviceConnDefLines, ALineWithoutPointIsAFreeText) {
+TEST_F(DeviceConnDefLines, ALineWithoutPointIsAFreeText)
+{
     pointAt(80, 50);
     m_page->addConnDefLineData(line(EPoint(0, 50), EPoint(40, 50)));
     m_page->finish();

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(DeviceConnectionRecords, Record852SetsDirectionsFlagAndLine) {
+TEST(DeviceConnectionRecords, Record852SetsDirectionsFlagAndLine)
+{
     struct Case {
         std::vector<std::wstring> fields;
         int iKind;
@@ -22,7 +23,7 @@ TEST(DeviceConnectionRecords, Record852SetsDirectionsFlagAndLine) {
         {{L"266", L"-3", L"2", L"4", L"1"}, 10, true, 3, false, 2, false}, // directions 2 and 8, special
         {{L"8", L"7", L"0", L"0", L"0"}, 8, false, 7, true, 0, true},
         {{L"", L"7"}, 0, false, 7, true, 0, true}, // empty field 0 reads as 0
-        {{}, 0, false, 0, true, 0, false},          // no field 0: kind and flag stay
+        {{}, 0, false, 0, true, 0, false},         // no field 0: kind and flag stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.size());
@@ -39,7 +40,8 @@ TEST(DeviceConnectionRecords, Record852SetsDirectionsFlagAndLine) {
     }
 }
 
-TEST(DeviceConnectionRecords, Record206KeepsNameKindAndFlag) {
+TEST(DeviceConnectionRecords, Record206KeepsNameKindAndFlag)
+{
     ZefConnectionPoint point(L"13");
     point.readEntry(record(852, {L"257", L"5", L"1", L"3", L"2"}));
     ZefConnectionPoint copy = point;
@@ -54,7 +56,8 @@ TEST(DeviceConnectionRecords, Record206KeepsNameKindAndFlag) {
     EXPECT_EQ(copy.getLineAttributes().getV5LineWidth(), 0); // the default width
 }
 
-TEST(DeviceConnectionRecords, PositionRecordFindsWhatItHolds) {
+TEST(DeviceConnectionRecords, PositionRecordFindsWhatItHolds)
+{
     struct Case {
         std::vector<std::wstring> fields;
         bool bFound;
@@ -88,7 +91,8 @@ TEST(DeviceConnectionRecords, PositionRecordFindsWhatItHolds) {
     EXPECT_TRUE(scaled.hasBeenFound());
 }
 
-TEST(DeviceConnectionRecords, LineDataShowsTheCrossSectionWithItsUnit) {
+TEST(DeviceConnectionRecords, LineDataShowsTheCrossSectionWithItsUnit)
+{
     ZefConnDefLineData line;
     EXPECT_EQ(line.getCrossSectionPropIdToDisplay(), 31002);
     line.m_iCrossSectionUnit = 1;

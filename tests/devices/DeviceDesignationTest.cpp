@@ -14,8 +14,7 @@ namespace {
 typedef ZefDeviceDesignation DD;
 
 // Every test starts from the cable naming of a process that has imported nothing yet.
-class DeviceDesignation : public ::testing::Test
-{
+class DeviceDesignation : public ::testing::Test {
 protected:
     void SetUp() override { DD::resetCableSettings(); }
     void TearDown() override { DD::resetCableSettings(); }
@@ -198,22 +197,8 @@ TEST_F(DeviceDesignation, CableStructureLosesItsHierarchiesWhenNamesComeFromTheV
          {20012},
          {20012, 20013},
          false},
-        {"DIN format keeps them",
-         {10004},
-         {10002, 10004, 20012},
-         L"D",
-         false,
-         {10004},
-         {10002, 10004, 20012},
-         true},
-        {"no hierarchy in the name format",
-         {10004},
-         {20012, 20013},
-         L"3",
-         false,
-         {10004},
-         {20012, 20013},
-         true},
+        {"DIN format keeps them", {10004}, {10002, 10004, 20012}, L"D", false, {10004}, {10002, 10004, 20012}, true},
+        {"no hierarchy in the name format", {10004}, {20012, 20013}, L"3", false, {10004}, {20012, 20013}, true},
         {"no format text", {10002}, {10002, 20012}, L"", true, {}, {20012}, false},
     };
     for (const Case& c : cases) {

@@ -19,30 +19,33 @@ namespace {
 
 class DeviceEndTerminal : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         ZefSettings::s_ZefProjectParam.clearSettingList();
         importProjectHeader({});
         ZefSpsInfoFormatManager::deinit();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Q7Faults::reset();
         ZefSpsInfoFormatManager::deinit();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         PageTestBase::TearDown();
     }
 
-    ZefPage& page(int iOldType = 1) {
+    ZefPage& page(int iOldType = 1)
+    {
         return importPage({{901, {L"1"}}, {902, {std::to_wstring(iOldType)}}, {909, {L"2"}}});
     }
 
     // A device end terminal of an old symbol number at (x, y) with further records; answers the
     // host object it became.
-    DMFunctionHandle place(ZefBaseDocument& document, int n, const Records& records, int x = 4000, int y = 4000) {
+    DMFunctionHandle place(ZefBaseDocument& document, int n, const Records& records, int x = 4000, int y = 4000)
+    {
         ZefGeraeteEndKlm terminal(&document);
-        ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(n),
-                                       L"0"});
+        ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(n), L"0"});
         EXPECT_TRUE(terminal.addEntry(header));
         for (const auto& r : records) {
             ZefEntry e = record(r.first, r.second);
@@ -58,7 +61,8 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceEndTerminal, PotentialPointsNameTheirPotential) {
+TEST_F(DeviceEndTerminal, PotentialPointsNameTheirPotential)
+{
     struct Case {
         int n;
         const wchar_t* pszVisible;
@@ -67,7 +71,7 @@ TEST_F(DeviceEndTerminal, PotentialPointsNameTheirPotential) {
     };
     const wchar_t aEarth[] = {0xE001, 0};
     const Case cases[] = {
-        {-299, L"PE", L"PE", 3}, {-299, L"L1", L"L1", 1},  {-297, L"N", L"N", 2}, {-300, L"LN", L"LN", 0},
+        {-299, L"PE", L"PE", 3},   {-299, L"L1", L"L1", 1},   {-297, L"N", L"N", 2},     {-300, L"LN", L"LN", 0},
         {-298, aEarth, aEarth, 3}, {-298, L"PEN", L"PEN", 0}, {-297, L"24V", L"24V", 0},
     };
     for (const Case& c : cases) {
@@ -85,7 +89,8 @@ TEST_F(DeviceEndTerminal, PotentialPointsNameTheirPotential) {
     }
 }
 
-TEST_F(DeviceEndTerminal, RenumberedPointsBecomeConnectionPoints) {
+TEST_F(DeviceEndTerminal, RenumberedPointsBecomeConnectionPoints)
+{
     struct Case {
         int n;
         const wchar_t* pszFull;
@@ -117,13 +122,14 @@ TEST_F(DeviceEndTerminal, RenumberedPointsBecomeConnectionPoints) {
     }
 }
 
-TEST_F(DeviceEndTerminal, SetNumberFromRecordsMinus290And29) {
+TEST_F(DeviceEndTerminal, SetNumberFromRecordsMinus290And29)
+{
     struct Case {
         Records records;
         int iSet;
     };
     const Case cases[] = {
-        {{{-290, {L"1"}}}, 5}, {{{-290, {L"9"}}}, 1}, {{{-290, {L"7"}}}, 8},
+        {{{-290, {L"1"}}}, 5},    {{{-290, {L"9"}}}, 1},    {{{-290, {L"7"}}}, 8},
         {{{29, {L"3\t180"}}}, 3}, {{{29, {L"2\t180"}}}, 1}, {{}, 1},
     };
     for (const Case& c : cases) {
@@ -142,7 +148,8 @@ TEST_F(DeviceEndTerminal, SetNumberFromRecordsMinus290And29) {
     EXPECT_FALSE(terminal.addEntry(e90)) << "record 90 is reported by the component manager";
 }
 
-TEST_F(DeviceEndTerminal, OnlyTerminalVisibleTagAndSuppressedTag) {
+TEST_F(DeviceEndTerminal, OnlyTerminalVisibleTagAndSuppressedTag)
+{
     ZefPage& p = page();
     const DMFunctionHandle onlyTerminal = place(p, -288, {{853, {L"-X4:7"}}, {10, {L":7"}}});
     const nlohmann::json o = objectOf(onlyTerminal);
@@ -153,7 +160,8 @@ TEST_F(DeviceEndTerminal, OnlyTerminalVisibleTagAndSuppressedTag) {
     EXPECT_FALSE(objectOf(named)["properties"].contains("20051.0"));
 }
 
-TEST_F(DeviceEndTerminal, PlcPointsTakeTheirAddresses) {
+TEST_F(DeviceEndTerminal, PlcPointsTakeTheirAddresses)
+{
     struct Case {
         int iType;
         const wchar_t* pszFull;
@@ -187,7 +195,8 @@ TEST_F(DeviceEndTerminal, PlcPointsTakeTheirAddresses) {
     }
 }
 
-TEST_F(DeviceEndTerminal, PlcTextFallsBackAndAddressDisagreementIsTraced) {
+TEST_F(DeviceEndTerminal, PlcTextFallsBackAndAddressDisagreementIsTraced)
+{
     ZefPage& p = page();
     const DMFunctionHandle alternative =
         place(p, -303, {{853, {L"E3.0"}}, {93, {L"1"}}, {997019, {L"first"}}, {997021, {L"Stop"}}});
@@ -204,7 +213,8 @@ TEST_F(DeviceEndTerminal, PlcTextFallsBackAndAddressDisagreementIsTraced) {
 }
 
 // Before: an unknown PLC point type wrote the invalid tag 300.1.-1 into the project.
-TEST_F(DeviceEndTerminal, UnknownPlcPointTypeKeepsTheFunctionsTag) {
+TEST_F(DeviceEndTerminal, UnknownPlcPointTypeKeepsTheFunctionsTag)
+{
     ZefPage& p = page();
     EHostLog::clear();
     const DMFunctionHandle function = place(p, -301, {{853, {L"E5.0"}}, {93, {L"7"}}});
@@ -214,7 +224,8 @@ TEST_F(DeviceEndTerminal, UnknownPlcPointTypeKeepsTheFunctionsTag) {
     EXPECT_EQ(traces[0], EString(L"VEMASSERT (false) failed"));
 }
 
-TEST_F(DeviceEndTerminal, PlcCardPointsNameTheirConnectionPointFromTheCardText) {
+TEST_F(DeviceEndTerminal, PlcCardPointsNameTheirConnectionPointFromTheCardText)
+{
     struct Case {
         const wchar_t* pszCard; // null: no record 27
         const wchar_t* pszDescriptionText;
@@ -253,12 +264,13 @@ TEST_F(DeviceEndTerminal, PlcCardPointsNameTheirConnectionPointFromTheCardText) 
     }
 }
 
-TEST_F(DeviceEndTerminal, ConnectionPointsOnABlackBoxTakeTheVariantOfTheNearestEdge) {
+TEST_F(DeviceEndTerminal, ConnectionPointsOnABlackBoxTakeTheVariantOfTheNearestEdge)
+{
     struct Case {
-        int x, y;   // old units
-        int n;      // -332 is placed in variant 1, -330 in variant 0
+        int x, y; // old units
+        int n;    // -332 is placed in variant 1, -330 in variant 0
         int iChosen;
-        double dY;  // the terminal's y afterwards
+        double dY; // the terminal's y afterwards
     };
     // The box: 50 x 30 mm at (100, 170), widened on the logical page and resizable, so it
     // reaches from y 143.8 to 174.2 and from x 98 to 152.
@@ -286,7 +298,8 @@ TEST_F(DeviceEndTerminal, ConnectionPointsOnABlackBoxTakeTheVariantOfTheNearestE
     }
 }
 
-TEST_F(DeviceEndTerminal, HostFailureGivesTheAssertionAndTheImportGoesOn) {
+TEST_F(DeviceEndTerminal, HostFailureGivesTheAssertionAndTheImportGoesOn)
+{
     ZefPage& p = page();
     EHostLog::clear();
     Q7Faults::arm("create:DMPotentialDefinition", Q7FaultAction::Invalid);

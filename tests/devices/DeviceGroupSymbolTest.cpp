@@ -14,13 +14,15 @@ namespace {
 
 class DeviceGroupSymbol : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         importProjectHeader({});
         m_page = &importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}});
     }
-    DMFunctionHandle function(const wchar_t* pszVisible = nullptr) {
+    DMFunctionHandle function(const wchar_t* pszVisible = nullptr)
+    {
         DMFunctionHandle f = DMFunction::create(m_db, false, 2147483647L);
         if (pszVisible) {
             EPropertyList visible;
@@ -29,7 +31,8 @@ protected:
         }
         return f;
     }
-    static std::string visibleOf(const DMFunctionHandle& f) {
+    static std::string visibleOf(const DMFunctionHandle& f)
+    {
         return f.getVisibleName().getStringProperty(EPropDescr(20012, 0)).toUtf8();
     }
     ZefPage* m_page = nullptr;
@@ -37,7 +40,8 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceGroupSymbol, FluidMainFunctionWithPartnersBecomesADeviceGroup) {
+TEST_F(DeviceGroupSymbol, FluidMainFunctionWithPartnersBecomesADeviceGroup)
+{
     struct Case {
         std::vector<int> flags;
         const char* pszGroupClass;
@@ -71,14 +75,16 @@ TEST_F(DeviceGroupSymbol, FluidMainFunctionWithPartnersBecomesADeviceGroup) {
     }
 }
 
-TEST_F(DeviceGroupSymbol, WithoutItsBoxNoGroupButTheTagIsTakenOver) {
+TEST_F(DeviceGroupSymbol, WithoutItsBoxNoGroupButTheTagIsTakenOver)
+{
     ZefGroupSymbolData data;
     const DMFunctionHandle unnamedMain = function();
     const DMFunctionHandle main = function(L"Z1");
     const DMFunctionHandle named = function(L"OWN");
     const DMFunctionHandle partner = function();
     const DMFunctionHandle other = function();
-    const std::pair<DMFunctionHandle, int> members[] = {{unnamedMain, 184}, {main, 184}, {named, 185}, {partner, 185}, {other, 181}};
+    const std::pair<DMFunctionHandle, int> members[] = {
+        {unnamedMain, 184}, {main, 184}, {named, 185}, {partner, 185}, {other, 181}};
     for (const auto& m : members) {
         data.addMember(m.first);
         data.addBauteilFlag(m.second);
@@ -95,7 +101,8 @@ TEST_F(DeviceGroupSymbol, WithoutItsBoxNoGroupButTheTagIsTakenOver) {
     EXPECT_TRUE(main.getUseLocalPropertyInstances());
 }
 
-TEST_F(DeviceGroupSymbol, PlacedComponentsOfAGroupKeyJoinOneGroupAtTheEnd) {
+TEST_F(DeviceGroupSymbol, PlacedComponentsOfAGroupKeyJoinOneGroupAtTheEnd)
+{
     for (int i = 0; i < 2; ++i) {
         ZefSymbolInstance instance(m_page);
         ZefEntry header = record(850, {std::to_wstring(400 + 400 * i), L"400", L"0", L"2", L"5", L"0"});

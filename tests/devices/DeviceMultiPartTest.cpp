@@ -34,23 +34,27 @@ fs::path fixture(const std::string& name) { return fs::path(ZEF_FIXTURE_DIR) / "
 
 class DeviceMultiPart : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AfModule::startModules();
         m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
         ASSERT_NE(m_import, nullptr);
         const EString libraries = ELocalPath::toModulePath(fixture("libraries").string());
-        ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", ESettings::TypeString, {}, {libraries});
+        ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", ESettings::TypeString, {},
+                                 {libraries});
         ESettings::defineSetting(L"USER.V5ZefImport.SymbolConversionAssignment.Entries", ESettings::TypeString, {},
                                  {L"MPSYM;" + libraries + L"\\MPLIB.q7s;0;;0"});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (m_import)
             m_import->release();
         ESettings::removeSetting(L"USER.V5ZefImport.SymbolConversionAssignment.Entries");
         ESettings::removeSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols");
     }
 
-    nlohmann::json importProject(const std::string& name, const char* project = "multipart") {
+    nlohmann::json importProject(const std::string& name, const char* project = "multipart")
+    {
         const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
         const fs::path dir = fs::path(::testing::TempDir()) / ("multipart_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
@@ -68,7 +72,8 @@ protected:
         return db == DB_ID_NONE ? nlohmann::json() : Q7DatabaseFile::toJson(db);
     }
 
-    static std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls) {
+    static std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
+    {
         std::vector<nlohmann::json> out;
         for (const auto& o : db["objects"])
             if (o["class"] == cls)
@@ -76,10 +81,12 @@ protected:
         return out;
     }
 
-    static std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::string& identifier) {
+    static std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::string& identifier)
+    {
         std::vector<nlohmann::json> out;
         for (const auto& o : db["objects"])
-            if (o["class"] == "DMFunction" && o.contains("fullName") && o["fullName"].dump().find(identifier) != std::string::npos)
+            if (o["class"] == "DMFunction" && o.contains("fullName") &&
+                o["fullName"].dump().find(identifier) != std::string::npos)
                 out.push_back(o);
         return out;
     }
@@ -89,7 +96,8 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceMultiPart, PartsOfAFittingSymbolBecomeOneFunction) {
+TEST_F(DeviceMultiPart, PartsOfAFittingSymbolBecomeOneFunction)
+{
     for (const char* run : {"first", "second"}) {
         // The second import in the same process finds the candidates of its own libraries.
         SCOPED_TRACE(run);
@@ -105,7 +113,8 @@ TEST_F(DeviceMultiPart, PartsOfAFittingSymbolBecomeOneFunction) {
     }
 }
 
-TEST_F(DeviceMultiPart, SymbolVariantsOfTheLibrary) {
+TEST_F(DeviceMultiPart, SymbolVariantsOfTheLibrary)
+{
     const nlohmann::json db = importProject("variants", "variants");
     ASSERT_FALSE(db.is_null());
     const auto k5 = functionsOf(db, "\"K5\"");

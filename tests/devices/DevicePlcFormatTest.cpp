@@ -34,7 +34,8 @@ struct Element {
 
 class DevicePlcFormat : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         ZefSettings::s_ZefProjectParam.add(1273, ZEFPARAMDATA(0, L"4", L""));
@@ -45,20 +46,23 @@ protected:
         ZefSpsInfoFormatManager::deinit();
         m_page = &importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ZefSpsInfoFormatManager::deinit();
         XTrSettingsState::reset();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         ZefProjectMessageManager::getInstance()->setProjectHandle(ProjectHandle());
         PageTestBase::TearDown();
     }
-    void parameter(int iNumber, const wchar_t* pszValue) {
+    void parameter(int iNumber, const wchar_t* pszValue)
+    {
         ZefSettings::s_ZefProjectParam.add(iNumber, ZEFPARAMDATA(0, pszValue, L""));
     }
 
     // A function on the page that shows the texts its symbol would show: 20301, 20404, 20031
     // and 20038, each with a value.
-    DMFunctionHandle cardFunction() {
+    DMFunctionHandle cardFunction()
+    {
         DMFunctionHandle function = DMFunction::create(m_db, false, 2147483647L);
         PageHandle page = m_page->getPageHandle();
         page.addMember(function, false, true);
@@ -77,7 +81,8 @@ protected:
     }
 
     // Builds the layout of a card point of an old symbol number on the function.
-    DMFunctionHandle layout(int n, bool bHide = false) {
+    DMFunctionHandle layout(int n, bool bHide = false)
+    {
         DMFunctionHandle function = cardFunction();
         ZefGeraeteEndKlm terminal(m_page);
         ZefEntry header = record(850, {L"4000", L"4000", L"0", L"0", std::to_wstring(n), L"0"});
@@ -86,13 +91,15 @@ protected:
         return function;
     }
 
-    const _zefSpsInfoData* stored(const DMFunctionHandle& function) const {
+    const _zefSpsInfoData* stored(const DMFunctionHandle& function) const
+    {
         const auto& entries = ZefSpsInfoFormatManager::getInstance()->getEntries();
         auto found = entries.find(function);
         return found == entries.end() ? nullptr : &found->second;
     }
 
-    static void expectElements(const _zefSpsInfoData& data, const std::vector<Element>& expected) {
+    static void expectElements(const _zefSpsInfoData& data, const std::vector<Element>& expected)
+    {
         const auto& elements = data.getElements();
         ASSERT_EQ(elements.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
@@ -106,7 +113,8 @@ protected:
         }
     }
 
-    nlohmann::json textOf(const DMFunctionHandle& function, unsigned short uId, short sIndex = 0, size_t n = 0) const {
+    nlohmann::json textOf(const DMFunctionHandle& function, unsigned short uId, short sIndex = 0, size_t n = 0) const
+    {
         size_t seen = 0;
         for (const auto& o : objects("DMContextPropertyInstance"))
             if (o["owner"] == function.getObjectId() && o["propId"] == uId && o.value("propIndex", 0) == sIndex &&
@@ -121,7 +129,8 @@ protected:
 nlohmann::json point(double x, double y) { return nlohmann::json::array({x, y}); }
 
 // A location that sums widths: equal to the point up to rounding.
-void expectNear(const nlohmann::json& location, double x, double y) {
+void expectNear(const nlohmann::json& location, double x, double y)
+{
     ASSERT_TRUE(location.is_array() && location.size() == 2u) << location;
     EXPECT_NEAR(location[0].get<double>(), x, 1e-9);
     EXPECT_NEAR(location[1].get<double>(), y, 1e-9);
@@ -129,7 +138,8 @@ void expectNear(const nlohmann::json& location, double x, double y) {
 
 } // namespace
 
-TEST_F(DevicePlcFormat, FormatGivesTheLayoutOfEachOrientation) {
+TEST_F(DevicePlcFormat, FormatGivesTheLayoutOfEachOrientation)
+{
     struct Case {
         int n;
         int iParameter;
@@ -141,28 +151,68 @@ TEST_F(DevicePlcFormat, FormatGivesTheLayoutOfEachOrientation) {
     };
     const Case cases[] = {
         // widths in columns, blanks as gaps; C is not named and hidden
-        {-322, 1437, L"5A 3B", EPoint(h, 8), 0, 1, false,
-         {{20301, 0, 5 * w, 0, false, true, 0}, {20404, 0, 3 * w, w, false, true, 0}, {20031, 0, 0, 0, false, false, 0}}},
+        {-322,
+         1437,
+         L"5A 3B",
+         EPoint(h, 8),
+         0,
+         1,
+         false,
+         {{20301, 0, 5 * w, 0, false, true, 0},
+          {20404, 0, 3 * w, w, false, true, 0},
+          {20031, 0, 0, 0, false, false, 0}}},
         // variable parts and a separator
-        {-321, 1433, L"a:b", EPoint(8, -h), 1, 0, false,
+        {-321,
+         1433,
+         L"a:b",
+         EPoint(8, -h),
+         1,
+         0,
+         false,
          {{20301, 0, 0, 0, true, true, 0},
           {20901, 100, 0, 0, true, true, 0},
           {20404, 0, 0, 0, true, true, 0},
           {20031, 0, 0, 0, false, false, 0}}},
         // a width before a variable part drops both; a letter without a width is ignored
-        {-321, 1433, L"5a C b", EPoint(8, -h), 1, 0, false,
+        {-321,
+         1433,
+         L"5a C b",
+         EPoint(8, -h),
+         1,
+         0,
+         false,
          {{20404, 0, 0, 2 * w, true, true, 0}, {20301, 0, 0, 0, false, false, 0}, {20031, 0, 0, 0, false, false, 0}}},
         // reversed: D gives the text in front (A) its gap, B goes in front of A
-        {-320, 1436, L"4A2D4B", EPoint(-8, -h), -1, 0, true,
-         {{20031, 0, 0, 0, false, false, 0}, {20404, 0, 4 * w, 0, false, true, 0}, {20301, 0, 4 * w, 2 * w, false, true, 0}}},
+        {-320,
+         1436,
+         L"4A2D4B",
+         EPoint(-8, -h),
+         -1,
+         0,
+         true,
+         {{20031, 0, 0, 0, false, false, 0},
+          {20404, 0, 4 * w, 0, false, true, 0},
+          {20301, 0, 4 * w, 2 * w, false, true, 0}}},
         // not reversed: D sets the gap of the next text
-        {-322, 1437, L"2A3D2B/c", EPoint(h, 8), 0, 1, false,
+        {-322,
+         1437,
+         L"2A3D2B/c",
+         EPoint(h, 8),
+         0,
+         1,
+         false,
          {{20301, 0, 2 * w, 0, false, true, 0},
           {20404, 0, 2 * w, 3 * w, false, true, 0},
           {20901, 100, 0, 0, true, true, 0},
           {20031, 0, 0, 0, true, true, 0}}},
         // the orientation's parameter missing: no place, no direction, everything hidden
-        {-323, 0, nullptr, EPoint(0, 0), 0, 0, false,
+        {-323,
+         0,
+         nullptr,
+         EPoint(0, 0),
+         0,
+         0,
+         false,
          {{20301, 0, 0, 0, false, false, 0}, {20404, 0, 0, 0, false, false, 0}, {20031, 0, 0, 0, false, false, 0}}},
     };
     for (const Case& c : cases) {
@@ -188,7 +238,8 @@ TEST_F(DevicePlcFormat, FormatGivesTheLayoutOfEachOrientation) {
     }
 }
 
-TEST_F(DevicePlcFormat, SeparatorsBecomeTextsOfTheFunction) {
+TEST_F(DevicePlcFormat, SeparatorsBecomeTextsOfTheFunction)
+{
     parameter(1433, L"a:b.c");
     const DMFunctionHandle function = layout(-321);
     const nlohmann::json o = object(function.getObjectId());
@@ -204,7 +255,8 @@ TEST_F(DevicePlcFormat, SeparatorsBecomeTextsOfTheFunction) {
     EXPECT_EQ(textOf(function, 20301)["layer"], 400);
 }
 
-TEST_F(DevicePlcFormat, FormatWithAnUnknownCharacterIsReportedAndStoresNothing) {
+TEST_F(DevicePlcFormat, FormatWithAnUnknownCharacterIsReportedAndStoresNothing)
+{
     parameter(1437, L"3X");
     const DMFunctionHandle function = layout(-322);
     EXPECT_EQ(stored(function), nullptr);
@@ -215,7 +267,8 @@ TEST_F(DevicePlcFormat, FormatWithAnUnknownCharacterIsReportedAndStoresNothing) 
     EXPECT_EQ(entries[0].object, function.getDbObjectId());
 }
 
-TEST_F(DevicePlcFormat, CardPointWithoutCardTextHidesItsCardText) {
+TEST_F(DevicePlcFormat, CardPointWithoutCardTextHidesItsCardText)
+{
     parameter(1437, L"5A");
     const DMFunctionHandle hidden = layout(-322, true);
     EXPECT_EQ(textOf(hidden, 20038)["invisible"], true);
@@ -223,7 +276,8 @@ TEST_F(DevicePlcFormat, CardPointWithoutCardTextHidesItsCardText) {
     EXPECT_FALSE(textOf(shown, 20038).contains("invisible"));
 }
 
-TEST_F(DevicePlcFormat, CommentsOfSeveralLanguagesGetOneTextEach) {
+TEST_F(DevicePlcFormat, CommentsOfSeveralLanguagesGetOneTextEach)
+{
     const ISO639Code::Language de = ISO639Code::fromLocale(L"de_DE");
     const ISO639Code::Language en = ISO639Code::fromLocale(L"en_US");
     const ISO639Code::Language fr = ISO639Code::fromLocale(L"fr_FR");
@@ -255,16 +309,17 @@ TEST_F(DevicePlcFormat, CommentsOfSeveralLanguagesGetOneTextEach) {
     EXPECT_EQ(third["layer"], 441);
 }
 
-TEST_F(DevicePlcFormat, LayoutPlacesShownTextsOneAfterTheOtherAndHidesTheOthers) {
+TEST_F(DevicePlcFormat, LayoutPlacesShownTextsOneAfterTheOtherAndHidesTheOthers)
+{
     struct Case {
         int n;
         int iParameter;
         const wchar_t* pszFormat;
         const wchar_t* pszLanguageMode; // parameter 1716
-        EPoint a;                    // where the text of 20301 lands
-        EPoint b;                    // and the text of 20404
+        EPoint a;                       // where the text of 20301 lands
+        EPoint b;                       // and the text of 20404
         int iAttachment;
-        int iCommentMode;            // language mode of the 20031 text; -1: hidden
+        int iCommentMode; // language mode of the 20031 text; -1: hidden
     };
     const Case cases[] = {
         {-322, 1437, L"5A 3B", nullptr, EPoint(h, 8), EPoint(h, 8 + 6 * w), 10, -1},
@@ -305,7 +360,8 @@ TEST_F(DevicePlcFormat, LayoutPlacesShownTextsOneAfterTheOtherAndHidesTheOthers)
     }
 }
 
-TEST_F(DevicePlcFormat, FinishingPass19LaysTheTextsOutAndEndsTheLayouts) {
+TEST_F(DevicePlcFormat, FinishingPass19LaysTheTextsOutAndEndsTheLayouts)
+{
     parameter(1437, L"5A 3B");
     const DMFunctionHandle function = layout(-322);
     DMFunctionHandle gone = layout(-322);

@@ -20,7 +20,8 @@ namespace {
 
 class DevicePotentialArrow : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         // A whole project import sets the name format of interruption points from its structure
         // records; these pages start from the module's own, whatever an import before them set.
@@ -35,7 +36,8 @@ protected:
         ZefPotentialArrowInstance::s_ipNamesToShorten.clear();
         m_page = &importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Q7Faults::reset();
         ZefPotentialArrowInstance::s_ipNamesToShorten.clear();
         ZefSettings::s_ZefProjectParam.clearSettingList();
@@ -48,7 +50,8 @@ protected:
         SymbolReferenceHandle breaker;
     };
     // A potential arrow of an old symbol number at (4000, 4000) with further records.
-    Placed place(int n, const Records& records) {
+    Placed place(int n, const Records& records)
+    {
         ZefPotentialArrowInstance arrow(m_page);
         ZefEntry header = record(850, {L"4000", L"4000", L"0", L"0", std::to_wstring(n), L"0"});
         EXPECT_TRUE(arrow.addEntry(header));
@@ -68,7 +71,8 @@ nlohmann::json point(double x, double y) { return nlohmann::json::array({x, y});
 
 } // namespace
 
-TEST(PotentialArrowNames, LongNamesAreCutAfterNineteenCharactersOfTheirNamePart) {
+TEST(PotentialArrowNames, LongNamesAreCutAfterNineteenCharactersOfTheirNamePart)
+{
     struct Case {
         const wchar_t* pszName;
         bool bCut;
@@ -76,7 +80,7 @@ TEST(PotentialArrowNames, LongNamesAreCutAfterNineteenCharactersOfTheirNamePart)
         const wchar_t* pszCut;
     };
     const Case cases[] = {
-        {L"ABCDEFGHIJKLMNOPQR", false, L"ABCDEFGHIJKLMNOPQR", L""},                      // 18 characters
+        {L"ABCDEFGHIJKLMNOPQR", false, L"ABCDEFGHIJKLMNOPQR", L""},                        // 18 characters
         {L"ABCDEFGHIJKLMNOPQRSTUV", true, L"ABCDEFGHIJKLMNOPQRS", L"ABCDEFGHIJKLMNOPQRS"}, // no dash
         {L"=A1+B2-POTENTIAL_NAME_LONG_1", true, L"=A1+B2-POTENTIAL_NAME_LONG", L"POTENTIAL_NAME_LONG"},
         {L"+B2-POTENTIAL_NAME_LONG_1", true, L"+B2-POTENTIAL_NAME_LONG", L"POTENTIAL_NAME_LONG"},
@@ -97,7 +101,8 @@ TEST(PotentialArrowNames, LongNamesAreCutAfterNineteenCharactersOfTheirNamePart)
     }
 }
 
-TEST_F(DevicePotentialArrow, DirectionsPlaceTheConnectionBreaker) {
+TEST_F(DevicePotentialArrow, DirectionsPlaceTheConnectionBreaker)
+{
     struct Case {
         int n;
         int iDirection;
@@ -105,8 +110,8 @@ TEST_F(DevicePotentialArrow, DirectionsPlaceTheConnectionBreaker) {
         EPoint offset;
     };
     const Case cases[] = {
-        {-287, 1, true, EPoint(0, 4)},  {-286, 3, true, EPoint(0, -4)}, {-286, 2, false, EPoint()},
-        {-285, 4, true, EPoint(4, 0)},  {-284, 2, true, EPoint(-4, 0)}, {-284, 1, false, EPoint()},
+        {-287, 1, true, EPoint(0, 4)}, {-286, 3, true, EPoint(0, -4)}, {-286, 2, false, EPoint()},
+        {-285, 4, true, EPoint(4, 0)}, {-284, 2, true, EPoint(-4, 0)}, {-284, 1, false, EPoint()},
         {-287, 0, false, EPoint()},
     };
     for (const Case& c : cases) {
@@ -129,10 +134,11 @@ TEST_F(DevicePotentialArrow, DirectionsPlaceTheConnectionBreaker) {
     }
 }
 
-TEST_F(DevicePotentialArrow, PropertySetSortIdAndAlternativeSymbol) {
+TEST_F(DevicePotentialArrow, PropertySetSortIdAndAlternativeSymbol)
+{
     struct Case {
         Records records;
-        int iSet;      // 0: the set was not chosen
+        int iSet; // 0: the set was not chosen
         int iSortId;
         bool b24020;
         EPoint location;
@@ -166,7 +172,8 @@ TEST_F(DevicePotentialArrow, PropertySetSortIdAndAlternativeSymbol) {
     EXPECT_FALSE(arrow.addEntry(other));
 }
 
-TEST_F(DevicePotentialArrow, ClashingLongNamesAreShortenedTogetherAndReported) {
+TEST_F(DevicePotentialArrow, ClashingLongNamesAreShortenedTogetherAndReported)
+{
     const EString first = L"=A1-POTENTIAL_NAME_LONG_AAA";
     const EString second = L"=A1-POTENTIAL_NAME_LONG_BBB";
     ZefPotentialArrowInstance::s_ipNamesToShorten = {first, second};
@@ -192,7 +199,8 @@ TEST_F(DevicePotentialArrow, ClashingLongNamesAreShortenedTogetherAndReported) {
     EXPECT_TRUE(MsgManagementState::entriesOf(m_db).empty());
 }
 
-TEST_F(DevicePotentialArrow, OldConnectionPointOfType0BecomesAConnectionBreaker) {
+TEST_F(DevicePotentialArrow, OldConnectionPointOfType0BecomesAConnectionBreaker)
+{
     struct Case {
         const wchar_t* psz119; // null: no record 119
         bool bBreaker;
@@ -220,7 +228,8 @@ TEST_F(DevicePotentialArrow, OldConnectionPointOfType0BecomesAConnectionBreaker)
     }
 }
 
-TEST_F(DevicePotentialArrow, HostFailureGivesTheAssertionAndTheImportGoesOn) {
+TEST_F(DevicePotentialArrow, HostFailureGivesTheAssertionAndTheImportGoesOn)
+{
     EHostLog::clear();
     Q7Faults::arm("create:DMInterruptionPoint", Q7FaultAction::Invalid);
     EXPECT_FALSE(place(-286, {{284, {L"3", L"0"}}}).point.isValid());

@@ -18,12 +18,14 @@ namespace {
 
 class DeviceShieldsAndRouting : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         ZefFluidBoxManager::getInstance()->clearEntries();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ZefFluidBoxManager::getInstance()->clearEntries();
         PageTestBase::TearDown();
     }
@@ -31,9 +33,10 @@ protected:
     ZefPage& page() { return importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}}); }
 
     template <class T>
-    T& place(T& component, ZefPage& onPage, int n, int iType, const Records& records, int x = 4000, int y = 4000) {
-        ZefEntry header =
-            record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), std::to_wstring(n), L"0"});
+    T& place(T& component, ZefPage& onPage, int n, int iType, const Records& records, int x = 4000, int y = 4000)
+    {
+        ZefEntry header = record(
+            850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), std::to_wstring(n), L"0"});
         EXPECT_TRUE(component.addEntry(header));
         for (const auto& r : records) {
             ZefEntry e = record(r.first, r.second);
@@ -42,22 +45,26 @@ protected:
         EXPECT_TRUE(component.importComponentWithTXN(onPage.getDmgDocumentHandle(), m_db));
         return component;
     }
-    static Records shieldLine(int dx, int dy, int lineType = 7) {
+    static Records shieldLine(int dx, int dy, int lineType = 7)
+    {
         return {{104, {std::to_wstring(dx), std::to_wstring(dy), std::to_wstring(lineType), L"3", L"0", L"0"}}};
     }
-    nlohmann::json ownedBy(const DMHandleBase& owner, const std::string& className) const {
+    nlohmann::json ownedBy(const DMHandleBase& owner, const std::string& className) const
+    {
         const auto owned = objectsOwnedBy(className, owner.getObjectId());
         return owned.empty() ? nlohmann::json() : owned.front();
     }
 };
 
-nlohmann::json corners(double x1, double y1, double x2, double y2) {
+nlohmann::json corners(double x1, double y1, double x2, double y2)
+{
     return nlohmann::json::array({nlohmann::json::array({x1, y1}), nlohmann::json::array({x2, y2})});
 }
 
 } // namespace
 
-TEST(DeviceShieldDirection, TheLongerOffsetDecidesTheDirection) {
+TEST(DeviceShieldDirection, TheLongerOffsetDecidesTheDirection)
+{
     struct Case {
         int dx;
         int dy;
@@ -70,7 +77,8 @@ TEST(DeviceShieldDirection, TheLongerOffsetDecidesTheDirection) {
     }
 }
 
-TEST_F(DeviceShieldsAndRouting, AShieldSpansItsLineAndReachesAcrossTheCables) {
+TEST_F(DeviceShieldsAndRouting, AShieldSpansItsLineAndReachesAcrossTheCables)
+{
     DMSettingNodeHandle(m_db, L"CableLog.CableManuell").setStringSetting(L"ShieldName", L"SCR");
     struct Case {
         const char* name;
@@ -111,7 +119,8 @@ TEST_F(DeviceShieldsAndRouting, AShieldSpansItsLineAndReachesAcrossTheCables) {
     }
 }
 
-TEST(DeviceRoutingTable, NumbersAreAnglesBranchesOrCrossings) {
+TEST(DeviceRoutingTable, NumbersAreAnglesBranchesOrCrossings)
+{
     ASSERT_EQ(g_zefRoutingRangeTableSize, 8u);
     EXPECT_EQ(g_zefRoutingRangeTable[0].iFrom, -283);
     EXPECT_EQ(g_zefRoutingRangeTable[0].iTo, -280);
@@ -138,7 +147,8 @@ TEST(DeviceRoutingTable, NumbersAreAnglesBranchesOrCrossings) {
     }
 }
 
-TEST_F(DeviceShieldsAndRouting, ARoutingPointIsAReferenceWithItsWiringType) {
+TEST_F(DeviceShieldsAndRouting, ARoutingPointIsAReferenceWithItsWiringType)
+{
     struct Case {
         int n;
         const wchar_t* mark; // record 263, null: none
@@ -165,7 +175,8 @@ TEST_F(DeviceShieldsAndRouting, ARoutingPointIsAReferenceWithItsWiringType) {
 // Inside a fluid box a branch is the graphic fluid symbol of the box's craft; the box, imported
 // as the page's import makes it, carries the craft of its component type (it used to carry 0,
 // so the branch became the plain graphic symbol 7000.1.1).
-TEST_F(DeviceShieldsAndRouting, ABranchInAFluidBoxIsTheFluidSymbolOfTheBoxsCraft) {
+TEST_F(DeviceShieldsAndRouting, ABranchInAFluidBoxIsTheFluidSymbolOfTheBoxsCraft)
+{
     ZefPage& p = page();
     ZefBoxInstance box(&p); // a hydraulic box (component type 180) over the branch at (4000, 4000)
     place(box, p, -10, 180, {{101, {L"8000", L"8000", L"7", L"0", L"0", L"0", L"0"}}}, 0, 0);

@@ -16,7 +16,8 @@ namespace {
 
 class DeviceStrips : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         importProjectHeader({});
@@ -25,7 +26,8 @@ protected:
     ZefPage& page() { return importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}}); }
 
     // The strip's records after its component record; the answer of its import.
-    template <class T> bool feed(T& strip, int n, const Records& records, bool expectTaken = true) {
+    template <class T> bool feed(T& strip, int n, const Records& records, bool expectTaken = true)
+    {
         ZefEntry header = record(850, {L"2000", L"2000", L"0", L"0", std::to_wstring(n), L"0"});
         EXPECT_TRUE(strip.addEntry(header));
         for (const auto& r : records) {
@@ -34,22 +36,26 @@ protected:
         }
         return true;
     }
-    template <class T> nlohmann::json import(T& strip, ZefPage& onPage) {
+    template <class T> nlohmann::json import(T& strip, ZefPage& onPage)
+    {
         EXPECT_TRUE(strip.importComponentWithTXN(onPage.getDmgDocumentHandle(), m_db));
         const auto functions = objects("DMFunction");
         return functions.empty() ? nlohmann::json() : functions.back();
     }
-    std::vector<nlohmann::json> textsOf(std::uint32_t owner) const {
+    std::vector<nlohmann::json> textsOf(std::uint32_t owner) const
+    {
         return objectsOwnedBy("DMContextPropertyInstance", owner);
     }
-    static std::vector<std::wstring> definition(int justification, const std::wstring& text) {
+    static std::vector<std::wstring> definition(int justification, const std::wstring& text)
+    {
         return {L"0", L"3", L"0", std::to_wstring(justification), text};
     }
 };
 
 } // namespace
 
-TEST(DeviceStripTable, RecordsOfStripsAndPlugs) {
+TEST(DeviceStripTable, RecordsOfStripsAndPlugs)
+{
     ASSERT_EQ(g_zefStripRecordTableSize, 5u);
     EXPECT_EQ(g_zefStripRecordTable[0].iRecord, 95);
     EXPECT_EQ(g_zefStripRecordTable[0].kind, ZefStripDataKind::Both);
@@ -59,7 +65,8 @@ TEST(DeviceStripTable, RecordsOfStripsAndPlugs) {
     EXPECT_EQ(zefStripRecordOf(95, ZefStripDataKind::Plug)->role, ZefStripRecordRole::Flags);
 }
 
-TEST_F(DeviceStrips, TheTextIsSplitIntoTagAndDescription) {
+TEST_F(DeviceStrips, TheTextIsSplitIntoTagAndDescription)
+{
     struct Case {
         const char* name;
         const wchar_t* full; // record 853 before the text; "" none
@@ -70,18 +77,19 @@ TEST_F(DeviceStrips, TheTextIsSplitIntoTagAndDescription) {
         bool after;
     };
     const Case cases[] = {
-        {"the plant of the full tag leads the text", L"=A1+B1-X1", L"=A1=Terminal strip 1", L"=A1",
-         L"Terminal strip 1", false, false},
-        {"another plant: the first = at the start keeps the whole text", L"=A1+B1-X1", L"=A2=Strip",
-         L"=A2=Strip", L"", false, false},
+        {"the plant of the full tag leads the text", L"=A1+B1-X1", L"=A1=Terminal strip 1", L"=A1", L"Terminal strip 1",
+         false, false},
+        {"another plant: the first = at the start keeps the whole text", L"=A1+B1-X1", L"=A2=Strip", L"=A2=Strip", L"",
+         false, false},
         {"a plain tag", L"", L"-X1=Power", L"-X1", L"Power", false, false},
         {"no = at all", L"", L"-X2", L"-X2", L"", false, false},
         {"a line feed before the split", L"", L"-X1\n=Power", L"-X1", L"Power", true, false},
-        {"a line feed after the split stays in the description", L"", L"-X1=\nPower", L"-X1", L"\nPower", false,
-         true},
+        {"a line feed after the split stays in the description", L"", L"-X1=\nPower", L"-X1", L"\nPower", false, true},
         {"line feeds on both sides", L"", L"-X1\n=\nPower", L"-X1", L"Power", true, true},
-        {"a language part that begins on a new line", L"", L"-X1=\x1f" L"D\nKlemmen", L"-X1", L"Klemmen", false,
-         true},
+        {"a language part that begins on a new line", L"",
+         L"-X1=\x1f"
+         L"D\nKlemmen",
+         L"-X1", L"Klemmen", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +107,8 @@ TEST_F(DeviceStrips, TheTextIsSplitIntoTagAndDescription) {
     }
 }
 
-TEST_F(DeviceStrips, TheThreeTextsAreLaidOutAsTheOldTextWas) {
+TEST_F(DeviceStrips, TheThreeTextsAreLaidOutAsTheOldTextWas)
+{
     struct Case {
         const char* name;
         int justification;
@@ -143,7 +152,8 @@ TEST_F(DeviceStrips, TheThreeTextsAreLaidOutAsTheOldTextWas) {
     }
 }
 
-TEST_F(DeviceStrips, TheStripFunctionCarriesNamesDescriptionAndData) {
+TEST_F(DeviceStrips, TheStripFunctionCarriesNamesDescriptionAndData)
+{
     ZefPage& p = page();
     ZefKlemmenleiste strip(&p);
     feed(strip, -91,
@@ -174,7 +184,8 @@ TEST_F(DeviceStrips, TheStripFunctionCarriesNamesDescriptionAndData) {
     feed(plug, -92, {{104, {L"1"}}}, true);
 }
 
-TEST_F(DeviceStrips, ADamagedTerminalCountMakesNoTemplatesAndIsReported) {
+TEST_F(DeviceStrips, ADamagedTerminalCountMakesNoTemplatesAndIsReported)
+{
     ZefPage& p = page();
     ZefKlemmenleiste strip(&p);
     EHostLog::clear();
@@ -187,7 +198,8 @@ TEST_F(DeviceStrips, ADamagedTerminalCountMakesNoTemplatesAndIsReported) {
     EXPECT_NE(messages[0].text.find(L"40000"), EString::npos);
 }
 
-TEST_F(DeviceStrips, ThePlugStripTakesItsOwnRecords) {
+TEST_F(DeviceStrips, ThePlugStripTakesItsOwnRecords)
+{
     ZefPage& p = page();
     ZefSteckerLeiste plug(&p);
     feed(plug, -92,
@@ -203,7 +215,8 @@ TEST_F(DeviceStrips, ThePlugStripTakesItsOwnRecords) {
 namespace {
 
 // Property 20030 of a template as the database file holds it ("" when it has none).
-std::string designationOf(const nlohmann::json& functionTemplate) {
+std::string designationOf(const nlohmann::json& functionTemplate)
+{
     for (const auto& p : functionTemplate["properties"])
         if (p["prop"] == "20030.0")
             return p["value"].get<std::string>();
@@ -212,7 +225,8 @@ std::string designationOf(const nlohmann::json& functionTemplate) {
 
 } // namespace
 
-TEST_F(DeviceStrips, TerminalCountAndPlugTypeGiveTemplates) {
+TEST_F(DeviceStrips, TerminalCountAndPlugTypeGiveTemplates)
+{
     struct Case {
         const char* what;
         const wchar_t* count;

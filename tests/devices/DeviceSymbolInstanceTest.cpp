@@ -19,7 +19,8 @@ namespace {
 
 class DeviceSymbolInstance : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         ZefSymbolInstance::disableSensorActorCheck();
@@ -28,7 +29,8 @@ protected:
         ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
         MsgManagementState::clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Q7Faults::reset();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         ZefSymbolInstance::disableSensorActorCheck();
@@ -36,16 +38,19 @@ protected:
         PageTestBase::TearDown();
     }
 
-    ZefPage& page(int iOldType = 1) {
+    ZefPage& page(int iOldType = 1)
+    {
         return importPage({{901, {L"1"}}, {902, {std::to_wstring(iOldType)}}, {909, {L"2"}}});
     }
 
     // A symbol of the component type at (x, y) with further records; the answer is the
     // function the import made (invalid when it made none).
     DMFunctionHandle place(ZefPage& onPage, int iType, const Records& records, int x = 4000, int y = 4000,
-                           bool* pResult = nullptr) {
+                           bool* pResult = nullptr)
+    {
         ZefSymbolInstance instance(&onPage);
-        ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), L"5", L"0"});
+        ZefEntry header =
+            record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), L"5", L"0"});
         EXPECT_TRUE(instance.addEntry(header));
         for (const auto& r : records) {
             ZefEntry e = record(r.first, r.second);
@@ -61,7 +66,8 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceSymbolInstance, RecordsBecomeOneFunction) {
+TEST_F(DeviceSymbolInstance, RecordsBecomeOneFunction)
+{
     ZefPage& p = page();
     const DMFunctionHandle function = place(p, 1,
                                             {{853, {L"-K1"}},
@@ -95,7 +101,8 @@ TEST_F(DeviceSymbolInstance, RecordsBecomeOneFunction) {
     EXPECT_EQ(articles[0]["properties"]["22002.0"], "Contactor 9 A");
 }
 
-TEST_F(DeviceSymbolInstance, ComponentTypeChoosesPlacementAndMainFunction) {
+TEST_F(DeviceSymbolInstance, ComponentTypeChoosesPlacementAndMainFunction)
+{
     struct Case {
         int iType;
         int iOldPageType;
@@ -104,9 +111,9 @@ TEST_F(DeviceSymbolInstance, ComponentTypeChoosesPlacementAndMainFunction) {
         int iManualPlacement;
     };
     const Case cases[] = {
-        {2, 1, "101.1.1", false, 1},     {150, 1, "6001.1.1", true, 1},  {152, 1, "101.5.1", false, 1},
+        {2, 1, "101.1.1", false, 1},      {150, 1, "6001.1.1", true, 1},  {152, 1, "101.5.1", false, 1},
         {153, 22, "6001.2.1", false, -2}, {153, 1, "6001.2.1", false, 1}, {151, 1, "100.5.1", false, -2},
-        {254, 1, "7000.1.1", false, 7},  {250, 1, "6001.9.1", false, 7},
+        {254, 1, "7000.1.1", false, 7},   {250, 1, "6001.9.1", false, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iType);
@@ -124,7 +131,8 @@ TEST_F(DeviceSymbolInstance, ComponentTypeChoosesPlacementAndMainFunction) {
 
 // Types 151 and 154 keep of their texts only the cross-reference text 20300: below the symbol
 // for 151, upright beside it for 154 and for 151 when old parameter 1283 is set.
-TEST_F(DeviceSymbolInstance, PairCrossReferenceTextKeepsOnlyTheContactTexts) {
+TEST_F(DeviceSymbolInstance, PairCrossReferenceTextKeepsOnlyTheContactTexts)
+{
     struct Case {
         int iType;
         const wchar_t* psz1283; // null: the project has no parameter 1283
@@ -159,16 +167,16 @@ TEST_F(DeviceSymbolInstance, PairCrossReferenceTextKeepsOnlyTheContactTexts) {
 // The fluid craft (20466) follows the function definition the function has at the end of its
 // import: placing a symbol used to write it before the function had its definition, so every
 // function carried 0.
-TEST_F(DeviceSymbolInstance, FluidCraftFollowsTheFinalFunctionDefinition) {
+TEST_F(DeviceSymbolInstance, FluidCraftFollowsTheFinalFunctionDefinition)
+{
     struct Case {
         int iType;
         const char* pszTag;
         int iCraft;
     };
-    const Case cases[] = {{180, "6001.3.1", 2}, {181, "6001.3.2", 2}, {184, "6001.4.1", 3},
-                          {185, "6001.4.2", 3}, {192, "6001.6.1", 4}, {193, "6001.6.2", 4},
-                          {188, "6001.5.1", 5}, {189, "6001.5.2", 5}, {250, "6001.9.1", 2},
-                          {253, "6001.9.4", 4}, {254, "7000.1.1", 0}, {1, "100.1.2", 0}};
+    const Case cases[] = {{180, "6001.3.1", 2}, {181, "6001.3.2", 2}, {184, "6001.4.1", 3}, {185, "6001.4.2", 3},
+                          {192, "6001.6.1", 4}, {193, "6001.6.2", 4}, {188, "6001.5.1", 5}, {189, "6001.5.2", 5},
+                          {250, "6001.9.1", 2}, {253, "6001.9.4", 4}, {254, "7000.1.1", 0}, {1, "100.1.2", 0}};
     ZefPage& p = page();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iType);
@@ -178,7 +186,8 @@ TEST_F(DeviceSymbolInstance, FluidCraftFollowsTheFinalFunctionDefinition) {
     }
 }
 
-TEST_F(DeviceSymbolInstance, MultiPartTagAndMessageOfSingleParts) {
+TEST_F(DeviceSymbolInstance, MultiPartTagAndMessageOfSingleParts)
+{
     ZefPage& p = page();
     // A part of a multi-part device placed on its own is reported to the project list.
     place(p, 11, {{853, {L"-Q1"}}});
@@ -195,7 +204,8 @@ TEST_F(DeviceSymbolInstance, MultiPartTagAndMessageOfSingleParts) {
     EXPECT_EQ(MsgManagementState::entriesOf(m_db).size(), 1u);
 }
 
-TEST_F(DeviceSymbolInstance, Record95AndConnectionPointRecords) {
+TEST_F(DeviceSymbolInstance, Record95AndConnectionPointRecords)
+{
     struct Case {
         std::wstring field;
         bool bFlag;
@@ -221,7 +231,7 @@ TEST_F(DeviceSymbolInstance, Record95AndConnectionPointRecords) {
     ZefSymbolInstance empty(nullptr);
     EXPECT_TRUE(empty.addEntry(emptyCopy));
     EXPECT_TRUE(empty.getZefConnectionPointList().empty()); // 206 without points: ignored
-    EXPECT_TRUE(instance.addEntry(early));                 // 852 before any 851: an unnamed point
+    EXPECT_TRUE(instance.addEntry(early));                  // 852 before any 851: an unnamed point
     EXPECT_TRUE(instance.addEntry(names));
     EXPECT_TRUE(instance.addEntry(line)); // a copy of the last point
     const auto& points = instance.getZefConnectionPointList();
@@ -233,17 +243,19 @@ TEST_F(DeviceSymbolInstance, Record95AndConnectionPointRecords) {
     EXPECT_EQ(points[3].getLineAttributes().getLineType(), 5);
 }
 
-TEST_F(DeviceSymbolInstance, ConnectionPointsWithSpecialFlagGetLogicalType9) {
+TEST_F(DeviceSymbolInstance, ConnectionPointsWithSpecialFlagGetLogicalType9)
+{
     ZefPage& p = page();
-    const DMFunctionHandle function =
-        place(p, 2, {{851, {L"13", L"14"}}, {852, {L"257", L"7", L"0", L"0", L"0"}}, {852, {L"4", L"7", L"0", L"0", L"0"}}});
+    const DMFunctionHandle function = place(
+        p, 2, {{851, {L"13", L"14"}}, {852, {L"257", L"7", L"0", L"0", L"0"}}, {852, {L"4", L"7", L"0", L"0", L"0"}}});
     const nlohmann::json o = objectOf(function);
     ASSERT_TRUE(o.contains("logicalDefinition"));
     EXPECT_EQ(o["logicalDefinition"][0]["type"], 9);
     EXPECT_EQ(o["logicalDefinition"][1]["type"], 0);
 }
 
-TEST_F(DeviceSymbolInstance, HostExceptionRollsBackOnlyThatDevice) {
+TEST_F(DeviceSymbolInstance, HostExceptionRollsBackOnlyThatDevice)
+{
     ZefPage& p = page();
     bool bFirst = false, bSecond = true, bThird = false;
     place(p, 1, {{853, {L"-K1"}}, {15, {L"A"}}}, 400, 400, &bFirst);

@@ -12,8 +12,7 @@ TEST(DeviceTables, NameParserFormats)
     typedef std::vector<std::uint16_t> Ids;
     const ZefNameParserFormatRow& device = zefNameParserFormat(ZefNameParserKind::Device);
     EXPECT_EQ(device.objectType, 10075);
-    EXPECT_EQ(zefNameFormatOf(device),
-              (Ids{10002, 10004, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
+    EXPECT_EQ(zefNameFormatOf(device), (Ids{10002, 10004, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}));
     const ZefNameParserFormatRow& fluid = zefNameParserFormat(ZefNameParserKind::FluidDevice);
     EXPECT_EQ(fluid.objectType, 10083);
     EXPECT_EQ(zefNameFormatOf(fluid).size(), 11u);

@@ -62,8 +62,7 @@ void runCases(const Parse& parse, const std::vector<TagCase>& cases)
     }
 }
 
-class DeviceTagParsers : public ::testing::Test
-{
+class DeviceTagParsers : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -20,7 +20,8 @@ namespace {
 
 class DeviceTerminals : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         TrmnConnectionInfoState::reset();
@@ -28,19 +29,22 @@ protected:
         ZefProjectMessageManager::getInstance()->setProjectHandle(DMProject::getProject(m_db));
         MsgManagementState::clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ZefProjectMessageManager::getInstance()->setProjectHandle(ProjectHandle());
         TrmnConnectionInfoState::reset();
         AfInterfaceManager::getInstance()->setAvailable(L"ITrmnConnectionInfo", true);
         PageTestBase::TearDown();
     }
 
-    ZefPage& page(int iOldType = 1) {
+    ZefPage& page(int iOldType = 1)
+    {
         return importPage({{901, {L"1"}}, {902, {std::to_wstring(iOldType)}}, {909, {L"2"}}});
     }
 
     // A terminal of the component type with its records; the terminal function.
-    DMFunctionHandle place(ZefPage& onPage, int iType, const Records& records) {
+    DMFunctionHandle place(ZefPage& onPage, int iType, const Records& records)
+    {
         ZefTerminal terminal(&onPage);
         ZefEntry header = record(850, {L"4000", L"4000", L"0", std::to_wstring(iType), L"7", L"0"});
         EXPECT_TRUE(terminal.addEntry(header));
@@ -53,7 +57,8 @@ protected:
     }
     nlohmann::json propertiesOf(const DMHandleBase& h) const { return object(h.getObjectId())["properties"]; }
     // The functions made besides the terminal.
-    std::vector<nlohmann::json> otherFunctions(const DMFunctionHandle& terminal) const {
+    std::vector<nlohmann::json> otherFunctions(const DMFunctionHandle& terminal) const
+    {
         std::vector<nlohmann::json> out;
         for (const auto& o : objects("DMFunction"))
             if (o["id"] != terminal.getObjectId())
@@ -64,7 +69,8 @@ protected:
 
 } // namespace
 
-TEST(DeviceTerminalTable, FourConnectionTexts) {
+TEST(DeviceTerminalTable, FourConnectionTexts)
+{
     ASSERT_EQ(g_zefTerminalConnectionTextTableSize, 4u);
     EXPECT_EQ(g_zefTerminalConnectionTextTable[0].propertyId, 20802);
     EXPECT_EQ(g_zefTerminalConnectionTextTable[1].propertyId, 20801);
@@ -73,18 +79,19 @@ TEST(DeviceTerminalTable, FourConnectionTexts) {
     EXPECT_FALSE(g_zefTerminalConnectionTextTable[3].bFixedFirstFlag);
 }
 
-TEST_F(DeviceTerminals, Record100GivesTheTerminalsProperties) {
+TEST_F(DeviceTerminals, Record100GivesTheTerminalsProperties)
+{
     struct Case {
         const wchar_t* value;
-        int i20808;     // -1: not written
-        bool b20811;    // bit 0
-        bool b20810;    // bit 1: instead of the first terminal text
-        bool b20035;    // bit 5
+        int i20808;  // -1: not written
+        bool b20811; // bit 0
+        bool b20810; // bit 1: instead of the first terminal text
+        bool b20035; // bit 5
     };
     const Case cases[] = {
-        {L"8", 2, false, false, false},  {L"0", 4, false, false, false}, {L"20", -1, false, false, false},
-        {L"1", 4, true, false, false},   {L"2", 4, false, true, false},  {L"12", 3, false, false, false},
-        {L"32", 4, false, false, true},  {L"x", 4, false, false, false},
+        {L"8", 2, false, false, false}, {L"0", 4, false, false, false}, {L"20", -1, false, false, false},
+        {L"1", 4, true, false, false},  {L"2", 4, false, true, false},  {L"12", 3, false, false, false},
+        {L"32", 4, false, false, true}, {L"x", 4, false, false, false},
     };
     ZefPage& p = page();
     for (const Case& c : cases) {
@@ -109,7 +116,8 @@ TEST_F(DeviceTerminals, Record100GivesTheTerminalsProperties) {
 // The four connection texts, and the names of the terminal: on a terminal diagram page (old
 // type 20) the tags are read as strip tags, so the full tag "-X2:1" does not fit; the terminal
 // keeps its visible tag and the project's message list names it (it used to keep no name).
-TEST_F(DeviceTerminals, ConnectionTextsFromLettersAndBitsOrFixedOnTerminalDiagrams) {
+TEST_F(DeviceTerminals, ConnectionTextsFromLettersAndBitsOrFixedOnTerminalDiagrams)
+{
     struct Case {
         int iOldPageType;
         const wchar_t* bits;
@@ -137,8 +145,7 @@ TEST_F(DeviceTerminals, ConnectionTextsFromLettersAndBitsOrFixedOnTerminalDiagra
         EXPECT_EQ(props["20801.1"], c.texts[1]);
         EXPECT_EQ(props["20802.2"], c.texts[2]);
         EXPECT_EQ(props["20801.2"], c.texts[3]);
-        const nlohmann::json x2 =
-            nlohmann::json::array({{{"prop", "20012.0"}, {"type", 7}, {"value", "X2"}}});
+        const nlohmann::json x2 = nlohmann::json::array({{{"prop", "20012.0"}, {"type", 7}, {"value", "X2"}}});
         EXPECT_EQ(o["visibleName"], x2);
         EXPECT_EQ(o.value("nameRest", ""), c.pszRest);
         const auto messages = MsgManagementState::entriesOf(m_db);
@@ -155,7 +162,8 @@ TEST_F(DeviceTerminals, ConnectionTextsFromLettersAndBitsOrFixedOnTerminalDiagra
     }
 }
 
-TEST_F(DeviceTerminals, TerminalNamesAndTheirNotations) {
+TEST_F(DeviceTerminals, TerminalNamesAndTheirNotations)
+{
     struct Case {
         const wchar_t* full;
         const wchar_t* visible;
@@ -192,7 +200,8 @@ TEST_F(DeviceTerminals, TerminalNamesAndTheirNotations) {
     }
 }
 
-TEST_F(DeviceTerminals, ATerminalMakesItsOwnStripOrPlugWithTheSameNames) {
+TEST_F(DeviceTerminals, ATerminalMakesItsOwnStripOrPlugWithTheSameNames)
+{
     ZefPage& p = page();
     const DMFunctionHandle terminal = place(p, 100,
                                             {{853, {L"-X4:1"}},
@@ -215,7 +224,8 @@ TEST_F(DeviceTerminals, ATerminalMakesItsOwnStripOrPlugWithTheSameNames) {
     EXPECT_FALSE(propertiesOf(terminal).contains("20100.1"));
 }
 
-TEST_F(DeviceTerminals, ATerminalsOwnPlugGetsTheFlagsOfRecord95) {
+TEST_F(DeviceTerminals, ATerminalsOwnPlugGetsTheFlagsOfRecord95)
+{
     // Record 95 went to the strip data only, so a terminal's plug never got its flags.
     ZefPage& p = page();
     const DMFunctionHandle terminal =
@@ -228,7 +238,8 @@ TEST_F(DeviceTerminals, ATerminalsOwnPlugGetsTheFlagsOfRecord95) {
     EXPECT_EQ(others[0]["properties"]["20853.0"], true);
 }
 
-TEST_F(DeviceTerminals, TheHostSaysWhichConnectionPointIsTargetAndWhichCarriesACable) {
+TEST_F(DeviceTerminals, TheHostSaysWhichConnectionPointIsTargetAndWhichCarriesACable)
+{
     ITrmnConnectionInfo::Entry target;
     target.terminalTarget = true;
     ITrmnConnectionInfo::Entry cable;

@@ -14,14 +14,16 @@ namespace {
 
 class DeviceTextPositions : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         importProjectHeader({});
         m_page = &importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}});
         freshFunction();
     }
     // A new function with its device-tag text, another text and a contact text.
-    void freshFunction() {
+    void freshFunction()
+    {
         m_function = DMFunction::create(m_db, false, 2147483647L);
         m_function.setUseLocalPropertyInstances(true);
         m_tag = text(20010, EPoint(10, 20), 4);
@@ -29,21 +31,24 @@ protected:
         m_contact = text(20028, EPoint(0, 0), 4);
     }
     // A local property text of the function with a justification (attachment).
-    DMContextPropertyInstanceHandle text(unsigned short uId, const EPoint& location, int iAttachment) {
+    DMContextPropertyInstanceHandle text(unsigned short uId, const EPoint& location, int iAttachment)
+    {
         DMContextPropertyInstanceHandle h = DMContextPropertyInstance::createEmbedded(m_function);
         h.setPropId(uId);
         h.setLocation(location);
         h.setTextInfo(DmgTextInfo(2.5, 0.0, 0, -16002, 0, iAttachment));
         return h;
     }
-    static ZefPropInstPosition position(const std::vector<std::wstring>& fields) {
+    static ZefPropInstPosition position(const std::vector<std::wstring>& fields)
+    {
         ZefPropInstPosition p;
         ZefEntry e = record(28, fields);
         p.addEntry(e);
         return p;
     }
     void move(const ZefPropInstPosition& p, bool bHideOthers, const EPropDescr& alternative = EPropDescr(),
-              bool bAlternative = false) {
+              bool bAlternative = false)
+    {
         ZefSymbolInstance instance(m_page);
         instance.importPropertyInstanceMovements(m_function, bHideOthers, EPropDescr(20010, 0), alternative, p,
                                                  bAlternative, ZefBaseSymbolInstance::eSymbolInstance);
@@ -55,18 +60,20 @@ protected:
 
 } // namespace
 
-TEST_F(DeviceTextPositions, OffsetJustificationAngleAndSize) {
+TEST_F(DeviceTextPositions, OffsetJustificationAngleAndSize)
+{
     move(position({L"40", L"-20", L"1", L"2", L"5"}), false);
     EXPECT_EQ(m_tag.getLocation(), EPoint(11.0, 20.5)); // (40, -20) old units more
     const DmgTextInfo info = m_tag.getTextInfo();
-    EXPECT_EQ(info.getJustification(), 6);             // column 2 of row 2 (4 to 6)
+    EXPECT_EQ(info.getJustification(), 6); // column 2 of row 2 (4 to 6)
     EXPECT_NEAR(info.getAngle(), 1.5707963267948966, 1e-12);
-    EXPECT_EQ(info.getTextHeight(), 5.0);               // size code 5
+    EXPECT_EQ(info.getTextHeight(), 5.0); // size code 5
     EXPECT_TRUE(m_tag.getVisibilityFlag());
     EXPECT_EQ(m_other.getLocation(), EPoint(10.0, 10.0));
 }
 
-TEST_F(DeviceTextPositions, NegativeSizesHideTheTextOrTheOthers) {
+TEST_F(DeviceTextPositions, NegativeSizesHideTheTextOrTheOthers)
+{
     struct Case {
         std::wstring size;
         bool bHideOthers;
@@ -91,7 +98,8 @@ TEST_F(DeviceTextPositions, NegativeSizesHideTheTextOrTheOthers) {
     }
 }
 
-TEST_F(DeviceTextPositions, NothingFoundMovesNothingAndAMissingAlternativeMovesTheMain) {
+TEST_F(DeviceTextPositions, NothingFoundMovesNothingAndAMissingAlternativeMovesTheMain)
+{
     move(position({L"0", L"0"}), false);
     EXPECT_EQ(m_tag.getLocation(), EPoint(10.0, 20.0));
     EXPECT_EQ(m_tag.getTextInfo().getJustification(), 4);
@@ -99,7 +107,8 @@ TEST_F(DeviceTextPositions, NothingFoundMovesNothingAndAMissingAlternativeMovesT
     EXPECT_EQ(m_tag.getLocation(), EPoint(11.0, 20.0));
 }
 
-TEST_F(DeviceTextPositions, LeadingLineFeedsOfTheVisibleNameBecomeAnOffset) {
+TEST_F(DeviceTextPositions, LeadingLineFeedsOfTheVisibleNameBecomeAnOffset)
+{
     ZefSettings::s_ZefProjectParam.clearSettingList();
     ZefSettings::s_ZefProjectParam.add(1244, ZEFPARAMDATA(2, L"3", EString())); // 2.5 mm: steps of 3.25 mm
     m_tag.setRotation(1.5707963267948966);

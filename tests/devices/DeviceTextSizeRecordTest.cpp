@@ -17,17 +17,18 @@ namespace {
 
 class DeviceTextSizeRecord : public PageTestBase {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PageTestBase::SetUp();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         importProjectHeader({});
     }
 
-    ZefPage &page() { return importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}}); }
+    ZefPage& page() { return importPage({{901, {L"1"}}, {902, {L"1"}}, {909, {L"2"}}}); }
 
-    void feed(ZefBaseComponent &component,
-              const std::vector<std::pair<int, std::vector<std::wstring>>> &records) {
-        for (const auto &r : records) {
+    void feed(ZefBaseComponent& component, const std::vector<std::pair<int, std::vector<std::wstring>>>& records)
+    {
+        for (const auto& r : records) {
             ZefEntry e = record(r.first, r.second);
             EXPECT_TRUE(component.addEntry(e)) << r.first;
         }
@@ -36,9 +37,10 @@ protected:
 
 enum class Kind { FreeText, StripText, PlugText };
 
-TEST_F(DeviceTextSizeRecord, OnlyASizeGivenCounts) {
+TEST_F(DeviceTextSizeRecord, OnlyASizeGivenCounts)
+{
     struct Case {
-        const char *name;
+        const char* name;
         Kind kind;
         int ownSize;                        // size of the text's own record (negative hides)
         std::vector<std::wstring> position; // the fields of record 28
@@ -47,11 +49,7 @@ TEST_F(DeviceTextSizeRecord, OnlyASizeGivenCounts) {
     const std::vector<Case> cases = {
         {"free text, size -128", Kind::FreeText, 3, {L"0", L"0", L"", L"", L"-128"}, true},
         {"free text, a size", Kind::FreeText, 3, {L"0", L"0", L"", L"", L"5"}, false},
-        {"free text, a size shows a text its record hid",
-         Kind::FreeText,
-         -3,
-         {L"0", L"0", L"", L"", L"5"},
-         false},
+        {"free text, a size shows a text its record hid", Kind::FreeText, -3, {L"0", L"0", L"", L"", L"5"}, false},
         {"free text, an empty size", Kind::FreeText, 3, {L"0", L"0", L"", L"", L""}, false},
         {"free text, an empty size keeps it hidden", Kind::FreeText, -3, {L"0", L"0", L"", L"", L""}, true},
         {"free text, no size", Kind::FreeText, 3, {L"10", L"10", L"1", L""}, false},
@@ -61,9 +59,9 @@ TEST_F(DeviceTextSizeRecord, OnlyASizeGivenCounts) {
         {"plug text, size -128", Kind::PlugText, 3, {L"0", L"0", L"", L"", L"-128"}, true},
         {"plug text, an empty size", Kind::PlugText, 3, {L"0", L"0", L"", L"", L""}, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ZefPage &p = page();
+        ZefPage& p = page();
         const std::wstring size = std::to_wstring(c.ownSize);
         if (c.kind == Kind::FreeText) {
             std::unique_ptr<ZefText> text(ZefText::createObject(&p));
@@ -74,7 +72,7 @@ TEST_F(DeviceTextSizeRecord, OnlyASizeGivenCounts) {
             EXPECT_TRUE(text->importComponentWithTXN(p.getDmgDocumentHandle(), m_db));
             const auto texts = objects("DmgText");
             ASSERT_EQ(texts.size(), before + 1);
-            const nlohmann::json &t = texts.back();
+            const nlohmann::json& t = texts.back();
             EXPECT_EQ(t.value("visible", true), !c.hidden) << t.dump();
             continue;
         }
@@ -93,7 +91,7 @@ TEST_F(DeviceTextSizeRecord, OnlyASizeGivenCounts) {
         ASSERT_FALSE(functions.empty());
         const auto texts = objectsOwnedBy("DMContextPropertyInstance", functions.back()["id"]);
         ASSERT_EQ(texts.size(), 3u);
-        for (const auto &t : texts)
+        for (const auto& t : texts)
             EXPECT_EQ(t.value("invisible", false), c.hidden) << t.dump();
     }
 }

@@ -16,7 +16,8 @@ namespace {
 constexpr double BY_LAYER = -16002.0;
 }
 
-TEST(DocumentAttributes, LineTypeSignDecidesVisibility) {
+TEST(DocumentAttributes, LineTypeSignDecidesVisibility)
+{
     ZefGraphicalAttributes attributes;
     EXPECT_TRUE(attributes.getVisibilityFlag());
     attributes.setLineType(-3);
@@ -26,7 +27,8 @@ TEST(DocumentAttributes, LineTypeSignDecidesVisibility) {
     EXPECT_TRUE(attributes.getVisibilityFlag());
 }
 
-TEST(DocumentAttributes, HostStyleWidthAndFactor) {
+TEST(DocumentAttributes, HostStyleWidthAndFactor)
+{
     struct Case {
         int iLineType, iPen, iPattern, iWidth;
         bool bByLayer;
@@ -60,7 +62,8 @@ TEST(DocumentAttributes, HostStyleWidthAndFactor) {
     }
 }
 
-TEST(DocumentAttributes, DefaultIsLineTypeSevenWithPenZero) {
+TEST(DocumentAttributes, DefaultIsLineTypeSevenWithPenZero)
+{
     ZefGraphicalAttributes attributes;
     EXPECT_FALSE(attributes.isDefault());
     attributes.setLineType(7);
@@ -69,7 +72,8 @@ TEST(DocumentAttributes, DefaultIsLineTypeSevenWithPenZero) {
     EXPECT_FALSE(attributes.isDefault());
 }
 
-TEST(DocumentAttributes, TakeOverKeepsOwnByLayerFlags) {
+TEST(DocumentAttributes, TakeOverKeepsOwnByLayerFlags)
+{
     ZefGraphicalAttributes source;
     source.setLineType(-4);
     source.setPenId(3);
@@ -86,7 +90,8 @@ TEST(DocumentAttributes, TakeOverKeepsOwnByLayerFlags) {
     EXPECT_TRUE(copy.isWidthByLayer());
 }
 
-TEST(DocumentAttributes, TextSizeByteAndHeights) {
+TEST(DocumentAttributes, TextSizeByteAndHeights)
+{
     struct Case {
         int iByte;
         int iSize;
@@ -108,7 +113,7 @@ TEST(DocumentAttributes, TextSizeByteAndHeights) {
         double dHeight;
         double dWidth;
     };
-    const Height heights[] = {{2, 1.8, 1.2008}, {3, 2.5, 1.672}, {4, 3.5, 2.3294}, {5, 5.0, 3.3288}, {6, 7.0, 4.674},
+    const Height heights[] = {{2, 1.8, 1.2008}, {3, 2.5, 1.672},  {4, 3.5, 2.3294}, {5, 5.0, 3.3288}, {6, 7.0, 4.674},
                               {7, 10.0, 6.65},  {8, 1.55, 1.033}, {9, 1.3, 0.8702}, {1, 1.3, 0.8702}, {0, 1.3, 0.8702}};
     for (const Height& h : heights) {
         SCOPED_TRACE(h.iSize);
@@ -117,7 +122,8 @@ TEST(DocumentAttributes, TextSizeByteAndHeights) {
     }
 }
 
-TEST(DocumentAttributes, HostTextHeightByScaleAndLayer) {
+TEST(DocumentAttributes, HostTextHeightByScaleAndLayer)
+{
     struct Case {
         double dScale;
         bool bSizeByLayer;
@@ -137,7 +143,8 @@ TEST(DocumentAttributes, HostTextHeightByScaleAndLayer) {
     }
 }
 
-TEST(DocumentAttributes, JustificationCodesAndConversions) {
+TEST(DocumentAttributes, JustificationCodesAndConversions)
+{
     struct Case {
         int iCode;
         int iHost;
@@ -172,7 +179,8 @@ TEST(DocumentAttributes, JustificationCodesAndConversions) {
     EXPECT_NE(traces[0].find(L"VEMASSERT ((m_iJustification >= 0) && (m_iJustification <= 2)) failed"), EString::npos);
 }
 
-TEST(DocumentAttributes, AngleInRadians) {
+TEST(DocumentAttributes, AngleInRadians)
+{
     ZefTextAttributes attributes;
     attributes.setAngle(2);
     EXPECT_NEAR(attributes.getAngleInRadians(), M_PI, 1e-12);
@@ -181,7 +189,8 @@ TEST(DocumentAttributes, AngleInRadians) {
     EXPECT_EQ(ZefTextAttributes().getLayer(), 100);
 }
 
-TEST(DocumentAttributes, OntoAConnectionAsTheTextsOfItsProperties) {
+TEST(DocumentAttributes, OntoAConnectionAsTheTextsOfItsProperties)
+{
     const EString file = EString::fromUtf8(::testing::TempDir() + "attributes_" + std::to_string(::getpid()) + ".q7p");
     const DbDatabaseId db = EsDatabaseInterface::create(file);
     ASSERT_NE(db, DB_ID_NONE);

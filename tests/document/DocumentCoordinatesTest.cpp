@@ -8,7 +8,8 @@
 
 using namespace zefdoc;
 
-TEST(DocumentPageFormat, TableHoldsTheNineFormatsAndAnyOtherCharacterGivesTheDefaultSize) {
+TEST(DocumentPageFormat, TableHoldsTheNineFormatsAndAnyOtherCharacterGivesTheDefaultSize)
+{
     EXPECT_EQ(ZefPageFormatTable::getRowCount(), 9);
     struct Case {
         wchar_t cFormat;
@@ -16,9 +17,9 @@ TEST(DocumentPageFormat, TableHoldsTheNineFormatsAndAnyOtherCharacterGivesTheDef
         double dHeight;
     };
     const Case cases[] = {
-        {L'1', 841.0, 594.0},   {L'2', 594.0, 420.0},   {L'3', 420.0, 297.0},   {L'4', 297.0, 210.0},
-        {L'B', 431.8, 279.4},   {L'C', 558.8, 431.8},   {L'D', 863.6, 558.8},   {L'L', 355.6, 215.9},
-        {L'P', 210.0, 297.0},   {L'0', 399.25, 271.5},  {L'A', 399.25, 271.5},  {L'p', 399.25, 271.5},
+        {L'1', 841.0, 594.0}, {L'2', 594.0, 420.0},  {L'3', 420.0, 297.0},  {L'4', 297.0, 210.0},
+        {L'B', 431.8, 279.4}, {L'C', 558.8, 431.8},  {L'D', 863.6, 558.8},  {L'L', 355.6, 215.9},
+        {L'P', 210.0, 297.0}, {L'0', 399.25, 271.5}, {L'A', 399.25, 271.5}, {L'p', 399.25, 271.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, static_cast<char>(c.cFormat)));
@@ -29,18 +30,20 @@ TEST(DocumentPageFormat, TableHoldsTheNineFormatsAndAnyOtherCharacterGivesTheDef
     }
 }
 
-TEST(DocumentPageFormat, NewDocumentHasFormatZero) {
+TEST(DocumentPageFormat, NewDocumentHasFormatZero)
+{
     TestDocument document;
     EXPECT_EQ(document.getFormatCharacter(), L'0');
     EXPECT_DOUBLE_EQ(document.getPageYSize(), 271.5);
 }
 
-TEST(DocumentCoordinates, PagePositionByFormatScaleAndPoint) {
+TEST(DocumentCoordinates, PagePositionByFormatScaleAndPoint)
+{
     struct Case {
         wchar_t cFormat;
         double dScale;
-        double x, y;     // old units
-        double mx, my;   // millimetres
+        double x, y;   // old units
+        double mx, my; // millimetres
     };
     const Case cases[] = {
         {L'4', 0.0, 400, 40, 10.0, 209.0},
@@ -65,7 +68,8 @@ TEST(DocumentCoordinates, PagePositionByFormatScaleAndPoint) {
     }
 }
 
-TEST(DocumentCoordinates, RelativePointsAreScaledUnlessTheScaleIsZero) {
+TEST(DocumentCoordinates, RelativePointsAreScaledUnlessTheScaleIsZero)
+{
     EPoint p;
     ZefBaseDocument::s_computeRelativePoint(40, 40, p);
     EXPECT_EQ(p, EPoint(1.0, -1.0));
@@ -91,7 +95,8 @@ TEST(DocumentCoordinates, RelativePointsAreScaledUnlessTheScaleIsZero) {
 
 // Before, a component 1 mm left of the origin was converted from its unsigned bits and
 // landed about 107 km to the right of the page.
-TEST(DocumentCoordinates, ComponentPositionsStaySignedInMillimetres) {
+TEST(DocumentCoordinates, ComponentPositionsStaySignedInMillimetres)
+{
     struct Case {
         int x, y;
         double mx, my;
@@ -118,7 +123,8 @@ TEST(DocumentCoordinates, ComponentPositionsStaySignedInMillimetres) {
     }
 }
 
-TEST(DocumentCoordinates, ComponentRecordReadsOnlyTheValuesItHas) {
+TEST(DocumentCoordinates, ComponentRecordReadsOnlyTheValuesItHas)
+{
     TestDocument document;
     TestPlacedComponent component(&document, false);
     ZefEntry full = record(850, {L"10", L"20", L"3", L"120", L"-288", L"2"});

@@ -23,16 +23,24 @@ namespace {
 // A record of a drawing string: value 0 is the command.
 ZefEntry command(const std::vector<std::wstring>& values) { return record(116001, values); }
 
-std::string kindOf(const ZefDrawBaseElement* pElement) {
-    if (dynamic_cast<const ZefSegment*>(pElement)) return "segment";
-    if (dynamic_cast<const ZefArc*>(pElement)) return "arc";
-    if (dynamic_cast<const ZefLine*>(pElement)) return "line";
+std::string kindOf(const ZefDrawBaseElement* pElement)
+{
+    if (dynamic_cast<const ZefSegment*>(pElement))
+        return "segment";
+    if (dynamic_cast<const ZefArc*>(pElement))
+        return "arc";
+    if (dynamic_cast<const ZefLine*>(pElement))
+        return "line";
     if (const ZefRectangle* pR = dynamic_cast<const ZefRectangle*>(pElement))
         return pR->isShielding() ? "shielding" : (pR->getFillFlag() ? "filled rectangle" : "rectangle");
-    if (dynamic_cast<const ZefCircle*>(pElement)) return "circle";
-    if (dynamic_cast<const ZefEllipse*>(pElement)) return "ellipse";
-    if (dynamic_cast<const ZefPolyLine*>(pElement)) return "polyline";
-    if (dynamic_cast<const ZefDrawstringText*>(pElement)) return "text";
+    if (dynamic_cast<const ZefCircle*>(pElement))
+        return "circle";
+    if (dynamic_cast<const ZefEllipse*>(pElement))
+        return "ellipse";
+    if (dynamic_cast<const ZefPolyLine*>(pElement))
+        return "polyline";
+    if (dynamic_cast<const ZefDrawstringText*>(pElement))
+        return "text";
     return "?";
 }
 
@@ -57,33 +65,48 @@ struct Sequence {
 
 } // namespace
 
-TEST(DocumentDrawCommands, SequencesGiveThePrimitivesWithAttributesAndLayers) {
+TEST(DocumentDrawCommands, SequencesGiveThePrimitivesWithAttributesAndLayers)
+{
     const Sequence sequences[] = {
-        {"negative line type makes the line invisible", 100, -1,
+        {"negative line type makes the line invisible",
+         100,
+         -1,
          {{L"10", L"-3", L"2", L"5", L"20"}, {L"1", L"0", L"0", L"40", L"0"}},
          {true, true},
          {{"line", 3, false, 2, 5, 20, 100}}},
-        {"command 16 sets pattern 4 and width 0", 105, -1,
+        {"command 16 sets pattern 4 and width 0",
+         105,
+         -1,
          {{L"16", L"4", L"6"}, {L"1", L"0", L"0", L"40", L"0"}},
          {true, true},
          {{"line", 4, true, 6, 4, 0, 105}}},
-        {"ellipse resets the line type for itself and what follows", 100, -1,
+        {"ellipse resets the line type for itself and what follows",
+         100,
+         -1,
          {{L"10", L"3", L"1", L"0", L"0"}, {L"17", L"0", L"0", L"40", L"20"}, {L"1", L"0", L"0", L"40", L"0"}},
          {true, true, true},
          {{"ellipse", 7, true, 1, 0, 0, 100}, {"line", 7, true, 1, 0, 0, 100}}},
-        {"a text gets 108 where the standard layer is 100", 100, -1,
+        {"a text gets 108 where the standard layer is 100",
+         100,
+         -1,
          {{L"11", L"0", L"0", L"4", L"0", L"0"}},
          {true},
          {{"text", 0, true, 0, 0, 0, 108}}},
-        {"a text keeps another standard layer", 105, -1,
+        {"a text keeps another standard layer",
+         105,
+         -1,
          {{L"11", L"0", L"0", L"4", L"0", L"0"}},
          {true},
          {{"text", 0, true, 0, 0, 0, 105}}},
-        {"a forced layer is used once", 100, 310,
+        {"a forced layer is used once",
+         100,
+         310,
          {{L"2", L"0", L"0", L"40", L"40"}, {L"4", L"0", L"0", L"40"}},
          {true, true},
          {{"rectangle", 0, true, 0, 0, 0, 310}, {"circle", 0, true, 0, 0, 0, 100}}},
-        {"every shape command", 100, -1,
+        {"every shape command",
+         100,
+         -1,
          {{L"3", L"0", L"0", L"40", L"40"},
           {L"254", L"0", L"0", L"40", L"40"},
           {L"5", L"0", L"0", L"40"},
@@ -99,15 +122,11 @@ TEST(DocumentDrawCommands, SequencesGiveThePrimitivesWithAttributesAndLayers) {
           {"segment", 0, true, 0, 0, 0, 100},
           {"segment", 0, true, 0, 0, 0, 100},
           {"ellipse", 7, true, 0, 0, 0, 100}}},
-        {"a point record without an element adds nothing", 100, -1,
-         {{L"19", L"1", L"10", L"10"}},
-         {true},
-         {}},
-        {"unknown commands are refused", 100, -1,
-         {{L"9", L"0"}, {L"12", L"0"}, {L""}},
-         {false, false, false},
-         {}},
-        {"command 20 sets width and line end", 100, -1,
+        {"a point record without an element adds nothing", 100, -1, {{L"19", L"1", L"10", L"10"}}, {true}, {}},
+        {"unknown commands are refused", 100, -1, {{L"9", L"0"}, {L"12", L"0"}, {L""}}, {false, false, false}, {}},
+        {"command 20 sets width and line end",
+         100,
+         -1,
          {{L"20", L"12", L"2"}, {L"1", L"0", L"0", L"40", L"0"}},
          {true, true},
          {{"line", 0, true, 0, 0, 12, 100}}},
@@ -139,7 +158,8 @@ TEST(DocumentDrawCommands, SequencesGiveThePrimitivesWithAttributesAndLayers) {
     }
 }
 
-TEST(DocumentDrawCommands, PolylinePointsFollowTheirStartRecord) {
+TEST(DocumentDrawCommands, PolylinePointsFollowTheirStartRecord)
+{
     TestDocument document;
     TestContainer container(&document);
     ZefEntry start = command({L"19", L"0", L"3", L"1"});
@@ -157,7 +177,8 @@ TEST(DocumentDrawCommands, PolylinePointsFollowTheirStartRecord) {
     EXPECT_EQ(pPolyLine->getPoints()[2], std::make_pair(20, 10));
 }
 
-TEST(DocumentDrawCommands, ShortRecordsReadMissingValuesAsZero) {
+TEST(DocumentDrawCommands, ShortRecordsReadMissingValuesAsZero)
+{
     TestDocument document;
     TestContainer container(&document);
     ZefEntry shortLine = command({L"1", L"40"});
@@ -169,7 +190,8 @@ TEST(DocumentDrawCommands, ShortRecordsReadMissingValuesAsZero) {
     EXPECT_EQ(pLine->getEndY(), 0);
 }
 
-TEST(DocumentDrawCommands, ByLayerChoiceAndDrawingStringDefaults) {
+TEST(DocumentDrawCommands, ByLayerChoiceAndDrawingStringDefaults)
+{
     TestDocument document;
     TestContainer container(&document);
     container.initForZefDrawString();
@@ -185,7 +207,8 @@ TEST(DocumentDrawCommands, ByLayerChoiceAndDrawingStringDefaults) {
     EXPECT_TRUE(a.isPatternByLayer());
 }
 
-TEST(DocumentDrawCommands, FirstRectangleIsTakenOutInOrder) {
+TEST(DocumentDrawCommands, FirstRectangleIsTakenOutInOrder)
+{
     TestDocument document;
     TestContainer container(&document);
     const std::vector<std::vector<std::wstring>> records = {{L"1", L"0", L"0", L"4", L"0"},
@@ -205,7 +228,8 @@ TEST(DocumentDrawCommands, FirstRectangleIsTakenOutInOrder) {
     EXPECT_EQ(dynamic_cast<const ZefRectangle*>(container.getElements()[2])->getX1(), 2);
 }
 
-TEST(DocumentDrawCommands, CopyOfAContainerOwnsClonesOfItsElements) {
+TEST(DocumentDrawCommands, CopyOfAContainerOwnsClonesOfItsElements)
+{
     TestDocument document;
     TestContainer container(&document);
     ZefEntry line = command({L"1", L"0", L"0", L"40", L"0"});

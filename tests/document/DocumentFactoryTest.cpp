@@ -22,7 +22,8 @@ std::vector<EString> messages() { return EHostLog::textsOf(EHostLogEntry::Kind::
 // What the factory makes of an old symbol number and component-type flag, as the user sees it:
 // the component of a converted class, silently; for a class this build does not convert, a
 // component that skips the records, and message 1043 naming the number.
-TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
+TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted)
+{
     struct Case {
         int n;
         int t;
@@ -114,7 +115,8 @@ TEST(DocumentFactory, EveryNumberRangeGivesItsComponentOrSaysItIsNotConverted) {
     }
 }
 
-TEST(DocumentFactory, EveryRowCoversAValidRangeAndOnlyTheGeneralSymbolRowNamesItsNumber) {
+TEST(DocumentFactory, EveryRowCoversAValidRangeAndOnlyTheGeneralSymbolRowNamesItsNumber)
+{
     for (int i = 0; i < ZefCompDispatchTable::getRowCount(); ++i) {
         const ZefCompDispatchRow& row = ZefCompDispatchTable::getRow(i);
         SCOPED_TRACE(row.pszClassName);
@@ -123,7 +125,8 @@ TEST(DocumentFactory, EveryRowCoversAValidRangeAndOnlyTheGeneralSymbolRowNamesIt
     }
 }
 
-TEST(DocumentFactory, RecordsGoToTheCurrentComponentAndNoneWithoutOne) {
+TEST(DocumentFactory, RecordsGoToTheCurrentComponentAndNoneWithoutOne)
+{
     TestDocument document;
     ZefCompManager manager;
     ZefEntry article = record(16, {L"A"});
@@ -142,7 +145,8 @@ TEST(DocumentFactory, RecordsGoToTheCurrentComponentAndNoneWithoutOne) {
     EXPECT_TRUE(manager.import(&document, 0));
 }
 
-TEST(DocumentFactory, DeferredComponentGoesToTheDocumentOnceAndAnAbandonedOneIsDropped) {
+TEST(DocumentFactory, DeferredComponentGoesToTheDocumentOnceAndAnAbandonedOneIsDropped)
+{
     ASSERT_NE(ZefCompDispatchTable::findRow(-110, 0).pfnCreate, nullptr) << "dimensions are converted";
     TestDocument document;
     ZefCompManager manager;

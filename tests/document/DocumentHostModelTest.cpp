@@ -12,7 +12,8 @@
 
 using namespace zefdoc;
 
-TEST(DocumentHostModel, CastsFollowTheClassChain) {
+TEST(DocumentHostModel, CastsFollowTheClassChain)
+{
     TestProject project;
     DMTransactionHelper transaction(false);
     DMFunctionHandle hFunction = DMFunction::create(project.db, false, 2147483647L);
@@ -27,7 +28,8 @@ TEST(DocumentHostModel, CastsFollowTheClassChain) {
     EXPECT_FALSE(handle_cast<FormBaseHandle>(project.hDocument).isValid());
 }
 
-TEST(DocumentHostModel, MembersOfABlockLieOnThePageOfTheirReference) {
+TEST(DocumentHostModel, MembersOfABlockLieOnThePageOfTheirReference)
+{
     TestProject project;
     DMTransactionHelper transaction(false);
     SymbolReferenceHandle hReference = DMSymbolReference::create(project.db, false, 2147483647L);
@@ -42,7 +44,8 @@ TEST(DocumentHostModel, MembersOfABlockLieOnThePageOfTheirReference) {
     EXPECT_FALSE(hLoose.getPage().isValid());
 }
 
-TEST(DocumentHostModel, BoundingBoxesAndMoves) {
+TEST(DocumentHostModel, BoundingBoxesAndMoves)
+{
     TestProject project;
     DMTransactionHelper transaction(false);
     DmgArcHandle hCircle = DmgArc::create(project.db, false, 2147483647L);

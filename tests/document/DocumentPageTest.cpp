@@ -18,7 +18,8 @@ using namespace zefdoc;
 namespace {
 
 // Reads the records of one component (its 850 first) into it.
-void feed(ZefBaseComponent& component, const std::vector<std::pair<int, std::vector<std::wstring>>>& records) {
+void feed(ZefBaseComponent& component, const std::vector<std::pair<int, std::vector<std::wstring>>>& records)
+{
     for (const auto& r : records) {
         ZefEntry entry = record(r.first, r.second);
         ASSERT_TRUE(component.addEntry(entry)) << r.first;
@@ -32,7 +33,8 @@ public:
 
 } // namespace
 
-TEST(DocumentPage, ComponentsFromRecordsLandOnThePage) {
+TEST(DocumentPage, ComponentsFromRecordsLandOnThePage)
+{
     TestProject project;
     project.document->setFormatCharacter(L'4');
 
@@ -65,7 +67,8 @@ TEST(DocumentPage, ComponentsFromRecordsLandOnThePage) {
     EXPECT_EQ(function["variant"], 0);
 }
 
-TEST(DocumentPage, HostExceptionRollsBackOneComponentAndTheNextStillImports) {
+TEST(DocumentPage, HostExceptionRollsBackOneComponentAndTheNextStillImports)
+{
     FaultGuard guard;
     TestProject project;
     EHostLog::clear();
@@ -110,7 +113,8 @@ int DeferredComponent::s_iAlive = 0;
 
 // Before, a document destroyed before its finish (a host exception on the way) kept its
 // deferred components alive.
-TEST(DocumentPage, DeferredComponentsAreDeletedOnceByFinishOrWithTheDocument) {
+TEST(DocumentPage, DeferredComponentsAreDeletedOnceByFinishOrWithTheDocument)
+{
     {
         TestDocument document;
         document.addDeferredImportedObject(new DeferredComponent(&document));
@@ -129,7 +133,8 @@ TEST(DocumentPage, DeferredComponentsAreDeletedOnceByFinishOrWithTheDocument) {
 
 namespace {
 
-DMFunctionHandle placeFunction(TestProject& project, const EPoint& location) {
+DMFunctionHandle placeFunction(TestProject& project, const EPoint& location)
+{
     DMTransactionHelper transaction(false);
     DMFunctionHandle hFunction = DMFunction::create(project.db, false, 2147483647L);
     hFunction.setLocation(location);
@@ -140,9 +145,10 @@ DMFunctionHandle placeFunction(TestProject& project, const EPoint& location) {
 
 } // namespace
 
-TEST(DocumentPage, BoxGrowsOnceForAFunctionJustBelowIt) {
+TEST(DocumentPage, BoxGrowsOnceForAFunctionJustBelowIt)
+{
     struct Case {
-        double dBelow;   // mm below the box's lower edge
+        double dBelow; // mm below the box's lower edge
         bool bGrows;
     };
     const Case cases[] = {{0.5, true}, {1.0, true}, {1.5, false}};
@@ -165,7 +171,8 @@ TEST(DocumentPage, BoxGrowsOnceForAFunctionJustBelowIt) {
     }
 }
 
-TEST(DocumentPage, BlackBoxFunctionInsideAnotherIsNotStored) {
+TEST(DocumentPage, BlackBoxFunctionInsideAnotherIsNotStored)
+{
     TestProject project;
     DMFunctionHandle hOuter = placeFunction(project, EPoint(0.0, 0.0));
     hOuter.setExtent(EPoint(0.0, 0.0), EPoint(50.0, 50.0));
@@ -180,7 +187,8 @@ TEST(DocumentPage, BlackBoxFunctionInsideAnotherIsNotStored) {
     EXPECT_EQ(stored[1], hOutside);
 }
 
-TEST(DocumentPage, PlaceholderTexts400And450TogetherChangeThe400Text) {
+TEST(DocumentPage, PlaceholderTexts400And450TogetherChangeThe400Text)
+{
     struct Case {
         bool b400;
         bool b450;

@@ -9,7 +9,8 @@
 
 using namespace zefdoc;
 
-TEST(DocumentSpecialSymbols, TableHas95RowsInOrderAndTheLastMatchWins) {
+TEST(DocumentSpecialSymbols, TableHas95RowsInOrderAndTheLastMatchWins)
+{
     ASSERT_EQ(ZefSpecialSymbolTable::getRowCount(), 95);
     const ZefSpecialSymbolRow& first = ZefSpecialSymbolTable::getRow(0);
     EXPECT_EQ(first.iKey, -288);
@@ -29,17 +30,17 @@ TEST(DocumentSpecialSymbols, TableHas95RowsInOrderAndTheLastMatchWins) {
     EXPECT_EQ(ZefSpecialSymbolTable::findLastRow(-400), nullptr);
 }
 
-TEST(DocumentSpecialSymbols, SymbolIdsOfSmallNumbers) {
+TEST(DocumentSpecialSymbols, SymbolIdsOfSmallNumbers)
+{
     struct Case {
         int n;
         bool bFluid;
         int iSymbol;
     };
     const Case cases[] = {
-        {-255, false, 255}, {-94, false, 2}, {-93, false, 4},  {-92, false, 7},  {-91, false, 6},
-        {-83, false, 5},    {-82, false, 14}, {-81, false, 14}, {-22, false, 0},  {-22, true, 3},
-        {-14, true, 3},     {-10, false, 0}, {-21, true, 11},  {-13, false, 1},  {-11, false, 1},
-        {-50, false, 50},   {-1, true, 1},
+        {-255, false, 255}, {-94, false, 2},  {-93, false, 4}, {-92, false, 7},  {-91, false, 6}, {-83, false, 5},
+        {-82, false, 14},   {-81, false, 14}, {-22, false, 0}, {-22, true, 3},   {-14, true, 3},  {-10, false, 0},
+        {-21, true, 11},    {-13, false, 1},  {-11, false, 1}, {-50, false, 50}, {-1, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -50,19 +51,20 @@ TEST(DocumentSpecialSymbols, SymbolIdsOfSmallNumbers) {
 namespace {
 
 struct PlacementCase {
-    int n;            // old symbol number
-    int iAngle;       // old angle
-    int iType;        // old component type
-    int v;            // variant argument of the placement
+    int n;      // old symbol number
+    int iAngle; // old angle
+    int iType;  // old component type
+    int v;      // variant argument of the placement
     ZefBaseDocument::RasterSize eRaster;
-    int iSymbol;      // expected symbol in library 0
-    int iVariant;     // expected variant
-    double dDy;       // expected offset above the position (mm)
+    int iSymbol;  // expected symbol in library 0
+    int iVariant; // expected variant
+    double dDy;   // expected offset above the position (mm)
 };
 
 } // namespace
 
-TEST(DocumentPlacement, SpecialSymbolsAreShownFromLibraryZeroWithTheirOffset) {
+TEST(DocumentPlacement, SpecialSymbolsAreShownFromLibraryZeroWithTheirOffset)
+{
     const PlacementCase cases[] = {
         {-288, 0, 0, 0, ZefBaseDocument::RASTER_SIZE_2, 20, 1, 0.0},
         {-291, 0, 0, 0, ZefBaseDocument::RASTER_SIZE_2, 20, 2, 4.0},
@@ -80,13 +82,14 @@ TEST(DocumentPlacement, SpecialSymbolsAreShownFromLibraryZeroWithTheirOffset) {
         {-50, 3, 0, 0, ZefBaseDocument::RASTER_SIZE_2, 50, 3, 0.0},
     };
     for (const PlacementCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n " << c.n << " type " << c.iType << " v " << c.v << " raster " << c.eRaster);
+        SCOPED_TRACE(testing::Message() << "n " << c.n << " type " << c.iType << " v " << c.v << " raster "
+                                        << c.eRaster);
         TestProject project;
         project.document->setFormatCharacter(L'4');
         project.document->setRaster(c.eRaster);
         TestPlacedComponent component(project.document.get(), false, c.v);
-        ZefEntry entry = record(850, {L"400", L"40", L"0", std::to_wstring(c.iType), std::to_wstring(c.n),
-                                      std::to_wstring(c.iAngle)});
+        ZefEntry entry = record(
+            850, {L"400", L"40", L"0", std::to_wstring(c.iType), std::to_wstring(c.n), std::to_wstring(c.iAngle)});
         component.addEntry(entry);
         ASSERT_TRUE(component.importComponentWithTXN(project.hDocument, project.db));
 
@@ -103,7 +106,8 @@ TEST(DocumentPlacement, SpecialSymbolsAreShownFromLibraryZeroWithTheirOffset) {
     }
 }
 
-TEST(DocumentPlacement, VariantAndPositionQueriesUseTheSameRow) {
+TEST(DocumentPlacement, VariantAndPositionQueriesUseTheSameRow)
+{
     TestDocument document;
     document.setFormatCharacter(L'4');
     TestPlacedComponent component(&document, false);
@@ -115,7 +119,8 @@ TEST(DocumentPlacement, VariantAndPositionQueriesUseTheSameRow) {
     EXPECT_EQ(component.calcPosition(5), EPoint(10.0, 209.0));
 }
 
-TEST(DocumentPlacement, PlacedFunctionGetsManualPlacementTypeFromThePageType) {
+TEST(DocumentPlacement, PlacedFunctionGetsManualPlacementTypeFromThePageType)
+{
     struct Case {
         char cPageType;
         int iExpected;
@@ -134,7 +139,8 @@ TEST(DocumentPlacement, PlacedFunctionGetsManualPlacementTypeFromThePageType) {
     }
 }
 
-TEST(DocumentPlacement, InvalidReferenceIsReportedAndNothingIsPlaced) {
+TEST(DocumentPlacement, InvalidReferenceIsReportedAndNothingIsPlaced)
+{
     TestProject project;
     TestPlacedComponent component(project.document.get(), false);
     EHostLog::clear();
@@ -145,7 +151,8 @@ TEST(DocumentPlacement, InvalidReferenceIsReportedAndNothingIsPlaced) {
     EXPECT_NE(traces[0].find(L"VEMASSERT (0) failed"), EString::npos);
 }
 
-TEST(DocumentPlacement, ImportRunsOnceAndOnlyOnPages) {
+TEST(DocumentPlacement, ImportRunsOnceAndOnlyOnPages)
+{
     TestProject project;
     TestPlacedComponent component(project.document.get(), false);
     ZefEntry entry = record(850, {L"0", L"0", L"0", L"0", L"-400", L"0"});
@@ -161,7 +168,8 @@ TEST(DocumentPlacement, ImportRunsOnceAndOnlyOnPages) {
     EXPECT_TRUE(form.objects("DMSymbolReference").empty());
 }
 
-TEST(DocumentPlacement, FormRefusesOnlyComponentsBeyondBothPageEdges) {
+TEST(DocumentPlacement, FormRefusesOnlyComponentsBeyondBothPageEdges)
+{
     struct Case {
         double xMm, yMm; // position on a form of format '4' (297 x 210 mm), scale 2
         bool bInside;
@@ -182,7 +190,8 @@ TEST(DocumentPlacement, FormRefusesOnlyComponentsBeyondBothPageEdges) {
     }
 }
 
-TEST(DocumentPlacement, SharedRecordsAreTakenAndOthersRefused) {
+TEST(DocumentPlacement, SharedRecordsAreTakenAndOthersRefused)
+{
     TestDocument document;
     TestPlacedComponent component(&document, false);
     struct Case {

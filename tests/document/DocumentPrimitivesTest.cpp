@@ -18,7 +18,8 @@
 
 using namespace zefdoc;
 
-TEST(DocumentPrimitives, LineTurnsByQuarterTurns) {
+TEST(DocumentPrimitives, LineTurnsByQuarterTurns)
+{
     struct Case {
         int iTurn;
         int x1, y1, x2, y2;
@@ -39,7 +40,8 @@ TEST(DocumentPrimitives, LineTurnsByQuarterTurns) {
     }
 }
 
-TEST(DocumentPrimitives, EllipseRadiiSwapOnOddTurns) {
+TEST(DocumentPrimitives, EllipseRadiiSwapOnOddTurns)
+{
     struct Case {
         int iTurn;
         int rx, ry;
@@ -55,7 +57,8 @@ TEST(DocumentPrimitives, EllipseRadiiSwapOnOddTurns) {
     }
 }
 
-TEST(DocumentPrimitives, ArcAnglesGrowWithoutWrapping) {
+TEST(DocumentPrimitives, ArcAnglesGrowWithoutWrapping)
+{
     ZefArc arc(nullptr);
     arc.setStartEndWinkel(0, 90);
     arc.rotate(ZefDrawBaseElement::ANGLE_270);
@@ -67,7 +70,8 @@ TEST(DocumentPrimitives, ArcAnglesGrowWithoutWrapping) {
     EXPECT_EQ(arc.getEndWinkel(), 900);
 }
 
-TEST(DocumentPrimitives, TextAngleBecomesTheTurn) {
+TEST(DocumentPrimitives, TextAngleBecomesTheTurn)
+{
     ZefDrawstringText text(nullptr, 1.0);
     text.setWinkel(2);
     text.setKoord(10, 20);
@@ -77,7 +81,8 @@ TEST(DocumentPrimitives, TextAngleBecomesTheTurn) {
     EXPECT_EQ(text.getY(), -10);
 }
 
-TEST(DocumentPrimitives, ResizeRoundsHalfUp) {
+TEST(DocumentPrimitives, ResizeRoundsHalfUp)
+{
     ZefCircle circle(nullptr, false);
     circle.setStartKoord(10, 10);
     circle.setDurchmesser(7);
@@ -99,7 +104,8 @@ TEST(DocumentPrimitives, ResizeRoundsHalfUp) {
     EXPECT_EQ(line.getStartY(), 2);  // floor(1.5 + 0.5)
 }
 
-TEST(DocumentPrimitives, PolylineTurnsAndScalesOnlyItsDeclaredPoints) {
+TEST(DocumentPrimitives, PolylineTurnsAndScalesOnlyItsDeclaredPoints)
+{
     TestDocument document;
     TestContainer container(&document);
     ZefEntry start = record(116001, {L"19", L"0", L"2", L"0"});
@@ -120,7 +126,8 @@ TEST(DocumentPrimitives, PolylineTurnsAndScalesOnlyItsDeclaredPoints) {
 
 // Before, a clone lost the by-layer choices of its original, so turned symbol variants
 // drew their lines with fixed styles instead of those of the layer.
-TEST(DocumentPrimitives, CloneKeepsGeometryAndEveryAttribute) {
+TEST(DocumentPrimitives, CloneKeepsGeometryAndEveryAttribute)
+{
     ZefGraphicalAttributes attributes;
     attributes.setLineType(-5);
     attributes.setPenId(3);
@@ -187,7 +194,8 @@ namespace {
 
 // Feeds draw commands to a container at old position (400, 400) on a format-'4' page and
 // creates the host graphics.
-void draw(TestProject& project, const std::vector<std::vector<std::wstring>>& commands) {
+void draw(TestProject& project, const std::vector<std::vector<std::wstring>>& commands)
+{
     project.document->setFormatCharacter(L'4');
     TestContainer container(project.document.get());
     ZefEntry position = record(850, {L"400", L"400", L"0", L"0", L"-128", L"0"});
@@ -201,7 +209,8 @@ void draw(TestProject& project, const std::vector<std::vector<std::wstring>>& co
 
 } // namespace
 
-TEST(DocumentPrimitives, HostGraphicsLandInTheDatabaseInMillimetres) {
+TEST(DocumentPrimitives, HostGraphicsLandInTheDatabaseInMillimetres)
+{
     TestProject project;
     draw(project, {{L"10", L"3", L"4", L"2", L"0"},
                    {L"1", L"0", L"0", L"40", L"-40"},
@@ -260,7 +269,8 @@ TEST(DocumentPrimitives, HostGraphicsLandInTheDatabaseInMillimetres) {
     EXPECT_FALSE(polylines[0].contains("closed"));
 }
 
-TEST(DocumentPrimitives, DrawingStringTextTakesItsLayerAndTextAttributes) {
+TEST(DocumentPrimitives, DrawingStringTextTakesItsLayerAndTextAttributes)
+{
     TestProject project;
     draw(project, {{L"11", L"40", L"0", L"4", L"1", L"2", L"K1"}, {L"11", L"0", L"0", L"-3", L"0", L"0"}});
     const std::vector<nlohmann::json> texts = project.objects("DmgText");

@@ -9,33 +9,38 @@
 
 namespace zefdoc {
 
-void TestContainer::computePoint(int x, int y, EPoint& result) const {
+void TestContainer::computePoint(int x, int y, EPoint& result) const
+{
     m_pDocument->computeRelativePoint(x, y, result);
     EPoint position;
     m_pDocument->computeSzPos(*this, position);
     result += position;
 }
 
-void TestContainer::computeSize(int iLength, double& dResult) const {
+void TestContainer::computeSize(int iLength, double& dResult) const
+{
     dResult = iLength * 0.025;
     const double dScale = m_pDocument->getScaleFactor();
     if (dScale != 0.0)
         dResult *= dScale;
 }
 
-void TestContainer::importFrom(unsigned int uFirst) {
+void TestContainer::importFrom(unsigned int uFirst)
+{
     DmgGroupHandle hGroup(m_pDocument->getDmgDocumentHandle());
     DmgInstanceHandle hBase;
     importDrawElements(hGroup.getDatabaseId(), hGroup, hBase, uFirst);
 }
 
-bool TestContainer::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool TestContainer::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DmgGroupHandle hGroup(hDocument);
     DmgInstanceHandle hBase;
     return importDrawElements(ulDatabaseId, hGroup, hBase, 0);
 }
 
-bool TestPlacedComponent::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool TestPlacedComponent::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     SymbolReferenceHandle hReference;
     if (m_bFunction) {
         hReference = DMFunction::create(ulDatabaseId, false, 2147483647L);
@@ -45,7 +50,8 @@ bool TestPlacedComponent::importComponent(const DmgDocumentHandle& hDocument, un
     return createPlacement(hDocument, hReference, m_iVariant);
 }
 
-TestProject::TestProject(char cPageType, bool bForm) {
+TestProject::TestProject(char cPageType, bool bForm)
+{
     static int s_iCount = 0;
     db = EsDatabaseInterface::create(EString::fromUtf8("/tmp/document-test-" + std::to_string(++s_iCount) + ".q7p"));
     hDocument = createTestDocument(db, bForm, cPageType);
@@ -53,7 +59,8 @@ TestProject::TestProject(char cPageType, bool bForm) {
     languageTool = registerTestLanguageTool(L"DocumentSupport");
 }
 
-TestProject::~TestProject() {
+TestProject::~TestProject()
+{
     document.reset();
     languageTool.reset();
     EsDatabaseInterface::remove(db);
@@ -61,7 +68,8 @@ TestProject::~TestProject() {
 
 nlohmann::json TestProject::json() const { return Q7DatabaseFile::toJson(db); }
 
-std::vector<nlohmann::json> TestProject::objects(const std::string& className) const {
+std::vector<nlohmann::json> TestProject::objects(const std::string& className) const
+{
     std::vector<nlohmann::json> result;
     const nlohmann::json doc = json();
     if (!doc.contains("objects"))

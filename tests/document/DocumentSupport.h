@@ -39,7 +39,8 @@ public:
     bool isGroupSymbolMacro() const override { return false; }
     double getScaleFactor() const override { return m_dScale; }
     DmgDocumentHandle getDmgDocumentHandle() const override { return m_hDocument; }
-    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override {
+    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override
+    {
         computeFgrafSzPos(component, result);
     }
     RasterSize getRasterSize() const override { return m_eRaster; }
@@ -50,7 +51,8 @@ public:
     void addSpsBoxes(DMFunctionHandle&) override {}
 
     // The page position of an old point, as the subclasses compute it.
-    EPoint pagePosition(double x, double y) const {
+    EPoint pagePosition(double x, double y) const
+    {
         EPoint result;
         computeFgrafSzPos(EPoint(x, y), result);
         return result;
@@ -72,10 +74,12 @@ private:
 class TestContainer : public ZefBaseDrawElementContainer {
 public:
     explicit TestContainer(ZefBaseDocument* pDocument, short sStandardLayer = 100)
-        : ZefBaseDrawElementContainer(pDocument), m_sStandardLayer(sStandardLayer) {}
+        : ZefBaseDrawElementContainer(pDocument), m_sStandardLayer(sStandardLayer)
+    {}
 
     EString getClassName() const override { return L"TestContainer"; }
-    bool addEntry(ZefEntry& entry) override {
+    bool addEntry(ZefEntry& entry) override
+    {
         if (ZefBaseComponent::addEntry(entry))
             return true;
         return processDrawCommand(entry);
@@ -102,7 +106,8 @@ private:
 class TestPlacedComponent : public ZefBaseComponent {
 public:
     TestPlacedComponent(ZefBaseDocument* pDocument, bool bFunction, int iVariant = 0)
-        : ZefBaseComponent(pDocument), m_bFunction(bFunction), m_iVariant(iVariant) {}
+        : ZefBaseComponent(pDocument), m_bFunction(bFunction), m_iVariant(iVariant)
+    {}
     EString getClassName() const override { return L"TestPlacedComponent"; }
     using ZefBaseComponent::createPlacement;
 

@@ -38,14 +38,21 @@ ZefBaseComponent* createDrawnComponent(ZefBaseDocument* document, int n)
     if (n >= -200 && n <= -198)
         return ZefConnectionDesignation::createObject(document);
     switch (n) {
-    case -76: return ZefOldLine::createObject(document);
-    case -102: return ZefBitmap::createObject(document);
-    case -103: return ZefHyperlink::createObject(document);
-    case -104: return ZefMountingPlateCaption::createObject(document);
+    case -76:
+        return ZefOldLine::createObject(document);
+    case -102:
+        return ZefBitmap::createObject(document);
+    case -103:
+        return ZefHyperlink::createObject(document);
+    case -104:
+        return ZefMountingPlateCaption::createObject(document);
     case -110:
-    case -111: return ZefBemassung::createObject(document);
-    case -128: return ZefDrawString::createObject(document);
-    default: return nullptr;
+    case -111:
+        return ZefBemassung::createObject(document);
+    case -128:
+        return ZefDrawString::createObject(document);
+    default:
+        return nullptr;
     }
 }
 
@@ -146,5 +153,11 @@ std::vector<nlohmann::json> DrawnProject::objects(const std::string& className) 
     return result;
 }
 
-double px(const nlohmann::json& point) { return point.is_array() && point.size() == 2 ? point[0].get<double>() : -99999.0; }
-double py(const nlohmann::json& point) { return point.is_array() && point.size() == 2 ? point[1].get<double>() : -99999.0; }
+double px(const nlohmann::json& point)
+{
+    return point.is_array() && point.size() == 2 ? point[0].get<double>() : -99999.0;
+}
+double py(const nlohmann::json& point)
+{
+    return point.is_array() && point.size() == 2 ? point[1].get<double>() : -99999.0;
+}

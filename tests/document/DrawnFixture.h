@@ -16,12 +16,17 @@
 // A document of the old generation drawn onto one host document (a page unless asked for a form).
 class DrawnTestDocument : public ZefBaseDocument {
 public:
-    DrawnTestDocument(DbDatabaseId databaseId, const DmgDocumentHandle& hDocument) : m_databaseId(databaseId), m_hDocument(hDocument) {}
+    DrawnTestDocument(DbDatabaseId databaseId, const DmgDocumentHandle& hDocument)
+        : m_databaseId(databaseId), m_hDocument(hDocument)
+    {}
 
     bool addEntry(ZefEntry&) override { return false; }
     bool isGroupSymbolMacro() const override { return false; }
     DmgDocumentHandle getDmgDocumentHandle() const override { return m_hDocument; }
-    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override { computeFgrafSzPos(component, result); }
+    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override
+    {
+        computeFgrafSzPos(component, result);
+    }
     short getDefaultLayer() const override { return 100; }
     const EString& getZefDocumentName() const override { return m_name; }
     bool isSpecialTerminalDiagram() const override { return false; }

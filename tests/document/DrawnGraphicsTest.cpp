@@ -67,7 +67,7 @@ TEST(DrawnBitmap, StorageMarkersAndDisplayFlags)
     struct Case {
         const char* what;
         const char* fileName;
-        double x, y;  // position of the bitmap (upper-left corner), mm
+        double x, y; // position of the bitmap (upper-left corner), mm
         bool fixXtoY, visible;
         const char* description;
     };
@@ -106,7 +106,7 @@ TEST(DrawnBitmap, NamesAndCopyDestinations)
         const wchar_t* oldName;
         ZefBitmap::StorageLocation location;
         const wchar_t* corrected;
-        const wchar_t* destination;  // "" = never copied
+        const wchar_t* destination; // "" = never copied
     };
     const Case cases[] = {
         {L"Pplan.bmp", ZefBitmap::ProjectImages, L"plan.bmp", L"$img\\plan.bmp"},
@@ -254,8 +254,8 @@ TEST_F(DrawnDimensions, DirectionCodesAndDirections)
 {
     // direction code -> directions searched (0 right, 1 up, 2 left, 3 down)
     const bool searches[8][4] = {
-        {true, false, false, false}, {false, true, false, false}, {false, false, true, false},
-        {false, false, false, true}, {true, false, true, false},  {false, true, false, true},
+        {true, false, false, false},  {false, true, false, false},  {false, false, true, false},
+        {false, false, false, true},  {true, false, true, false},   {false, true, false, true},
         {false, false, false, false}, {false, false, false, false},
     };
     for (int code = 0; code < 8; ++code)
@@ -267,14 +267,17 @@ TEST_F(DrawnDimensions, DirectionCodesAndDirections)
     std::unique_ptr<ZefBemassung> start = dimension(doc, -110, 400, 400);
     EXPECT_TRUE(start->isChainStart());
     EXPECT_FALSE(start->getChainFlag()) << "field 7 not 0 clears the chain flag";
-    struct Case { int x, y; bool inDirection[4]; };
+    struct Case {
+        int x, y;
+        bool inDirection[4];
+    };
     const Case cases[] = {
-        {800, 400, {true, false, false, false}},   // right
-        {400, 200, {false, true, false, false}},   // up: smaller old y
-        {100, 400, {false, false, true, false}},   // left
-        {400, 900, {false, false, false, true}},   // down
-        {800, 800, {false, false, false, false}},  // diagonal: nowhere
-        {400, 400, {false, false, false, false}},  // the same point
+        {800, 400, {true, false, false, false}},  // right
+        {400, 200, {false, true, false, false}},  // up: smaller old y
+        {100, 400, {false, false, true, false}},  // left
+        {400, 900, {false, false, false, true}},  // down
+        {800, 800, {false, false, false, false}}, // diagonal: nowhere
+        {400, 400, {false, false, false, false}}, // the same point
     };
     for (const Case& c : cases) {
         std::unique_ptr<ZefBemassung> m = dimension(doc, -111, c.x, c.y);
@@ -401,8 +404,7 @@ TEST(DrawnDrawString, FunctionTextSelectorsAndGroupKey)
     DrawnProject project;
     // Selector flags: the first of 2, 4, 16, 8 that is set decides property and layer.
     project.feed({makeRecord(850, {L"400", L"400", L"0", L"0", L"-128", L"0"}),
-                  makeRecord(116002, {L"2", L"0", L"0", L"40", L"40"}),
-                  makeRecord(280002, {L""}),
+                  makeRecord(116002, {L"2", L"0", L"0", L"40", L"40"}), makeRecord(280002, {L""}),
                   makeRecord(116021, {L"21", L"0", L"0", L"2", L"3", L"0", L"0"}),
                   makeRecord(116021, {L"21", L"0", L"0", L"12", L"3", L"0", L"0"}),
                   makeRecord(116021, {L"21", L"0", L"0", L"24", L"3", L"0", L"0"}),
@@ -436,12 +438,17 @@ TEST(DrawnDrawString, FunctionTextSelectorsAndGroupKey)
 // as empty or 0, and imports without reading past the record.
 TEST(DrawnShortRecords, EveryRecordWithoutValues)
 {
-    struct Case { int symbol; int record; int preceding; const char* drawn; }; // drawn: the objects made
+    struct Case {
+        int symbol;
+        int record;
+        int preceding;
+        const char* drawn;
+    }; // drawn: the objects made
     const Case cases[] = {
-        {-76, 102, 0, ""},                    // end offset 0: no line
-        {-102, 202, 0, "DmgImage"},           // no file name: an image without a file
+        {-76, 102, 0, ""},          // end offset 0: no line
+        {-102, 202, 0, "DmgImage"}, // no file name: an image without a file
         {-104, 204, 0, "DMGroupReference"},
-        {-128, 280001, 0, ""},                // device data without rectangle: no function
+        {-128, 280001, 0, ""}, // device data without rectangle: no function
         {-128, 280003, 0, ""},
         {-103, 203001, 0, "DmgHyperlink"},
         {-103, 203002, 0, "DmgHyperlink"},

@@ -11,12 +11,15 @@
 TEST(DrawnTables, DesignationOffsetTableHasTwelveRowsInAngleJustificationOrder)
 {
     ASSERT_EQ(g_designationTextOffsetCount, 12);
-    struct Case { int angle, j; double dx, dy; int attachment; };
+    struct Case {
+        int angle, j;
+        double dx, dy;
+        int attachment;
+    };
     const Case cases[] = {
-        {0, 0, 1.0, 0.5, 10},   {0, 1, 0.0, 0.5, 11},  {0, 2, -0.5, 0.5, 12},
-        {1, 0, 0.0, 0.0, 1},    {1, 1, -0.5, 0.0, 11}, {1, 2, -0.5, 0.0, 12},
-        {2, 0, -1.0, -0.5, 10}, {2, 1, 0.0, -0.5, 11}, {2, 2, 1.0, -0.5, 12},
-        {3, 0, 0.5, -0.5, 10},  {3, 1, 0.5, 0.0, 11},  {3, 2, 0.0, 0.0, 3},
+        {0, 0, 1.0, 0.5, 10},  {0, 1, 0.0, 0.5, 11},  {0, 2, -0.5, 0.5, 12},  {1, 0, 0.0, 0.0, 1},
+        {1, 1, -0.5, 0.0, 11}, {1, 2, -0.5, 0.0, 12}, {2, 0, -1.0, -0.5, 10}, {2, 1, 0.0, -0.5, 11},
+        {2, 2, 1.0, -0.5, 12}, {3, 0, 0.5, -0.5, 10}, {3, 1, 0.5, 0.0, 11},   {3, 2, 0.0, 0.0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << " justification " << c.j);
@@ -31,7 +34,10 @@ TEST(DrawnTables, DesignationOffsetTableHasTwelveRowsInAngleJustificationOrder)
 
 TEST(DrawnTables, DesignationOffsetOutsideTheTableStaysInside)
 {
-    struct Case { int angle, j; int expAngle, expJ; };
+    struct Case {
+        int angle, j;
+        int expAngle, expJ;
+    };
     const Case cases[] = {{4, 1, 0, 1}, {-1, 2, 3, 2}, {7, 0, 3, 0}, {0, 3, 0, 0}, {2, -1, 2, 0}, {9, 99, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << " justification " << c.j);
@@ -48,14 +54,21 @@ TEST(DrawnTables, LayoutNumberTableHoldsSeventyFiveDistinctNumbers)
     for (int i = 0; i < g_layoutNumberRowCount; ++i)
         numbers.insert(g_layoutNumberRows[i].number);
     EXPECT_EQ(numbers.size(), 75u);
-    EXPECT_EQ(findLayoutNumberRow(-1403), nullptr);  // a placeholder, not a layout value
-    EXPECT_EQ(findLayoutNumberRow(-2500), nullptr);  // corner text, handled apart
+    EXPECT_EQ(findLayoutNumberRow(-1403), nullptr); // a placeholder, not a layout value
+    EXPECT_EQ(findLayoutNumberRow(-2500), nullptr); // corner text, handled apart
 }
 
 TEST(DrawnTables, LayoutNumberSampleRows)
 {
     using T = ZefLayoutTarget;
-    struct Case { int number; T target; double factor; int index; unsigned flags; bool handled; };
+    struct Case {
+        int number;
+        T target;
+        double factor;
+        int index;
+        unsigned flags;
+        bool handled;
+    };
     const Case cases[] = {
         {-2882, T::HeightValue, 0.1, 0, 0, true},
         {-2380, T::HeightValue, 1.0, 0, 0, true},
@@ -90,7 +103,13 @@ TEST(DrawnTables, LayoutNumberSampleRows)
 }
 
 namespace {
-ZefFormLayoutValues::Reading whole(long v) { ZefFormLayoutValues::Reading r; r.whole = v; r.decimal = double(v); return r; }
+ZefFormLayoutValues::Reading whole(long v)
+{
+    ZefFormLayoutValues::Reading r;
+    r.whole = v;
+    r.decimal = double(v);
+    return r;
+}
 ZefFormLayoutValues::Reading nothing() { return {}; }
 }
 
@@ -114,7 +133,8 @@ TEST(DrawnTables, LayoutValuesWrittenByNumbers)
         {"direction from non-zero", -1385, whole(5), 0, true, 0, 0, 0, 0, 0, 0, 0, true, false, false, false},
         {"height in tenths", -2882, whole(45), 0, true, 0, 0, 0, 4.5, 0, 0, 0, false, false, false, false},
         {"height in millimetres", -2380, whole(45), 0, true, 0, 0, 0, 45, 0, 0, 0, false, false, false, false},
-        {"height, column step and direction", -1982, whole(50), 0, true, 0, 0, 1, 5, 5, 0, 0, false, false, false, false},
+        {"height, column step and direction", -1982, whole(50), 0, true, 0, 0, 1, 5, 5, 0, 0, false, false, false,
+         false},
         {"first size in tenths", -2782, whole(70), 0, true, 0, 0, 0, 0, 0, 7, 0, true, false, false, false},
         {"no value still handled", -2781, nothing(), 0, true, 0, 0, 0, 0, 0, 0, 0, true, false, false, false},
         {"no table header is drawn", -2608, nothing(), 0, false, 0, 0, 0, 0, 0, 0, 0, false, false, false, true},
@@ -155,7 +175,7 @@ TEST(DrawnTables, NumberFromColumnStepNeedsAStep)
     EXPECT_FALSE(v.apply(*start, nothing(), 20.0, 100.0, 0));
     EXPECT_TRUE(v.apply(*count, nothing(), 95.0, 100.0, 0));
     EXPECT_EQ(v.m_iNumberValue, 7) << "a column step of 0 leaves the number value as it is";
-    EXPECT_TRUE(v.apply(*step, whole(250), 0.0, 0.0, 0));  // 25 mm
+    EXPECT_TRUE(v.apply(*step, whole(250), 0.0, 0.0, 0)); // 25 mm
     EXPECT_TRUE(v.apply(*count, nothing(), 95.0, 100.0, 0));
     EXPECT_EQ(v.m_iNumberValue, 3) << "(95 - 20) / 25";
 }

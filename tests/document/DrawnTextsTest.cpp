@@ -36,7 +36,8 @@ ZefEntry component(int symbolNumber, int x = 400, int y = 400)
 // A text record: size, angle, justification, text (value 0 is not used by texts).
 ZefEntry textRecord(int number, int size, int angle, int justification, const std::wstring& text)
 {
-    return makeRecord(number, {L"0", std::to_wstring(size), std::to_wstring(angle), std::to_wstring(justification), text});
+    return makeRecord(number,
+                      {L"0", std::to_wstring(size), std::to_wstring(angle), std::to_wstring(justification), text});
 }
 
 std::string allText(const nlohmann::json& object) { return object.contains("text") ? object["text"].dump() : ""; }
@@ -76,13 +77,17 @@ TEST(DrawnText, RecordsATextTakesAndRefuses)
 {
     DrawnProject project;
     std::unique_ptr<ZefBaseComponent> text(createDrawnComponent(project.document.get(), -999));
-    struct Case { int number; std::vector<std::wstring> fields; bool taken; };
+    struct Case {
+        int number;
+        std::vector<std::wstring> fields;
+        bool taken;
+    };
     const std::vector<Case> cases = {
         {850, {L"400", L"400", L"0", L"0", L"-999", L"0"}, true},
         {205, {L"1"}, true},
         {204, {L"1", L"2"}, false},
         {28, {L"0", L"0", L"0", L"0", L"-128"}, true},
-        {105, {L"0", L"-3", L"2", L"1"}, true},  // four values: no text, attributes still read
+        {105, {L"0", L"-3", L"2", L"1"}, true}, // four values: no text, attributes still read
     };
     for (const Case& c : cases) {
         ZefEntry entry = makeRecord(c.number, c.fields);
@@ -111,7 +116,7 @@ TEST_F(DrawnSpecialText, PlaceholderWithAHostMappingAndATextBox)
     mapping.groupType = 3;
     mapping.placeHolderType = 2;
     XEsPlaceHolderManager::getInstance()->addRow(9, 403, mapping);
-    DrawnProject project(false, 9);  // a host page of type 9 (terminal diagram)
+    DrawnProject project(false, 9); // a host page of type 9 (terminal diagram)
     project.feed({component(-1403), textRecord(-1403, 4, 0, 0, L"40,2")});
     std::vector<nlohmann::json> texts = project.objects("DMPlaceHolderText");
     ASSERT_EQ(texts.size(), 1u);
@@ -134,7 +139,7 @@ TEST_F(DrawnSpecialText, NumbersThatDrawOtherThings)
         const char* what;
         int number;
         int justification;
-        const char* className;  // "" = nothing drawn
+        const char* className; // "" = nothing drawn
         int layer;
         int propId;
         int contextType;
@@ -205,16 +210,17 @@ TEST_F(DrawnDesignation, PropertiesByRecordAndLanguage)
         const char* what;
         int record;
         std::wstring text;
-        const char* property;       // property written with the text, "" for none
+        const char* property; // property written with the text, "" for none
         const char* value;
-        bool textProperty;          // 20901.1 holds the multi-language text
-        int colourNameIndex;        // -1: no colour name written
+        bool textProperty;   // 20901.1 holds the multi-language text
+        int colourNameIndex; // -1: no colour name written
     };
     const Case cases[] = {
         {"colour in one language", 118, L"B\nK", "31004.0", "BK", false, -1},
         {"designation in one language", 117, L"W1", "31011.0", "W1", false, -1},
         {"free text writes no property", 120, L"x", "", "", false, -1},
-        {"colour in two languages matching the third code", 118, twoLanguages(L"ROT", L"RD"), "31004.0", "RD", false, 2},
+        {"colour in two languages matching the third code", 118, twoLanguages(L"ROT", L"RD"), "31004.0", "RD", false,
+         2},
         {"colour in two languages without a match", 118, twoLanguages(L"LILA", L"LI"), "31004.0", "LI", true, -1},
         {"designation in two languages", 117, twoLanguages(L"A", L"B"), "31011.0", "B", true, -1},
     };
@@ -251,7 +257,11 @@ TEST_F(DrawnDesignation, PropertiesByRecordAndLanguage)
 
 TEST(DrawnHyperlink, MarkersAndLinks)
 {
-    struct Case { const wchar_t* target; const char* link; ZefHyperlink::StorageLocation location; };
+    struct Case {
+        const wchar_t* target;
+        const char* link;
+        ZefHyperlink::StorageLocation location;
+    };
     const Case cases[] = {
         {L"Pmanual.pdf", "$doc\\manual.pdf", ZefHyperlink::ProjectDocuments},
         {L"Nmanual.pdf", "$doc\\manual.pdf", ZefHyperlink::MasterDataDocuments},
@@ -272,8 +282,8 @@ TEST(DrawnHyperlink, MarkersAndLinks)
         EXPECT_EQ(ZefHyperlink::getStorageLocationAndCorrectName(name), c.location);
         EXPECT_EQ(name, EString(L"manual.pdf"));
     }
-    EXPECT_TRUE(ZefHyperlink::getDestinationHyperlinkPath(EFileName(L"..\\..\\x.pdf"), ZefHyperlink::ProjectDocuments)
-                    .isEmpty())
+    EXPECT_TRUE(
+        ZefHyperlink::getDestinationHyperlinkPath(EFileName(L"..\\..\\x.pdf"), ZefHyperlink::ProjectDocuments).isEmpty())
         << "a document name that climbs out of the folder is never copied";
     EXPECT_EQ(ZefHyperlink::getDestinationHyperlinkPath(EFileName(L"a\\x.pdf"), ZefHyperlink::MasterDataDocuments)
                   .getFullName(),
@@ -384,7 +394,13 @@ TEST_F(DrawnSpecialText, OnAPageUnmappedNumbersAreReported)
 // line is already on the document, otherwise when the document is finished.
 TEST_F(DrawnDesignation, OnACableDefinitionLine)
 {
-    struct Case { const char* what; bool lineFirst; int x; const char* tag; bool cableLine; };
+    struct Case {
+        const char* what;
+        bool lineFirst;
+        int x;
+        const char* tag;
+        bool cableLine;
+    };
     const Case cases[] = {
         {"line drawn before the designation", true, 400, "4.1.4", true},
         {"line drawn after the designation", false, 400, "4.1.4", true},

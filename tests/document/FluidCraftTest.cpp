@@ -15,10 +15,11 @@ using zefpage::SettingOverride;
 
 // Each component type with the craft it belongs to (0: none). The craft's graphic symbols are
 // of the type 250 to 253 of its row.
-TEST(FluidCraft, EachComponentTypeAndItsCraft) {
+TEST(FluidCraft, EachComponentTypeAndItsCraft)
+{
     struct Craft {
         int craft;
-        const wchar_t *setting;
+        const wchar_t* setting;
         int graphicType;
     };
     const Craft crafts[] = {
@@ -28,9 +29,9 @@ TEST(FluidCraft, EachComponentTypeAndItsCraft) {
         {5, L"USER.V5ZefImport.FluidImport.CraftStringLubrication", 252},
     };
     std::vector<std::unique_ptr<SettingOverride>> texts;
-    for (const Craft &c : crafts)
-        texts.push_back(std::make_unique<SettingOverride>(
-            c.setting, std::vector<EString>{}, std::vector<EString>{EString::number(c.craft * 11LL)}));
+    for (const Craft& c : crafts)
+        texts.push_back(std::make_unique<SettingOverride>(c.setting, std::vector<EString>{},
+                                                          std::vector<EString>{EString::number(c.craft * 11LL)}));
 
     struct Case {
         int type;
@@ -44,15 +45,15 @@ TEST(FluidCraft, EachComponentTypeAndItsCraft) {
         {0, 0},   {100, 0}, {179, 0}, {182, 0}, {183, 0}, // no craft
         {186, 0}, {190, 0}, {194, 0}, {249, 0}, {254, 0}, {255, 0}, {-180, 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(ZefFluidCraft::ofComponentType(c.type), c.craft);
         EXPECT_EQ(ZefFluidCraft::isFluidComponentType(c.type), c.craft != 0);
         EXPECT_EQ(V5Symbol::isFluidSymbol(c.type), c.craft != 0);
         if (c.craft == 0)
             continue;
-        const Craft *pCraft = nullptr;
-        for (const Craft &k : crafts)
+        const Craft* pCraft = nullptr;
+        for (const Craft& k : crafts)
             if (k.craft == c.craft)
                 pCraft = &k;
         ASSERT_NE(pCraft, nullptr);

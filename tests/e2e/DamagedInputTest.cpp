@@ -133,4 +133,6 @@ TEST_P(DamagedInput, ImportsWithoutHarm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reduced, DamagedInput, ::testing::ValuesIn(s_cases),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -30,7 +30,7 @@ CablesRun importCables(const std::vector<std::string>& options)
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path project = fs::path(ZEF_SOURCE_DIR) / "tests" / "fixtures" / "devices" / "cables" / "P.ZEF";
-    std::vector<std::string> args = {"--log", (dir / "log.jsonl").string(), "import-project", project.string(),
+    std::vector<std::string> args = {"--log",    (dir / "log.jsonl").string(), "import-project", project.string(),
                                      "--target", (dir / "p.q7p").string()};
     args.insert(args.end(), options.begin(), options.end());
     CablesRun result;
@@ -93,9 +93,8 @@ TEST(FinishCablesHost, CompositionsAreWrittenAndCablesCreatedOnRequest)
 
     const CablesRun created = importCables({"--create-cables"});
     ASSERT_EQ(created.run.status, 2) << created.run.out << created.run.err;
-    const std::vector<std::string> expected = {"isProjectSupported", "prepareProject", "createCables",
-                                               "lookupCable",        "lookupCable",    "completeCables",
-                                               "numberCables"};
+    const std::vector<std::string> expected = {"isProjectSupported", "prepareProject", "createCables", "lookupCable",
+                                               "lookupCable",        "completeCables", "numberCables"};
     EXPECT_EQ(creatorCalls(created.log), expected);
     const std::vector<nlohmann::json> completed = cables(created.db);
     ASSERT_EQ(completed.size(), 3u);
@@ -144,8 +143,9 @@ TEST(FinishCablesHost, TheDemoShowsTheFinishingAtWork)
     nlohmann::json layoutForm;
     for (const auto& o : db["objects"]) {
         const nlohmann::json& properties = o["properties"];
-        const std::string title =
-            properties.contains("11103.0") && properties["11103.0"].is_object() ? properties["11103.0"].value("0", "") : "";
+        const std::string title = properties.contains("11103.0") && properties["11103.0"].is_object()
+                                      ? properties["11103.0"].value("0", "")
+                                      : "";
         if (o["class"] == "DMPage" && title == "Cable layout W1")
             layoutPage = o;
         if (o["class"] == "DMPage" && title == "Field cables")

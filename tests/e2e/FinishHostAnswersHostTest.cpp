@@ -22,26 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("answers_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("answers_", name); }
 
 fs::path fixture(const std::string& project)
 {
     return fs::path(ZEF_SOURCE_DIR) / "tests" / "fixtures" / "project" / project;
 }
 
-std::vector<nlohmann::json> functionsOf(const nlohmann::json& db)
-{
-    return objectsOfClass(db, "DMFunction");
-}
+std::vector<nlohmann::json> functionsOf(const nlohmann::json& db) { return objectsOfClass(db, "DMFunction"); }
 
 std::string text(const nlohmann::json& object, const std::string& key)
 {
     const auto& properties = object["properties"];
-    return properties.contains(key) && properties[key].is_string() ? properties[key].get<std::string>()
-                                                                   : std::string();
+    return properties.contains(key) && properties[key].is_string() ? properties[key].get<std::string>() : std::string();
 }
 
 std::vector<nlohmann::json> logLines(const fs::path& file)
@@ -65,9 +58,9 @@ std::vector<nlohmann::json> logLines(const fs::path& file)
 TEST(FinishHostAnswersHost, PlcPointsArePairedWithTheirCardPoints)
 {
     const fs::path dir = workDir("plc");
-    const HostRun run = runQ7Host(
-        {"import-project", (fixture("plc") / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
-        (dir / "host").string());
+    const HostRun run =
+        runQ7Host({"import-project", (fixture("plc") / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
+                  (dir / "host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(", 2 connections paired, "), std::string::npos) << run.out;
     const std::vector<nlohmann::json> functions =
@@ -112,10 +105,9 @@ TEST(FinishHostAnswersHost, PlcPointsArePairedWithTheirCardPoints)
 TEST(FinishHostAnswersHost, FluidWiresAreNumberedInTheirOwnSchemes)
 {
     const fs::path dir = workDir("fluid");
-    const HostRun run =
-        runQ7Host({"--log", (dir / "log.jsonl").string(), "import-project",
-                   (fixture("fluid") / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
-                  (dir / "host").string());
+    const HostRun run = runQ7Host({"--log", (dir / "log.jsonl").string(), "import-project",
+                                   (fixture("fluid") / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
+                                  (dir / "host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     std::vector<std::pair<std::string, std::string>> runs; // scheme, the project's scheme
     for (const nlohmann::json& entry : logLines(dir / "log.jsonl")) {
@@ -130,11 +122,10 @@ TEST(FinishHostAnswersHost, FluidWiresAreNumberedInTheirOwnSchemes)
         }
         runs.emplace_back(scheme, lastUsed);
     }
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"VEMORA5_Hydraulics", "VEMORA5_Hydraulics"},
-        {"VEMORA5_Pneumatics", "VEMORA5_Pneumatics"},
-        {"VEMORA5_Lubrication", "VEMORA5_Lubrication"},
-        {"VEMORA5_Cooling", "VEMORA5_Cooling"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"VEMORA5_Hydraulics", "VEMORA5_Hydraulics"},
+                                                                       {"VEMORA5_Pneumatics", "VEMORA5_Pneumatics"},
+                                                                       {"VEMORA5_Lubrication", "VEMORA5_Lubrication"},
+                                                                       {"VEMORA5_Cooling", "VEMORA5_Cooling"}};
     EXPECT_EQ(runs, expected);
 
     // The project keeps the last one as its wire-numbering scheme; the hydraulics scheme holds
@@ -156,9 +147,9 @@ TEST(FinishHostAnswersHost, ADeviceDrawnAsABoxTakesItsArticlesFunctionDefinition
 {
     const fs::path dir = workDir("articles");
     const fs::path parts = dir / "parts.json";
-    const HostRun contactors = runQ7Host({"--parts", parts.string(), "import-contactor-definitions",
-                                          (fixture("articles") / "PARTS.DAT").string()},
-                                         (dir / "host").string());
+    const HostRun contactors = runQ7Host(
+        {"--parts", parts.string(), "import-contactor-definitions", (fixture("articles") / "PARTS.DAT").string()},
+        (dir / "host").string());
     ASSERT_EQ(contactors.status, 0) << contactors.out << contactors.err;
     const fs::path broken = dir / "broken.json";
     std::ofstream(broken, std::ios::binary) << "{ not a parts database";
@@ -177,10 +168,10 @@ TEST(FinishHostAnswersHost, ADeviceDrawnAsABoxTakesItsArticlesFunctionDefinition
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = readWholeFile(c.parts.string());
-        const HostRun run = runQ7Host({"--parts", c.parts.string(), "import-project",
-                                       (fixture("articles") / "P.ZEF").string(), "--target",
-                                       (dir / "p.q7p").string(), "--overwrite"},
-                                      (dir / "host").string());
+        const HostRun run =
+            runQ7Host({"--parts", c.parts.string(), "import-project", (fixture("articles") / "P.ZEF").string(),
+                       "--target", (dir / "p.q7p").string(), "--overwrite"},
+                      (dir / "host").string());
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         const std::vector<nlohmann::json> functions =
             functionsOf(nlohmann::json::parse(readWholeFile((dir / "p.q7p").string())));
@@ -201,8 +192,7 @@ TEST(FinishHostAnswersHost, ADeviceDrawnAsABoxTakesItsArticlesFunctionDefinition
 
     // A parts database given with --parts that is a folder is refused before anything runs.
     const HostRun folder = runQ7Host({"--parts", dir.string(), "import-project",
-                                      (fixture("articles") / "P.ZEF").string(), "--target",
-                                      (dir / "q.q7p").string()},
+                                      (fixture("articles") / "P.ZEF").string(), "--target", (dir / "q.q7p").string()},
                                      (dir / "host").string());
     EXPECT_EQ(folder.status, 1) << folder.out << folder.err;
     EXPECT_NE(folder.err.find("parts database"), std::string::npos) << folder.err;

@@ -20,10 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("forms_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("forms_", name); }
 
 fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
@@ -124,9 +121,9 @@ TEST(FormsHost, ImportFormIntoANewAndAnExistingDatabase)
     EXPECT_EQ(objectsOf(db, "DMForm")[0]["properties"]["13029.0"], 4);
 
     // The same file with settings and another type into the existing database: it is extended.
-    const HostRun third = runQ7Host({"import-form", form, "--target", (dir / "a.q7p").string(), "--type", "28",
-                                     "--settings", "7,3"},
-                                    (dir / "h3").string());
+    const HostRun third =
+        runQ7Host({"import-form", form, "--target", (dir / "a.q7p").string(), "--type", "28", "--settings", "7,3"},
+                  (dir / "h3").string());
     ASSERT_EQ(third.status, 0) << third.err;
     const std::vector<nlohmann::json> forms = objectsOf(readDatabase(dir / "a.q7p"), "DMForm");
     ASSERT_EQ(forms.size(), 2u);
@@ -139,10 +136,10 @@ TEST(FormsHost, ImportFrameWithTheFrameDataOfAnOldProject)
 {
     const fs::path dir = workDir("importframe");
     const fs::path target = dir / "frames.q7p";
-    const HostRun run = runQ7Host({"import-form-with-frame", (demoDir() / "DEMOFRM.EXP").string(), "--target",
-                                   target.string(), "--scale", "2", "--frame-value", "0", "--frame-data-from",
-                                   demoDir().string()},
-                                  (dir / "host").string());
+    const HostRun run =
+        runQ7Host({"import-form-with-frame", (demoDir() / "DEMOFRM.EXP").string(), "--target", target.string(),
+                   "--scale", "2", "--frame-value", "0", "--frame-data-from", demoDir().string()},
+                  (dir / "host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<nlohmann::json> frames = objectsOf(readDatabase(target), "DMFrame");
     ASSERT_EQ(frames.size(), 1u);
@@ -221,8 +218,7 @@ TEST(FormsHost, AFileWithoutAFormFailsTheImport)
     const fs::path form = dir / "EMPTY.ntk";
     std::ofstream(form, std::ios::binary) << "";
     const fs::path target = dir / "x.q7p";
-    const HostRun run =
-        runQ7Host({"import-form", form.string(), "--target", target.string()}, (dir / "host").string());
+    const HostRun run = runQ7Host({"import-form", form.string(), "--target", target.string()}, (dir / "host").string());
     EXPECT_EQ(run.status, 2) << run.out << run.err;
     EXPECT_NE(run.err.find("EMPTY.ntk: the file holds no form or plot frame"), std::string::npos) << run.err;
 }

@@ -25,10 +25,7 @@ HostRun runHost(const std::vector<std::string>& args)
     return runQ7Host(args, ::testing::TempDir() + "q7host_" + std::to_string(::getpid()));
 }
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(HostCli, HelpListsTheVerbsAndGlobalOptions)
 {
@@ -46,18 +43,16 @@ TEST(HostCli, InfoShowsModuleInterfaceAndMessageDefinitions)
     EXPECT_TRUE(contains(run.out, "module ZefImport")) << run.out;
     EXPECT_TRUE(contains(run.out, "interface ZefImport")) << run.out;
     // The ten project messages of group 18 with their text resource and host severity.
-    for (const char* row :
-         {"18.1 text 501 severity 1", "18.2 text 503 severity 0", "18.3 text 505 severity 1",
-          "18.4 text 508 severity 0", "18.5 text 509 severity 0", "18.6 text 511 severity 1",
-          "18.7 text 512 severity 0", "18.8 text 513 severity 2", "18.9 text 514 severity 2",
-          "18.10 text 515 severity 1"})
+    for (const char* row : {"18.1 text 501 severity 1", "18.2 text 503 severity 0", "18.3 text 505 severity 1",
+                            "18.4 text 508 severity 0", "18.5 text 509 severity 0", "18.6 text 511 severity 1",
+                            "18.7 text 512 severity 0", "18.8 text 513 severity 2", "18.9 text 514 severity 2",
+                            "18.10 text 515 severity 1"})
         EXPECT_TRUE(contains(run.out, row)) << "missing " << row << " in\n" << run.out;
 }
 
 TEST(HostCli, SeverityRoundTripWithinOneRun)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string answer;
     };
@@ -127,8 +122,7 @@ TEST(HostCli, LogFileHoldsTheMessagesAsJsonLines)
 TEST(HostCli, GlobalOptionsThatCannotBeUsedAreNamed)
 {
     const std::string missingConfig = ::testing::TempDir() + "no_such_settings.json";
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string named; // what the message must name
     };
@@ -172,7 +166,8 @@ TEST(HostCli, GlobalOptionsMayStandAnywhereOnTheLine)
 // Each use of a verb runs with its own arguments, in the order given.
 TEST(HostCli, AVerbMayBeGivenMoreThanOnce)
 {
-    const HostRun run = runHost({"get-severity", "set-severity", "2", "get-severity", "set-severity", "5", "get-severity"});
+    const HostRun run =
+        runHost({"get-severity", "set-severity", "2", "get-severity", "set-severity", "5", "get-severity"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "severity 99\nseverity 2\nseverity 5\n");
 }
@@ -180,18 +175,14 @@ TEST(HostCli, AVerbMayBeGivenMoreThanOnce)
 // A mistake anywhere on the line is named and nothing runs: no verb's output appears.
 TEST(HostCli, UsageErrorsAreNamedAndExitWithOne)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string named;
     };
     const std::vector<Case> cases = {
-        {{"no-such-verb"}, "unknown verb no-such-verb"},
-        {{}, "name a verb"},
-        {{"get-severity", "set-severity"}, "set-severity"},
-        {{"get-severity", "--bogus"}, "--bogus"},
-        {{"get-severity", "import-project", "P.ZEF"}, "--target"},
-        {{"get-severity", "--log"}, "--log"},
+        {{"no-such-verb"}, "unknown verb no-such-verb"},           {{}, "name a verb"},
+        {{"get-severity", "set-severity"}, "set-severity"},        {{"get-severity", "--bogus"}, "--bogus"},
+        {{"get-severity", "import-project", "P.ZEF"}, "--target"}, {{"get-severity", "--log"}, "--log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -24,10 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::size_t countOf(const std::string& text, const std::string& part)
 {
@@ -46,10 +43,7 @@ std::string lastLine(const std::string& text)
     return newline == std::string::npos ? trimmed : trimmed.substr(newline + 1);
 }
 
-std::string demo(const std::string& file)
-{
-    return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string();
-}
+std::string demo(const std::string& file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 void writeFile(const fs::path& path, const std::string& text)
 {
@@ -70,23 +64,24 @@ std::string projectOfUnconvertedBoxes(int boxes)
 
 // A row: the command line ({W} stands for the test's folder, {D} for the demo folder), what the
 // folder holds before, and what the run must show.
-struct Row
-{
+struct Row {
     std::string name;
     std::vector<std::string> args;
     std::function<void(const fs::path& work)> setUp;
     int status;
-    std::vector<std::string> errHas;   // in this order
+    std::vector<std::string> errHas; // in this order
     std::vector<std::string> errLacks;
-    std::vector<std::string> outHas;   // in this order
-    std::string last = {};             // the last line of standard error ("" for any)
+    std::vector<std::string> outHas; // in this order
+    std::string last = {};           // the last line of standard error ("" for any)
     std::function<void(const HostRun& run, const fs::path& work)> more = {};
 };
 
-class HostOutput : public ::testing::Test
-{
+class HostOutput : public ::testing::Test {
 protected:
-    void SetUp() override { m_dir = freshWorkDir("host_output_", ::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+    void SetUp() override
+    {
+        m_dir = freshWorkDir("host_output_", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
     void TearDown() override { fs::remove_all(m_dir); }
 
     std::string expand(const std::string& text) const
@@ -149,18 +144,38 @@ protected:
 TEST_F(HostOutput, TheLastLineSaysHowTheWholeLineEnded)
 {
     runRows({
-        {"every verb succeeded", {"get-severity", "set-severity", "2", "get-severity"}, nullptr, 0, {}, {}, {},
+        {"every verb succeeded",
+         {"get-severity", "set-severity", "2", "get-severity"},
+         nullptr,
+         0,
+         {},
+         {},
+         {},
          "q7host: succeeded: get-severity, set-severity, get-severity"},
-        {"an import succeeded", {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p"}, nullptr, 0, {}, {},
-         {"database: "}, "q7host: succeeded: import-form"},
+        {"an import succeeded",
+         {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p"},
+         nullptr,
+         0,
+         {},
+         {},
+         {"database: "},
+         "q7host: succeeded: import-form"},
         {"an operation answered false",
-         {"import-form", "{D}PRJ_DATA.ASC", "--target", "{W}/bad.q7p", "get-severity", "info"}, nullptr, 2,
-         {"error: PRJ_DATA.ASC: the file holds no form or plot frame"}, {}, {},
+         {"import-form", "{D}PRJ_DATA.ASC", "--target", "{W}/bad.q7p", "get-severity", "info"},
+         nullptr,
+         2,
+         {"error: PRJ_DATA.ASC: the file holds no form or plot frame"},
+         {},
+         {},
          "q7host: failed: import-form: importForm answered false (result severity 4, error); not run: "
          "get-severity, info"},
         {"a verb after a successful one failed",
          {"form-types", "{D}DEMOKL.NTK", "read-frame-data", "{W}/empty"},
-         [](const fs::path& work) { fs::create_directories(work / "empty"); }, 2, {}, {}, {"form types: 2"},
+         [](const fs::path& work) { fs::create_directories(work / "empty"); },
+         2,
+         {},
+         {},
+         {"form types: 2"},
          "q7host: failed: read-frame-data: readProjectFrameData answered false (result severity 99, none set)"},
     });
 }
@@ -183,15 +198,18 @@ TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
          {"question: Die Symboldatei <DEMOSYM.ASC> wurde nicht gefunden",
           "error: The symbol file DEMOSYM.ASC could not be imported.",
           "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT"},
-         {}, {"messages: 0 fatal errors, 1 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
+         {},
+         {"messages: 0 fatal errors, 1 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
         {"a form of two header records",
          {"import-form", "{W}/TWICE.NTK", "--target", "{W}/forms.q7p"},
          [](const fs::path& work) {
              writeFile(work / "TWICE.NTK", "600 3001\r\n601 20240301100000\r\n600 3001\r\n"
                                            "850 800,1200,0,0,-76,0\r\n102 0,8000,1,1,0,0\r\n");
          },
-         0, {"internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT (0) failed"},
-         {}, {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 1 internal checks\n"}},
+         0,
+         {"internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT (0) failed"},
+         {},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 1 internal checks\n"}},
     });
 }
 
@@ -211,7 +229,9 @@ TEST_F(HostOutput, RepeatedMessagesAreCollapsed)
          0,
          {"message: P line 5: The component of old symbol number -20 is not converted by this build; its records "
           "are skipped.\n… and 299 more like it, in lines 7 to 603 of P\n"},
-         {}, {"messages: 0 fatal errors, 0 errors, 0 warnings, 300 messages, "}, "q7host: succeeded: import-project",
+         {},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 300 messages, "},
+         "q7host: succeeded: import-project",
          [](const HostRun& run, const fs::path& work) {
              EXPECT_EQ(countOf(run.err, "old symbol number -20"), 1u) << run.err;
              std::ifstream log(work / "log.jsonl");
@@ -236,7 +256,10 @@ TEST_F(HostOutput, PathsInMessagesAreTheUsersOwn)
              fs::create_directories(work / "old");
              fs::copy_file(demo("DEMOKL.NTK"), work / "old" / "demokl.ntk");
          },
-         0, {"message: The file {W}/old/DEFAULTMAP.LGA does not exist.\n"}, {"\\"}, {}},
+         0,
+         {"message: The file {W}/old/DEFAULTMAP.LGA does not exist.\n"},
+         {"\\"},
+         {}},
         {"a file on an old drive",
          {"--config", "{W}/settings.json", "--drive", "C={W}/pc", "read-frame-data", "{W}/project"},
          [](const fs::path& work) {
@@ -244,7 +267,10 @@ TEST_F(HostOutput, PathsInMessagesAreTheUsersOwn)
              fs::create_directories(work / "project");
              writeFile(work / "settings.json", "{\"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY\": \"C:\\\\V5\"}\n");
          },
-         2, {"message: The file {W}/pc/v5/projekt.v5s does not exist.\n"}, {"C:\\"}, {}},
+         2,
+         {"message: The file {W}/pc/v5/projekt.v5s does not exist.\n"},
+         {"C:\\"},
+         {}},
     });
 }
 
@@ -256,37 +282,84 @@ TEST_F(HostOutput, UsageErrorsAreNamedBeforeAnythingRuns)
 {
     const std::string usage = "q7host: failed: usage error; nothing ran";
     runRows({
-        {"a misspelt option", {"import-project", "{D}DEMO.ZEF", "--traget", "{W}/x.q7p"}, nullptr, 1,
+        {"a misspelt option",
+         {"import-project", "{D}DEMO.ZEF", "--traget", "{W}/x.q7p"},
+         nullptr,
+         1,
          {"q7host: usage error: import-project: --traget is no option of import-project; its options are --target, "},
-         {"is required"}, {}, usage},
-        {"an option before its verb", {"--target", "{W}/x.q7p", "import-project", "{D}DEMO.ZEF"}, nullptr, 1,
-         {"usage error: --target is an option of ", "import-project", "and stands after its verb"}, {"unknown verb"}, {},
+         {"is required"},
+         {},
          usage},
-        {"a missing source", {"get-severity", "import-project", "{W}/NONE.ZEF", "--target", "{W}/n.q7p"}, nullptr, 1,
-         {"q7host: import-project: the project exchange file {W}/NONE.ZEF does not exist\n"}, {"message:", "fatal error"},
-         {}, "q7host: failed: import-project cannot run as given; nothing ran",
+        {"an option before its verb",
+         {"--target", "{W}/x.q7p", "import-project", "{D}DEMO.ZEF"},
+         nullptr,
+         1,
+         {"usage error: --target is an option of ", "import-project", "and stands after its verb"},
+         {"unknown verb"},
+         {},
+         usage},
+        {"a missing source",
+         {"get-severity", "import-project", "{W}/NONE.ZEF", "--target", "{W}/n.q7p"},
+         nullptr,
+         1,
+         {"q7host: import-project: the project exchange file {W}/NONE.ZEF does not exist\n"},
+         {"message:", "fatal error"},
+         {},
+         "q7host: failed: import-project cannot run as given; nothing ran",
          [](const HostRun& run, const fs::path&) {
              EXPECT_EQ(countOf(run.err, "does not exist"), 1u) << run.err;
              EXPECT_EQ(run.out, "") << "nothing runs";
          }},
         {"a negative macro number",
          {"import-macro", "{D}DEMO.M1", "--target", "{W}/p.q7p", "--macro-file", "{W}/M.M1", "--number", "-5"},
-         nullptr, 1, {"usage error: import-macro: --number: ", "not -5"}, {}, {}, usage},
+         nullptr,
+         1,
+         {"usage error: import-macro: --number: ", "not -5"},
+         {},
+         {},
+         usage},
         {"a negative scale",
          {"import-form-with-frame", "{D}DEMOFRM.EXP", "--target", "{W}/f.q7p", "--scale", "-3", "--frame-value", "0"},
-         nullptr, 1, {"usage error: import-form-with-frame: --scale: ", "greater than 0, not -3"}, {}, {}, usage},
+         nullptr,
+         1,
+         {"usage error: import-form-with-frame: --scale: ", "greater than 0, not -3"},
+         {},
+         {},
+         usage},
         {"a frame value out of range",
          {"import-form-with-frame", "{D}DEMOFRM.EXP", "--target", "{W}/f.q7p", "--scale", "1", "--frame-value", "3"},
-         nullptr, 1, {"usage error: import-form-with-frame: --frame-value: the frame value is 0, 1 or 2, not 3"}, {}, {},
+         nullptr,
+         1,
+         {"usage error: import-form-with-frame: --frame-value: the frame value is 0, 1 or 2, not 3"},
+         {},
+         {},
          usage},
-        {"a document type no form is made for", {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--type", "99"},
-         nullptr, 1, {"usage error: import-form: --type: ", "28, ", "255), not 99"}, {}, {}, usage},
-        {"an empty target", {"import-project", "{D}DEMO.ZEF", "--target", ""}, nullptr, 1,
-         {"q7host: import-project: the target \"\" is an empty path: name a file"}, {"Is a directory"}, {},
+        {"a document type no form is made for",
+         {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--type", "99"},
+         nullptr,
+         1,
+         {"usage error: import-form: --type: ", "28, ", "255), not 99"},
+         {},
+         {},
+         usage},
+        {"an empty target",
+         {"import-project", "{D}DEMO.ZEF", "--target", ""},
+         nullptr,
+         1,
+         {"q7host: import-project: the target \"\" is an empty path: name a file"},
+         {"Is a directory"},
+         {},
          "q7host: failed: import-project cannot run as given; nothing ran"},
-        {"an empty log file", {"--log", "", "get-severity"}, nullptr, 1, {"usage error: --log is an empty path"}, {}, {},
+        {"an empty log file",
+         {"--log", "", "get-severity"},
+         nullptr,
+         1,
+         {"usage error: --log is an empty path"},
+         {},
+         {},
          usage},
-        {"a settings file that is no valid JSON", {"--config", "{W}/bad.json", "get-severity"},
+        {"a settings file that is no valid JSON",
+         {"--config", "{W}/bad.json", "get-severity"},
          [](const fs::path& work) {
              writeFile(work / "bad.json", "{\n  \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"\n"
                                           "  \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"C:\\\\V5\"\n}\n");
@@ -294,25 +367,41 @@ TEST_F(HostOutput, UsageErrorsAreNamedBeforeAnythingRuns)
          1,
          {"q7host: --config: the settings file {W}/bad.json is no valid JSON: line 3, column ",
           "found a text in double quotes where "},
-         {"json.exception", "parse_error"}, {}, "q7host: failed: the settings cannot be used; nothing ran"},
-        {"a misspelt settings key", {"--config", "{W}/misspelt.json", "get-severity"},
+         {"json.exception", "parse_error"},
+         {},
+         "q7host: failed: the settings cannot be used; nothing ran"},
+        {"a misspelt settings key",
+         {"--config", "{W}/misspelt.json", "get-severity"},
          [](const fs::path& work) {
              writeFile(work / "misspelt.json", "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\": \"C:\\\\V5\"}\n");
          },
          0,
-         {"q7host: warning: the settings file {W}/misspelt.json sets \"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\"",
+         {"q7host: warning: the settings file {W}/misspelt.json sets "
+          "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\"",
           "did you mean \"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\"?"},
-         {}, {"severity 99"}, "q7host: succeeded: get-severity"},
-        {"settings the import reads besides the default ones", {"--config", "{W}/known.json", "get-severity"},
+         {},
+         {"severity 99"},
+         "q7host: succeeded: get-severity"},
+        {"settings the import reads besides the default ones",
+         {"--config", "{W}/known.json", "get-severity"},
          [](const fs::path& work) {
-             writeFile(work / "known.json", "{\"# about\": \"mine\", \"COMPANY.ZefImport.ProjectConvert.AdjustVisibleNames\": "
-                                            "true, \"COMPANY.ZefImport.SymbolMapping.BASE0.LIB0\": [\"10=PE\"], "
-                                            "\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"}\n");
+             writeFile(work / "known.json",
+                       "{\"# about\": \"mine\", \"COMPANY.ZefImport.ProjectConvert.AdjustVisibleNames\": "
+                       "true, \"COMPANY.ZefImport.SymbolMapping.BASE0.LIB0\": [\"10=PE\"], "
+                       "\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"}\n");
          },
-         0, {}, {"warning"}, {"severity 99"}, "q7host: succeeded: get-severity"},
+         0,
+         {},
+         {"warning"},
+         {"severity 99"},
+         "q7host: succeeded: get-severity"},
         {"a library named without its extension",
-         {"import-symbol-file", "{D}DEMOSYM.ASC", "--target", "{W}/DEMOSYM", "has-no-graph-term-defs", "{W}/DEMOSYM", "K"},
-         nullptr, 0, {}, {},
+         {"import-symbol-file", "{D}DEMOSYM.ASC", "--target", "{W}/DEMOSYM", "has-no-graph-term-defs", "{W}/DEMOSYM",
+          "K"},
+         nullptr,
+         0,
+         {},
+         {},
          {"symbol library: {W}/DEMOSYM.q7s\n", "symbol library: {W}/DEMOSYM.q7s (.q7s added to {W}/DEMOSYM)\n",
           "symbol K: has graphical terminal definitions"}},
     });
@@ -323,19 +412,40 @@ TEST_F(HostOutput, UsageErrorsAreNamedBeforeAnythingRuns)
 TEST_F(HostOutput, FormSummariesHelpAndVersion)
 {
     runRows({
-        {"a form", {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p"}, nullptr, 0, {}, {},
+        {"a form",
+         {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p"},
+         nullptr,
+         0,
+         {},
+         {},
          {"database: {W}/forms.q7p\n", "summary: 0 pages, 1 forms, 3 graphics, 1 texts\n",
           "messages: 0 fatal errors, 0 errors, 0 warnings, 1 messages, 0 questions, 0 internal checks\n"}},
         {"a plot frame added to the same database",
          {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p", "import-form-with-frame", "{D}DEMOFRM.EXP",
           "--target", "{W}/forms.q7p", "--scale", "1", "--frame-value", "0", "--frame-data-from", "{D}"},
-         nullptr, 0, {}, {},
+         nullptr,
+         0,
+         {},
+         {},
          {"summary: 0 pages, 1 forms, 3 graphics, 1 texts\n", "database: {W}/forms.q7p\n", "summary: 0 pages, 1 forms, ",
           "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages, 0 questions, 0 internal checks\n"}},
-        {"the help of a verb", {"import-project", "--help"}, nullptr, 0, {}, {},
-         {"Exit status: see q7host --help. The verbs after a failed one do not run."}, "",
+        {"the help of a verb",
+         {"import-project", "--help"},
+         nullptr,
+         0,
+         {},
+         {},
+         {"Exit status: see q7host --help. The verbs after a failed one do not run."},
+         "",
          [](const HostRun& run, const fs::path&) { EXPECT_FALSE(contains(run.out, "130 (Ctrl-C)")) << run.out; }},
-        {"the version", {"--version"}, nullptr, 0, {}, {}, {"q7host "}, "",
+        {"the version",
+         {"--version"},
+         nullptr,
+         0,
+         {},
+         {},
+         {"q7host "},
+         "",
          [](const HostRun& run, const fs::path&) {
              EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
              EXPECT_EQ(run.err, "");
@@ -372,8 +482,7 @@ TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
     writeFile(moved / "share" / "zefimport" / "config" / "zz-drive.json",
               "{\"STATION.Q7Host.Drives\": [\"Q=" + (m_dir / "pc").string() + "\"]}\n");
     const std::string q7host = shellQuote((moved / "bin" / "q7host").string());
-    struct Case
-    {
+    struct Case {
         std::string args;
         std::vector<std::string> shows;
     };
@@ -386,8 +495,8 @@ TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const HostRun run = runShell("env -u Q7_CONFIG_DIR -u Q7_RESOURCE_DIR -u LD_LIBRARY_PATH " + q7host + " " + c.args,
-                                     m_dir);
+        const HostRun run =
+            runShell("env -u Q7_CONFIG_DIR -u Q7_RESOURCE_DIR -u LD_LIBRARY_PATH " + q7host + " " + c.args, m_dir);
         EXPECT_EQ(run.status, 0) << run.out;
         for (const std::string& part : c.shows)
             EXPECT_TRUE(contains(run.out, part)) << part << "\n" << run.out;
@@ -395,7 +504,7 @@ TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
     // The libraries it runs with are the installed ones.
     const HostRun libraries = runShell("ldd " + q7host, m_dir);
     EXPECT_TRUE(std::regex_search(libraries.out, std::regex("libq7platform\\.so => " + (moved / "bin").string() +
-                                                             "/\\.\\./lib/libq7platform\\.so")))
+                                                            "/\\.\\./lib/libq7platform\\.so")))
         << libraries.out;
 }
 
@@ -415,11 +524,12 @@ TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
         text += "901 " + std::to_string(page) + "\r\n902 1\r\n903 Page " + std::to_string(page) + "\r\n909 2\r\n";
         for (int path = 0; path < 8; ++path) {
             const std::string x = std::to_string(400 + path * 1600);
-            text += "850 " + x + ",800,0,0,-76,0\r\n102 1600,0,1,1,0,0\r\n850 " + x + ",800,0,0,-76,0\r\n102 0,2000,1,1,0,0\r\n";
+            text += "850 " + x + ",800,0,0,-76,0\r\n102 1600,0,1,1,0,0\r\n850 " + x +
+                    ",800,0,0,-76,0\r\n102 0,2000,1,1,0,0\r\n";
         }
         for (int t = 0; t < 10; ++t)
-            text += "850 " + std::to_string(400 + t * 1200) + ",400,0,0,-999,0\r\n105 0,40,0,0,Text " + std::to_string(t) +
-                    " of page " + std::to_string(page) + "\r\n";
+            text += "850 " + std::to_string(400 + t * 1200) + ",400,0,0,-999,0\r\n105 0,40,0,0,Text " +
+                    std::to_string(t) + " of page " + std::to_string(page) + "\r\n";
     }
     writeFile(m_dir / "old" / "LARGE.ZEF", text);
     for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
@@ -435,22 +545,19 @@ TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
             writeFile(target, earlier);
             writeFile(m_dir / "new" / "large.q7e" / "DEMOSYM.q7s", library);
         }
-        const HostRun run =
-            runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
-                         " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
-                         " --target " + shellQuote(target) + (existing ? " --overwrite" : ""),
-                     m_dir);
+        const HostRun run = runShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST) +
+                                         " import-project " + shellQuote((m_dir / "old" / "LARGE.ZEF").string()) +
+                                         " --target " + shellQuote(target) + (existing ? " --overwrite" : ""),
+                                     m_dir);
         EXPECT_EQ(run.status, 1) << run.out;
-        const std::string said =
-            "q7host: import-project: out of memory: the system gave q7host no more memory, so the "
-            "work was stopped and nothing was written";
+        const std::string said = "q7host: import-project: out of memory: the system gave q7host no more memory, so the "
+                                 "work was stopped and nothing was written";
         EXPECT_TRUE(contains(
-            run.out,
-            said + (existing ? "; " + target + " and its libraries are as they were\n" : std::string("\n"))))
+            run.out, said + (existing ? "; " + target + " and its libraries are as they were\n" : std::string("\n"))))
             << run.out;
         EXPECT_EQ(lastLine(run.out), "q7host: failed: import-project ran out of memory");
         std::vector<std::string> left;
-        for (const auto &entry : fs::recursive_directory_iterator(m_dir / "new"))
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir / "new"))
             left.push_back(fs::relative(entry.path(), m_dir / "new").string());
         std::sort(left.begin(), left.end());
         const std::vector<std::string> before =

@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("boxes_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("boxes_", name); }
 
 nlohmann::json objectOf(const nlohmann::json& db, std::uint32_t id)
 {
@@ -44,8 +41,8 @@ std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::strin
 HostRun importBoxesPage(const fs::path& dir, const std::string& components)
 {
     std::ofstream(dir / "projekt.v5s", std::ios::binary) << "1200 5700\r\n";
-    std::ofstream(dir / "P.ZEF", std::ios::binary) << "4001 boxes\r\n901 1\r\n902 1\r\n903 Boxes\r\n909 2\r\n" +
-                                                          components;
+    std::ofstream(dir / "P.ZEF", std::ios::binary)
+        << "4001 boxes\r\n901 1\r\n902 1\r\n903 Boxes\r\n909 2\r\n" + components;
     return runQ7Host(
         {"import-project", (dir / "P.ZEF").string(), "--target", (dir / "p.q7p").string(), "--list", "devices"},
         (dir / "host").string());
@@ -67,9 +64,9 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
 {
     const fs::path dir = workDir("demo");
     const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / "DEMO.ZEF";
-    const HostRun run = runQ7Host(
-        {"import-project", demo.string(), "--target", (dir / "demo.q7p").string(), "--list", "devices"},
-        (dir / "host").string());
+    const HostRun run =
+        runQ7Host({"import-project", demo.string(), "--target", (dir / "demo.q7p").string(), "--list", "devices"},
+                  (dir / "host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // Every component of the demo has its class.
     EXPECT_EQ(run.err.find("is not converted"), std::string::npos) << run.err;
@@ -83,15 +80,14 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
     EXPECT_NE(run.out.find("box   function 1000.5.1  symbol 0/0/0  page -  at 50, 171.5  extent 30 x 20\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("box =A1+L1-A1  function 1000.1.1  symbol 0/0/0  page 7/A1/L1  at 50, 220  extent 64 x 38.4\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("box =A1+L1-A1  function 1000.1.1  symbol 0/0/0  page 7/A1/L1  at 50, 220  extent 64 x 38.4\n"),
+        std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("location box +L2  page 7/A1/L1  at 150, 220"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("potential PE  type 3  symbol 0/24/0  page 7/A1/L1"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("interruption point -POTENTIAL_SUPPLY_24  sort id 1"), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("interruption point -POTENTIAL_SUPPLY_24  sort id 2"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("interruption point -POTENTIAL_SUPPLY_24  sort id 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("interruption point -POTENTIAL_SUPPLY_24  sort id 2"), std::string::npos) << run.out;
     // Both long names were cut to their common 19 characters, and the user is told.
     EXPECT_NE(run.out.find("-POTENTIAL_SUPPLY_24V_MAIN|-POTENTIAL_SUPPLY_24"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("-POTENTIAL_SUPPLY_24V_AUX|-POTENTIAL_SUPPLY_24"), std::string::npos) << run.out;
@@ -133,12 +129,11 @@ TEST(ImportBoxesHost, BoxOfUnknownKindIsReportedAndTheOthersAreConverted)
     const fs::path dir = workDir("minus20");
     std::ofstream(dir / "projekt.v5s", std::ios::binary) << "1200 5700\r\n";
     std::ofstream(dir / "P.ZEF", std::ios::binary) << "4001 boxes\r\n"
-                                                     "901 1\r\n902 1\r\n903 Boxes\r\n909 2\r\n"
-                                                     "850 2000,2000,0,0,-20,0\r\n853 -A1\r\n101 400,400,7,0,0,0,0\r\n"
-                                                     "850 4000,2000,0,0,-10,0\r\n853 -A2\r\n101 400,400,7,0,0,0,0\r\n";
-    const HostRun run =
-        runQ7Host({"import-project", (dir / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
-                  (dir / "host").string());
+                                                      "901 1\r\n902 1\r\n903 Boxes\r\n909 2\r\n"
+                                                      "850 2000,2000,0,0,-20,0\r\n853 -A1\r\n101 400,400,7,0,0,0,0\r\n"
+                                                      "850 4000,2000,0,0,-10,0\r\n853 -A2\r\n101 400,400,7,0,0,0,0\r\n";
+    const HostRun run = runQ7Host({"import-project", (dir / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
+                                  (dir / "host").string());
     EXPECT_NE(run.err.find("The component of old symbol number -20 is not converted"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("-10"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("boxes: 1 boxes,"), std::string::npos) << run.out;

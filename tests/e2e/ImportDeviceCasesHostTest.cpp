@@ -26,10 +26,7 @@ namespace {
 
 const fs::path s_demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
 
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("devcases_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("devcases_", name); }
 
 // Old records, one a line, each ended by CR LF.
 std::string lines(const std::vector<std::string>& records)
@@ -44,13 +41,11 @@ std::string lines(const std::vector<std::string>& records)
 // a user settings file (JSON, none when empty), the files of the demo it borrows (the
 // catalogues always) and further options of import-project.
 struct OldProject {
-    OldProject(std::string records_, std::string parameters_ = std::string(),
-               std::string userSettings_ = std::string(), std::vector<std::string> demoFiles_ = {},
-               std::vector<std::string> options_ = {})
+    OldProject(std::string records_, std::string parameters_ = std::string(), std::string userSettings_ = std::string(),
+               std::vector<std::string> demoFiles_ = {}, std::vector<std::string> options_ = {})
         : records(std::move(records_)), parameters(std::move(parameters_)), userSettings(std::move(userSettings_)),
           demoFiles(std::move(demoFiles_)), options(std::move(options_))
-    {
-    }
+    {}
     std::string records;
     std::string parameters;
     std::string userSettings;
@@ -79,9 +74,8 @@ std::vector<std::string> writeProject(const fs::path& dir, const OldProject& pro
         std::ofstream(dir / "user.json", std::ios::binary) << project.userSettings;
         args = {"--config", (dir / "user.json").string()};
     }
-    for (const std::string& a :
-         {std::string("import-project"), (dir / "P.ZEF").string(), std::string("--target"),
-          (dir / "p.q7p").string(), std::string("--list"), std::string("devices")})
+    for (const std::string& a : {std::string("import-project"), (dir / "P.ZEF").string(), std::string("--target"),
+                                 (dir / "p.q7p").string(), std::string("--list"), std::string("devices")})
         args.push_back(a);
     args.insert(args.end(), project.options.begin(), project.options.end());
     return args;
@@ -102,10 +96,7 @@ Imported importProject(const std::string& name, const OldProject& project)
     return imported;
 }
 
-std::vector<nlohmann::json> functionsOf(const nlohmann::json& db)
-{
-    return objectsOfClass(db, "DMFunction");
-}
+std::vector<nlohmann::json> functionsOf(const nlohmann::json& db) { return objectsOfClass(db, "DMFunction"); }
 
 // A name as "property=value" elements joined by blanks ("20012.0=K1").
 std::string nameText(const nlohmann::json& name)
@@ -167,16 +158,8 @@ TEST(ImportDeviceCasesHost, AFullTagTheNameFormatRefusesKeepsTheVisibleTagAndIsR
          "K1",
          "=A1+L1-K1",
          ""},
-        {"device tags name no location (structure 4)",
-         {header(4) + devicePage + contactor},
-         "K1",
-         "=A1+L1-K1",
-         ""},
-        {"device tags name no plant (structure 5)",
-         {header(5) + devicePage + contactor},
-         "K1",
-         "=A1+L1-K1",
-         ""},
+        {"device tags name no location (structure 4)", {header(4) + devicePage + contactor}, "K1", "=A1+L1-K1", ""},
+        {"device tags name no plant (structure 5)", {header(5) + devicePage + contactor}, "K1", "=A1+L1-K1", ""},
         {"fluid device of the user-defined fluid structure without parameter 1647",
          {header() + devicePage + lines({"850 2000,2000,0,180,30,0", "853 -V1", "10 -V1", "851 P,A"}),
           "",
@@ -187,12 +170,14 @@ TEST(ImportDeviceCasesHost, AFullTagTheNameFormatRefusesKeepsTheVisibleTagAndIsR
          "!HY#-V1",
          ""},
         {"black box of a project whose box tags name no plant or location (structure 0)",
-         {header(0) + devicePage + lines({"850 2000,6000,0,0,-10,0", "853 =A1+L1-A1", "10 -A1",
-                                          "101 2000,1200,7,0,0,0,0"})},
-         "A1", "=A1+L1-A1", ""},
+         {header(0) + devicePage +
+          lines({"850 2000,6000,0,0,-10,0", "853 =A1+L1-A1", "10 -A1", "101 2000,1200,7,0,0,0,0"})},
+         "A1",
+         "=A1+L1-A1",
+         ""},
         {"terminal on an old page of type 20",
-         {header() + lines({"901 1", "902 20", "903 Terminals", "909 2", "850 2000,2000,0,100,7,0",
-                            "853 =A1+L1-X3:1", "10 -X3:1"})},
+         {header() + lines({"901 1", "902 20", "903 Terminals", "909 2", "850 2000,2000,0,100,7,0", "853 =A1+L1-X3:1",
+                            "10 -X3:1"})},
          "X3",
          "=A1+L1-X3:1",
          ":1"},
@@ -206,12 +191,10 @@ TEST(ImportDeviceCasesHost, AFullTagTheNameFormatRefusesKeepsTheVisibleTagAndIsR
         EXPECT_EQ(nameText(function["fullName"]), "");
         EXPECT_EQ(nameText(function["visibleName"]), "20012.0=" + c.identifier);
         EXPECT_EQ(function.value("nameRest", ""), c.rest);
-        EXPECT_NE(imported.run.out.find(refusedTagMessage(function, c.tag)), std::string::npos)
-            << imported.run.out;
+        EXPECT_NE(imported.run.out.find(refusedTagMessage(function, c.tag)), std::string::npos) << imported.run.out;
         EXPECT_NE(imported.run.out.find(", 1 project messages\n"), std::string::npos) << imported.run.out;
         // The list of devices still shows it, by the visible tag it kept.
-        EXPECT_NE(imported.run.out.find(" -" + c.identifier + " (visible tag only)  function "),
-                  std::string::npos)
+        EXPECT_NE(imported.run.out.find(" -" + c.identifier + " (visible tag only)  function "), std::string::npos)
             << imported.run.out;
     }
 
@@ -234,25 +217,23 @@ TEST(ImportDeviceCasesHost, FluidDevicesAndBoxesCarryTheirCraft)
 {
     const Imported imported = importProject(
         "craft",
-        {header() +
-         lines({"901 1", "902 1", "903 Fluid", "909 2",
-                // devices of the four crafts and a contactor
-                "850 2000,9000,0,180,30,0", "853 -V1", "850 4000,9000,0,184,30,0", "853 -V2",
-                "850 6000,9000,0,192,30,0", "853 -V3", "850 8000,9000,0,188,30,0", "853 -V4",
-                "850 10000,9000,0,1,5,0", "853 -K1",
-                // a pneumatic and a hydraulic box, a branch inside each and one outside
-                "850 2000,2000,0,184,-10,0", "853 -A5", "101 4000,4000,7,0,0,0,0", "850 4000,3000,0,0,-256,0",
-                "850 12000,2000,0,180,-10,0", "853 -A6", "101 4000,4000,7,0,0,0,0",
-                "850 14000,3000,0,0,-256,0", "850 20000,3000,0,0,-256,0"})});
+        {header() + lines({"901 1", "902 1", "903 Fluid", "909 2",
+                           // devices of the four crafts and a contactor
+                           "850 2000,9000,0,180,30,0", "853 -V1", "850 4000,9000,0,184,30,0", "853 -V2",
+                           "850 6000,9000,0,192,30,0", "853 -V3", "850 8000,9000,0,188,30,0", "853 -V4",
+                           "850 10000,9000,0,1,5,0", "853 -K1",
+                           // a pneumatic and a hydraulic box, a branch inside each and one outside
+                           "850 2000,2000,0,184,-10,0", "853 -A5", "101 4000,4000,7,0,0,0,0",
+                           "850 4000,3000,0,0,-256,0", "850 12000,2000,0,180,-10,0", "853 -A6",
+                           "101 4000,4000,7,0,0,0,0", "850 14000,3000,0,0,-256,0", "850 20000,3000,0,0,-256,0"})});
     ASSERT_EQ(imported.run.status, 0) << imported.run.out << imported.run.err;
     struct Case {
         const char* identifier;
         const char* tag;
         int craft;
     };
-    const Case devices[] = {{"V1", "6001.3.1", 2}, {"V2", "6001.4.1", 3}, {"V3", "6001.6.1", 4},
-                            {"V4", "6001.5.1", 5}, {"K1", "100.1.2", 0},  {"A5", nullptr, 3},
-                            {"A6", nullptr, 2}};
+    const Case devices[] = {{"V1", "6001.3.1", 2}, {"V2", "6001.4.1", 3}, {"V3", "6001.6.1", 4}, {"V4", "6001.5.1", 5},
+                            {"K1", "100.1.2", 0},  {"A5", nullptr, 3},    {"A6", nullptr, 2}};
     for (const Case& c : devices) {
         SCOPED_TRACE(c.identifier);
         const nlohmann::json function = functionNamed(imported.db, c.identifier);
@@ -280,10 +261,9 @@ TEST(ImportDeviceCasesHost, FluidDevicesAndBoxesCarryTheirCraft)
 TEST(ImportDeviceCasesHost, SensorActorSwitchOfTheOldParameters)
 {
     const std::string devices =
-        header() +
-        lines({"901 1", "902 1", "903 Devices", "909 2", "850 2000,2000,0,1,5,0", "853 -A1-S3", "851 13,14",
-               "850 4000,2000,0,1,5,0", "853 -A1-Y2", "851 13,14", "850 6000,2000,0,1,5,0", "853 -A1-H1",
-               "851 13,14", "850 8000,2000,0,1,5,0", "853 -K1", "851 13,14"});
+        header() + lines({"901 1", "902 1", "903 Devices", "909 2", "850 2000,2000,0,1,5,0", "853 -A1-S3", "851 13,14",
+                          "850 4000,2000,0,1,5,0", "853 -A1-Y2", "851 13,14", "850 6000,2000,0,1,5,0", "853 -A1-H1",
+                          "851 13,14", "850 8000,2000,0,1,5,0", "853 -K1", "851 13,14"});
     struct Case {
         const char* name;
         std::string parameters;
@@ -307,8 +287,7 @@ TEST(ImportDeviceCasesHost, SensorActorSwitchOfTheOldParameters)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        const nlohmann::json db =
-            nlohmann::json::parse(readWholeFile((dir / std::to_string(i) / "p.q7p").string()));
+        const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / std::to_string(i) / "p.q7p").string()));
         const char* identifiers[] = {"A1", "A1", "A1", "K1"};
         const char* parts[] = {"S3", "Y2", "H1", nullptr};
         for (int k = 0; k < 4; ++k) {
@@ -338,14 +317,14 @@ TEST(ImportDeviceCasesHost, SensorActorSwitchOfTheOldParameters)
 // Each gets 20021.
 TEST(ImportDeviceCasesHost, AType255SymbolOfACoilOrContactIsAMainFunction)
 {
-    const Imported imported = importProject(
-        "type255", {lines({"956 3", "957 2", "959 1", "960 A1", "961 L1", "950 DEMOSYM"}) +
-                        lines({"901 1", "902 1", "903 Devices", "909 2", "850 2000,2000,0,255,5,0", "853 -K7",
-                               "851 A1,A2", "850 4000,2000,0,255,6,0", "853 -S7", "851 13,14",
-                               "850 6000,2000,0,255,15,0", "853 -V7", "851 P,A"}),
-                    "",
-                    "",
-                    {"PRJ_DATA.ASC", "DEMOSYM.ASC"}});
+    const Imported imported =
+        importProject("type255", {lines({"956 3", "957 2", "959 1", "960 A1", "961 L1", "950 DEMOSYM"}) +
+                                      lines({"901 1", "902 1", "903 Devices", "909 2", "850 2000,2000,0,255,5,0",
+                                             "853 -K7", "851 A1,A2", "850 4000,2000,0,255,6,0", "853 -S7", "851 13,14",
+                                             "850 6000,2000,0,255,15,0", "853 -V7", "851 P,A"}),
+                                  "",
+                                  "",
+                                  {"PRJ_DATA.ASC", "DEMOSYM.ASC"}});
     ASSERT_EQ(imported.run.status, 0) << imported.run.out << imported.run.err;
     struct Case {
         const char* identifier;
@@ -353,8 +332,8 @@ TEST(ImportDeviceCasesHost, AType255SymbolOfACoilOrContactIsAMainFunction)
         nlohmann::json main; // null: the function was not told
         std::vector<std::string> points;
     };
-    const Case cases[] = {{"K7", "1301.99.1", true, {"", "A2"}},   // symbol K, 100.1.2
-                          {"S7", "1301.99.1", true, {"", "14"}},   // symbol S, 101.1.1
+    const Case cases[] = {{"K7", "1301.99.1", true, {"", "A2"}},  // symbol K, 100.1.2
+                          {"S7", "1301.99.1", true, {"", "14"}},  // symbol S, 101.1.1
                           {"V7", "5.90.4", nullptr, {"P", "A"}}}; // symbol KONT, 5.90.4
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
@@ -376,10 +355,10 @@ TEST(ImportDeviceCasesHost, AType255SymbolOfACoilOrContactIsAMainFunction)
 TEST(ImportDeviceCasesHost, APairedFunctionThatTakesItsPartnersDefinitionIsReported)
 {
     const Imported imported = importProject(
-        "pairs", {header() + lines({"901 1", "902 1", "903 Devices", "909 2", "850 2000,2000,0,151,5,0", "853 -K9",
-                                    "851 13,14", "850 6000,2000,0,152,5,0", "853 -K9", "851 13,14",
-                                    "850 2000,6000,0,150,5,0", "853 -V9", "851 P,A", "850 6000,6000,0,153,5,0",
-                                    "853 -V9", "851 P,A"})});
+        "pairs",
+        {header() + lines({"901 1", "902 1", "903 Devices", "909 2", "850 2000,2000,0,151,5,0", "853 -K9", "851 13,14",
+                           "850 6000,2000,0,152,5,0", "853 -K9", "851 13,14", "850 2000,6000,0,150,5,0", "853 -V9",
+                           "851 P,A", "850 6000,6000,0,153,5,0", "853 -V9", "851 P,A"})});
     ASSERT_EQ(imported.run.status, 0) << imported.run.out << imported.run.err;
     for (const char* line : {"device -K9  function 100.5.1  symbol -  page 1/A1/L1  at 150, 220",
                              "device -V9  function 6001.1.1  symbol -  page 1/A1/L1  at 150, 120"})
@@ -396,17 +375,15 @@ TEST(ImportDeviceCasesHost, APairedFunctionThatTakesItsPartnersDefinitionIsRepor
 // only across.
 TEST(ImportDeviceCasesHost, ConnectionPointTextsTakeTheOffsetOfTheOldParameters)
 {
-    const std::string records = lines({"956 3", "957 2", "959 1", "960 A1", "961 L1", "950 DEMOSYM", "901 1",
-                                       "902 1", "903 Devices", "909 2"});
+    const std::string records =
+        lines({"956 3", "957 2", "959 1", "960 A1", "961 L1", "950 DEMOSYM", "901 1", "902 1", "903 Devices", "909 2"});
     // The locations of the connection-point texts (20028) of the library, in id order.
     auto textsOf = [&](const std::string& name, const std::string& parameters) {
         const fs::path dir = workDir(name);
-        const HostRun run =
-            runQ7Host(writeProject(dir, {records, parameters, "", {"PRJ_DATA.ASC", "DEMOSYM.ASC"}}),
-                      (dir / "host").string());
+        const HostRun run = runQ7Host(writeProject(dir, {records, parameters, "", {"PRJ_DATA.ASC", "DEMOSYM.ASC"}}),
+                                      (dir / "host").string());
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        const nlohmann::json library =
-            nlohmann::json::parse(readWholeFile((dir / "p.q7e" / "DEMOSYM.q7s").string()));
+        const nlohmann::json library = nlohmann::json::parse(readWholeFile((dir / "p.q7e" / "DEMOSYM.q7s").string()));
         std::vector<std::pair<double, double>> out;
         for (const auto& o : library["objects"])
             if (o["class"] == "DMContextPropertyInstance" && o.value("propId", 0) == 20028)
@@ -468,8 +445,7 @@ TEST(ImportDeviceCasesHost, ColoursOfSeveralLanguagesAreLookedUpInTheLanguageOfT
                                             "103 8000,0,7,0,0,0,0,-80,0,3,0,0",
                                             "103004 W5"};
         records.insert(records.end(), c.colour.begin(), c.colour.end());
-        const Imported imported =
-            importProject("colours", {header() + lines(records), "", "", {}, c.options});
+        const Imported imported = importProject("colours", {header() + lines(records), "", "", {}, c.options});
         ASSERT_EQ(imported.run.status, 0) << imported.run.out << imported.run.err;
         nlohmann::json point;
         for (const auto& o : imported.db["objects"])

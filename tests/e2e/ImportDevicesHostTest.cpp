@@ -17,16 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("devices_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("devices_", name); }
 
 HostRun importDemo(const fs::path& dir)
 {
     const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / "DEMO.ZEF";
-    return runQ7Host({"import-project", demo.string(), "--target", (dir / "demo.q7p").string(), "--list", "devices", "--overwrite"},
-                     (dir / "host").string());
+    return runQ7Host(
+        {"import-project", demo.string(), "--target", (dir / "demo.q7p").string(), "--list", "devices", "--overwrite"},
+        (dir / "host").string());
 }
 
 nlohmann::json deviceOf(const nlohmann::json& db, const std::string& identifier)

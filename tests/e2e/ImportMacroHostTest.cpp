@@ -22,10 +22,7 @@ namespace {
 
 fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("macro_host_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("macro_host_", name); }
 
 nlohmann::json readJson(const fs::path& file) { return nlohmann::json::parse(readWholeFile(file.string())); }
 
@@ -33,9 +30,8 @@ nlohmann::json readJson(const fs::path& file) { return nlohmann::json::parse(rea
 // there, so the target names are relative as a user would type them).
 HostRun importDemoMacro(const fs::path& dir)
 {
-    const HostRun project =
-        runQ7Host({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", "demo.q7p"}, (dir / "p").string(),
-                  dir.string());
+    const HostRun project = runQ7Host({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", "demo.q7p"},
+                                      (dir / "p").string(), dir.string());
     EXPECT_EQ(project.status, 0) << project.err;
     return runQ7Host({"import-macro", (demoDir() / "DEMO.M1").string(), "--target", "demo.q7p", "--macro-file",
                       "macros/Motors/STARTER.M1", "--macro-dir", "macros", "--number", "12", "--type", "1"},

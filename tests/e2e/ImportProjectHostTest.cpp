@@ -38,10 +38,7 @@ ImportRun runImport(const std::vector<std::string>& args, const fs::path& dir)
 }
 
 // A fresh working folder per test.
-fs::path workDir(const std::string& name)
-{
-    return freshWorkDir("import_", name);
-}
+fs::path workDir(const std::string& name) { return freshWorkDir("import_", name); }
 
 fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
@@ -109,7 +106,8 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
 {
     const fs::path dir = workDir("demo");
     const fs::path target = dir / "demo.q7p";
-    const ImportRun run = runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
+    const ImportRun run =
+        runImport({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string()}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // 3 connection designations and 7 devices are functions; on the wiring page a cable, a
     // shield, two terminals and the strip the first one makes, a terminal strip, a plug with two
@@ -153,12 +151,13 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     const auto pages = objectsOf(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
     const int expectedTypes[] = {17, 1, 1, 1, 9, 1, 1, 4, 1};
-    const char* expectedTitles[] = {"Cover page", "Power supply", "Control",       "Devices",     "Terminal diagram X1",
-                                    "Wiring",     "Boxes and PLC", "Cable layout W1", "Field cables"};
+    const char* expectedTitles[] = {"Cover page",    "Power supply",        "Control",
+                                    "Devices",       "Terminal diagram X1", "Wiring",
+                                    "Boxes and PLC", "Cable layout W1",     "Field cables"};
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pages[i]["name"], nlohmann::json::parse("[[11012,\"" + std::to_string(i + 1) +
-                                                           "\"],[1100,\"A1\"],[1200,\"L1\"]]"));
+        EXPECT_EQ(pages[i]["name"],
+                  nlohmann::json::parse("[[11012,\"" + std::to_string(i + 1) + "\"],[1100,\"A1\"],[1200,\"L1\"]]"));
         EXPECT_EQ(pages[i]["pageType"], expectedTypes[i]);
         EXPECT_EQ(pages[i]["properties"]["11103.0"], nlohmann::json({{"0", expectedTitles[i]}}));
         EXPECT_EQ(pages[i]["properties"]["11051.0"], 2.5); // grid code 2
@@ -207,8 +206,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
     const auto pages = objectsOf(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
 
-    struct SpecialText
-    {
+    struct SpecialText {
         const char* text;
         double y; // 271.5 mm minus the old y times 0.025 mm
     };
@@ -221,7 +219,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
         expectPoint(text["location"], 10.0, c.y);
         EXPECT_EQ(text["layer"], 450);
         EXPECT_EQ(text["textAttributes"], 0x4000);
-        EXPECT_EQ(text["height"], 2.5); // size 3
+        EXPECT_EQ(text["height"], 2.5);    // size 3
         EXPECT_EQ(text["attachment"], 10); // justification 0
     }
 
@@ -257,9 +255,9 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     ASSERT_EQ(rectangles[0]["area"].size(), 2u);
     expectPoint(rectangles[0]["area"][0], 60.0, 220.0);
     expectPoint(rectangles[0]["area"][1], 80.0, 210.0); // corner (800, 400): 20 mm right, 10 mm down
-    EXPECT_EQ(rectangles[0]["layer"], 100);              // the page's default layer
-    EXPECT_EQ(rectangles[0]["style"], 2);                // old line type 1
-    EXPECT_EQ(rectangles[0]["width"], 0.13);             // pen 1
+    EXPECT_EQ(rectangles[0]["layer"], 100);             // the page's default layer
+    EXPECT_EQ(rectangles[0]["style"], 2);               // old line type 1
+    EXPECT_EQ(rectangles[0]["width"], 0.13);            // pen 1
     const auto lines = objectsOf(db, "DmgLine", group);
     ASSERT_EQ(lines.size(), 1u);
     expectPoint(lines[0]["start"], 60.0, 215.0);
@@ -275,8 +273,8 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     const auto chains = objectsOf(db, "DmgDimensionGroup", control);
     ASSERT_EQ(chains.size(), 1u);
     const nlohmann::json& chain = chains[0];
-    EXPECT_EQ(chain["chain"], true);      // record 114 value 7 is 0
-    EXPECT_EQ(chain["direction"], 768);   // direction code 0: horizontal
+    EXPECT_EQ(chain["chain"], true);    // record 114 value 7 is 0
+    EXPECT_EQ(chain["direction"], 768); // direction code 0: horizontal
     EXPECT_EQ(chain["layer"], 107);
     ASSERT_EQ(chain["points"].size(), 3u);
     const double xs[] = {10.0, 60.0, 80.0};
@@ -287,8 +285,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     expectPoint(chain["basePoint"], 10.0, 205.0); // the start's end offset (0, 200): 5 mm down
     const auto items = objectsOf(db, "DmgDimensionItem", chain["id"]);
     ASSERT_EQ(items.size(), 2u);
-    struct Item
-    {
+    struct Item {
         const char* text;
         double x; // member position plus its text offset (-1000 and -400 old units)
     };
@@ -313,8 +310,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
     const auto pages = objectsOf(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
 
-    struct Designation
-    {
+    struct Designation {
         int page;
         double x, y;
         const char* property;
@@ -396,12 +392,12 @@ TEST(ImportProjectHost, BitmapNameClimbingOutOfItsFolderIsRefused)
     const fs::path target = dir / "out" / "p.q7p";
     fs::create_directories(target.parent_path());
     const ImportRun run = runImport({"import-project", (project / "P.ZEF").string(), "--target", target.string()}, dir);
-    EXPECT_NE(run.status, 0);                                    // an error was reported
+    EXPECT_NE(run.status, 0);                                                  // an error was reported
     EXPECT_NE(run.err.find("..\\..\\LOGO.BMP"), std::string::npos) << run.err; // message 588 names the file
-    EXPECT_FALSE(fs::exists(dir / "LOGO.BMP"));                  // nothing written outside
+    EXPECT_FALSE(fs::exists(dir / "LOGO.BMP"));                                // nothing written outside
     EXPECT_FALSE(fs::exists(dir / "out" / "LOGO.BMP"));
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
-    EXPECT_EQ(objectsOf(db, "DMPage").size(), 1u);               // the rest of the import went on
+    EXPECT_EQ(objectsOf(db, "DMPage").size(), 1u); // the rest of the import went on
     EXPECT_EQ(objectsOf(db, "DmgLine").size(), 1u);
 }
 
@@ -435,8 +431,8 @@ TEST(ImportProjectHost, BareFileNamesAreFoundInTheCurrentFolder)
     fs::create_directories(project);
     for (const auto& entry : fs::directory_iterator(demoDir()))
         fs::copy_file(entry.path(), project / entry.path().filename());
-    const HostRun run = runQ7Host({"import-project", "DEMO.ZEF", "--target", "demo.q7p"}, (dir / "host").string(),
-                                  project.string());
+    const HostRun run =
+        runQ7Host({"import-project", "DEMO.ZEF", "--target", "demo.q7p"}, (dir / "host").string(), project.string());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("not found"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(project / "demo.q7p"));
@@ -459,8 +455,7 @@ TEST(ImportProjectHost, FluidRowsFollowTheContentOfEachProjectInOneRun)
                                     dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
 
-    struct Expected
-    {
+    struct Expected {
         const char* file;
         bool fluid;
     };
@@ -499,8 +494,7 @@ TEST(ImportProjectHost, TheSameProjectInTwoFoldersGivesTheSameBytes)
 // An existing target is replaced only with --overwrite; without it nothing is imported.
 TEST(ImportProjectHost, AnExistingTargetIsReplacedOnlyWhenAskedTo)
 {
-    struct Case
-    {
+    struct Case {
         bool overwrite;
         int status;
     };
@@ -538,8 +532,7 @@ TEST(ImportProjectHost, ADatabaseFileThatCannotBeWrittenExitsWithOne)
     const ImportRun run = runImport(
         {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string(), "--overwrite"}, dir);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(target.string() + " cannot be written: Is a directory"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find(target.string() + " cannot be written: Is a directory"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, ""); // nothing was imported
     EXPECT_TRUE(fs::is_directory(target / "in the way"));
     for (const auto& entry : fs::directory_iterator(dir))
@@ -562,7 +555,8 @@ TEST(ImportProjectHost, AFileThatCannotBeCopiedIsReported)
     const fs::path target = dir / "out" / "p.q7p";
     for (const char* place : {"img/LOGO.BMP", "doc/MANUAL.PDF"}) {
         fs::create_directories(dir / "out" / "p" / place / "x");
-        fs::last_write_time(dir / "out" / "p" / place, fs::last_write_time(project / "LOGO.BMP") - std::chrono::hours(1));
+        fs::last_write_time(dir / "out" / "p" / place,
+                            fs::last_write_time(project / "LOGO.BMP") - std::chrono::hours(1));
     }
     const ImportRun run = runImport({"import-project", source.string(), "--target", target.string()}, dir);
     EXPECT_EQ(run.status, 2) << run.err; // a warning makes the import answer false
@@ -652,8 +646,7 @@ TEST(ImportProjectHost, ProjectStructureFollowsTheOldStructureRecords)
             list.push_back(id);
         return list;
     };
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::string records;    // structure records after the header
         std::string parameters; // projekt.v5s lines after its header
@@ -663,30 +656,56 @@ TEST(ImportProjectHost, ProjectStructureFollowsTheOldStructureRecords)
         std::map<std::string, bool> separators; // separator settings "ESBase.BmkSet.<key>"
     };
     const std::vector<Case> cases = {
-        {"none", "", "", false,
-         {{"10002", nlohmann::json::array()}, {"10004", nlohmann::json::array()}, {"10050", {11012, 11013}},
-          {"10070", {11012, 11013}}, {"10055", withTail({})}, {"10075", withTail({})}},
+        {"none",
+         "",
+         "",
+         false,
+         {{"10002", nlohmann::json::array()},
+          {"10004", nlohmann::json::array()},
+          {"10050", {11012, 11013}},
+          {"10070", {11012, 11013}},
+          {"10055", withTail({})},
+          {"10075", withTail({})}},
          {{"TakeOverPageNumberToDeviceTag", false}},
-         {{"SetSeparatorInNormalDevTags", false}, {"SetSeparatorInTerminalDevTags", true},
-          {"SetSeparatorAtCableDevTags", true}, {"SetSeparatorInFluidDevTags", false}}},
-        {"pages by plant", "956 2\r\n", "", false,
-         {{"10002", {1100, 1101, 1102, 1103}}, {"10050", {10002, 11012, 11013}}, {"10070", {10002, 10004, 11012, 11013}}},
+         {{"SetSeparatorInNormalDevTags", false},
+          {"SetSeparatorInTerminalDevTags", true},
+          {"SetSeparatorAtCableDevTags", true},
+          {"SetSeparatorInFluidDevTags", false}}},
+        {"pages by plant",
+         "956 2\r\n",
+         "",
+         false,
+         {{"10002", {1100, 1101, 1102, 1103}},
+          {"10050", {10002, 11012, 11013}},
+          {"10070", {10002, 10004, 11012, 11013}}},
          {},
          {}},
-        {"devices by page number", "957 1\r\n", "", false,
+        {"devices by page number",
+         "957 1\r\n",
+         "",
+         false,
          {{"10055", withTail({})}, {"10075", withTail({})}},
          {{"TakeOverPageNumberToDeviceTag", true}},
          {{"SetSeparatorInNormalDevTags", false}}},
         // cable names in the DIN format (1307 D); without it cables take the visible tag only
-        {"cables by location", "957 5\r\n966 2\r\n", "1307 D\r\n", false,
+        {"cables by location",
+         "957 5\r\n966 2\r\n",
+         "1307 D\r\n",
+         false,
          {{"10061", withTail({10004})}, {"10081", withTail({10002, 10004})}},
          {{"SpecialDINModeForCables", true}},
          {{"SetSeparatorInNormalDevTags", true}, {"SetSeparatorAtCableDevTags", true}}},
-        {"fluid structure of a fluid project", "957 2\r\n", "1647 30\r\n", true,
+        {"fluid structure of a fluid project",
+         "957 2\r\n",
+         "1647 30\r\n",
+         true,
          {{"10063", withTail({10005})}, {"10083", withTail({10005})}, {"10055", withTail({10002, 10004})}},
          {},
          {}},
-        {"fluid structure of an electrical project", "957 2\r\n", "1647 30\r\n", false,
+        {"fluid structure of an electrical project",
+         "957 2\r\n",
+         "1647 30\r\n",
+         false,
          {{"10063", withTail({10002, 10004})}, {"10083", withTail({10002, 10004})}},
          {},
          {}},
@@ -695,9 +714,9 @@ TEST(ImportProjectHost, ProjectStructureFollowsTheOldStructureRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = workDir(std::string("structure_") + std::to_string(&c - cases.data()));
-        const fs::path source = oldProject(dir / "old", "1200 5700\r\n" + c.parameters,
-                                           "4001 structure\r\n" + c.records + "901 1\r\n902 " +
-                                               (c.fluid ? "22" : "1") + "\r\n");
+        const fs::path source =
+            oldProject(dir / "old", "1200 5700\r\n" + c.parameters,
+                       "4001 structure\r\n" + c.records + "901 1\r\n902 " + (c.fluid ? "22" : "1") + "\r\n");
         const ImportRun run = runImport({"import-project", source.string(), "--target", (dir / "s.q7p").string()}, dir);
         ASSERT_EQ(run.status, 0) << run.err;
         const nlohmann::json db = nlohmann::json::parse(slurp(dir / "s.q7p"));

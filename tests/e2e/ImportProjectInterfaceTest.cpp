@@ -143,11 +143,12 @@ TEST_F(ImportProjectInterface, TwoPagesImportAndAnswerTrue)
 class NotingAction : public AfAction {
 public:
     using AfAction::AfAction;
-    bool execute(const AfActionCallingContext &context) override {
-        const auto *handleContext = dynamic_cast<const DMBaseHandleContext *>(&context);
+    bool execute(const AfActionCallingContext& context) override
+    {
+        const auto* handleContext = dynamic_cast<const DMBaseHandleContext*>(&context);
         baseHandle = handleContext ? handleContext->getBaseHandle() : DMHandleBase();
-        visibleThen = XPddProjectVisibilityHelper::getInstance()->isProjectVisibleInPdd(
-            EsDatabaseInterface::getId(target));
+        visibleThen =
+            XPddProjectVisibilityHelper::getInstance()->isProjectVisibleInPdd(EsDatabaseInterface::getId(target));
         ++executions;
         return AfAction::execute(context);
     }
@@ -160,20 +161,21 @@ public:
 // The project import hides its new project while it fills it, and shows it again once the
 // pages are imported and finished; a master-data import leaves it hidden. The path numbering
 // of the finishing works on the project object itself, given as the base handle of its context.
-TEST_F(ImportProjectInterface, TheProjectIsHiddenWhileItIsFilledAndItsPathsNumberedAsAProject) {
+TEST_F(ImportProjectInterface, TheProjectIsHiddenWhileItIsFilledAndItsPathsNumberedAsAProject)
+{
     struct Case {
-        const char *name;
+        const char* name;
         bool masterDataOnly;
         bool visibleAfter;
         int pathNumberings;
     };
-    for (const Case &c : {Case{"full", false, true, 1}, Case{"masterDataOnly", true, false, 0}}) {
+    for (const Case& c : {Case{"full", false, true, 1}, Case{"masterDataOnly", true, false, 0}}) {
         SCOPED_TRACE(c.name);
-        AfActionManager *actions = AfActionManager::getInstance();
-        auto *update = static_cast<NotingAction *>(
+        AfActionManager* actions = AfActionManager::getInstance();
+        auto* update = static_cast<NotingAction*>(
             actions->registerAction(std::make_unique<NotingAction>(EString(L"XPrjActionProjectUpdate"))));
-        auto *numbering = static_cast<NotingAction *>(actions->registerAction(
-            std::make_unique<NotingAction>(EString(L"XEGActionUpdatePathNumbering"))));
+        auto* numbering = static_cast<NotingAction*>(
+            actions->registerAction(std::make_unique<NotingAction>(EString(L"XEGActionUpdatePathNumbering"))));
         const fs::path dir = makeProject(std::string("visibility_") + c.name, s_twoPages);
         update->target = numbering->target = ELocalPath::toModulePath((dir / "new.q7p").string());
         const bool imported = importProject(dir, nullptr, c.masterDataOnly);
@@ -250,9 +252,10 @@ TEST_F(ImportProjectInterface, HostExceptionInTheCompletionRemovesTheProject)
 // The removal of a project that failed in its completion takes only what the import made: a
 // file, project folder and library folder that were at the project's places before stay byte
 // for byte (before, all three were deleted); the library folder the import made goes.
-TEST_F(ImportProjectInterface, RemovingAFailedProjectKeepsWhatWasAtItsPlaces) {
+TEST_F(ImportProjectInterface, RemovingAFailedProjectKeepsWhatWasAtItsPlaces)
+{
     const std::string withSymbolFile = std::string("4001 two pages\r\n950 DEMOSYM\r\n") + (s_twoPages + 16);
-    auto read = [](const fs::path &file) {
+    auto read = [](const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
@@ -265,7 +268,7 @@ TEST_F(ImportProjectInterface, RemovingAFailedProjectKeepsWhatWasAtItsPlaces) {
             {"new/NOTES.TXT", "the user's own notes"},
             {"new.q7e/OTHER.q7s", "{\"a library\": \"of another project\"}"}};
         if (taken)
-            for (const auto &[name, text] : users) {
+            for (const auto& [name, text] : users) {
                 fs::create_directories((dir / name).parent_path());
                 std::ofstream(dir / name, std::ios::binary) << text;
             }
@@ -273,7 +276,7 @@ TEST_F(ImportProjectInterface, RemovingAFailedProjectKeepsWhatWasAtItsPlaces) {
         EXPECT_FALSE(importProject(dir));
         EXPECT_EQ(targetDatabase(), DB_ID_NONE);
         if (taken) {
-            for (const auto &[name, text] : users)
+            for (const auto& [name, text] : users)
                 EXPECT_EQ(read(dir / name), text) << name;
         } else {
             EXPECT_FALSE(fs::exists(dir / "new.q7e")) << "the library folder the import made";
@@ -372,10 +375,9 @@ std::vector<std::string> expectedParts(bool normConversion)
 // before the finishing, yet its finishing parts run.
 TEST_F(ImportProjectInterface, FinishingRunsItsPartsInOrder)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
-        const char* state; // record 959, "" for none
+        const char* state;     // record 959, "" for none
         int connectionUpdates; // the page's, [1] and [27]
     };
     for (const Case& c : {Case{"plain", "", 3}, Case{"state1", "959 1\r\n", 3}, Case{"macro", "959 3\r\n", 1}}) {
@@ -445,8 +447,7 @@ TEST_F(ImportProjectInterface, NormConversionFollowsParameter1215)
 {
     ESettings::defineSetting(L"COMPANY.ZefImport.NormConvert.ProjectNameAppendix", ESettings::TypeString, {L"_IEC"},
                              {});
-    struct Case
-    {
+    struct Case {
         const char* name;
         const char* parameters;
         bool normConversion;
@@ -518,8 +519,9 @@ nlohmann::json firstOf(const nlohmann::json& db, const std::string& className)
 }
 
 // The visible name of the cable function (function definition 300.1.1), as one text.
-std::string cableName(const nlohmann::json &db) {
-    for (const nlohmann::json &object : db["objects"])
+std::string cableName(const nlohmann::json& db)
+{
+    for (const nlohmann::json& object : db["objects"])
         if (object["class"] == "DMFunction" && object.value("fctDefTag", "") == "300.1.1" &&
             object.contains("visibleName"))
             return object["visibleName"].dump();

@@ -18,17 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path demoDir() {
-    return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
-}
-fs::path fixtureDir(const std::string &name) {
-    return fs::path(ZEF_FIXTURE_DIR) / "symbols" / name;
-}
+fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
+fs::path fixtureDir(const std::string& name) { return fs::path(ZEF_FIXTURE_DIR) / "symbols" / name; }
 
 class ImportSymbolsHost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    void SetUp() override
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_dir = fs::path(::testing::TempDir()) /
                 ("symbols_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
@@ -38,43 +35,42 @@ protected:
 
     // An old project folder of its own: the fixture's files, the demo's catalogues and, unless
     // the fixture brings its own, the demo's old project parameters.
-    fs::path oldProject(const std::string &fixture, const std::string &folder, bool demoParameters) {
+    fs::path oldProject(const std::string& fixture, const std::string& folder, bool demoParameters)
+    {
         const fs::path old = m_dir / folder;
         fs::create_directories(old);
-        for (const auto &entry : fs::directory_iterator(fixtureDir(fixture)))
+        for (const auto& entry : fs::directory_iterator(fixtureDir(fixture)))
             fs::copy_file(entry.path(), old / entry.path().filename());
-        for (const char *file : {"KABEL.KLB", "STECKER.KLS"})
+        for (const char* file : {"KABEL.KLB", "STECKER.KLS"})
             fs::copy_file(demoDir() / file, old / file);
         if (demoParameters)
-            fs::copy_file(demoDir() / "projekt.v5s", old / "projekt.v5s",
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(demoDir() / "projekt.v5s", old / "projekt.v5s", fs::copy_options::overwrite_existing);
         return old / "P.ZEF";
     }
 
-    HostRun importProject(const fs::path &source, const std::string &target) {
+    HostRun importProject(const fs::path& source, const std::string& target)
+    {
         return runQ7Host(
             {"import-project", source.string(), "--target", (m_dir / target).string(), "--list", "devices"},
             (m_dir / "q7host").string());
     }
 
-    static nlohmann::json readJson(const fs::path &file) {
-        return nlohmann::json::parse(readWholeFile(file.string()));
-    }
+    static nlohmann::json readJson(const fs::path& file) { return nlohmann::json::parse(readWholeFile(file.string())); }
 
-    static std::vector<nlohmann::json> objectsOf(const nlohmann::json &db, const std::string &cls,
-                                                 long owner = -1) {
+    static std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls, long owner = -1)
+    {
         std::vector<nlohmann::json> out;
-        for (const auto &o : db["objects"])
+        for (const auto& o : db["objects"])
             if (o["class"] == cls && (owner < 0 || o["owner"] == owner))
                 out.push_back(o);
         return out;
     }
 
     // The function whose full name holds the identifier.
-    static nlohmann::json functionNamed(const nlohmann::json &db, const std::string &identifier) {
-        for (const auto &o : objectsOf(db, "DMFunction"))
-            if (o.contains("fullName") &&
-                o["fullName"].dump().find("\"" + identifier + "\"") != std::string::npos)
+    static nlohmann::json functionNamed(const nlohmann::json& db, const std::string& identifier)
+    {
+        for (const auto& o : objectsOf(db, "DMFunction"))
+            if (o.contains("fullName") && o["fullName"].dump().find("\"" + identifier + "\"") != std::string::npos)
                 return o;
         return nlohmann::json();
     }
@@ -85,13 +81,13 @@ protected:
 // The combined symbol of -Q1 (parts A, B and C of the first symbol file) is symbol 100 of the
 // second symbol file. The first file's library has a symbol 100 too ("OTHER", a coil): the
 // device was placed with it before, a wrong device.
-TEST_F(ImportSymbolsHost, MultiPartDeviceKeepsTheLibraryOfItsSymbol) {
+TEST_F(ImportSymbolsHost, MultiPartDeviceKeepsTheLibraryOfItsSymbol)
+{
     const HostRun run = importProject(oldProject("multipart", "old", true), "new.q7p");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("embedded symbol library MPA: 4 symbols"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("embedded symbol library MPB: 1 symbols"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("device -Q1  function 203.1.4  symbol 2/100/0  page 1  at 10, 261"),
-              std::string::npos)
+    EXPECT_NE(run.out.find("device -Q1  function 203.1.4  symbol 2/100/0  page 1  at 10, 261"), std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("device -Q1  function 203.1.4  symbol 1/"), std::string::npos) << run.out;
 
@@ -107,14 +103,14 @@ TEST_F(ImportSymbolsHost, MultiPartDeviceKeepsTheLibraryOfItsSymbol) {
 // parts D, E and F. The parts of -Q1 are matched in the library their page places them from, so
 // -Q1 becomes the combined symbol A_2_B_2_C (100 of MPC), not D_2_E_2_F (101), which belongs to
 // parts the page does not show.
-TEST_F(ImportSymbolsHost, MultiPartDeviceOnAPageOfOldType20IsMatchedInTheLibraryItIsPlacedFrom) {
+TEST_F(ImportSymbolsHost, MultiPartDeviceOnAPageOfOldType20IsMatchedInTheLibraryItIsPlacedFrom)
+{
     const HostRun run = importProject(oldProject("multipart-page20", "old", true), "new.q7p");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("embedded symbol library MPA: 4 symbols"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("embedded symbol library MPX: 3 symbols"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("embedded symbol library MPC: 2 symbols"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("device -Q1  function 203.1.4  symbol 2/100/0  page 1"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("device -Q1  function 203.1.4  symbol 2/100/0  page 1"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("/101/"), std::string::npos) << run.out;
 
     const nlohmann::json db = readJson(m_dir / "new.q7p");
@@ -126,34 +122,34 @@ TEST_F(ImportSymbolsHost, MultiPartDeviceOnAPageOfOldType20IsMatchedInTheLibrary
 // 50, -K3 of 150, -K4 of 255, -K5 of 1. With old parameter 1215 = 2 the function's contact image
 // stands beside it (1266 = 80: 2 mm; 1267 = 1: 5 mm to the left of that), else it is aligned by
 // the host. The library's own contact images are never changed by a placement.
-TEST_F(ImportSymbolsHost, ContactImagesOfPlacedSymbols) {
+TEST_F(ImportSymbolsHost, ContactImagesOfPlacedSymbols)
+{
     struct Case {
-        const char *what;
+        const char* what;
         bool demoParameters; // the demo's parameters have no 1215 (the default 1)
         bool beside;
     } cases[] = {{"parameter 1215 = 2", false, true}, {"parameter 1215 missing", true, false}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string target = std::string(c.beside ? "beside" : "aligned") + ".q7p";
         const HostRun run =
             importProject(oldProject("contact-images", c.beside ? "old1" : "old2", c.demoParameters), target);
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         const nlohmann::json db = readJson(m_dir / target);
-        const nlohmann::json library =
-            readJson(m_dir / (target.substr(0, target.size() - 4) + ".q7e") / "CI.q7s");
+        const nlohmann::json library = readJson(m_dir / (target.substr(0, target.size() - 4) + ".q7e") / "CI.q7s");
 
         // The library: the variants of the contactor symbol KC carry a contact image each (its
         // variant 0 and its contact-image variant 16), as written, the coil symbol's none.
         const auto libraryImages = objectsOf(library, "DMContactImage");
         EXPECT_EQ(libraryImages.size(), 2u);
-        for (const auto &image : libraryImages) {
+        for (const auto& image : libraryImages) {
             EXPECT_EQ(image["location"], nlohmann::json::array({0.0, 0.0}));
             EXPECT_FALSE(image.contains("autoAlign"));
         }
 
         // The function's own contact image: none, or one on layer 460 that stands where the
         // parameters say.
-        auto ownImage = [&](const std::string &name, bool expected) {
+        auto ownImage = [&](const std::string& name, bool expected) {
             SCOPED_TRACE(name);
             const nlohmann::json function = functionNamed(db, name);
             ASSERT_FALSE(function.is_null());
@@ -169,7 +165,7 @@ TEST_F(ImportSymbolsHost, ContactImagesOfPlacedSymbols) {
                 EXPECT_FALSE(images[0].contains("autoAlign"));
             }
         };
-        auto usesLocalTexts = [&](const std::string &name) {
+        auto usesLocalTexts = [&](const std::string& name) {
             const nlohmann::json function = functionNamed(db, name);
             return function.value("useLocalPropertyInstances", false);
         };
@@ -181,7 +177,7 @@ TEST_F(ImportSymbolsHost, ContactImagesOfPlacedSymbols) {
         EXPECT_EQ(usesLocalTexts("K2"), c.beside);
         // Component types 150 and 255 on the contactor symbol show no contact image: the
         // function's copy of the symbol's image is deleted.
-        for (const char *name : {"K3", "K4"}) {
+        for (const char* name : {"K3", "K4"}) {
             ownImage(name, false);
             EXPECT_TRUE(usesLocalTexts(name)) << name;
         }

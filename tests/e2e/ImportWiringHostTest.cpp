@@ -23,7 +23,8 @@ struct Demo {
     nlohmann::json db;
 };
 
-Demo importDemo(const std::string& list) {
+Demo importDemo(const std::string& list)
+{
     const fs::path dir = fs::path(::testing::TempDir()) / ("wiring_" + list + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -38,7 +39,8 @@ Demo importDemo(const std::string& list) {
 }
 
 // The functions of a function definition, in creation order.
-std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::string& tag) {
+std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::string& tag)
+{
     std::vector<nlohmann::json> out;
     for (const auto& o : db["objects"])
         if (o.value("fctDefTag", std::string()) == tag)
@@ -46,7 +48,8 @@ std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::str
     return out;
 }
 
-nlohmann::json ownedBy(const nlohmann::json& db, const nlohmann::json& owner, const std::string& className) {
+nlohmann::json ownedBy(const nlohmann::json& db, const nlohmann::json& owner, const std::string& className)
+{
     for (const auto& o : db["objects"])
         if (o["class"] == className && o["owner"] == owner["id"])
             return o;
@@ -55,7 +58,8 @@ nlohmann::json ownedBy(const nlohmann::json& db, const nlohmann::json& owner, co
 
 } // namespace
 
-TEST(ImportWiringHost, TheSummaryCountsTheWiringAndTheCableListNamesEachCable) {
+TEST(ImportWiringHost, TheSummaryCountsTheWiringAndTheCableListNamesEachCable)
+{
     const Demo demo = importDemo("cables");
     ASSERT_EQ(demo.run.status, 0) << demo.run.out << demo.run.err;
     EXPECT_EQ(demo.run.err.find("1043"), std::string::npos) << "every wiring component is converted: " << demo.run.err;
@@ -78,7 +82,8 @@ TEST(ImportWiringHost, TheSummaryCountsTheWiringAndTheCableListNamesEachCable) {
     EXPECT_EQ(demo.run.out.find("device "), std::string::npos) << "--list cables lists no devices";
 }
 
-TEST(ImportWiringHost, TheDemoWiringIsInTheDatabase) {
+TEST(ImportWiringHost, TheDemoWiringIsInTheDatabase)
+{
     const Demo demo = importDemo("devices");
     ASSERT_EQ(demo.run.status, 0) << demo.run.out << demo.run.err;
     EXPECT_NE(demo.run.out.find("device -W1  function 300.1.1"), std::string::npos) << demo.run.out;
@@ -112,8 +117,7 @@ TEST(ImportWiringHost, TheDemoWiringIsInTheDatabase) {
     // The shield across the cable, drawn upwards from its position.
     const auto shields = functionsOf(db, "401.1.1");
     ASSERT_EQ(shields.size(), 1u);
-    EXPECT_EQ(ownedBy(db, shields[0], "DmgShielding")["area"],
-              nlohmann::json::parse("[[0.0,0.0],[0.0,-10.0]]"));
+    EXPECT_EQ(ownedBy(db, shields[0], "DmgShielding")["area"], nlohmann::json::parse("[[0.0,0.0],[0.0,-10.0]]"));
 
     // The routing point: a symbol reference of the routing kind.
     bool routing = false;

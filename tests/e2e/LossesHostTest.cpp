@@ -26,28 +26,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path fixtureDir() {
-    return fs::path(ZEF_FIXTURE_DIR) / "losses";
-}
+fs::path fixtureDir() { return fs::path(ZEF_FIXTURE_DIR) / "losses"; }
 
-void writeFile(const fs::path &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Bytes of no meaning, the same on every run.
-std::string randomBytes(std::size_t count, unsigned seed) {
+std::string randomBytes(std::size_t count, unsigned seed)
+{
     std::mt19937 generator(seed);
     std::string bytes(count, '\0');
-    for (char &c : bytes)
+    for (char& c : bytes)
         c = static_cast<char>(generator() & 0xFF);
     return bytes;
 }
 
-const char *const kText =
-    "# Notes on the old plant\r\n\r\nThe cabinets were rebuilt in 1998; see the folder.\r\n";
+const char* const kText = "# Notes on the old plant\r\n\r\nThe cabinets were rebuilt in 1998; see the folder.\r\n";
 
 // The exchange file of the fixture with one line put in after the line `after` (1 = first).
-std::string projectWithLine(int after, const std::string &line) {
+std::string projectWithLine(int after, const std::string& line)
+{
     const std::string text = readWholeFile((fixtureDir() / "P.ZEF").string());
     std::size_t at = 0;
     for (int i = 0; i < after; ++i)
@@ -57,25 +54,26 @@ std::string projectWithLine(int after, const std::string &line) {
 
 // A cable record of numbered wires (two specifications) and a plug record of four pins, each
 // named by `entries` index entries.
-std::string repeatingCableCatalogue(int entries) {
+std::string repeatingCableCatalogue(int entries)
+{
     CatalogueRecord record = cableRecord("LIYY", 1, "3,5");
     record.byte(0);
     return buildCatalogueNamingOneRecord(record, entries);
 }
 
-std::string repeatingPlugCatalogue(int entries) {
+std::string repeatingPlugCatalogue(int entries)
+{
     return buildCatalogueNamingOneRecord(plugRecord("X4", "4", "1", {"1", "2", "3", "PE"}), entries);
 }
 
-std::string goodCableCatalogue() {
+std::string goodCableCatalogue()
+{
     CatalogueRecord record = cableRecord("NYM", 1, "3");
     record.byte(0);
     return buildCatalogue({record});
 }
 
-std::string goodPlugCatalogue() {
-    return buildCatalogue({plugRecord("X2", "2", "1", {"1", "2"})});
-}
+std::string goodPlugCatalogue() { return buildCatalogue({plugRecord("X2", "2", "1", {"1", "2"})}); }
 
 // What a verb works on: an old project (target out/P.q7p and its folders), a symbol library
 // (out/L.q7s) or a parts database (out/parts.json).
@@ -86,33 +84,32 @@ enum class Target { Project, Library, Parts };
 enum class Left { AsItWas, AsFromReference, Written };
 
 struct LossCase {
-    const char *name;
+    const char* name;
     Target target;
     // Changes the copy of the fixture folder `in` into the row's input; `config` names the
     // settings file to pass, when the row writes one.
-    std::function<void(const fs::path &in, std::string &config)> prepare;
+    std::function<void(const fs::path& in, std::string& config)> prepare;
     // The verb and its arguments; {IN} and {OUT} stand for the input and output folders.
     std::vector<std::string> args;
     int status;
     std::vector<std::string> told; // texts the user must be told (standard error and output)
     Left left;
     // For AsFromReference: changes the fixture copy into the reference input.
-    std::function<void(const fs::path &in)> reference = nullptr;
+    std::function<void(const fs::path& in)> reference = nullptr;
 };
 
 // gtest names a row by its name in failure lines.
-void PrintTo(const LossCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const LossCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<std::string> kProjectArgs = {"import-project", "{IN}/P.ZEF", "--target", "{OUT}/P.q7p",
                                                "--overwrite"};
 
-const std::vector<LossCase> &cases() {
+const std::vector<LossCase>& cases()
+{
     static const std::vector<LossCase> s_cases = {
         {"SymbolFileMissing",
          Target::Project,
-         [](const fs::path &in, std::string &) { fs::remove(in / "LSYM.ASC"); },
+         [](const fs::path& in, std::string&) { fs::remove(in / "LSYM.ASC"); },
          kProjectArgs,
          2,
          {"question: Die Symboldatei <LSYM.ASC> wurde nicht gefunden",
@@ -120,7 +117,7 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"SymbolLibraryCannotBeEmbedded",
          Target::Project,
-         [](const fs::path &in, std::string &config) {
+         [](const fs::path& in, std::string& config) {
              // The company's table names a master library for the symbol file that is no
              // library at all.
              writeFile(in / "MASTER.q7s", kText);
@@ -130,19 +127,18 @@ const std::vector<LossCase> &cases() {
          },
          kProjectArgs,
          2,
-         {"could not be embedded in the project.",
-          "error: The symbol file MASTER.q7s could not be imported."},
+         {"could not be embedded in the project.", "error: The symbol file MASTER.q7s could not be imported."},
          Left::AsItWas},
         {"FormFileMissing",
          Target::Project,
-         [](const fs::path &in, std::string &) { fs::remove(in / "LFORM.NTL"); },
+         [](const fs::path& in, std::string&) { fs::remove(in / "LFORM.NTL"); },
          kProjectArgs,
          2,
          {"LFORM.ntl does not exist.", "error: The form LFORM.ntl could not be imported."},
          Left::AsItWas},
         {"NotAnExchangeFileRandomBytes",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "P.ZEF", randomBytes(20000, 32)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", randomBytes(20000, 32)); },
          kProjectArgs,
          2,
          {"P.ZEF is not an exchange file of the old generation.",
@@ -150,7 +146,7 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"NotAnExchangeFileText",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "P.ZEF", kText); },
+         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", kText); },
          kProjectArgs,
          2,
          {"P.ZEF is not an exchange file of the old generation.",
@@ -158,7 +154,7 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"NotAnExchangeFileBinaryCatalogue",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "P.ZEF", goodCableCatalogue()); },
+         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", goodCableCatalogue()); },
          kProjectArgs,
          2,
          {"P.ZEF is not an exchange file of the old generation.",
@@ -166,17 +162,15 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"UnknownRecordInsideAPage",
          Target::Project,
-         [](const fs::path &in, std::string &) {
-             writeFile(in / "P.ZEF", projectWithLine(4, "919 some text"));
-         },
+         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", projectWithLine(4, "919 some text")); },
          kProjectArgs,
          0,
          {"message: P line 5: Record 919 (leading number 919) is not converted."},
          Left::AsFromReference,
-         [](const fs::path &) {}},
+         [](const fs::path&) {}},
         {"ReaderTextsAreCounted",
          Target::Project,
-         [](const fs::path &in, std::string &) {
+         [](const fs::path& in, std::string&) {
              // A header record the project does not know and an old line of too few fields.
              std::string text = projectWithLine(1, "4711 x");
              const std::size_t line = text.find("102 4000,0,1,1,0,0");
@@ -187,23 +181,24 @@ const std::vector<LossCase> &cases() {
          0,
          {"message: P line 2: Record 4711 (leading number 4711) is not converted.",
           "message: P line 7: Record 000102 has too few fields.",
-          "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 0 internal checks, 0 project messages"},
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 0 internal checks, 0 project "
+          "messages"},
          Left::Written},
         {"CatalogueRepeatingARecordBesideAProject",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
          kProjectArgs,
          2,
          {"message: KABEL.KLB: 49 index entries name a record that an earlier entry names; the record was "
           "read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path &in) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(1)); }},
+         [](const fs::path& in) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(1)); }},
         // A file of a catalogue's name beside the project that is no catalogue read as one of no
         // entries: the project lost its cable or plug types, and the import answered true.
         {"CableCatalogueBesideAProjectIsAText",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "KABEL.KLB", kText); },
+         [](const fs::path& in, std::string&) { writeFile(in / "KABEL.KLB", kText); },
          kProjectArgs,
          2,
          {"error: KABEL.KLB is no catalogue of the old generation (its header, index or records do not fit); "
@@ -211,7 +206,7 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"PlugCatalogueBesideAProjectIsRandomBytes",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "STECKER.KLS", randomBytes(20000, 52)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "STECKER.KLS", randomBytes(20000, 52)); },
          kProjectArgs,
          2,
          {"error: STECKER.KLS is no catalogue of the old generation"},
@@ -220,7 +215,7 @@ const std::vector<LossCase> &cases() {
         // and the import answered true.
         {"SymbolFileOfAProjectEmpty",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "LSYM.ASC", ""); },
+         [](const fs::path& in, std::string&) { writeFile(in / "LSYM.ASC", ""); },
          kProjectArgs,
          2,
          {"error: LSYM.ASC gives no symbol (it is empty or no old symbol file); no symbol library was made "
@@ -229,14 +224,14 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"SymbolFileOfAProjectText",
          Target::Project,
-         [](const fs::path &in, std::string &) { writeFile(in / "LSYM.ASC", kText); },
+         [](const fs::path& in, std::string&) { writeFile(in / "LSYM.ASC", kText); },
          kProjectArgs,
          2,
          {"error: LSYM.ASC gives no symbol", "error: The symbol file LSYM.ASC could not be imported."},
          Left::AsItWas},
         {"SymbolFileEmpty",
          Target::Library,
-         [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", ""); },
+         [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", ""); },
          {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
          {"error: X.ASC gives no symbol (it is empty or no old symbol file); no symbol library was made from "
@@ -244,21 +239,21 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"SymbolFileRandomBytes",
          Target::Library,
-         [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", randomBytes(20000, 46)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", randomBytes(20000, 46)); },
          {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
          {"error: X.ASC gives no symbol"},
          Left::AsItWas},
         {"SymbolFileText",
          Target::Library,
-         [](const fs::path &in, std::string &) { writeFile(in / "X.ASC", kText); },
+         [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", kText); },
          {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
          {"error: X.ASC gives no symbol"},
          Left::AsItWas},
         {"CableVerbGivenAText",
          Target::Parts,
-         [](const fs::path &in, std::string &) { writeFile(in / "T.KLB", kText); },
+         [](const fs::path& in, std::string&) { writeFile(in / "T.KLB", kText); },
          {"import-cable-definitions", "{IN}/T.KLB"},
          2,
          {"error: T.KLB is no catalogue of the old generation (its header, index or records do not fit); "
@@ -267,53 +262,54 @@ const std::vector<LossCase> &cases() {
          Left::AsItWas},
         {"CableVerbGivenRandomBytes",
          Target::Parts,
-         [](const fs::path &in, std::string &) { writeFile(in / "T.KLB", randomBytes(20000, 51)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "T.KLB", randomBytes(20000, 51)); },
          {"import-cable-definitions", "{IN}/T.KLB"},
          2,
          {"error: T.KLB is no catalogue of the old generation"},
          Left::AsItWas},
         {"PlugVerbGivenAText",
          Target::Parts,
-         [](const fs::path &in, std::string &) { writeFile(in / "T.KLS", kText); },
+         [](const fs::path& in, std::string&) { writeFile(in / "T.KLS", kText); },
          {"import-plug-definitions", "{IN}/T.KLS"},
          2,
          {"error: T.KLS is no catalogue of the old generation"},
          Left::AsItWas},
         {"PlugVerbGivenRandomBytes",
          Target::Parts,
-         [](const fs::path &in, std::string &) { writeFile(in / "T.KLS", randomBytes(20000, 52)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "T.KLS", randomBytes(20000, 52)); },
          {"import-plug-definitions", "{IN}/T.KLS"},
          2,
          {"error: T.KLS is no catalogue of the old generation"},
          Left::AsItWas},
         {"CableCatalogueRepeatingARecord",
          Target::Parts,
-         [](const fs::path &in, std::string &) { writeFile(in / "R.KLB", repeatingCableCatalogue(50)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "R.KLB", repeatingCableCatalogue(50)); },
          {"import-cable-definitions", "{IN}/R.KLB"},
          0,
          {"message: R.KLB: 49 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path &in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
+         [](const fs::path& in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
         {"PlugCatalogueRepeatingARecord",
          Target::Parts,
-         [](const fs::path &in, std::string &) { writeFile(in / "R.KLS", repeatingPlugCatalogue(50)); },
+         [](const fs::path& in, std::string&) { writeFile(in / "R.KLS", repeatingPlugCatalogue(50)); },
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
          {"message: R.KLS: 49 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path &in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
+         [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
     };
     return s_cases;
 }
 
 // Every file below the folder with its bytes; folders as "name/".
-std::map<std::string, std::string> snapshot(const fs::path &folder) {
+std::map<std::string, std::string> snapshot(const fs::path& folder)
+{
     std::map<std::string, std::string> files;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
         const std::string name = fs::relative(it->path(), folder).string();
         if (it->is_regular_file())
             files[name] = readWholeFile(it->path().string());
@@ -324,7 +320,8 @@ std::map<std::string, std::string> snapshot(const fs::path &folder) {
 }
 
 // The line of the output that starts with `start`, or "".
-std::string lineStarting(const std::string &text, const std::string &start) {
+std::string lineStarting(const std::string& text, const std::string& start)
+{
     const std::size_t at = text.find("\n" + start);
     if (at == std::string::npos)
         return text.rfind(start, 0) == 0 ? text.substr(0, text.find('\n')) : std::string();
@@ -337,7 +334,8 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
 
     // A copy of the fixture folder.
-    fs::path freshInput(const std::string &name) const {
+    fs::path freshInput(const std::string& name) const
+    {
         const fs::path in = m_dir / name;
         fs::copy(fixtureDir(), in, fs::copy_options::recursive);
         // The small project's catalogues beside it, and the good catalogues of the parts rows.
@@ -346,15 +344,16 @@ protected:
         return in;
     }
 
-    HostRun run(const fs::path &in, const fs::path &out, const std::string &config,
-                const std::vector<std::string> &verb) const {
+    HostRun run(const fs::path& in, const fs::path& out, const std::string& config,
+                const std::vector<std::string>& verb) const
+    {
         std::vector<std::string> args;
         if (GetParam().target == Target::Parts)
             args = {"--parts", (out / "parts.json").string()};
         if (!config.empty())
             args.insert(args.begin(), {"--config", config});
         for (std::string arg : verb) {
-            for (const auto &[mark, folder] : {std::pair<std::string, fs::path>{"{IN}", in}, {"{OUT}", out}})
+            for (const auto& [mark, folder] : {std::pair<std::string, fs::path>{"{IN}", in}, {"{OUT}", out}})
                 if (arg.rfind(mark, 0) == 0)
                     arg = folder.string() + arg.substr(mark.size());
             args.push_back(arg);
@@ -363,7 +362,8 @@ protected:
     }
 
     // The earlier target, made from the complete input.
-    void makeTarget(const fs::path &out) const {
+    void makeTarget(const fs::path& out) const
+    {
         const fs::path in = freshInput("complete");
         std::vector<std::string> verb;
         switch (GetParam().target) {
@@ -379,9 +379,8 @@ protected:
         }
         const HostRun made = run(in, out, std::string(), verb);
         ASSERT_EQ(made.status, 0) << made.out << made.err;
-        ASSERT_EQ(made.err.find("message"), std::string::npos)
-            << "the complete input imports without a word\n"
-            << made.err;
+        ASSERT_EQ(made.err.find("message"), std::string::npos) << "the complete input imports without a word\n"
+                                                               << made.err;
         fs::remove_all(in);
     }
 
@@ -390,8 +389,9 @@ protected:
 
 } // namespace
 
-TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust) {
-    const LossCase &c = GetParam();
+TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
+{
+    const LossCase& c = GetParam();
     const fs::path out = m_dir / "out";
     fs::create_directories(out);
     ASSERT_NO_FATAL_FAILURE(makeTarget(out));
@@ -402,7 +402,7 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust) {
     c.prepare(in, config);
     const HostRun result = run(in, out, config, c.args);
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
-    for (const std::string &text : c.told)
+    for (const std::string& text : c.told)
         EXPECT_NE((result.err + result.out).find(text), std::string::npos) << "not told: " << text << "\n"
                                                                            << result.out << result.err;
     const std::map<std::string, std::string> after = snapshot(out);
@@ -423,10 +423,9 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust) {
         c.reference(referenceIn);
         const HostRun reference = run(referenceIn, referenceOut, config, c.args);
         ASSERT_EQ(reference.status, 0) << reference.out << reference.err;
-        EXPECT_TRUE(snapshot(out) == snapshot(referenceOut))
-            << "the target is what the reference input gives";
+        EXPECT_TRUE(snapshot(out) == snapshot(referenceOut)) << "the target is what the reference input gives";
         // The catalogue verbs count what they wrote; the project import what its finishing wrote.
-        for (const char *start : {"summary:", "finishing:"})
+        for (const char* start : {"summary:", "finishing:"})
             EXPECT_EQ(lineStarting(result.out, start), lineStarting(reference.out, start)) << reference.out;
         break;
     }
@@ -434,9 +433,7 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LossesHost, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<LossCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
 // A symbol file of a new project that gives no symbol leaves no library: the library made from
 // it was left, not embedded, in the project's library folder.
@@ -447,17 +444,17 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary) {
-    const fs::path &dir = m_dir;
+TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary)
+{
+    const fs::path& dir = m_dir;
     fs::copy(fixtureDir(), dir / "in", fs::copy_options::recursive);
     writeFile(dir / "in" / "LSYM.ASC", kText);
 
-    const HostRun run = runQ7Host(
-        {"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
-        (dir / "q7host").string());
+    const HostRun run =
+        runQ7Host({"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
+                  (dir / "q7host").string());
     EXPECT_EQ(run.status, 2) << run.out << run.err;
-    EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos) << run.err;
     // A new project is written with what could be imported, and without the library.
     ASSERT_TRUE(fs::exists(dir / "out" / "P.q7p")) << run.out << run.err;
     const nlohmann::json project = nlohmann::json::parse(readWholeFile((dir / "out" / "P.q7p").string()));

@@ -37,8 +37,7 @@ TEST(OldInstallationDrives, OnlyDrivesWithTheAskedVariantAreListed)
     const std::string both = driveRoot("both", {"M", "N"});
     const std::string onlyN = driveRoot("onlyN", {"N"});
     const std::string neither = driveRoot("neither", {});
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string out;
     };
@@ -65,8 +64,7 @@ TEST(OldInstallationDrives, OnlyDrivesWithTheAskedVariantAreListed)
 TEST(OldInstallationDrives, TheCallersListIsEmptiedFirst)
 {
     AfModule::startModules();
-    IV5ZefImport* import =
-        dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+    IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
     ASSERT_NE(import, nullptr);
     ELocalPath::clearDrives();
     std::vector<EString> drives = {L"stale", L"X:"};

@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string demo(const char *file) {
-    return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string();
-}
+std::string demo(const char* file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 struct ProgressEvent {
     std::string event;
@@ -33,7 +31,8 @@ struct ProgressEvent {
 };
 
 // The progress entries of a host log, in order.
-std::vector<ProgressEvent> progressOf(const std::string &logFile) {
+std::vector<ProgressEvent> progressOf(const std::string& logFile)
+{
     std::vector<ProgressEvent> events;
     std::istringstream lines(readWholeFile(logFile));
     for (std::string line; std::getline(lines, line);) {
@@ -42,7 +41,7 @@ std::vector<ProgressEvent> progressOf(const std::string &logFile) {
             continue;
         ProgressEvent e;
         e.title = entry["text"].get<std::string>();
-        for (const nlohmann::json &param : entry["params"]) {
+        for (const nlohmann::json& param : entry["params"]) {
             const std::string name = param[0].get<std::string>();
             const std::string value = param[1].get<std::string>();
             if (name == "event")
@@ -57,7 +56,8 @@ std::vector<ProgressEvent> progressOf(const std::string &logFile) {
     return events;
 }
 
-TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShare) {
+TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShare)
+{
     const fs::path dir = fs::path(::testing::TempDir()) / ("opprogress_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -92,10 +92,9 @@ TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShar
          20.0,
          {"Importing C:\\OLD\\DEMOKL.NTK"}},
         {"form with frame",
-         {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", (dir / "frames.q7p").string(), "--scale",
-          "2", "--frame-value", "0", "--frame-data-from",
-          (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo").string(), "--share-divisor", "8", "--display-name",
-          "Frame of the plant"},
+         {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", (dir / "frames.q7p").string(), "--scale", "2",
+          "--frame-value", "0", "--frame-data-from", (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo").string(),
+          "--share-divisor", "8", "--display-name", "Frame of the plant"},
          12.5,
          {"Importing Frame of the plant"}},
         {"symbol file",
@@ -115,7 +114,7 @@ TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShar
          100.0,
          {"Reading STECKER.KLS", "Importing STECKER.KLS"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A log of this case only (--log adds to an earlier log).
         const std::string log = (dir / "log.jsonl").string();
@@ -126,7 +125,7 @@ TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShar
         ASSERT_EQ(r.status, 0) << r.out << r.err;
         const std::vector<ProgressEvent> events = progressOf(log);
         std::vector<std::string> begun;
-        for (const ProgressEvent &e : events) {
+        for (const ProgressEvent& e : events) {
             // q7host's own part (writing the database) and the parts inside the operation's.
             if (e.event != "begin" || e.depth != 0 || e.title.rfind("Writing ", 0) == 0)
                 continue;
@@ -137,7 +136,7 @@ TEST(OperationProgress, EveryImportTitlesItsPartsWithTheShownNameAndTakesItsShar
             }
         }
         std::size_t at = 0;
-        for (const std::string &title : c.titles) {
+        for (const std::string& title : c.titles) {
             while (at < begun.size() && begun[at] != title)
                 ++at;
             EXPECT_LT(at, begun.size()) << "not begun, or not in this order: " << title;

@@ -22,19 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::string demo(const char* file)
-{
-    return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string();
-}
+std::string demo(const char* file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 // Sets an environment variable (or removes it) for the life of the object.
-class ScopedEnv
-{
+class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : m_name(name)
     {
@@ -61,8 +54,7 @@ private:
     std::string m_old;
 };
 
-class PartsHost : public ::testing::Test
-{
+class PartsHost : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -109,8 +101,7 @@ TEST_F(PartsHost, DemoCataloguesIntoAPartsDatabaseAndListed)
     ASSERT_EQ(cables.status, 0) << cables.err;
     EXPECT_TRUE(contains(cables.out, "summary: 3 articles created, 0 updated, 0 skipped; 14 templates added"))
         << cables.out;
-    EXPECT_TRUE(contains(cables.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages"))
-        << cables.out;
+    EXPECT_TRUE(contains(cables.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << cables.out;
     EXPECT_TRUE(contains(cables.out, "parts database: " + parts.string())) << cables.out;
 
     HostRun plugs = runParts(parts, {"import-plug-definitions", demo("STECKER.KLS")});
@@ -120,9 +111,9 @@ TEST_F(PartsHost, DemoCataloguesIntoAPartsDatabaseAndListed)
 
     HostRun list = runParts(parts, {"parts", "list"});
     ASSERT_EQ(list.status, 0) << list.err;
-    for (const char* line : {"LIYY-3 (variant 1)", "NYM-J-3P (variant 1)", "NYM-J-5P (variant 1)",
-                             "X1 (variant 1)", "22004.0=Installation cable", "    400.1.1\n",
-                             "    4.1.4 21000.1=GNYE 20027.0=3\n", "    101.2.1 20030.0=1\n", "4 articles\n"})
+    for (const char* line : {"LIYY-3 (variant 1)", "NYM-J-3P (variant 1)", "NYM-J-5P (variant 1)", "X1 (variant 1)",
+                             "22004.0=Installation cable", "    400.1.1\n", "    4.1.4 21000.1=GNYE 20027.0=3\n",
+                             "    101.2.1 20030.0=1\n", "4 articles\n"})
         EXPECT_TRUE(contains(list.out, line)) << "missing " << line << " in\n" << list.out;
     // The plug's pins were written to be sorted.
     EXPECT_LT(list.out.find("20030.0=1\n"), list.out.find("20030.0=2\n"));
@@ -139,13 +130,12 @@ TEST_F(PartsHost, TwoRunsGiveTheSameFile)
     std::vector<std::string> files;
     for (const char* folder : {"first", "second"}) {
         const fs::path parts = m_dir / folder / "parts.json";
-        std::vector<std::string> args = {"import-cable-definitions", demo("KABEL.KLB"),
-                                         "--article-format",         "1/3/2",
+        std::vector<std::string> args = {"import-cable-definitions", demo("KABEL.KLB"),  "--article-format", "1/3/2",
                                          "import-plug-definitions",  demo("STECKER.KLS")};
         if (std::string(folder) == "second") {
             fs::create_directories(m_dir / folder);
-            args.insert(args.begin(), {"import-project", demo("DEMO.ZEF"), "--target",
-                                       (m_dir / folder / "demo.q7p").string()});
+            args.insert(args.begin(),
+                        {"import-project", demo("DEMO.ZEF"), "--target", (m_dir / folder / "demo.q7p").string()});
         }
         const HostRun r = runParts(parts, args);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -211,8 +201,7 @@ TEST_F(PartsHost, AFailedImportLeavesTheFileAsItWas)
     EXPECT_EQ(readWholeFile(parts.string()), before);
 
     // A file that is no parts database is not touched either.
-    const std::string notParts =
-        write("other.json", "{\"database\": {\"kind\": \"project\"}, \"objects\": []}");
+    const std::string notParts = write("other.json", "{\"database\": {\"kind\": \"project\"}, \"objects\": []}");
     const std::string content = readWholeFile(notParts);
     const HostRun wrong = runParts(notParts, {"import-plug-definitions", demo("STECKER.KLS")});
     EXPECT_EQ(wrong.status, 1);
@@ -244,16 +233,13 @@ TEST_F(PartsHost, WhereThePartsDatabaseIsKept)
 TEST_F(PartsHost, ArticleFormatAndModeAreChecked)
 {
     const fs::path parts = m_dir / "parts.json";
-    for (const char* format :
-         {"type-count", "type-size-section", "type-count-section-type", "type--count-section"}) {
+    for (const char* format : {"type-count", "type-size-section", "type-count-section-type", "type--count-section"}) {
         SCOPED_TRACE(format);
-        const HostRun r =
-            runParts(parts, {"import-cable-definitions", demo("KABEL.KLB"), "--article-format", format});
+        const HostRun r = runParts(parts, {"import-cable-definitions", demo("KABEL.KLB"), "--article-format", format});
         EXPECT_NE(r.status, 0);
         EXPECT_FALSE(fs::exists(parts));
     }
-    const HostRun mode =
-        runParts(parts, {"import-plug-definitions", demo("STECKER.KLS"), "--mode", "replace"});
+    const HostRun mode = runParts(parts, {"import-plug-definitions", demo("STECKER.KLS"), "--mode", "replace"});
     EXPECT_NE(mode.status, 0);
     EXPECT_FALSE(fs::exists(parts));
 }
@@ -268,9 +254,9 @@ TEST_F(PartsHost, DemoContactorDefinitionsIntoThePartsDatabase)
 
     HostRun list = runParts(parts, {"parts", "list", "DIL*"});
     ASSERT_EQ(list.status, 0) << list.err;
-    for (const char* line : {"DILM9-10 (variant 1)", "22002.0=Contactor 4 kW 24 V DC", "22023.0=4",
-                             "    100.1.2 21000.1=A1 21000.2=A2\n", "    101.1.1 21000.1=13 21000.2=14\n",
-                             "DILA-11 (variant 1)", "2 articles\n"})
+    for (const char* line :
+         {"DILM9-10 (variant 1)", "22002.0=Contactor 4 kW 24 V DC", "22023.0=4", "    100.1.2 21000.1=A1 21000.2=A2\n",
+          "    101.1.1 21000.1=13 21000.2=14\n", "DILA-11 (variant 1)", "2 articles\n"})
         EXPECT_TRUE(contains(list.out, line)) << "missing " << line << " in\n" << list.out;
     // Old variant 0 is variant 2; kind 5 and letter E.
     HostRun pkz = runParts(parts, {"parts", "list", "PKZ*"});
@@ -335,8 +321,8 @@ TEST_F(PartsHost, ContactorDefinitionsThatCannotBeImported)
     EXPECT_TRUE(contains(readWholeFile(parts.string()), "\"K1\""));
 
     // A project that is not there.
-    HostRun noProject = runParts(parts, {"import-contactor-definitions", file, "--target",
-                                         (m_dir / "none.q7p").string(), "--library", "1"});
+    HostRun noProject = runParts(
+        parts, {"import-contactor-definitions", file, "--target", (m_dir / "none.q7p").string(), "--library", "1"});
     EXPECT_EQ(noProject.status, 1);
     EXPECT_TRUE(contains(noProject.err, "does not exist")) << noProject.err;
 }

@@ -35,8 +35,8 @@ const fs::path kFixtures = fs::path(ZEF_FIXTURE_DIR);
 using Folder = std::map<std::string, std::string>;
 
 struct Row {
-    const char *id;                    // the row's name in the test's name
-    const char *state;                 // the kind of state A leaves behind
+    const char* id;                    // the row's name in the test's name
+    const char* state;                 // the kind of state A leaves behind
     Folder a;                          // the folder of A
     Folder b;                          // the folder of B
     std::vector<std::string> global;   // options of the whole line (and of the setup)
@@ -49,11 +49,11 @@ struct Row {
 
 // In the verbs: {A} and {B} the two folders, {OUT} the output folder of the run ({OUT}/first
 // for the verb of A), {FIX} the fixtures.
-std::vector<std::string> expand(const std::vector<std::string> &words, const fs::path &dir,
-                                const fs::path &out) {
+std::vector<std::string> expand(const std::vector<std::string>& words, const fs::path& dir, const fs::path& out)
+{
     std::vector<std::string> result;
     for (std::string word : words) {
-        for (const auto &[name, value] : {std::pair<std::string, std::string>{"{A}", (dir / "a").string()},
+        for (const auto& [name, value] : {std::pair<std::string, std::string>{"{A}", (dir / "a").string()},
                                           {"{B}", (dir / "b").string()},
                                           {"{OUT}", out.string()},
                                           {"{FIX}", kFixtures.string()}})
@@ -64,13 +64,14 @@ std::vector<std::string> expand(const std::vector<std::string> &words, const fs:
     return result;
 }
 
-void writeFolder(const fs::path &dir, const Folder &files) {
+void writeFolder(const fs::path& dir, const Folder& files)
+{
     fs::create_directories(dir);
-    for (const char *catalogue : {"KABEL.KLB", "STECKER.KLS"})
+    for (const char* catalogue : {"KABEL.KLB", "STECKER.KLS"})
         fs::copy_file(kDemo / catalogue, dir / catalogue);
     if (!files.count("projekt.v5s"))
         std::ofstream(dir / "projekt.v5s", std::ios::binary) << "1200 5700\n";
-    for (const auto &[name, content] : files) {
+    for (const auto& [name, content] : files) {
         fs::create_directories((dir / name).parent_path());
         if (content.rfind("demo:", 0) == 0)
             fs::copy_file(kDemo / content.substr(5), dir / name, fs::copy_options::overwrite_existing);
@@ -82,19 +83,21 @@ void writeFolder(const fs::path &dir, const Folder &files) {
 }
 
 // A database file as a user reads it, without what names the database in this process.
-nlohmann::json readDatabase(const fs::path &file) {
+nlohmann::json readDatabase(const fs::path& file)
+{
     std::ifstream in(file);
     nlohmann::json db = nlohmann::json::parse(in, nullptr, false);
     if (db.is_object() && db.contains("database")) {
         db["database"].erase("id");
-        for (nlohmann::json &library : db["embeddedLibraries"])
+        for (nlohmann::json& library : db["embeddedLibraries"])
             library.erase("database");
     }
     return db;
 }
 
 // Runs the setup alone, then q7host with the words; the host's answer.
-HostRun runLine(const Row &row, const fs::path &dir, const fs::path &out, bool withFirst) {
+HostRun runLine(const Row& row, const fs::path& dir, const fs::path& out, bool withFirst)
+{
     fs::create_directories(out / "first");
     std::vector<std::string> global = expand(row.global, dir, out);
     if (!row.settings.empty()) {
@@ -104,42 +107,40 @@ HostRun runLine(const Row &row, const fs::path &dir, const fs::path &out, bool w
     const std::string log = (dir / (withFirst ? "together" : "alone")).string();
     if (!row.setup.empty()) {
         std::vector<std::string> setup = global;
-        for (const std::string &word : expand(row.setup, dir, out))
+        for (const std::string& word : expand(row.setup, dir, out))
             setup.push_back(word);
         const HostRun prepared = runQ7Host(setup, log + "_setup");
         EXPECT_EQ(prepared.status, 0) << prepared.out << prepared.err;
     }
     std::vector<std::string> line = global;
     if (withFirst)
-        for (const std::string &word : expand(row.first, dir, out / "first"))
+        for (const std::string& word : expand(row.first, dir, out / "first"))
             line.push_back(word);
-    for (const std::string &word : expand(row.second, dir, out))
+    for (const std::string& word : expand(row.second, dir, out))
         line.push_back(word);
     return runQ7Host(line, log);
 }
 
 // The old projects and files of the rows.
-const char *const kSymbolProject = "4001 a device of the demo's symbol file\n950 DEMOSYM\n901 1\n902 1\n"
+const char* const kSymbolProject = "4001 a device of the demo's symbol file\n950 DEMOSYM\n901 1\n902 1\n"
                                    "850 2000,2000,0,1,5,0\n853 -K1\n10 -K1\n851 A1,A2\n";
-const char *const kCableProject = "4001 a cable\n956 0\n957 2\n966 2\n901 1\n902 1\n"
+const char* const kCableProject = "4001 a cable\n956 0\n957 2\n966 2\n901 1\n902 1\n"
                                   "850 2000,4000,0,0,-93,0\n109004 7\n";
 // Tags of two name parts: the second (S1, K1) begins with the letter the sensor/actor codes test.
-const char *const kSensorProject = "4001 a sensor and an actor\n950 DEMOSYM\n901 1\n902 1\n"
+const char* const kSensorProject = "4001 a sensor and an actor\n950 DEMOSYM\n901 1\n902 1\n"
                                    "850 2000,2000,0,1,5,0\n853 -1-S1\n10 -1-S1\n851 A1,A2\n"
                                    "850 4000,2000,0,1,5,0\n853 -2-K1\n10 -2-K1\n851 A1,A2\n";
-const char *const kEmptyProject = "4001 a target for a macro\n901 1\n902 1\n850 400,400,0,0,-76,0\n"
+const char* const kEmptyProject = "4001 a target for a macro\n901 1\n902 1\n850 400,400,0,0,-76,0\n"
                                   "102 4000,0,1,1,0,0\n";
-const char *const kFormHead = "600 3001\n601 20240301100000\n608 A form\n903 Form %1\n";
+const char* const kFormHead = "600 3001\n601 20240301100000\n608 A form\n903 Form %1\n";
 
-const std::vector<Row> &rows() {
+const std::vector<Row>& rows()
+{
     static const std::vector<Row> s_rows = {
         {"symbolMapping",
          "symbol mapping: a project without symbol files maps none of the project's before",
-         {{"P.ZEF", kSymbolProject},
-          {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
-          {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
-         {{"P.ZEF",
-           "4001 no symbol files\n901 1\n902 1\n850 2000,2000,0,1,5,0\n853 -K2\n10 -K2\n851 A1,A2\n"}},
+         {{"P.ZEF", kSymbolProject}, {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"}, {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
+         {{"P.ZEF", "4001 no symbol files\n901 1\n902 1\n850 2000,2000,0,1,5,0\n853 -K2\n10 -K2\n851 A1,A2\n"}},
          {},
          {},
          {"import-project", "{A}/P.ZEF", "--target", "{OUT}/P.q7p"},
@@ -174,9 +175,7 @@ const std::vector<Row> &rows() {
           {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
           {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"},
           {"projekt.v5s", "1200 5700\n1448 1\n1452 S\n1453 K\n"}},
-         {{"P.ZEF", kSensorProject},
-          {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
-          {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
+         {{"P.ZEF", kSensorProject}, {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"}, {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
          {},
          {},
          {"import-project", "{A}/P.ZEF", "--target", "{OUT}/P.q7p"},
@@ -221,9 +220,7 @@ const std::vector<Row> &rows() {
           {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
           {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"},
           {"projekt.v5s", "1200 5700\n1225 4.5\n1226 3.5\n"}},
-         {{"P.ZEF", kSymbolProject},
-          {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"},
-          {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
+         {{"P.ZEF", kSymbolProject}, {"DEMOSYM.ASC", "demo:DEMOSYM.ASC"}, {"PRJ_DATA.ASC", "demo:PRJ_DATA.ASC"}},
          {},
          {},
          {"import-project", "{A}/P.ZEF", "--target", "{OUT}/P.q7p"},
@@ -278,11 +275,12 @@ const std::vector<Row> &rows() {
 
 class ProcessStateHost : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(ProcessStateHost, SecondImportGivesWhatItGivesAlone) {
-    const Row &row = rows()[GetParam()];
+TEST_P(ProcessStateHost, SecondImportGivesWhatItGivesAlone)
+{
+    const Row& row = rows()[GetParam()];
     SCOPED_TRACE(row.state);
-    const fs::path dir = fs::path(::testing::TempDir()) /
-                         ("process_state_" + std::string(row.id) + "_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("process_state_" + std::string(row.id) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     writeFolder(dir / "a", row.a);
     writeFolder(dir / "b", row.b);
@@ -297,7 +295,7 @@ TEST_P(ProcessStateHost, SecondImportGivesWhatItGivesAlone) {
     const HostRun alone = runLine(row, dir, dir / "alone", false);
     ASSERT_EQ(together.status, 0) << together.out << together.err;
     ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
-    for (const std::string &file : row.compared) {
+    for (const std::string& file : row.compared) {
         SCOPED_TRACE(file);
         const nlohmann::json second = readDatabase(dir / "together" / file);
         const nlohmann::json single = readDatabase(dir / "alone" / file);
@@ -308,6 +306,4 @@ TEST_P(ProcessStateHost, SecondImportGivesWhatItGivesAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfState, ProcessStateHost, ::testing::Range<std::size_t>(0, rows().size()),
-                         [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             return rows()[info.param].id;
-                         });
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return rows()[info.param].id; });

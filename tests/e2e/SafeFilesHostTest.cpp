@@ -32,47 +32,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path demoDir() {
-    return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
-}
-fs::path fixtureDir() {
-    return fs::path(ZEF_FIXTURE_DIR) / "host";
-}
+fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
+fs::path fixtureDir() { return fs::path(ZEF_FIXTURE_DIR) / "host"; }
 
-bool contains(const std::string &text, const std::string &part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-void writeFile(const fs::path &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-mode_t modeOf(const fs::path &path) {
+mode_t modeOf(const fs::path& path)
+{
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-ino_t inodeOf(const fs::path &path) {
+ino_t inodeOf(const fs::path& path)
+{
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 // The names in a folder that begin with a dot: temporary files and folders left behind.
-std::vector<std::string> hiddenEntries(const fs::path &folder) {
+std::vector<std::string> hiddenEntries(const fs::path& folder)
+{
     std::vector<std::string> hidden;
     std::error_code error;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error))
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
         if (entry.path().filename().string()[0] == '.')
             hidden.push_back(entry.path().filename().string());
     return hidden;
 }
 
 // Every file below a folder with its bytes (links as "-> target").
-std::map<std::string, std::string> snapshot(const fs::path &folder) {
+std::map<std::string, std::string> snapshot(const fs::path& folder)
+{
     std::map<std::string, std::string> files;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
         const std::string name = fs::relative(it->path(), folder).string();
         if (it->is_symlink())
             files[name] = "-> " + fs::read_symlink(it->path()).string();
@@ -84,16 +80,18 @@ std::map<std::string, std::string> snapshot(const fs::path &folder) {
     return files;
 }
 
-bool isJson(const fs::path &path) {
+bool isJson(const fs::path& path)
+{
     return nlohmann::json::parse(readWholeFile(path.string()), nullptr, false).is_object();
 }
 
 class SafeFilesHost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    void SetUp() override
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char &c : name)
+        for (char& c : name)
             if (c == '/')
                 c = '_';
         m_dir = fs::path(::testing::TempDir()) / ("safefiles_" + name + "_" + std::to_string(::getpid()));
@@ -101,18 +99,18 @@ protected:
         fs::create_directories(m_dir);
         m_umask = ::umask(022);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ::umask(m_umask);
         fs::remove_all(m_dir);
     }
 
-    HostRun run(const std::vector<std::string> &args) const {
-        return runQ7Host(args, (m_dir / "q7host").string());
-    }
+    HostRun run(const std::vector<std::string>& args) const { return runQ7Host(args, (m_dir / "q7host").string()); }
 
     // A copy of the demo project's folder (the old project), so that nothing of the sources
     // can change.
-    fs::path oldProject() const {
+    fs::path oldProject() const
+    {
         const fs::path old = m_dir / "old";
         if (!fs::exists(old))
             fs::copy(demoDir(), old, fs::copy_options::recursive);
@@ -126,14 +124,12 @@ protected:
 // ---------------------------------------------------------------- one safe way to write
 
 struct OutputCase {
-    const char *name;
-    const char *file; // the output file's name
-    std::function<std::vector<std::string>(const fs::path &dir, const std::string &target)> args;
+    const char* name;
+    const char* file; // the output file's name
+    std::function<std::vector<std::string>(const fs::path& dir, const std::string& target)> args;
 };
 
-void PrintTo(const OutputCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
 class WritesEveryOutputFile : public SafeFilesHost, public ::testing::WithParamInterface<OutputCase> {};
 
@@ -143,8 +139,9 @@ class WritesEveryOutputFile : public SafeFilesHost, public ::testing::WithParamI
 // names, which is replaced. Before, the database, library and parts files were written through
 // the fixed name TARGET.tmp (a user's file of that name was overwritten and removed) and
 // replaced a link or a file's permissions with a new plain file.
-TEST_P(WritesEveryOutputFile, TheSafeWay) {
-    const OutputCase &c = GetParam();
+TEST_P(WritesEveryOutputFile, TheSafeWay)
+{
+    const OutputCase& c = GetParam();
     const fs::path target = m_dir / c.file;
     const fs::path userFile = m_dir / (std::string(c.file) + ".tmp");
     writeFile(userFile, "a file of the user's");
@@ -185,53 +182,50 @@ TEST_P(WritesEveryOutputFile, TheSafeWay) {
 
 const OutputCase kOutputCases[] = {
     {"ProjectDatabase", "p.q7p",
-     [](const fs::path &, const std::string &target) -> std::vector<std::string> {
+     [](const fs::path&, const std::string& target) -> std::vector<std::string> {
          return {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target, "--overwrite"};
      }},
     {"SymbolLibrary", "lib.q7s",
-     [](const fs::path &, const std::string &target) -> std::vector<std::string> {
+     [](const fs::path&, const std::string& target) -> std::vector<std::string> {
          return {"import-symbol-file", (demoDir() / "DEMOSYM.ASC").string(), "--target", target, "--replace"};
      }},
     {"PartsDatabase", "parts.json",
-     [](const fs::path &, const std::string &target) -> std::vector<std::string> {
+     [](const fs::path&, const std::string& target) -> std::vector<std::string> {
          return {"--parts", target, "import-cable-definitions", (demoDir() / "KABEL.KLB").string()};
      }},
     {"FormDatabase", "forms.q7p",
-     [](const fs::path &, const std::string &target) -> std::vector<std::string> {
+     [](const fs::path&, const std::string& target) -> std::vector<std::string> {
          return {"import-form", (demoDir() / "DEMOKL.NTK").string(), "--target", target};
      }},
     {"HostLog", "log.jsonl",
-     [](const fs::path &, const std::string &target) -> std::vector<std::string> {
+     [](const fs::path&, const std::string& target) -> std::vector<std::string> {
          return {"--log", target, "form-types", (demoDir() / "DEMOKL.NTK").string()};
      }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outputs, WritesEveryOutputFile, ::testing::ValuesIn(kOutputCases),
-                         [](const ::testing::TestParamInfo<OutputCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- a target that is a source
 
 struct RefusalCase {
-    const char *name;
+    const char* name;
     // The arguments, given the old project's folder and the test's folder; a set-up may make
     // links first.
-    std::function<std::vector<std::string>(const fs::path &old, const fs::path &dir)> args;
-    const char *said; // part of the message
+    std::function<std::vector<std::string>(const fs::path& old, const fs::path& dir)> args;
+    const char* said; // part of the message
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusesATargetItReads : public SafeFilesHost, public ::testing::WithParamInterface<RefusalCase> {};
 
 // A target that is, or leads by a link to, the source or a file the import reads from the old
 // project's folder is refused (exit 1) before anything runs, and every file stays as it was.
 // Before, the import ran and the database replaced the old project's file.
-TEST_P(RefusesATargetItReads, BeforeAnythingRuns) {
-    const RefusalCase &c = GetParam();
+TEST_P(RefusesATargetItReads, BeforeAnythingRuns)
+{
+    const RefusalCase& c = GetParam();
     const fs::path old = oldProject();
     const std::vector<std::string> args = c.args(old, m_dir);
     const std::map<std::string, std::string> before = snapshot(m_dir);
@@ -245,32 +239,30 @@ TEST_P(RefusesATargetItReads, BeforeAnythingRuns) {
 
 const RefusalCase kRefusalCases[] = {
     {"ProjectOntoItsSource",
-     [](const fs::path &old, const fs::path &) -> std::vector<std::string> {
-         return {"import-project", (old / "DEMO.ZEF").string(), "--target", (old / "DEMO.ZEF").string(),
-                 "--overwrite"};
+     [](const fs::path& old, const fs::path&) -> std::vector<std::string> {
+         return {"import-project", (old / "DEMO.ZEF").string(), "--target", (old / "DEMO.ZEF").string(), "--overwrite"};
      },
      "are one file"},
     {"ProjectOntoACatalogueOfItsFolder",
-     [](const fs::path &old, const fs::path &) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path&) -> std::vector<std::string> {
          return {"import-project", (old / "DEMO.ZEF").string(), "--target", (old / "KABEL.KLB").string(),
                  "--overwrite"};
      },
      "whose files the import reads"},
     {"ProjectOntoItsParameters",
-     [](const fs::path &old, const fs::path &) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path&) -> std::vector<std::string> {
          return {"import-project", (old / "DEMO.ZEF").string(), "--target", (old / "projekt.v5s").string(),
                  "--overwrite"};
      },
      "whose files the import reads"},
     {"ProjectOntoALinkToItsSource",
-     [](const fs::path &old, const fs::path &dir) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path& dir) -> std::vector<std::string> {
          fs::create_symlink(old / "DEMO.ZEF", dir / "new.q7p");
-         return {"import-project", (old / "DEMO.ZEF").string(), "--target", (dir / "new.q7p").string(),
-                 "--overwrite"};
+         return {"import-project", (old / "DEMO.ZEF").string(), "--target", (dir / "new.q7p").string(), "--overwrite"};
      },
      "are one file"},
     {"ProjectReplacingTheFolderOfItsSource",
-     [](const fs::path &old, const fs::path &dir) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path& dir) -> std::vector<std::string> {
          fs::create_directories(dir / "P.q7e");
          fs::copy_file(old / "DEMO.ZEF", dir / "P.q7e" / "P.ZEF");
          return {"import-project", (dir / "P.q7e" / "P.ZEF").string(), "--target", (dir / "P.q7p").string(),
@@ -278,56 +270,50 @@ const RefusalCase kRefusalCases[] = {
      },
      "would remove the source"},
     {"LogOntoTheSource",
-     [](const fs::path &old, const fs::path &dir) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path& dir) -> std::vector<std::string> {
          return {"import-project", (old / "DEMO.ZEF").string(), "--target", (dir / "new.q7p").string(),
                  "--log",          (old / "DEMO.ZEF").string()};
      },
      "are one file"},
     {"LibraryOntoALinkToItsSymbolFile",
-     [](const fs::path &old, const fs::path &dir) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path& dir) -> std::vector<std::string> {
          fs::create_symlink(old / "DEMOSYM.ASC", dir / "LIB.q7s");
-         return {"import-symbol-file", (old / "DEMOSYM.ASC").string(), "--target", (dir / "LIB").string(),
-                 "--replace"};
+         return {"import-symbol-file", (old / "DEMOSYM.ASC").string(), "--target", (dir / "LIB").string(), "--replace"};
      },
      "are one file"},
     {"PartsDatabaseOntoTheCatalogue",
-     [](const fs::path &old, const fs::path &) -> std::vector<std::string> {
-         return {"--parts", (old / "KABEL.KLB").string(), "import-cable-definitions",
-                 (old / "KABEL.KLB").string()};
+     [](const fs::path& old, const fs::path&) -> std::vector<std::string> {
+         return {"--parts", (old / "KABEL.KLB").string(), "import-cable-definitions", (old / "KABEL.KLB").string()};
      },
      "are one file"},
     {"FormDatabaseOntoTheForm",
-     [](const fs::path &old, const fs::path &) -> std::vector<std::string> {
+     [](const fs::path& old, const fs::path&) -> std::vector<std::string> {
          return {"import-form", (old / "DEMOKL.NTK").string(), "--target", (old / "DEMOKL.NTK").string()};
      },
      "are one file"},
     {"MacroTargetOntoTheMacro",
-     [](const fs::path &old, const fs::path &dir) -> std::
-                                                      vector<std::string> {
-                                                          return {"import-macro", (old / "DEMO.M1").string(),
-                                                                  "--target",     (old / "DEMO.M1").string(),
-                                                                  "--macro-file", (dir / "M.M1").string()};
-                                                      },
+     [](const fs::path& old, const fs::path& dir) -> std::vector<std::string> {
+         return {"import-macro", (old / "DEMO.M1").string(), "--target", (old / "DEMO.M1").string(),
+                 "--macro-file", (dir / "M.M1").string()};
+     },
      "are one file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, RefusesATargetItReads, ::testing::ValuesIn(kRefusalCases),
-                         [](const ::testing::TestParamInfo<RefusalCase> &info) {
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
                              return std::string(info.param.name);
                          });
 
 // ---------------------------------------------------------------- --overwrite
 
 struct OverwriteCase {
-    const char *name;
-    std::function<std::vector<std::string>(const fs::path &out)> args;
+    const char* name;
+    std::function<std::vector<std::string>(const fs::path& out)> args;
     int status;
     bool replaced; // the old project demo.q7p with its libraries and copies is replaced
 };
 
-void PrintTo(const OverwriteCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const OverwriteCase& c, std::ostream* out) { *out << c.name; }
 
 class OverwriteOfAProject : public SafeFilesHost, public ::testing::WithParamInterface<OverwriteCase> {};
 
@@ -335,8 +321,9 @@ class OverwriteOfAProject : public SafeFilesHost, public ::testing::WithParamInt
 // import makes) and its project folder: --overwrite replaces them only with a complete import
 // into that target. Before, the library folder was removed before the import started (so a
 // failed import lost it), and --target demo.json removed demo.q7e too.
-TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete) {
-    const OverwriteCase &c = GetParam();
+TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete)
+{
+    const OverwriteCase& c = GetParam();
     const fs::path out = m_dir / "out";
     const HostRun first =
         run({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "demo.q7p").string()});
@@ -349,9 +336,9 @@ TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete) {
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
     EXPECT_EQ(hiddenEntries(out), std::vector<std::string>());
     const std::map<std::string, std::string> after = snapshot(out);
-    auto keep = [](const std::map<std::string, std::string> &files, const std::string &prefix) {
+    auto keep = [](const std::map<std::string, std::string>& files, const std::string& prefix) {
         std::map<std::string, std::string> kept;
-        for (const auto &[name, bytes] : files)
+        for (const auto& [name, bytes] : files)
             if (name.compare(0, prefix.size(), prefix) == 0)
                 kept[name] = bytes;
         return kept;
@@ -361,7 +348,7 @@ TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete) {
         EXPECT_TRUE(isJson(out / "demo.q7e" / "DEMOSYM.q7s"));
         EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out;
     } else {
-        for (const char *part : {"demo.q7p", "demo.q7e", "demo/"})
+        for (const char* part : {"demo.q7p", "demo.q7e", "demo/"})
             EXPECT_EQ(keep(after, part), keep(before, part)) << part;
     }
 }
@@ -369,25 +356,24 @@ TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete) {
 const OverwriteCase kOverwriteCases[] = {
     // The old project's folder without its catalogues: the import fails with errors.
     {"FailedImport",
-     [](const fs::path &out) -> std::vector<std::string> {
+     [](const fs::path& out) -> std::vector<std::string> {
          return {"import-project", (fixtureDir() / "nocatalogues" / "P.ZEF").string(), "--target",
                  (out / "demo.q7p").string(), "--overwrite"};
      },
      2, false},
     {"MissingSource",
-     [](const fs::path &out) -> std::vector<std::string> {
-         return {"import-project", (out / "NOPE.ZEF").string(), "--target", (out / "demo.q7p").string(),
-                 "--overwrite"};
+     [](const fs::path& out) -> std::vector<std::string> {
+         return {"import-project", (out / "NOPE.ZEF").string(), "--target", (out / "demo.q7p").string(), "--overwrite"};
      },
      1, false},
     {"AnotherTargetOfTheSameStem",
-     [](const fs::path &out) -> std::vector<std::string> {
-         return {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target",
-                 (out / "demo.json").string(), "--overwrite"};
+     [](const fs::path& out) -> std::vector<std::string> {
+         return {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "demo.json").string(),
+                 "--overwrite"};
      },
      0, false},
     {"CompleteImport",
-     [](const fs::path &out) -> std::vector<std::string> {
+     [](const fs::path& out) -> std::vector<std::string> {
          return {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "demo.q7p").string(),
                  "--overwrite"};
      },
@@ -395,30 +381,29 @@ const OverwriteCase kOverwriteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Overwrite, OverwriteOfAProject, ::testing::ValuesIn(kOverwriteCases),
-                         [](const ::testing::TestParamInfo<OverwriteCase> &info) {
+                         [](const ::testing::TestParamInfo<OverwriteCase>& info) {
                              return std::string(info.param.name);
                          });
 
 // ---------------------------------------------------------------- what belongs to a target
 
 struct NamesCase {
-    const char *name;
-    const char *target;
-    const char *libraries; // the folder of the project's libraries
-    const char *folder;    // the project folder (copies of bitmaps in img)
+    const char* name;
+    const char* target;
+    const char* libraries; // the folder of the project's libraries
+    const char* folder;    // the project folder (copies of bitmaps in img)
 };
 
-void PrintTo(const NamesCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const NamesCase& c, std::ostream* out) { *out << c.name; }
 
 class TargetNames : public SafeFilesHost, public ::testing::WithParamInterface<NamesCase> {};
 
 // The database, the library folder and the project folder of one target never share a name.
 // Before, a target without extension failed (its bitmap folder took the target's own name), and
 // demo.json shared its project folder with demo.q7p.
-TEST_P(TargetNames, NeverCollide) {
-    const NamesCase &c = GetParam();
+TEST_P(TargetNames, NeverCollide)
+{
+    const NamesCase& c = GetParam();
     const HostRun result =
         run({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (m_dir / c.target).string()});
     ASSERT_EQ(result.status, 0) << result.out << result.err;
@@ -437,30 +422,27 @@ const NamesCase kNamesCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, TargetNames, ::testing::ValuesIn(kNamesCases),
-                         [](const ::testing::TestParamInfo<NamesCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- --replace of a library
 
 struct ReplaceCase {
-    const char *name;
-    std::function<std::string(const fs::path &dir)> source;
+    const char* name;
+    std::function<std::string(const fs::path& dir)> source;
     int status;
     bool replaced;
 };
 
-void PrintTo(const ReplaceCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
 
 class ReplaceOfALibrary : public SafeFilesHost, public ::testing::WithParamInterface<ReplaceCase> {};
 
 // --replace puts the new library in the old one's place only when the import succeeded without
 // a message; a missing file or one that is no old symbol file leaves the old library as it was.
 // Before, the old library was deleted before the import read anything.
-TEST_P(ReplaceOfALibrary, OnlyBySuccess) {
-    const ReplaceCase &c = GetParam();
+TEST_P(ReplaceOfALibrary, OnlyBySuccess)
+{
+    const ReplaceCase& c = GetParam();
     const fs::path library = m_dir / "OLD.q7s";
     const HostRun first =
         run({"import-symbol-file", (fs::path(ZEF_FIXTURE_DIR) / "symbols" / "files" / "SYMBOLS.ASC").string(),
@@ -468,8 +450,7 @@ TEST_P(ReplaceOfALibrary, OnlyBySuccess) {
     ASSERT_EQ(first.status, 0) << first.err;
     const std::string old = readWholeFile(library.string());
 
-    const HostRun result =
-        run({"import-symbol-file", c.source(m_dir), "--target", library.string(), "--replace"});
+    const HostRun result = run({"import-symbol-file", c.source(m_dir), "--target", library.string(), "--replace"});
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
     EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
     if (c.replaced) {
@@ -484,23 +465,23 @@ TEST_P(ReplaceOfALibrary, OnlyBySuccess) {
 }
 
 const ReplaceCase kReplaceCases[] = {
-    {"MissingFile", [](const fs::path &dir) { return (dir / "NOPE.ASC").string(); }, 1, false},
-    {"NotAnOldSymbolFile", [](const fs::path &) { return (fixtureDir() / "NOTOLD.ASC").string(); }, 2, false},
-    {"GoodFile", [](const fs::path &) { return (demoDir() / "DEMOSYM.ASC").string(); }, 0, true},
+    {"MissingFile", [](const fs::path& dir) { return (dir / "NOPE.ASC").string(); }, 1, false},
+    {"NotAnOldSymbolFile", [](const fs::path&) { return (fixtureDir() / "NOTOLD.ASC").string(); }, 2, false},
+    {"GoodFile", [](const fs::path&) { return (demoDir() / "DEMOSYM.ASC").string(); }, 0, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replace, ReplaceOfALibrary, ::testing::ValuesIn(kReplaceCases),
-                         [](const ::testing::TestParamInfo<ReplaceCase> &info) {
+                         [](const ::testing::TestParamInfo<ReplaceCase>& info) {
                              return std::string(info.param.name);
                          });
 
 // ---------------------------------------------------------------- Ctrl-C and SIGTERM
 
 // A large old project: pages of old lines, texts and devices.
-void writeLargeProject(const fs::path &folder, int pages) {
+void writeLargeProject(const fs::path& folder, int pages)
+{
     fs::create_directories(folder);
-    std::string text =
-        "4001 A large project\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
+    std::string text = "4001 A large project\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
     for (int page = 1; page <= pages; ++page) {
         const std::string p = std::to_string(page);
         text += "901 " + p + "\r\n902 1\r\n903 Page " + p + "\r\n909 2\r\n";
@@ -522,16 +503,16 @@ void writeLargeProject(const fs::path &folder, int pages) {
         }
     }
     writeFile(folder / "BIG.ZEF", text);
-    for (const char *file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
+    for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
         fs::copy_file(demoDir() / file, folder / file);
 }
 
 // A large old symbol file: symbols of two variants each.
-void writeLargeSymbolFile(const fs::path &file, int symbols) {
+void writeLargeSymbolFile(const fs::path& file, int symbols)
+{
     std::string text = "1000 4000\r\n1001 20261214\r\n1002 120000\r\n1003 6\r\n1004 Many symbols\r\n";
     for (int s = 1; s <= symbols; ++s) {
-        text +=
-            "1100 " + std::to_string(s) + "\r\n1101 K" + std::to_string(s) + "\r\n1102 Coil\r\n1103 1\r\n";
+        text += "1100 " + std::to_string(s) + "\r\n1101 K" + std::to_string(s) + "\r\n1102 Coil\r\n1103 1\r\n";
         for (int v = 0; v < 2; ++v)
             text += "1105 " + std::to_string(v) +
                     "\r\n1106 200,-200,0,0\r\n1110 2,-100,-100,100,100\r\n1110 1,-100,0,100,0\r\n"
@@ -550,9 +531,9 @@ struct SignalledRun {
 // Runs q7host on a terminal of its own, so that it draws its progress bar, and sends the signal
 // at the moment: when the terminal shows the text, or (text empty) when a file whose name begins
 // with filePrefix appears in folder.
-SignalledRun runAndSignal(const std::vector<std::string> &args, const std::string &text,
-                          const fs::path &folder, const std::string &filePrefix, int signalNumber,
-                          const fs::path &outFile) {
+SignalledRun runAndSignal(const std::vector<std::string>& args, const std::string& text, const fs::path& folder,
+                          const std::string& filePrefix, int signalNumber, const fs::path& outFile)
+{
     SignalledRun result;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
@@ -560,8 +541,8 @@ SignalledRun runAndSignal(const std::vector<std::string> &args, const std::strin
     const std::string slaveName = ::ptsname(master);
     std::vector<std::string> words = {ZEF_Q7HOST};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &w : words)
+    std::vector<char*> argv;
+    for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
@@ -593,7 +574,7 @@ SignalledRun runAndSignal(const std::vector<std::string> &args, const std::strin
                 now = contains(result.terminal, text);
             } else {
                 std::error_code error;
-                for (const fs::directory_entry &entry : fs::directory_iterator(folder, error))
+                for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
                     if (entry.path().filename().string().compare(0, filePrefix.size(), filePrefix) == 0 &&
                         entry.is_regular_file(error))
                         now = true;
@@ -621,16 +602,14 @@ SignalledRun runAndSignal(const std::vector<std::string> &args, const std::strin
 }
 
 struct StopCase {
-    const char *name;
+    const char* name;
     bool symbolFile;   // import-symbol-file (else import-project)
     bool overOld;      // over an existing target (--overwrite, --replace)
-    const char *shown; // the moment: a text of the progress bar; none: the target's temporary file
+    const char* shown; // the moment: a text of the progress bar; none: the target's temporary file
     int signalNumber;
 };
 
-void PrintTo(const StopCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
 
 class StopSignal : public SafeFilesHost, public ::testing::WithParamInterface<StopCase> {};
 
@@ -639,8 +618,9 @@ class StopSignal : public SafeFilesHost, public ::testing::WithParamInterface<St
 // and project folder) is as it was, and q7host exits with 128 and the signal's number. Before,
 // a half-written temporary file of tens of megabytes stayed, and the old library folder was
 // already gone.
-TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas) {
-    const StopCase &c = GetParam();
+TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas)
+{
+    const StopCase& c = GetParam();
     const fs::path out = m_dir / "out";
     fs::create_directories(out);
     std::vector<std::string> args;
@@ -648,8 +628,8 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas) {
     if (c.symbolFile) {
         writeLargeSymbolFile(m_dir / "BIG.ASC", 1500);
         if (c.overOld) {
-            const HostRun first = run({"import-symbol-file", (demoDir() / "DEMOSYM.ASC").string(), "--target",
-                                       (out / "LIB").string()});
+            const HostRun first =
+                run({"import-symbol-file", (demoDir() / "DEMOSYM.ASC").string(), "--target", (out / "LIB").string()});
             ASSERT_EQ(first.status, 0) << first.err;
         }
         args = {"import-symbol-file", (m_dir / "BIG.ASC").string(), "--target", (out / "LIB").string()};
@@ -659,8 +639,8 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas) {
     } else {
         writeLargeProject(m_dir / "big", 2000);
         if (c.overOld) {
-            const HostRun first = run(
-                {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "P.q7p").string()});
+            const HostRun first =
+                run({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "P.q7p").string()});
             ASSERT_EQ(first.status, 0) << first.err;
         }
         args = {"import-project", (m_dir / "big" / "BIG.ZEF").string(),
@@ -693,8 +673,6 @@ const StopCase kStopCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::ValuesIn(kStopCases),
-                         [](const ::testing::TestParamInfo<StopCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 } // namespace

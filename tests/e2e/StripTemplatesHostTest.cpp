@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workDir() {
+fs::path workDir()
+{
     const fs::path dir = fs::path(::testing::TempDir()) / ("strips_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "old");
@@ -26,15 +27,16 @@ fs::path workDir() {
 }
 
 // The designations (property 20030) of the templates of the strip named name.
-std::vector<std::string> templatesOf(const nlohmann::json &db, const std::string &name) {
-    for (const auto &o : db["objects"]) {
+std::vector<std::string> templatesOf(const nlohmann::json& db, const std::string& name)
+{
+    for (const auto& o : db["objects"]) {
         if (o["class"] != "DMFunction" || o["fctDefTag"] != "102.2.1" || !o.contains("fullName") ||
             o["fullName"].dump().find("\"" + name + "\"") == std::string::npos)
             continue;
         std::vector<std::string> out;
-        for (const auto &t : o.value("templates", nlohmann::json::array())) {
+        for (const auto& t : o.value("templates", nlohmann::json::array())) {
             std::string number = "?";
-            for (const auto &p : t["properties"])
+            for (const auto& p : t["properties"])
                 if (p["prop"] == "20030.0")
                     number = p["value"].get<std::string>();
             out.push_back(number);
@@ -49,16 +51,17 @@ std::vector<std::string> templatesOf(const nlohmann::json &db, const std::string
 // -X9 is a strip of three with the terminals -X9:A/2 (sort id A, number 2) and -X9:1: the
 // sort id A read as 0 gave the templates 2, 1, 2, 3. -X8 is a strip of two whose terminal has
 // the sort id -1: it gave 65,537 templates (a 15 MB database) without a word.
-TEST(StripTemplatesHost, SortIdsThatAreNoNumbersKeepNoPosition) {
+TEST(StripTemplatesHost, SortIdsThatAreNoNumbersKeepNoPosition)
+{
     const fs::path dir = workDir();
     const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
-    for (const char *file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
+    for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
         fs::copy_file(demo / file, dir / "old" / file);
     fs::copy_file(fs::path(ZEF_FIXTURE_DIR) / "project" / "strip-templates" / "P.ZEF", dir / "old" / "P.ZEF");
 
-    const HostRun run = runQ7Host(
-        {"import-project", (dir / "old" / "P.ZEF").string(), "--target", (dir / "new.q7p").string()},
-        (dir / "q7host").string());
+    const HostRun run =
+        runQ7Host({"import-project", (dir / "old" / "P.ZEF").string(), "--target", (dir / "new.q7p").string()},
+                  (dir / "q7host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("wiring: 0 cables, 3 terminals, 2 terminal strips"), std::string::npos) << run.out;
     const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "new.q7p").string()));

@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(::testing::TempDir()) / ("symhost_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        m_dir = fs::path(::testing::TempDir()) /
+                ("symhost_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -45,8 +46,8 @@ protected:
         for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS", "DEMOSYM.ASC"})
             fs::copy_file(demoDir() / file, old / file);
         std::ofstream(old / "P.ZEF", std::ios::binary) << "4001 symbols\r\n950 " << symbolFileTable
-                                                          << "\r\n901 1\r\n902 1\r\n"
-                                                             "850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n";
+                                                       << "\r\n901 1\r\n902 1\r\n"
+                                                          "850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n";
         return old / "P.ZEF";
     }
 
@@ -113,9 +114,9 @@ TEST_F(SymbolFileHost, LibraryErrorsAreListed)
 {
     std::ofstream(m_dir / "E.ASC", std::ios::binary)
         << "1000 4000\r\n1100 7\r\n1101 NOTAG\r\n1103 20\r\n1105 0\r\n1110 1,0,0,100,0\r\n1150\r\n1151\r\n";
-    const HostRun result = run({"import-symbol-file", (m_dir / "E.ASC").string(), "--target", (m_dir / "E").string(),
-                                "--offset", "2.5,1.25", "--placement-type-two", "--fct-def-dialog", "--log",
-                                (m_dir / "log.jsonl").string()});
+    const HostRun result =
+        run({"import-symbol-file", (m_dir / "E.ASC").string(), "--target", (m_dir / "E").string(), "--offset",
+             "2.5,1.25", "--placement-type-two", "--fct-def-dialog", "--log", (m_dir / "log.jsonl").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(contains(result.out, "library error 15200 (NOTAG, variant 0): The symbol has no valid function "
                                      "definition."))
@@ -135,8 +136,8 @@ TEST_F(SymbolFileHost, AProjectEmbedsTheLibraryOfItsOldSymbolFile)
     // The symbol-file table names DEMOSYM and a file that is not there.
     const fs::path zef = writeOldProject("DEMOSYM,GONE");
     const fs::path target = m_dir / "new.q7p";
-    const HostRun result = run({"import-project", zef.string(), "--target", target.string(), "--log",
-                                (m_dir / "log.jsonl").string()});
+    const HostRun result =
+        run({"import-project", zef.string(), "--target", target.string(), "--log", (m_dir / "log.jsonl").string()});
     EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out << result.err;
     const fs::path library = m_dir / "new.q7e" / "DEMOSYM.q7s";
     ASSERT_TRUE(fs::exists(library));

@@ -35,36 +35,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path demoDir() {
-    return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
-}
+fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
-std::string demo(const char *file) {
-    return (demoDir() / file).string();
-}
+std::string demo(const char* file) { return (demoDir() / file).string(); }
 
-bool contains(const std::string &text, const std::string &part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-void writeFile(const fs::path &path, const std::string &text, mode_t mode = 0644) {
+void writeFile(const fs::path& path, const std::string& text, mode_t mode = 0644)
+{
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
     ::chmod(path.c_str(), mode);
 }
 
-mode_t modeOf(const fs::path &path) {
+mode_t modeOf(const fs::path& path)
+{
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
 // Every entry below a folder: a file with its permissions and bytes, a link with what it
 // names (never followed), a folder with its permissions.
-std::map<std::string, std::string> snapshot(const fs::path &folder) {
+std::map<std::string, std::string> snapshot(const fs::path& folder)
+{
     std::map<std::string, std::string> files;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
         const std::string name = fs::relative(it->path(), folder).string();
         struct stat info;
         ::lstat(it->path().c_str(), &info);
@@ -80,11 +77,12 @@ std::map<std::string, std::string> snapshot(const fs::path &folder) {
 }
 
 // The names that begin with a dot below a folder: temporary files and folders left behind.
-std::vector<std::string> hiddenEntries(const fs::path &folder) {
+std::vector<std::string> hiddenEntries(const fs::path& folder)
+{
     std::vector<std::string> hidden;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
         if (it->path().filename().string()[0] == '.')
             hidden.push_back(fs::relative(it->path(), folder).string());
     return hidden;
@@ -93,7 +91,8 @@ std::vector<std::string> hiddenEntries(const fs::path &folder) {
 // A large old project (pages of old lines and texts), so that a run lasts long enough to be
 // stopped while it imports, or needs more memory than a run short of memory gets; with the
 // demo's parameters and catalogues.
-void writeLargeProject(const fs::path &folder, int pages) {
+void writeLargeProject(const fs::path& folder, int pages)
+{
     std::string text = "4001 A large project\r\n956 3\r\n957 2\r\n958 2\r\n966 2\r\n959 1\r\n960 A1\r\n961 L1\r\n";
     for (int page = 1; page <= pages; ++page) {
         const std::string p = std::to_string(page);
@@ -105,13 +104,14 @@ void writeLargeProject(const fs::path &folder, int pages) {
                     std::to_string(t) + " of page " + p + "\r\n";
     }
     writeFile(folder / "BIG.ZEF", text);
-    for (const char *file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
+    for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS"})
         fs::copy_file(demoDir() / file, folder / file);
 }
 
 // Whether a signal sent to the process waits to be delivered (the pending sets in
 // /proc/PID/status, in hexadecimal).
-bool isPending(pid_t pid, int signalNumber) {
+bool isPending(pid_t pid, int signalNumber)
+{
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     const unsigned long long bit = 1ULL << (signalNumber - 1);
     for (std::string line; std::getline(status, line);)
@@ -124,49 +124,48 @@ bool isPending(pid_t pid, int signalNumber) {
 class UserFilesHost;
 
 struct UserFilesCase {
-    const char *name;
+    const char* name;
     // Makes the user's files (it may run q7host for an earlier result) and answers the line.
-    std::function<std::vector<std::string>(UserFilesHost &t)> prepare;
+    std::function<std::vector<std::string>(UserFilesHost& t)> prepare;
     int status;
     std::vector<std::string> said; // parts of standard error
     // The folder (below the test's folder) whose every file, permission and link must stay as it
     // was; none: the run changes files there, which check looks at.
-    const char *kept;
+    const char* kept;
     // What else the user sees after the run.
-    std::function<void(UserFilesHost &t, const HostRun &result)> check = nullptr;
+    std::function<void(UserFilesHost& t, const HostRun& result)> check = nullptr;
     bool doubleStop = false; // the run is ended by two Ctrl-C (SIGINT) in a row while it imports
     // The run gets 160 MiB of address space, which an import of a large project outgrows: the
     // import fails in its page pass, after it has made its project.
     bool shortOfMemory = false;
 };
 
-void PrintTo(const UserFilesCase &c, std::ostream *out) {
-    *out << c.name;
-}
+void PrintTo(const UserFilesCase& c, std::ostream* out) { *out << c.name; }
 
 class UserFilesHost : public ::testing::TestWithParam<UserFilesCase> {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char &c : name)
+        for (char& c : name)
             if (c == '/')
                 c = '_';
         dir = freshWorkDir("userfiles_", name);
         m_umask = ::umask(022);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ::umask(m_umask);
         fs::remove_all(dir);
     }
 
-    HostRun run(const std::vector<std::string> &args) const {
-        return runQ7Host(args, (dir / "q7host").string());
-    }
+    HostRun run(const std::vector<std::string>& args) const { return runQ7Host(args, (dir / "q7host").string()); }
 
     // Runs q7host with 160 MiB of address space (and the heap in small pages, which fit it).
-    HostRun runShortOfMemory(const std::vector<std::string> &args) const {
+    HostRun runShortOfMemory(const std::vector<std::string>& args) const
+    {
         std::string command = "ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST);
-        for (const std::string &a : args)
+        for (const std::string& a : args)
             command += " " + shellQuote(a);
         const std::string out = at("q7host.out"), err = at("q7host.err");
         command = "(" + command + ") >" + shellQuote(out) + " 2>" + shellQuote(err) + " </dev/null";
@@ -183,7 +182,8 @@ public:
     // The user's earlier project of the large project's name in out/: the database, its library
     // folder (a library made private, another a link) and its project folder with a document and
     // a file of the user's own.
-    void writeEarlierProject(bool withDatabase) const {
+    void writeEarlierProject(bool withDatabase) const
+    {
         if (withDatabase)
             writeFile(dir / "out" / "P.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n", 0640);
         writeFile(dir / "out" / "P.q7e" / "DEMOSYM.q7s", "{\"a library\": \"of the earlier import\"}", 0600);
@@ -195,37 +195,38 @@ public:
     }
 
     // An earlier run that the case builds on; it must succeed.
-    void runBefore(const std::vector<std::string> &args) const {
+    void runBefore(const std::vector<std::string>& args) const
+    {
         const HostRun before = run(args);
         ASSERT_EQ(before.status, 0) << before.out << before.err;
     }
 
-    std::string at(const std::string &relative) const { return (dir / relative).string(); }
+    std::string at(const std::string& relative) const { return (dir / relative).string(); }
 
     // The demo project with its settings found through a settings file: the parameters in a
     // settings folder, the symbol file in a symbol-file folder, the forms and frame in a form
     // folder; the old project's folder holds the project file, catalogues and pictures only.
-    std::string settingsFolders() const {
-        for (const char *folder : {"old", "settings", "symbols", "forms"})
+    std::string settingsFolders() const
+    {
+        for (const char* folder : {"old", "settings", "symbols", "forms"})
             fs::create_directories(dir / folder);
-        for (const fs::directory_entry &entry : fs::directory_iterator(demoDir())) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(demoDir())) {
             const std::string name = entry.path().filename().string();
             std::string extension = entry.path().extension().string();
-            for (char &c : extension)
+            for (char& c : extension)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            const char *folder = name == "projekt.v5s"                                           ? "settings"
-                                 : name == "DEMOSYM.ASC"                                         ? "symbols"
-                                 : extension == ".NTK" || extension == ".NT2" || extension == ".EXP" ? "forms"
+            const char* folder = name == "projekt.v5s"                                                  ? "settings"
+                                 : name == "DEMOSYM.ASC"                                                ? "symbols"
+                                 : extension == ".NTK" || extension == ".NT2" || extension == ".EXP"    ? "forms"
                                  : name == "README.md" || name == "GENERATOR.ZEF" || extension == ".M1" ? nullptr
-                                                                                                 : "old";
+                                                                                                        : "old";
             if (folder)
                 fs::copy_file(entry.path(), dir / folder / name);
         }
-        const nlohmann::json settings = {
-            {"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", at("settings")},
-            {"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", at("symbols")},
-            {"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", at("forms")},
-            {"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", at("forms")}};
+        const nlohmann::json settings = {{"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", at("settings")},
+                                         {"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", at("symbols")},
+                                         {"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", at("forms")},
+                                         {"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", at("forms")}};
         writeFile(dir / "user.json", settings.dump(2), 0600);
         return at("user.json");
     }
@@ -233,11 +234,12 @@ public:
     // Runs q7host and sends it two Ctrl-C (SIGINT) in a row as soon as it has made its first
     // temporary folder in folder, as a user who presses Ctrl-C twice does; the status is that
     // of a shell (128 and the signal's number for a run the signal ended).
-    HostRun runStoppedTwice(const std::vector<std::string> &args, const fs::path &folder) const {
+    HostRun runStoppedTwice(const std::vector<std::string>& args, const fs::path& folder) const
+    {
         std::vector<std::string> words = {ZEF_Q7HOST};
         words.insert(words.end(), args.begin(), args.end());
-        std::vector<char *> argv;
-        for (std::string &w : words)
+        std::vector<char*> argv;
+        for (std::string& w : words)
             argv.push_back(w.data());
         argv.push_back(nullptr);
         const std::string errFile = at("q7host.err");
@@ -287,8 +289,9 @@ private:
 
 // The user's files stay byte for byte, with their permissions and links, where a run is
 // refused or cannot write; where it writes, only what it owns changes.
-TEST_P(UserFilesHost, StayAsTheyWere) {
-    const UserFilesCase &c = GetParam();
+TEST_P(UserFilesHost, StayAsTheyWere)
+{
+    const UserFilesCase& c = GetParam();
     const std::vector<std::string> args = c.prepare(*this);
     if (HasFatalFailure())
         return;
@@ -299,11 +302,11 @@ TEST_P(UserFilesHost, StayAsTheyWere) {
         GTEST_SKIP() << "the sanitizers bring their own allocator, which neither fits in a small address space nor "
                         "gives failed allocations to q7host";
 #endif
-    const HostRun result = c.doubleStop     ? runStoppedTwice(args, dir / "out")
+    const HostRun result = c.doubleStop      ? runStoppedTwice(args, dir / "out")
                            : c.shortOfMemory ? runShortOfMemory(args)
                                              : run(args);
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
-    for (const std::string &part : c.said)
+    for (const std::string& part : c.said)
         EXPECT_TRUE(contains(result.err, part)) << "wanted: " << part << "\n" << result.err;
     if (c.kept) {
         EXPECT_EQ(snapshot(kept), before);
@@ -318,7 +321,7 @@ const UserFilesCase kCases[] = {
     // Before, --overwrite exchanged the folder the link names with the new libraries, so the
     // other projects' libraries in it were deleted.
     {"LinkedLibraryFolderIsNotReplaced",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          writeFile(t.dir / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0640);
          writeFile(t.dir / "shared" / "DEMOSYM.q7s", "{\"a library\": \"of another project too\"}", 0600);
          fs::create_directories(t.dir / "p");
@@ -331,7 +334,7 @@ const UserFilesCase kCases[] = {
     // Without --overwrite the libraries are added to the folder the link names; what it holds
     // stays.
     {"LinkedLibraryFolderIsAddedTo",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          writeFile(t.dir / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0640);
          fs::create_directories(t.dir / "p");
          fs::create_directory_symlink("../shared", t.dir / "p" / "demo.q7e");
@@ -340,7 +343,7 @@ const UserFilesCase kCases[] = {
      0,
      {},
      nullptr,
-     [](UserFilesHost &t, const HostRun &) {
+     [](UserFilesHost& t, const HostRun&) {
          EXPECT_EQ(fs::read_symlink(t.dir / "p" / "demo.q7e"), "../shared");
          EXPECT_EQ(readWholeFile(t.at("shared/OTHER.q7s")), "{\"a library\": \"of another project\"}");
          EXPECT_EQ(modeOf(t.dir / "shared" / "OTHER.q7s"), 0640u);
@@ -349,7 +352,7 @@ const UserFilesCase kCases[] = {
     // A project folder that is a link is written into, never replaced: the user's pictures in
     // the folder it names stay.
     {"LinkedProjectFolderIsWrittenInto",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          writeFile(t.dir / "pictures" / "OWN.BMP", "a picture of the user's", 0600);
          fs::create_directories(t.dir / "p");
          fs::create_directory_symlink("../pictures", t.dir / "p" / "demo");
@@ -358,7 +361,7 @@ const UserFilesCase kCases[] = {
      0,
      {},
      nullptr,
-     [](UserFilesHost &t, const HostRun &) {
+     [](UserFilesHost& t, const HostRun&) {
          EXPECT_EQ(fs::read_symlink(t.dir / "p" / "demo"), "../pictures");
          EXPECT_EQ(readWholeFile(t.at("pictures/OWN.BMP")), "a picture of the user's");
          EXPECT_EQ(modeOf(t.dir / "pictures" / "OWN.BMP"), 0600u);
@@ -368,7 +371,7 @@ const UserFilesCase kCases[] = {
     // ---------------------------------------------------------------- one library folder, two databases
     // Before, p/plant used the library folder of p/plant.q7p and replaced it.
     {"TargetWithoutExtensionBesideAProject",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant.q7p")});
          return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant"), "--overwrite"};
      },
@@ -376,7 +379,7 @@ const UserFilesCase kCases[] = {
      {"p/plant and the file", "p/plant.q7p would share the library folder", "plant.q7e", "nothing was run"},
      ""},
     {"ProjectBesideATargetWithoutExtension",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant")});
          return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant.q7p"), "--overwrite"};
      },
@@ -384,10 +387,10 @@ const UserFilesCase kCases[] = {
      {"p/plant.q7p", "p/plant would share the library folder", "plant.q7e", "nothing was run"},
      ""},
     {"TwoDatabasesOfOneLibraryFolderOnOneLine",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          fs::create_directories(t.dir / "p");
-         return {"import-project", demo("DEMO.ZEF"),    "--target", t.at("p/plant"),
-                 "import-project", demo("DEMO.ZEF"),    "--target", t.at("p/plant.q7p")};
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant"),
+                 "import-project", demo("DEMO.ZEF"), "--target", t.at("p/plant.q7p")};
      },
      1,
      {"would share the library folder", "plant.q7e", "nothing was run"},
@@ -396,7 +399,7 @@ const UserFilesCase kCases[] = {
     // ---------------------------------------------------------------- --log
     // Before, any file given to --log became a log.
     {"LogIsNotWrittenOverTheUsersNotes",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          writeFile(t.dir / "notes.txt", "what I found out today\n", 0600);
          return {"--log", t.at("notes.txt"), "form-types", demo("DEMOKL.NTK")};
      },
@@ -404,7 +407,7 @@ const UserFilesCase kCases[] = {
      {"notes.txt", "is no log of q7host", "nothing was run"},
      ""},
     {"LogIsNotWrittenOverAProjectDatabase",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")});
          return {"--log", t.at("p/demo.q7p"), "form-types", demo("DEMOKL.NTK")};
      },
@@ -413,7 +416,7 @@ const UserFilesCase kCases[] = {
      ""},
     // An earlier log of q7host keeps its lines and permissions; the new run's lines follow.
     {"LogIsAddedToAnEarlierLog",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.runBefore({"--log", t.at("run.log"), "import-form", demo("DEMOKL.NTK"), "--target", t.at("forms1.q7p")});
          ::chmod(t.at("run.log").c_str(), 0600);
          writeFile(t.dir / "earlier.log", readWholeFile(t.at("run.log")));
@@ -422,7 +425,7 @@ const UserFilesCase kCases[] = {
      0,
      {},
      nullptr,
-     [](UserFilesHost &t, const HostRun &) {
+     [](UserFilesHost& t, const HostRun&) {
          const std::string earlier = readWholeFile(t.at("earlier.log"));
          const std::string log = readWholeFile(t.at("run.log"));
          ASSERT_FALSE(earlier.empty());
@@ -440,20 +443,20 @@ const UserFilesCase kCases[] = {
     // The settings folders as the settings rows lay them out: the import finds every file there
     // and succeeds, so that a target among them would be replaced.
     {"SettingsFoldersGiveACompleteImport",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"), "--target",
-                 t.at("p/demo.q7p")};
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         return {"--config",           t.settingsFolders(), "import-project",
+                 t.at("old/DEMO.ZEF"), "--target",          t.at("p/demo.q7p")};
      },
      0,
      {},
      nullptr,
-     [](UserFilesHost &t, const HostRun &result) {
+     [](UserFilesHost& t, const HostRun& result) {
          EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out;
          EXPECT_TRUE(fs::is_regular_file(t.dir / "p" / "demo.q7p"));
      }},
     // Before, each of these files was replaced by the project database.
     {"TargetIsTheSettingsFile",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          const std::string settings = t.settingsFolders();
          return {"--config", settings, "import-project", t.at("old/DEMO.ZEF"), "--target", settings, "--overwrite"};
      },
@@ -461,24 +464,24 @@ const UserFilesCase kCases[] = {
      {"user.json", "the settings file", "are one file", "nothing was run"},
      ""},
     {"TargetIsTheParameterFileOfTheSettingsFolder",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"),
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(),          "import-project", t.at("old/DEMO.ZEF"),
                  "--target", t.at("settings/projekt.v5s"), "--overwrite"};
      },
      1,
      {"settings/projekt.v5s is a file of the folder of old parameters named by the settings", "nothing was run"},
      ""},
     {"TargetIsTheSymbolFileOfTheSymbolFileFolder",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"),
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(),         "import-project", t.at("old/DEMO.ZEF"),
                  "--target", t.at("symbols/DEMOSYM.ASC"), "--overwrite"};
      },
      1,
      {"symbols/DEMOSYM.ASC is a file of the folder of old symbol files named by the settings", "nothing was run"},
      ""},
     {"TargetIsAFormOfTheFormFolder",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         return {"--config", t.settingsFolders(), "import-project", t.at("old/DEMO.ZEF"),
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         return {"--config", t.settingsFolders(),      "import-project", t.at("old/DEMO.ZEF"),
                  "--target", t.at("forms/DEMOKL.NTK"), "--overwrite"};
      },
      1,
@@ -487,27 +490,28 @@ const UserFilesCase kCases[] = {
     // The settings folder named by an old drive path, the target by another drive path in
     // another case.
     {"TargetIsTheParameterFileByADrivePathInAnotherCase",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.settingsFolders();
          writeFile(t.dir / "user.json",
                    nlohmann::json({{"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "S:\\"}}).dump(), 0600);
-         return {"--config", t.at("user.json"), "--drive", "S=" + t.at("settings"), "--drive", "T=" + t.at("settings"),
-                 "import-project", t.at("old/DEMO.ZEF"), "--target", "T:\\PROJEKT.V5S", "--overwrite"};
+         return {"--config", t.at("user.json"),       "--drive",        "S=" + t.at("settings"),
+                 "--drive",  "T=" + t.at("settings"), "import-project", t.at("old/DEMO.ZEF"),
+                 "--target", "T:\\PROJEKT.V5S",       "--overwrite"};
      },
      1,
      {"T:\\PROJEKT.V5S", "is a file of the folder of old parameters named by the settings", "nothing was run"},
      ""},
     // A library folder that is the folder of old symbol files: replacing it would delete them.
     {"LibraryFolderIsTheSymbolFileFolder",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.settingsFolders();
          fs::create_directories(t.dir / "p");
          fs::rename(t.dir / "symbols", t.dir / "p" / "demo.q7e");
          writeFile(t.dir / "user.json",
                    nlohmann::json({{"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", t.at("p/demo.q7e")}}).dump(),
                    0600);
-         return {"--config", t.at("user.json"), "import-project", t.at("old/DEMO.ZEF"), "--target", t.at("p/demo.q7p"),
-                 "--overwrite"};
+         return {"--config", t.at("user.json"),  "import-project", t.at("old/DEMO.ZEF"),
+                 "--target", t.at("p/demo.q7p"), "--overwrite"};
      },
      1,
      {"replacing the library folder of the target", "would remove the folder of old symbol files named by the settings",
@@ -516,21 +520,35 @@ const UserFilesCase kCases[] = {
     // A file that an earlier verb of the line read, found by what the module reads: the target
     // is refused when its result is to be written, and nothing is written over it.
     {"TargetIsAFileAnEarlierVerbRead",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          fs::copy(demoDir(), t.dir / "old", fs::copy_options::recursive);
-         return {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", t.at("frames.q7p"), "--scale", "1",
-                 "--frame-value", "0", "--frame-data-from", t.at("old"),
-                 "import-project", demo("DEMO.ZEF"), "--target", t.at("old/projekt.v5s"), "--overwrite"};
+         return {"import-form-with-frame",
+                 demo("DEMOFRM.EXP"),
+                 "--target",
+                 t.at("frames.q7p"),
+                 "--scale",
+                 "1",
+                 "--frame-value",
+                 "0",
+                 "--frame-data-from",
+                 t.at("old"),
+                 "import-project",
+                 demo("DEMO.ZEF"),
+                 "--target",
+                 t.at("old/projekt.v5s"),
+                 "--overwrite"};
      },
      1,
      {"old/projekt.v5s is a file this work read; it is not written over", "as they were"},
      "old"},
     // The source named in another case: the look-up that ignores case finds the source.
     {"TargetIsTheSourceInAnotherCase",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         fs::copy(demoDir(), t.dir / "old", fs::copy_options::recursive);
-         return {"import-project", t.at("old/DEMO.ZEF"), "--target", t.at("old/demo.zef"), "--overwrite"};
-     },
+     [](UserFilesHost& t)
+         -> std::
+             vector<std::string> {
+                 fs::copy(demoDir(), t.dir / "old", fs::copy_options::recursive);
+                 return {"import-project", t.at("old/DEMO.ZEF"), "--target", t.at("old/demo.zef"), "--overwrite"};
+             },
      1,
      {"old/demo.zef and the source", "are one file", "nothing was run"},
      ""},
@@ -538,7 +556,7 @@ const UserFilesCase kCases[] = {
     // ---------------------------------------------------------------- permissions of a library
     // Before, a library the user had made 0600 came back 0644 from --overwrite.
     {"LibraryKeepsItsPermissions",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")});
          ::chmod(t.at("p/demo.q7e/DEMOSYM.q7s").c_str(), 0600);
          return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p"), "--overwrite"};
@@ -546,21 +564,21 @@ const UserFilesCase kCases[] = {
      0,
      {},
      nullptr,
-     [](UserFilesHost &t, const HostRun &) {
+     [](UserFilesHost& t, const HostRun&) {
          EXPECT_EQ(modeOf(t.dir / "p" / "demo.q7e" / "DEMOSYM.q7s"), 0600u);
-         EXPECT_TRUE(nlohmann::json::parse(readWholeFile(t.at("p/demo.q7e/DEMOSYM.q7s")), nullptr, false)
-                         .is_object());
+         EXPECT_TRUE(nlohmann::json::parse(readWholeFile(t.at("p/demo.q7e/DEMOSYM.q7s")), nullptr, false).is_object());
          EXPECT_EQ(hiddenEntries(t.dir / "p"), std::vector<std::string>());
      }},
 
     // ---------------------------------------------------------------- a second Ctrl-C
     // Before, the temporary library folder and project folder stayed behind, empty.
     {"SecondCtrlCRemovesTheTemporaryFolders",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         writeLargeProject(t.dir / "big", 1500);
-         fs::create_directories(t.dir / "out");
-         return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p")};
-     },
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  writeLargeProject(t.dir / "big", 1500);
+                                  fs::create_directories(t.dir / "out");
+                                  return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p")};
+                              },
      128 + SIGINT,
      {},
      "out",
@@ -573,11 +591,13 @@ const UserFilesCase kCases[] = {
     // project, and the project folder there with the user's files, while q7host said that the
     // old target and its libraries were as they were.
     {"FailedImportKeepsTheProjectItWouldReplace",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         writeLargeProject(t.dir / "big", 16000);
-         t.writeEarlierProject(true);
-         return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p"), "--overwrite"};
-     },
+     [](UserFilesHost& t)
+         -> std::
+             vector<std::string> {
+                 writeLargeProject(t.dir / "big", 16000);
+                 t.writeEarlierProject(true);
+                 return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p"), "--overwrite"};
+             },
      1,
      {"out of memory", "P.q7p and its libraries are as they were"},
      "out",
@@ -586,11 +606,12 @@ const UserFilesCase kCases[] = {
      true},
     // Before, the library folder and the project folder beside a new target were deleted.
     {"FailedImportKeepsTheFoldersBesideANewTarget",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         writeLargeProject(t.dir / "big", 16000);
-         t.writeEarlierProject(false);
-         return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p")};
-     },
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  writeLargeProject(t.dir / "big", 16000);
+                                  t.writeEarlierProject(false);
+                                  return {"import-project", t.at("big/BIG.ZEF"), "--target", t.at("out/P.q7p")};
+                              },
      1,
      {"out of memory"},
      "out",
@@ -601,54 +622,68 @@ const UserFilesCase kCases[] = {
     // ---------------------------------------------------------------- a database of another kind
     // Before, the form's and macro's pages were added to the library or parts database.
     {"FormIntoASymbolLibrary",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
-         return {"import-form", demo("DEMOKL.NTK"), "--target", t.at("lib.q7s")};
-     },
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+                                  return {"import-form", demo("DEMOKL.NTK"), "--target", t.at("lib.q7s")};
+                              },
      1,
      {"lib.q7s is a symbol library, not a project database"},
      ""},
     {"MacroIntoASymbolLibrary",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
-         return {"import-macro", demo("DEMO.M1"), "--target", t.at("lib.q7s"), "--macro-file", t.at("m/M.M1")};
-     },
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+                                  return {"import-macro",  demo("DEMO.M1"), "--target",
+                                          t.at("lib.q7s"), "--macro-file",  t.at("m/M.M1")};
+                              },
      1,
      {"lib.q7s is a symbol library, not a project database"},
      ""},
     {"FormIntoAPartsDatabase",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
-         return {"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", t.at("parts.json"), "--scale", "1",
-                 "--frame-value", "0"};
-     },
+     [](UserFilesHost& t)
+         -> std::
+             vector<std::string> {
+                 t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+                 return {"import-form-with-frame",
+                         demo("DEMOFRM.EXP"),
+                         "--target",
+                         t.at("parts.json"),
+                         "--scale",
+                         "1",
+                         "--frame-value",
+                         "0"};
+             },
      1,
      {"parts.json is a parts database, not a project database"},
      ""},
     // A target of another kind that exists before the line is refused before anything runs.
     // Before, the symbol file of the line was imported first and its library written.
     {"FormIntoASymbolLibraryRefusedBeforeTheLineRuns",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
-         return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("other.q7s"),
-                 "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("lib.q7s")};
-     },
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("lib.q7s")});
+                                  return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("other.q7s"),
+                                          "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("lib.q7s")};
+                              },
      1,
      {"lib.q7s is a symbol library, not a project database", "import-form cannot run as given; nothing ran"},
      ""},
     {"MacroIntoAPartsDatabaseRefusedBeforeTheLineRuns",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
-         return {"import-form", demo("DEMOKL.NTK"), "--target", t.at("forms.q7p"),
-                 "import-macro", demo("DEMO.M1"), "--target", t.at("parts.json"), "--macro-file", t.at("m/M.M1")};
-     },
+     [](UserFilesHost& t)
+         -> std::
+             vector<std::string> {
+                 t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+                 return {"import-form",   demo("DEMOKL.NTK"), "--target",         t.at("forms.q7p"), "import-macro",
+                         demo("DEMO.M1"), "--target",         t.at("parts.json"), "--macro-file",    t.at("m/M.M1")};
+             },
      1,
      {"parts.json is a parts database, not a project database", "import-macro cannot run as given; nothing ran"},
      ""},
     // A library that an earlier verb of the line makes is refused when the verb runs; the verb
     // before it did its work.
     {"FormIntoASymbolLibraryMadeEarlierOnTheLine",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          fs::create_directories(t.dir / "p");
          return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("p/lib.q7s"),
                  "import-form",        demo("DEMOKL.NTK"),  "--target", t.at("p/lib.q7s")};
@@ -656,13 +691,13 @@ const UserFilesCase kCases[] = {
      1,
      {"lib.q7s is a symbol library, not a project database", "failed: import-form"},
      nullptr,
-     [](UserFilesHost &t, const HostRun &result) {
+     [](UserFilesHost& t, const HostRun& result) {
          EXPECT_TRUE(contains(result.out, "summary: 8 symbols")) << result.out;
          EXPECT_TRUE(contains(readWholeFile(t.at("p/lib.q7s")), "\"symbolLibrary\""));
      }},
     // A library that an earlier verb of the line replaces with a project takes the form's pages.
     {"FormIntoALibraryThatAnEarlierVerbReplacesWithAProject",
-     [](UserFilesHost &t) -> std::vector<std::string> {
+     [](UserFilesHost& t) -> std::vector<std::string> {
          t.runBefore({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", t.at("p/was.q7s")});
          return {"import-project", demo("DEMO.ZEF"),   "--target", t.at("p/was.q7s"), "--overwrite",
                  "import-form",    demo("DEMOKL.NTK"), "--target", t.at("p/was.q7s")};
@@ -670,22 +705,25 @@ const UserFilesCase kCases[] = {
      0,
      {},
      nullptr,
-     [](UserFilesHost &t, const HostRun &result) {
+     [](UserFilesHost& t, const HostRun& result) {
          EXPECT_TRUE(contains(result.out, "summary: 0 pages, 1 forms, ")) << result.out;
          EXPECT_TRUE(contains(readWholeFile(t.at("p/was.q7s")), "\"kind\": \"project\""));
      }},
     {"MacroIntoAPartsDatabase",
-     [](UserFilesHost &t) -> std::vector<std::string> {
-         t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
-         return {"import-macro", demo("DEMO.M1"), "--target", t.at("parts.json"), "--macro-file", t.at("m/M.M1")};
-     },
+     [](UserFilesHost& t)
+         -> std::
+             vector<std::string> {
+                 t.runBefore({"--parts", t.at("parts.json"), "import-cable-definitions", demo("KABEL.KLB")});
+                 return {"import-macro",     demo("DEMO.M1"), "--target",
+                         t.at("parts.json"), "--macro-file",  t.at("m/M.M1")};
+             },
      1,
      {"parts.json is a parts database, not a project database"},
      ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserFilesHost, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<UserFilesCase> &info) {
+                         [](const ::testing::TestParamInfo<UserFilesCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -39,22 +39,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::string demo(const char* file)
-{
-    return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string();
-}
+std::string demo(const char* file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
-struct ChildOptions
-{
-    long maxFileBytes = 0;      // > 0: no file the run writes may grow beyond this (RLIMIT_FSIZE)
-    bool errOnTerminal = false; // standard error is a terminal (so the progress bar is drawn)
-    bool asUser = false;        // run by an ordinary user (nobody) when the test runs as root, whom
-                                // the rights of files do not bind
+struct ChildOptions {
+    long maxFileBytes = 0;                // > 0: no file the run writes may grow beyond this (RLIMIT_FSIZE)
+    bool errOnTerminal = false;           // standard error is a terminal (so the progress bar is drawn)
+    bool asUser = false;                  // run by an ordinary user (nobody) when the test runs as root, whom
+                                          // the rights of files do not bind
     std::string program = ZEF_Q7HOST;     // the q7host to run
     std::vector<std::string> environment; // NAME=VALUE set for the run
 };
@@ -94,8 +87,7 @@ HostRun runChild(const std::vector<std::string>& args, const ChildOptions& optio
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
         if (options.maxFileBytes > 0) {
-            const rlimit limit{static_cast<rlim_t>(options.maxFileBytes),
-                               static_cast<rlim_t>(options.maxFileBytes)};
+            const rlimit limit{static_cast<rlim_t>(options.maxFileBytes), static_cast<rlim_t>(options.maxFileBytes)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending the process
         }
@@ -155,8 +147,7 @@ HostRun runChild(const std::vector<std::string>& args, const ChildOptions& optio
 // and the checkout may lie in a folder that an ordinary user cannot enter (/root, a folder made
 // by mktemp -d), and a run as that user must still reach q7host and the files it is given. The
 // folder goes with the object.
-class ReachableHost
-{
+class ReachableHost {
 public:
     ReachableHost()
     {
@@ -198,8 +189,8 @@ public:
         // Folders and the program 0755, every other file 0644.
         const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec;
-        const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                   fs::perms::others_read;
+        const fs::perms readable =
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
         fs::permissions(m_root, open);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_root)) {
             const bool program = entry.path() == m_root / "bin" / "q7host";
@@ -239,8 +230,7 @@ private:
     std::string m_problem;
 };
 
-class VerbChecks : public ::testing::Test
-{
+class VerbChecks : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -281,24 +271,20 @@ TEST_F(VerbChecks, PathsThatCannotBeUsedAreRefusedWithTheirReasonBeforeAnyVerbRu
     const std::string m1 = demo("DEMO.M1");
     const std::string dat = demo("SCHUETZ.DAT");
     const std::string parts = path("parts.json");
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string named; // the path and reason the message must give
     };
     const std::vector<Case> cases = {
         {{"import-form", ntk, "--target", folder}, folder + " cannot be written: Is a directory"},
         {{"import-form", ntk, "--target", pipe}, pipe + " cannot be written: it is a named pipe, not a file"},
-        {{"import-form", pipe, "--target", path("f.q7p")},
-         pipe + " cannot be read: it is a named pipe, not a file"},
-        {{"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", folder, "--scale", "1", "--frame-value",
-          "0"},
+        {{"import-form", pipe, "--target", path("f.q7p")}, pipe + " cannot be read: it is a named pipe, not a file"},
+        {{"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", folder, "--scale", "1", "--frame-value", "0"},
          folder + " cannot be written: Is a directory"},
-        {{"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", path("f.q7p"), "--scale", "1",
-          "--frame-value", "0", "--frame-data-from", path("plain.txt")},
+        {{"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", path("f.q7p"), "--scale", "1", "--frame-value",
+          "0", "--frame-data-from", path("plain.txt")},
          path("plain.txt") + " cannot be read: Not a directory"},
-        {{"import-macro", m1, "--target", folder, "--macro-file", "M.M1"},
-         folder + " cannot be read: Is a directory"},
+        {{"import-macro", m1, "--target", folder, "--macro-file", "M.M1"}, folder + " cannot be read: Is a directory"},
         {{"import-macro", m1, "--target", throughFile, "--macro-file", "M.M1"},
          throughFile + " cannot be read: Not a directory"},
         {{"import-macro", folder, "--target", path("plain.txt"), "--macro-file", "M.M1"},
@@ -307,14 +293,12 @@ TEST_F(VerbChecks, PathsThatCannotBeUsedAreRefusedWithTheirReasonBeforeAnyVerbRu
          folder + " cannot be read: Is a directory"},
         {{"--parts", parts, "import-contactor-definitions", dat, "--target", throughFile},
          throughFile + " cannot be read: Not a directory"},
-        {{"--parts", parts, "import-contactor-definitions", folder},
-         folder + " cannot be read: Is a directory"},
+        {{"--parts", parts, "import-contactor-definitions", folder}, folder + " cannot be read: Is a directory"},
         {{"--parts", folder, "import-cable-definitions", demo("KABEL.KLB")},
          folder + " cannot be read: Is a directory"},
         {{"--parts", folder, "parts", "list"}, folder + " cannot be read: Is a directory"},
         {{"--parts", parts, "import-cable-definitions", folder}, folder + " cannot be read: Is a directory"},
-        {{"--parts", parts, "import-plug-definitions", pipe},
-         pipe + " cannot be read: it is a named pipe, not a file"},
+        {{"--parts", parts, "import-plug-definitions", pipe}, pipe + " cannot be read: it is a named pipe, not a file"},
         {{"import-project", folder, "--target", path("p.q7p")}, folder + " cannot be read: Is a directory"},
         {{"import-project", path("loop"), "--target", path("p.q7p")},
          path("loop") + " cannot be read: Too many levels of symbolic links"},
@@ -363,8 +347,8 @@ TEST_F(VerbChecks, PathsTheUserMayNotUseAreRefusedBeforeAnyVerbRuns)
     probe.push_back("get-severity");
     const HostRun reached = runChild(probe, user);
     if (reached.status != 0)
-        GTEST_SKIP() << "q7host copied to " << host.work().parent_path()
-                     << " cannot be run as the user nobody (exit " << reached.status << "): " << reached.err;
+        GTEST_SKIP() << "q7host copied to " << host.work().parent_path() << " cannot be run as the user nobody (exit "
+                     << reached.status << "): " << reached.err;
     const fs::path dir = host.work();
     auto at = [&dir](const std::string& name) { return (dir / name).string(); };
     for (const char* file : {"DEMO.ZEF", "DEMOKL.NTK", "KABEL.KLB"})
@@ -372,14 +356,12 @@ TEST_F(VerbChecks, PathsTheUserMayNotUseAreRefusedBeforeAnyVerbRuns)
 
     fs::create_directories(dir / "closed");
     fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                        fs::perms::group_exec | fs::perms::others_read |
-                                        fs::perms::others_exec);
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     std::ofstream(dir / "secret.ZEF") << "4001 secret\r\n";
     fs::permissions(dir / "secret.ZEF", fs::perms::none);
     std::ofstream(dir / "kept.q7p") << "a user's file\n";
     fs::permissions(dir / "kept.q7p", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string named;
     };
@@ -413,15 +395,13 @@ TEST_F(VerbChecks, PathsTheUserMayNotUseAreRefusedBeforeAnyVerbRuns)
 TEST_F(VerbChecks, AMissingFileThatQ7hostReadsDoesNotExist)
 {
     const std::string missing = path("missing.q7p");
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string named;
     };
     const std::vector<Case> cases = {
         {{"import-macro", demo("DEMO.M1"), "--target", missing, "--macro-file", "M.M1"}, "project database"},
-        {{"--parts", path("parts.json"), "import-contactor-definitions", demo("SCHUETZ.DAT"), "--target",
-          missing},
+        {{"--parts", path("parts.json"), "import-contactor-definitions", demo("SCHUETZ.DAT"), "--target", missing},
          "project"},
         {{"has-no-graph-term-defs", path("missing"), "K"}, "symbol library"},
     };
@@ -443,8 +423,7 @@ TEST_F(VerbChecks, AMissingFileThatQ7hostReadsDoesNotExist)
 // nothing leaves no empty folder behind.
 TEST_F(VerbChecks, MissingFoldersOfATargetAreMade)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string written; // below the test folder
     };
@@ -455,8 +434,7 @@ TEST_F(VerbChecks, MissingFoldersOfATargetAreMade)
           "--frame-value", "0"},
          "e/frames.q7p"},
         {{"import-symbol-file", demo("DEMOSYM.ASC"), "--target", path("f/g/DEMOSYM")}, "f/g/DEMOSYM.q7s"},
-        {{"--parts", path("h/i/parts.json"), "import-cable-definitions", demo("KABEL.KLB")},
-         "h/i/parts.json"},
+        {{"--parts", path("h/i/parts.json"), "import-cable-definitions", demo("KABEL.KLB")}, "h/i/parts.json"},
         {{"--log", path("j/log.jsonl"), "get-severity"}, "j/log.jsonl"},
     };
     for (const Case& c : cases) {
@@ -476,8 +454,7 @@ TEST_F(VerbChecks, MissingFoldersOfATargetAreMade)
 // (before, two).
 TEST_F(VerbChecks, FormVerbsWriteOnlyAWholeImportIntoADatabaseOfOneProject)
 {
-    struct Verb
-    {
+    struct Verb {
         std::string name;
         std::string file;
         std::vector<std::string> options;
@@ -521,8 +498,7 @@ TEST_F(VerbChecks, ResultsArePrintedOnlyForWhatWasSaved)
 {
     const std::string project = demoProject("demo.q7p");
     const std::string projectBytes = readWholeFile(project);
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::vector<std::string> notPrinted;
         std::string notWritten; // "" when the file is checked apart
@@ -540,11 +516,9 @@ TEST_F(VerbChecks, ResultsArePrintedOnlyForWhatWasSaved)
         {{"import-project", demo("DEMO.ZEF"), "--target", path("new.q7p")},
          {"summary:", "project database:", "devices:", "wiring:"},
          path("new.q7p")},
-        {{"import-form", demo("DEMOKL.NTK"), "--target", path("forms.q7p")},
-         {"database:"},
-         path("forms.q7p")},
-        {{"import-macro", demo("DEMO.M1"), "--target", project, "--macro-file", path("macros/STARTER.M1"),
-          "--number", "12", "--type", "1"},
+        {{"import-form", demo("DEMOKL.NTK"), "--target", path("forms.q7p")}, {"database:"}, path("forms.q7p")},
+        {{"import-macro", demo("DEMO.M1"), "--target", project, "--macro-file", path("macros/STARTER.M1"), "--number",
+          "12", "--type", "1"},
          {"macro page", "summary:", "project database:"},
          ""},
     };
@@ -572,8 +546,7 @@ TEST_F(VerbChecks, AMistakeOfALaterVerbStopsTheLineBeforeTheFirstVerbRuns)
 {
     const std::string existing = path("plain.txt");
     std::ofstream(m_dir / "LIB.q7s") << "a user's library\n";
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string named;
     };
@@ -582,11 +555,10 @@ TEST_F(VerbChecks, AMistakeOfALaterVerbStopsTheLineBeforeTheFirstVerbRuns)
          "--offset needs X,Y in millimetres, not two"},
         {{"import-symbol-file", demo("DEMOSYM.ASC"), "--target", path("LIB")}, "--replace replaces it"},
         {{"import-project", demo("DEMO.ZEF"), "--target", existing}, "--overwrite replaces it"},
-        {{"--parts", path("parts.json"), "import-contactor-definitions", demo("SCHUETZ.DAT"), "--library",
-          "1"},
+        {{"--parts", path("parts.json"), "import-contactor-definitions", demo("SCHUETZ.DAT"), "--library", "1"},
          "--library 1 needs --target"},
-        {{"--parts", path("parts.json"), "import-contactor-definitions", demo("SCHUETZ.DAT"), "--target",
-          existing, "--library", "0"},
+        {{"--parts", path("parts.json"), "import-contactor-definitions", demo("SCHUETZ.DAT"), "--target", existing,
+          "--library", "0"},
          "counted from 1, not 0"},
     };
     for (const Case& c : cases) {
@@ -610,8 +582,7 @@ TEST_F(VerbChecks, AContactorLibraryThatCannotBeOpenedIsNamed)
     const fs::path fixtures = fs::path(ZEF_FIXTURE_DIR) / "symbols" / "contactors";
     fs::copy_file(fixtures / "TARGET.q7p", m_dir / "TARGET.q7p"); // without its TARGET.q7e
     const std::string parts = path("parts.json");
-    struct Case
-    {
+    struct Case {
         std::string library;
         std::string named;
     };
@@ -621,9 +592,8 @@ TEST_F(VerbChecks, AContactorLibraryThatCannotBeOpenedIsNamed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.library);
-        const HostRun r =
-            run({"--parts", parts, "import-contactor-definitions", (fixtures / "GROUPS.DAT").string(),
-                 "--target", path("TARGET.q7p"), "--library", c.library});
+        const HostRun r = run({"--parts", parts, "import-contactor-definitions", (fixtures / "GROUPS.DAT").string(),
+                               "--target", path("TARGET.q7p"), "--library", c.library});
         EXPECT_EQ(r.status, 1) << r.out << r.err;
         EXPECT_TRUE(contains(r.err, c.named)) << r.err;
         EXPECT_FALSE(fs::exists(parts)) << "imported without the library";
@@ -634,16 +604,13 @@ TEST_F(VerbChecks, AContactorLibraryThatCannotBeOpenedIsNamed)
 // (before, writing the database showed nothing).
 TEST_F(VerbChecks, TheWriteIsAProgressPartOfItsOwn)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string title;
     };
     const std::vector<Case> cases = {
-        {{"import-project", demo("DEMO.ZEF"), "--target", path("demo.q7p")},
-         "Writing the project database demo.q7p"},
-        {{"import-form", demo("DEMOKL.NTK"), "--target", path("forms.q7p")},
-         "Writing the database forms.q7p"},
+        {{"import-project", demo("DEMO.ZEF"), "--target", path("demo.q7p")}, "Writing the project database demo.q7p"},
+        {{"import-form", demo("DEMOKL.NTK"), "--target", path("forms.q7p")}, "Writing the database forms.q7p"},
         {{"--parts", path("parts.json"), "import-plug-definitions", demo("STECKER.KLS")},
          "Writing the parts database parts.json"},
     };
@@ -673,11 +640,10 @@ TEST_F(VerbChecks, TheProgressBarMovesThroughThePartsOfAProjectImportAndItsWrite
 {
     ChildOptions terminal;
     terminal.errOnTerminal = true;
-    const HostRun r = runChild(
-        {"import-project", demo("DEMO.ZEF"), "--target", path("demo.q7p"), "--create-cables"}, terminal);
+    const HostRun r =
+        runChild({"import-project", demo("DEMO.ZEF"), "--target", path("demo.q7p"), "--create-cables"}, terminal);
     ASSERT_EQ(r.status, 0) << r.err;
-    struct Frame
-    {
+    struct Frame {
         int percent;
         std::string title;
     };
@@ -691,9 +657,9 @@ TEST_F(VerbChecks, TheProgressBarMovesThroughThePartsOfAProjectImportAndItsWrite
     }
     ASSERT_FALSE(frames.empty()) << r.err;
     // The first frame of each part, in the order the parts ran, and that it had not come to 100 %.
-    const std::vector<std::string> parts = {
-        "Analysing the project DEMO.ZEF", "Importing the pages of DEMO.ZEF",
-        "Finishing the project DEMO.ZEF [1]", "Writing the project database demo.q7p"};
+    const std::vector<std::string> parts = {"Analysing the project DEMO.ZEF", "Importing the pages of DEMO.ZEF",
+                                            "Finishing the project DEMO.ZEF [1]",
+                                            "Writing the project database demo.q7p"};
     std::size_t at = 0;
     for (const std::string& part : parts) {
         SCOPED_TRACE(part);
@@ -708,8 +674,7 @@ TEST_F(VerbChecks, TheProgressBarMovesThroughThePartsOfAProjectImportAndItsWrite
 // "answered false": the get-severity after it never runs) and names the verbs that did not run.
 TEST_F(VerbChecks, AFailedOperationNamesItsResultSeverityAndTheVerbsNotRun)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<std::string> args;
         std::string failure;
         std::string notRun;

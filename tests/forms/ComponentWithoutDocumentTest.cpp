@@ -16,7 +16,8 @@ namespace {
 class ComponentWithoutDocument : public MacroTestBase {
 protected:
     // The form operation into the same project database as the macros.
-    bool importForm(const fs::path &file) {
+    bool importForm(const fs::path& file)
+    {
         zefimportformdata request;
         request.formFile = EFileName(ELocalPath::toModulePath(file.string()));
         request.displayName = ELocalPath::toModulePath(file.string());
@@ -25,42 +26,45 @@ protected:
     }
 
     // Writes a file of the test's folder (lines joined by CR LF).
-    fs::path writeLines(const std::string &name, const std::vector<std::string> &lines) const {
+    fs::path writeLines(const std::string& name, const std::vector<std::string>& lines) const
+    {
         const fs::path file = m_dir / name;
         std::ofstream out(file, std::ios::binary);
-        for (const std::string &line : lines)
+        for (const std::string& line : lines)
             out << line << "\r\n";
         return file;
     }
 
-    static int countMessagesContaining(const std::string &part) {
+    static int countMessagesContaining(const std::string& part)
+    {
         int n = 0;
-        for (const std::string &m : messages())
+        for (const std::string& m : messages())
             n += m.find(part) != std::string::npos;
         return n;
     }
 };
 
-const char *const s_formSkipped = "the component comes before the form's header record 600 and was skipped.";
-const char *const s_macroSkipped = "A component outside a macro is skipped.";
+const char* const s_formSkipped = "the component comes before the form's header record 600 and was skipped.";
+const char* const s_macroSkipped = "A component outside a macro is skipped.";
 
-TEST_F(ComponentWithoutDocument, IsSkippedAndReportedOncePerFileForFormsAndMacros) {
+TEST_F(ComponentWithoutDocument, IsSkippedAndReportedOncePerFileForFormsAndMacros)
+{
     const fs::path fixtures = fs::path(ZEF_FIXTURE_DIR);
     struct Case {
-        const char *name;
+        const char* name;
         bool form;
         fs::path file;
         bool answer;
-        const char *skipped;    // the skip message, said once
-        const char *noDocument; // the message of a file without a document ("" for none)
+        const char* skipped;    // the skip message, said once
+        const char* noDocument; // the message of a file without a document ("" for none)
         std::size_t documents;  // the forms or macro pages that were made
         std::size_t lines;      // the old lines that were imported (each case has one in a document)
     };
     const std::vector<Case> cases = {
         {"form: components before the header", true,
-         writeLines("EARLY.ntk", {"850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0", "850 800,400,0,0,-999,0",
-                                  "105 0,60,0,0,early", "600 3001", "923 4", "850 400,800,0,0,-76,0",
-                                  "102 4000,0,1,1,0,0"}),
+         writeLines("EARLY.ntk",
+                    {"850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0", "850 800,400,0,0,-999,0", "105 0,60,0,0,early",
+                     "600 3001", "923 4", "850 400,800,0,0,-76,0", "102 4000,0,1,1,0,0"}),
          true, s_formSkipped, "", 1, 1},
         {"form: a file that holds no form", true, fixtures / "forms" / "NODOC.NTK", false, s_formSkipped,
          "NODOC.NTK: the file holds no form or plot frame", 0, 0},
@@ -75,11 +79,11 @@ TEST_F(ComponentWithoutDocument, IsSkippedAndReportedOncePerFileForFormsAndMacro
         {"macro: a file that holds no macro", false, fixtures / "macros" / "NODOC.M1", false, s_macroSkipped,
          "the file holds no macro", 0, 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EHostLog::clear();
         ZefErrorManager::getInstance()->clear();
-        const char *documentClass = c.form ? "DMForm" : "DMPage";
+        const char* documentClass = c.form ? "DMForm" : "DMPage";
         const std::size_t documentsBefore = objects(documentClass).size();
         const std::size_t linesBefore = objects("DmgLine").size();
         const std::size_t textsBefore = objects("DmgText").size();

@@ -48,8 +48,8 @@ TEST_F(FormImport, AFormCarriesItsNameTypeAndHeaderProperties)
     EXPECT_EQ(property(form, "18000.0"), "KLEMME");
     EXPECT_EQ(property(form, "18061.0"), 4.0);
     EXPECT_EQ(property(form, "14021.0"), property(form, "14023.0")); // both the file's date
-    EXPECT_EQ(property(form, "13029.0"), 4); // form settings of a terminal diagram
-    EXPECT_EQ(property(form, "13027.0"), 0); // 2 minus parameter 1319, which is missing
+    EXPECT_EQ(property(form, "13029.0"), 4);                         // form settings of a terminal diagram
+    EXPECT_EQ(property(form, "13027.0"), 0);                         // 2 minus parameter 1319, which is missing
     EXPECT_EQ(property(form, "13013.0"), 0.5);
     EXPECT_EQ(property(form, "13019.0"), "F2=1;"); // no header text: the default header
     // The old line was drawn on the form (layer 200 of forms).
@@ -141,9 +141,21 @@ TEST_F(FormImport, TableGeometryFollowsTheSpecialTexts)
                specialText(-1782, 400, 1200, "45@KOMMA@3=h"), specialText(-1400, 400, 1600, "30=h"),
                specialText(-1483, 400, 2000, "2=c"), specialText(-1484, 400, 2400, "150=w"),
                specialText(-1485, 400, 2800, "5=c"), specialText(-1486, 400, 3200, "80=w")}),
-         {{"13004.0", 1}, {"13006.0", 0.0}, {"13005.0", 18}, {"13007.0", 4.5}, {"13012.0", -3.0},
-          {"13010.0", -3.0}, {"13030.0", 2}, {"13040.0", 2}, {"13031.0", 15.0}, {"13041.0", 15.0},
-          {"13032.0", 5}, {"13038.0", 5}, {"13033.0", 8.0}, {"13039.0", 8.0}, {"13034.0", 0}}},
+         {{"13004.0", 1},
+          {"13006.0", 0.0},
+          {"13005.0", 18},
+          {"13007.0", 4.5},
+          {"13012.0", -3.0},
+          {"13010.0", -3.0},
+          {"13030.0", 2},
+          {"13040.0", 2},
+          {"13031.0", 15.0},
+          {"13041.0", 15.0},
+          {"13032.0", 5},
+          {"13038.0", 5},
+          {"13033.0", 8.0},
+          {"13039.0", 8.0},
+          {"13034.0", 0}}},
         {"rows upwards",
          join({specialText(-1480, 400, 400, "2=dir"), specialText(-1481, 400, 800, "7=rows"),
                specialText(-1482, 400, 1200, "50=h")}),
@@ -198,8 +210,8 @@ TEST_F(FormImport, CableOverviewFlagsOfItsPlaceholders)
     mapping->clear();
     mapping->addRow(21, 508, {DMRelationDescr(0, 0), EPropDescr(20030, 0), 1, 0});
     mapping->addRow(21, 509, {DMRelationDescr(0, 0), EPropDescr(20031, 0), 1, 0});
-    ASSERT_TRUE(importForm(
-        writeFile("CABLES.nts", formFile("", join({specialText(-1509, 400, 400, "49"), specialText(-1508, 400, 800, "48")})))));
+    ASSERT_TRUE(importForm(writeFile(
+        "CABLES.nts", formFile("", join({specialText(-1509, 400, 400, "49"), specialText(-1508, 400, 800, "48")})))));
     const nlohmann::json form = only("DMForm");
     EXPECT_EQ(property(form, "13009.0"), true); // flag of 508
     for (const nlohmann::json& text : objectsOf("DMPlaceHolderText"))
@@ -218,8 +230,8 @@ TEST_F(FormImport, HeaderValueAboveFourThousandIsReportedAndReadAllTheSame)
 
 TEST_F(FormImport, ASecondHeaderFinishesTheFirstForm)
 {
-    const std::vector<std::string> lines = {"600 3001", "903 First %1", "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0",
-                                            "600 3001", "903 Second %1"};
+    const std::vector<std::string> lines = {"600 3001",           "903 First %1", "850 400,400,0,0,-76,0",
+                                            "102 4000,0,1,1,0,0", "600 3001",     "903 Second %1"};
     ASSERT_TRUE(importForm(writeFile("TWO.ntk", lines)));
     const std::vector<nlohmann::json> forms = objectsOf("DMForm");
     ASSERT_EQ(forms.size(), 2u);
@@ -275,8 +287,7 @@ TEST_F(FormImport, AFileThatGivesNoFormOrFrameAnswersFalse)
         const bool answer = c.frame ? importFrame(file, zefprojectframedata()) : importForm(file);
         EXPECT_FALSE(answer);
         EXPECT_EQ(m_import->getResultSeverity(), 4);
-        const EString message =
-            EString::fromUtf8(std::string(c.file) + ": the file holds no form or plot frame");
+        const EString message = EString::fromUtf8(std::string(c.file) + ": the file holds no form or plot frame");
         EXPECT_EQ(countMessages(message, 4), 1);
     }
     EXPECT_TRUE(objectsOf("DMForm").empty());
@@ -287,8 +298,8 @@ TEST_F(FormImport, AFileThatGivesNoFormOrFrameAnswersFalse)
 // file's import fails. Before, the operation answered true although the first form was lost.
 TEST_F(FormImport, AFirstFormThatCannotBeCompletedFailsTheFile)
 {
-    const std::vector<std::string> lines = {"600 3001", "903 First %1", "600 3001", "903 Second %1",
-                                            "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0"};
+    const std::vector<std::string> lines = {"600 3001",      "903 First %1",          "600 3001",
+                                            "903 Second %1", "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0"};
     const EString file = writeFile("TWO.ntk", lines);
     database();
     Q7Faults::arm("create:DMForm", Q7FaultAction::Throw); // only the first form's creation

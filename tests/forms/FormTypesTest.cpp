@@ -21,14 +21,24 @@ struct ExtensionCase {
 };
 
 const ExtensionCase kExtensionCases[] = {
-    {L"C:\\F\\KLEMME.ntk", 9, 3},    {L"KLEMME.NTK", 9, 3},        {L"klemme.NtK", 9, 3},
-    {L"K.ntc", 29, 9},               // the page-type table gives 8; a form stores 29
-    {L"K.nt2", 4, 27},               {L"K.nt3", 25, 28},           {L"K.ntz", 35, 25},
-    {L"K.ntv", 19, 23},              {L"K.ntr", 15, 16},           {L"K.nts", 21, 13},
-    {L"FRAME.exp", 255, -1},         {L"FRAME.EXP", 255, -1},      {L"K.skg", 0, -1},
-    {L"K.ntkx", 0, -1},              // "nt" counts only in a three-letter extension
-    {L"K.skkx", 9, 3},               // "sk" at any length
-    {L"K.sk", 0, -1},                {L"K.ntq", 0, -1},            {L"K.asc", 0, -1},
+    {L"C:\\F\\KLEMME.ntk", 9, 3},
+    {L"KLEMME.NTK", 9, 3},
+    {L"klemme.NtK", 9, 3},
+    {L"K.ntc", 29, 9}, // the page-type table gives 8; a form stores 29
+    {L"K.nt2", 4, 27},
+    {L"K.nt3", 25, 28},
+    {L"K.ntz", 35, 25},
+    {L"K.ntv", 19, 23},
+    {L"K.ntr", 15, 16},
+    {L"K.nts", 21, 13},
+    {L"FRAME.exp", 255, -1},
+    {L"FRAME.EXP", 255, -1},
+    {L"K.skg", 0, -1},
+    {L"K.ntkx", 0, -1}, // "nt" counts only in a three-letter extension
+    {L"K.skkx", 9, 3},  // "sk" at any length
+    {L"K.sk", 0, -1},
+    {L"K.ntq", 0, -1},
+    {L"K.asc", 0, -1},
     {L"NOEXTENSION", 0, -1},
 };
 
@@ -51,8 +61,8 @@ TEST(FormTypes, HostTypeGivesItsExtensionAndUnknownTypesAreReported)
     const struct {
         int type;
         const wchar_t* extension;
-    } cases[] = {{3, L"ntt"}, {8, L"ntc"}, {29, L"ntc"}, {9, L"ntk"}, {28, L"ntk"}, {27, L"ntm"},
-                 {23, L"ntr"}, {35, L"ntz"}, {255, L"exp"}, {5, L""}, {0, L""}, {99, L""}};
+    } cases[] = {{3, L"ntt"},  {8, L"ntc"},  {29, L"ntc"},  {9, L"ntk"}, {28, L"ntk"}, {27, L"ntm"},
+                 {23, L"ntr"}, {35, L"ntz"}, {255, L"exp"}, {5, L""},    {0, L""},     {99, L""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         EHostLog::clear();

@@ -9,8 +9,7 @@ namespace {
 
 std::vector<std::string> frameFile()
 {
-    return {"600 3001", "601 20240315120000", "608 Demo frame", "923 4", "850 400,400,0,0,-76,0",
-            "102 4000,0,1,1,0,0"};
+    return {"600 3001", "601 20240315120000", "608 Demo frame", "923 4", "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0"};
 }
 
 std::vector<double> numbers(const nlohmann::json& array)
@@ -138,6 +137,5 @@ TEST_F(FrameImport, RowHeightDividesThePageAndClearsTheCrossReferenceSeparator)
     EXPECT_EQ(property(f, "12009.0"), 1);
     EXPECT_EQ(property(f, "12032.0"), "ABCDEFGHJKLMNPQRSTUVWXYZ");
     const nlohmann::json settings = databaseFile()["settings"];
-    EXPECT_EQ(settings["EsCrossReference.Format.SeparatorBetweenPathAndPos"]["values"],
-              nlohmann::json::array({""}));
+    EXPECT_EQ(settings["EsCrossReference.Format.SeparatorBetweenPathAndPos"]["values"], nlohmann::json::array({""}));
 }

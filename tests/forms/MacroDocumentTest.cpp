@@ -123,8 +123,8 @@ TEST_F(MacroDocument, EmptySymbolDoesNotEnlargeTheBox)
 
 TEST_F(MacroDocument, FinishWithoutPageMakesNoBox)
 {
-    std::unique_ptr<ZefMacro> notImported(ZefMacro::createObject(EFileName(L"M.M1"), ZefMacroTypeNone, L"M1",
-                                                                 EString(), m_db, 4, -1, false, false));
+    std::unique_ptr<ZefMacro> notImported(
+        ZefMacro::createObject(EFileName(L"M.M1"), ZefMacroTypeNone, L"M1", EString(), m_db, 4, -1, false, false));
     EXPECT_FALSE(notImported->finish());
     EXPECT_TRUE(objects("DMMacroBox").empty());
 }

@@ -54,8 +54,7 @@ TEST_F(MacroImport, HeadRecordsReachTheBoxWhereverTheyStand)
     EXPECT_EQ(box["properties"]["23002.0"], "VEMORA5.9"); // 700 after the first component renames it
     EXPECT_EQ(box["properties"]["23003.0"], "MOTOR.OLD");
     EXPECT_EQ(box["properties"]["23004.0"], nlohmann::json({{"0", "Star-delta starter"}}));
-    EXPECT_EQ(box["properties"]["23005.0"],
-              EsDatabaseInterface::getFullDatabaseName(m_db).toUtf8());
+    EXPECT_EQ(box["properties"]["23005.0"], EsDatabaseInterface::getFullDatabaseName(m_db).toUtf8());
     EXPECT_EQ(box["variantId"], 0);
     // Scale 2: the line from (400, 400) is at (20, 543 - 20); the head's box from (400, 800) to
     // (2400, 2000) reaches down to y 443.
@@ -79,10 +78,9 @@ TEST_F(MacroImport, StartRecordsGiveVariantAndPageName)
         int variant;
     };
     const Case cases[] = {
-        {"600", "7", 0},   // variant -1: no letter, variant 0
-        {"750", "7.A", 0}, // no field: variant 0
-        {"750 2", "7.C", 2},
-        {"750 4", "7", 0}, // beyond D: no letter
+        {"600", "7", 0},                        // variant -1: no letter, variant 0
+        {"750", "7.A", 0},                      // no field: variant 0
+        {"750 2", "7.C", 2}, {"750 4", "7", 0}, // beyond D: no letter
         {"901 3", "7", 0},
     };
     int n = 0;
@@ -90,7 +88,8 @@ TEST_F(MacroImport, StartRecordsGiveVariantAndPageName)
         SCOPED_TRACE(c.start);
         // A fresh project for every case.
         EsDatabaseInterface::remove(m_db);
-        m_db = EsDatabaseInterface::create(ELocalPath::toModulePath((m_dir / ("v" + std::to_string(++n) + ".q7p")).string()));
+        m_db = EsDatabaseInterface::create(
+            ELocalPath::toModulePath((m_dir / ("v" + std::to_string(++n) + ".q7p")).string()));
         ASSERT_NE(m_db, DB_ID_NONE);
         ASSERT_TRUE(importMacro(writeMacro("V.M1", join({{c.start}, oldLine(400, 400, 400, 0)}))));
         const auto pages = objects("DMPage");
@@ -124,8 +123,8 @@ TEST_F(MacroImport, TwoMacrosOfOneFileStartFromTheirOwnHead)
 TEST_F(MacroImport, NewStartFinishesTheOpenMacroFirst)
 {
     // No record 751 between the two macros: the first is finished, its line stays its own.
-    const fs::path file = writeMacro("N.M1", join({{"600 1"}, oldLine(400, 400, 400, 0), {"600 2"},
-                                                   oldLine(4000, 4000, 400, 0)}));
+    const fs::path file =
+        writeMacro("N.M1", join({{"600 1"}, oldLine(400, 400, 400, 0), {"600 2"}, oldLine(4000, 4000, 400, 0)}));
     ASSERT_TRUE(importMacro(file));
     const auto boxes = objects("DMMacroBox");
     ASSERT_EQ(boxes.size(), 2u);
@@ -189,7 +188,8 @@ TEST_F(MacroImport, ScaleAppliesToGraphicalMacrosOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.scale);
         EsDatabaseInterface::remove(m_db);
-        m_db = EsDatabaseInterface::create(ELocalPath::toModulePath((m_dir / ("s" + std::to_string(++n) + ".q7p")).string()));
+        m_db = EsDatabaseInterface::create(
+            ELocalPath::toModulePath((m_dir / ("s" + std::to_string(++n) + ".q7p")).string()));
         MacroOptions options;
         options.type = c.type;
         ASSERT_TRUE(importMacro(writeMacro("S.M1", join({{c.scale, "600 1"}, oldLine(400, 400, 400, 0)})), options));
@@ -208,8 +208,8 @@ TEST_F(MacroImport, CompoundMacroMovesItsGroupHalfAPage)
     MacroOptions compound;
     compound.type = 7;
     // A drawing string of two elements is drawn into a group of its own; no box record.
-    const fs::path file = writeMacro("C.M1", {"600 1", "850 0,0,0,0,-128,0", "116010 10,1,1,0,0",
-                                               "116001 1,0,0,400,0", "116001 1,0,400,400,400"});
+    const fs::path file = writeMacro(
+        "C.M1", {"600 1", "850 0,0,0,0,-128,0", "116010 10,1,1,0,0", "116001 1,0,0,400,0", "116001 1,0,400,400,400"});
     ASSERT_TRUE(importMacro(file, compound));
     const auto lines = objects("DmgLine");
     ASSERT_EQ(lines.size(), 2u);
@@ -302,9 +302,9 @@ TEST_F(MacroImport, WindowMacroRequestHandsTheBoxToTheHost)
         EHostLog::clear();
         MacroOptions options;
         options.windowMacro = c.window;
-        ASSERT_TRUE(importMacro(writeMacro("W" + std::to_string(++n) + ".M1",
-                                           join({{c.scale, "600 1"}, oldLine(400, 400, 400, 0)})),
-                                options));
+        ASSERT_TRUE(importMacro(
+            writeMacro("W" + std::to_string(++n) + ".M1", join({{c.scale, "600 1"}, oldLine(400, 400, 400, 0)})),
+            options));
         std::vector<EHostLogEntry> calls;
         for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Action))
             if (entry.text == L"IEsWindowMacroService::storeWindowMacro")
@@ -318,8 +318,7 @@ TEST_F(MacroImport, WindowMacroRequestHandsTheBoxToTheHost)
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(calls[0].params[0].second, EString::number(static_cast<long long>(boxes.back()["id"].get<int>())));
         // The macro directory, upper case.
-        EXPECT_EQ(calls[0].params[1].second,
-                  ELocalPath::toModulePath((m_dir / "macros").string()).upper());
+        EXPECT_EQ(calls[0].params[1].second, ELocalPath::toModulePath((m_dir / "macros").string()).upper());
         EXPECT_EQ(calls[0].params[2].second, EString::fromUtf8(c.scaled));
         EXPECT_EQ(calls[0].params[3].second, EString::fromUtf8(c.scaled));
     }
@@ -332,8 +331,7 @@ TEST_F(MacroImport, BitmapsBesideTheMacroFileAreCopiedIntoTheProject)
     // Where the climbing name would land: three folders up from the project's image folder.
     const fs::path climbed = m_dir.parent_path() / "CLIMB.BMP";
     fs::remove(climbed);
-    const fs::path file = writeMacro("P.M1", {"600 1",
-                                              "850 400,400,0,0,-102,0", "202 80,80,0,0,PMLOGO.BMP",
+    const fs::path file = writeMacro("P.M1", {"600 1", "850 400,400,0,0,-102,0", "202 80,80,0,0,PMLOGO.BMP",
                                               "850 400,800,0,0,-102,0", "202 80,80,0,0,PGONE.BMP",
                                               "850 400,1200,0,0,-102,0", "202 80,80,0,0,C:\\ELSEWHERE\\ABS.BMP",
                                               "850 400,1600,0,0,-102,0", "202 80,80,0,0,P..\\..\\..\\CLIMB.BMP"});
@@ -365,18 +363,18 @@ TEST_F(MacroImport, ProgressShowsReadingAndImportingTheFile)
 
 TEST_F(MacroImport, ComponentsOfEachKindLandOnTheMacroPage)
 {
-    const fs::path file = writeMacro("K.M1", join({{"600 1"},
-                                                    oldLine(400, 400, 4000, 0),
-                                                    freeText(400, 800, "Motor"),
-                                                    {"850 400,1200,0,0,-999,0", "106 0,60,0,0,Path text"},
-                                                    {"850 2400,2000,0,0,-128,0", "116010 10,1,1,0,0",
-                                                     "116002 2,0,0,800,400", "116011 11,40,160,3,0,0,S1 Start"},
-                                                    {"850 400,2400,0,0,-2101,0", "-2101 0,3,0,0,Revision A"},
-                                                    {"850 2000,400,0,0,-199,0", "118 0,2,0,1,BK"},
-                                                    {"850 1200,1600,0,11,10,0", "853 -K1", "10 -K1"},
-                                                    {"850 400,3200,0,0,-110,0", "114 0,200,1,1,0,0,0,0"},
-                                                    {"850 2400,3200,0,0,-111,0",
-                                                     "109 0,200,1,1,0,0,-1000,160,0,3,0,1", "109 50"}}));
+    const fs::path file =
+        writeMacro("K.M1", join({{"600 1"},
+                                 oldLine(400, 400, 4000, 0),
+                                 freeText(400, 800, "Motor"),
+                                 {"850 400,1200,0,0,-999,0", "106 0,60,0,0,Path text"},
+                                 {"850 2400,2000,0,0,-128,0", "116010 10,1,1,0,0", "116002 2,0,0,800,400",
+                                  "116011 11,40,160,3,0,0,S1 Start"},
+                                 {"850 400,2400,0,0,-2101,0", "-2101 0,3,0,0,Revision A"},
+                                 {"850 2000,400,0,0,-199,0", "118 0,2,0,1,BK"},
+                                 {"850 1200,1600,0,11,10,0", "853 -K1", "10 -K1"},
+                                 {"850 400,3200,0,0,-110,0", "114 0,200,1,1,0,0,0,0"},
+                                 {"850 2400,3200,0,0,-111,0", "109 0,200,1,1,0,0,-1000,160,0,3,0,1", "109 50"}}));
     ASSERT_TRUE(importMacro(file));
     const auto pages = objects("DMPage");
     ASSERT_EQ(pages.size(), 1u);
@@ -390,8 +388,9 @@ TEST_F(MacroImport, ComponentsOfEachKindLandOnTheMacroPage)
     }
     // The free text and the special text are texts; the drawing string is a group of its own;
     // the placed symbol is a device.
-    const std::multiset<std::string> expected = {"DmgLine", "DmgText", "DMPathText", "DmgGroup", "DmgText",
-                                                 "DMConnectionDefinitionPoint", "DMFunction", "DmgDimensionGroup"};
+    const std::multiset<std::string> expected = {"DmgLine",    "DmgText",          "DMPathText",
+                                                 "DmgGroup",   "DmgText",          "DMConnectionDefinitionPoint",
+                                                 "DMFunction", "DmgDimensionGroup"};
     EXPECT_EQ(classes, expected);
     const auto boxes = objects("DMMacroBox");
     ASSERT_EQ(boxes.size(), 1u);
@@ -403,8 +402,11 @@ TEST_F(MacroImport, EveryMacroStartsWithoutTheVariablesOfTheOneBefore)
     const std::string bullet = "\x95"; // the bullet in the old code page
     // Two files, and two macros in one file, each defining its own variable.
     ASSERT_TRUE(importMacro(writeMacro("A.M1", join({{"600 1"}, freeText(400, 400, bullet + "1=Motor")}))));
-    ASSERT_TRUE(importMacro(writeMacro("B.M1", join({{"600 2"}, freeText(400, 400, bullet + "1=Pump"), {"751"},
-                                                     {"600 3"}, freeText(400, 400, bullet + "1=Fan")}))));
+    ASSERT_TRUE(importMacro(writeMacro("B.M1", join({{"600 2"},
+                                                     freeText(400, 400, bullet + "1=Pump"),
+                                                     {"751"},
+                                                     {"600 3"},
+                                                     freeText(400, 400, bullet + "1=Fan")}))));
     const auto placeholders = objects("DMPlaceHolder");
     ASSERT_EQ(placeholders.size(), 3u);
     const auto pages = objects("DMPage");
@@ -436,8 +438,8 @@ TEST_F(MacroImport, SignVariablesStayAsWrittenInAMacroFile)
 TEST_F(MacroImport, GraphicalBoxBecomesItsFrameOnTheMacroPage)
 {
     const fs::path file = writeMacro("B.M1", join({{"600 1"},
-                                                    {"850 400,400,0,254,-10,0", "853 -A1", "101 800,400,7,0,0,0,0"},
-                                                    {"850 2000,400,0,0,-10,0", "853 -A2", "101 800,400,7,0,0,0,0"}}));
+                                                   {"850 400,400,0,254,-10,0", "853 -A1", "101 800,400,7,0,0,0,0"},
+                                                   {"850 2000,400,0,0,-10,0", "853 -A2", "101 800,400,7,0,0,0,0"}}));
     ASSERT_TRUE(importMacro(file));
     const auto pages = objects("DMPage");
     ASSERT_EQ(pages.size(), 1u);
@@ -524,9 +526,18 @@ TEST_F(MacroImport, PlugAndSocketTextsStayTextsWithTheBullet)
         nlohmann::json variables;
     } cases[] = {
         {bullet + "1=Motor", nullptr, nlohmann::json::array({"Motor"})},
-        {bullet + "1=<Plug:X1>", "\u2022" "1=<Plug:X1>", nullptr},
-        {bullet + "1=<Socket:X2>", "\u2022" "1=<Socket:X2>", nullptr},
-        {bullet + "1:M1 <Socket:X2>", "\u2022" "1:M1 <Socket:X2>", nullptr},
+        {bullet + "1=<Plug:X1>",
+         "\u2022"
+         "1=<Plug:X1>",
+         nullptr},
+        {bullet + "1=<Socket:X2>",
+         "\u2022"
+         "1=<Socket:X2>",
+         nullptr},
+        {bullet + "1:M1 <Socket:X2>",
+         "\u2022"
+         "1:M1 <Socket:X2>",
+         nullptr},
     };
     int n = 0;
     for (const auto& c : cases) {

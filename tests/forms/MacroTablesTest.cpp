@@ -59,7 +59,6 @@ TEST(MacroTables, VariableNotations)
     EXPECT_EQ(g_zefVariableNotationTableSize, 14u);
     EXPECT_EQ(zefVariableMarkChar(ZefVariableMark::Bullet), L'\u2022');
     EXPECT_EQ(zefVariableMarkChar(ZefVariableMark::DefaultSign), L'#');
-    EXPECT_EQ(zefVariableMarkTexts(ZefVariableMark::NameTerminator),
-              (std::vector<EString>{L"=", L"+", L"-", L":"}));
+    EXPECT_EQ(zefVariableMarkTexts(ZefVariableMark::NameTerminator), (std::vector<EString>{L"=", L"+", L"-", L":"}));
     EXPECT_EQ(zefVariableMarkTexts(ZefVariableMark::ForeignPrefix), (std::vector<EString>{L"<Plug:", L"<Socket:"}));
 }

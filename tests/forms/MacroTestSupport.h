@@ -38,7 +38,7 @@ struct MacroOptions {
     int number = 7;
     int type = 0;
     std::string target = "macros/Sub/Motor.m1"; // below the working folder
-    std::string directory = "macros";            // the macro directory, "" for none
+    std::string directory = "macros";           // the macro directory, "" for none
     bool windowMacro = false;
     EProgress* progress = nullptr;
 };
@@ -52,8 +52,8 @@ protected:
         MsgManagementState::clear();
         ZefErrorManager::getInstance()->clear();
         static int s_count = 0;
-        m_dir = fs::path(::testing::TempDir()) /
-                ("macro_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count));
+        m_dir =
+            fs::path(::testing::TempDir()) / ("macro_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_db = EsDatabaseInterface::create(ELocalPath::toModulePath((m_dir / "project.q7p").string()));
@@ -88,9 +88,8 @@ protected:
         request.displayName = ELocalPath::toModulePath(file.string());
         request.macroFile = EFileName(request.displayName);
         request.targetFile = EFileName(ELocalPath::toModulePath((m_dir / options.target).string()));
-        request.macroName = EFileName(options.directory.empty()
-                                          ? EString()
-                                          : ELocalPath::toModulePath((m_dir / options.directory).string()));
+        request.macroName = EFileName(
+            options.directory.empty() ? EString() : ELocalPath::toModulePath((m_dir / options.directory).string()));
         request.macroType = static_cast<ZefMacroType>(options.type);
         request.databaseId = m_db;
         request.macroOption = options.windowMacro;
@@ -100,7 +99,10 @@ protected:
 
     nlohmann::json json() const { return Q7DatabaseFile::toJson(m_db); }
 
-    std::vector<nlohmann::json> objects(const std::string& className) const { return objectsOfClass(json(), className); }
+    std::vector<nlohmann::json> objects(const std::string& className) const
+    {
+        return objectsOfClass(json(), className);
+    }
     // The objects a page (or group) holds, of any class.
     std::vector<nlohmann::json> ownedBy(const nlohmann::json& owner) const
     {

@@ -14,15 +14,40 @@ namespace {
 // lists (old type 23).
 const std::vector<std::string> kProject = {
     "4001 reports",
-    "901 1", "902 1",
-    "850 400,400,0,0,-91,0", "853 X1",
-    "850 800,400,0,0,-92,0", "853 X5",
-    "901 2", "902 3", "910 KL", "924 OG:terminals", "850 400,400,0,0,-1404,0", "-1404 0,3,0,0,X1",
-    "901 3", "902 3", "910 KL", "924 OG:terminals", "850 400,400,0,0,-1404,0", "-1404 0,3,0,0,X1",
-    "901 4", "902 3", "910 KL", "924 OG:plugs", "850 400,400,0,0,-1404,0", "-1404 0,3,0,0,X5",
-    "901 5", "902 1", "850 400,400,0,0,-76,0", "102 400,0,1,1,0,0",
-    "901 6", "902 23", "924 K1",
-    "901 7", "902 23", "924 K1",
+    "901 1",
+    "902 1",
+    "850 400,400,0,0,-91,0",
+    "853 X1",
+    "850 800,400,0,0,-92,0",
+    "853 X5",
+    "901 2",
+    "902 3",
+    "910 KL",
+    "924 OG:terminals",
+    "850 400,400,0,0,-1404,0",
+    "-1404 0,3,0,0,X1",
+    "901 3",
+    "902 3",
+    "910 KL",
+    "924 OG:terminals",
+    "850 400,400,0,0,-1404,0",
+    "-1404 0,3,0,0,X1",
+    "901 4",
+    "902 3",
+    "910 KL",
+    "924 OG:plugs",
+    "850 400,400,0,0,-1404,0",
+    "-1404 0,3,0,0,X5",
+    "901 5",
+    "902 1",
+    "850 400,400,0,0,-76,0",
+    "102 400,0,1,1,0,0",
+    "901 6",
+    "902 23",
+    "924 K1",
+    "901 7",
+    "902 23",
+    "924 K1",
 };
 
 } // namespace
@@ -106,8 +131,8 @@ TEST_F(ReportPageImport, ReportPagesBecomeEvaluationBlocksGroupByGroup)
 TEST_F(ReportPageImport, AStripNamedByAStripRecordDecidesThePageType)
 {
     // The strip X7 is a plug by its record 360017 (value 2).
-    std::vector<std::string> lines = {"4001 reports", "901 1", "902 1", "850 400,400,0,0,-999,0", "853 X7",
-                                      "360017 2", "901 2", "902 5", "850 400,400,0,0,-1404,0", "-1404 0,3,0,0,X7"};
+    std::vector<std::string> lines = {"4001 reports", "901 1", "902 1", "850 400,400,0,0,-999,0",  "853 X7",
+                                      "360017 2",     "901 2", "902 5", "850 400,400,0,0,-1404,0", "-1404 0,3,0,0,X7"};
     ASSERT_TRUE(importProject(lines));
     // A terminal connection diagram (old type 5) of a plug is a plug connection diagram; its key
     // is -1900, so the strip text of -1404 does not count: the type stays.
@@ -122,16 +147,17 @@ TEST_F(ReportPageImport, AStripTagIsTakenAsTheDeviceWillHoldIt)
 {
     // The strip record carries an open "?" at its end; the device holds it as X7?A, and the
     // report page names the strip that way.
-    const std::vector<std::string> lines = {"4001 reports", "901 1", "902 1", "850 400,400,0,0,-92,0", "853 X7A?",
-                                            "901 2", "902 5", "850 400,400,0,0,-1900,0", "-1900 0,3,0,0,X7?A"};
+    const std::vector<std::string> lines = {"4001 reports",      "901 1", "902 1", "850 400,400,0,0,-92,0",
+                                            "853 X7A?",          "901 2", "902 5", "850 400,400,0,0,-1900,0",
+                                            "-1900 0,3,0,0,X7?A"};
     ASSERT_TRUE(importProject(lines));
     EXPECT_EQ(objectsOf("DMPage")[1]["pageType"], 27);
 }
 
 TEST_F(ReportPageImport, APlacedFormGetsABlockOfItsOwn)
 {
-    const std::vector<std::string> lines = {"4001 placed", "901 1", "902 1", "850 400,400,0,0,-104,0",
-                                            "853 =A1+L1-K1", "204 0,0,0,0,0,PANEL.ntc"};
+    const std::vector<std::string> lines = {
+        "4001 placed", "901 1", "902 1", "850 400,400,0,0,-104,0", "853 =A1+L1-K1", "204 0,0,0,0,0,PANEL.ntc"};
     writeFile("old/PANEL.ntc", {"600 3001"});
     ASSERT_TRUE(importProject(lines));
     const std::vector<nlohmann::json> references = objectsOf("DMGroupReference");
@@ -159,10 +185,14 @@ TEST_F(ReportPageImport, APlacedFormOnAPageWithoutScaleKeepsItsSize)
     // The form: a line from (10, 200) to (110, 200) and its text at (20, 160), in mm.
     writeFile("old/PANEL.ntc", {"600 3001", "923 4", "850 400,400,0,0,-76,0", "102 4000,0,1,1,0,0",
                                 "850 800,2000,0,0,-1404,0", "-1404 0,3,0,0,Tag"});
-    const std::vector<std::string> lines = {"4001 placed",   "901 1",
-                                            "902 2",         "850 4000,2000,0,0,-104,0",
-                                            "853 =A1+L1-K1", "204 0,0,0,0,0,PANEL.ntc",
-                                            "850 6000,4000,0,0,-1404,0", "-1404 0,3,0,0,-K1"};
+    const std::vector<std::string> lines = {"4001 placed",
+                                            "901 1",
+                                            "902 2",
+                                            "850 4000,2000,0,0,-104,0",
+                                            "853 =A1+L1-K1",
+                                            "204 0,0,0,0,0,PANEL.ntc",
+                                            "850 6000,4000,0,0,-1404,0",
+                                            "-1404 0,3,0,0,-K1"};
     ASSERT_TRUE(importProject(lines));
 
     nlohmann::json form, formText, pageText;

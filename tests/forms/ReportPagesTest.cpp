@@ -48,8 +48,7 @@ protected:
     // A page of the project database with its type, its form (11015) and its name (in plant A1
     // and location L1 unless the structure names others: plant 1100, location 1200, KKS 1500).
     PageHandle page(unsigned char type, const EString& name, const EString& form = L"F",
-                    const std::vector<std::pair<unsigned short, EString>>& structure = {{1100, L"A1"},
-                                                                                         {1200, L"L1"}})
+                    const std::vector<std::pair<unsigned short, EString>>& structure = {{1100, L"A1"}, {1200, L"L1"}})
     {
         DMTransactionHelper transaction(false);
         PageHandle page = DMPage::create(database(), false, 2147483647);
@@ -112,10 +111,11 @@ TEST_F(ReportPages, TablesHoldTheirRows)
 // reads it, and once a report page of a terminal or plug report (or of a cable report) had an
 // output group, the settings of every report of that group kind say "by output group" (16) and
 // the others are left alone.
-TEST_F(ReportPages, EveryReportKindReadsAndSetsItsKindOfOutputSetting) {
+TEST_F(ReportPages, EveryReportKindReadsAndSetsItsKindOfOutputSetting)
+{
     enum Group { None, TerminalAndPlug, Cable };
     const struct {
-        const char *kind;
+        const char* kind;
         unsigned char pageType; // 0: no report page reads the setting
         Group group;
     } cases[] = {
@@ -134,14 +134,12 @@ TEST_F(ReportPages, EveryReportKindReadsAndSetsItsKindOfOutputSetting) {
         {"DEVICECONNECTIONDIAGRAM", 25, None},
     };
     ASSERT_EQ(g_zefKindOfOutputTableSize, std::size(cases));
-    auto setting = [](const char *kind) {
-        return std::string("FormGeneratorGui.KqfForm_") + kind + ".KindOfOutput";
-    };
+    auto setting = [](const char* kind) { return std::string("FormGeneratorGui.KqfForm_") + kind + ".KindOfOutput"; };
     int value = 100;
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         DMSettingNodeHandle(database(), EString()).setIntSetting(EString::fromUtf8(setting(c.kind)), value++);
     value = 100;
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const int own = value++;
         if (c.pageType != 0) {
@@ -158,22 +156,21 @@ TEST_F(ReportPages, EveryReportKindReadsAndSetsItsKindOfOutputSetting) {
     // A terminal diagram, then a cable overview (kind of output 0), each with an output group.
     std::map<std::string, int> expected;
     value = 100;
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         expected[c.kind] = value++;
     DMSettingNodeHandle(database(), EString()).setIntSetting(EString::fromUtf8(setting("CABLEOVERVIEW")), 0);
     expected["CABLEOVERVIEW"] = 0;
-    for (const auto &[group, type] : {std::pair<Group, unsigned char>{TerminalAndPlug, 9}, {Cable, 21}}) {
+    for (const auto& [group, type] : {std::pair<Group, unsigned char>{TerminalAndPlug, 9}, {Cable, 21}}) {
         SCOPED_TRACE(int(type));
         ZefFormPagesInfo groups;
         groups.addFormPageInfo(record(page(type, L"2"), {}, L"OG"));
         groups.createFormEvaluationBlocks();
-        for (const auto &c : cases)
+        for (const auto& c : cases)
             if (c.group == group)
                 expected[c.kind] = 16;
         const nlohmann::json settings = databaseFile()["settings"];
-        for (const auto &c : cases)
-            EXPECT_EQ(settings[setting(c.kind)]["values"], nlohmann::json::array({expected[c.kind]}))
-                << c.kind;
+        for (const auto& c : cases)
+            EXPECT_EQ(settings[setting(c.kind)]["values"], nlohmann::json::array({expected[c.kind]})) << c.kind;
     }
 }
 
@@ -238,7 +235,8 @@ TEST_F(ReportPages, ConnectionListTypeByItsFirstLetter)
 
 TEST_F(ReportPages, KindOfOutputFromSettingsParameterSetAndOutputType)
 {
-    DMSettingNodeHandle(database(), EString()).setIntSetting(L"FormGeneratorGui.KqfForm_TERMINALSTRIPOVERVIEW.KindOfOutput", 3);
+    DMSettingNodeHandle(database(), EString())
+        .setIntSetting(L"FormGeneratorGui.KqfForm_TERMINALSTRIPOVERVIEW.KindOfOutput", 3);
     ZefOneFormPageInfo overview = record(page(15, L"1"));
     EXPECT_EQ(overview.getKindOfOutput(), 3);
     EXPECT_EQ(overview.getPlant(), EString(L"A1"));
@@ -394,27 +392,25 @@ TEST_F(ReportPages, KindOfOutputGivesTheHierarchyFilterAndEndsGroupsByStructure)
 {
     const struct {
         int kind;
-        const char* filter;  // of the first group's blocks
+        const char* filter; // of the first group's blocks
         int kindWritten;
-        std::size_t groups;  // pages in A1+L1, A1+L2 and A2+L2 (KKS K1, K1, K2)
+        std::size_t groups; // pages in A1+L1, A1+L2 and A2+L2 (KKS K1, K1, K2)
     } cases[] = {
-        {1, "10002,A1;10004,L1;", 1, 3},
-        {8, "10002,A1;10004,L1;", 1, 3},
-        {3, "10002,A1;", 3, 2},
-        {5, "10004,L1;", 5, 2},
-        {7, "10006,K1;", 7, 2},
-        {2, "", 0, 1},
+        {1, "10002,A1;10004,L1;", 1, 3}, {8, "10002,A1;10004,L1;", 1, 3}, {3, "10002,A1;", 3, 2},
+        {5, "10004,L1;", 5, 2},          {7, "10006,K1;", 7, 2},          {2, "", 0, 1},
     };
     database();
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        DMSettingNodeHandle(database(), EString()).setIntSetting(L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", c.kind);
+        DMSettingNodeHandle(database(), EString())
+            .setIntSetting(L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", c.kind);
         const std::size_t before = blocks().size();
         ZefFormPagesInfo groups;
-        for (const auto& structure : {std::vector<std::pair<unsigned short, EString>>{{1100, L"A1"}, {1200, L"L1"}, {1500, L"K1"}},
-                                      std::vector<std::pair<unsigned short, EString>>{{1100, L"A1"}, {1200, L"L2"}, {1500, L"K1"}},
-                                      std::vector<std::pair<unsigned short, EString>>{{1100, L"A2"}, {1200, L"L2"}, {1500, L"K2"}}})
+        for (const auto& structure :
+             {std::vector<std::pair<unsigned short, EString>>{{1100, L"A1"}, {1200, L"L1"}, {1500, L"K1"}},
+              std::vector<std::pair<unsigned short, EString>>{{1100, L"A1"}, {1200, L"L2"}, {1500, L"K1"}},
+              std::vector<std::pair<unsigned short, EString>>{{1100, L"A2"}, {1200, L"L2"}, {1500, L"K2"}}})
             groups.addFormPageInfo(record(page(14, EString::number(static_cast<long long>(++n)), L"F", structure)));
         groups.createFormEvaluationBlocks();
         const std::vector<nlohmann::json> made = blocks();
@@ -446,8 +442,8 @@ TEST_F(ReportPages, CableReportsByOutputGroup)
 // like reports (22) and cable-layout lists (30).
 TEST_F(ReportPages, ParameterSetBecomesSortAndFilterSchemas)
 {
-    registerSet("SET.LGO_", {"1200 5700", "1005 15", "1003 1", "1012 5", "1015 A||B", "1027 1",
-                             "1016 A&&B||C", "1017 *", "1025 =A1+L2||+L3=A3"});
+    registerSet("SET.LGO_", {"1200 5700", "1005 15", "1003 1", "1012 5", "1015 A||B", "1027 1", "1016 A&&B||C",
+                             "1017 *", "1025 =A1+L2||+L3=A3"});
     ZefFormPagesInfo groups;
     ZefOneFormPageInfo info = record(page(22, L"1"));
     info.setParameterSetString(L"SET.LGO_");
@@ -463,11 +459,13 @@ TEST_F(ReportPages, ParameterSetBecomesSortAndFilterSchemas)
     // location pairs in either order.
     EXPECT_EQ(data.find("C(0,1,0,20466.0,0,2;5;,0,1);C(0,1,1,20489.0,0,A;B,0,1);"), 0u) << data;
     EXPECT_NE(data.find("AND(C(0,1,0,20490.0,0,A,0,1);C(0,1,0,20490.0,0,B,0,1));OR;C(0,1,0,20490.0,0,C,0,1)"),
-              std::string::npos) << data;
+              std::string::npos)
+        << data;
     EXPECT_EQ(data.find("22140"), std::string::npos) << data;
     EXPECT_NE(data.find("AND(C(0,1,0,1120.0,0,A1,0,1);C(0,1,0,1220.0,0,L2,0,1));OR;C(0,1,0,1120.0,0,A3,0,1);"
                         "C(0,1,0,1220.0,0,L3,0,1)"),
-              std::string::npos) << data;
+              std::string::npos)
+        << data;
     EXPECT_EQ(block["useFormForUpdate"], true);
 }
 
@@ -500,7 +498,8 @@ TEST_F(ReportPages, RangeAndShieldFiltersOfCableLayoutListsAndInclusionsOfPartsL
         groups.addFormPageInfo(info);
         groups.createFormEvaluationBlocks();
         const nlohmann::json block = blocks().back();
-        EXPECT_EQ(block["filterSchemaData"], std::string("C(0,1,0,20466.0,0,0,0,1)") + (*c.filter ? ";" : "") + c.filter);
+        EXPECT_EQ(block["filterSchemaData"],
+                  std::string("C(0,1,0,20466.0,0,0,0,1)") + (*c.filter ? ";" : "") + c.filter);
         EXPECT_EQ(block["dissectAssemblies"], -1);
     }
 
@@ -524,10 +523,10 @@ TEST_F(ReportPages, SortSchemaChoices)
         const char* record1005;
         const char* named; // parameter 1745 or 1748
         const char* sort;
-    } cases[] = {{22, "1005 2", "", "22008;"},        {30, "1005 2", "", "20481;"},
-                 {22, "1005 14", "", "20006;1120;1220;"}, {22, "1005 14", "S14", "20006;"},
-                 {30, "1005 14", "s14", "20006;"},       {22, "1005 99", "", ""},
-                 {13, "1200 5700", "", ""}};
+    } cases[] = {
+        {22, "1005 2", "", "22008;"},     {30, "1005 2", "", "20481;"},     {22, "1005 14", "", "20006;1120;1220;"},
+        {22, "1005 14", "S14", "20006;"}, {30, "1005 14", "s14", "20006;"}, {22, "1005 99", "", ""},
+        {13, "1200 5700", "", ""}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(n);

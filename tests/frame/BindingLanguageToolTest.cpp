@@ -18,8 +18,7 @@ namespace {
 
 using ToolPtr = AfInterfaceSmartPtr<IV5LanguageTool>;
 
-class LanguageTool : public ::testing::Test
-{
+class LanguageTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -51,8 +50,7 @@ TEST_F(LanguageTool, OldMultiLanguageTextsAreSplitByLanguage)
     const ISO639Code::Language fr = ISO639Code::fromLocale(L"fr_FR");
     ASSERT_NE(de, 0);
     ASSERT_NE(en, 0);
-    struct Case
-    {
+    struct Case {
         const char* name;
         EString old;
         std::map<ISO639Code::Language, EString> texts;
@@ -61,8 +59,11 @@ TEST_F(LanguageTool, OldMultiLanguageTextsAreSplitByLanguage)
         {"plain text has no language", L"Motor M1", {{0, L"Motor M1"}}},
         {"empty text", L"", {}},
         {"one language", EString(1, M) + L"D\nMotor", {{de, L"Motor"}}},
-        {"two languages", EString(1, M) + L"D\nMotor\n" + EString(1, M) + L"E\nengine", {{de, L"Motor"}, {en, L"engine"}}},
-        {"three languages", EString(1, M) + L"D\na\n" + EString(1, M) + L"F\nb\n" + EString(1, M) + L"E\nc",
+        {"two languages",
+         EString(1, M) + L"D\nMotor\n" + EString(1, M) + L"E\nengine",
+         {{de, L"Motor"}, {en, L"engine"}}},
+        {"three languages",
+         EString(1, M) + L"D\na\n" + EString(1, M) + L"F\nb\n" + EString(1, M) + L"E\nc",
          {{de, L"a"}, {fr, L"b"}, {en, L"c"}}},
         {"unknown letter has no language", EString(1, M) + L"Q\nxyz", {{0, L"xyz"}}},
         {"empty segment is dropped", EString(1, M) + L"D\n\n" + EString(1, M) + L"E\nx", {{en, L"x"}}},
@@ -80,9 +81,8 @@ TEST_F(LanguageTool, OldMultiLanguageTextsAreSplitByLanguage)
 
 TEST_F(LanguageTool, LanguageLettersGiveLocales)
 {
-    const std::map<wchar_t, EString> letters = {{L'D', L"de_DE"}, {L'E', L"en_US"}, {L'F', L"fr_FR"},
-                                                {L'I', L"it_IT"}, {L'S', L"es_ES"}, {L'N', L"nl_NL"},
-                                                {L'X', L"yy_XX"}, {L'd', L"yy_XX"}};
+    const std::map<wchar_t, EString> letters = {{L'D', L"de_DE"}, {L'E', L"en_US"}, {L'F', L"fr_FR"}, {L'I', L"it_IT"},
+                                                {L'S', L"es_ES"}, {L'N', L"nl_NL"}, {L'X', L"yy_XX"}, {L'd', L"yy_XX"}};
     ToolPtr t = tool();
     for (const auto& [letter, locale] : letters) {
         SCOPED_TRACE(static_cast<char>(letter));

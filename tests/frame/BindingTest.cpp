@@ -16,34 +16,27 @@
 namespace {
 
 // A small interface of this test, registered with the host under "BindingProbe".
-class IBindingProbe : public IAfInterface
-{
+class IBindingProbe : public IAfInterface {
 public:
     virtual int answer() = 0;
 };
 
-class BindingProbe : public IBindingProbe
-{
+class BindingProbe : public IBindingProbe {
 public:
     int answer() override { return 42; }
 };
 
 // An interface of another type, registered under "BindingOther".
-class IBindingOther : public IAfInterface
-{
-};
+class IBindingOther : public IAfInterface {};
 
-class BindingOther : public IBindingOther
-{
-};
+class BindingOther : public IBindingOther {};
 
 AfInterfaceRegistrator s_probe(L"BindingProbe", 20, &AfBaseClass<BindingProbe>::createObject, L"test", 0L);
 AfInterfaceRegistrator s_other(L"BindingOther", 20, &AfBaseClass<BindingOther>::createObject, L"test", 0L);
 
 using ProbePtr = AfInterfaceSmartPtr<IBindingProbe>;
 
-class Binding : public ::testing::Test
-{
+class Binding : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -81,8 +74,7 @@ TEST_F(Binding, AcquiresByNameAndRecordsWhereFrom)
 TEST_F(Binding, EmptyWhenTheHostGivesNothingFitting)
 {
     AfInterfaceManager::getInstance()->setAvailable(L"BindingProbe", false);
-    struct Case
-    {
+    struct Case {
         const char* why;
         EString name;
     };
@@ -206,7 +198,8 @@ TEST_F(Binding, ImportInterfaceKeepsItsLanguageTool)
     EXPECT_TRUE(object->getLanguageTool().isValid());
     bool asked = false;
     for (const auto& r : AfInterfaceManager::getInstance()->getRequests())
-        asked = asked || (r.name == EString(L"V5LanguageTool") && r.source == EString(L"V5ExtInterface") && r.line == 43);
+        asked =
+            asked || (r.name == EString(L"V5LanguageTool") && r.source == EString(L"V5ExtInterface") && r.line == 43);
     EXPECT_TRUE(asked);
     EXPECT_EQ(alive(), 2) << "the interface object and its language tool";
     import->release();

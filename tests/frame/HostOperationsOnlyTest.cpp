@@ -32,8 +32,7 @@ bool isRawStoreAccess(const std::string& line) { return std::regex_search(line, 
 
 TEST(HostOperationsOnly, ThePatternTellsStoreAccessFromRecordFields)
 {
-    struct Case
-    {
+    struct Case {
         const char* line;
         bool raw;
     };

@@ -39,8 +39,9 @@ protected:
 TEST_F(ImportHelperTest, SymbolConversionTableRoundTrip)
 {
     // A stored table of three entries, the last one of an origin the user then removes.
-    defineGlobal(kEntries, 7, {}, {L"C:\\OLD\\A.ASC;lib\\A.q7s;1;;0", L"C:\\OLD\\B.ASC;lib\\B.q7s;0;lib\\B2.q7s;1",
-                                    L"C:\\OLD\\GONE.ASC;lib\\G.q7s;1;;1"});
+    defineGlobal(kEntries, 7, {},
+                 {L"C:\\OLD\\A.ASC;lib\\A.q7s;1;;0", L"C:\\OLD\\B.ASC;lib\\B.q7s;0;lib\\B2.q7s;1",
+                  L"C:\\OLD\\GONE.ASC;lib\\G.q7s;1;;1"});
     std::map<EString, EString> databases, second;
     std::map<EString, bool> firstFlags, secondFlags;
     ZefImportHelper::getSymbolConversionTable(databases, second, firstFlags, secondFlags);
@@ -89,8 +90,9 @@ TEST_F(ImportHelperTest, ShortEntriesChangingAndDeleting)
     EXPECT_EQ(std::wstring(database), L"keep");
 
     ZefImportHelper::changeSymbolFileTable({{L"C:\\OLD\\B.ASC", L"lib\\B.q7s"}}, {}, {{L"C:\\OLD\\B.ASC", true}}, {});
-    EXPECT_EQ(storedEntries(), (std::vector<std::string>{"C:\\OLD\\A.ASC;lib\\A.q7s;1;;0", "C:\\OLD\\B.ASC;lib\\B.q7s;1;;0",
-                                                         "C:\\OLD\\C.ASC;lib\\C.q7s;0;x;1"}));
+    EXPECT_EQ(storedEntries(),
+              (std::vector<std::string>{"C:\\OLD\\A.ASC;lib\\A.q7s;1;;0", "C:\\OLD\\B.ASC;lib\\B.q7s;1;;0",
+                                        "C:\\OLD\\C.ASC;lib\\C.q7s;0;x;1"}));
     ZefImportHelper::deleteSymbolFileTable();
     EXPECT_EQ(storedEntries(), (std::vector<std::string>{"", "", ""}));
 }
@@ -126,7 +128,8 @@ TEST_F(ImportHelperTest, PageVariableNames)
     const std::string dir = makeDir();
     writeFile(dir, "projekt.v5s", "1200 4001\r\n1670 SEITE\r\n1776 ANLAGE\r\n1803 ORT\r\n");
     ZefSettings::readProjectSettings(wide(dir));
-    const std::pair<wchar_t, const char*> rows[] = {{22, "ANLAGE"}, {7, "SEITE"}, {5, "ORT"}, {1, ""}, {2, ""}, {0, ""}};
+    const std::pair<wchar_t, const char*> rows[] = {{22, "ANLAGE"}, {7, "SEITE"}, {5, "ORT"},
+                                                    {1, ""},        {2, ""},      {0, ""}};
     for (const auto& r : rows)
         EXPECT_EQ(ZefImportHelper::getVDPVariableName(r.first).toUtf8(), r.second) << int(r.first);
 }
@@ -149,7 +152,8 @@ TEST_F(ImportHelperTest, SymbolLibraryFilesAndMasterDataPaths)
 
 // (Hiding a project while the project import fills it is shown through the import, in the
 // end-to-end tests of the import interface.)
-TEST_F(ImportHelperTest, NormConversionOfAProject) {
+TEST_F(ImportHelperTest, NormConversionOfAProject)
+{
     const DbDatabaseId db = newProject();
     Q7Store::instance().createObject(db, "DMProject");
     const ProjectHandle project = DMProject::getProject(db);

@@ -21,7 +21,8 @@ const unsigned short kTyped = 61001, kOther = 61002, kUntyped = 61003;
 
 class LanguageMap : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DMPropertyDefTable::setAvailable(true);
         DMPropertyDefTable* table = DMPropertyDefTable::getInstance();
         ASSERT_NE(table, nullptr);
@@ -31,17 +32,20 @@ protected:
         ZefLanguageMap::reset();
         EHostLog::clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ESettings::reset();
         DMPropertyDefTable::setAvailable(true);
         ZefLanguageMap::reset();
     }
-    static void setList(const wchar_t* list, const std::vector<EString>& defaults) {
+    static void setList(const wchar_t* list, const std::vector<EString>& defaults)
+    {
         ESettings::defineSetting(EString(kNode) + list, ESettings::TypeString, defaults);
     }
 };
 
-TEST_F(LanguageMap, PropertyListLinesMapOldNumbersToHostProperties) {
+TEST_F(LanguageMap, PropertyListLinesMapOldNumbersToHostProperties)
+{
     setList(L"V5TOQ7PROPID", {
                                  L"; a comment line",
                                  L"   ",
@@ -61,8 +65,8 @@ TEST_F(LanguageMap, PropertyListLinesMapOldNumbersToHostProperties) {
         unsigned short id;
         short index;
     } cases[] = {
-        {123, true, kTyped, 2}, {124, true, kTyped, 0},   {125, true, kOther, 0}, {126, true, kTyped, 3},
-        {127, true, kUntyped, 0}, {128, true, 0, 0}, {129, false, 0, 0}, {0, false, 0, 0},
+        {123, true, kTyped, 2},   {124, true, kTyped, 0}, {125, true, kOther, 0}, {126, true, kTyped, 3},
+        {127, true, kUntyped, 0}, {128, true, 0, 0},      {129, false, 0, 0},     {0, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.old);
@@ -76,7 +80,8 @@ TEST_F(LanguageMap, PropertyListLinesMapOldNumbersToHostProperties) {
     }
 }
 
-TEST_F(LanguageMap, PropertyDefinitionNeedsAMappingAndATypedProperty) {
+TEST_F(LanguageMap, PropertyDefinitionNeedsAMappingAndATypedProperty)
+{
     setList(L"V5TOQ7PROPID", {L"123=TESTNAME.2", L"127=NOTYPE"});
     ZefLanguageMap::initMapTable();
     ETraceState::setOn(L"ZefImport", true);
@@ -108,7 +113,8 @@ TEST_F(LanguageMap, PropertyDefinitionNeedsAMappingAndATypedProperty) {
     EXPECT_TRUE(object.getZefPropertyDef(77, 123, def, descr));
 }
 
-TEST_F(LanguageMap, SettingsAreReadOnceForTheModulesLife) {
+TEST_F(LanguageMap, SettingsAreReadOnceForTheModulesLife)
+{
     setList(L"V5TOQ7PROPID", {L"123=TESTNAME"});
     ZefLanguageMap::initMapTable();
     setList(L"V5TOQ7PROPID", {L"123=OTHERNAME", L"124=TESTNAME"});
@@ -119,7 +125,8 @@ TEST_F(LanguageMap, SettingsAreReadOnceForTheModulesLife) {
     EXPECT_FALSE(ZefLanguageMap::getMappedPropertyId(124, out));
 }
 
-TEST_F(LanguageMap, NoPropertyTableLeavesTheMapEmpty) {
+TEST_F(LanguageMap, NoPropertyTableLeavesTheMapEmpty)
+{
     setList(L"V5TOQ7PROPID", {L"123=TESTNAME"});
     DMPropertyDefTable::setAvailable(false);
     ZefLanguageMap::initMapTable();
@@ -128,11 +135,10 @@ TEST_F(LanguageMap, NoPropertyTableLeavesTheMapEmpty) {
     EXPECT_FALSE(ZefLanguageMap::getMappedPropertyId(123, out));
 }
 
-TEST_F(LanguageMap, PlaceholderLinesGiveRelationAndProperty) {
+TEST_F(LanguageMap, PlaceholderLinesGiveRelationAndProperty)
+{
     setList(L"PLACEHOLDER", {
-                                L"; placeholders",
-                                L"7=TESTNAME.2,40.1",
-                                L"8=61002,41",
+                                L"; placeholders", L"7=TESTNAME.2,40.1", L"8=61002,41",
                                 L"9=TESTNAME", // no relation part: traced and skipped
                             });
     ZefLanguageMap::initMapTable();
@@ -151,7 +157,8 @@ TEST_F(LanguageMap, PlaceholderLinesGiveRelationAndProperty) {
     EXPECT_EQ(asserts[0], EString(L"VEMASSERT (pos != string::npos) failed"));
 }
 
-TEST_F(LanguageMap, FunctionDefinitionsGrowWithEveryLoad) {
+TEST_F(LanguageMap, FunctionDefinitionsGrowWithEveryLoad)
+{
     setList(L"COMMON", {L"12=101,2,4 ; contactor", L"13=101,2", L"; only a comment", L"-91=300,1,-1"});
     EXPECT_TRUE(ZefLanguageMap::initFunctionDefMapping(L"COMMON"));
     ASSERT_NE(ZefLanguageMap::getMappedFunctionDef(12), nullptr);
@@ -170,15 +177,16 @@ TEST_F(LanguageMap, FunctionDefinitionsGrowWithEveryLoad) {
     EXPECT_FALSE(ZefLanguageMap::initFunctionDefMapping(L"COMMON"));
 }
 
-TEST_F(LanguageMap, ShippedMappingGivesTypedPropertiesForProjectAndPageRecords) {
+TEST_F(LanguageMap, ShippedMappingGivesTypedPropertiesForProjectAndPageRecords)
+{
     // The default settings of the installation: every header and page record number that the
     // project import writes must reach a host property that has a type.
     ESettings::reset();
     ZefLanguageMap::initMapTable();
-    const int records[] = {15,     16,     27,     28001,  28014,  29001,  29014,  30,     31,     33,
-                           34001,  951,    952,    953,    954001, 954007, 955008, 955010, 959,    962,
-                           968,    997020, 903,    904,    905,    908001, 908002, 908003, 908009, 913,
-                           914,    915,    917,    918,    920001, 920002, 920003, 997047};
+    const int records[] = {15,    16,     27,  28001, 28014,  29001,  29014,  30,     31,     33,
+                           34001, 951,    952, 953,   954001, 954007, 955008, 955010, 959,    962,
+                           968,   997020, 903, 904,   905,    908001, 908002, 908003, 908009, 913,
+                           914,   915,    917, 918,   920001, 920002, 920003, 997047};
     for (int record : records) {
         SCOPED_TRACE(record);
         EPropertyDef def;
@@ -187,7 +195,8 @@ TEST_F(LanguageMap, ShippedMappingGivesTypedPropertiesForProjectAndPageRecords) 
     }
 }
 
-TEST_F(LanguageMap, ConversionSettingsFileLiesInTheInstallation) {
+TEST_F(LanguageMap, ConversionSettingsFileLiesInTheInstallation)
+{
     const EString name = ZefLanguageMap::getConvIniFilename();
     EXPECT_TRUE(name.endsWith(L"\\bin\\vem5ToQ7.ini")) << name;
     EXPECT_GT(name.getLength(), static_cast<int>(std::wstring(L"\\bin\\vem5ToQ7.ini").size()));

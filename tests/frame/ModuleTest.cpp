@@ -36,8 +36,7 @@ IV5ZefImport* createImport()
 
 TEST(Module, RegistersTheTenProjectMessages)
 {
-    struct Row
-    {
+    struct Row {
         int number;
         unsigned text;
         int severity;

@@ -61,7 +61,7 @@ TEST_F(ParamFileTest, VersionRecordDecidesWhetherTheFileIsReadToTheEnd)
         const char* value1203;
         const char* value1300;
     } rows[] = {
-        {"5700", "5", ""},       // accepted: read to the end
+        {"5700", "5", ""}, // accepted: read to the end
         {"4001", "5", ""},
         {"5701", "<missing>", ""}, // rejected after record 1200; the mapping list was applied
     };
@@ -76,8 +76,7 @@ TEST_F(ParamFileTest, VersionRecordDecidesWhetherTheFileIsReadToTheEnd)
 
 TEST_F(ParamFileTest, SeparatorRecordDoesNotApplyToParameterFiles)
 {
-    ZefSettings::readProjectSettings(
-        wide(projectDir("1200 5700\r\n940 ;\r\n1366 2;5mm\r\n1312 2,5\r\n1313 7\r\n")));
+    ZefSettings::readProjectSettings(wide(projectDir("1200 5700\r\n940 ;\r\n1366 2;5mm\r\n1312 2,5\r\n1313 7\r\n")));
     EXPECT_EQ(valueOf(1366), "2;5mm");
     EXPECT_EQ(valueOf(1312), "2,5");
     EXPECT_EQ(valueOf(1313), "7");
@@ -99,7 +98,8 @@ TEST_F(ParamFileTest, ProjectDirectoryFirstThenTheStationDirectory)
 TEST_F(ParamFileTest, AProjectNeverInheritsTheParametersOfTheOneBefore)
 {
     // Before: the second project was converted with the first one's 1204 and 1270.
-    ZefSettings::readProjectSettings(wide(projectDir(parameterFile("5700", {{1203, "5"}, {1204, "1"}, {1270, "800"}}))));
+    ZefSettings::readProjectSettings(
+        wide(projectDir(parameterFile("5700", {{1203, "5"}, {1204, "1"}, {1270, "800"}}))));
     ASSERT_EQ(valueOf(1204), "1");
     ZefSettings::readProjectSettings(wide(projectDir(parameterFile("5700", {{1203, "7"}}))));
     EXPECT_EQ(valueOf(1203), "7");
@@ -130,9 +130,8 @@ TEST_F(ParamFileTest, ClearingTheProjectSettings)
 
 std::vector<std::pair<int, std::string>> fullFrame(const std::string& frame, const std::string& p1930)
 {
-    return {{1203, frame}, {1229, "2000"}, {1266, "1000"}, {1267, "3"}, {1204, "1"}, {1683, "30"},
-            {1684, "35.5"}, {1685, "2"},  {1686, "4"},    {1930, p1930}, {1687, "12"}, {1688, "6"},
-            {1271, "9"},    {1595, "400"}};
+    return {{1203, frame}, {1229, "2000"}, {1266, "1000"}, {1267, "3"},  {1204, "1"}, {1683, "30"}, {1684, "35.5"},
+            {1685, "2"},   {1686, "4"},    {1930, p1930},  {1687, "12"}, {1688, "6"}, {1271, "9"},  {1595, "400"}};
 }
 
 std::vector<std::pair<int, std::string>> without(std::vector<std::pair<int, std::string>> params, int number)
@@ -197,16 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"complete1930", fullFrame("99", "1"), 0, true, 99, 30, 35.5, 12, 4, 50.0, 10.0, true, 25.0, 3},
         FrameCase{"completeOther", fullFrame("12", "0"), 0, true, 12, 30, 35.5, 12, 4, 50.0, 10.0, true, 25.0, 3},
         // 1684 missing: the whole row of frame 5; scale and value as read.
-        FrameCase{"rowOfFrame5", without(fullFrame("5", "1"), 1684), 0, false, 5, 54, 36, 10, 1, 50.0, 0.0, true, 25.0, 3},
+        FrameCase{"rowOfFrame5", without(fullFrame("5", "1"), 1684), 0, false, 5, 54, 36, 10, 1, 50.0, 0.0, true, 25.0,
+                  3},
         // Frame 29 has no row: what was read stays (1229 already scaled), the rest untouched.
         FrameCase{"noRow", without(fullFrame("29", "1"), 1684), 0, false, 29, 30, -1, -1, -1, 50.0, -1, false, 25.0, 3},
         // Reading stops before the scaling step: 1229 stays unscaled.
         FrameCase{"stopsBeforeScaling", without(fullFrame("29", "1"), 1267), 0, false, 29, -1, -1, -1, -1, 2000, -1,
                   false, 1000, -1},
         // 1203 missing: the caller's frame number chooses the row.
-        FrameCase{"callersFrame", without(fullFrame("5", "1"), 1203), 31, false, 31, 8, 8, 0, 2, 50.0, 0.0, true, -1, -1},
-        FrameCase{"callersFrameZero", without(fullFrame("5", "1"), 1203), 0, false, 0, -1, -1, -1, -1, -1, -1, false, -1,
-                  -1}),
+        FrameCase{"callersFrame", without(fullFrame("5", "1"), 1203), 31, false, 31, 8, 8, 0, 2, 50.0, 0.0, true, -1,
+                  -1},
+        FrameCase{"callersFrameZero", without(fullFrame("5", "1"), 1203), 0, false, 0, -1, -1, -1, -1, -1, -1, false,
+                  -1, -1}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST(FrameDataTable, RowsAsTheOldGenerationKnewThem)
@@ -230,9 +231,9 @@ TEST(FrameDataTable, RowsAsTheOldGenerationKnewThem)
         int frame;
         double first, width;
         int v1685, count, v1688, v1686;
-    } samples[] = {{1, 37, 40, 0, 10, 0, 1},  {7, 64, 66.5, 0, 6, 0, 1}, {12, 10, 10, 1, 39, 0, 2},
-                   {23, 37, 40, 10, 10, 0, 1}, {26, 8, 8, 1, 50, 0, 2},  {30, 12, 12, 1, 0, 20, 2},
-                   {31, 8, 8, 1, 0, 30, 2},   {32, 48, 50, 1, 17, 0, 1}, {40, 37, 40, 0, 22, 0, 1},
+    } samples[] = {{1, 37, 40, 0, 10, 0, 1},   {7, 64, 66.5, 0, 6, 0, 1}, {12, 10, 10, 1, 39, 0, 2},
+                   {23, 37, 40, 10, 10, 0, 1}, {26, 8, 8, 1, 50, 0, 2},   {30, 12, 12, 1, 0, 20, 2},
+                   {31, 8, 8, 1, 0, 30, 2},    {32, 48, 50, 1, 17, 0, 1}, {40, 37, 40, 0, 22, 0, 1},
                    {99, 37, 40, 0, 22, 0, 1}};
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.frame);

@@ -68,11 +68,11 @@ TEST_F(ParamModelTest, RecordsBecomeValues)
         std::vector<std::wstring> fields;
         std::wstring value;
     } rows[] = {
-        {1312, {L"A", L"B"}, L"A,B"},      // a decimal comma splits the value into two fields
+        {1312, {L"A", L"B"}, L"A,B"}, // a decimal comma splits the value into two fields
         {1366, {L"2", L"5mm\u00b2"}, L"2,5mm\u00b2"},
-        {1312, {L"A", L"B", L"C"}, L"A"},  // three fields: only the first
-        {1311, {L"A", L"B"}, L"A"},        // other numbers take the first field only
-        {1400, {}, L""},                   // no field: an empty value
+        {1312, {L"A", L"B", L"C"}, L"A"}, // three fields: only the first
+        {1311, {L"A", L"B"}, L"A"},       // other numbers take the first field only
+        {1400, {}, L""},                  // no field: an empty value
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.number);
@@ -90,9 +90,18 @@ TEST_F(ParamModelTest, ValuesAreRewrittenOnlyWhileALanguageToolIsRegistered)
         std::wstring value;
         std::wstring withTool;
     } rows[] = {
-        {2195, L"0", L"Black"}, {2195, L"1", L"Gray"}, {2195, L"2", L"White"}, {2195, L"7", L"7"},
-        {1268, L"1", L"2"},     {1268, L"2", L"2.5"},  {1268, L"3", L"4"},     {1268, L"4", L"5"},
-        {1268, L"9", L"9"},     {1461, L"D", L"de_DE"}, {1475, L"Q", L"yy_XX"}, {1462, L"", L""},
+        {2195, L"0", L"Black"},
+        {2195, L"1", L"Gray"},
+        {2195, L"2", L"White"},
+        {2195, L"7", L"7"},
+        {1268, L"1", L"2"},
+        {1268, L"2", L"2.5"},
+        {1268, L"3", L"4"},
+        {1268, L"4", L"5"},
+        {1268, L"9", L"9"},
+        {1461, L"D", L"de_DE"},
+        {1475, L"Q", L"yy_XX"},
+        {1462, L"", L""},
         {1476, L"DQE", L"de_DEyy_XXen_US"},
     };
     for (const Row& r : rows) {
@@ -144,8 +153,8 @@ TEST_F(ParamModelTest, ASecondRecordReplacesTheValueAndKeepsTheMapping)
 TEST_F(ParamModelTest, MappingListLines)
 {
     defineGlobal(L"COMPANY.ZefImport.PropertyMapping.PROJECT_SETTINGS", 7,
-                 {L"150=2,PROJECT.X.Y;comment", L"151=1,user.A.B", L"152=7,STATION.Dir.Name", L"; only a comment",
-                  L"", L"  153=6,Plain.Key  ", L"154=17,Scheme.Path,Key"});
+                 {L"150=2,PROJECT.X.Y;comment", L"151=1,user.A.B", L"152=7,STATION.Dir.Name", L"; only a comment", L"",
+                  L"  153=6,Plain.Key  ", L"154=17,Scheme.Path,Key"});
     ZefProjektParam params;
     EXPECT_TRUE(params.fillParamList(L"PROJECT_SETTINGS"));
 
@@ -191,9 +200,9 @@ TEST_F(ParamModelTest, GlobalTargetsAreWrittenByTheirType)
         const wchar_t* value;
         const char* expected;
     } rows[] = {
-        {1, L"USER.Test.Flag", L"1", "1"},   {1, L"USER.Test.Flag", L"2", "0"},
-        {1, L"USER.Test.Flag", L"", "0"},    {2, L"USER.Test.Count", L"-12", "-12"},
-        {2, L"USER.Test.Count", L"x", "0"},  {6, L"USER.Test.Width", L"1.25", "1.25"},
+        {1, L"USER.Test.Flag", L"1", "1"},     {1, L"USER.Test.Flag", L"2", "0"},
+        {1, L"USER.Test.Flag", L"", "0"},      {2, L"USER.Test.Count", L"-12", "-12"},
+        {2, L"USER.Test.Count", L"x", "0"},    {6, L"USER.Test.Width", L"1.25", "1.25"},
         {7, L"USER.Test.Name", L"abc", "abc"},
     };
     for (const Row& r : rows) {
@@ -210,7 +219,8 @@ TEST_F(ParamModelTest, MissingOrMistypedTargetsAreReported)
     defineGlobal(L"USER.Test.Count", 2, {L"5"});
     ZefUserParam params;
     params.Import(1, ZEFPARAMDATA(7, L"x", L"USER.Test.Missing"));
-    EXPECT_TRUE(hasMessage(numbered(1010, L"USER.Test.Missing"))) << EString(messages().empty() ? L"" : messages()[0]).toUtf8();
+    EXPECT_TRUE(hasMessage(numbered(1010, L"USER.Test.Missing")))
+        << EString(messages().empty() ? L"" : messages()[0]).toUtf8();
     params.Import(2, ZEFPARAMDATA(7, L"x", L"USER.Test.Count"));
     EXPECT_TRUE(hasMessage(numbered(1010, L"2", L"USER.Test.Count", L"7")));
     EXPECT_EQ(ESettings::getIntSetting(L"USER.Test.Count", 0), 5);
@@ -232,12 +242,9 @@ TEST_F(ParamModelTest, SignOfADouble)
         const char* after;
         unsigned message;
     } rows[] = {
-        {L"5", L"USER.Test.D.sign", L"3", 6, "3", 0},
-        {L"-5", L"USER.Test.D.sign", L"3", 6, "-3", 0},
-        {L"-5", L"USER.Test.D.sign", L"-3", 6, "-3", 0},
-        {L"-5", L"USER.Test.D.sign", L"0", 6, "0", 0},
-        {L"-5", L"USER.Test.D", L"3", 6, "3", 1014},
-        {L"-5", L"USER.Test.D.sign", nullptr, 6, "", 1013},
+        {L"5", L"USER.Test.D.sign", L"3", 6, "3", 0},     {L"-5", L"USER.Test.D.sign", L"3", 6, "-3", 0},
+        {L"-5", L"USER.Test.D.sign", L"-3", 6, "-3", 0},  {L"-5", L"USER.Test.D.sign", L"0", 6, "0", 0},
+        {L"-5", L"USER.Test.D", L"3", 6, "3", 1014},      {L"-5", L"USER.Test.D.sign", nullptr, 6, "", 1013},
         {L"-5", L"USER.Test.D.sign", L"3", 2, "3", 1012},
     };
     for (const Row& r : rows) {

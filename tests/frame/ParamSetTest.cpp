@@ -13,8 +13,8 @@ using namespace paramtest;
 
 namespace {
 
-const EPropDescr kShared(20011, 0);  // the host property both 403 and 404 map to
-const EPropDescr kOther(20012, 0);   // a property the set does not know
+const EPropDescr kShared(20011, 0); // the host property both 403 and 404 map to
+const EPropDescr kOther(20012, 0);  // a property the set does not know
 const DMRelationDescr kRelation403(20201, 0);
 const DMRelationDescr kRelation404(20202, 1);
 

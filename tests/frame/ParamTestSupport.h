@@ -35,10 +35,7 @@ inline const char* kUnset = "<unset>";
 
 // A directory of its own for each call, below the test's temporary directory; it goes when the
 // test ends.
-inline std::string makeDir()
-{
-    return folderOfThisTest("zef_params").string();
-}
+inline std::string makeDir() { return folderOfThisTest("zef_params").string(); }
 
 inline std::string writeFile(const std::string& dir, const std::string& name, const std::string& bytes)
 {

@@ -47,7 +47,10 @@ Expect V5(const std::string& path, const std::string& key, const std::string& va
 {
     return Sch(path, "VEMORA5", key, value);
 }
-Expect Last(const std::string& path, const std::string& name) { return Expect{Expect::LastUsed, path, "", "", name, 0}; }
+Expect Last(const std::string& path, const std::string& name)
+{
+    return Expect{Expect::LastUsed, path, "", "", name, 0};
+}
 Expect Layer(int id, const std::string& state) { return Expect{Expect::Layer, std::to_string(id), "", "", state, 0}; }
 Expect Lang(bool first, const std::string& list)
 {
@@ -58,8 +61,7 @@ Expect NoLang(bool first) { return Expect{Expect::NoLanguageList, first ? "first
 struct Param {
     Param(int n, std::string v, int t = 0, std::string tg = std::string())
         : number(n), value(std::move(v)), type(t), target(std::move(tg))
-    {
-    }
+    {}
     int number;
     std::string value;
     int type;           // mapping type, 0 = no mapping
@@ -69,8 +71,7 @@ struct Param {
 struct Case {
     Case(const char* n, std::vector<Param> p, std::vector<Expect> e, bool f = false)
         : name(n), params(std::move(p)), expects(std::move(e)), fluid(f)
-    {
-    }
+    {}
     const char* name;
     std::vector<Param> params;
     std::vector<Expect> expects;
@@ -131,31 +132,39 @@ std::vector<Case> cases()
                  {{1210, "K"}, {1368, "7"}, {1372, "1"}, {1373, "0"}},
                  {S(kBitMask, std::to_string(258 | (1 << 20)))}});
     // --- table size
-    c.push_back({"1270 = 800", {{1270, "800"}},
+    c.push_back({"1270 = 800",
+                 {{1270, "800"}},
                  {S("EsCrossReference.ContactImage.TableWidth", "16.0"),
                   S("EsCrossReference.ContactImage.TableHeight", "20.0")}});
-    c.push_back({"1270 = 0 with 1215 = 2", {{1215, "2"}, {1270, "0"}},
+    c.push_back({"1270 = 0 with 1215 = 2",
+                 {{1215, "2"}, {1270, "0"}},
                  {S("EsCrossReference.ContactImage.TableWidth", "8.0"),
                   S("EsCrossReference.ContactImage.TableHeight", "67.0")}});
-    c.push_back({"1270 = 0 without 1215", {{1270, "0"}},
+    c.push_back({"1270 = 0 without 1215",
+                 {{1270, "0"}},
                  {S("EsCrossReference.ContactImage.TableWidth", "16.0"),
                   S("EsCrossReference.ContactImage.TableHeight", "20.0")}});
     // --- cross-reference blocks: 1213 before 1214, 1219 before 1220
-    c.push_back({"1213 = 0 and 1214 = 5", {{1213, "0"}, {1214, "5"}},
+    c.push_back({"1213 = 0 and 1214 = 5",
+                 {{1213, "0"}, {1214, "5"}},
                  {S("EsCrossReference.Function.ShowJustOneCrossReferencePerPlacementType", "true"),
                   S("EsCrossReference.Function.ShowCrossReferenceBlockAsRow", "true"),
                   S("EsCrossReference.Function.NoOfCrossReferencesInBlock", "1")}});
-    c.push_back({"1213 = 2 and 1214 = 1: 1214 writes the row flag last", {{1213, "2"}, {1214, "1"}},
+    c.push_back({"1213 = 2 and 1214 = 1: 1214 writes the row flag last",
+                 {{1213, "2"}, {1214, "1"}},
                  {Unset("EsCrossReference.Function.ShowJustOneCrossReferencePerPlacementType"),
                   S("EsCrossReference.Function.ShowCrossReferenceBlockAsRow", "true"),
                   S("EsCrossReference.Function.NoOfCrossReferencesInBlock", "1")}});
-    c.push_back({"1213 = 2 and 1214 = 3", {{1213, "2"}, {1214, "3"}},
+    c.push_back({"1213 = 2 and 1214 = 3",
+                 {{1213, "2"}, {1214, "3"}},
                  {S("EsCrossReference.Function.ShowCrossReferenceBlockAsRow", "false"),
                   S("EsCrossReference.Function.NoOfCrossReferencesInBlock", "3")}});
-    c.push_back({"1219 = 0 and 1220 = 4", {{1219, "0"}, {1220, "4"}},
+    c.push_back({"1219 = 0 and 1220 = 4",
+                 {{1219, "0"}, {1220, "4"}},
                  {S("EsCrossReference.Interruptionpoint.ShowCrossReferenceBlockAsRow", "true"),
                   S("EsCrossReference.Interruptionpoint.NoOfCrossReferencesInBlock", "1")}});
-    c.push_back({"1219 = 7 and 1220 = 4", {{1219, "7"}, {1220, "4"}},
+    c.push_back({"1219 = 7 and 1220 = 4",
+                 {{1219, "7"}, {1220, "4"}},
                  {S("EsCrossReference.Interruptionpoint.ShowCrossReferenceBlockAsRow", "false"),
                   S("EsCrossReference.Interruptionpoint.NoOfCrossReferencesInBlock", "4")}});
     c.push_back({"1211, 1218, 1435 and 1212",
@@ -169,10 +178,12 @@ std::vector<Case> cases()
                   S("EsCrossReference.Interruptionpoint.DisplayDestinationAtStars", "true"),
                   S("EsCrossReference.Plc.ShowPairCrossreferenceOnCircuit", "false"),
                   S("EsCrossReference.Plc.ShowPairCrossreferenceOnPlcOverview", "true")}});
-    c.push_back({"1212 with one heading writes only the prefixes", {{1212, "Schliesser"}},
+    c.push_back({"1212 with one heading writes only the prefixes",
+                 {{1212, "Schliesser"}},
                  {Unset("EsCrossReference.ContactImage.TableHeadingNO"),
                   S("EsCrossReference.Function.CrossReferencePrefix.DeviceList", "^")}});
-    c.push_back({"1272 then 1689 = 3", {{1272, "1"}, {1689, "3"}},
+    c.push_back({"1272 then 1689 = 3",
+                 {{1272, "1"}, {1689, "3"}},
                  {S("EsCrossReference.Function.ShowCrossReference.Circuit", "2", 0),
                   S("EsCrossReference.Function.ShowCrossReference.Circuit", "3", 1),
                   S("EsCrossReference.Function.ShowCrossReference.Circuit", "13", 2),
@@ -182,32 +193,38 @@ std::vector<Case> cases()
                   S("EsCrossReference.Function.ShowCrossReference.Overview", "3", 1),
                   S("EsCrossReference.Function.ShowCrossReference.Overview", "0", 2),
                   S("EsCrossReference.Format.ShowInBrackets", "false")}});
-    c.push_back({"1204 = 1 numbers consecutively", {{1204, "1"}},
+    c.push_back({"1204 = 1 numbers consecutively",
+                 {{1204, "1"}},
                  {S("PageBrowserGui.default_consecutively", "2"),
                   S("PageBrowserGui.pathnumbering_only_for_logic_pages", "false"),
                   S("PageBrowserGui.pathnumbering_consider_gaps", "true"),
                   S("EsCrossReference.Format.WithoutPageCounter", "true")}});
-    c.push_back({"1204 = 2", {{1204, "2"}},
-                 {S("PageBrowserGui.default_consecutively", "0"),
-                  Unset("PageBrowserGui.pathnumbering_consider_gaps")}});
+    c.push_back(
+        {"1204 = 2",
+         {{1204, "2"}},
+         {S("PageBrowserGui.default_consecutively", "0"), Unset("PageBrowserGui.pathnumbering_consider_gaps")}});
     // --- report forms
-    c.push_back({"1315 = 0 and 1392 = A over their form lists", {{1315, "0"}, {1392, "A"}, {1393, "1"}},
+    c.push_back({"1315 = 0 and 1392 = A over their form lists",
+                 {{1315, "0"}, {1392, "A"}, {1393, "1"}},
                  {S("FormGeneratorGui.KqfForm_PLUGDIAGRAM.SameBlockOppress", "2"),
                   S("FormGeneratorGui.KqfForm_INTERCONNECTDIAGRAM.SameBlockOppress", "2"),
                   S("FormGeneratorGui.KqfForm_TERMINALDIAGRAM.ChildPagesChar", "1"),
                   S("FormGeneratorGui.KqfForm_DEVICECONNECTIONDIAGRAM.ChildPagesChar", "1"),
                   S("FormGeneratorGui.KqfForm_DEVICECONNECTIONDIAGRAM.ChildPages", "true")}});
-    c.push_back({"1315 = 1 writes nothing; 1392 = a; 1482 other", {{1315, "1"}, {1392, "a"}, {1482, "x"}},
+    c.push_back({"1315 = 1 writes nothing; 1392 = a; 1482 other",
+                 {{1315, "1"}, {1392, "a"}, {1482, "x"}},
                  {Unset("FormGeneratorGui.KqfForm_PLUGDIAGRAM.SameBlockOppress"),
                   S("FormGeneratorGui.KqfForm_CABLELAYOUT.ChildPagesChar", "0"),
                   S("FormGeneratorGui.KqfForm_TABLEOFCONTENTS.ChildPagesChar", "2")}});
-    c.push_back({"kinds of output", {{1397, "2"}, {1485, "4"}, {1620, "3"}, {1712, "1"}, {1713, "7"}},
+    c.push_back({"kinds of output",
+                 {{1397, "2"}, {1485, "4"}, {1620, "3"}, {1712, "1"}, {1713, "7"}},
                  {S("FormGeneratorGui.KqfForm_PLUGCONNECTIONDIAGRAM.KindOfOutput", "5"),
                   S("FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", "7"),
                   S("FormGeneratorGui.KqfForm_CABLECONNECTIONDIAGRAM.KindOfOutput", "5"),
                   S("FormGeneratorGui.KqfForm_PLUGOVERVIEW.KindOfOutput", "5"),
                   S("FormGeneratorGui.KqfForm_CONNECTIONLIST.KindOfOutput", "1")}});
-    c.push_back({"1485 out of its list", {{1485, "9"}}, {S("FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", "15")}});
+    c.push_back(
+        {"1485 out of its list", {{1485, "9"}}, {S("FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", "15")}});
     c.push_back({"1761 writes nothing whatever its mapping says",
                  {{1761, "X", 7, "FormGeneratorGui.Common.FuncTextReplaceString"}},
                  {Unset("FormGeneratorGui.Common.FuncTextReplaceString")}});
@@ -221,31 +238,42 @@ std::vector<Case> cases()
                   S("FormGeneratorGui.KqfForm_PLUGCONNECTIONDIAGRAM.FormName", "NEWFORM"),
                   S("FormGeneratorGui.KqfForm_DEVICECONNECTIONDIAGRAM.FormName", ""),
                   Unset("FormGeneratorGui.KqfForm_TITLEPAGE.FormName")}});
-    c.push_back({"1305 J", {{1305, "J"}},
+    c.push_back({"1305 J",
+                 {{1305, "J"}},
                  {S("FormGeneratorGui.Common.FuncTextReplace", "false"),
                   Unset("FormGeneratorGui.Common.FuncTextReplaceString")}});
-    c.push_back({"1305 N", {{1305, "N"}},
+    c.push_back({"1305 N",
+                 {{1305, "N"}},
                  {S("FormGeneratorGui.Common.FuncTextReplace", "true"),
                   S("FormGeneratorGui.Common.FuncTextReplaceString", "")}});
-    c.push_back({"1305 other", {{1305, "->"}},
+    c.push_back({"1305 other",
+                 {{1305, "->"}},
                  {S("FormGeneratorGui.Common.FuncTextReplace", "true"),
                   S("FormGeneratorGui.Common.FuncTextReplaceString", "->")}});
     // --- cables and wires
-    c.push_back({"1303 shorter than 1304", {{1303, "S"}, {1304, "SHLD"}}, {S("CableLog.CableManuell.ShieldName", "S")}});
+    c.push_back(
+        {"1303 shorter than 1304", {{1303, "S"}, {1304, "SHLD"}}, {S("CableLog.CableManuell.ShieldName", "S")}});
     c.push_back({"1304 empty takes 1303", {{1303, "AB"}, {1304, ""}}, {S("CableLog.CableManuell.ShieldName", "AB")}});
     c.push_back({"1304 alone", {{1304, "SH1"}}, {S("CableLog.CableManuell.ShieldName", "SH1")}});
-    c.push_back({"cable schemes land in VEMORA5",
-                 {{1307, "9"}, {1309, "-"}, {1310, "NYM"}, {1311, "5"}, {1313, "10"}, {1314, "3"}, {1320, "1"},
-                  {1321, "1"}, {1682, "["}},
-                 {V5(kNumbering, "UsedNumberingFormat", "0"), V5(kNumbering, "SeparateCharOfSourceAndTarget", "-"),
-                  V5(kNumbering, "NumberFirstPlugConnected", "2"), V5(kNumbering, "SrcDestInBrackets", "2"),
-                  V5(kAutoSelection, "PreSelCables.CableType", "NYM"),
-                  V5(kAutoSelection, "PreSelCables.MultiCountOfWiresSeparated", "5"),
-                  V5(kAutoSelection, "PreSelCables.Manufacturer", ""), V5(kAutoSelection, "PreSelCables.Voltage", ""),
-                  V5(kAutoSelection, "Reserve", "10"), V5(kAutoSelection, "ReserveInPercent", "true"),
-                  V5(kAutoSelection, "MinValueForReserve", "3"), V5(kCreate, "MaxWireForSubCable", "5"),
-                  V5(kCreate, "CreateOnlyManuellCables", "true"),
-                  Sch(kNumbering, "Standard", "UsedNumberingFormat", kUnset)}});
+    c.push_back(
+        {"cable schemes land in VEMORA5",
+         {{1307, "9"},
+          {1309, "-"},
+          {1310, "NYM"},
+          {1311, "5"},
+          {1313, "10"},
+          {1314, "3"},
+          {1320, "1"},
+          {1321, "1"},
+          {1682, "["}},
+         {V5(kNumbering, "UsedNumberingFormat", "0"), V5(kNumbering, "SeparateCharOfSourceAndTarget", "-"),
+          V5(kNumbering, "NumberFirstPlugConnected", "2"), V5(kNumbering, "SrcDestInBrackets", "2"),
+          V5(kAutoSelection, "PreSelCables.CableType", "NYM"),
+          V5(kAutoSelection, "PreSelCables.MultiCountOfWiresSeparated", "5"),
+          V5(kAutoSelection, "PreSelCables.Manufacturer", ""), V5(kAutoSelection, "PreSelCables.Voltage", ""),
+          V5(kAutoSelection, "Reserve", "10"), V5(kAutoSelection, "ReserveInPercent", "true"),
+          V5(kAutoSelection, "MinValueForReserve", "3"), V5(kCreate, "MaxWireForSubCable", "5"),
+          V5(kCreate, "CreateOnlyManuellCables", "true"), Sch(kNumbering, "Standard", "UsedNumberingFormat", kUnset)}});
     c.push_back({"1307 odd and even", {{1307, "3"}}, {V5(kNumbering, "UsedNumberingFormat", "2")}});
     c.push_back({"1307 even", {{1307, "8"}}, {V5(kNumbering, "UsedNumberingFormat", "3")}});
     c.push_back({"1324 = 3, 1325 = 3, 1366 = 16 keeps the electrical unit",
@@ -255,30 +283,38 @@ std::vector<Case> cases()
                   S("EsConnection.Cooling.DefaultWireCrossSection", "16"),
                   S("EsConnection.Electrical.DefaultWireCrossSection", "16"),
                   S("EsConnection.Pneumatics.DefaultWireCrossSectionUnit", "0")}});
-    c.push_back({"1366 = 16 alone writes the electrical unit 0", {{1366, "16"}},
+    c.push_back({"1366 = 16 alone writes the electrical unit 0",
+                 {{1366, "16"}},
                  {S("EsConnection.Electrical.DefaultWireCrossSectionUnit", "0")}});
-    c.push_back({"1366 = 2,5mm2 writes unit 1 everywhere", {{1325, "4"}, {1366, "2,5mm\u00b2"}},
+    c.push_back({"1366 = 2,5mm2 writes unit 1 everywhere",
+                 {{1325, "4"}, {1366, "2,5mm\u00b2"}},
                  {S("EsConnection.Hydraulics.DefaultWireCrossSection", "2,5"),
                   S("EsConnection.Hydraulics.DefaultWireCrossSectionUnit", "1"),
                   S("EsConnection.Electrical.DefaultWireCrossSectionUnit", "1")}});
     c.push_back({"1324 = 0 and 1 give 0", {{1324, "1"}}, {S("CableLog.CableManuell.UnitOfCableLength", "0")}});
     // Before: an empty or non-digit 1324/1325 wrote -49 / -48 or a large number.
-    c.push_back({"1324 and 1325 without a digit write nothing", {{1324, ""}, {1325, "x"}},
+    c.push_back({"1324 and 1325 without a digit write nothing",
+                 {{1324, ""}, {1325, "x"}},
                  {Unset("CableLog.CableManuell.UnitOfCableLength"),
                   Unset("EsConnection.Electrical.DefaultWireCrossSectionUnit")}});
-    c.push_back({"1365, 1295, 1223", {{1223, "1", 2, "TrDMProject.Configuration"}, {1295, "1"}, {1365, "W1"}},
+    c.push_back({"1365, 1295, 1223",
+                 {{1223, "1", 2, "TrDMProject.Configuration"}, {1295, "1"}, {1365, "W1"}},
                  {S("EsConnection.Lubrication.DefaultWireNumber", "W1"), S("GedViewer.View.TurnConnectionName", "true"),
                   S("TrDMProject.Configuration", "1")}});
-    c.push_back({"1223 writes its own target", {{1223, "7", 2, "PageBrowserGui.default_consecutively"}},
+    c.push_back({"1223 writes its own target",
+                 {{1223, "7", 2, "PageBrowserGui.default_consecutively"}},
                  {S("PageBrowserGui.default_consecutively", "3")}});
     // --- dimensions and layers
-    c.push_back({"1227 digit, 1691 not 0", {{1227, "3"}, {1691, "1"}},
+    c.push_back({"1227 digit, 1691 not 0",
+                 {{1227, "3"}, {1691, "1"}},
                  {S("DimensionLog.MeasureValue.Precision", "3"), S("DimensionLog.MeasureValue.SupressZeros", "false"),
                   S("DimensionLog.MeasureValue.Unit", "7"), S("DimensionLog.MeasureValue.ShowUnits", "false"),
                   S("DimensionLog.DimensionLine.Extension", "0.0")}});
-    c.push_back({"1227 other", {{1227, "x"}},
+    c.push_back({"1227 other",
+                 {{1227, "x"}},
                  {S("DimensionLog.MeasureValue.Precision", "2"), S("DimensionLog.MeasureValue.SupressZeros", "true")}});
-    c.push_back({"layer text sizes", {{1247, "3"}, {1252, "0"}},
+    c.push_back({"layer text sizes",
+                 {{1247, "3"}, {1252, "0"}},
                  {Layer(440, "true/true/" + textHeight(2)), Layer(442, hidden)}});
     c.push_back({"layer visibility by id with its switch",
                  {{1216, "1"}, {1254, "1"}, {1260, "1"}, {1261, "0"}, {1441, "1"}, {1276, "0"}},
@@ -301,14 +337,14 @@ std::vector<Case> cases()
     c.push_back({"1476 only yy_XX takes 1460", {{1460, "fr_FR"}, {1476, "yy_XX"}}, {Lang(false, "fr_FR")}});
     // Before: a project without 1460 was given one empty language.
     c.push_back({"1476 only yy_XX without 1460 hands nothing", {{1476, "yy_XX"}}, {NoLang(false)}});
-    c.push_back({"1461 to 1475 handed when 1475 is visited", {{1461, "de_DE"}, {1462, "yy_XX"}, {1475, "en_US"}},
+    c.push_back({"1461 to 1475 handed when 1475 is visited",
+                 {{1461, "de_DE"}, {1462, "yy_XX"}, {1475, "en_US"}},
                  {Lang(true, "de_DE,en_US"), NoLang(false)}});
     c.push_back({"1461 without 1475 hands nothing", {{1461, "de_DE"}}, {NoLang(true)}});
     // --- fluid crafts
     c.push_back({"1900 with fluid makes its wire-numbering scheme",
                  {{1775, "2"}, {1897, "/"}, {1900, "H"}},
-                 {Last(kWire, "VEMORA5_Hydraulics"),
-                  Sch(kWire, "VEMORA5_Hydraulics", "TabPlacement.PlaceMode", "3"),
+                 {Last(kWire, "VEMORA5_Hydraulics"), Sch(kWire, "VEMORA5_Hydraulics", "TabPlacement.PlaceMode", "3"),
                   Sch(kWire, "VEMORA5_Hydraulics", "TabDesignation.FormatGroup1.NumberOfFormatDefinitions", "8"),
                   Sch(kWire, "VEMORA5_Hydraulics", "TabDesignation.FormatGroup1.FormatDefinition1.Setting", "2|H|1"),
                   Sch(kWire, "VEMORA5_Hydraulics", "TabDesignation.FormatGroup1.FormatDefinition1.Type", "10"),
@@ -328,7 +364,8 @@ std::vector<Case> cases()
                   Sch(kWire, "VEMORA5_Pneumatics", "TabDesignation.FormatGroup1.FormatDefinition5.Setting", "2|&lin|1"),
                   Sch(kWire, "VEMORA5_Pneumatics", "TabCommon.ApplyToCraftPneumatics", "true")},
                  true});
-    c.push_back({"1662 with fluid", {{1662, "3"}},
+    c.push_back({"1662 with fluid",
+                 {{1662, "3"}},
                  {S("XDtcDeviceTagCheck.Fluid.DeviceTag.AllowedLetters", "3"),
                   S("XDtcDeviceTagCheck.Fluid.ActivateDeviceTagCheck", "true")},
                  true});
@@ -383,8 +420,7 @@ TEST_P(ProjectSettingsConversionTest, WritesWhatTheProjectShows)
         }
         case Expect::NoLanguageList: {
             std::vector<EString> list;
-            EXPECT_FALSE(XTrSettingsState::getLanguageList(db, e.a == "first", list))
-                << e.a << " list: " << join(list);
+            EXPECT_FALSE(XTrSettingsState::getLanguageList(db, e.a == "first", list)) << e.a << " list: " << join(list);
             break;
         }
         }

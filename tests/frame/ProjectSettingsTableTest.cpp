@@ -60,7 +60,8 @@ TEST(ProjectSettingsTable, SampleRows)
     // 1485: table of contents output by the integer.
     const auto& r1485 = rowOf(1485);
     EXPECT_EQ(r1485.eTarget, T::Int);
-    EXPECT_EQ(ZefProjectParamConversionTable::getKey(r1485, 0).toUtf8(), "FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput");
+    EXPECT_EQ(ZefProjectParamConversionTable::getKey(r1485, 0).toUtf8(),
+              "FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput");
     const int expected1485[][2] = {{1, 5}, {2, 0}, {3, 3}, {4, 7}, {5, 12}, {6, 10}, {7, 14}, {0, 15}, {8, 15}};
     for (const auto& e : expected1485)
         EXPECT_EQ(mapped(r1485, e[0]), e[1]) << e[0];
@@ -76,7 +77,8 @@ TEST(ProjectSettingsTable, SampleRows)
     // 1315 over list A, 1392 over list B.
     const auto& r1315 = rowOf(1315);
     EXPECT_EQ(ZefProjectParamConversionTable::getKeyCount(r1315), 11);
-    EXPECT_EQ(ZefProjectParamConversionTable::getKey(r1315, 0).toUtf8(), "FormGeneratorGui.KqfForm_PLUGDIAGRAM.SameBlockOppress");
+    EXPECT_EQ(ZefProjectParamConversionTable::getKey(r1315, 0).toUtf8(),
+              "FormGeneratorGui.KqfForm_PLUGDIAGRAM.SameBlockOppress");
     EXPECT_EQ(ZefProjectParamConversionTable::getKey(r1315, 10).toUtf8(),
               "FormGeneratorGui.KqfForm_INTERCONNECTDIAGRAM.SameBlockOppress");
     EXPECT_EQ(mapped(r1315, 0), 2);
@@ -90,9 +92,9 @@ TEST(ProjectSettingsTable, SampleRows)
     EXPECT_EQ(mapped(r1392, 'B'), 2);
 
     // Layer rows: id and the parameter that switches them.
-    const int layers[][3] = {{1260, 500, 1254}, {1261, 504, 1254}, {1262, 501, 1254}, {1263, 502, 1254},
-                             {1264, 503, 1254}, {1216, 403, 1253}, {1217, 422, 1252}, {1441, 425, 1276},
-                             {1442, 429, 1276}};
+    const int layers[][3] = {{1260, 500, 1254}, {1261, 504, 1254}, {1262, 501, 1254},
+                             {1263, 502, 1254}, {1264, 503, 1254}, {1216, 403, 1253},
+                             {1217, 422, 1252}, {1441, 425, 1276}, {1442, 429, 1276}};
     for (const auto& l : layers) {
         const auto& row = rowOf(l[0]);
         EXPECT_EQ(row.eTarget, T::LayerVisible) << l[0];
@@ -108,7 +110,8 @@ TEST(ProjectSettingsTable, SampleRows)
     EXPECT_EQ(rowOf(1210, 2).iFallback, 816);
 
     // Fluid rows carry the number of their scheme text and their craft.
-    const std::pair<int, const char*> fluid[] = {{1900, "Hydraulics"}, {1903, "Pneumatics"}, {1906, "Lubrication"}, {1909, "Cooling"}};
+    const std::pair<int, const char*> fluid[] = {
+        {1900, "Hydraulics"}, {1903, "Pneumatics"}, {1906, "Lubrication"}, {1909, "Cooling"}};
     int text = 134;
     for (const auto& f : fluid) {
         const auto& row = rowOf(f.first);
@@ -133,15 +136,28 @@ TEST(ProjectSettingsTable, EveryFixedKeyIsInTheProjectTemplateWithItsType)
         const auto& row = ZefProjectParamConversionTable::getRow(i);
         const char* type = nullptr;
         switch (row.eTarget) {
-        case T::Bool: type = "bool"; break;
-        case T::Int: type = "int"; break;
-        case T::Long: type = "long"; break;
-        case T::ULong: type = "ulong"; break;
-        case T::Double: type = "double"; break;
+        case T::Bool:
+            type = "bool";
+            break;
+        case T::Int:
+            type = "int";
+            break;
+        case T::Long:
+            type = "long";
+            break;
+        case T::ULong:
+            type = "ulong";
+            break;
+        case T::Double:
+            type = "double";
+            break;
         case T::String:
         case T::GenericCopy:
-        case T::GenericFormName: type = "string"; break;
-        default: break;
+        case T::GenericFormName:
+            type = "string";
+            break;
+        default:
+            break;
         }
         if (!type)
             continue;

@@ -7,11 +7,12 @@
 
 namespace {
 
-TEST(ProtectiveEarth, TextsThatNameIt) {
+TEST(ProtectiveEarth, TextsThatNameIt)
+{
     const wchar_t sign[] = {0xE001, 0};
     const wchar_t signInside[] = {L'X', 0xE001, L'1', 0};
     struct Case {
-        const wchar_t *text;
+        const wchar_t* text;
         bool earth;
     };
     const Case cases[] = {
@@ -22,7 +23,7 @@ TEST(ProtectiveEarth, TextsThatNameIt) {
         {L"pe", false},     {L"P E", false},  {L"L1", false},
         {L"N", false},      {L"", false},     {L"\u00CF", false}, // the catalogue byte itself, not converted
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EXPECT_EQ(ZefProtectiveEarth::isNamedIn(c.text), c.earth);
     }

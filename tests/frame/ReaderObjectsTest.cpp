@@ -13,7 +13,8 @@ namespace {
 
 class ReaderObjects : public ReaderTestBase {};
 
-TEST_F(ReaderObjects, MissingFieldsReadAsEmptyTextAndZero) {
+TEST_F(ReaderObjects, MissingFieldsReadAsEmptyTextAndZero)
+{
     ZefEntry entry(nullptr, 850);
     entry.setNumbers(850, 850);
     entry.appendField(L"12");
@@ -37,7 +38,8 @@ TEST_F(ReaderObjects, MissingFieldsReadAsEmptyTextAndZero) {
     EXPECT_EQ(entry.getPrecedingRecord(), 850);
 }
 
-TEST_F(ReaderObjects, CopiesKeepTheRecordAndReusedEntriesForgetIt) {
+TEST_F(ReaderObjects, CopiesKeepTheRecordAndReusedEntriesForgetIt)
+{
     ZefEntry entry(nullptr, 0);
     entry.setNumbers(997, 997010);
     entry.appendField(L"a");
@@ -63,13 +65,15 @@ public:
     explicit UnhandledParser(const std::string& path) : BaseParser(EFileName(wide(path))) {}
 
 protected:
-    bool process(ZefEntry& entry) override {
+    bool process(ZefEntry& entry) override
+    {
         entry.outputUnhandledMessage();
         return true;
     }
 };
 
-TEST_F(ReaderObjects, UnhandledRecordNamesLeadingAndRecordNumberAndLine) {
+TEST_F(ReaderObjects, UnhandledRecordNamesLeadingAndRecordNumberAndLine)
+{
     UnhandledParser parser(writeFile("UNH.ASC", "4001 V5\r\n997,10,a\r\n"));
     EHostLog::clear();
     ASSERT_TRUE(parser.processFile(100));
@@ -78,7 +82,8 @@ TEST_F(ReaderObjects, UnhandledRecordNamesLeadingAndRecordNumberAndLine) {
     EXPECT_TRUE(ZefErrorManager::getInstance()->hasNoMessages());
 }
 
-TEST_F(ReaderObjects, OldTimeStamps) {
+TEST_F(ReaderObjects, OldTimeStamps)
+{
     const struct {
         const wchar_t* text;
         bool valid;
@@ -106,14 +111,15 @@ TEST_F(ReaderObjects, OldTimeStamps) {
     EXPECT_EQ(junk.getDay(), 1);
 }
 
-TEST_F(ReaderObjects, ComponentTypeFlags) {
+TEST_F(ReaderObjects, ComponentTypeFlags)
+{
     const struct {
         int type;
         bool terminalOrPin, pin;
     } cases[] = {
-        {99, false, false},  {100, true, false}, {112, true, true},   {121, true, true},  {132, true, false},
-        {133, true, true},   {138, true, true},  {139, true, false},  {149, true, false}, {150, false, false},
-        {-112, false, false},
+        {99, false, false}, {100, true, false},  {112, true, true},    {121, true, true},
+        {132, true, false}, {133, true, true},   {138, true, true},    {139, true, false},
+        {149, true, false}, {150, false, false}, {-112, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -122,11 +128,14 @@ TEST_F(ReaderObjects, ComponentTypeFlags) {
     }
 }
 
-IV5LanguageTool* newTool() {
-    return dynamic_cast<IV5LanguageTool*>(AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool", L"test", 1));
+IV5LanguageTool* newTool()
+{
+    return dynamic_cast<IV5LanguageTool*>(
+        AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool", L"test", 1));
 }
 
-TEST_F(ReaderObjects, LanguageToolSlotKeepsTheFirstTool) {
+TEST_F(ReaderObjects, LanguageToolSlotKeepsTheFirstTool)
+{
     IV5LanguageTool* first = newTool();
     IV5LanguageTool* second = newTool();
     ASSERT_TRUE(first && second);
@@ -154,7 +163,8 @@ TEST_F(ReaderObjects, LanguageToolSlotKeepsTheFirstTool) {
     second->release();
 }
 
-TEST_F(ReaderObjects, ReaderKeepsAToolRegisteredBeforeIt) {
+TEST_F(ReaderObjects, ReaderKeepsAToolRegisteredBeforeIt)
+{
     IV5LanguageTool* own = newTool();
     ZefBaseObject::registerLanguageTool(own);
     RecordingParser parser(writeFile("T.ASC", "4001 V5\r\n851 a\r\n"));

@@ -13,13 +13,16 @@ namespace {
 
 class ReaderPass : public ReaderTestBase {};
 
-std::vector<int> numbers(const std::vector<Seen>& seen) {
+std::vector<int> numbers(const std::vector<Seen>& seen)
+{
     std::vector<int> out;
-    for (const Seen& s : seen) out.push_back(s.record);
+    for (const Seen& s : seen)
+        out.push_back(s.record);
     return out;
 }
 
-TEST_F(ReaderPass, HeaderCheckAcceptsUpTo5700) {
+TEST_F(ReaderPass, HeaderCheckAcceptsUpTo5700)
+{
     const struct {
         const char* what;
         std::string bytes;
@@ -56,7 +59,8 @@ TEST_F(ReaderPass, HeaderCheckAcceptsUpTo5700) {
     EXPECT_TRUE(ZefErrorManager::getInstance()->hasNoMessages()) << "a reader message sets no severity flag";
 }
 
-TEST_F(ReaderPass, BothPassesReadFromTheFirstLineAndNameThePrecedingRecord) {
+TEST_F(ReaderPass, BothPassesReadFromTheFirstLineAndNameThePrecedingRecord)
+{
     RecordingParser parser(writeFile("P.ASC", "4001 V5\r\n850 1,2,3,4,5,6\r\n\r\n851 a\r\n901 p\r\n"));
     ASSERT_TRUE(parser.analyseFile());
     ASSERT_TRUE(parser.processFile(100));
@@ -73,9 +77,11 @@ TEST_F(ReaderPass, BothPassesReadFromTheFirstLineAndNameThePrecedingRecord) {
     EXPECT_EQ(ZefBaseObject::getLanguageTool(), nullptr);
 }
 
-TEST_F(ReaderPass, LastRecordIsDeliveredWithOrWithoutALineEnd) {
-    for (const std::string& bytes : {std::string("850 1,2,3,4,5,6\r\n851 end"), std::string("850 1,2,3,4,5,6\n851 end\n"),
-                                     std::string("850 1,2,3,4,5,6\r\n851 end\r\n\r\n\r\n")}) {
+TEST_F(ReaderPass, LastRecordIsDeliveredWithOrWithoutALineEnd)
+{
+    for (const std::string& bytes :
+         {std::string("850 1,2,3,4,5,6\r\n851 end"), std::string("850 1,2,3,4,5,6\n851 end\n"),
+          std::string("850 1,2,3,4,5,6\r\n851 end\r\n\r\n\r\n")}) {
         RecordingParser parser(writeFile("LAST.ASC", bytes));
         ASSERT_TRUE(parser.processFile(100));
         ASSERT_EQ(parser.processed.size(), 2u);
@@ -85,7 +91,8 @@ TEST_F(ReaderPass, LastRecordIsDeliveredWithOrWithoutALineEnd) {
     }
 }
 
-TEST_F(ReaderPass, AlternateRowOf24HoldsUntilTheRecordBeforeA901) {
+TEST_F(ReaderPass, AlternateRowOf24HoldsUntilTheRecordBeforeA901)
+{
     // With the flag set a 24 is one field; the record just before a 901 line and everything
     // after it in that pass are read with the flag cleared (24 then has 18 fields).
     RecordingParser parser(writeFile("ALT.ASC", "24 a,b\r\n24 c,d\r\n901 p\r\n24 e,f\r\n"));
@@ -104,7 +111,8 @@ TEST_F(ReaderPass, AlternateRowOf24HoldsUntilTheRecordBeforeA901) {
     EXPECT_EQ(plain.processed[0].fields.size(), 18u);
 }
 
-TEST_F(ReaderPass, SeparatorSetInTheAnalysePassHoldsInTheProcessPass) {
+TEST_F(ReaderPass, SeparatorSetInTheAnalysePassHoldsInTheProcessPass)
+{
     RecordingParser parser(writeFile("SEP.ASC", "4001 V5\r\n940 ;\r\n851 a;b,c\r\n"));
     ASSERT_TRUE(parser.analyseFile());
     ASSERT_TRUE(parser.processFile(100));
@@ -112,7 +120,8 @@ TEST_F(ReaderPass, SeparatorSetInTheAnalysePassHoldsInTheProcessPass) {
     EXPECT_EQ(parser.processed[2].fields, std::vector<EString>({L"a", L"b,c"}));
 }
 
-TEST_F(ReaderPass, FieldCountMessagesOnlyInTheProcessPassWithFileAndLine) {
+TEST_F(ReaderPass, FieldCountMessagesOnlyInTheProcessPassWithFileAndLine)
+{
     // The record of line 4 (after two empty lines) has one field too many.
     RecordingParser parser(writeFile("COUNT.ASC", "4001 V5\r\n\r\n\r\n850 1,2,3,4,5,6,7\r\n851 x\r\n"));
     ASSERT_TRUE(parser.analyseFile());
@@ -128,7 +137,8 @@ TEST_F(ReaderPass, FieldCountMessagesOnlyInTheProcessPassWithFileAndLine) {
     EXPECT_TRUE(hasMessage(atLine(L"COUNT", 2, numbered(1007, L"000103")))) << showMessages();
 }
 
-TEST_F(ReaderPass, MessagesAfterAPassReachTheUserAgain) {
+TEST_F(ReaderPass, MessagesAfterAPassReachTheUserAgain)
+{
     // Closing puts the silent flags back to what opening found, so a message reported after
     // an analyse pass (a failed analysis, say) is shown and sets its severity flag.
     RecordingParser parser(writeFile("S.ASC", "4001 V5\r\n850 1\r\n"));
@@ -148,7 +158,8 @@ TEST_F(ReaderPass, MessagesAfterAPassReachTheUserAgain) {
     EXPECT_TRUE(XZefMsgHandler::getInstance()->isSilent());
 }
 
-TEST_F(ReaderPass, PassesThatCannotReadTheFileFail) {
+TEST_F(ReaderPass, PassesThatCannotReadTheFileFail)
+{
     // A missing file is reported in both passes (also the silent one).
     {
         RecordingParser parser("/nonexistent/dir/MISSING.ASC");
@@ -185,7 +196,8 @@ TEST_F(ReaderPass, PassesThatCannotReadTheFileFail) {
     }
 }
 
-TEST_F(ReaderPass, HandlerFalseOrCancelEndsThePass) {
+TEST_F(ReaderPass, HandlerFalseOrCancelEndsThePass)
+{
     const std::string bytes = "4001 V5\r\n850 1,2,3,4,5,6\r\n851 a\r\n851 b\r\n";
     {
         RecordingParser parser(writeFile("STOP.ASC", bytes));
@@ -206,15 +218,19 @@ TEST_F(ReaderPass, HandlerFalseOrCancelEndsThePass) {
 }
 
 // Sum of the steps made in the one part the test opened.
-int stepsMade(const EProgress& progress) {
+int stepsMade(const EProgress& progress)
+{
     int steps = 0;
-    for (const EProgress::Part& part : progress.getParts()) steps += part.steps;
+    for (const EProgress::Part& part : progress.getParts())
+        steps += part.steps;
     return steps;
 }
 
-TEST_F(ReaderPass, ProcessPassMakesExactlyItsStepsHoweverItEnds) {
+TEST_F(ReaderPass, ProcessPassMakesExactlyItsStepsHoweverItEnds)
+{
     std::string bytes = "4001 V5\r\n";
-    for (int i = 0; i < 200; ++i) bytes += "850 1,2,3,4,5,6\r\n";
+    for (int i = 0; i < 200; ++i)
+        bytes += "850 1,2,3,4,5,6\r\n";
     const std::string path = writeFile("STEPS.ASC", bytes);
     const struct {
         const char* what;
@@ -240,9 +256,11 @@ TEST_F(ReaderPass, ProcessPassMakesExactlyItsStepsHoweverItEnds) {
     }
 }
 
-TEST_F(ReaderPass, AnalysePassStepsByFileSize) {
+TEST_F(ReaderPass, AnalysePassStepsByFileSize)
+{
     std::string bytes = "4001 V5\r\n";
-    while (bytes.size() < 20000) bytes += "851 some text of a record\r\n";
+    while (bytes.size() < 20000)
+        bytes += "851 some text of a record\r\n";
     EProgress progress;
     progress.beginPart(100, L"analyse");
     RecordingParser parser(writeFile("BIG.ASC", bytes));
@@ -255,7 +273,8 @@ TEST_F(ReaderPass, AnalysePassStepsByFileSize) {
     EXPECT_EQ(stepsMade(progress), needed);
 }
 
-TEST_F(ReaderPass, RewindSeekBackAndLineNumbers) {
+TEST_F(ReaderPass, RewindSeekBackAndLineNumbers)
+{
     RecordingParser parser(writeFile("LOOK.ASC", "4001 V5\r\n\r\n850 1,2,3,4,5,6\r\n851 a\r\n"));
     ZefEntry entry(&parser, 0);
     EXPECT_FALSE(parser.readFirstEntry(entry)) << "the file is not open yet";
@@ -293,7 +312,8 @@ TEST_F(ReaderPass, RewindSeekBackAndLineNumbers) {
 
 namespace {
 
-TEST_F(ReaderPass, SampleFileThroughBothPasses) {
+TEST_F(ReaderPass, SampleFileThroughBothPasses)
+{
     RecordingParser parser(std::string(ZEF_FIXTURE_DIR) + "/frame/READER1.ASC");
     // The project reader keeps the alternate row of 24 set for both passes.
     parser.setAlternateRowFlag();

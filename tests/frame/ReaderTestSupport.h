@@ -28,7 +28,8 @@ namespace readertest {
 
 // Writes the bytes to a file of that name in a directory of its own, which goes when the test
 // ends; answers its path.
-inline std::string writeFile(const std::string& name, const std::string& bytes) {
+inline std::string writeFile(const std::string& name, const std::string& bytes)
+{
     const std::string path = (folderOfThisTest("zef_reader") / name).string();
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -57,12 +58,15 @@ public:
     bool sawToolDuringPass = false;
 
 protected:
-    bool analyse(ZefEntry& entry) override {
-        if (entry.getRecordNumber() == 940 && !entry.getField(0).isEmpty()) setFieldSeparator(entry.getField(0)[0]);
+    bool analyse(ZefEntry& entry) override
+    {
+        if (entry.getRecordNumber() == 940 && !entry.getField(0).isEmpty())
+            setFieldSeparator(entry.getField(0)[0]);
         analysed.push_back(see(entry));
         return entry.getRecordNumber() != stopAt;
     }
-    bool process(ZefEntry& entry) override {
+    bool process(ZefEntry& entry) override
+    {
         processed.push_back(see(entry));
         sawToolDuringPass = ZefBaseObject::getLanguageTool() != nullptr;
         return entry.getRecordNumber() != stopAt;
@@ -71,7 +75,8 @@ protected:
     void afterProcess() override { ++afterProcessCalls; }
 
 private:
-    static Seen see(const ZefEntry& entry) {
+    static Seen see(const ZefEntry& entry)
+    {
         Seen s;
         s.leading = entry.getLeadingNumber();
         s.record = entry.getRecordNumber();
@@ -82,25 +87,31 @@ private:
 };
 
 // The texts of the host messages so far.
-inline std::vector<std::wstring> messages() {
+inline std::vector<std::wstring> messages()
+{
     std::vector<std::wstring> texts;
-    for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message)) texts.push_back(e.text);
+    for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+        texts.push_back(e.text);
     return texts;
 }
 
 // True when one message contains every given piece.
-inline bool hasMessageWith(const std::vector<std::wstring>& pieces) {
+inline bool hasMessageWith(const std::vector<std::wstring>& pieces)
+{
     for (const std::wstring& text : messages()) {
         bool all = true;
-        for (const std::wstring& piece : pieces) all = all && text.find(piece) != std::wstring::npos;
-        if (all) return true;
+        for (const std::wstring& piece : pieces)
+            all = all && text.find(piece) != std::wstring::npos;
+        if (all)
+            return true;
     }
     return false;
 }
 
 // A numbered text of the module with its "%1!s!".. filled in.
 inline std::wstring numbered(unsigned number, const EString& a1 = EString(), const EString& a2 = EString(),
-                             const EString& a3 = EString()) {
+                             const EString& a3 = EString())
+{
     EString text = EString::loadResString(number, L"ZefImport");
     text.replaceSubstr(L"%1!s!", a1);
     text.replaceSubstr(L"%2!s!", a2);
@@ -109,19 +120,24 @@ inline std::wstring numbered(unsigned number, const EString& a1 = EString(), con
 }
 
 // What the reader shows for a text about the record on a line of a file (message 1009).
-inline std::wstring atLine(const std::wstring& bareFileName, int line, const std::wstring& text) {
+inline std::wstring atLine(const std::wstring& bareFileName, int line, const std::wstring& text)
+{
     return numbered(1009, bareFileName, EString::number(static_cast<long long>(line)), text);
 }
 
-inline bool hasMessage(const std::wstring& text) {
+inline bool hasMessage(const std::wstring& text)
+{
     for (const std::wstring& m : messages())
-        if (m == text) return true;
+        if (m == text)
+            return true;
     return false;
 }
 
-inline std::string showMessages() {
+inline std::string showMessages()
+{
     std::string out;
-    for (const std::wstring& text : messages()) out += "  [" + EString(text).toUtf8() + "]\n";
+    for (const std::wstring& text : messages())
+        out += "  [" + EString(text).toUtf8() + "]\n";
     return out.empty() ? "  (no messages)\n" : out;
 }
 
@@ -131,7 +147,8 @@ class ReaderTestBase : public ::testing::Test {
 protected:
     void SetUp() override { resetHost(); }
     void TearDown() override { resetHost(); }
-    static void resetHost() {
+    static void resetHost()
+    {
         EHostLog::clear();
         ZefErrorManager::getInstance()->clear();
         ZefErrorManager::getInstance()->setSilent(false);

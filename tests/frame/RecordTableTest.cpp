@@ -15,19 +15,23 @@ struct Row {
     int record, preceding, count, kind, report;
 };
 
-bool operator==(const ZefRecordDefinition& a, const Row& b) {
+bool operator==(const ZefRecordDefinition& a, const Row& b)
+{
     return a.m_iRecordNumber == b.record && a.m_iPrecedingRecord == b.preceding && a.m_iFieldCount == b.count &&
            a.m_iKind == b.kind && a.m_iReport == b.report;
 }
 
-std::string show(const ZefRecordDefinition& r) {
+std::string show(const ZefRecordDefinition& r)
+{
     return "{" + std::to_string(r.m_iRecordNumber) + ", " + std::to_string(r.m_iPrecedingRecord) + ", " +
-           std::to_string(r.m_iFieldCount) + ", " + std::to_string(r.m_iKind) + ", " + std::to_string(r.m_iReport) + "}";
+           std::to_string(r.m_iFieldCount) + ", " + std::to_string(r.m_iKind) + ", " + std::to_string(r.m_iReport) +
+           "}";
 }
 
 } // namespace
 
-TEST(RecordTable, HasAllRowsOfTheFormatAndEndsWithRecordZero) {
+TEST(RecordTable, HasAllRowsOfTheFormatAndEndsWithRecordZero)
+{
     // 137 table lines expand to 264 rows (ranges such as "16 to 24" give one row per number),
     // followed by the closing row of record 0.
     ASSERT_EQ(ZefRecordDefinition::getRowCount(), 264);
@@ -38,25 +42,26 @@ TEST(RecordTable, HasAllRowsOfTheFormatAndEndsWithRecordZero) {
     EXPECT_EQ(ZefShortRecordDefinition::getTable()[1].m_iRecordNumber, 0);
 }
 
-TEST(RecordTable, RowsAtTheirPlacesInTableOrder) {
+TEST(RecordTable, RowsAtTheirPlacesInTableOrder)
+{
     // (row index, expected row): first and last rows, both ends of ranges, the alternate row
     // of 24, the preceding-record rows of 103 and 109, and rows of every kind and count.
     const struct {
         int index;
         Row row;
     } cases[] = {
-        {0, {4001, -1, 0, 4, 1}},       {1, {940, -1, 1, 0, 1}},         {2, {999, -1, 1, 1, 0}},
-        {3, {-1, -1, 5, 2, 0}},         {4, {10, -1, 1, 1, 0}},          {6, {12, -1, 1, 2, 0}},
-        {9, {15, -1, 1, 1, 0}},         {10, {16, -1, 18, 1, 0}},        {18, {24, -1, 18, 1, 0}},
-        {19, {24, -1, 1, 2, 0}},        {20, {25, -1, 18, 1, 0}},        {23, {28, -1, 5, 0, 0}},
-        {24, {251, -1, 5, 0, 0}},       {26, {29, -1, 1, 1, 1}},         {35, {103, 103007, 1, 1, 0}},
-        {39, {103, 103001, 1, 1, 0}},   {40, {103, 103, 1, 1, 0}},       {41, {103, -1, 12, 0, 1}},
-        {45, {103007, -1, 1, 1, 0}},    {55, {109, 109, 1, 1, 0}},       {56, {109, -1, 12, 0, 1}},
-        {91, {850, -1, 6, 0, 0}},       {92, {851, -1, -1, 1, 0}},       {104, {901, -1, 1, 1, 0}},
-        {137, {954001, -1, 1, 2, 0}},   {157, {964, -1, 0, 4, 0}},       {183, {30, -1, 1, 1, 0}},
-        {184, {31, -1, 1, 3, 1}},       {193, {997006, -1, 20, 0, 1}},   {208, {997040, -1, 9, 1, 1}},
-        {209, {600, -1, 1, 1, 0}},      {234, {1110001, -1, 5, 0, 1}},   {248, {1111, -1, 12, 0, 1}},
-        {251, {1151, -1, 0, 4, 0}},     {259, {997999, -1, 2, 1, 0}},    {263, {997048, -1, 1, 0, 1}},
+        {0, {4001, -1, 0, 4, 1}},     {1, {940, -1, 1, 0, 1}},       {2, {999, -1, 1, 1, 0}},
+        {3, {-1, -1, 5, 2, 0}},       {4, {10, -1, 1, 1, 0}},        {6, {12, -1, 1, 2, 0}},
+        {9, {15, -1, 1, 1, 0}},       {10, {16, -1, 18, 1, 0}},      {18, {24, -1, 18, 1, 0}},
+        {19, {24, -1, 1, 2, 0}},      {20, {25, -1, 18, 1, 0}},      {23, {28, -1, 5, 0, 0}},
+        {24, {251, -1, 5, 0, 0}},     {26, {29, -1, 1, 1, 1}},       {35, {103, 103007, 1, 1, 0}},
+        {39, {103, 103001, 1, 1, 0}}, {40, {103, 103, 1, 1, 0}},     {41, {103, -1, 12, 0, 1}},
+        {45, {103007, -1, 1, 1, 0}},  {55, {109, 109, 1, 1, 0}},     {56, {109, -1, 12, 0, 1}},
+        {91, {850, -1, 6, 0, 0}},     {92, {851, -1, -1, 1, 0}},     {104, {901, -1, 1, 1, 0}},
+        {137, {954001, -1, 1, 2, 0}}, {157, {964, -1, 0, 4, 0}},     {183, {30, -1, 1, 1, 0}},
+        {184, {31, -1, 1, 3, 1}},     {193, {997006, -1, 20, 0, 1}}, {208, {997040, -1, 9, 1, 1}},
+        {209, {600, -1, 1, 1, 0}},    {234, {1110001, -1, 5, 0, 1}}, {248, {1111, -1, 12, 0, 1}},
+        {251, {1151, -1, 0, 4, 0}},   {259, {997999, -1, 2, 1, 0}},  {263, {997048, -1, 1, 0, 1}},
     };
     ASSERT_EQ(ZefRecordDefinition::getRowCount(), 264);
     for (const auto& c : cases) {
@@ -66,7 +71,8 @@ TEST(RecordTable, RowsAtTheirPlacesInTableOrder) {
     }
 }
 
-TEST(RecordTable, LookupChoosesTheRowByNumberPrecedingRecordAndAlternateFlag) {
+TEST(RecordTable, LookupChoosesTheRowByNumberPrecedingRecordAndAlternateFlag)
+{
     const struct {
         const char* what;
         int record, preceding;
@@ -102,7 +108,8 @@ TEST(RecordTable, LookupChoosesTheRowByNumberPrecedingRecordAndAlternateFlag) {
     }
 }
 
-TEST(RecordTable, EveryRowIsFoundByItsOwnNumberUnlessAnEarlierRowTakesIt) {
+TEST(RecordTable, EveryRowIsFoundByItsOwnNumberUnlessAnEarlierRowTakesIt)
+{
     // A row that can never be chosen would mean a transcription slip (a duplicate number).
     // Only the preceding-record rows of 103 and 109 and the alternate row of 24 share their
     // number with another row.
@@ -125,19 +132,20 @@ TEST(RecordTable, EveryRowIsFoundByItsOwnNumberUnlessAnEarlierRowTakesIt) {
     }
 }
 
-TEST(RecordTable, PaddingValueIsZeroForKindZeroExceptRecords28And251) {
+TEST(RecordTable, PaddingValueIsZeroForKindZeroExceptRecords28And251)
+{
     const struct {
         int record;
         const wchar_t* padding;
     } cases[] = {
-        {850, L"0"},  // kind 0
-        {252, L"0"},  // kind 0, same line as 28 and 251
-        {28, L""},    // kind 0, but always empty
-        {251, L""},   // kind 0, but always empty
-        {16, L""},    // kind 1
-        {-1, L""},    // kind 2
-        {913, L""},   // kind 3
-        {4001, L""},  // kind 4
+        {850, L"0"}, // kind 0
+        {252, L"0"}, // kind 0, same line as 28 and 251
+        {28, L""},   // kind 0, but always empty
+        {251, L""},  // kind 0, but always empty
+        {16, L""},   // kind 1
+        {-1, L""},   // kind 2
+        {913, L""},  // kind 3
+        {4001, L""}, // kind 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
@@ -147,17 +155,18 @@ TEST(RecordTable, PaddingValueIsZeroForKindZeroExceptRecords28And251) {
     }
 }
 
-TEST(RecordTable, SplitLimitFollowsCountAndKind) {
+TEST(RecordTable, SplitLimitFollowsCountAndKind)
+{
     const struct {
         int record;
         int limit;
     } cases[] = {
-        {16, 17},     // 18 fields, kind 1: 17 separators, then the rest
-        {-5, 4},      // 5 fields, kind 2
-        {850, -1},    // kind 0: every separator
-        {913, -1},    // kind 3
-        {4001, -1},   // count 0
-        {851, -1},    // count -1
+        {16, 17},   // 18 fields, kind 1: 17 separators, then the rest
+        {-5, 4},    // 5 fields, kind 2
+        {850, -1},  // kind 0: every separator
+        {913, -1},  // kind 3
+        {4001, -1}, // count 0
+        {851, -1},  // count -1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);

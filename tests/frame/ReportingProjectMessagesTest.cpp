@@ -18,8 +18,7 @@
 
 namespace {
 
-class ProjectMessages : public ::testing::Test
-{
+class ProjectMessages : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -96,13 +95,11 @@ TEST_F(ProjectMessages, MessagesReachTheTargetProjectsList)
 
 TEST_F(ProjectMessages, RepeatedMacroBoxesAreReported)
 {
-    struct Box
-    {
+    struct Box {
         EString name;
         int variant;
     };
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::vector<Box> boxes;
         std::vector<EString> reported;
@@ -166,8 +163,7 @@ TEST_F(ProjectMessages, DroppedManagerStartsAfresh)
 
 TEST_F(ProjectMessages, WithoutTheInterfaceNothingIsAddedAndBoxesAreStillKept)
 {
-    struct Case
-    {
+    struct Case {
         const char* why;
         bool switchedOff;
         bool creationThrows;

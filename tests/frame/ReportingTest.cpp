@@ -18,8 +18,7 @@
 
 namespace {
 
-class Reporting : public ::testing::Test
-{
+class Reporting : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -49,8 +48,7 @@ protected:
     }
 };
 
-struct MessageCase
-{
+struct MessageCase {
     const char* name;
     unsigned number;
     int severity;
@@ -98,15 +96,21 @@ TEST_F(Reporting, NumberedMessagesReachTheHostFilledIn)
 
 TEST_F(Reporting, SeverityFlagsAccumulateUntilCleared)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<int> severities;
         std::string flags;
     };
     const std::vector<Case> cases = {
-        {{}, "----"},          {{1}, "M---"},       {{2}, "-W--"},     {{4}, "--E-"},
-        {{5}, "---F"},         {{3}, "----"},       {{0, 6, 99, -1}, "----"},
-        {{2, 4}, "-WE-"},      {{5, 1, 5}, "M--F"}, {{1, 2, 4, 5}, "MWEF"},
+        {{}, "----"},
+        {{1}, "M---"},
+        {{2}, "-W--"},
+        {{4}, "--E-"},
+        {{5}, "---F"},
+        {{3}, "----"},
+        {{0, 6, 99, -1}, "----"},
+        {{2, 4}, "-WE-"},
+        {{5, 1, 5}, "M--F"},
+        {{1, 2, 4, 5}, "MWEF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.severities));
@@ -156,13 +160,12 @@ TEST_F(Reporting, CopiesOfTheManagerCarryTheFlags)
 TEST_F(Reporting, ResultSeverityAnswersTheMostSevereFlag)
 {
     // Before, a message flag hid every worse flag: a fatal import answered "message".
-    struct Case
-    {
+    struct Case {
         std::vector<int> severities;
         int answer;
     };
     const std::vector<Case> cases = {
-        {{}, 99}, {{1}, 1},    {{2}, 2},    {{4}, 4},       {{5}, 5},
+        {{}, 99},    {{1}, 1},    {{2}, 2},    {{4}, 4},          {{5}, 5},
         {{2, 4}, 4}, {{1, 5}, 5}, {{1, 2}, 2}, {{1, 2, 4, 5}, 5}, {{3}, 99},
     };
     AfBaseClass<V5ExtInterface> import;

@@ -42,7 +42,8 @@ IAfInterface* throwingFactory() { return AfBaseClass<ThrowingInterface>::createO
 
 class Appshell : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EHostLog::clear();
         AfInterfaceManager::getInstance()->clearRequests();
         AfInterfaceManager::getInstance()->makeAllAvailable();
@@ -50,7 +51,8 @@ protected:
     }
 };
 
-TEST_F(Appshell, InterfaceManagerCreatesByName) {
+TEST_F(Appshell, InterfaceManagerCreatesByName)
+{
     AfInterfaceManager* m = AfInterfaceManager::getInstance();
     AfInterfaceRegistrator reg(L"TestCounter", 20, &AfBaseClass<TestCounter>::createObject, L"Test", 0L);
     const long aliveBefore = AfInterfaceManager::getAliveCount();
@@ -65,7 +67,8 @@ TEST_F(Appshell, InterfaceManagerCreatesByName) {
         m->setAvailable(c.name, c.available);
         IAfInterface* i = m->createInstance(c.name, L"AppshellTest", 42);
         EXPECT_EQ(i != nullptr, c.created);
-        if (i) i->release();
+        if (i)
+            i->release();
         m->makeAllAvailable();
     }
     ASSERT_EQ(m->getRequests().size(), 3u);
@@ -77,7 +80,8 @@ TEST_F(Appshell, InterfaceManagerCreatesByName) {
     EXPECT_EQ(AfInterfaceManager::getAliveCount(), aliveBefore);
 }
 
-TEST_F(Appshell, EveryCreationIsANewObjectAndReleaseOneLeavesTheOther) {
+TEST_F(Appshell, EveryCreationIsANewObjectAndReleaseOneLeavesTheOther)
+{
     AfInterfaceRegistrator reg(L"TestCounter", 20, &AfBaseClass<TestCounter>::createObject, L"Test", 0L);
     const long aliveBefore = AfInterfaceManager::getAliveCount();
     auto* a = dynamic_cast<ITestCounter*>(AfInterfaceManager::getInstance()->createInstance(L"TestCounter"));
@@ -92,7 +96,8 @@ TEST_F(Appshell, EveryCreationIsANewObjectAndReleaseOneLeavesTheOther) {
     EXPECT_EQ(AfInterfaceManager::getAliveCount(), aliveBefore);
 }
 
-TEST_F(Appshell, RegistrationEndsWithItsRegistrator) {
+TEST_F(Appshell, RegistrationEndsWithItsRegistrator)
+{
     {
         AfInterfaceRegistrator reg(L"ShortLived", 20, &AfBaseClass<TestCounter>::createObject, L"Test", 0L);
         EXPECT_TRUE(AfInterfaceManager::getInstance()->isRegistered(L"ShortLived"));
@@ -101,14 +106,16 @@ TEST_F(Appshell, RegistrationEndsWithItsRegistrator) {
     EXPECT_EQ(AfInterfaceManager::getInstance()->createInstance(L"ShortLived"), nullptr);
 }
 
-TEST_F(Appshell, FactoryPassesAConstructorExceptionOnAndLeaksNothing) {
+TEST_F(Appshell, FactoryPassesAConstructorExceptionOnAndLeaksNothing)
+{
     AfInterfaceRegistrator reg(L"Throwing", 20, &throwingFactory, L"Test", 0L);
     const long aliveBefore = AfInterfaceManager::getAliveCount();
     EXPECT_THROW(AfInterfaceManager::getInstance()->createInstance(L"Throwing"), std::runtime_error);
     EXPECT_EQ(AfInterfaceManager::getAliveCount(), aliveBefore);
 }
 
-TEST_F(Appshell, ActionsAreFoundAndRecordTheirExecution) {
+TEST_F(Appshell, ActionsAreFoundAndRecordTheirExecution)
+{
     AfActionManager* m = AfActionManager::getInstance();
     const struct {
         const wchar_t* name;
@@ -137,13 +144,13 @@ TEST_F(Appshell, ActionsAreFoundAndRecordTheirExecution) {
 
 // An action on one object gets it as the base handle of its context; the record of the
 // execution names it: a project as "project" with its object id.
-TEST_F(Appshell, AHandleContextHandsTheActionItsBaseHandle) {
+TEST_F(Appshell, AHandleContextHandsTheActionItsBaseHandle)
+{
     const DbDatabaseId db = Q7Store::instance().createDatabase("project", L"Context", L"/tmp/context.q7p");
     const ProjectHandle project = DMProject::create(db, false, 2147483647);
     const DMBaseHandleContext context(project);
     EXPECT_EQ(context.getBaseHandle(), project);
-    ASSERT_TRUE(
-        AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)->execute(context));
+    ASSERT_TRUE(AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)->execute(context));
 
     const auto actions = EHostLog::entriesOf(EHostLogEntry::Kind::Action);
     ASSERT_EQ(actions.size(), 1u);
@@ -162,7 +169,8 @@ struct CountingModule : AfModule {
     int inits = 0, guis = 0, exits = 0;
 };
 
-TEST_F(Appshell, ModulesStartOnceAndShutDownOnce) {
+TEST_F(Appshell, ModulesStartOnceAndShutDownOnce)
+{
     auto m = std::make_unique<CountingModule>();
     EXPECT_EQ(AfModule::findModule(L"Counting"), m.get());
     EXPECT_TRUE(AfModule::startModules());
@@ -177,7 +185,8 @@ TEST_F(Appshell, ModulesStartOnceAndShutDownOnce) {
     EXPECT_EQ(AfModule::findModule(L"Counting"), nullptr);
 }
 
-TEST_F(Appshell, LoadingAFileThatIsNoLibraryFailsWithAClearMessage) {
+TEST_F(Appshell, LoadingAFileThatIsNoLibraryFailsWithAClearMessage)
+{
     const struct {
         std::string path;
         const char* problem;

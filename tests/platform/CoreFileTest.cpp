@@ -25,7 +25,8 @@ const std::string kFixtures = std::string(ZEF_FIXTURE_DIR) + "/platform";
 
 class CoreFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ESettings::reset();
         ELocalPath::clearDrives();
         EPathMap::reset();
@@ -34,7 +35,8 @@ protected:
         fs::remove_all(m_tmp);
         fs::create_directories(m_tmp);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EFile::injectReadFailureAfter(-1);
         EFile::injectCloseFailure(false);
         EFile::clearModificationTimes();
@@ -42,14 +44,16 @@ protected:
         ESettings::reset();
         fs::remove_all(m_tmp);
     }
-    void writeBytes(const fs::path &p, const std::string &bytes) {
+    void writeBytes(const fs::path& p, const std::string& bytes)
+    {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
     }
     fs::path m_tmp;
 };
 
-TEST_F(CoreFile, Windows1252BytesDecodeToWhatTheOldGenerationMeant) {
+TEST_F(CoreFile, Windows1252BytesDecodeToWhatTheOldGenerationMeant)
+{
     struct Case {
         unsigned char byte;
         wchar_t ch;
@@ -58,7 +62,7 @@ TEST_F(CoreFile, Windows1252BytesDecodeToWhatTheOldGenerationMeant) {
         {0x95, 0x2022}, {0x96, 0x2013}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xB2, 0x00B2}, {0xBA, 0x00BA},
         {0xCF, 0x00CF}, {0x1F, 0x001F}, {0x41, L'A'},   {0xFF, 0x00FF},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.byte));
         EXPECT_EQ(ECodePage::decode1252(c.byte), c.ch);
         EXPECT_EQ(ECodePage::encode1252(c.ch), c.byte);
@@ -67,7 +71,8 @@ TEST_F(CoreFile, Windows1252BytesDecodeToWhatTheOldGenerationMeant) {
         EXPECT_NE(ECodePage::decode1252(static_cast<unsigned char>(b)), static_cast<wchar_t>(0xE001));
 }
 
-TEST_F(CoreFile, ReadStringStripsLineEndsAndDecodes) {
+TEST_F(CoreFile, ReadStringStripsLineEndsAndDecodes)
+{
     EStdioFile f;
     ASSERT_TRUE(f.open(EString::fromUtf8(kFixtures + "/cp1252-lines.txt"), 0x40040, 128));
     std::vector<EString> lines;
@@ -88,7 +93,8 @@ TEST_F(CoreFile, ReadStringStripsLineEndsAndDecodes) {
     EXPECT_FALSE(f.isValid());
 }
 
-TEST_F(CoreFile, PositionsCountBytes) {
+TEST_F(CoreFile, PositionsCountBytes)
+{
     writeBytes(m_tmp / "a.txt", "AB\r\nC\xb2\nlast");
     EStdioFile f;
     f.open(EString::fromUtf8((m_tmp / "a.txt").string()));
@@ -114,7 +120,8 @@ TEST_F(CoreFile, PositionsCountBytes) {
 // The line reader reads the file in blocks. Lines and their ends that straddle a block edge,
 // lines longer than a block, and seeking back into or before the block read ahead must give
 // the same lines and byte positions as a file read byte by byte.
-TEST_F(CoreFile, LinesAndPositionsStayExactAcrossBlockEdges) {
+TEST_F(CoreFile, LinesAndPositionsStayExactAcrossBlockEdges)
+{
     const size_t B = EFile::kBlockSize;
     struct Line {
         std::string bytes;  // as written, without the line end
@@ -130,32 +137,26 @@ TEST_F(CoreFile, LinesAndPositionsStayExactAcrossBlockEdges) {
         highText += ECodePage::decode1252(b);
     }
     struct Case {
-        const char *name;
+        const char* name;
         std::vector<Line> lines;
     } cases[] = {
         {"CR LF split by the block edge",
          {{plain(B - 1, 'a'), "\r\n", EString(B - 1, L'a')}, {"next", "\r\n", L"next"}, {"end", "", L"end"}}},
-        {"LF is the last byte of a block",
-         {{plain(B - 1, 'b'), "\n", EString(B - 1, L'b')}, {"x", "\n", L"x"}}},
-        {"LF is the first byte of a block",
-         {{plain(B, 'c'), "\n", EString(B, L'c')}, {"y", "\r\n", L"y"}}},
-        {"CR LF wholly in the next block",
-         {{plain(B, 'd'), "\r\n", EString(B, L'd')}, {"z", "", L"z"}}},
+        {"LF is the last byte of a block", {{plain(B - 1, 'b'), "\n", EString(B - 1, L'b')}, {"x", "\n", L"x"}}},
+        {"LF is the first byte of a block", {{plain(B, 'c'), "\n", EString(B, L'c')}, {"y", "\r\n", L"y"}}},
+        {"CR LF wholly in the next block", {{plain(B, 'd'), "\r\n", EString(B, L'd')}, {"z", "", L"z"}}},
         {"a lone CR at the block edge stays in the line",
          {{plain(B - 1, 'e') + "\rf", "\n", EString(B - 1, L'e') + L"\rf"}, {"last\r", "", L"last\r"}}},
         {"a line longer than two blocks, decoded",
          {{"first", "\r\n", L"first"}, {high, "\r\n", highText}, {"after", "\r\n", L"after"}}},
         {"empty lines about the block edge",
-         {{plain(B - 2, 'g'), "\r\n", EString(B - 2, L'g')},
-          {"", "\r\n", L""},
-          {"", "\n", L""},
-          {"h", "\r\n", L"h"}}},
+         {{plain(B - 2, 'g'), "\r\n", EString(B - 2, L'g')}, {"", "\r\n", L""}, {"", "\n", L""}, {"h", "\r\n", L"h"}}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string bytes;
         std::vector<long long> starts, ends;
-        for (const Line &l : c.lines) {
+        for (const Line& l : c.lines) {
             starts.push_back(static_cast<long long>(bytes.size()));
             bytes += l.bytes + l.ending;
             ends.push_back(static_cast<long long>(bytes.size()));
@@ -168,8 +169,7 @@ TEST_F(CoreFile, LinesAndPositionsStayExactAcrossBlockEdges) {
         for (size_t i = 0; i < c.lines.size(); ++i) {
             SCOPED_TRACE("line " + std::to_string(i));
             ASSERT_TRUE(f.readString(line));
-            EXPECT_TRUE(line == c.lines[i].text) << "length " << line.size() << " expected "
-                                                  << c.lines[i].text.size();
+            EXPECT_TRUE(line == c.lines[i].text) << "length " << line.size() << " expected " << c.lines[i].text.size();
             EXPECT_EQ(f.getPosition(), ends[i]);
         }
         EXPECT_FALSE(f.readString(line));
@@ -202,19 +202,21 @@ TEST_F(CoreFile, LinesAndPositionsStayExactAcrossBlockEdges) {
     }
 }
 
-TEST_F(CoreFile, OpenFailureThrowsWithTheFileName) {
+TEST_F(CoreFile, OpenFailureThrowsWithTheFileName)
+{
     EStdioFile f;
     try {
         f.open(L"C:\\NOWHERE\\X.ZEF", 0x40040, 128);
         FAIL() << "no exception";
-    } catch (const EBaseException &e) {
+    } catch (const EBaseException& e) {
         EXPECT_TRUE(e.getMessage().contains(L"C:\\NOWHERE\\X.ZEF")) << e.getMessage();
     }
     EXPECT_FALSE(f.isValid());
     EXPECT_THROW(f.open(EString::fromUtf8(m_tmp.string())), EBaseException) << "a directory is no file";
 }
 
-TEST_F(CoreFile, InjectedReadAndCloseFailuresThrowFileExceptions) {
+TEST_F(CoreFile, InjectedReadAndCloseFailuresThrowFileExceptions)
+{
     EStdioFile f;
     f.open(EString::fromUtf8(kFixtures + "/cp1252-lines.txt"));
     EFile::injectReadFailureAfter(1);
@@ -227,13 +229,14 @@ TEST_F(CoreFile, InjectedReadAndCloseFailuresThrowFileExceptions) {
     EXPECT_FALSE(f.isValid());
 }
 
-TEST_F(CoreFile, FileNamePartsWithBothSeparators) {
+TEST_F(CoreFile, FileNamePartsWithBothSeparators)
+{
     struct Case {
-        const wchar_t *name;
-        const wchar_t *dir;
-        const wchar_t *file;
-        const wchar_t *base;
-        const wchar_t *ext;
+        const wchar_t* name;
+        const wchar_t* dir;
+        const wchar_t* file;
+        const wchar_t* base;
+        const wchar_t* ext;
         bool relative;
     } cases[] = {
         {L"C:\\VEMORA4\\N\\PRJ_DATA.ASC", L"C:\\VEMORA4\\N", L"PRJ_DATA.ASC", L"PRJ_DATA", L"ASC", false},
@@ -245,7 +248,7 @@ TEST_F(CoreFile, FileNamePartsWithBothSeparators) {
         {L"$img\\B.BMP", L"$img", L"B.BMP", L"B", L"BMP", false},
         {L"dir\\", L"dir", L"", L"", L"", true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.name).toUtf8());
         EFileName f(c.name);
         EXPECT_EQ(f.getDir(), EString(c.dir));
@@ -265,7 +268,8 @@ TEST_F(CoreFile, FileNamePartsWithBothSeparators) {
     EXPECT_EQ(m.getFullName(), L"IMAGE.BMP");
 }
 
-TEST_F(CoreFile, DrivePathsMapThroughTheDriveTable) {
+TEST_F(CoreFile, DrivePathsMapThroughTheDriveTable)
+{
     EFileName prj(L"C:\\VEMORA4\\N\\PROJEKT.V5S");
     EXPECT_FALSE(prj.existFile()) << "a drive without an entry does not exist";
     EXPECT_EQ(prj.getLocalPath(), "");
@@ -287,26 +291,27 @@ TEST_F(CoreFile, DrivePathsMapThroughTheDriveTable) {
               L"C=" + EString::fromUtf8(kFixtures + "/drive-c"));
 }
 
-TEST_F(CoreFile, DotDotStaysOnTheDrive) {
+TEST_F(CoreFile, DotDotStaysOnTheDrive)
+{
     ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
-    EXPECT_EQ(ELocalPath::resolve(L"C:\\..\\..\\VEMORA4\\N\\OTHER.ASC"),
-              kFixtures + "/drive-c/VEMORA4/N/OTHER.ASC");
+    EXPECT_EQ(ELocalPath::resolve(L"C:\\..\\..\\VEMORA4\\N\\OTHER.ASC"), kFixtures + "/drive-c/VEMORA4/N/OTHER.ASC");
     EXPECT_EQ(ELocalPath::resolve(L"C:\\VEMORA4\\..\\VEMORA4\\.\\M"), kFixtures + "/drive-c/VEMORA4/M");
     EXPECT_EQ(ELocalPath::resolve(L"C:"), kFixtures + "/drive-c");
 }
 
-TEST_F(CoreFile, NamesAreFoundIgnoringCase) {
+TEST_F(CoreFile, NamesAreFoundIgnoringCase)
+{
     ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
     struct Case {
-        const wchar_t *name;
-        const char *local; // relative to the drive, "" = not found
+        const wchar_t* name;
+        const char* local; // relative to the drive, "" = not found
     } cases[] = {
         {L"C:\\vemora4\\n\\projekt.v5s", "VEMORA4/N/PROJEKT.V5S"},
         {L"C:\\VEMORA4\\N\\FORM02.LGU", "VEMORA4/N/form02.lgu"},
         {L"C:\\Vemora4\\N\\Other.Asc", "VEMORA4/N/OTHER.ASC"},
         {L"C:\\VEMORA4\\N\\MISSING.ASC", ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.name).toUtf8());
         EFileName f(c.name);
         EXPECT_EQ(f.existFile(), *c.local != 0);
@@ -319,7 +324,8 @@ TEST_F(CoreFile, NamesAreFoundIgnoringCase) {
     EXPECT_EQ(found.getFullName(), L"C:\\VEMORA4\\N\\FORM01.LGO");
 }
 
-TEST_F(CoreFile, DirectorySearchMatchesWildcardsIgnoringCase) {
+TEST_F(CoreFile, DirectorySearchMatchesWildcardsIgnoringCase)
+{
     ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
     EDir dir;
     std::vector<EString> names;
@@ -335,21 +341,22 @@ TEST_F(CoreFile, DirectorySearchMatchesWildcardsIgnoringCase) {
     EXPECT_FALSE(dir.findFirstFile(L"Q:\\*.*", name)) << "no drive, no matches";
 
     struct Case {
-        const wchar_t *pattern;
-        const wchar_t *name;
+        const wchar_t* pattern;
+        const wchar_t* name;
         bool match;
     } cases[] = {
         {L"*.LG*", L"a.lgo", true}, {L"*.LG*", L"a.lg", true}, {L"*.LG*", L"a.asc", false},
         {L"A?C", L"abc", true},     {L"A?C", L"ac", false},    {L"*", L"", true},
         {L"*B*B", L"abxb", true},   {L"*B*B", L"abx", false},  {L"\u00c4*", L"\u00e4x", true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.pattern).toUtf8() + " " + EString(c.name).toUtf8());
         EXPECT_EQ(EDir::matchWildcard(c.pattern, c.name), c.match);
     }
 }
 
-TEST_F(CoreFile, CopyAndStatus) {
+TEST_F(CoreFile, CopyAndStatus)
+{
     ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
     ELocalPath::setDrive(L'E', m_tmp.string());
     EFileName src(L"C:\\VEMORA4\\N\\OTHER.ASC");
@@ -371,10 +378,11 @@ TEST_F(CoreFile, CopyAndStatus) {
     EXPECT_EQ(a.m_size, 3u);
 }
 
-TEST_F(CoreFile, PathVariablesAreReplaced) {
+TEST_F(CoreFile, PathVariablesAreReplaced)
+{
     struct Case {
-        const wchar_t *text;
-        const wchar_t *result;
+        const wchar_t* text;
+        const wchar_t* result;
     } cases[] = {
         {L"$(VEMORA)\\V5Zef", L"C:\\Q7\\V5Zef"},
         {L"$(md_img)\\A.BMP", L"C:\\Q7\\masterdata\\img\\A.BMP"},
@@ -384,7 +392,7 @@ TEST_F(CoreFile, PathVariablesAreReplaced) {
         {L"D:\\plain", L"D:\\plain"},
         {L"$(UNKNOWN)\\x", L"$(UNKNOWN)\\x"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EXPECT_EQ(EPathMap::substitutePath(c.text), EString(c.result));
     }

@@ -24,13 +24,15 @@ using Kind = EHostLogEntry::Kind;
 class CoreReport : public ::testing::Test {
 protected:
     void SetUp() override { EHostLog::clear(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         EHostLog::clear();
         ESettings::reset();
     }
 };
 
-TEST_F(CoreReport, FixMessageReportsOncePerException) {
+TEST_F(CoreReport, FixMessageReportsOncePerException)
+{
     EBaseException e(L"ZefImport", L"ZefImport", L"The project file A.ZEF could not be analysed.", 5,
                      L"ZefErrorManager", 75);
     e.fixMessage();
@@ -53,16 +55,17 @@ TEST_F(CoreReport, FixMessageReportsOncePerException) {
     EXPECT_EQ(other.getErrCode(), 17);
 }
 
-TEST_F(CoreReport, ThrownExceptionsStayReportableOnce) {
+TEST_F(CoreReport, ThrownExceptionsStayReportableOnce)
+{
     try {
         try {
             throw EBaseException(L"ZefImport", L"", L"inner", 4, L"BaseParser", 10);
-        } catch (EBaseException &e) {
+        } catch (EBaseException& e) {
             EBaseException copy(e); // as a handler that took the exception by value
             copy.fixMessage();
             throw;
         }
-    } catch (EBaseException &e) {
+    } catch (EBaseException& e) {
         e.fixMessage();
         EHandleMsg::displayException(e, L"", L"", L"");
     }
@@ -74,7 +77,8 @@ TEST_F(CoreReport, ThrownExceptionsStayReportableOnce) {
     EXPECT_EQ(all[1].text, L"inner");
 }
 
-TEST_F(CoreReport, ShownWithoutFixHasNoMessage) {
+TEST_F(CoreReport, ShownWithoutFixHasNoMessage)
+{
     EBaseException e(L"sysio", L"", L"cannot open", 4, L"EFile", 1);
     EHandleMsg::displayException(e);
     ASSERT_EQ(EHostLog::size(), 1u);
@@ -83,7 +87,8 @@ TEST_F(CoreReport, ShownWithoutFixHasNoMessage) {
     EXPECT_TRUE(EHostLog::entriesOf(Kind::Message).empty());
 }
 
-TEST_F(CoreReport, TracesAreRecordedWithSourceAndLine) {
+TEST_F(CoreReport, TracesAreRecordedWithSourceAndLine)
+{
     EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pInfo) failed", L"ZefText", 120);
     EAssertAndTrace dbg(L"ZefImport", L"ZefLanguageMap", 33);
     dbg.outputDbgFormString(L"mapped %d to %s", 12, EString(L"Name"));
@@ -106,7 +111,8 @@ TEST_F(CoreReport, TracesAreRecordedWithSourceAndLine) {
     EXPECT_FALSE(a.isOn());
 }
 
-TEST_F(CoreReport, DecisionBoxAnswersFromTheSettingWithoutWaiting) {
+TEST_F(CoreReport, DecisionBoxAnswersFromTheSettingWithoutWaiting)
+{
     ESettings::clearAll();
     EXPECT_EQ(eOkDecision(L"The library X could not be embedded.", L"warning...", 0, 0, L"", 0, 64, -1), 1);
     ESettings::setIntSetting(L"STATION.Q7Host.DecisionAnswer", 2, 0);
@@ -118,7 +124,8 @@ TEST_F(CoreReport, DecisionBoxAnswersFromTheSettingWithoutWaiting) {
     EXPECT_EQ(d[1].params.back(), (std::pair<EString, EString>(L"answer", L"2")));
 }
 
-TEST_F(CoreReport, LogIsWrittenAsDeterministicJsonLines) {
+TEST_F(CoreReport, LogIsWrittenAsDeterministicJsonLines)
+{
     EBaseException e(L"ZefImport", L"ZefImport", L"Datei \u00c4.ZEF \"quoted\"", 4, L"ZefErrorManager", 93);
     e.fixMessage();
     EHandleMsg::displayException(e, L"", L"", L"");
@@ -132,8 +139,7 @@ TEST_F(CoreReport, LogIsWrittenAsDeterministicJsonLines) {
         "failed\"}\n";
     EXPECT_EQ(EHostLog::toJsonLines(), expected);
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("core-report-" + std::to_string(::getpid()) + ".jsonl"))
-            .string();
+        (std::filesystem::temp_directory_path() / ("core-report-" + std::to_string(::getpid()) + ".jsonl")).string();
     ASSERT_TRUE(EHostLog::writeJsonLines(path));
     std::ifstream in(path);
     std::stringstream got;
@@ -143,9 +149,10 @@ TEST_F(CoreReport, LogIsWrittenAsDeterministicJsonLines) {
     EXPECT_FALSE(EHostLog::writeJsonLines("/nonexistent-dir/x/log.jsonl"));
 }
 
-TEST_F(CoreReport, ObserverSeesEveryEntry) {
+TEST_F(CoreReport, ObserverSeesEveryEntry)
+{
     std::vector<EString> seen;
-    EHostLog::setObserver([&](const EHostLogEntry &e) { seen.push_back(e.text); });
+    EHostLog::setObserver([&](const EHostLogEntry& e) { seen.push_back(e.text); });
     EBaseException(L"m", L"", L"one", 1, L"s", 1).fixMessage();
     EAssertAndTrace().outputAssertMsgAct(L"two", L"s", 2);
     EHostLog::setObserver(nullptr);
@@ -153,9 +160,10 @@ TEST_F(CoreReport, ObserverSeesEveryEntry) {
     EXPECT_EQ(seen, (std::vector<EString>{L"one", L"two"}));
 }
 
-TEST_F(CoreReport, KindsNotKeptAreLeftOutUntilKeptAgain) {
+TEST_F(CoreReport, KindsNotKeptAreLeftOutUntilKeptAgain)
+{
     std::vector<EString> seen;
-    EHostLog::setObserver([&](const EHostLogEntry &e) { seen.push_back(e.text); });
+    EHostLog::setObserver([&](const EHostLogEntry& e) { seen.push_back(e.text); });
     EHostLog::setKept(Kind::Action, false);
     EXPECT_FALSE(EHostLog::kept(Kind::Action));
     EXPECT_TRUE(EHostLog::kept(Kind::Message));
@@ -172,7 +180,8 @@ TEST_F(CoreReport, KindsNotKeptAreLeftOutUntilKeptAgain) {
 
 // The summary an operation hands the host: the last one is kept for the host to show until it
 // is cleared, and each one is recorded in the host log.
-TEST_F(CoreReport, ImportSummaryKeepsTheLastAndLogsEach) {
+TEST_F(CoreReport, ImportSummaryKeepsTheLastAndLogsEach)
+{
     EImportSummary::clear();
     EXPECT_FALSE(EImportSummary::last());
     EXPECT_EQ(EImportSummary::value(L"cablesCompleted"), EString());
@@ -192,7 +201,8 @@ TEST_F(CoreReport, ImportSummaryKeepsTheLastAndLogsEach) {
     EXPECT_FALSE(EImportSummary::last());
 }
 
-TEST_F(CoreReport, ProgressRecordsNestedPartsAndSteps) {
+TEST_F(CoreReport, ProgressRecordsNestedPartsAndSteps)
+{
     EProgress p;
     p.beginPart(50.0, L"Analysing the project A.ZEF", 100);
     p.step(25);
@@ -211,7 +221,7 @@ TEST_F(CoreReport, ProgressRecordsNestedPartsAndSteps) {
     p.endPart(); // one end too many changes nothing
     EXPECT_EQ(p.getDepth(), 0);
 
-    const std::vector<EProgress::Part> &parts = p.getParts();
+    const std::vector<EProgress::Part>& parts = p.getParts();
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].steps, 25);
     EXPECT_EQ(parts[0].neededSteps, 100);
@@ -224,7 +234,8 @@ TEST_F(CoreReport, ProgressRecordsNestedPartsAndSteps) {
                                     L"Finishing the project [1]", L"Finishing the project [21a]"}));
 }
 
-TEST_F(CoreReport, ProgressCancelsFromTheChosenPoll) {
+TEST_F(CoreReport, ProgressCancelsFromTheChosenPoll)
+{
     struct Case {
         int cancelAt;
         std::vector<bool> answers;
@@ -233,7 +244,7 @@ TEST_F(CoreReport, ProgressCancelsFromTheChosenPoll) {
         {1, {true, true, true, true}},
         {3, {false, false, true, true}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.cancelAt);
         EProgress p(L"EnhancedProgress");
         p.setCancelAtPoll(c.cancelAt);
@@ -245,10 +256,11 @@ TEST_F(CoreReport, ProgressCancelsFromTheChosenPoll) {
     }
 }
 
-TEST_F(CoreReport, ProgressObserverFollowsTheParts) {
+TEST_F(CoreReport, ProgressObserverFollowsTheParts)
+{
     EProgress p;
     std::vector<EProgress::Event> events;
-    p.setObserver([&](const EProgress &, EProgress::Event e) { events.push_back(e); });
+    p.setObserver([&](const EProgress&, EProgress::Event e) { events.push_back(e); });
     p.setCancelAtPoll(1);
     p.beginPart(100, L"x", 2);
     p.step();

@@ -13,32 +13,35 @@ const std::string kFixtures = std::string(ZEF_FIXTURE_DIR) + "/platform";
 
 class CoreSettings : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ESettings::setUserFile("");
         ESettings::setConfigDirectory(kFixtures + "/config");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ESettings::setUserFile("");
         ESettings::setConfigDirectory("");
     }
 };
 
-TEST_F(CoreSettings, ListsReadValuesBeforeDefaults) {
+TEST_F(CoreSettings, ListsReadValuesBeforeDefaults)
+{
     ESNodeHandle node(L"COMPANY.ZefImport.FormMapping");
     ASSERT_TRUE(node.isValid());
     EXPECT_EQ(node.getCountOfValues(L"Table"), 1);
     EXPECT_EQ(node.getCountOfDefaults(L"Table"), 2);
     struct Case {
         int index;
-        const wchar_t *setting;
-        const wchar_t *def;
+        const wchar_t* setting;
+        const wchar_t* def;
     } cases[] = {
         {0, L"USER1;U1", L"OLD1;NEW1"},  // a value hides the default of its index
         {1, L"OLD2;NEW2", L"OLD2;NEW2"}, // no value 1: the default shows through
         {2, L"", L""},
         {-1, L"", L""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(node.getStringSetting(L"Table", c.index), EString(c.setting));
         EXPECT_EQ(node.getStringDefault(L"Table", c.index), EString(c.def));
@@ -49,7 +52,8 @@ TEST_F(CoreSettings, ListsReadValuesBeforeDefaults) {
     EXPECT_EQ(mapping.getStringSetting(L"V5TOQ7PROPID", 2), L"3=Third");
 }
 
-TEST_F(CoreSettings, FirstWriteCopiesTheDefaults) {
+TEST_F(CoreSettings, FirstWriteCopiesTheDefaults)
+{
     ESNodeHandle mapping(L"COMPANY.ZefImport.PropertyMapping");
     EXPECT_TRUE(mapping.setStringSetting(L"V5TOQ7PROPID", 1, L"2=Changed"));
     EXPECT_EQ(mapping.getCountOfValues(L"V5TOQ7PROPID"), 3);
@@ -62,7 +66,8 @@ TEST_F(CoreSettings, FirstWriteCopiesTheDefaults) {
     EXPECT_FALSE(mapping.setStringSetting(L"V5TOQ7PROPID", -1, L"x"));
 }
 
-TEST_F(CoreSettings, MissingSettingsReadAsEmpty) {
+TEST_F(CoreSettings, MissingSettingsReadAsEmpty)
+{
     const EString key = L"COMPANY.ZefImport.SymbolMapping.NOBASE.T.Entries";
     EXPECT_FALSE(ESettings::existSetting(key, true));
     EXPECT_EQ(ESettings::getType(key), 0);
@@ -77,21 +82,22 @@ TEST_F(CoreSettings, MissingSettingsReadAsEmpty) {
     EXPECT_FALSE(ESNodeHandle(L"COMPANY.ZefImport.Form").isValid()) << "a node is a whole name part";
 }
 
-TEST_F(CoreSettings, TypedReadsConvertThroughTheText) {
+TEST_F(CoreSettings, TypedReadsConvertThroughTheText)
+{
     struct Case {
-        const wchar_t *key;
+        const wchar_t* key;
         unsigned short type;
         int asInt;
         double asDouble;
         bool asBool;
-        const wchar_t *asText;
+        const wchar_t* asText;
     } cases[] = {
         {L"USER.Example.Ratio", ESettings::TypeDouble, 2, 2.5, true, L"2.5"},
         {L"USER.Example.Count", ESettings::TypeInt, 12, 12.0, true, L"12abc"},
         {L"COMPANY.ZefImport.ProjectConvert.AdjustVisibleNames", ESettings::TypeBool, 1, 1.0, true, L"1"},
         {L"USER.Example.Replaced", ESettings::TypeString, 0, 0.0, false, L"from the second file"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.key).toUtf8());
         EXPECT_EQ(ESettings::getType(c.key), c.type);
         EXPECT_EQ(ESettings::getIntSetting(c.key, 0), c.asInt);
@@ -102,7 +108,8 @@ TEST_F(CoreSettings, TypedReadsConvertThroughTheText) {
     EXPECT_TRUE(ESNodeHandle(L"COMPANY.ZefImport.ProjectConvert").getBoolSetting(L"AdjustVisibleNames", 0));
 }
 
-TEST_F(CoreSettings, WritesMakeMissingKeysWithTheSettersType) {
+TEST_F(CoreSettings, WritesMakeMissingKeysWithTheSettersType)
+{
     EXPECT_TRUE(ESettings::setDoubleSetting(L"USER.New.Double", -0.5, 0));
     EXPECT_EQ(ESettings::getType(L"USER.New.Double"), ESettings::TypeDouble);
     EXPECT_EQ(ESettings::getStringSetting(L"USER.New.Double", 0), L"-0.5");
@@ -112,12 +119,12 @@ TEST_F(CoreSettings, WritesMakeMissingKeysWithTheSettersType) {
     EXPECT_EQ(ESettings::getULongSetting(L"USER.New.ULong", 0), 4000000000ul);
     EXPECT_EQ(ESettings::getIntSetting(L"USER.New.ULong", 0), 0) << "out of int range reads as 0";
     EXPECT_TRUE(ESettings::setIntSetting(L"USER.Example.Ratio", 7, 0));
-    EXPECT_EQ(ESettings::getType(L"USER.Example.Ratio"), ESettings::TypeDouble)
-        << "an existing key keeps its type";
+    EXPECT_EQ(ESettings::getType(L"USER.Example.Ratio"), ESettings::TypeDouble) << "an existing key keeps its type";
     EXPECT_EQ(ESettings::getDoubleSetting(L"USER.Example.Ratio", 0), 7.0);
 }
 
-TEST_F(CoreSettings, LaterFilesReplaceWholeKeys) {
+TEST_F(CoreSettings, LaterFilesReplaceWholeKeys)
+{
     EXPECT_EQ(ESettings::getStringSetting(L"USER.Example.Replaced", 0), L"from the second file");
     EXPECT_EQ(ESettings::getCountOfValues(L"USER.Example.Replaced"), 0) << "the first file's value is gone";
     ESettings::setUserFile(kFixtures + "/user-settings.json");
@@ -126,7 +133,8 @@ TEST_F(CoreSettings, LaterFilesReplaceWholeKeys) {
     EXPECT_TRUE(ESettings::getLoadErrors().empty());
 }
 
-TEST_F(CoreSettings, ResetForgetsWritesAndReloads) {
+TEST_F(CoreSettings, ResetForgetsWritesAndReloads)
+{
     ESettings::setStringSetting(L"USER.Example.Replaced", L"written", 0);
     ESettings::defineSetting(L"USER.Defined", ESettings::TypeString, {L"a", L"b"});
     ESettings::reset();
@@ -136,7 +144,8 @@ TEST_F(CoreSettings, ResetForgetsWritesAndReloads) {
     EXPECT_TRUE(ESettings::getKeys().empty());
 }
 
-TEST_F(CoreSettings, BrokenFilesAreReportedAndSkipped) {
+TEST_F(CoreSettings, BrokenFilesAreReportedAndSkipped)
+{
     ESettings::setConfigDirectory(kFixtures + "/broken-config");
     EXPECT_EQ(ESettings::getStringSetting(L"USER.Example.Good", 0), L"kept");
     EXPECT_FALSE(ESettings::existSetting(L"USER.Example.BadType", true));
@@ -152,21 +161,23 @@ TEST_F(CoreSettings, BrokenFilesAreReportedAndSkipped) {
     EXPECT_NE(error.find("no-such-file.json"), std::string::npos);
 }
 
-TEST_F(CoreSettings, TheDefaultTreeHoldsTheStationDirectories) {
+TEST_F(CoreSettings, TheDefaultTreeHoldsTheStationDirectories)
+{
     ESettings::setConfigDirectory("");
-    const wchar_t *keys[] = {
-        L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY",
-        L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY"};
-    for (const wchar_t *key : keys) {
+    const wchar_t* keys[] = {L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY",
+                             L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY",
+                             L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY"};
+    for (const wchar_t* key : keys) {
         SCOPED_TRACE(EString(key).toUtf8());
         EXPECT_EQ(ESettings::getType(key), ESettings::TypeString);
         EXPECT_FALSE(ESettings::getStringSetting(key, 0).empty());
     }
-    for (const std::string &e : ESettings::getLoadErrors())
+    for (const std::string& e : ESettings::getLoadErrors())
         ADD_FAILURE() << "default settings file problem: " << e;
 }
 
-TEST_F(CoreSettings, SchemesKeepTheirSettingsApart) {
+TEST_F(CoreSettings, SchemesKeepTheirSettingsApart)
+{
     ESchemeSetting a(L"CableLog.CableAutoSelectionScheme");
     a.setScheme(L"VEMORA5");
     EXPECT_EQ(a.countSetting(L"PreSelCables.CableType"), 0);

@@ -16,14 +16,15 @@ namespace {
 // ------------------------------------------------------------------ number parsing
 
 struct IntCase {
-    const wchar_t *text;
+    const wchar_t* text;
     bool ok;
     long long value; // expected value when ok
 };
 
-template <class T> void checkIntCases(const IntCase *cases, size_t n, const char *type) {
+template <class T> void checkIntCases(const IntCase* cases, size_t n, const char* type)
+{
     for (size_t i = 0; i < n; ++i) {
-        const IntCase &c = cases[i];
+        const IntCase& c = cases[i];
         SCOPED_TRACE(std::string(type) + " \"" + EString(c.text).toUtf8() + "\"");
         T target = static_cast<T>(77);
         EXPECT_EQ(EString(c.text).get(target), c.ok);
@@ -35,7 +36,8 @@ template <class T> void checkIntCases(const IntCase *cases, size_t n, const char
     }
 }
 
-TEST(CoreString, IntParsingTakesTheLeadingNumber) {
+TEST(CoreString, IntParsingTakesTheLeadingNumber)
+{
     const IntCase cases[] = {
         {L"42", true, 42},
         {L"  \t-17", true, -17},
@@ -59,23 +61,23 @@ TEST(CoreString, IntParsingTakesTheLeadingNumber) {
     checkIntCases<int>(cases, std::size(cases), "int");
 }
 
-TEST(CoreString, NarrowAndUnsignedTargetsCheckTheirRange) {
+TEST(CoreString, NarrowAndUnsignedTargetsCheckTheirRange)
+{
     const IntCase shorts[] = {
         {L"32767", true, 32767}, {L"-32768", true, -32768}, {L"32768", false, 0}, {L"-32769", false, 0}};
     checkIntCases<short>(shorts, std::size(shorts), "short");
-    const IntCase ushorts[] = {
-        {L"65535", true, 65535}, {L"65536", false, 0}, {L"-1", false, 0}, {L"-0", true, 0}};
+    const IntCase ushorts[] = {{L"65535", true, 65535}, {L"65536", false, 0}, {L"-1", false, 0}, {L"-0", true, 0}};
     checkIntCases<unsigned short>(ushorts, std::size(ushorts), "unsigned short");
-    const IntCase uints[] = {
-        {L"4294967295", true, 4294967295LL}, {L"4294967296", false, 0}, {L"-5", false, 0}};
+    const IntCase uints[] = {{L"4294967295", true, 4294967295LL}, {L"4294967296", false, 0}, {L"-5", false, 0}};
     checkIntCases<unsigned>(uints, std::size(uints), "unsigned");
     const IntCase longs[] = {{L"-9223372036854775808", true, LLONG_MIN}, {L"9223372036854775808", false, 0}};
     checkIntCases<long>(longs, std::size(longs), "long");
 }
 
-TEST(CoreString, DoubleParsingUsesThePointOnly) {
+TEST(CoreString, DoubleParsingUsesThePointOnly)
+{
     struct Case {
-        const wchar_t *text;
+        const wchar_t* text;
         bool ok;
         double value;
     } cases[] = {
@@ -84,7 +86,7 @@ TEST(CoreString, DoubleParsingUsesThePointOnly) {
         {L"+3", true, 3.0},  {L"", false, 0},          {L".", false, 0},   {L"-.x", false, 0},
         {L"abc", false, 0},  {L"1e999", false, 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         double target = 77.0;
         EXPECT_EQ(EString(c.text).get(target), c.ok);
@@ -92,16 +94,17 @@ TEST(CoreString, DoubleParsingUsesThePointOnly) {
     }
 }
 
-TEST(CoreString, BoolParsingAcceptsNumbersAndWords) {
+TEST(CoreString, BoolParsingAcceptsNumbersAndWords)
+{
     struct Case {
-        const wchar_t *text;
+        const wchar_t* text;
         bool ok;
         bool value;
     } cases[] = {
         {L"1", true, true},        {L"0", true, false},    {L"-3", true, true}, {L"TRUE", true, true},
         {L" false ", true, false}, {L"yes", false, false}, {L"", false, false}, {L"truex", false, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         bool untouched = true;
         bool target = untouched;
@@ -112,17 +115,18 @@ TEST(CoreString, BoolParsingAcceptsNumbersAndWords) {
 
 // ------------------------------------------------------------------ number to text
 
-TEST(CoreString, NumbersPrintInTheirShortestExactForm) {
+TEST(CoreString, NumbersPrintInTheirShortestExactForm)
+{
     struct Case {
         double value;
-        const wchar_t *text;
+        const wchar_t* text;
     } cases[] = {
         {1.5, L"1.5"},        {16.0, L"16"},     {0.75, L"0.75"},
         {-18.0, L"-18"},      {0.1, L"0.1"},     {0.0, L"0"},
         {-0.0, L"0"},         {1e-4, L"0.0001"}, {123456789012345.0, L"123456789012345"},
         {2.5e-5, L"2.5e-05"}, {1e20, L"1e+20"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EXPECT_EQ(EString().set(c.value), EString(c.text));
         double back = 0;
@@ -144,7 +148,8 @@ TEST(CoreString, NumbersPrintInTheirShortestExactForm) {
 
 // ------------------------------------------------------------------ format
 
-TEST(CoreString, FormatTakesWideTextsForPercentS) {
+TEST(CoreString, FormatTakesWideTextsForPercentS)
+{
     EString lib(L"SYM\u00c4");
     EXPECT_EQ(EString::formatted(L"%6.6d", 42), L"000042");
     EXPECT_EQ(EString::formatted(L"%sx%s", EString(L"10"), L"20"), L"10x20");
@@ -162,7 +167,8 @@ TEST(CoreString, FormatTakesWideTextsForPercentS) {
 
 // ------------------------------------------------------------------ editing
 
-TEST(CoreString, ReplaceSubstrReplacesEveryOccurrence) {
+TEST(CoreString, ReplaceSubstrReplacesEveryOccurrence)
+{
     EString s(L"%1!s! and %1!s! and %2!s!");
     EXPECT_EQ(s.replaceSubstr(L"%1!s!", L"A.ZEF", true, false), 2);
     EXPECT_EQ(s, L"A.ZEF and A.ZEF and %2!s!");
@@ -179,7 +185,8 @@ TEST(CoreString, ReplaceSubstrReplacesEveryOccurrence) {
     EXPECT_FALSE(u.eraseFirst(L"%3"));
 }
 
-TEST(CoreString, TrimAndSubstringsStayInsideTheText) {
+TEST(CoreString, TrimAndSubstringsStayInsideTheText)
+{
     EXPECT_EQ(EString(L" \t a b \r\n").trim(), L"a b");
     EXPECT_EQ(EString(L"  a ").trimLeft(), L"a ");
     EXPECT_EQ(EString(L"a b\nc\td").removeLineFeedsAndWhitespaces(), L"abcd");
@@ -201,17 +208,18 @@ TEST(CoreString, TrimAndSubstringsStayInsideTheText) {
     EXPECT_EQ(parts, (std::vector<EString>{L"a", L"bb", L"c"}));
 }
 
-TEST(CoreString, CaseRulesFoldAsciiAndLatin1Only) {
+TEST(CoreString, CaseRulesFoldAsciiAndLatin1Only)
+{
     struct Case {
-        const wchar_t *text;
-        const wchar_t *upper;
+        const wchar_t* text;
+        const wchar_t* upper;
     } cases[] = {
         {L"abc xyz", L"ABC XYZ"},
         {L"\u00e4\u00f6\u00fc\u00e0\u00fe", L"\u00c4\u00d6\u00dc\u00c0\u00de"},
         {L"\u00f7\u00df\u00ff", L"\u00f7\u00df\u00ff"}, // division sign, sharp s and y-diaeresis stay
         {L"\u0161\u2022", L"\u0161\u2022"},             // beyond Latin-1: untouched
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EXPECT_EQ(EString(c.text).makeUpper(), EString(c.upper));
     }
@@ -224,24 +232,25 @@ TEST(CoreString, CaseRulesFoldAsciiAndLatin1Only) {
     EXPECT_FALSE(EString(L"Cable").containsNoCase(L"x"));
 }
 
-TEST(CoreString, RegularExpressionsAnswerThePositionOfTheFirstMatch) {
+TEST(CoreString, RegularExpressionsAnswerThePositionOfTheFirstMatch)
+{
     EXPECT_EQ(EString(L"DIC_ESS").findRegularExpression(L"^DIC", true), 0);
     EXPECT_EQ(EString(L"XDIC").findRegularExpression(L"^DIC", true), -1);
     EXPECT_EQ(EString(L"dic").findRegularExpression(L"^DIC", true), -1) << "true means case-sensitive";
     EXPECT_EQ(EString(L"dic").findRegularExpression(L"^DIC", false), 0);
     EXPECT_EQ(EString(L"12x  ").index(ERegExpression(L"x *$", true)), 2);
-    EXPECT_EQ(EString(L"abc").findRegularExpression(L"(", true), -1)
-        << "a malformed expression matches nothing";
+    EXPECT_EQ(EString(L"abc").findRegularExpression(L"(", true), -1) << "a malformed expression matches nothing";
     EXPECT_FALSE(ERegExpression(L"[").isValid());
 }
 
 // Nested repetitions answer at once, whatever the length of the text: before, a search took
 // exponential time in the letters of the text ("(A*)*B" on a name of 16 letters took seconds,
 // on one of 40 it never ended). A back-reference still refers to its group.
-TEST(CoreString, RegularExpressionsWithNestedRepetitionsAnswerForLongTexts) {
+TEST(CoreString, RegularExpressionsWithNestedRepetitionsAnswerForLongTexts)
+{
     const std::wstring letters(40, L'A');
     struct Case {
-        const wchar_t *expression;
+        const wchar_t* expression;
         std::wstring text;
         int position;
     } cases[] = {
@@ -252,14 +261,15 @@ TEST(CoreString, RegularExpressionsWithNestedRepetitionsAnswerForLongTexts) {
         {L"(a)\\1", L"xaab", 1},
         {L"(a)\\1", L"xab", -1},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.expression).toUtf8());
         EXPECT_EQ(EString(c.text).findRegularExpression(c.expression, true), c.position);
         EXPECT_EQ(EString(c.text).index(ERegExpression(c.expression, false)), c.position);
     }
 }
 
-TEST(CoreString, Utf8RoundTripAndBadBytes) {
+TEST(CoreString, Utf8RoundTripAndBadBytes)
+{
     EString s(L"A\u00e4\u20ac\U0001F600");
     EXPECT_EQ(s.toUtf8(), "A\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80");
     EXPECT_EQ(EString::fromUtf8(s.toUtf8()), s);
@@ -269,7 +279,8 @@ TEST(CoreString, Utf8RoundTripAndBadBytes) {
     EXPECT_EQ(EString::fromUtf8("\xc0\xaf"), L"\ufffd\ufffd") << "over-long forms are refused";
 }
 
-TEST(CoreString, ConcatenationStaysAnEString) {
+TEST(CoreString, ConcatenationStaysAnEString)
+{
     EString dir(L"C:\\DIR");
     EString full = dir + L"\\" + EString(L"NAME") + L'.' + EString(L"ASC");
     EXPECT_EQ(full, L"C:\\DIR\\NAME.ASC");
@@ -280,10 +291,11 @@ TEST(CoreString, ConcatenationStaysAnEString) {
 
 // ------------------------------------------------------------------ tokenizer
 
-TEST(CoreString, TokenizerKeepsEmptyTokens) {
+TEST(CoreString, TokenizerKeepsEmptyTokens)
+{
     struct Case {
-        const wchar_t *text;
-        const wchar_t *separators;
+        const wchar_t* text;
+        const wchar_t* separators;
         std::vector<EString> tokens;
     } cases[] = {
         {L"a;b;c", L";", {L"a", L"b", L"c"}},
@@ -294,7 +306,7 @@ TEST(CoreString, TokenizerKeepsEmptyTokens) {
         {L"x=1,2;y", L"=,;", {L"x", L"1", L"2", L"y"}},
         {L"no separator", L";", {L"no separator"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
         EStringTokenizer tok(c.text, c.separators);
         std::vector<EString> got;
@@ -307,7 +319,8 @@ TEST(CoreString, TokenizerKeepsEmptyTokens) {
     }
 }
 
-TEST(CoreString, SortEStringsByCharacterCode) {
+TEST(CoreString, SortEStringsByCharacterCode)
+{
     std::vector<EString> v{L"b", L"B", L"a", L"\u00c4", L"A10", L"A2"};
     DbDTString::sortEStrings(v);
     EXPECT_EQ(v, (std::vector<EString>{L"A10", L"A2", L"B", L"a", L"b", L"\u00c4"}));
@@ -315,7 +328,8 @@ TEST(CoreString, SortEStringsByCharacterCode) {
 
 // ------------------------------------------------------------------ numbered texts
 
-TEST(CoreString, NumberedTextsOfTheModuleExist) {
+TEST(CoreString, NumberedTextsOfTheModuleExist)
+{
     EResources::reset();
     std::vector<unsigned> numbers;
     for (unsigned n = 123; n <= 138; ++n)
@@ -339,10 +353,11 @@ TEST(CoreString, NumberedTextsOfTheModuleExist) {
     EXPECT_EQ(EString::loadResString(594, L"../resources/ZefImport"), L"") << "a module name is no path";
 }
 
-TEST(CoreString, NumberedTextsCarryThePlaceholdersTheirCallersFill) {
+TEST(CoreString, NumberedTextsCarryThePlaceholdersTheirCallersFill)
+{
     struct Case {
         unsigned number;
-        std::vector<const wchar_t *> mustHold;
+        std::vector<const wchar_t*> mustHold;
     } cases[] = {
         {594, {L"%1!s!"}},
         {1002, {L"%1!s!"}},
@@ -355,10 +370,10 @@ TEST(CoreString, NumberedTextsCarryThePlaceholdersTheirCallersFill) {
         {133, {L"%s"}},
         {510, {L"%1"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         EString text = EString::loadResString(c.number, L"ZefImport");
-        for (const wchar_t *p : c.mustHold)
+        for (const wchar_t* p : c.mustHold)
             EXPECT_TRUE(text.contains(p)) << text << " lacks " << EString(p);
     }
     // The craft names become scheme names "VEMORA5_<text>".

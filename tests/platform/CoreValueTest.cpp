@@ -14,7 +14,8 @@
 
 namespace {
 
-TEST(CoreValue, QuarterTurnsAreExact) {
+TEST(CoreValue, QuarterTurnsAreExact)
+{
     struct Case {
         double angle;
         EPoint expected;
@@ -22,7 +23,7 @@ TEST(CoreValue, QuarterTurnsAreExact) {
         {0.0, EPoint(2.5, 1.0)},           {M_PI / 2, EPoint(-1.0, 2.5)}, {M_PI, EPoint(-2.5, -1.0)},
         {3 * M_PI / 2, EPoint(1.0, -2.5)}, {2 * M_PI, EPoint(2.5, 1.0)},  {-M_PI / 2, EPoint(1.0, -2.5)},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         // Exact equality is what terminal matching relies on.
         EXPECT_TRUE(EPoint(2.5, 1.0).rotate(c.angle) == c.expected)
@@ -35,7 +36,8 @@ TEST(CoreValue, QuarterTurnsAreExact) {
     EXPECT_NEAR(q.getY(), std::sqrt(0.5), 1e-12);
 }
 
-TEST(CoreValue, PointArithmetic) {
+TEST(CoreValue, PointArithmetic)
+{
     EXPECT_EQ(EPoint(1, 2) + EPoint(0.5, -1), EPoint(1.5, 1));
     EXPECT_EQ(EPoint(1, 2) - EPoint(1, 2), EPoint(0, 0));
     EXPECT_TRUE(EPoint(0, 0).isNull());
@@ -43,7 +45,8 @@ TEST(CoreValue, PointArithmetic) {
     EXPECT_NE(EPoint(0.1 + 0.2, 0), EPoint(0.3, 0)) << "comparison is exact";
 }
 
-TEST(CoreValue, RectangleContainsItsEdges) {
+TEST(CoreValue, RectangleContainsItsEdges)
+{
     ERectangle r(EPoint(10, 20), EPoint(0, 0)); // corners in any order
     struct Case {
         EPoint p;
@@ -52,7 +55,7 @@ TEST(CoreValue, RectangleContainsItsEdges) {
         {EPoint(5, 5), true}, {EPoint(0, 0), true},       {EPoint(10, 20), true},     {EPoint(10, 7), true},
         {EPoint(5, 0), true}, {EPoint(-0.001, 5), false}, {EPoint(5, 20.001), false}, {EPoint(11, 21), false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.p.getX()) + "," + std::to_string(c.p.getY()));
         EXPECT_EQ(r.contains(c.p), c.inside);
     }
@@ -62,7 +65,8 @@ TEST(CoreValue, RectangleContainsItsEdges) {
     EXPECT_DOUBLE_EQ(r.getHeight(), 20);
 }
 
-TEST(CoreValue, LineSpannedRectangleHoldsItsSegment) {
+TEST(CoreValue, LineSpannedRectangleHoldsItsSegment)
+{
     ERectangle line(EPoint(0, 5), EPoint(10, 5));
     EXPECT_TRUE(line.isValid());
     EXPECT_TRUE(line.contains(EPoint(3, 5)));
@@ -70,7 +74,8 @@ TEST(CoreValue, LineSpannedRectangleHoldsItsSegment) {
     EXPECT_DOUBLE_EQ(line.getHeight(), 0);
 }
 
-TEST(CoreValue, RectangleOperations) {
+TEST(CoreValue, RectangleOperations)
+{
     ERectangle empty;
     EXPECT_FALSE(empty.isValid());
     EXPECT_FALSE(empty.contains(EPoint(0, 0))) << "an invalid rectangle contains nothing";
@@ -92,7 +97,8 @@ TEST(CoreValue, RectangleOperations) {
     EXPECT_FALSE(ERectangle(0, 0, 10, 10).contains(ERectangle(1, 1, 11, 10)));
 }
 
-TEST(CoreValue, MultiLangTextKeepsOneTextPerLanguage) {
+TEST(CoreValue, MultiLangTextKeepsOneTextPerLanguage)
+{
     EMultiLangString empty(1);
     EXPECT_FALSE(empty.containsData());
     EXPECT_EQ(empty.getNumberOfLanguages(), 0);
@@ -123,14 +129,15 @@ TEST(CoreValue, MultiLangTextKeepsOneTextPerLanguage) {
     EXPECT_EQ(m.getNumberOfLanguages(), 1);
 }
 
-TEST(CoreValue, LanguageTable) {
+TEST(CoreValue, LanguageTable)
+{
     EXPECT_EQ(ISO639Code::toLocale(22), L"de_DE") << "old symbol texts are stored as language 22";
     struct Case {
-        const wchar_t *locale;
+        const wchar_t* locale;
         bool known;
     } cases[] = {{L"de_DE", true}, {L"en_US", true}, {L"fr_FR", true},  {L"it_IT", true},
                  {L"es_ES", true}, {L"nl_NL", true}, {L"yy_XX", false}, {L"", false}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.locale).toUtf8());
         ISO639Code::Language code = ISO639Code::fromLocale(c.locale);
         EXPECT_EQ(code != 0, c.known);
@@ -146,7 +153,8 @@ TEST(CoreValue, LanguageTable) {
     ELanguage::reset();
 }
 
-TEST(CoreValue, TimeValidityAndOrder) {
+TEST(CoreValue, TimeValidityAndOrder)
+{
     struct Case {
         ETime t;
         bool valid;

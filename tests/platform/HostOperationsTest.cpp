@@ -23,7 +23,8 @@
 
 namespace {
 
-nlohmann::json objectOf(DbDatabaseId db, const DMHandleBase& h) {
+nlohmann::json objectOf(DbDatabaseId db, const DMHandleBase& h)
+{
     const nlohmann::json file = Q7DatabaseFile::toJson(db);
     for (const auto& o : file["objects"])
         if (o["id"] == h.getObjectId())
@@ -31,7 +32,8 @@ nlohmann::json objectOf(DbDatabaseId db, const DMHandleBase& h) {
     return nlohmann::json();
 }
 
-TEST_F(StoreTest, PageNameAndChangeInformation) {
+TEST_F(StoreTest, PageNameAndChangeInformation)
+{
     const DbDatabaseId db = newProject();
     PageHandle page = DMPage::create(db, false, 2147483647);
     EPropertyList name;
@@ -53,7 +55,8 @@ TEST_F(StoreTest, PageNameAndChangeInformation) {
     EXPECT_TRUE(PageHandle().getName().isEmpty());
 }
 
-TEST_F(StoreTest, TextBoxLanguageModeAndLadderDirection) {
+TEST_F(StoreTest, TextBoxLanguageModeAndLadderDirection)
+{
     const DbDatabaseId db = newProject();
     DmgTextHandle text = DmgText::create(db, false, 2147483647);
     EXPECT_EQ(text.getLanguageMode(), 0);
@@ -68,7 +71,8 @@ TEST_F(StoreTest, TextBoxLanguageModeAndLadderDirection) {
     EXPECT_FALSE(frame.getLadderDirection());
 }
 
-TEST_F(StoreTest, ElementsOfAFormAndPlaceholderTextsOfADocument) {
+TEST_F(StoreTest, ElementsOfAFormAndPlaceholderTextsOfADocument)
+{
     const DbDatabaseId db = newProject();
     FormHandle form = DMForm::create(db, false, 2147483647);
     PlaceHolderTextHandle direct = DMPlaceHolderText::create(db, false, 2147483647);
@@ -101,7 +105,8 @@ TEST_F(StoreTest, ElementsOfAFormAndPlaceholderTextsOfADocument) {
     EXPECT_TRUE(query.isEmpty());
 }
 
-TEST_F(StoreTest, PropertyConfigurationsOfASymbol) {
+TEST_F(StoreTest, PropertyConfigurationsOfASymbol)
+{
     const DbDatabaseId library = Q7Store::instance().createDatabase("symbolLibrary", L"SYM", L"/tmp/SYM.q7s");
     SymbolHandle symbol(BaseHandle::create(library, "DMSymbol").getDbObjectId(), 0);
     BaseHandle variant = BaseHandle::create(library, "DMSymbolVariant");
@@ -116,8 +121,8 @@ TEST_F(StoreTest, PropertyConfigurationsOfASymbol) {
         bool offered;
     };
     const SymbolHandle none;
-    const Case cases[] = {{&symbol, 2, true}, {&symbol, 1, true}, {&symbol, 3, false},
-                          {&plain, 2, false}, {&none, 2, false}};
+    const Case cases[] = {
+        {&symbol, 2, true}, {&symbol, 1, true}, {&symbol, 3, false}, {&plain, 2, false}, {&none, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         EXPECT_EQ(c.symbol->isPropertyConfigurationInstanceSet(c.set), c.offered);
@@ -132,7 +137,8 @@ TEST_F(StoreTest, PropertyConfigurationsOfASymbol) {
 
 // One template of a function read, replaced and counted by its index, also inside a unit that
 // is rolled back; an index the list does not have answers an empty template and changes nothing.
-TEST_F(StoreTest, TemplatesOfAFunctionByIndex) {
+TEST_F(StoreTest, TemplatesOfAFunctionByIndex)
+{
     const DbDatabaseId db = newProject();
     DMFunctionHandle function = DMFunction::create(db, false, 2147483647);
     auto numbered = [](int k) {
@@ -159,8 +165,7 @@ TEST_F(StoreTest, TemplatesOfAFunctionByIndex) {
         EXPECT_EQ(function.getTemplateCount(), 4);
     }
     EXPECT_EQ(function.getTemplateCount(), 3);
-    EXPECT_EQ(function.getTemplates(),
-              (std::vector<DMFunctionTemplate>{numbered(1), numbered(7), numbered(3)}));
+    EXPECT_EQ(function.getTemplates(), (std::vector<DMFunctionTemplate>{numbered(1), numbered(7), numbered(3)}));
     EXPECT_EQ(objectOf(db, function)["templates"].size(), 3u);
     const DMFunctionHandle none;
     EXPECT_EQ(none.getTemplateCount(), 0);
@@ -169,7 +174,8 @@ TEST_F(StoreTest, TemplatesOfAFunctionByIndex) {
 // A function that does not use local property instances shows the contact image of its symbol
 // variant; switching to local instances gives it a copy of its own (with the variant's texts),
 // which it can change or delete without touching the library.
-TEST_F(StoreTest, ContactImageOfAFunctionAndItsSymbolVariant) {
+TEST_F(StoreTest, ContactImageOfAFunctionAndItsSymbolVariant)
+{
     const DbDatabaseId db = newProject();
     ASSERT_TRUE(DMProject::create(db, false, 2147483647).isValid());
     const DbDatabaseId library = Q7Store::instance().createDatabase("symbolLibrary", L"SYM", L"/tmp/SYM.q7s");
@@ -213,7 +219,8 @@ TEST_F(StoreTest, ContactImageOfAFunctionAndItsSymbolVariant) {
 // The placement type of a function is the manual placement type it was given (0 before), as
 // the database file shows it. (Before, the placement type read a field of its own that nothing
 // wrote, so every function answered 1.)
-TEST_F(StoreTest, ThePlacementTypeIsTheManualPlacementTypeGiven) {
+TEST_F(StoreTest, ThePlacementTypeIsTheManualPlacementTypeGiven)
+{
     const DbDatabaseId db = newProject();
     DMFunctionHandle f = DMFunction::create(db, false, 2147483647);
     EXPECT_EQ(f.getPlacementType(), 0);

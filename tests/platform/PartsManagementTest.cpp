@@ -21,14 +21,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-EPropertyList props(std::initializer_list<std::pair<int, const wchar_t*>> entries) {
+EPropertyList props(std::initializer_list<std::pair<int, const wchar_t*>> entries)
+{
     EPropertyList list;
     for (const auto& [id, text] : entries)
         list.setStringProperty(EPropDescr(static_cast<std::uint16_t>(id), 0), text);
@@ -37,17 +39,19 @@ EPropertyList props(std::initializer_list<std::pair<int, const wchar_t*>> entrie
 
 class PartsManagementTest : public StoreTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         StoreTest::SetUp();
         PartsDatabase::reset();
         PartsDatabase::resetCounts();
-        m_parts = dynamic_cast<IPartsManagement*>(
-            AfInterfaceManager::getInstance()->createInstance(L"PartsManagement"));
+        m_parts =
+            dynamic_cast<IPartsManagement*>(AfInterfaceManager::getInstance()->createInstance(L"PartsManagement"));
         ASSERT_NE(m_parts, nullptr);
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (m_parts)
             m_parts->release();
         PartsDatabase::reset();
@@ -55,7 +59,8 @@ protected:
         StoreTest::TearDown();
     }
 
-    static std::vector<std::wstring> templateTags(const EString& partNumber) {
+    static std::vector<std::wstring> templateTags(const EString& partNumber)
+    {
         PartsArticle a;
         EXPECT_TRUE(PartsDatabase::findArticle(partNumber, L"1", a));
         std::vector<std::wstring> out;
@@ -70,7 +75,8 @@ protected:
 
 } // namespace
 
-TEST_F(PartsManagementTest, ArticlesAreKeyedByPartNumberAndVariant) {
+TEST_F(PartsManagementTest, ArticlesAreKeyedByPartNumberAndVariant)
+{
     EXPECT_FALSE(m_parts->articleExists(L"A", L"1"));
     EXPECT_TRUE(m_parts->createArticle(L"A", L"1", props({{22030, L"first"}})));
     EXPECT_TRUE(m_parts->articleExists(L"A", L"1"));
@@ -97,7 +103,8 @@ TEST_F(PartsManagementTest, ArticlesAreKeyedByPartNumberAndVariant) {
     EXPECT_EQ(calls[calls.size() - 3].number, 2) << "the update's number is recorded";
 }
 
-TEST_F(PartsManagementTest, TheFirstTemplateReplacesAnArticlesTemplates) {
+TEST_F(PartsManagementTest, TheFirstTemplateReplacesAnArticlesTemplates)
+{
     ASSERT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(400, 1, 1), EPropertyList(), true));
@@ -111,14 +118,14 @@ TEST_F(PartsManagementTest, TheFirstTemplateReplacesAnArticlesTemplates) {
     EXPECT_EQ(templateTags(L"A").size(), 3u);
 }
 
-TEST_F(PartsManagementTest, TemplatesAreAppendedOrRefusedWithTheWrite) {
+TEST_F(PartsManagementTest, TemplatesAreAppendedOrRefusedWithTheWrite)
+{
     // As many templates as the largest cable of a catalogue has wires, in their order.
     ASSERT_TRUE(m_parts->createArticle(L"LONG", L"1", EPropertyList()));
     const int count = 2048;
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(m_parts->addTemplate(L"LONG", L"1", DMFctDefTag(4, 1, 4),
-                                         props({{21000, std::to_wstring(i).c_str()}}),
-                                         i == 0));
+                                         props({{21000, std::to_wstring(i).c_str()}}), i == 0));
     PartsArticle a;
     ASSERT_TRUE(PartsDatabase::findArticle(L"LONG", L"1", a));
     ASSERT_EQ(a.templates.size(), static_cast<std::size_t>(count));
@@ -136,7 +143,8 @@ TEST_F(PartsManagementTest, TemplatesAreAppendedOrRefusedWithTheWrite) {
     EXPECT_EQ(a.templates.size(), static_cast<std::size_t>(count));
 }
 
-TEST_F(PartsManagementTest, CountsSumUpAnOperation) {
+TEST_F(PartsManagementTest, CountsSumUpAnOperation)
+{
     ASSERT_TRUE(m_parts->createArticle(L"OLD", L"1", EPropertyList()));
     ASSERT_TRUE(m_parts->createArticle(L"KEPT", L"1", EPropertyList()));
     PartsDatabase::resetCounts();
@@ -153,7 +161,8 @@ TEST_F(PartsManagementTest, CountsSumUpAnOperation) {
     EXPECT_EQ(counts.templatesAdded, 2);
 }
 
-TEST_F(PartsManagementTest, ARolledBackArticleIsGone) {
+TEST_F(PartsManagementTest, ARolledBackArticleIsGone)
+{
     {
         DMTransactionHelper transaction(false);
         ASSERT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));
@@ -165,15 +174,16 @@ TEST_F(PartsManagementTest, ARolledBackArticleIsGone) {
     EXPECT_EQ(PartsDatabase::articles().size(), 1u);
 }
 
-TEST_F(PartsManagementTest, TheFileKeepsTheDatabaseByteForByte) {
+TEST_F(PartsManagementTest, TheFileKeepsTheDatabaseByteForByte)
+{
     EPropertyList properties = props({{22030, L"NYM"}});
     EMultiLangString description;
     description.setString(0, L"Cable");
     properties.setProperty(EPropDescr(22004, 0), EPropertyValue(description));
     properties.setProperty(EPropDescr(22041, 0), EPropertyValue(29));
     ASSERT_TRUE(m_parts->createArticle(L"NYM-3", L"1", properties));
-    ASSERT_TRUE(m_parts->addTemplate(L"NYM-3", L"1", DMFctDefTag(4, 1, 4),
-                                     props({{21000, L"1"}, {20027, L"3"}}), true));
+    ASSERT_TRUE(
+        m_parts->addTemplate(L"NYM-3", L"1", DMFctDefTag(4, 1, 4), props({{21000, L"1"}, {20027, L"3"}}), true));
     const fs::path first = m_dir / "a" / "parts.json";
     const fs::path second = m_dir / "b" / "parts.json";
     std::string error;
@@ -192,7 +202,8 @@ TEST_F(PartsManagementTest, TheFileKeepsTheDatabaseByteForByte) {
     EXPECT_EQ(a.properties[EPropDescr(22004, 0)].getPropertyType(), EPropertyValue::TypeMultiLang);
 }
 
-TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere) {
+TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere)
+{
     ASSERT_TRUE(m_parts->createArticle(L"KEEP", L"1", EPropertyList()));
     std::string error;
     // A file that does not exist gives an empty parts database.
@@ -228,7 +239,8 @@ TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere) {
 // A file named for reading on first use is read only when the parts database is first asked
 // (until then no database is made, and asking whether one is there makes none); one that
 // cannot be read gives an empty database and a warning; a database already open stays.
-TEST_F(PartsManagementTest, AFileIsReadWhenThePartsDatabaseIsFirstUsed) {
+TEST_F(PartsManagementTest, AFileIsReadWhenThePartsDatabaseIsFirstUsed)
+{
     ASSERT_TRUE(m_parts->createArticle(L"SAVED", L"1", EPropertyList()));
     const fs::path file = m_dir / "parts.json";
     std::string error;

@@ -31,20 +31,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path &path) {
+std::string readFile(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void writeFile(const fs::path &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::vector<std::string> hiddenEntries(const fs::path &folder) {
+std::vector<std::string> hiddenEntries(const fs::path& folder)
+{
     std::vector<std::string> hidden;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string()[0] == '.')
             hidden.push_back(entry.path().filename().string());
     return hidden;
@@ -52,15 +52,17 @@ std::vector<std::string> hiddenEntries(const fs::path &folder) {
 
 class SafeFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_dir = fs::path(::testing::TempDir()) /
-                ("safefile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "_" + std::to_string(::getpid()));
+                ("safefile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         EStopRequest::clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EStopRequest::clear();
         fs::remove_all(m_dir);
     }
@@ -69,22 +71,23 @@ protected:
 
 // Writes that cannot be completed: the earlier file stays as it was, no temporary file stays,
 // and the reason names the file.
-TEST_F(SafeFile, AWriteThatFailsLeavesTheEarlierFile) {
+TEST_F(SafeFile, AWriteThatFailsLeavesTheEarlierFile)
+{
     struct Case {
-        const char *name;
-        std::function<void(std::ostream &)> fill;
-        const char *reason;
+        const char* name;
+        std::function<void(std::ostream&)> fill;
+        const char* reason;
     };
     const std::string big(1 << 20, 'x');
     const Case cases[] = {
         {"the contents cannot be made",
-         [&](std::ostream &out) {
+         [&](std::ostream& out) {
              out << big;
              throw std::runtime_error("no more memory");
          },
          "no more memory"},
         {"Ctrl-C while the file is written",
-         [&](std::ostream &out) {
+         [&](std::ostream& out) {
              out << big;
              EStopRequest::request(SIGINT);
              out << big;
@@ -92,7 +95,7 @@ TEST_F(SafeFile, AWriteThatFailsLeavesTheEarlierFile) {
          "stopped"},
     };
     const fs::path target = m_dir / "data.json";
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(target, "earlier");
         std::string error;
@@ -107,37 +110,35 @@ TEST_F(SafeFile, AWriteThatFailsLeavesTheEarlierFile) {
     // A folder in the target's place, and a folder that does not exist.
     fs::create_directories(m_dir / "folder");
     std::string error;
-    EXPECT_FALSE(
-        ESafeFile::write((m_dir / "folder").string(), [](std::ostream &out) { out << "x"; }, &error));
+    EXPECT_FALSE(ESafeFile::write((m_dir / "folder").string(), [](std::ostream& out) { out << "x"; }, &error));
     EXPECT_TRUE(fs::is_directory(m_dir / "folder"));
-    EXPECT_FALSE(ESafeFile::write((m_dir / "none" / "x.json").string(), [](std::ostream &out) { out << "x"; },
-                                  &error));
+    EXPECT_FALSE(ESafeFile::write((m_dir / "none" / "x.json").string(), [](std::ostream& out) { out << "x"; }, &error));
     EXPECT_NE(error.find((m_dir / "none" / "x.json").string()), std::string::npos) << error;
     // An empty file is a complete file.
     EXPECT_TRUE(ESafeFile::write(
-        target.string(), [](std::ostream &) {}, &error))
+        target.string(), [](std::ostream&) {}, &error))
         << error;
     EXPECT_EQ(readFile(target), "");
 }
 
 // A prepared file waits under its temporary name: put in place by commit, removed by discard,
 // by the end of its Pending, or by a signal handler's clean-up.
-TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved) {
+TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved)
+{
     const fs::path target = m_dir / "data.json";
-    const auto fill = [](std::ostream &out) { out << "new"; };
+    const auto fill = [](std::ostream& out) { out << "new"; };
     struct Case {
-        const char *name;
-        std::function<void(ESafeFile::Pending &)> end;
-        const char *after;
+        const char* name;
+        std::function<void(ESafeFile::Pending&)> end;
+        const char* after;
     };
     const Case cases[] = {
-        {"committed", [](ESafeFile::Pending &p) { EXPECT_TRUE(ESafeFile::commit(p)); }, "new"},
-        {"discarded", [](ESafeFile::Pending &p) { ESafeFile::discard(p); }, "earlier"},
-        {"dropped", [](ESafeFile::Pending &p) { ESafeFile::Pending gone = std::move(p); }, "earlier"},
-        {"removed by the signal clean-up", [](ESafeFile::Pending &) { ESafeFile::removeTemporaries(); },
-         "earlier"},
+        {"committed", [](ESafeFile::Pending& p) { EXPECT_TRUE(ESafeFile::commit(p)); }, "new"},
+        {"discarded", [](ESafeFile::Pending& p) { ESafeFile::discard(p); }, "earlier"},
+        {"dropped", [](ESafeFile::Pending& p) { ESafeFile::Pending gone = std::move(p); }, "earlier"},
+        {"removed by the signal clean-up", [](ESafeFile::Pending&) { ESafeFile::removeTemporaries(); }, "earlier"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(target, "earlier");
         ESafeFile::Pending pending;
@@ -153,14 +154,15 @@ TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved) {
 
 // Links are followed to the file they name, also through a chain, a relative link and a link to
 // a file that does not exist yet; a path that is no link is itself.
-TEST_F(SafeFile, LinksLeadToTheFileTheyName) {
+TEST_F(SafeFile, LinksLeadToTheFileTheyName)
+{
     fs::create_directories(m_dir / "real");
     writeFile(m_dir / "real" / "a.json", "a");
     fs::create_symlink(m_dir / "real" / "a.json", m_dir / "one");
     fs::create_symlink("one", m_dir / "two");
     fs::create_symlink("real/new.json", m_dir / "dangling");
     struct Case {
-        const char *path;
+        const char* path;
         fs::path real;
     };
     const Case cases[] = {
@@ -169,10 +171,10 @@ TEST_F(SafeFile, LinksLeadToTheFileTheyName) {
         {"dangling", m_dir / "real" / "new.json"},
         {"plain.json", m_dir / "plain.json"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(fs::path(ESafeFile::realPath((m_dir / c.path).string())).lexically_normal(), c.real);
-        ASSERT_TRUE(ESafeFile::write((m_dir / c.path).string(), [&](std::ostream &out) { out << c.path; }));
+        ASSERT_TRUE(ESafeFile::write((m_dir / c.path).string(), [&](std::ostream& out) { out << c.path; }));
         EXPECT_EQ(readFile(c.real), c.path);
     }
     EXPECT_TRUE(fs::is_symlink(m_dir / "one"));
@@ -181,23 +183,26 @@ TEST_F(SafeFile, LinksLeadToTheFileTheyName) {
 
 class SymbolLibraryFiles : public StoreTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         StoreTest::SetUp();
         m_dir = fs::path(::testing::TempDir()) /
-                ("libfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "_" + std::to_string(::getpid()));
+                ("libfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_file = ELocalPath::toModulePath((m_dir / "LIB.q7s").string());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EsSymbolLibrary::discardHeldSaves();
         EsSymbolLibrary::setSavesHeld(false);
         fs::remove_all(m_dir);
         StoreTest::TearDown();
     }
     // A new library of the file, given the name of a library property, saved by closing it.
-    void makeLibrary(const wchar_t *description) {
+    void makeLibrary(const wchar_t* description)
+    {
         const DbDatabaseId id = EsSymbolLibrary::create(m_file, EsSymbolLibrarySettings());
         ASSERT_NE(id, DB_ID_NONE);
         DMSymbolLibrary::getSymbolLibrary(id).setProperty(EPropDescr(15098, 0), EString(description));
@@ -212,7 +217,8 @@ protected:
 // Removing a library file gives it up for a new library of its name but keeps it until that
 // library is saved: a replacing import that fails before leaves the earlier library. Before, the
 // file was deleted at once.
-TEST_F(SymbolLibraryFiles, ARemovedLibraryStaysUntilTheNewOneIsSaved) {
+TEST_F(SymbolLibraryFiles, ARemovedLibraryStaysUntilTheNewOneIsSaved)
+{
     makeLibrary(L"FIRST");
     const std::string first = fileText();
     ASSERT_NE(first.find("FIRST"), std::string::npos);
@@ -231,7 +237,8 @@ TEST_F(SymbolLibraryFiles, ARemovedLibraryStaysUntilTheNewOneIsSaved) {
 
 // Saves held back wait, complete, beside the file: committed they take its place, dropped the
 // file stays as it was.
-TEST_F(SymbolLibraryFiles, HeldSavesArePutInPlaceOrDropped) {
+TEST_F(SymbolLibraryFiles, HeldSavesArePutInPlaceOrDropped)
+{
     makeLibrary(L"FIRST");
     const std::string first = fileText();
     for (const bool commit : {false, true}) {

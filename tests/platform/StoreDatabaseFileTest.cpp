@@ -14,7 +14,8 @@
 namespace {
 
 // A page with a line and a function, a setting, a scheme value, a layer and an embedded library.
-DbDatabaseId buildTiny() {
+DbDatabaseId buildTiny()
+{
     const DbDatabaseId db = Q7Store::instance().createDatabase("project", L"Tiny", L"/tmp/Tiny.q7p");
     DMSettingNodeHandle root(db, L"");
     root.defineSetting(L"Gui.Count", DMSettingNodeHandle::TypeInt, {3});
@@ -41,14 +42,16 @@ DbDatabaseId buildTiny() {
     return db;
 }
 
-std::string readAll(const std::string& path) {
+std::string readAll(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
 
-TEST_F(StoreTest, TinyDatabaseFileHasTheDocumentedShape) {
+TEST_F(StoreTest, TinyDatabaseFileHasTheDocumentedShape)
+{
     const DbDatabaseId db = buildTiny();
     const nlohmann::json expected = nlohmann::json::parse(R"({
       "database": {"id": 1, "kind": "project", "name": "Tiny", "file": "Tiny.q7p", "visible": true},
@@ -68,7 +71,8 @@ TEST_F(StoreTest, TinyDatabaseFileHasTheDocumentedShape) {
     EXPECT_EQ(Q7DatabaseFile::toJson(db), expected);
 }
 
-TEST_F(StoreTest, SameContentGivesTheSameBytes) {
+TEST_F(StoreTest, SameContentGivesTheSameBytes)
+{
     const std::string a = ::testing::TempDir() + "store-a.json";
     const std::string b = ::testing::TempDir() + "store-b.json";
     std::string error;
@@ -86,7 +90,8 @@ TEST_F(StoreTest, SameContentGivesTheSameBytes) {
     std::remove(b.c_str());
 }
 
-TEST_F(StoreTest, DatabaseFileReadsBackIntoANewDatabase) {
+TEST_F(StoreTest, DatabaseFileReadsBackIntoANewDatabase)
+{
     const DbDatabaseId db = buildTiny();
     const std::string path = ::testing::TempDir() + "store-roundtrip.json";
     ASSERT_TRUE(Q7DatabaseFile::write(db, path));
@@ -114,16 +119,21 @@ TEST_F(StoreTest, DatabaseFileReadsBackIntoANewDatabase) {
     std::remove(path.c_str());
 }
 
-TEST_F(StoreTest, UnreadableOrUnwritableFilesAreReported) {
+TEST_F(StoreTest, UnreadableOrUnwritableFilesAreReported)
+{
     std::string error;
     EXPECT_EQ(EsDatabaseInterface::open(L"/no/such/file.json", &error), DB_ID_NONE);
     EXPECT_NE(error.find("/no/such/file.json"), std::string::npos);
 
     const std::string junk = ::testing::TempDir() + "store-junk.json";
-    { std::ofstream(junk) << "{\"objects\": 3"; }
+    {
+        std::ofstream(junk) << "{\"objects\": 3";
+    }
     EXPECT_EQ(Q7DatabaseFile::read(junk, &error), DB_ID_NONE);
     EXPECT_NE(error.find("no valid JSON"), std::string::npos);
-    { std::ofstream(junk) << "{\"objects\": []}"; }
+    {
+        std::ofstream(junk) << "{\"objects\": []}";
+    }
     EXPECT_EQ(Q7DatabaseFile::read(junk, &error), DB_ID_NONE);
     EXPECT_NE(error.find("not a database file"), std::string::npos);
     std::remove(junk.c_str());

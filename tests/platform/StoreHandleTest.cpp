@@ -30,28 +30,37 @@ struct CastCase {
     bool valid;
 };
 
-bool castIsValid(const BaseHandle& h, const std::string& to) {
-    if (to == "DMFunction") return handle_cast<FunctionH>(h).isValid();
-    if (to == "DmgBaseReference") return handle_cast<ReferenceH>(h).isValid();
-    if (to == "DmgText") return handle_cast<TextH>(h).isValid();
-    if (to == "DmgDocument") return handle_cast<DocumentH>(h).isValid();
-    if (to == "DMFormBase") return handle_cast<FormBaseH>(h).isValid();
-    if (to == "DmgInstance") return handle_cast<InstanceH>(h).isValid();
-    if (to == "") return handle_cast<BaseHandle>(h).isValid();
+bool castIsValid(const BaseHandle& h, const std::string& to)
+{
+    if (to == "DMFunction")
+        return handle_cast<FunctionH>(h).isValid();
+    if (to == "DmgBaseReference")
+        return handle_cast<ReferenceH>(h).isValid();
+    if (to == "DmgText")
+        return handle_cast<TextH>(h).isValid();
+    if (to == "DmgDocument")
+        return handle_cast<DocumentH>(h).isValid();
+    if (to == "DMFormBase")
+        return handle_cast<FormBaseH>(h).isValid();
+    if (to == "DmgInstance")
+        return handle_cast<InstanceH>(h).isValid();
+    if (to == "")
+        return handle_cast<BaseHandle>(h).isValid();
     ADD_FAILURE() << "no handle type for " << to;
     return false;
 }
 
-TEST_F(StoreTest, CastsFollowTheClassChain) {
+TEST_F(StoreTest, CastsFollowTheClassChain)
+{
     const CastCase cases[] = {
         {"DMFunction", "DmgBaseReference", true},
-        {"DMConnectionDefinitionPoint", "DMFunction", true},  // a CDP is a function
+        {"DMConnectionDefinitionPoint", "DMFunction", true}, // a CDP is a function
         {"DMMacroBox", "DMFunction", true},
-        {"DMSymbolReference", "DMFunction", false},           // a reference need not be a function
+        {"DMSymbolReference", "DMFunction", false}, // a reference need not be a function
         {"DmgLine", "DMFunction", false},
         {"DmgLine", "DmgInstance", true},
         {"DMPlaceHolderText", "DmgText", true},
-        {"DmgHyperlink", "DmgText", false},                   // a hyperlink is a base text only
+        {"DmgHyperlink", "DmgText", false}, // a hyperlink is a base text only
         {"DMForm", "DmgDocument", true},
         {"DMFrame", "DMFormBase", true},
         {"DMPage", "DMFormBase", false},
@@ -73,12 +82,17 @@ TEST_F(StoreTest, CastsFollowTheClassChain) {
     EXPECT_FALSE(handle_cast<BaseHandle>(BaseHandle()).isValid());
 }
 
-TEST_F(StoreTest, TypeIdsOfTextsFormsAndPropertyInstances) {
+TEST_F(StoreTest, TypeIdsOfTextsFormsAndPropertyInstances)
+{
     const struct {
         const char* cls;
         unsigned short typeId;
-    } cases[] = {{"DmgText", 30}, {"DMPathText", 30}, {"DMPlaceHolderText", 52}, {"DMForm", 51},
-                 {"DMContextPropertyInstance", 59}, {"XUnregistered", 0}};
+    } cases[] = {{"DmgText", 30},
+                 {"DMPathText", 30},
+                 {"DMPlaceHolderText", 52},
+                 {"DMForm", 51},
+                 {"DMContextPropertyInstance", 59},
+                 {"XUnregistered", 0}};
     const DbDatabaseId db = newProject();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -89,7 +103,8 @@ TEST_F(StoreTest, TypeIdsOfTextsFormsAndPropertyInstances) {
     EXPECT_EQ(BaseHandle().getTypeId(), 0);
 }
 
-TEST_F(StoreTest, RegisteredSubclassIsFoundByCastsAndQueries) {
+TEST_F(StoreTest, RegisteredSubclassIsFoundByCastsAndQueries)
+{
     ASSERT_TRUE(Q7ClassRegistry::registerClass("XTestTerminal", "DMFunction"));
     EXPECT_FALSE(Q7ClassRegistry::registerClass("XOrphan", "NoSuchParent"));
     EXPECT_FALSE(Q7ClassRegistry::registerClass("DMFunction", "XTestTerminal")) << "a loop is refused";
@@ -112,7 +127,8 @@ TEST_F(StoreTest, RegisteredSubclassIsFoundByCastsAndQueries) {
     (void)f;
 }
 
-TEST_F(StoreTest, DestroyTakesOwnedObjectsAndLeavesHarmlessHandles) {
+TEST_F(StoreTest, DestroyTakesOwnedObjectsAndLeavesHarmlessHandles)
+{
     const DbDatabaseId db = newProject();
     BaseHandle page = BaseHandle::create(db, "DMPage");
     BaseHandle group = BaseHandle::create(db, "DmgGroup", page);
@@ -135,7 +151,8 @@ TEST_F(StoreTest, DestroyTakesOwnedObjectsAndLeavesHarmlessHandles) {
     EXPECT_EQ(objectsOf(db)[0]["id"], other.getObjectId());
 }
 
-TEST_F(StoreTest, NullHandleAnswersDefaults) {
+TEST_F(StoreTest, NullHandleAnswersDefaults)
+{
     BaseHandle h;
     EXPECT_TRUE(h.isNull());
     EXPECT_FALSE(h.isValid());
@@ -152,7 +169,8 @@ TEST_F(StoreTest, NullHandleAnswersDefaults) {
     EXPECT_TRUE(h.isNull());
 }
 
-TEST_F(StoreTest, HandlesCompareByDatabaseThenObject) {
+TEST_F(StoreTest, HandlesCompareByDatabaseThenObject)
+{
     const DbDatabaseId a = newProject("a");
     const DbDatabaseId b = newProject("b");
     BaseHandle a1 = BaseHandle::create(a, "DmgLine");
@@ -166,7 +184,8 @@ TEST_F(StoreTest, HandlesCompareByDatabaseThenObject) {
     EXPECT_NE(BaseHandle() < a1, a1 < BaseHandle());
 }
 
-TEST_F(StoreTest, FieldsHoldPointsTextsAndLinks) {
+TEST_F(StoreTest, FieldsHoldPointsTextsAndLinks)
+{
     const DbDatabaseId db = newProject();
     BaseHandle group = BaseHandle::create(db, "DmgGroup");
     BaseHandle line = BaseHandle::create(db, "DmgLine");
@@ -185,13 +204,15 @@ TEST_F(StoreTest, FieldsHoldPointsTextsAndLinks) {
     const auto o = objectsOf(db)[1];
     EXPECT_EQ(o["class"], "DmgLine");
     EXPECT_EQ(o["start"], nlohmann::json::parse("[1.5, -2.0]"));
-    EXPECT_EQ(o["text"], "\xC3\x84" "1");
+    EXPECT_EQ(o["text"], "\xC3\x84"
+                         "1");
     EXPECT_EQ(objectsOf(db)[0]["members"], nlohmann::json::parse("[2]"));
     EXPECT_TRUE(group.removeFieldLink("members", line));
     EXPECT_TRUE(group.getFieldLinks("members").empty());
 }
 
-TEST_F(StoreTest, InjectedCreationFaults) {
+TEST_F(StoreTest, InjectedCreationFaults)
+{
     const DbDatabaseId db = newProject();
     Q7Faults::arm("create:DmgText", Q7FaultAction::Invalid, 0, -1);
     EXPECT_FALSE(BaseHandle::create(db, "DmgText").isValid());

@@ -16,7 +16,8 @@
 namespace {
 
 // Owner -> owned ids, found by walking every object of the database.
-std::map<std::uint32_t, std::vector<std::uint32_t>> walkOwners(DbDatabaseId db) {
+std::map<std::uint32_t, std::vector<std::uint32_t>> walkOwners(DbDatabaseId db)
+{
     std::map<std::uint32_t, std::vector<std::uint32_t>> owned;
     const Q7Store& store = Q7Store::instance();
     for (std::uint32_t id : store.objectIds(db))
@@ -25,7 +26,8 @@ std::map<std::uint32_t, std::vector<std::uint32_t>> walkOwners(DbDatabaseId db) 
 }
 
 // Every owner the walk knows, and every object id, asked through the index.
-void expectIndexMatchesWalk(DbDatabaseId db) {
+void expectIndexMatchesWalk(DbDatabaseId db)
+{
     const Q7Store& store = Q7Store::instance();
     const auto walked = walkOwners(db);
     for (const auto& [owner, ids] : walked)
@@ -45,17 +47,20 @@ struct Step {
 
 } // namespace
 
-TEST_F(StoreTest, OwnedObjectsFollowEveryChangeOfOwner) {
+TEST_F(StoreTest, OwnedObjectsFollowEveryChangeOfOwner)
+{
     const DbDatabaseId db = newProject();
     // 1 page, 2 group on the page, 3..5 lines in the group, 6 text on the page.
     BaseHandle page = BaseHandle::create(db, "DMPage");
     BaseHandle group = BaseHandle::create(db, "DmgGroup", page);
-    for (int i = 0; i < 3; ++i) BaseHandle::create(db, "DmgLine", group);
+    for (int i = 0; i < 3; ++i)
+        BaseHandle::create(db, "DmgLine", group);
     BaseHandle::create(db, "DmgText", page);
     expectIndexMatchesWalk(db);
 
     const Step steps[] = {
-        {"a new object without owner, then given one", [](DbDatabaseId d) {
+        {"a new object without owner, then given one",
+         [](DbDatabaseId d) {
              BaseHandle loose = BaseHandle::create(d, "DmgLine");
              EXPECT_EQ(Q7Store::instance().ownedObjectIds(d, 0).back(), loose.getObjectId());
              loose.setOwner(at(d, 2));
@@ -63,12 +68,14 @@ TEST_F(StoreTest, OwnedObjectsFollowEveryChangeOfOwner) {
         {"a line moved from the group to the page", [](DbDatabaseId d) { at(d, 4).setOwner(at(d, 1)); }},
         {"an old object moved behind newer ones", [](DbDatabaseId d) { at(d, 3).setOwner(at(d, 6)); }},
         {"owner taken away", [](DbDatabaseId d) { at(d, 5).setOwner(BaseHandle()); }},
-        {"owner change rolled back", [](DbDatabaseId d) {
+        {"owner change rolled back",
+         [](DbDatabaseId d) {
              DMTransactionHelper unit(false);
              at(d, 4).setOwner(at(d, 2));
              BaseHandle::create(d, "DmgArc", at(d, 2));
          }},
-        {"owner change committed inside an outer unit that rolls back", [](DbDatabaseId d) {
+        {"owner change committed inside an outer unit that rolls back",
+         [](DbDatabaseId d) {
              DMTransactionHelper outer(false);
              {
                  DMTransactionHelper inner(false);
@@ -78,7 +85,8 @@ TEST_F(StoreTest, OwnedObjectsFollowEveryChangeOfOwner) {
              EXPECT_EQ(Q7Store::instance().ownedObjectIds(d, 2), (std::vector<std::uint32_t>{6, 7}));
          }},
         {"the group destroyed with what it owns", [](DbDatabaseId d) { EXPECT_TRUE(at(d, 2).destroy()); }},
-        {"an object created and destroyed within one unit", [](DbDatabaseId d) {
+        {"an object created and destroyed within one unit",
+         [](DbDatabaseId d) {
              DMTransactionHelper unit(false);
              BaseHandle t = BaseHandle::create(d, "DmgText", at(d, 1));
              t.destroy();
@@ -94,7 +102,8 @@ TEST_F(StoreTest, OwnedObjectsFollowEveryChangeOfOwner) {
     EXPECT_EQ(Q7Store::instance().ownedObjectIds(db, 1), (std::vector<std::uint32_t>{4, 6}));
 }
 
-TEST_F(StoreTest, OwnedObjectsOfADatabaseReadFromItsFile) {
+TEST_F(StoreTest, OwnedObjectsOfADatabaseReadFromItsFile)
+{
     const DbDatabaseId db = newProject("owners");
     BaseHandle page = BaseHandle::create(db, "DMPage");
     BaseHandle group = BaseHandle::create(db, "DmgGroup", page);
@@ -118,11 +127,13 @@ TEST_F(StoreTest, OwnedObjectsOfADatabaseReadFromItsFile) {
 
 // The file is written piece by piece; its bytes must be those of the whole document dumped with
 // two-space indentation, whatever the objects hold.
-TEST_F(StoreTest, DatabaseFileEqualsTheWholeDocumentDumped) {
+TEST_F(StoreTest, DatabaseFileEqualsTheWholeDocumentDumped)
+{
     const Step cases[] = {
         {"no objects at all", [](DbDatabaseId) {}},
         {"only transient objects", [](DbDatabaseId d) { BaseHandle::create(d, "DmgText").setTransient(true); }},
-        {"fields before, between and after the object's own members", [](DbDatabaseId d) {
+        {"fields before, between and after the object's own members",
+         [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgLine");
              o.setField("a", 1);
              o.setField("color", -16002);
@@ -131,21 +142,25 @@ TEST_F(StoreTest, DatabaseFileEqualsTheWholeDocumentDumped) {
              o.setField("zz", nlohmann::json::object({{"0", "x"}, {"7", nlohmann::json::array()}}));
              o.setProperty(EPropDescr(20010), EString(L"-K1"));
          }},
-        {"nested arrays and empty containers", [](DbDatabaseId d) {
+        {"nested arrays and empty containers",
+         [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgPolyLine");
              o.setFieldPoints("points", {EPoint(1, 2), EPoint(3.5, -4), EPoint(1e-5, 297)});
              o.setField("empty", nlohmann::json::object());
              o.setField("none", nlohmann::json::array());
              o.setField("deep", nlohmann::json::parse(R"({"a": [[1, [2, {"b": null}]], {}], "c": "d"})"));
          }},
-        {"names and texts that need escaping, and text that is not UTF-8", [](DbDatabaseId d) {
+        {"names and texts that need escaping, and text that is not UTF-8",
+         [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgText");
              o.setField("quote\"name", "line\nfeed\ttab");
              o.setField("\xc3\xa4nderung", "\xc3\xbc");
-             o.setField("broken", std::string("a\xff" "b"));
+             o.setField("broken", std::string("a\xff"
+                                              "b"));
              o.setFieldText("text", EString(L"Motor \u2022 1"));
          }},
-        {"fields removed again", [](DbDatabaseId d) {
+        {"fields removed again",
+         [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgLine");
              o.setField("b", 2);
              o.setField("a", 1);
@@ -173,14 +188,16 @@ TEST_F(StoreTest, DatabaseFileEqualsTheWholeDocumentDumped) {
     }
 }
 
-TEST(StoreFields, KeepNameOrderAndConvertToAndFromJson) {
+TEST(StoreFields, KeepNameOrderAndConvertToAndFromJson)
+{
     Q7Fields fields;
     fields["width"] = 0.13;
     fields["end"] = nlohmann::json::array({1.0, 2.0});
     fields["color"] = -16002;
     fields["end"] = nlohmann::json::array({3.0, 4.0}); // replaced, not added
     std::vector<std::string> names;
-    for (auto it = fields.begin(); it != fields.end(); ++it) names.push_back(it.key());
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        names.push_back(it.key());
     EXPECT_EQ(names, (std::vector<std::string>{"color", "end", "width"}));
 
     const nlohmann::json object = fields;

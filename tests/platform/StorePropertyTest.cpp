@@ -18,7 +18,8 @@ struct WriteCase {
     const char* json; // what the file shows, when stored
 };
 
-TEST_F(StoreTest, WrittenValuesTakeTheDefinitionsType) {
+TEST_F(StoreTest, WrittenValuesTakeTheDefinitionsType)
+{
     const WriteCase cases[] = {
         {"int 1 into a bool property is true", 20021, EPropertyValue(1), true, "true"},
         {"int 0 into a bool property is false", 20051, EPropertyValue(0), true, "false"},
@@ -48,7 +49,8 @@ TEST_F(StoreTest, WrittenValuesTakeTheDefinitionsType) {
     }
 }
 
-TEST_F(StoreTest, ReadingConvertsAndMissingLeavesTheTargetAlone) {
+TEST_F(StoreTest, ReadingConvertsAndMissingLeavesTheTargetAlone)
+{
     const DbDatabaseId db = newProject();
     BaseHandle h = BaseHandle::create(db, "DMFunction");
     ASSERT_TRUE(h.setProperty(EPropDescr(13030), 42));
@@ -71,17 +73,20 @@ TEST_F(StoreTest, ReadingConvertsAndMissingLeavesTheTargetAlone) {
     EXPECT_FALSE(h.hasProperty(EPropDescr(20010)));
 }
 
-TEST_F(StoreTest, UsedIndexesOfAProperty) {
+TEST_F(StoreTest, UsedIndexesOfAProperty)
+{
     const DbDatabaseId db = newProject();
     BaseHandle s = BaseHandle::create(db, "DMSymbol");
-    for (short i : {3, 1, 2}) s.setProperty(EPropDescr(16031, i), i + 1);
+    for (short i : {3, 1, 2})
+        s.setProperty(EPropDescr(16031, i), i + 1);
     s.setProperty(EPropDescr(16030, 0), true);
     s.setProperty(EPropDescr(16050, -1), EString(L"x"));
     EXPECT_EQ(s.getUsedPropertyIndizes(16031), (std::vector<short>{1, 2, 3}));
     EXPECT_TRUE(s.getUsedPropertyIndizes(16029).empty());
 }
 
-TEST_F(StoreTest, DefinitionTableByIdAndName) {
+TEST_F(StoreTest, DefinitionTableByIdAndName)
+{
     DMPropertyDefTable* table = DMPropertyDefTable::getInstance();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(EPropertyDefTable::getInstance(), table) << "one table under both names";
@@ -105,7 +110,8 @@ TEST_F(StoreTest, DefinitionTableByIdAndName) {
     DMPropertyDefTable::setAvailable(true);
 }
 
-TEST_F(StoreTest, PropertyListKeepsOrderAndComparesTexts) {
+TEST_F(StoreTest, PropertyListKeepsOrderAndComparesTexts)
+{
     EPropertyList a;
     a.setStringProperty(EPropDescr(1100), L"A1");
     a.setStringProperty(EPropDescr(1200), L"");
@@ -138,9 +144,10 @@ namespace {
 
 // The host's one way of dropping empty name parts: every value that reads as an empty text goes,
 // whatever its type; a number, even 0, stays.
-TEST(PropertyList, RemovingEmptyValuesDropsWhatReadsAsAnEmptyText) {
+TEST(PropertyList, RemovingEmptyValuesDropsWhatReadsAsAnEmptyText)
+{
     const struct {
-        const char *name;
+        const char* name;
         EPropertyValue value;
         bool kept;
     } cases[] = {
@@ -153,7 +160,7 @@ TEST(PropertyList, RemovingEmptyValuesDropsWhatReadsAsAnEmptyText) {
         {"int 0", EPropertyValue(0), true},
         {"bool false", EPropertyValue(false), true},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EPropertyList list;
         list.setStringProperty(EPropDescr(1100), L"A1");

@@ -14,20 +14,23 @@ const std::string kTemplate = std::string(ZEF_FIXTURE_DIR) + "/platform/store/pr
 
 class StoreSettings : public StoreTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         StoreTest::SetUp();
         EsDatabaseInterface::setProjectTemplateFile(kTemplate);
         db = EsDatabaseInterface::create(L"/tmp/store-settings.q7p");
         ASSERT_NE(db, DB_ID_NONE);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EsDatabaseInterface::setProjectTemplateFile("");
         StoreTest::TearDown();
     }
     DbDatabaseId db = DB_ID_NONE;
 };
 
-TEST_F(StoreSettings, WritesFollowTheSchema) {
+TEST_F(StoreSettings, WritesFollowTheSchema)
+{
     DMSettingNodeHandle gui(db, L"Gui");
     const struct {
         const char* name;
@@ -62,13 +65,14 @@ TEST_F(StoreSettings, WritesFollowTheSchema) {
     EXPECT_FALSE(gui.existSetting(L"NoSuchKey"));
 }
 
-TEST_F(StoreSettings, TypesCountsAndMissingKeys) {
+TEST_F(StoreSettings, TypesCountsAndMissingKeys)
+{
     DMSettingNodeHandle root(db, L"");
     const struct {
         const wchar_t* key;
         unsigned short type;
-    } types[] = {{L"Gui.Flag", 1}, {L"Gui.Count", 2}, {L"Gui.Unsigned", 3}, {L"Gui.Mask", 4},
-                 {L"Gui.Width", 6}, {L"Gui.Name", 7}, {L"Gui.Caption", 8}, {L"Gui.Missing", 0}};
+    } types[] = {{L"Gui.Flag", 1},  {L"Gui.Count", 2}, {L"Gui.Unsigned", 3}, {L"Gui.Mask", 4},
+                 {L"Gui.Width", 6}, {L"Gui.Name", 7},  {L"Gui.Caption", 8},  {L"Gui.Missing", 0}};
     for (const auto& t : types) {
         SCOPED_TRACE(EString(t.key).toUtf8());
         EXPECT_EQ(root.getType(t.key), t.type);
@@ -87,13 +91,15 @@ TEST_F(StoreSettings, TypesCountsAndMissingKeys) {
     EXPECT_EQ(root.getMultiLangStringSetting(L"Gui.Caption").getString(0), EString(L"black"));
 }
 
-TEST_F(StoreSettings, WritingAListCopiesItsDefaultsFirst) {
+TEST_F(StoreSettings, WritingAListCopiesItsDefaultsFirst)
+{
     DMSettingNodeHandle gui(db, L"Gui");
     ASSERT_TRUE(gui.setStringSetting(L"Codes", L"RD", 3));
     EXPECT_EQ(gui.getCountOfValues(L"Codes"), 4);
     EXPECT_EQ(gui.getCountOfDefaults(L"Codes"), 2);
     const wchar_t* expected[] = {L"BK", L"BN", L"", L"RD"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(gui.getStringSetting(L"Codes", i), EString(expected[i])) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(gui.getStringSetting(L"Codes", i), EString(expected[i])) << i;
     EXPECT_EQ(gui.getStringDefault(L"Codes", 1), EString(L"BN"));
     EXPECT_EQ(gui.getStringSetting(L"Codes", 9), EString());
     const auto file = Q7DatabaseFile::toJson(db)["settings"]["Gui.Codes"];
@@ -101,7 +107,8 @@ TEST_F(StoreSettings, WritingAListCopiesItsDefaultsFirst) {
                         R"({"type": "string", "defaults": ["BK", "BN"], "values": ["BK", "BN", "", "RD"]})"));
 }
 
-TEST_F(StoreSettings, SchemeSettingsLandInTheLastUsedScheme) {
+TEST_F(StoreSettings, SchemeSettingsLandInTheLastUsedScheme)
+{
     DMSchemeProjectSetting standard;
     ASSERT_TRUE(standard.init(L"Cable.Numbering", db));
     EXPECT_EQ(standard.getScheme(), EString(L"Standard"));
@@ -131,14 +138,16 @@ TEST_F(StoreSettings, SchemeSettingsLandInTheLastUsedScheme) {
     EXPECT_EQ(schemes["Cable.Numbering"]["schemes"]["V5"]["Merge"]["values"], nlohmann::json::parse("[true]"));
     EXPECT_EQ(schemes["Cable.Numbering"]["schemes"]["V5"]["Sep"]["values"], nlohmann::json::parse(R"(["", "", "."])"));
     EXPECT_FALSE(schemes["Cable.Numbering"]["schemes"]["Standard"].contains("Merge"));
-    EXPECT_EQ(schemes["Plc.Scheme"]["schemes"]["Standard"]["SepDeviceTag"]["values"], nlohmann::json::parse(R"(["-"])"));
+    EXPECT_EQ(schemes["Plc.Scheme"]["schemes"]["Standard"]["SepDeviceTag"]["values"],
+              nlohmann::json::parse(R"(["-"])"));
     EXPECT_FALSE(DMSchemeProjectSetting().init(L"Cable.Numbering", 999));
 }
 
 // Storing a scheme as last used moves the project's pointer, also to a scheme the path does
 // not hold yet: it reads empty and takes the next writes. (Before, such a name was refused and
 // the writes went on into the scheme used before.)
-TEST_F(StoreSettings, StoringALastUsedSchemeMovesThePointer) {
+TEST_F(StoreSettings, StoringALastUsedSchemeMovesThePointer)
+{
     XSSchemeSettingsProjectAgent agent(L"Wire.Numbering", EString());
     agent.setDatabaseId(db);
     ASSERT_TRUE(agent.createScheme(L"Made", EString(), false));
@@ -167,7 +176,8 @@ TEST_F(StoreSettings, StoringALastUsedSchemeMovesThePointer) {
     EXPECT_FALSE(nowhere.storeAsLastUsedScheme(L"Made"));
 }
 
-TEST_F(StoreSettings, ProjectDatabasesByFile) {
+TEST_F(StoreSettings, ProjectDatabasesByFile)
+{
     EXPECT_EQ(EsDatabaseInterface::create(L"/tmp/store-settings.q7p"), DB_ID_NONE) << "that file is open already";
     EXPECT_EQ(EsDatabaseInterface::getId(L"/tmp/store-settings.q7p"), db);
     EXPECT_EQ(EsDatabaseInterface::getId(L"/tmp/other.q7p"), DB_ID_NONE);
@@ -175,7 +185,7 @@ TEST_F(StoreSettings, ProjectDatabasesByFile) {
     EXPECT_EQ(EsDatabaseInterface::getName(db), EString(L"store-settings"));
 
     // A new project is shown in the project list; hidden, its database file says so.
-    XPddProjectVisibilityHelper *visibility = XPddProjectVisibilityHelper::getInstance();
+    XPddProjectVisibilityHelper* visibility = XPddProjectVisibilityHelper::getInstance();
     EXPECT_TRUE(visibility->isProjectVisibleInPdd(db));
     EXPECT_TRUE(visibility->setProjectVisibilityInPdd(db, false));
     EXPECT_FALSE(Q7DatabaseFile::toJson(db)["database"]["visible"].get<bool>());
@@ -196,7 +206,8 @@ TEST_F(StoreSettings, ProjectDatabasesByFile) {
     EXPECT_EQ(EsDatabaseInterface::create(L"/tmp/fails.q7p"), DB_ID_NONE);
 }
 
-TEST_F(StoreSettings, ATemplateThatCannotBeReadSeedsNothing) {
+TEST_F(StoreSettings, ATemplateThatCannotBeReadSeedsNothing)
+{
     EXPECT_FALSE(seedProjectSettings(db, "/no/such/template.json"));
     EXPECT_FALSE(seedProjectSettings(999, kTemplate));
     EsDatabaseInterface::setProjectTemplateFile("/no/such/template.json");

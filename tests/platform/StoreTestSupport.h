@@ -14,18 +14,21 @@
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Q7Store::instance().reset();
         Q7Faults::reset();
         EHostLog::clear();
         DMPropertyDefTable::setAvailable(true);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Q7Store::instance().reset();
         Q7Faults::reset();
     }
 
-    static DbDatabaseId newProject(const char* name = "p") {
+    static DbDatabaseId newProject(const char* name = "p")
+    {
         return Q7Store::instance().createDatabase("project", EString::fromUtf8(name),
                                                   EString::fromUtf8(std::string("/tmp/") + name + ".q7p"));
     }
@@ -34,7 +37,8 @@ protected:
     static nlohmann::json objectsOf(DbDatabaseId db) { return Q7DatabaseFile::toJson(db)["objects"]; }
 
     // Text of property (20010, 0) of every object in the file, in object order ("-" when absent).
-    static std::vector<std::string> tagsOf(DbDatabaseId db) {
+    static std::vector<std::string> tagsOf(DbDatabaseId db)
+    {
         std::vector<std::string> out;
         for (const auto& o : objectsOf(db)) {
             const auto& p = o["properties"];

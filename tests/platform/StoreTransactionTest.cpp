@@ -13,7 +13,8 @@ namespace {
 
 const EPropDescr kTag(20010, 0);
 
-BaseHandle make(DbDatabaseId db, const char* tag) {
+BaseHandle make(DbDatabaseId db, const char* tag)
+{
     BaseHandle h = BaseHandle::create(db, "DMFunction");
     h.setProperty(kTag, EString::fromUtf8(tag));
     return h;
@@ -35,7 +36,8 @@ const TxCase kCases[] = {
          make(db, "A");
          t.commit();
      },
-     {"X", "A"}, 3},
+     {"X", "A"},
+     3},
     {"a unit without commit leaves no trace",
      [](DbDatabaseId db) {
          DMTransactionHelper t(false);
@@ -43,7 +45,8 @@ const TxCase kCases[] = {
          BaseHandle(DbObjectId(db, 1), 0).setProperty(kTag, EString(L"changed"));
          DMSettingNodeHandle(db, L"Gui").setIntSetting(L"Count", 9);
      },
-     {"X"}, 3},
+     {"X"},
+     3},
     {"inner roll-back inside an outer commit keeps only the outer work",
      [](DbDatabaseId db) {
          DMTransactionHelper outer(false);
@@ -55,7 +58,8 @@ const TxCase kCases[] = {
          }
          outer.commit();
      },
-     {"X", "A"}, 3},
+     {"X", "A"},
+     3},
     {"an outer roll-back undoes a committed inner unit",
      [](DbDatabaseId db) {
          DMTransactionHelper outer(false);
@@ -66,7 +70,8 @@ const TxCase kCases[] = {
              inner.commit();
          }
      },
-     {"X"}, 3},
+     {"X"},
+     3},
     {"inner and outer commit keep both",
      [](DbDatabaseId db) {
          DMTransactionHelper outer(false);
@@ -79,7 +84,8 @@ const TxCase kCases[] = {
          make(db, "C");
          outer.commit();
      },
-     {"X", "B", "C"}, 9},
+     {"X", "B", "C"},
+     9},
     {"an exception unwinding the unit rolls it back",
      [](DbDatabaseId db) {
          try {
@@ -90,7 +96,8 @@ const TxCase kCases[] = {
          } catch (const EBaseException&) {
          }
      },
-     {"X"}, 3},
+     {"X"},
+     3},
     {"an injected fault in the second creation unwinds the first",
      [](DbDatabaseId db) {
          Q7Faults::arm("create", Q7FaultAction::Throw, 1);
@@ -102,7 +109,8 @@ const TxCase kCases[] = {
          } catch (const EBaseException&) {
          }
      },
-     {"X"}, 3},
+     {"X"},
+     3},
     {"a destroy inside a rolled-back unit is undone, property included",
      [](DbDatabaseId db) {
          DMTransactionHelper t(false);
@@ -110,7 +118,8 @@ const TxCase kCases[] = {
          x.setProperty(kTag, EString(L"Y"));
          x.destroy();
      },
-     {"X"}, 3},
+     {"X"},
+     3},
     {"committing mid-unit through the manager keeps the first part when the rest rolls back",
      [](DbDatabaseId db) {
          DMTransactionHelper t(false);
@@ -119,7 +128,8 @@ const TxCase kCases[] = {
          DMTransactionManager::startTransaction(false);
          make(db, "B");
      },
-     {"X", "A"}, 3},
+     {"X", "A"},
+     3},
     {"the helper commits the transaction started in its place",
      [](DbDatabaseId db) {
          DMTransactionHelper t(false);
@@ -129,7 +139,8 @@ const TxCase kCases[] = {
          make(db, "B");
          t.commit();
      },
-     {"X", "A", "B"}, 3},
+     {"X", "A", "B"},
+     3},
     {"a second commit of one helper changes nothing",
      [](DbDatabaseId db) {
          DMTransactionHelper outer(false);
@@ -141,12 +152,14 @@ const TxCase kCases[] = {
          }
          make(db, "B");
      },
-     {"X"}, 3},
+     {"X"},
+     3},
 };
 
 class StoreTransaction : public StoreTest, public ::testing::WithParamInterface<TxCase> {};
 
-TEST_P(StoreTransaction, LeavesWhatTheUnitCommitted) {
+TEST_P(StoreTransaction, LeavesWhatTheUnitCommitted)
+{
     const TxCase& c = GetParam();
     const DbDatabaseId db = newProject();
     DMSettingNodeHandle(db, L"").defineSetting(L"Gui.Count", DMSettingNodeHandle::TypeInt, {3});
@@ -167,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreTransaction, ::testing::ValuesIn(kCases),
                              return n;
                          });
 
-TEST_F(StoreTest, RolledBackCreationLeavesADeletedHandleAndIdsAreNotReused) {
+TEST_F(StoreTest, RolledBackCreationLeavesADeletedHandleAndIdsAreNotReused)
+{
     const DbDatabaseId db = newProject();
     BaseHandle a;
     {
@@ -188,7 +202,8 @@ TEST_F(StoreTest, RolledBackCreationLeavesADeletedHandleAndIdsAreNotReused) {
     EXPECT_EQ(tagsOf(db), (std::vector<std::string>{"B"}));
 }
 
-TEST_F(StoreTest, EmbeddedLibrariesAndLayersRollBackWithTheUnit) {
+TEST_F(StoreTest, EmbeddedLibrariesAndLayersRollBackWithTheUnit)
+{
     const DbDatabaseId db = newProject();
     {
         DMTransactionHelper t(false);

@@ -12,7 +12,8 @@
 
 #include <list>
 
-TEST(WiringFormatWriter, EachElementIsOneDeterministicToken) {
+TEST(WiringFormatWriter, EachElementIsOneDeterministicToken)
+{
     EString format;
     EsFormatElementBlockProperty cable(EPropDescr(20201, 0), EPropDescr(20040, 0));
     cable.write(format);
@@ -29,19 +30,22 @@ TEST(WiringFormatWriter, EachElementIsOneDeterministicToken) {
     text.setFreeTextUnEscaped(L"a:b}{\\");
     text.write(format);
     EsFormatElementComment(L"VEMORA 5").write(format);
-    EXPECT_EQ(format, EString(L"{p:20201.0:20040.0:0}{p:20201.0:31011.0:1}{s:2:2:}{s:4:0:a\\:b\\}\\{\\\\}{c:VEMORA 5}"));
+    EXPECT_EQ(format,
+              EString(L"{p:20201.0:20040.0:0}{p:20201.0:31011.0:1}{s:2:2:}{s:4:0:a\\:b\\}\\{\\\\}{c:VEMORA 5}"));
 }
 
 class WiringHost : public StoreTest {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         TrmnConnectionInfoState::reset();
         AfInterfaceManager::getInstance()->setAvailable(L"ITrmnConnectionInfo", true);
         StoreTest::TearDown();
     }
 };
 
-TEST_F(WiringHost, TheEmbeddedLineAndShieldingSpanTheLogicalArea) {
+TEST_F(WiringHost, TheEmbeddedLineAndShieldingSpanTheLogicalArea)
+{
     const DbDatabaseId db = newProject();
     DMFunctionHandle cable = DMFunction::create(db, false, 2147483647L);
     cable.setLogicalArea(EPoint(0, 0), EPoint(50, 0));
@@ -61,7 +65,8 @@ TEST_F(WiringHost, TheEmbeddedLineAndShieldingSpanTheLogicalArea) {
     EXPECT_FALSE(DMFunctionHandle().getEmbeddedLine().isValid());
 }
 
-TEST_F(WiringHost, ConnectionsKeepTheirPropertiesAndWhetherTheyAreWiresOfACable) {
+TEST_F(WiringHost, ConnectionsKeepTheirPropertiesAndWhetherTheyAreWiresOfACable)
+{
     const DbDatabaseId db = newProject();
     ConnectionHandle connection = DMConnection::create(db, false, 2147483647L);
     ASSERT_TRUE(connection.isValid());
@@ -74,7 +79,8 @@ TEST_F(WiringHost, ConnectionsKeepTheirPropertiesAndWhetherTheyAreWiresOfACable)
     EXPECT_FALSE(ConnectionTools::setPropertyEx(none, 31015, L"5", true));
 }
 
-TEST_F(WiringHost, ATerminalHasTheTwoConnectionPointsOfItsDefinition) {
+TEST_F(WiringHost, ATerminalHasTheTwoConnectionPointsOfItsDefinition)
+{
     const DbDatabaseId db = newProject();
     struct Case {
         const char* tag;
@@ -91,7 +97,8 @@ TEST_F(WiringHost, ATerminalHasTheTwoConnectionPointsOfItsDefinition) {
     }
 }
 
-TEST_F(WiringHost, TerminalConnectionInformationAsConfigured) {
+TEST_F(WiringHost, TerminalConnectionInformationAsConfigured)
+{
     const DbDatabaseId db = newProject();
     DMFunctionHandle terminal = DMFunction::create(db, false, 2147483647L);
     ITrmnConnectionInfo::Entry target;

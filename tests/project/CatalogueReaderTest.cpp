@@ -47,8 +47,7 @@ protected:
                                                ZefCatalogueFile::Outcome* outcome = nullptr)
     {
         std::list<ZefCableDefinition> list;
-        const bool ok =
-            ZefCableDefinition::readCableDefinitionFileDirectly(write(bytes), m_tool, list, L"SH", outcome);
+        const bool ok = ZefCableDefinition::readCableDefinitionFileDirectly(write(bytes), m_tool, list, L"SH", outcome);
         if (answer)
             *answer = ok;
         return std::vector<ZefCableDefinition>(list.begin(), list.end());
@@ -185,10 +184,12 @@ TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
         {"free entries only: a catalogue without definitions", buildCatalogue({freeSlot}), 0, {}, true},
         {"a short header reads nothing: no catalogue", std::string(40, '\0'), 0, {}, false},
         {"a count of entries below 0: no catalogue", buildCatalogue({good}, -3), 0, {}, false},
-        {"a cut index entry is a free slot, but the index reaches past the end: no catalogue", shortIndex, 0, {},
+        {"a cut index entry is a free slot, but the index reaches past the end: no catalogue", shortIndex, 0, {}, false},
+        {"entries in use none of which gives a definition: no catalogue",
+         buildCatalogue({cut}),
+         0,
+         {L"Fehlerhafte Kabeldefinition!"},
          false},
-        {"entries in use none of which gives a definition: no catalogue", buildCatalogue({cut}), 0,
-         {L"Fehlerhafte Kabeldefinition!"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,9 +259,9 @@ TEST_F(CatalogueTest, WireCountText)
 
 TEST_F(CatalogueTest, PlugPinsSortedOnlyWithSortFlagZero)
 {
-    const auto defs = readPlugs(buildCatalogue({plugRecord("X1", "3", "0", {"3", "1", "2"}),
-                                                plugRecord("X2", "3", "1", {"3", "1", "2"}),
-                                                plugRecord("X3", "2", "", {"B", "A"})}));
+    const auto defs =
+        readPlugs(buildCatalogue({plugRecord("X1", "3", "0", {"3", "1", "2"}),
+                                  plugRecord("X2", "3", "1", {"3", "1", "2"}), plugRecord("X3", "2", "", {"B", "A"})}));
     ASSERT_EQ(defs.size(), 3u);
     EXPECT_EQ(defs[0].getPinNames(), (std::vector<EString>{L"1", L"2", L"3"}));
     EXPECT_EQ(defs[1].getPinNames(), (std::vector<EString>{L"3", L"1", L"2"}));
@@ -271,12 +272,14 @@ TEST_F(CatalogueTest, PlugPinsSortedOnlyWithSortFlagZero)
 
 TEST_F(CatalogueTest, PlugPinNamesAndDamagedCounts)
 {
-    const std::string pe = "\xCF" "1\xCF";
-    const auto defs = readPlugs(buildCatalogue({plugRecord("X1", "2", "1", {pe, "Pe"}), plugRecord("X2", "abc", "1", {"1"}),
-                                                plugRecord("X3", "30000", "1", {"1", "2"})}));
+    const std::string pe = "\xCF"
+                           "1\xCF";
+    const auto defs =
+        readPlugs(buildCatalogue({plugRecord("X1", "2", "1", {pe, "Pe"}), plugRecord("X2", "abc", "1", {"1"}),
+                                  plugRecord("X3", "30000", "1", {"1", "2"})}));
     ASSERT_EQ(defs.size(), 3u);
-    EXPECT_EQ(defs[0].getPinNames()[0], L"PE1PE");   // both U+00CF become "PE"
-    EXPECT_EQ(defs[1].getPinCount(), 0);             // not a number: no pins
+    EXPECT_EQ(defs[0].getPinNames()[0], L"PE1PE"); // both U+00CF become "PE"
+    EXPECT_EQ(defs[1].getPinCount(), 0);           // not a number: no pins
     EXPECT_TRUE(defs[1].getPinNames().empty());
     // a damaged count of the last record: the pins end at the end of the file
     EXPECT_EQ(defs[2].getPinCount(), 30000);
@@ -290,7 +293,8 @@ TEST_F(CatalogueTest, AReadFailureOfTheHostFileKeepsNothingOfTheCatalogue)
 {
     CatalogueRecord cable = cableRecord("NYM", 1, "3");
     const std::string cables = buildCatalogue({cable, cableRecord("NYY", 1, "4")});
-    const std::string plugs = buildCatalogue({plugRecord("X1", "2", "1", {"1", "2"}), plugRecord("X2", "1", "1", {"1"})});
+    const std::string plugs =
+        buildCatalogue({plugRecord("X1", "2", "1", {"1", "2"}), plugRecord("X2", "1", "1", {"1"})});
     struct Case {
         const char* what;
         bool cable;

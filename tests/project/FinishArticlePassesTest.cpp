@@ -34,8 +34,8 @@ protected:
     // as the contactor operation writes one.
     static void partsArticle(const wchar_t* partNumber, const std::vector<DMFctDefTag>& templates)
     {
-        IPartsManagement* parts = dynamic_cast<IPartsManagement*>(
-            AfInterfaceManager::getInstance()->createInstance(L"PartsManagement"));
+        IPartsManagement* parts =
+            dynamic_cast<IPartsManagement*>(AfInterfaceManager::getInstance()->createInstance(L"PartsManagement"));
         ASSERT_NE(parts, nullptr);
         ASSERT_TRUE(parts->createArticle(partNumber, L"1", EPropertyList()));
         for (size_t i = 0; i < templates.size(); ++i)
@@ -113,8 +113,7 @@ TEST_F(FinishArticlePasses, WithoutAPartsDatabaseArticleFunctionDefinitionsStay)
 {
     ZefPage& page = schematicPage();
     withTag(function(nameOf({{20012, L"K5"}}), true, &page), DMFctDefTag(101, 1, 1));
-    const DMFunctionHandle named =
-        withTag(function(nameOf({{20012, L"X"}}), false, &page), DMFctDefTag(101, 7, 7));
+    const DMFunctionHandle named = withTag(function(nameOf({{20012, L"X"}}), false, &page), DMFctDefTag(101, 7, 7));
     m_project->setFunctionDeviceTag(named, L"-K5");
     finish();
     EXPECT_EQ(named.getFctDefTag(), DMFctDefTag(101, 7, 7));
@@ -245,7 +244,8 @@ TEST_F(FinishArticlePasses, ArticlesMoveToAFunctionOfTheSameName)
     const DMFunctionHandle main = function(nameOf({{20012, L"A1"}}), true, &schematic);
     const DMFunctionHandle merged = function(nameOf({{20012, L"A2"}}), false, &terminalDiagram);
     for (int i = 0; i < 2; ++i) {
-        DMFunctionHandle terminal = withTag(function(nameOf({{20012, L"X1"}}), false, &schematic), DMFctDefTag(8, 1, 1));
+        DMFunctionHandle terminal =
+            withTag(function(nameOf({{20012, L"X1"}}), false, &schematic), DMFctDefTag(8, 1, 1));
         terminal.setProperty(EPropDescr(20100, 1), EString(L"T"));
     }
     struct Case {
@@ -255,10 +255,10 @@ TEST_F(FinishArticlePasses, ArticlesMoveToAFunctionOfTheSameName)
     const Case cases[] = {
         {L"A1", {{0, article(L"P1")}, {1, article(L"P2")}}},
         {L"A2", {{0, article(L"P3")}}},
-        {L"X1", {{0, article(L"T", L"2")}}},     // two terminals carry T
-        {L"X1", {{0, article(L"T", L"3")}}},     // only two of three are there
-        {L"Z9", {{0, article(L"P4")}}},          // no function of that name
-        {L"", {{0, article(L"P5")}}},            // no name at all
+        {L"X1", {{0, article(L"T", L"2")}}}, // two terminals carry T
+        {L"X1", {{0, article(L"T", L"3")}}}, // only two of three are there
+        {L"Z9", {{0, article(L"P4")}}},      // no function of that name
+        {L"", {{0, article(L"P5")}}},        // no name at all
     };
     std::vector<DMFunctionHandle> holders;
     for (const Case& c : cases) {

@@ -83,7 +83,7 @@ protected:
     }
 
     // The finishing's counts as the host received them, in the summary of the import.
-    static EString count(const wchar_t *name) { return EImportSummary::value(name); }
+    static EString count(const wchar_t* name) { return EImportSummary::value(name); }
 
     static std::vector<EString> actionNames(const std::wstring& prefix)
     {
@@ -330,13 +330,15 @@ TEST_F(FinishCablePasses, CablesAreCreatedThroughTheHostsCreator)
         bool creates;
         std::vector<EString> calls;
     };
-    const std::vector<EString> all = {L"isProjectSupported", L"prepareProject", L"registerTemplates",
-                                      L"createCables",       L"lookupCable",    L"lookupCable",
-                                      L"completeCables",     L"numberCables"};
+    const std::vector<EString> all = {L"isProjectSupported", L"prepareProject", L"registerTemplates", L"createCables",
+                                      L"lookupCable",        L"lookupCable",    L"completeCables",    L"numberCables"};
     const Case cases[] = {
         {"not asked for", false, true, true, {}},
         {"no creator", true, false, true, {}},
-        {"nothing created", true, true, false,
+        {"nothing created",
+         true,
+         true,
+         false,
          {L"isProjectSupported", L"prepareProject", L"registerTemplates", L"createCables"}},
         {"created", true, true, true, all},
     };

@@ -263,8 +263,8 @@ TEST_F(FinishNamePasses, FormsOfGeneratedPagesLeaveTheProject)
         unsigned char type;
         bool removed;
     };
-    const Form forms[] = {{L"KL", 10, true},   {L"KL", 27, true},   {L"CAB", 25, true},
-                          {L"KL", 11, false},  {L"CAB", 10, false}, {L"OTHER", 10, false}};
+    const Form forms[] = {{L"KL", 10, true},  {L"KL", 27, true},   {L"CAB", 25, true},
+                          {L"KL", 11, false}, {L"CAB", 10, false}, {L"OTHER", 10, false}};
     std::vector<FormHandle> handles;
     for (const Form& f : forms) {
         DMFormBase form(DMForm::create(m_db, false, 2147483647));
@@ -300,7 +300,8 @@ TEST_F(FinishNamePasses, PlcCommunicationDataMovesOnceForTheProject)
         importProjectHeader({{959, {state}}});
         EProgress progress;
         EXPECT_TRUE(m_project->finishProject(&progress, 1.0, L"Finishing"));
-        const std::vector<EHostLogEntry> shifted = actions(L"EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject");
+        const std::vector<EHostLogEntry> shifted =
+            actions(L"EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject");
         ASSERT_EQ(shifted.size(), 1u);
         EXPECT_EQ(param(shifted[0], L"database"), EString::number(static_cast<long long>(m_db)));
         ASSERT_FALSE(progress.getParts().empty());

@@ -31,8 +31,7 @@ protected:
             // Removing a library gives its file up for a new one; the test's file goes too.
             EsSymbolLibrary::remove(m_libraryFile, true, false);
             std::error_code error;
-            std::filesystem::remove(ELocalPath::resolve(EsSymbolLibrary::libraryFileName(m_libraryFile)),
-                                    error);
+            std::filesystem::remove(ELocalPath::resolve(EsSymbolLibrary::libraryFileName(m_libraryFile)), error);
         }
         FinishTestBase::TearDown();
     }

@@ -66,7 +66,8 @@ TEST_F(FinishPlacementNames, NewNamesAndTheirMessages)
     adjustVisibleNames(false);
     ZefPage& page = schematicPage();
     const DMFunctionHandle byHand = placed(page, 10.0, kK1, kK1InA2);
-    const DMFunctionHandle graphical = placed(page, 20.0, nameOf({{20012, L"K2"}}), nameOf({{20012, L"K3"}}), 101, true);
+    const DMFunctionHandle graphical =
+        placed(page, 20.0, nameOf({{20012, L"K2"}}), nameOf({{20012, L"K3"}}), 101, true);
     const DMFunctionHandle lineFeed = placed(page, 30.0, nameOf({{20012, L"K\n4"}}), nameOf({{20012, L"K4"}}));
     const DMFunctionHandle same = placed(page, 40.0, kK1, nameOf({{1100, L"A1"}, {20012, L"K1"}, {20013, L""}}));
     // Placed by hand because it is wired to a function the host places (manual placement -3).
@@ -123,8 +124,7 @@ TEST_F(FinishPlacementNames, AdjustedVisibleNames)
     EXPECT_EQ(box.getFullName(), nameOf({{20012, L"L2"}}));
     EXPECT_EQ(graphical.getFullName(), nameOf({{20012, L"K5"}}));
     EXPECT_EQ(graphical.getVisibleName(), nameOf({{20012, L"K6"}}));
-    EXPECT_EQ(projectMessages(),
-              (std::vector<std::pair<int, std::wstring>>{{7, L"=A1-K1|=A2-K1"}, {1, L"-L1|-L2"}}));
+    EXPECT_EQ(projectMessages(), (std::vector<std::pair<int, std::wstring>>{{7, L"=A1-K1|=A2-K1"}, {1, L"-L1|-L2"}}));
 }
 
 // A function whose visible name was empty and becomes visible shows its name through local

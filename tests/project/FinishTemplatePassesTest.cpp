@@ -143,16 +143,27 @@ TEST_F(FinishTemplatePasses, StripTemplatesAreNumberedAfterTheTerminalsOfTheirNa
     const std::wstring t = terminalTag->getAsString();
     const std::wstring ta = a.getAsString(), tb = b.getAsString();
     const std::vector<Case> cases = {
-        {"terminals 1 and 3 of four templates", 4, {{L"1", L"", 0}, {L"3", L"", 0}},
-         {L"1", L"2", L"3", L"4"}, {ta, t, tb, t}},
-        {"terminals 0 to 3: a fifth template numbered 4", 4,
+        {"terminals 1 and 3 of four templates",
+         4,
+         {{L"1", L"", 0}, {L"3", L"", 0}},
+         {L"1", L"2", L"3", L"4"},
+         {ta, t, tb, t}},
+        {"terminals 0 to 3: a fifth template numbered 4",
+         4,
          {{L"0", L"", 0}, {L"1", L"", 0}, {L"2", L"", 0}, {L"3", L"", 0}},
-         {L"0", L"1", L"2", L"3", L"4"}, {ta, tb, ta, tb, t}},
+         {L"0", L"1", L"2", L"3", L"4"},
+         {ta, tb, ta, tb, t}},
         // The numbering after the last terminal runs on to the template count: one more.
-        {"5a numbered 5 by its alternative text takes two positions", 7, {{L"5a", L"5", 0}},
-         {L"1", L"2", L"3", L"4", L"5a", L"5", L"6", L"7"}, {t, t, t, t, ta, t, t, t}},
-        {"5a on a positive level takes one position", 7, {{L"5a", L"5", 1}},
-         {L"1", L"2", L"3", L"4", L"5a", L"6", L"7"}, {t, t, t, t, ta, t, t}},
+        {"5a numbered 5 by its alternative text takes two positions",
+         7,
+         {{L"5a", L"5", 0}},
+         {L"1", L"2", L"3", L"4", L"5a", L"5", L"6", L"7"},
+         {t, t, t, t, ta, t, t, t}},
+        {"5a on a positive level takes one position",
+         7,
+         {{L"5a", L"5", 1}},
+         {L"1", L"2", L"3", L"4", L"5a", L"6", L"7"},
+         {t, t, t, t, ta, t, t}},
         {"5a without alternative text has no number", 3, {{L"5a", L"", 0}}, {L"", L"", L""}, {t, t, t}},
     };
     // One strip per case, each with its own name and terminals; one finishing for all.

@@ -48,8 +48,9 @@ protected:
     // A page of grid code 3 (4 mm) named "starter" as a macro.
     ZefPage& macroPage(bool withName = true)
     {
-        Records records = {{901, {L"1"}}, {902, {L"1"}}, {903, {L"Motor starter"}}, {909, {L"3"}},
-                           {920002, {L"variant A"}}, {920003, {L"group 1"}}};
+        Records records = {
+            {901, {L"1"}},         {902, {L"1"}}, {903, {L"Motor starter"}}, {909, {L"3"}}, {920002, {L"variant A"}},
+            {920003, {L"group 1"}}};
         if (withName)
             records.push_back({918, {L"starter"}});
         return importPage(records);
@@ -103,12 +104,18 @@ TEST_F(MacroPage, BoxFramesWhatThePageHolds)
         Box box;
     };
     const Case cases[] = {
-        {"a line and a text", {{EPoint(20, 30), EPoint(60, 80)}}, {EPoint(100, 50)}, false,
+        {"a line and a text",
+         {{EPoint(20, 30), EPoint(60, 80)}},
+         {EPoint(100, 50)},
+         false,
          Box({{20, 80}, {20, 30, 100, 80}})},
         // A single object spans nothing: the box is one grid wide and grows one grid downwards.
         {"a single text", {}, {EPoint(50, 60)}, false, Box({{50, 60}, {50, 56, 54, 60}})},
         // Before, the right edge could not lie left of the origin and was clipped to it.
-        {"objects left of the origin only", {{EPoint(-30, 40), EPoint(-10, 50)}}, {}, false,
+        {"objects left of the origin only",
+         {{EPoint(-30, 40), EPoint(-10, 50)}},
+         {},
+         false,
          Box({{-30, 50}, {-30, 40, -10, 50}})},
         // Before, corners that nothing had moved made a box over the whole number range.
         {"nothing with a position", {}, {}, true, std::nullopt},
@@ -294,10 +301,10 @@ TEST_F(MacroPage, MacroProjectImportGivesEachPageItsMacroBox)
     EXPECT_EQ(boxes[0]["properties"]["23001.0"], "STARTER.Q7M");
     EXPECT_EQ(boxes[0]["references"], nlohmann::json::array({lines[0]["id"], texts[0]["id"]}));
     // Upper left: the line's left end and the higher of the line and the text.
-    const double left = std::min({lines[0]["start"][0].get<double>(), lines[0]["end"][0].get<double>(),
-                                  texts[0]["location"][0].get<double>()});
-    const double top = std::max({lines[0]["start"][1].get<double>(), lines[0]["end"][1].get<double>(),
-                                 texts[0]["location"][1].get<double>()});
+    const double left = std::min(
+        {lines[0]["start"][0].get<double>(), lines[0]["end"][0].get<double>(), texts[0]["location"][0].get<double>()});
+    const double top = std::max(
+        {lines[0]["start"][1].get<double>(), lines[0]["end"][1].get<double>(), texts[0]["location"][1].get<double>()});
     EXPECT_EQ(boxes[0]["location"], nlohmann::json::array({left, top}));
 }
 

@@ -62,8 +62,12 @@ protected:
     // A page named "starter" as a macro, grid 4 mm.
     ZefPage& macroPage(const std::wstring& variant = L"variant A", const std::wstring& macroName = L"starter")
     {
-        return importPage({{901, {L"1"}}, {902, {L"1"}}, {903, {L"Motor starter"}}, {909, {L"3"}},
-                           {918, {macroName}}, {920002, {variant}}});
+        return importPage({{901, {L"1"}},
+                           {902, {L"1"}},
+                           {903, {L"Motor starter"}},
+                           {909, {L"3"}},
+                           {918, {macroName}},
+                           {920002, {variant}}});
     }
 
     DmgTextHandle addText(ZefPage& page, EPoint at, const EMultiLangString& contents)
@@ -90,8 +94,7 @@ protected:
     std::vector<nlohmann::json> placeholders() const { return objects("DMPlaceHolder"); }
 
     // A function of the given kind on the page whose visible (and full) name is one identifier.
-    template <class Handle>
-    Handle placeFunction(ZefPage& page, Handle function, const EString& name)
+    template <class Handle> Handle placeFunction(ZefPage& page, Handle function, const EString& name)
     {
         EPropertyList visible;
         visible.setStringProperty(EPropDescr(20012, 0), name);
@@ -111,7 +114,7 @@ TEST_F(MacroVariables, SignVariablesOfTextsAreRewrittenAndBecomeVariables)
 {
     struct Case {
         const wchar_t* text;
-        const wchar_t* converted;          // the text's contents after finishing
+        const wchar_t* converted;           // the text's contents after finishing
         std::vector<std::string> variables; // of the placeholder object (none: no object)
     };
     const Case cases[] = {

@@ -200,9 +200,9 @@ TEST_F(PageCableLayout, ThePageGraphicsMoveIntoTheFormCopy)
     ASSERT_EQ(copies.size(), 1u);
     const nlohmann::json formId = copies.front()["id"];
     // The originals are gone; the placeholder text is where it was.
-    for (const DmgInstanceHandle& original : {DmgInstanceHandle(line), DmgInstanceHandle(named),
-                                              DmgInstanceHandle(empty), DmgInstanceHandle(group),
-                                              DmgInstanceHandle(inGroup)})
+    for (const DmgInstanceHandle& original :
+         {DmgInstanceHandle(line), DmgInstanceHandle(named), DmgInstanceHandle(empty), DmgInstanceHandle(group),
+          DmgInstanceHandle(inGroup)})
         EXPECT_FALSE(original.isValid()) << original.getObjectId();
     EXPECT_EQ(object(placeholder.getObjectId())["owner"], hPage.getObjectId());
 

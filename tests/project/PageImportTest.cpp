@@ -69,7 +69,7 @@ TEST_F(PageImport, OldPageTypesAndFormNamesGiveTheHostPageType)
     const Case cases[] = {
         {L"9", L"", 8},     // a report page without a form keeps its type
         {L"9", L"TOC", 29}, // with a form it becomes the form-driven kind
-        {L"3", L"", 9},  {L"1", L"", 1}, {L"2", L"", 7}, {L"28", L"", 25}, {L"11", L"", 0},
+        {L"3", L"", 9},     {L"1", L"", 1}, {L"2", L"", 7}, {L"28", L"", 25}, {L"11", L"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.oldType).toUtf8() + " / " + EString(c.formName).toUtf8());
@@ -203,8 +203,8 @@ TEST_F(PageImport, OnlyTerminalAndPlugDiagramsWithoutColumnLayoutAreSpecial)
 
 TEST_F(PageImport, GridSizeOfTheRasterCode)
 {
-    const std::pair<const wchar_t*, double> cases[] = {
-        {nullptr, 1.0}, {L"0", 1.0}, {L"1", 2.0}, {L"2", 2.5}, {L"3", 4.0}, {L"4", 5.0}, {L"9", 4.0}};
+    const std::pair<const wchar_t*, double> cases[] = {{nullptr, 1.0}, {L"0", 1.0}, {L"1", 2.0}, {L"2", 2.5},
+                                                       {L"3", 4.0},    {L"4", 5.0}, {L"9", 4.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first ? EString(c.first).toUtf8() : std::string("no record 909"));
         Records records = {{901, {L"1"}}, {902, {L"1"}}};
@@ -244,9 +244,9 @@ TEST_F(PageImport, ScaleStaysOnlyOnPagesThatUseIt)
 TEST_F(PageImport, PageDocumentNamesItsStorageLocation)
 {
     const std::pair<const wchar_t*, const char*> cases[] = {
-        {L"Px.bmp", "$doc\\x.bmp"},          // beside the old project: the project's documents
+        {L"Px.bmp", "$doc\\x.bmp"}, // beside the old project: the project's documents
         {L"Pplans\\y.pdf", "$doc\\plans\\y.pdf"},
-        {L"Nz.pdf", ""},                     // master data: no place for page documents
+        {L"Nz.pdf", ""}, // master data: no place for page documents
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EString(c.first).toUtf8());

@@ -43,12 +43,9 @@ TEST(PageDesignation, TakesItsThreeRecordsOnly)
         bool answer;
     };
     const std::vector<Case> cases = {
-        {901, {L"12a"}, true},
-        {906, {L" =A1 "}, true},
-        {907, {L"+L2"}, true},
-        {901, {}, true}, // no field: the name stays
-        {902, {L"1"}, false},
-        {850, {L"x"}, false},
+        {901, {L"12a"}, true}, {906, {L" =A1 "}, true},
+        {907, {L"+L2"}, true}, {901, {}, true}, // no field: the name stays
+        {902, {L"1"}, false},  {850, {L"x"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -68,9 +65,9 @@ TEST(PageNameParser, PageAndSubPageWithoutSeparator)
         Elements expected;
     };
     const std::vector<Case> cases = {
-        {L"12", {{11012, L"12"}}},                // ends in a digit: page only
+        {L"12", {{11012, L"12"}}},                 // ends in a digit: page only
         {L"12a", {{11012, L"12"}, {11013, L"a"}}}, // a letter at the end is the sub-page
-        {L"a", {{11013, L"a"}}},                  // one letter: a sub-page and no page
+        {L"a", {{11013, L"a"}}},                   // one letter: a sub-page and no page
         {L"", {}},
         {L"=A1+L2/3b", {{1100, L"A1"}, {1200, L"L2"}, {11012, L"3"}, {11013, L"b"}}},
         {L"=A1=A2/7", {{1100, L"A1"}, {1101, L"A2"}, {11012, L"7"}}},
@@ -105,15 +102,30 @@ TEST(PageNameParser, ProjectPlantAndLocationStandInForMissingOnes)
         Elements expected;
     };
     const std::vector<Case> cases = {
-        {"empty plant takes the project plant", L"5", nullptr, nullptr, false,
+        {"empty plant takes the project plant",
+         L"5",
+         nullptr,
+         nullptr,
+         false,
          {{11012, L"5"}, {1100, L"P"}, {1200, L"O"}}},
-        {"a plant in the page name keeps the project plant out", L"=X/5", nullptr, nullptr, false,
+        {"a plant in the page name keeps the project plant out",
+         L"=X/5",
+         nullptr,
+         nullptr,
+         false,
          {{1100, L"X"}, {11012, L"5"}, {1200, L"O"}}},
-        {"a plant of its own never takes the project plant", L"5", L"Q", nullptr, false,
-         {{11012, L"5"}, {1200, L"O"}}},
-        {"location not described: neither it nor the project location", L"5", nullptr, L"L9", false,
+        {"a plant of its own never takes the project plant", L"5", L"Q", nullptr, false, {{11012, L"5"}, {1200, L"O"}}},
+        {"location not described: neither it nor the project location",
+         L"5",
+         nullptr,
+         L"L9",
+         false,
          {{11012, L"5"}, {1100, L"P"}}},
-        {"location described: it enters the name", L"5", nullptr, L"L9", true,
+        {"location described: it enters the name",
+         L"5",
+         nullptr,
+         L"L9",
+         true,
          {{11012, L"5"}, {1100, L"P"}, {1200, L"L9"}}},
     };
     for (const Case& c : cases) {
@@ -133,7 +145,7 @@ TEST(PageNameParser, ProjectPlantAndLocationAreTakenOnlyWhenPagesHoldThem)
     ZefPageNameParser parser;
     EString plant = L"P1", location = L"O1";
     parser.setProjectPlantAndLocation(plant, location);
-    EXPECT_EQ(plant, L"");  // taken: the caller's text is emptied
+    EXPECT_EQ(plant, L""); // taken: the caller's text is emptied
     EXPECT_EQ(location, L"");
     EXPECT_EQ(elements(parser.getProjectPlant()), (Elements{{1100, L"P1"}}));
     // a second call with the (now empty) texts empties both lists
@@ -172,8 +184,7 @@ TEST(FluidPageCraft, MostFrequentCraftWinsSmallerOnTies)
         {{3, 3, 2, 2}, 2}, // a tie: the smaller value
         {{6, 6, 6, 2}, 6}, // a value of its own (no setting names it)
         {{0, 1}, 0},       // nothing counts
-        {{}, 0},
-        {{5, 4, 4}, 4},
+        {{}, 0},           {{5, 4, 4}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.craft);

@@ -156,7 +156,10 @@ protected:
 
     nlohmann::json json() const { return Q7DatabaseFile::toJson(m_db); }
 
-    std::vector<nlohmann::json> objects(const std::string& className) const { return objectsOfClass(json(), className); }
+    std::vector<nlohmann::json> objects(const std::string& className) const
+    {
+        return objectsOfClass(json(), className);
+    }
     nlohmann::json object(std::uint32_t id) const { return objectWithId(json(), id); }
 
     // The objects of a class that one object owns, in id order.

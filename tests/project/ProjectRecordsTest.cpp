@@ -35,9 +35,8 @@ protected:
         ASSERT_NE(m_tool, nullptr);
         ZefBaseObject::registerLanguageTool(m_tool);
         static int s_count = 0;
-        m_db = EsDatabaseInterface::create(EString::fromUtf8(::testing::TempDir() + "records_" +
-                                                            std::to_string(::getpid()) + "_" +
-                                                            std::to_string(++s_count) + ".q7p"));
+        m_db = EsDatabaseInterface::create(EString::fromUtf8(
+            ::testing::TempDir() + "records_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count) + ".q7p"));
         ASSERT_NE(m_db, DB_ID_NONE);
         m_project.reset(new ZefProject(nullptr, m_db, DMProject::getProject(m_db)));
     }
@@ -224,9 +223,9 @@ TEST(PageRecords, RecordsFillThePage)
         bool answer;
     };
     const Case cases[] = {
-        {902, L"9", true},      {909, L"3", true},   {912, L"5", true},        {915, L"5", true},
-        {920001, L"\\abc", true}, {923, L"", true},  {910, L"FORM1", true},    {908005, L"fifth", true},
-        {926, L"abc", true},    {901, L"12a", true}, {925, L"x", false},       {850, L"1", false},
+        {902, L"9", true},        {909, L"3", true},   {912, L"5", true},     {915, L"5", true},
+        {920001, L"\\abc", true}, {923, L"", true},    {910, L"FORM1", true}, {908005, L"fifth", true},
+        {926, L"abc", true},      {901, L"12a", true}, {925, L"x", false},    {850, L"1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -261,8 +260,8 @@ TEST(PageRecords, GridAndRasterOfEachCode)
         double grid;
         int raster;
     };
-    const Case cases[] = {{L"0", 1.0, 2}, {L"1", 2.0, 0}, {L"2", 2.5, 1}, {L"3", 4.0, 2},
-                          {L"4", 5.0, 3}, {L"9", 4.0, 2}};
+    const Case cases[] = {{L"0", 1.0, 2}, {L"1", 2.0, 0}, {L"2", 2.5, 1},
+                          {L"3", 4.0, 2}, {L"4", 5.0, 3}, {L"9", 4.0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.code).toUtf8());
         ZefPage page(nullptr);

@@ -27,12 +27,42 @@ TEST(PageTypeTable, EveryOldTypeMapsAsListed)
         unsigned hostType;
     };
     const Case cases[] = {
-        {1, 1},   {14, 1},  {2, 7},   {15, 7},  {100, 7}, {103, 7}, {3, 9},   {4, 12},  {5, 10},
-        {6, 11},  {7, 22},  {8, 13},  {9, 8},   {10, 14}, {12, 31}, {24, 31}, {13, 21}, {16, 15},
-        {17, 17}, {18, 3},  {19, 30}, {20, 2},  {21, 5},  {26, 5},  {22, 34}, {23, 19}, {25, 35},
-        {27, 4},  {28, 25},
+        {1, 1},
+        {14, 1},
+        {2, 7},
+        {15, 7},
+        {100, 7},
+        {103, 7},
+        {3, 9},
+        {4, 12},
+        {5, 10},
+        {6, 11},
+        {7, 22},
+        {8, 13},
+        {9, 8},
+        {10, 14},
+        {12, 31},
+        {24, 31},
+        {13, 21},
+        {16, 15},
+        {17, 17},
+        {18, 3},
+        {19, 30},
+        {20, 2},
+        {21, 5},
+        {26, 5},
+        {22, 34},
+        {23, 19},
+        {25, 35},
+        {27, 4},
+        {28, 25},
         // not listed: host type 0
-        {0, 0},   {11, 0},  {29, 0},  {99, 0},  {104, 0}, {0xFFFFFFFFu, 0},
+        {0, 0},
+        {11, 0},
+        {29, 0},
+        {99, 0},
+        {104, 0},
+        {0xFFFFFFFFu, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.oldType);
@@ -92,7 +122,8 @@ TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
     }
     // only the generated-forms pass asks for a step count of its own
     for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
-        EXPECT_EQ(g_zefFinishPassTable[i].neededSteps, g_zefFinishPassTable[i].id == ZefPassId::RemoveGeneratedForms ? 4 : 0);
+        EXPECT_EQ(g_zefFinishPassTable[i].neededSteps,
+                  g_zefFinishPassTable[i].id == ZefPassId::RemoveGeneratedForms ? 4 : 0);
 }
 
 TEST(StructureTables, LevelUseOfEachRecord)
@@ -165,13 +196,26 @@ TEST(ProjectRecordTable, KindsOfSelectedRecords)
         K kind;
     };
     const Case cases[] = {
-        {15, true, K::LanguageText},      {16, true, K::Text},           {20, true, K::LanguageText},
-        {27, true, K::Text},              {28001, true, K::HeaderBlock1}, {29014, true, K::HeaderBlock2},
-        {954004, true, K::LanguageArray}, {955009, true, K::TextIfField}, {959, true, K::State},
-        {997008, true, K::CableDefinition}, {997040, true, K::CableDefinition}, {997025, true, K::CableDetail},
-        {997016, true, K::PlugDetail},    {997999, true, K::ExporterMessage}, {967003, true, K::Ignored},
-        {997035, true, K::Ignored},       {28, false, K::Ignored},       {954008, false, K::Ignored},
-        {901, false, K::Ignored},         {997010, false, K::Ignored},
+        {15, true, K::LanguageText},
+        {16, true, K::Text},
+        {20, true, K::LanguageText},
+        {27, true, K::Text},
+        {28001, true, K::HeaderBlock1},
+        {29014, true, K::HeaderBlock2},
+        {954004, true, K::LanguageArray},
+        {955009, true, K::TextIfField},
+        {959, true, K::State},
+        {997008, true, K::CableDefinition},
+        {997040, true, K::CableDefinition},
+        {997025, true, K::CableDetail},
+        {997016, true, K::PlugDetail},
+        {997999, true, K::ExporterMessage},
+        {967003, true, K::Ignored},
+        {997035, true, K::Ignored},
+        {28, false, K::Ignored},
+        {954008, false, K::Ignored},
+        {901, false, K::Ignored},
+        {997010, false, K::Ignored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -192,12 +236,23 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
         K kind;
     };
     const Case cases[] = {
-        {902, true, K::PageType},       {904, true, K::LanguageText},     {908002, true, K::LanguageText},
-        {908005, true, K::LanguageArray}, {909, true, K::Raster},          {911, true, K::Nothing},
-        {915, true, K::Flag},           {920001, true, K::TextNoBackslash}, {920003, true, K::Text},
-        {923, true, K::FormatCharacter}, {926, true, K::GraphicalFormPage}, {997047, true, K::Text},
-        {901, false, K::Nothing},       {906, false, K::Nothing},         {907, false, K::Nothing},
-        {919, false, K::Nothing},       {925, false, K::Nothing},
+        {902, true, K::PageType},
+        {904, true, K::LanguageText},
+        {908002, true, K::LanguageText},
+        {908005, true, K::LanguageArray},
+        {909, true, K::Raster},
+        {911, true, K::Nothing},
+        {915, true, K::Flag},
+        {920001, true, K::TextNoBackslash},
+        {920003, true, K::Text},
+        {923, true, K::FormatCharacter},
+        {926, true, K::GraphicalFormPage},
+        {997047, true, K::Text},
+        {901, false, K::Nothing},
+        {906, false, K::Nothing},
+        {907, false, K::Nothing},
+        {919, false, K::Nothing},
+        {925, false, K::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);

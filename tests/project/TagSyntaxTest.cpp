@@ -35,14 +35,14 @@ TEST(NameParser, ParseNameCases)
     const std::vector<Case> cases = {
         {L"=A1+L2-K1", true, {{1100, L"A1"}, {1200, L"L2"}, {20012, L"K1"}}},
         {L"=A1=A2-K1-3", true, {{1100, L"A1"}, {1101, L"A2"}, {20012, L"K1"}, {20013, L"3"}}},
-        {L"K1", true, {{20012, L"K1"}}},    // text before any prefix: the first own part
+        {L"K1", true, {{20012, L"K1"}}},                      // text before any prefix: the first own part
         {L"=A 1-K1", true, {{1100, L"A 1"}, {20012, L"K1"}}}, // values keep blanks
-        {L"=-K1", false, {}},               // empty value
-        {L"=A=B=C-K1", false, {}},          // more levels than the format holds
+        {L"=-K1", false, {}},                                 // empty value
+        {L"=A=B=C-K1", false, {}},                            // more levels than the format holds
         {L"+L1+L2", false, {}},
-        {L"&DT-K1", false, {}},             // hierarchy not in the name format
-        {L"-K1-2-3", false, {}},            // more own parts than the format holds
-        {L"-K1:13", false, {}},             // a ":" rest fails the two-argument form
+        {L"&DT-K1", false, {}},  // hierarchy not in the name format
+        {L"-K1-2-3", false, {}}, // more own parts than the format holds
+        {L"-K1:13", false, {}},  // a ":" rest fails the two-argument form
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.text).toUtf8());
@@ -118,7 +118,7 @@ TEST(DeviceTagParser, TerminalSplitAndSpecialCableMode)
         {L"-X1:2", true, L"-X1", L"2"},
         {L"-X1:2:3", true, L"-X1", L"2:3"}, // at the first colon
         {L":7", true, L"", L"7"},
-        {L"-X1", false, L"old", L"old"},    // no colon: nothing changes
+        {L"-X1", false, L"old", L"old"}, // no colon: nothing changes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.name).toUtf8());

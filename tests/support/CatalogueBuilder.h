@@ -8,8 +8,7 @@
 #include <vector>
 
 // One record of a catalogue: its bytes after the length field.
-struct CatalogueRecord
-{
+struct CatalogueRecord {
     std::string body;
     bool inUse = true;
     int lengthAdjust = 0; // added to the true record length (to leave data past the end)

@@ -29,8 +29,7 @@ inline std::filesystem::path freshWorkDir(const std::string& prefix, const std::
     return dir;
 }
 
-struct HostRun
-{
+struct HostRun {
     int status = -1;
     std::string out;
     std::string err;

@@ -19,8 +19,7 @@
 #include <utility>
 #include <vector>
 
-class TestFolder
-{
+class TestFolder {
 public:
     // "<temporary folder>/<name>_<process id>_<number>", emptied when it was there.
     explicit TestFolder(const std::string& name) : m_path(makePath(name))
@@ -79,8 +78,7 @@ namespace testfolder {
 
 // What the running test made through folderOfThisTest and removeAfterThisTest, removed by the
 // listener below when the test ends and, for what was made outside a test, when the program ends.
-struct Made
-{
+struct Made {
     std::vector<std::unique_ptr<TestFolder>> folders;
     std::vector<std::filesystem::path> paths;
     void clear()
@@ -99,8 +97,7 @@ inline Made& made()
     return s_made;
 }
 
-class Remover : public ::testing::EmptyTestEventListener
-{
+class Remover : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { made().clear(); }
     void OnTestProgramEnd(const ::testing::UnitTest&) override { made().clear(); }
 };
@@ -121,7 +118,4 @@ inline const std::filesystem::path& folderOfThisTest(const std::string& name)
 }
 
 // Removes the file or folder when the running test ends.
-inline void removeAfterThisTest(const std::filesystem::path& path)
-{
-    testfolder::made().paths.push_back(path);
-}
+inline void removeAfterThisTest(const std::filesystem::path& path) { testfolder::made().paths.push_back(path); }

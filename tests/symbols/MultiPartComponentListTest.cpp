@@ -15,7 +15,8 @@
 namespace {
 
 // A placed symbol of the analyse pass: component type and position, device tag.
-ZefSymbolInstance* part(int iType, int x, int y, const std::wstring& tag) {
+ZefSymbolInstance* part(int iType, int x, int y, const std::wstring& tag)
+{
     ZefSymbolInstance* pInstance = ZefSymbolInstance::createObject(nullptr);
     ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), L"1", L"0"});
     pInstance->addEntry(header);
@@ -25,14 +26,16 @@ ZefSymbolInstance* part(int iType, int x, int y, const std::wstring& tag) {
 }
 
 // Offers a part to the list; the test deletes what the list refused.
-bool offer(MultiPartComponentList& list, ZefSymbolInstance* pInstance, const EString& page = L"1") {
+bool offer(MultiPartComponentList& list, ZefSymbolInstance* pInstance, const EString& page = L"1")
+{
     if (list.addCandidate(page, pInstance))
         return true;
     delete pInstance;
     return false;
 }
 
-MultiPartComponentList::COMPONENT component(const std::vector<int>& types) {
+MultiPartComponentList::COMPONENT component(const std::vector<int>& types)
+{
     MultiPartComponentList::COMPONENT c;
     int x = 400;
     for (int iType : types) {
@@ -42,7 +45,8 @@ MultiPartComponentList::COMPONENT component(const std::vector<int>& types) {
     return c;
 }
 
-void release(MultiPartComponentList::COMPONENT& c) {
+void release(MultiPartComponentList::COMPONENT& c)
+{
     for (ZefSymbolInstance* p : c.componentList)
         delete p;
     c.componentList.clear();
@@ -50,7 +54,8 @@ void release(MultiPartComponentList::COMPONENT& c) {
 
 } // namespace
 
-TEST(MultiPartComponentList, DefinitionTable) {
+TEST(MultiPartComponentList, DefinitionTable)
+{
     ASSERT_EQ(MultiPartComponentList::kDefinitionCount, 20);
     const MultiPartComponentList::MultiPartComponentDefinition* rows = MultiPartComponentList::m_defList;
     EXPECT_EQ(rows[0].iPart1, 14);
@@ -70,7 +75,8 @@ TEST(MultiPartComponentList, DefinitionTable) {
     }
 }
 
-TEST(MultiPartComponentList, NextPartWithinAThousandUnitsToTheRight) {
+TEST(MultiPartComponentList, NextPartWithinAThousandUnitsToTheRight)
+{
     struct Case {
         const char* what;
         int iFirstType;
@@ -106,7 +112,8 @@ TEST(MultiPartComponentList, NextPartWithinAThousandUnitsToTheRight) {
     }
 }
 
-TEST(MultiPartComponentList, ThirdPartOnlyForThreePartRows) {
+TEST(MultiPartComponentList, ThirdPartOnlyForThreePartRows)
+{
     MultiPartComponentList list;
     ZefSymbolInstance* pFirst = part(11, 400, 400, L"-Q1");
     ASSERT_TRUE(offer(list, pFirst));
@@ -128,7 +135,8 @@ TEST(MultiPartComponentList, ThirdPartOnlyForThreePartRows) {
     EXPECT_EQ(list.findMultiPartComponent(L"1", pTwo)->componentList.size(), 2u);
 }
 
-TEST(MultiPartComponentList, PartAtTheXOfAKeptPartIsRefused) {
+TEST(MultiPartComponentList, PartAtTheXOfAKeptPartIsRefused)
+{
     // Two parts at one x are one element of the set: the second is not kept and stays the
     // caller's to delete.
     MultiPartComponentList list;
@@ -140,7 +148,8 @@ TEST(MultiPartComponentList, PartAtTheXOfAKeptPartIsRefused) {
     EXPECT_EQ(list.findMultiPartComponent(L"1", pFirst)->componentList.size(), 1u);
 }
 
-TEST(MultiPartComponentList, PagesKeepTheirOwnDevices) {
+TEST(MultiPartComponentList, PagesKeepTheirOwnDevices)
+{
     MultiPartComponentList list;
     ZefSymbolInstance* pOnOne = part(14, 400, 400, L"-Q1");
     ASSERT_TRUE(offer(list, pOnOne, L"1"));
@@ -153,15 +162,16 @@ TEST(MultiPartComponentList, PagesKeepTheirOwnDevices) {
     EXPECT_EQ(list.getPageCount(), 0u);
 }
 
-TEST(MultiPartComponentList, DefinitionRowOfASetOfParts) {
+TEST(MultiPartComponentList, DefinitionRowOfASetOfParts)
+{
     struct Case {
         std::vector<int> types;
         int iRow;
     };
     const Case cases[] = {
-        {{15, 14}, 1}, {{2, 2}, 6},         {{11, 12, 13}, 7}, {{13, 12, 11}, 8},   {{15, 12, 15}, 11},
+        {{15, 14}, 1},   {{2, 2}, 6},           {{11, 12, 13}, 7}, {{13, 12, 11}, 8}, {{15, 12, 15}, 11},
         {{2, 15, 7}, 2}, // a two-part row fits a longer set whose first two flags match
-        {{50, 51}, 19},  {{154, 255, 255}, 18}, {{11, 12}, -1}, {{14}, -1},          {{3, 4}, -1},
+        {{50, 51}, 19},  {{154, 255, 255}, 18}, {{11, 12}, -1},    {{14}, -1},        {{3, 4}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.types));
@@ -171,14 +181,15 @@ TEST(MultiPartComponentList, DefinitionRowOfASetOfParts) {
     }
 }
 
-TEST(MultiPartComponentList, ComponentFlagOfTheCombinedSymbol) {
+TEST(MultiPartComponentList, ComponentFlagOfTheCombinedSymbol)
+{
     struct Case {
         std::vector<int> types;
         int iFlag;
     };
     const Case cases[] = {
         {{151, 254, 254}, 151}, {{152, 254, 254}, 151}, {{154, 254, 254}, 154}, {{254, 254, 254}, 254},
-        {{151, 255, 255}, 255}, {{50, 51}, 50},          {{11, 12, 13}, 255},   {{50}, 255},
+        {{151, 255, 255}, 255}, {{50, 51}, 50},         {{11, 12, 13}, 255},    {{50}, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.types));

@@ -25,8 +25,7 @@ ZefCableDefinition numberedCableWithPE(bool wireSections)
     def.addEntry(head);
     ZefEntry sections = record(997040, {L"T", L"1", L"1.5", L"2.5", L"0", L"0", L"0", L"6", L""});
     def.addEntry(sections);
-    const std::vector<std::pair<std::wstring, std::wstring>> wires = {
-        {L"PE", L"1"}, {L"1", L"0"}, {L"2", L"0"}};
+    const std::vector<std::pair<std::wstring, std::wstring>> wires = {{L"PE", L"1"}, {L"1", L"0"}, {L"2", L"0"}};
     for (const auto& [name, attributes] : wires) {
         ZefEntry wire = record(997009, {name, attributes});
         def.addEntry(wire);
@@ -66,16 +65,13 @@ CatalogueRecord namedShieldedCable()
     return r;
 }
 
-class CableArticles : public PartsTest
-{
-};
+class CableArticles : public PartsTest {};
 
 } // namespace
 
 TEST_F(CableArticles, ArticleNumbersByFormatAndCrossSection)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         bool wireSections;
         zefcableartnumformat format;
@@ -135,8 +131,7 @@ TEST_F(CableArticles, CatalogueCableBecomesArticlesWithTemplates)
     CatalogueRecord numbered = cableRecord("NYM", 1, "2051");
     numbered.line("GNYE").byte(0);
     ASSERT_TRUE(importCables(buildCatalogue({namedShieldedCable(), three, numbered})));
-    EXPECT_EQ(partNumbers(),
-              (std::vector<std::wstring>{L"NAMED-2-1.5", L"NAMED-2-2.5", L"NYM-3P", L"THREE-1"}));
+    EXPECT_EQ(partNumbers(), (std::vector<std::wstring>{L"NAMED-2-1.5", L"NAMED-2-2.5", L"NYM-3P", L"THREE-1"}));
 
     const PartsArticle a = article(L"NAMED-2-1.5");
     EXPECT_EQ(texts(a.properties), (std::map<std::string, std::wstring>{{"22138.0", L"1"},
@@ -153,18 +148,14 @@ TEST_F(CableArticles, CatalogueCableBecomesArticlesWithTemplates)
     EXPECT_TRUE(a.templates[0].properties.isEmpty());
     // The shield of bundle 1 points to the outer shield; the article's cross-section replaces
     // the wire's own.
-    EXPECT_EQ(texts(a.templates[1].properties), (Props{{"21000.1", L"S1"},
-                                                       {"21002.1", L"SH"},
-                                                       {"21002.2", L"1"},
-                                                       {"20030.0", L"1.5"},
-                                                       {"20027.0", L"7"}}));
+    EXPECT_EQ(
+        texts(a.templates[1].properties),
+        (Props{{"21000.1", L"S1"}, {"21002.1", L"SH"}, {"21002.2", L"1"}, {"20030.0", L"1.5"}, {"20027.0", L"7"}}));
     // The protective earth of bundle 1 points to the bundle's shield and gets the article's
     // cross-section.
-    EXPECT_EQ(texts(a.templates[2].properties), (Props{{"21000.1", L"PE"},
-                                                       {"21002.1", L"S1"},
-                                                       {"21002.2", L"1"},
-                                                       {"20030.0", L"1.5"},
-                                                       {"20027.0", L"3"}}));
+    EXPECT_EQ(
+        texts(a.templates[2].properties),
+        (Props{{"21000.1", L"PE"}, {"21002.1", L"S1"}, {"21002.2", L"1"}, {"20030.0", L"1.5"}, {"20027.0", L"3"}}));
     // A wire in no bundle points to the outer shield.
     EXPECT_EQ(texts(a.templates[3].properties),
               (Props{{"21000.1", L"L1"}, {"21002.1", L"SH"}, {"20030.0", L"1.5"}, {"20027.0", L"2"}}));
@@ -220,8 +211,7 @@ TEST_F(CableArticles, ModesOnMissingAndExistingArticles)
         {"create: a missing article is made", ZefArticleCreateOnly, false, created, 4},
         {"create: an existing article is left alone", ZefArticleCreateOnly, true, {}, 4},
         {"update: a missing article is not made", ZefArticleUpdateOnly, false, {}, -1},
-        {"update: an existing article is updated, its templates written anew", ZefArticleUpdateOnly, true,
-         updated, 4},
+        {"update: an existing article is updated, its templates written anew", ZefArticleUpdateOnly, true, updated, 4},
         {"create-update: a missing article is made", ZefArticleCreateAndUpdate, false, created, 4},
         {"create-update: an existing article is updated", ZefArticleCreateAndUpdate, true, updated, 4},
         {"any other mode is create-update", static_cast<ZefArticleImportMode>(7), true, updated, 4},
@@ -268,7 +258,6 @@ TEST_F(CableArticles, ReimportsAddNoDuplicateTemplates)
     EXPECT_TRUE(PartsDatabase::calls().empty());
     // Without a parts management a definition writes nothing and says so.
     ZefCableDefinition other = numberedCableWithPE(false);
-    EXPECT_FALSE(
-        other.import(AfInterfaceSmartPtr<IPartsManagement>(), ZefArticleCreateAndUpdate, typeCountSection()));
+    EXPECT_FALSE(other.import(AfInterfaceSmartPtr<IPartsManagement>(), ZefArticleCreateAndUpdate, typeCountSection()));
     EXPECT_FALSE(other.isImported());
 }

@@ -18,17 +18,15 @@ namespace {
 
 typedef std::map<std::string, std::wstring> Props;
 
-class CableTemplates : public PartsTest
-{
+class CableTemplates : public PartsTest {
 protected:
     // The definitions of a catalogue, read as the project import reads them.
     std::vector<ZefCableDefinition> read(const std::string& bytes)
     {
-        IV5LanguageTool* tool = dynamic_cast<IV5LanguageTool*>(
-            AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool"));
+        IV5LanguageTool* tool =
+            dynamic_cast<IV5LanguageTool*>(AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool"));
         std::list<ZefCableDefinition> list;
-        EXPECT_TRUE(ZefCableDefinition::readCableDefinitionFileDirectly(writeCatalogue(bytes), tool, list,
-                                                                        L"SCHIRM"));
+        EXPECT_TRUE(ZefCableDefinition::readCableDefinitionFileDirectly(writeCatalogue(bytes), tool, list, L"SCHIRM"));
         tool->release();
         return std::vector<ZefCableDefinition>(list.begin(), list.end());
     }
@@ -57,17 +55,14 @@ TEST_F(CableTemplates, ColouredBundlesPointToTheirShields)
         tagTexts.push_back(t.getFctDefTag().getAsString());
         EXPECT_EQ(t.getLibraryIndex(), 3);
     }
-    EXPECT_EQ(tagTexts,
-              (std::vector<std::wstring>{L"400.1.1", L"4.1.4", L"4.1.4", L"4.1.4", L"4.1.4", L"4.1.4"}));
+    EXPECT_EQ(tagTexts, (std::vector<std::wstring>{L"400.1.1", L"4.1.4", L"4.1.4", L"4.1.4", L"4.1.4", L"4.1.4"}));
     EXPECT_TRUE(templates[0].getProperties().isEmpty());
     // Each signal wire points to the next shield wire at or after it, each shield wire to the
     // outer shield.
-    EXPECT_EQ(texts(templates[1].getProperties()),
-              (Props{{"21000.1", L"BK"}, {"21002.1", L"Sh1"}, {"20027.0", L"0"}}));
+    EXPECT_EQ(texts(templates[1].getProperties()), (Props{{"21000.1", L"BK"}, {"21002.1", L"Sh1"}, {"20027.0", L"0"}}));
     EXPECT_EQ(texts(templates[2].getProperties()),
               (Props{{"21000.1", L"Sh1"}, {"21002.1", L"SCHIRM"}, {"20027.0", L"7"}}));
-    EXPECT_EQ(texts(templates[3].getProperties()),
-              (Props{{"21000.1", L"BN"}, {"21002.1", L"Sh2"}, {"20027.0", L"0"}}));
+    EXPECT_EQ(texts(templates[3].getProperties()), (Props{{"21000.1", L"BN"}, {"21002.1", L"Sh2"}, {"20027.0", L"0"}}));
     EXPECT_EQ(texts(templates[4].getProperties()),
               (Props{{"21000.1", L"Sh2"}, {"21002.1", L"SCHIRM"}, {"20027.0", L"7"}}));
     EXPECT_EQ(texts(templates[5].getProperties()), (Props{{"21000.1", L"SCHIRM"}, {"20027.0", L"7"}}));

@@ -11,13 +11,9 @@ using namespace partstest;
 
 namespace {
 
-class CatalogueOperations : public PartsTest
-{
+class CatalogueOperations : public PartsTest {
 protected:
-    bool runOperation(bool cable, const std::string& bytes)
-    {
-        return cable ? importCables(bytes) : importPlugs(bytes);
-    }
+    bool runOperation(bool cable, const std::string& bytes) { return cable ? importCables(bytes) : importPlugs(bytes); }
 };
 
 std::string oneCable()
@@ -27,17 +23,13 @@ std::string oneCable()
     return buildCatalogue({r});
 }
 
-std::string onePlug()
-{
-    return buildCatalogue({plugRecord("X1", "1", "1", {"1"})});
-}
+std::string onePlug() { return buildCatalogue({plugRecord("X1", "1", "1", {"1"})}); }
 
 } // namespace
 
 TEST_F(CatalogueOperations, MissingPartsManagementLanguageToolOrFileAnswersFalse)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         const wchar_t* unavailable; // interface switched off before the import interface is made
         bool missingFile;
@@ -64,8 +56,7 @@ TEST_F(CatalogueOperations, MissingPartsManagementLanguageToolOrFileAnswersFalse
                 zefimportplugdata plugs;
                 zefimportcabledata cables;
                 cables.catalogueFile = plugs.catalogueFile = L"/no/such/folder/CATALOG.KLB";
-                answer =
-                    cable ? m_import->importCableDefinitions(cables) : m_import->importPlugDefinitions(plugs);
+                answer = cable ? m_import->importCableDefinitions(cables) : m_import->importPlugDefinitions(plugs);
             } else {
                 answer = runOperation(cable, cable ? oneCable() : onePlug());
             }
@@ -85,9 +76,8 @@ TEST_F(CatalogueOperations, EmptyCatalogueAnswersTrue)
         SCOPED_TRACE(cable ? "cables" : "plugs");
         EProgress progress;
         const std::string empty = buildCatalogue({}, -1);
-        const bool answer =
-            cable ? importCables(empty, ZefArticleCreateAndUpdate, typeCountSection(), &progress)
-                  : importPlugs(empty, ZefArticleCreateAndUpdate, &progress);
+        const bool answer = cable ? importCables(empty, ZefArticleCreateAndUpdate, typeCountSection(), &progress)
+                                  : importPlugs(empty, ZefArticleCreateAndUpdate, &progress);
         EXPECT_TRUE(answer);
         EXPECT_EQ(m_import->getResultSeverity(), 99);
         ASSERT_EQ(progress.getParts().size(), 2u);
@@ -109,8 +99,7 @@ TEST_F(CatalogueOperations, FileThatIsNoCatalogueAnswersFalse)
     CatalogueRecord brokenCable = cableRecord("CUT", 3, "2"); // the wire strings are missing
     std::string longIndex = oneCable();
     longIndex[8] = 100; // 101 entries of 6 bytes: more than the file holds
-    const struct
-    {
+    const struct {
         const char* what;
         std::string cables;
         std::string plugs;
@@ -172,15 +161,14 @@ TEST_F(CatalogueOperations, HostFailureWhileWritingEndsTheImport)
     // The second article cannot be made: the host throws.
     Q7Faults::arm("create:PartsArticle", Q7FaultAction::Throw, 1);
     EProgress progress;
-    EXPECT_FALSE(importCables(buildCatalogue({first, second}), ZefArticleCreateAndUpdate, typeCountSection(),
-                              &progress));
+    EXPECT_FALSE(
+        importCables(buildCatalogue({first, second}), ZefArticleCreateAndUpdate, typeCountSection(), &progress));
     EXPECT_EQ(m_import->getResultSeverity(), 4);
     EXPECT_EQ(partNumbers(), (std::vector<std::wstring>{L"FIRST-2"})) << "what was written before stays";
     EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Shown).size(), 1u) << "the host's exception is shown";
     ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages().back().toUtf8(),
-              "The import of " + EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8() +
-                  " failed.");
+              "The import of " + EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8() + " failed.");
     EXPECT_EQ(progress.getDepth(), 0);
 
     // A failure after the article was made takes back that definition's article: its

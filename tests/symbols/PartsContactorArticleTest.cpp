@@ -28,8 +28,7 @@ std::string contactorFile(const std::vector<std::string>& records)
     return text;
 }
 
-class ContactorArticles : public PartsTest
-{
+class ContactorArticles : public PartsTest {
 protected:
     bool importContactors(const std::vector<std::string>& records,
                           ZefArticleImportMode mode = ZefArticleCreateAndUpdate,
@@ -94,21 +93,23 @@ TEST_F(ContactorArticles, ContactorBecomesArticleWithOneTemplatePerContact)
 
 TEST_F(ContactorArticles, HeaderGivesKeyAndProperties)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::string header;
         std::wstring variant;
         Props expected; // 22028, 22023 and 22025 ("" when not written)
     };
     const std::vector<Case> cases = {
-        {"article number and description only: the default variant is 1", "997036 K1,Relay", L"1",
-         {{"22028.0", L"2"}}},
+        {"article number and description only: the default variant is 1", "997036 K1,Relay", L"1", {{"22028.0", L"2"}}},
         {"kind 5 is 3, letter E is 1", "997036 K1,Relay,5,E", L"1", {{"22028.0", L"3"}, {"22023.0", L"1"}}},
-        {"kind outside 1 to 5 and another letter write nothing of theirs", "997036 K1,Relay,7,X,,<>", L"1",
+        {"kind outside 1 to 5 and another letter write nothing of theirs",
+         "997036 K1,Relay,7,X,,<>",
+         L"1",
          {{"22028.0", L"2"}}},
         {"an old variant 3 is variant 5", "997036 K1,Relay,1,B,,3", L"5", {{"22028.0", L"2"}, {"22023.0", L"4"}}},
-        {"an empty old variant is variant 2", "997036 K1,Relay,1,,Text,", L"2",
+        {"an empty old variant is variant 2",
+         "997036 K1,Relay,1,,Text,",
+         L"2",
          {{"22028.0", L"2"}, {"22025.0", L"Text"}}},
         {"an old variant that is no number is variant 2", "997036 K1,Relay,2,,,v", L"2", {{"22028.0", L"2"}}},
     };
@@ -132,8 +133,7 @@ TEST_F(ContactorArticles, HeaderGivesKeyAndProperties)
 
 TEST_F(ContactorArticles, ContactsThatCannotBeConvertedAreDroppedAndReported)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::string contact;
         const wchar_t* message; // what the error says; null: no message
@@ -142,8 +142,10 @@ TEST_F(ContactorArticles, ContactsThatCannotBeConvertedAreDroppedAndReported)
     const std::vector<Case> cases = {
         {"a numbered contact is kept", "997037 2,5000,2,1,2", nullptr, 1},
         {"a contact of flag 50 or more is kept whatever its number", "997037 0,7,50,1,2", nullptr, 1},
-        {"first number 1 below flag 50 is incomplete", "997037 1,12,20,1,2", L"Contact 1 of article K7 (variant 4) is incomplete", 0},
-        {"a negative symbol number cannot be converted", "997037 3,-5,2,1,2", L"Contact 3 of article K7 (variant 4) cannot be converted", 0},
+        {"first number 1 below flag 50 is incomplete", "997037 1,12,20,1,2",
+         L"Contact 1 of article K7 (variant 4) is incomplete", 0},
+        {"a negative symbol number cannot be converted", "997037 3,-5,2,1,2",
+         L"Contact 3 of article K7 (variant 4) cannot be converted", 0},
         {"no symbol and no designation is dropped silently", "997037 1,-1,2", nullptr, 0},
         {"a short record is dropped silently", "997037 4", nullptr, 0},
     };
@@ -188,8 +190,7 @@ TEST_F(ContactorArticles, AcceptedContactKeepsTwelveBitsOfItsSymbolNumber)
 TEST_F(ContactorArticles, SeveralDefinitionsAndTheirModes)
 {
     const std::vector<std::string> file = {"997036 K1,Relay,1,,,<>", "997037 2,10,1,A1,A2",
-                                           "997036 K2,Contactor,1,,,<>", "997037 2,10,1,A1,A2",
-                                           "997037 3,20,2,1,2"};
+                                           "997036 K2,Contactor,1,,,<>", "997037 2,10,1,A1,A2", "997037 3,20,2,1,2"};
     ASSERT_TRUE(importContactors(file, ZefArticleCreateOnly));
     EXPECT_EQ(partNumbers(), (std::vector<std::wstring>{L"K1", L"K2"}));
     const std::string created = [] {
@@ -269,8 +270,7 @@ namespace {
 // Contactors whose contacts form multi-part devices, against a project whose symbol library 1
 // holds the contact symbols (tests/fixtures/symbols/contactors/CONTACTS.q7s) and a function-
 // definition library that knows only some of their definitions.
-class ContactorGroups : public ContactorArticles
-{
+class ContactorGroups : public ContactorArticles {
 protected:
     void SetUp() override
     {
@@ -282,7 +282,8 @@ protected:
         ASSERT_TRUE(EsProject::embedSymbolLibrary(
             m_db, L"CONTACTS", -1, ELocalPath::toModulePath(std::string(ZEF_FIXTURE_DIR) + "/symbols/contactors")));
         DMFunctionDefinitionLibrary::clear();
-        for (const wchar_t* tag : {L"203.1.2", L"203.1.5", L"203.1.7", L"203.1.10", L"203.1.11", L"200.2.3", L"200.3.3"})
+        for (const wchar_t* tag :
+             {L"203.1.2", L"203.1.5", L"203.1.7", L"203.1.10", L"203.1.11", L"200.2.3", L"200.3.3"})
             DMFunctionDefinitionLibrary::define(DMFctDefTag(EString(tag)));
     }
     void TearDown() override
@@ -299,35 +300,51 @@ protected:
 
 TEST_F(ContactorGroups, ContactsOfOneDeviceGiveOneTemplate)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<std::string> contacts; // "first number,symbol,component flag,designations"
         std::vector<std::wstring> tags;
         std::vector<std::wstring> designations;
     };
     const std::vector<Case> cases = {
-        {"14 then 15: the first contact's symbol names the device", {"2,30,14,11,12", "3,31,15,14"},
-         {L"203.1.7"}, {L"11|12|14"}},
-        {"15 then 14: the contact of flag 14 comes first", {"2,31,15,14", "3,30,14,11,12"}, {L"203.1.7"},
+        {"14 then 15: the first contact's symbol names the device",
+         {"2,30,14,11,12", "3,31,15,14"},
+         {L"203.1.7"},
          {L"11|12|14"}},
+        {"15 then 14: the contact of flag 14 comes first", {"2,31,15,14", "3,30,14,11,12"}, {L"203.1.7"}, {L"11|12|14"}},
         {"the change-over symbol OWU is number 2", {"2,16,14,11,12", "3,31,15,14"}, {L"203.1.2"}, {L"11|12|14"}},
-        {"a number the function-definition library does not have is 1", {"2,31,14,11,12", "3,30,15,14"},
-         {L"203.1.1"}, {L"11|12|14"}},
-        {"three parts: WM with 17 as last contact is number 10", {"2,5,11,1", "3,251,12,2", "4,17,13,3"},
-         {L"203.1.10"}, {L"1|2|3"}},
-        {"three parts starting with 13 are taken from the last", {"2,19,13,1", "3,251,12,2", "4,5,11,3"},
-         {L"203.1.11"}, {L"3|2|1"}},
-        {"coil and contact with one connection point: group 2", {"2,42,50,A1,A2", "3,40,51,13"}, {L"200.2.3"},
+        {"a number the function-definition library does not have is 1",
+         {"2,31,14,11,12", "3,30,15,14"},
+         {L"203.1.1"},
+         {L"11|12|14"}},
+        {"three parts: WM with 17 as last contact is number 10",
+         {"2,5,11,1", "3,251,12,2", "4,17,13,3"},
+         {L"203.1.10"},
+         {L"1|2|3"}},
+        {"three parts starting with 13 are taken from the last",
+         {"2,19,13,1", "3,251,12,2", "4,5,11,3"},
+         {L"203.1.11"},
+         {L"3|2|1"}},
+        {"coil and contact with one connection point: group 2",
+         {"2,42,50,A1,A2", "3,40,51,13"},
+         {L"200.2.3"},
          {L"A1|A2|13"}},
-        {"coil and contact with two connection points: group 3", {"2,42,50,A1,A2", "3,41,51,13"}, {L"200.3.3"},
+        {"coil and contact with two connection points: group 3",
+         {"2,42,50,A1,A2", "3,41,51,13"},
+         {L"200.3.3"},
          {L"A1|A2|13"}},
-        {"two contacts of flag 2 drawn with 18 and 16 (OWU)", {"2,18,2,11", "3,16,2,12,14"}, {L"203.1.2"},
+        {"two contacts of flag 2 drawn with 18 and 16 (OWU)",
+         {"2,18,2,11", "3,16,2,12,14"},
+         {L"203.1.2"},
          {L"12|14|11"}},
-        {"two contacts of flag 2 with other symbols stay two", {"2,20,2,1,2", "3,20,2,3,4"},
-         {L"101.1.1", L"101.1.1"}, {L"1|2", L"3|4"}},
-        {"a device between single contacts", {"2,10,1,A1,A2", "3,30,14,11,12", "4,31,15,14", "5,21,4,21,22"},
-         {L"100.1.2", L"203.1.7", L"101.1.2"}, {L"A1|A2", L"11|12|14", L"21|22"}},
+        {"two contacts of flag 2 with other symbols stay two",
+         {"2,20,2,1,2", "3,20,2,3,4"},
+         {L"101.1.1", L"101.1.1"},
+         {L"1|2", L"3|4"}},
+        {"a device between single contacts",
+         {"2,10,1,A1,A2", "3,30,14,11,12", "4,31,15,14", "5,21,4,21,22"},
+         {L"100.1.2", L"203.1.7", L"101.1.2"},
+         {L"A1|A2", L"11|12|14", L"21|22"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,8 +376,7 @@ TEST_F(ContactorGroups, WithoutTheProjectTheDeviceKeepsItsDefinition)
 
 TEST_F(ContactorGroups, DeviceWithoutThreeDesignationsIsReported)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<std::string> contacts;
         const wchar_t* message;

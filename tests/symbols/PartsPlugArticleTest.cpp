@@ -16,9 +16,7 @@ namespace {
 
 typedef std::map<std::string, std::wstring> Props;
 
-class PlugArticles : public PartsTest
-{
-};
+class PlugArticles : public PartsTest {};
 
 std::vector<std::wstring> pinNames(const PartsArticle& a)
 {
@@ -76,8 +74,7 @@ TEST_F(PlugArticles, ModesOnMissingAndExistingArticles)
         {"create: an existing article is left alone", ZefArticleCreateOnly, true, {}, 3},
         {"update: a missing article is not made", ZefArticleUpdateOnly, false, {}, -1},
         {"update: an existing article gets its templates anew", ZefArticleUpdateOnly, true, templates, 3},
-        {"create-update: an existing article gets its templates anew", ZefArticleCreateAndUpdate, true,
-         templates, 3},
+        {"create-update: an existing article gets its templates anew", ZefArticleCreateAndUpdate, true, templates, 3},
         {"any other mode is create-update", static_cast<ZefArticleImportMode>(-1), false, created, 3},
     };
     for (const ModeCase& c : cases)

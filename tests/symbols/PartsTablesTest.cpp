@@ -44,8 +44,7 @@ TEST(PartsTables, ArticlePropertiesInWritingOrder)
 TEST(PartsTables, CrossSectionCodes)
 {
     ASSERT_EQ(g_zefCrossSectionCodeTableSize, 7u);
-    const struct
-    {
+    const struct {
         int oldCode;
         long hostCode;
     } cases[] = {{1, 1}, {5, 5}, {6, 7}, {7, 8}, {0, 0}, {8, 0}, {-1, 0}};
@@ -58,8 +57,7 @@ TEST(PartsTables, CrossSectionCodes)
 TEST(PartsTables, WirePotentialCodes)
 {
     ASSERT_EQ(g_zefWirePotentialTableSize, 3u);
-    const struct
-    {
+    const struct {
         int attributes;
         int code;
     } cases[] = {{1, 3}, {2, 2}, {4, 7}, {0, 0}, {3, 0}, {5, 0}, {6, 0}};

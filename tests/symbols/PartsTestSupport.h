@@ -85,8 +85,7 @@ inline zefcableartnumformat typeCountSection()
 // One case of the import modes: the mode, whether the article exists before, the calls the
 // parts management gets after the article test that starts every import, and the number of
 // templates the article has afterwards (-1: there is no article).
-struct ModeCase
-{
+struct ModeCase {
     const char* what;
     ZefArticleImportMode mode;
     bool existsBefore;
@@ -113,8 +112,7 @@ template <class Import> void checkModeCase(const ModeCase& c, const std::wstring
     EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end()), c.calls);
     PartsArticle a;
     const bool exists = PartsDatabase::findArticle(partNumber, L"1", a);
-    EXPECT_EQ(exists ? static_cast<int>(a.templates.size()) : -1, c.templates)
-        << "templates are never doubled";
+    EXPECT_EQ(exists ? static_cast<int>(a.templates.size()) : -1, c.templates) << "templates are never doubled";
     // The first template replaces the article's templates; an update passes 0.
     bool firstSeen = false;
     for (const PartsCall& call : PartsDatabase::calls()) {
@@ -128,8 +126,7 @@ template <class Import> void checkModeCase(const ModeCase& c, const std::wstring
     }
 }
 
-class PartsTest : public ::testing::Test
-{
+class PartsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -160,8 +157,7 @@ protected:
     {
         if (m_import)
             m_import->release();
-        m_import =
-            dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
         ASSERT_NE(m_import, nullptr);
     }
 

@@ -14,7 +14,8 @@
 namespace {
 
 // Which component types are fluid ones is a rule of the fluid crafts (FluidCraftTest).
-TEST(SymbolClassification, GraphicComponentTypes) {
+TEST(SymbolClassification, GraphicComponentTypes)
+{
     struct Case {
         int type;
         bool graphic;
@@ -28,9 +29,10 @@ TEST(SymbolClassification, GraphicComponentTypes) {
     }
 }
 
-TEST(SymbolClassification, TerminalDefinitionsLeftToRightThenTopToBottom) {
+TEST(SymbolClassification, TerminalDefinitionsLeftToRightThenTopToBottom)
+{
     std::vector<DMGraphTermDef> defs{
-        DMGraphTermDef(0, EPoint(5, 0), 1),  DMGraphTermDef(1, EPoint(0, -5), 4), DMGraphTermDef(2, EPoint(0, 5), 1),
+        DMGraphTermDef(0, EPoint(5, 0), 1),    DMGraphTermDef(1, EPoint(0, -5), 4), DMGraphTermDef(2, EPoint(0, 5), 1),
         DMGraphTermDef(3, EPoint(-2.5, 0), 8), DMGraphTermDef(4, EPoint(0, 0), 2),
     };
     std::sort(defs.begin(), defs.end(), XZefV5GraphTermDefSortCriterion());

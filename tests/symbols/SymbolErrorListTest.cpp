@@ -12,7 +12,8 @@ using SymbolErrorList = SymbolFileTest;
 std::string upDown(int x) { return terminal(x, -100, 0, 1, 0, 0) + terminal(x, 100, 0, 0, 0, 1); }
 std::string leftRight() { return terminal(-100, 0, 0, 0, 1, 0) + terminal(100, 0, 1, 0, 0, 0); }
 
-TEST_F(SymbolErrorList, EntriesForSymbolsAndVariants) {
+TEST_F(SymbolErrorList, EntriesForSymbolsAndVariants)
+{
     const std::string file =
         header() +
         // component flag 112: its standard tag is looked up (2000)
@@ -47,15 +48,15 @@ TEST_F(SymbolErrorList, EntriesForSymbolsAndVariants) {
     EXPECT_EQ(lib.symbol(43)["properties"]["16031.3"], 3);
 }
 
-TEST_F(SymbolErrorList, CableSymbolsOfTheStandardLibrary) {
+TEST_F(SymbolErrorList, CableSymbolsOfTheStandardLibrary)
+{
     // kind 12 gives symbol type 19 in the standard library: host type 10, cable data, and the
     // connection text of the first terminal only, invisible, without copies.
-    const std::string file =
-        header() +
-        symbol(50, "CABLE", 1,
-               rec("997030 12,Cable") + rec("997042 3,1") +
-                   variant(0, terminal(200, 0, 1, 0, 0, 0) + terminal(-200, 0, 0, 0, 1, 0))) +
-        symbol(51, "NODATA", 1, rec("997030 12") + variant(0, line(0, 0, 100, 0)));
+    const std::string file = header() +
+                             symbol(50, "CABLE", 1,
+                                    rec("997030 12,Cable") + rec("997042 3,1") +
+                                        variant(0, terminal(200, 0, 1, 0, 0, 0) + terminal(-200, 0, 0, 0, 1, 0))) +
+                             symbol(51, "NODATA", 1, rec("997030 12") + variant(0, line(0, 0, 100, 0)));
     ASSERT_TRUE(importText(file, "STDSYM.ASC"));
     const Library lib = library();
     const nlohmann::json cable = lib.symbol(50);

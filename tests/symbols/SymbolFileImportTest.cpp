@@ -12,7 +12,8 @@ namespace {
 
 using SymbolFileImport = SymbolFileTest;
 
-TEST_F(SymbolFileImport, SymbolsVariantsAndTerminalsOfTheLibraryFile) {
+TEST_F(SymbolFileImport, SymbolsVariantsAndTerminalsOfTheLibraryFile)
+{
     fs::copy_file(fixture("files/SYMBOLS.ASC"), m_dir / "SYMBOLS.ASC");
     zefimportsymboldata r = request("SYMBOLS.ASC");
     r.baseLibraryName = L"TESTBASE";
@@ -46,8 +47,7 @@ TEST_F(SymbolFileImport, SymbolsVariantsAndTerminalsOfTheLibraryFile) {
     // Variant 2 matches turned by half: the bottom terminal takes number 0 of the top one.
     EXPECT_EQ(definitions(lib.variant(10, 2)), (std::vector<std::string>{"0:4@0,-2.5", "1:1@0,6.5"}));
     // Variant 3 has three terminals: not matched, numbered as made.
-    EXPECT_EQ(definitions(lib.variant(10, 3)),
-              (std::vector<std::string>{"0:8@-4.5,0", "1:1@0,4", "2:2@4.5,0"}));
+    EXPECT_EQ(definitions(lib.variant(10, 3)), (std::vector<std::string>{"0:8@-4.5,0", "1:1@0,4", "2:2@4.5,0"}));
     // The rectangle of variant 0 is a member of the variant.
     EXPECT_EQ(lib.ofClass("DmgRectangle", lib.variant(10, 0)["id"]).size(), 1u);
 
@@ -71,7 +71,8 @@ TEST_F(SymbolFileImport, SymbolsVariantsAndTerminalsOfTheLibraryFile) {
                             }));
 }
 
-TEST_F(SymbolFileImport, ConnectionPointTextsOfATerminalPair) {
+TEST_F(SymbolFileImport, ConnectionPointTextsOfATerminalPair)
+{
     fs::copy_file(fixture("files/SYMBOLS.ASC"), m_dir / "SYMBOLS.ASC");
     ASSERT_TRUE(m_import->importSymbolFile(request("SYMBOLS.ASC")));
     const Library lib = library();
@@ -104,11 +105,12 @@ TEST_F(SymbolFileImport, ConnectionPointTextsOfATerminalPair) {
             tLines.push_back(std::to_string(t["propIndex"].get<int>()) + "@" +
                              std::to_string(t["location"][0].get<double>()) + "," +
                              std::to_string(t["location"][1].get<double>()));
-    EXPECT_EQ(tLines, (std::vector<std::string>{"1@1.000000,-2.000000", "1@1.000000,-2.000000",
-                                                "2@2.500000,-0.900000", "2@-2.500000,-0.250000"}));
+    EXPECT_EQ(tLines, (std::vector<std::string>{"1@1.000000,-2.000000", "1@1.000000,-2.000000", "2@2.500000,-0.900000",
+                                                "2@-2.500000,-0.250000"}));
 }
 
-TEST_F(SymbolFileImport, PropertyTextsStandardAndPlaced) {
+TEST_F(SymbolFileImport, PropertyTextsStandardAndPlaced)
+{
     fs::copy_file(fixture("files/SYMBOLS.ASC"), m_dir / "SYMBOLS.ASC");
     ASSERT_TRUE(m_import->importSymbolFile(request("SYMBOLS.ASC")));
     const Library lib = library();
@@ -154,7 +156,8 @@ TEST_F(SymbolFileImport, PropertyTextsStandardAndPlaced) {
     EXPECT_EQ(followers, 6);
 }
 
-TEST_F(SymbolFileImport, ContactImageVariantSixteen) {
+TEST_F(SymbolFileImport, ContactImageVariantSixteen)
+{
     fs::copy_file(fixture("files/SYMBOLS.ASC"), m_dir / "SYMBOLS.ASC");
     ASSERT_TRUE(m_import->importSymbolFile(request("SYMBOLS.ASC")));
     const Library lib = library();
@@ -178,7 +181,8 @@ TEST_F(SymbolFileImport, ContactImageVariantSixteen) {
 // A contactor symbol whose file brings its own variant 16: that variant holds and no contact
 // image is made over it, whether it comes after variant 0 (the contact image made from variant 0
 // gives way) or before it. Both gave two variants 16 before.
-TEST_F(SymbolFileImport, FileOwnVariantSixteenHoldsOverTheContactImage) {
+TEST_F(SymbolFileImport, FileOwnVariantSixteenHoldsOverTheContactImage)
+{
     const auto down = [](int x, int y) { return terminal(x, y, 0, 0, 0, 1); };
     const std::string zero = variant(0, terminal(0, -100, 0, 1, 0, 0) + down(0, 100));
     const std::string own = variant(16, down(0, -40) + down(100, -40) + down(200, -40));
@@ -188,8 +192,7 @@ TEST_F(SymbolFileImport, FileOwnVariantSixteenHoldsOverTheContactImage) {
     for (int number : {1, 2}) {
         SCOPED_TRACE(number);
         EXPECT_EQ(lib.variantIndexes(number), (std::vector<int>{0, 16}));
-        EXPECT_EQ(definitions(lib.variant(number, 16)),
-                  (std::vector<std::string>{"0:4@0,1", "1:4@2.5,1", "2:4@5,1"}));
+        EXPECT_EQ(definitions(lib.variant(number, 16)), (std::vector<std::string>{"0:4@0,1", "1:4@2.5,1", "2:4@5,1"}));
     }
     // A symbol without a variant 16 of its own gets the contact image: variant 0 turned.
     EXPECT_EQ(lib.variantIndexes(3), (std::vector<int>{0, 16}));

@@ -18,7 +18,8 @@ using SymbolFileReader = SymbolFileTest;
 
 const std::string s_coil = variant(0, line(0, 0, 100, 0) + terminal(0, 0, 0, 1, 0, 0));
 
-TEST_F(SymbolFileReader, HeaderVersionsAndLinesBeforeTheHeader) {
+TEST_F(SymbolFileReader, HeaderVersionsAndLinesBeforeTheHeader)
+{
     struct Case {
         std::string name;
         std::string file;
@@ -30,8 +31,9 @@ TEST_F(SymbolFileReader, HeaderVersionsAndLinesBeforeTheHeader) {
         {"comment first", rec("; made by hand") + rec("7 x") + header(3000) + symbol(1, "F", 180, s_coil), false,
          "6001.99.1"},
         // a separator record before the header governs both passes
-        {"separator", rec("940 ;") + header(4000) + rec("1100 1") + rec("1101 F") + rec("1103 180") + rec("1105 0") +
-                          rec("1110 1;0;0;100;0") + rec("1150") + rec("1151"),
+        {"separator",
+         rec("940 ;") + header(4000) + rec("1100 1") + rec("1101 F") + rec("1103 180") + rec("1105 0") +
+             rec("1110 1;0;0;100;0") + rec("1150") + rec("1151"),
          false, "6001.99.1"},
     };
     for (const Case& c : cases) {
@@ -54,9 +56,10 @@ TEST_F(SymbolFileReader, HeaderVersionsAndLinesBeforeTheHeader) {
 
 // Symbols without the header record have no list to go to: the file gives no symbol, and an
 // empty library is no import (before, it answered true).
-TEST_F(SymbolFileReader, AFileWithoutHeaderGivesNoSymbolAndFails) {
-    EXPECT_FALSE(importText(rec("1100 1") + rec("1101 A") + rec("1105 0") + line(0, 0, 100, 0) + rec("1150") +
-                            rec("1151")));
+TEST_F(SymbolFileReader, AFileWithoutHeaderGivesNoSymbolAndFails)
+{
+    EXPECT_FALSE(
+        importText(rec("1100 1") + rec("1101 A") + rec("1105 0") + line(0, 0, 100, 0) + rec("1150") + rec("1151")));
     EXPECT_EQ(m_import->getResultSeverity(), 4);
     const Library lib = library();
     ASSERT_TRUE(lib.isValid());
@@ -67,19 +70,20 @@ TEST_F(SymbolFileReader, AFileWithoutHeaderGivesNoSymbolAndFails) {
     EXPECT_TRUE(named);
 }
 
-TEST_F(SymbolFileReader, UnusualSymbolsOfTheProcessPass) {
-    const std::string file =
-        header() +
-        // a negative number makes no symbol; its records go to the header list and are lost
-        symbol(-5, "NEG", 1, s_coil) +
-        // a dummy name and nothing but an empty variant: not written
-        symbol(17, "_17", 1, variant(0, "")) +
-        // an ordinary name: written with its empty variant 0
-        symbol(18, "E18", 20, variant(0, "")) +
-        // a symbol begin inside an open symbol: the open one is dropped, the new one read
-        rec("1100 30") + rec("1101 OPEN") + rec("1103 1") + symbol(31, "NEXT", 1, s_coil) +
-        // the file ends inside a symbol whose first variant has closed
-        rec("1100 40") + rec("1101 CUT") + rec("1103 1") + s_coil + rec("1105 1") + line(0, 0, 0, 100);
+TEST_F(SymbolFileReader, UnusualSymbolsOfTheProcessPass)
+{
+    const std::string file = header() +
+                             // a negative number makes no symbol; its records go to the header list and are lost
+                             symbol(-5, "NEG", 1, s_coil) +
+                             // a dummy name and nothing but an empty variant: not written
+                             symbol(17, "_17", 1, variant(0, "")) +
+                             // an ordinary name: written with its empty variant 0
+                             symbol(18, "E18", 20, variant(0, "")) +
+                             // a symbol begin inside an open symbol: the open one is dropped, the new one read
+                             rec("1100 30") + rec("1101 OPEN") + rec("1103 1") + symbol(31, "NEXT", 1, s_coil) +
+                             // the file ends inside a symbol whose first variant has closed
+                             rec("1100 40") + rec("1101 CUT") + rec("1103 1") + s_coil + rec("1105 1") +
+                             line(0, 0, 0, 100);
     EHostLog::clear();
     EXPECT_TRUE(importText(file));
     const Library lib = library();
@@ -98,7 +102,8 @@ TEST_F(SymbolFileReader, UnusualSymbolsOfTheProcessPass) {
     EXPECT_EQ(traces[0].line, 273);
 }
 
-TEST_F(SymbolFileReader, FluidSymbolsOfAFileChangeThePlacementTypes) {
+TEST_F(SymbolFileReader, FluidSymbolsOfAFileChangeThePlacementTypes)
+{
     struct Case {
         std::string name;
         std::string fluidVariant;
@@ -112,8 +117,8 @@ TEST_F(SymbolFileReader, FluidSymbolsOfAFileChangeThePlacementTypes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zefimportsymboldata r = request("OLD.ASC");
-        write("OLD.ASC", header() + symbol(1, "F", 180, c.fluidVariant) + symbol(2, "E", 1, s_coil) +
-                             symbol(3, "G", 254, s_coil));
+        write("OLD.ASC",
+              header() + symbol(1, "F", 180, c.fluidVariant) + symbol(2, "E", 1, s_coil) + symbol(3, "G", 254, s_coil));
         ASSERT_TRUE(m_import->importSymbolFile(r));
         const Library lib = library();
         EXPECT_EQ(lib.symbol(1)["placementType"], 1);
@@ -129,7 +134,8 @@ TEST_F(SymbolFileReader, FluidSymbolsOfAFileChangeThePlacementTypes) {
     EXPECT_EQ(library().symbol(2)["placementType"], 2);
 }
 
-TEST_F(SymbolFileReader, TargetLibraryReplacedOrRefused) {
+TEST_F(SymbolFileReader, TargetLibraryReplacedOrRefused)
+{
     write("OLD.ASC", header() + symbol(1, "A", 1, s_coil));
     ASSERT_TRUE(m_import->importSymbolFile(request("OLD.ASC")));
     const std::string first = readWholeFile(m_dir / "LIB.q7s");
@@ -160,7 +166,8 @@ TEST_F(SymbolFileReader, TargetLibraryReplacedOrRefused) {
     EXPECT_EQ(m_import->getResultSeverity(), 4);
 }
 
-TEST_F(SymbolFileReader, ACancelledReadFailsAndStillSavesTheLibrary) {
+TEST_F(SymbolFileReader, ACancelledReadFailsAndStillSavesTheLibrary)
+{
     std::string file = header();
     for (int i = 1; i <= 20; ++i)
         file += symbol(i, "S" + std::to_string(i), 1, s_coil);
@@ -182,7 +189,8 @@ TEST_F(SymbolFileReader, ACancelledReadFailsAndStillSavesTheLibrary) {
         EXPECT_TRUE(part.ended) << text(part.title);
 }
 
-TEST_F(SymbolFileReader, TheFunctionDefinitionDialogOnlyWhenAsked) {
+TEST_F(SymbolFileReader, TheFunctionDefinitionDialogOnlyWhenAsked)
+{
     for (bool dialog : {false, true}) {
         SCOPED_TRACE(dialog);
         EHostLog::clear();
@@ -198,7 +206,8 @@ TEST_F(SymbolFileReader, TheFunctionDefinitionDialogOnlyWhenAsked) {
     }
 }
 
-TEST_F(SymbolFileReader, TheLibraryIsOpenedAgainUnderANewId) {
+TEST_F(SymbolFileReader, TheLibraryIsOpenedAgainUnderANewId)
+{
     write("OLD.ASC", header() + symbol(1, "A", 1, s_coil) + symbol(2, "NOTERM", 1, variant(0, line(0, 0, 10, 0))) +
                          symbol(3, "NOZERO", 100, variant(1, terminal(0, 0, 0, 1, 0, 0))));
     ZefSymbolImport importer(request("OLD.ASC"), EString(), false);

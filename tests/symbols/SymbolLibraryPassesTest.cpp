@@ -15,7 +15,8 @@ using SymbolLibraryPasses = SymbolFileTest;
 std::string down(int x, int y) { return terminal(x, y, 0, 0, 0, 1); }
 std::string tag(const std::string& t) { return rec("997038 " + t); }
 
-TEST_F(SymbolLibraryPasses, GridChosenFromTheTerminalDistances) {
+TEST_F(SymbolLibraryPasses, GridChosenFromTheTerminalDistances)
+{
     struct Case {
         std::string name;
         std::string variants;
@@ -49,16 +50,17 @@ TEST_F(SymbolLibraryPasses, GridChosenFromTheTerminalDistances) {
     }
 }
 
-TEST_F(SymbolLibraryPasses, ContactAndConnectionSymbols) {
+TEST_F(SymbolLibraryPasses, ContactAndConnectionSymbols)
+{
     const std::string twoTerminals = terminal(0, -100, 0, 1, 0, 0) + terminal(0, 100, 0, 0, 0, 1);
     const std::string file =
         header() +
         // X of step 1 (number 15: also the first-table copies), with one terminal of its own
         symbol(15, "KONT", 20, tag("5,90,4") + variant(0, line(0, 0, 100, 0) + terminal(100, 0, 1, 0, 0, 0))) +
         symbol(100, "Y1", 20, tag("202,1,999") + variant(0, twoTerminals) + variant(1, twoTerminals)) +
-        symbol(101, "OWU", 20, tag("202,1,1") + variant(0, twoTerminals)) +          // excluded by name
+        symbol(101, "OWU", 20, tag("202,1,1") + variant(0, twoTerminals)) +               // excluded by name
         symbol(102, "Y3", 20, tag("202,1,1") + variant(0, twoTerminals + down(300, 0))) + // three terminals
-        symbol(600, "BIG", 20, tag("202,1,1") + variant(0, twoTerminals)) +            // number above 512
+        symbol(600, "BIG", 20, tag("202,1,1") + variant(0, twoTerminals)) +               // number above 512
         // X of steps 2 and 3, and their Y
         symbol(16, "V1", 20, tag("6,1,1") + variant(0, line(0, 0, 100, 0))) +
         symbol(17, "V2", 20, tag("6,2,1") + variant(0, line(0, 0, 100, 0))) +
@@ -111,14 +113,16 @@ TEST_F(SymbolLibraryPasses, ContactAndConnectionSymbols) {
     EXPECT_EQ(definitions(lib.variant(3100, 0)).back(), "2:2@12.5,0");
 }
 
-std::string wVariants(int count) {
+std::string wVariants(int count)
+{
     std::string out;
     for (int n = 0; n < count; ++n)
         out += variant(n, line(0, 0, (n + 1) * 100, 0));
     return out;
 }
 
-TEST_F(SymbolLibraryPasses, WireConnectionSymbols) {
+TEST_F(SymbolLibraryPasses, WireConnectionSymbols)
+{
     struct Case {
         std::string name;
         int wVariants;
@@ -130,12 +134,11 @@ TEST_F(SymbolLibraryPasses, WireConnectionSymbols) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = header() + symbol(15, "W", 20, tag("9,9,9") + wVariants(c.wVariants)) +
-                                 symbol(30, "Z", 20, tag("5,90,2") + wVariants(7)) +
-                                 symbol(252, "WL", 20, tag("9,9,9") + wVariants(7)) +
-                                 symbol(17, "WWR", 20, tag("9,9,9") + wVariants(2)) +
-                                 symbol(19, "WWL", 20, tag("9,9,9") + wVariants(1)) +
-                                 symbol(40, "CONCOL", 20, tag("9,9,9") + wVariants(1));
+        const std::string file =
+            header() + symbol(15, "W", 20, tag("9,9,9") + wVariants(c.wVariants)) +
+            symbol(30, "Z", 20, tag("5,90,2") + wVariants(7)) + symbol(252, "WL", 20, tag("9,9,9") + wVariants(7)) +
+            symbol(17, "WWR", 20, tag("9,9,9") + wVariants(2)) + symbol(19, "WWL", 20, tag("9,9,9") + wVariants(1)) +
+            symbol(40, "CONCOL", 20, tag("9,9,9") + wVariants(1));
         ASSERT_TRUE(importText(file));
         const Library lib = library();
         std::vector<int> made;

@@ -20,25 +20,25 @@ using namespace symtest;
 
 namespace {
 
-const wchar_t *const kAssignment = L"USER.V5ZefImport.SymbolConversionAssignment.Entries";
-const wchar_t *const kSymbolsDirectory = L"USER.TrDMProject.Masterdata.Pathnames.Symbols";
-const wchar_t *const kMissingId = L"Mapping auf die neue Symboldateinummer fehlt!";
+const wchar_t* const kAssignment = L"USER.V5ZefImport.SymbolConversionAssignment.Entries";
+const wchar_t* const kSymbolsDirectory = L"USER.TrDMProject.Masterdata.Pathnames.Symbols";
+const wchar_t* const kMissingId = L"Mapping auf die neue Symboldateinummer fehlt!";
 
 struct Data {
     bool valid;
     int library, symbol, variant;
 };
 
-Data dataOf(const DMSymbolData &d) {
-    return {d.isValid(), d.getSymbolLibId(), d.getSymbolId(), d.getVariant()};
-}
+Data dataOf(const DMSymbolData& d) { return {d.isValid(), d.getSymbolLibId(), d.getSymbolId(), d.getVariant()}; }
 
-bool operator==(const Data &a, const Data &b) {
+bool operator==(const Data& a, const Data& b)
+{
     return a.valid == b.valid &&
            (!a.valid || (a.library == b.library && a.symbol == b.symbol && a.variant == b.variant));
 }
 
-std::ostream &operator<<(std::ostream &out, const Data &d) {
+std::ostream& operator<<(std::ostream& out, const Data& d)
+{
     if (!d.valid)
         return out << "(empty)";
     return out << "(" << d.library << ", " << d.symbol << ", " << d.variant << ")";
@@ -48,7 +48,8 @@ const Data kEmpty{false, 0, 0, 0};
 
 class SymbolMappingManagerTest : public SymbolSettingsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         SymbolSettingsTest::SetUp();
         Q7Store::instance().reset();
         m_libraries = ELocalPath::toModulePath(fixture("libraries"));
@@ -64,14 +65,14 @@ protected:
         m_db = EsDatabaseInterface::create(
             EString::fromUtf8(::testing::TempDir() + "symbols-" + std::to_string(::getpid()) + ".q7p"));
         ASSERT_NE(m_db, DB_ID_NONE);
-        for (const wchar_t *library : {L"ELEKTRO_M", L"LIB0", L"DINLIB"})
+        for (const wchar_t* library : {L"ELEKTRO_M", L"LIB0", L"DINLIB"})
             ASSERT_TRUE(EsProject::embedSymbolLibrary(m_db, library, -1, m_libraries));
 
         // Set 0: slot 0 A, slot 1 a duplicate of A, slots 2 and 3 empty, slot 4 E, slot 5 F
         // (without library id); set 1: slot 0 N.
         m = ZefSymbolMappingManager::getInstance();
         m->setProjectHandle(DMProject::getProject(m_db));
-        const wchar_t *set0[] = {L"A", L"", L"", L"", L"E", L"F", L"", L""};
+        const wchar_t* set0[] = {L"A", L"", L"", L"", L"E", L"F", L"", L""};
         for (unsigned slot = 0; slot < 8; ++slot)
             m->setUsedSymbolFiles(0, slot, set0[slot]);
         m->setUsedSymbolFiles(1, 0, L"N");
@@ -80,21 +81,24 @@ protected:
         m->addOldFileIdToNewFileIdMapping({4, 0}, 3);
         m->addOldFileIdToNewFileIdMapping({0, 1}, 3);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SymbolSettingsTest::TearDown();
         Q7Store::instance().reset();
     }
 
-    Data mapped(int slot, int set, int number, int variant, bool skip = false) const {
+    Data mapped(int slot, int set, int number, int variant, bool skip = false) const
+    {
         return dataOf(m->getMappedSymbolData({slot, set}, number, variant, skip).m_symbolData);
     }
 
     EString m_libraries;
     DbDatabaseId m_db = DB_ID_NONE;
-    ZefSymbolMappingManager *m = nullptr;
+    ZefSymbolMappingManager* m = nullptr;
 };
 
-TEST_F(SymbolMappingManagerTest, LibraryIdsOfSlots) {
+TEST_F(SymbolMappingManagerTest, LibraryIdsOfSlots)
+{
     struct Case {
         int slot, set, id;
         bool asserted;
@@ -115,7 +119,7 @@ TEST_F(SymbolMappingManagerTest, LibraryIdsOfSlots) {
         // A used slot without library id.
         {5, 0, -1, true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + " set " + std::to_string(c.set));
         EHostLog::clear();
         EXPECT_EQ(m->getMappedSymbolFileId({c.slot, c.set}), c.id);
@@ -126,7 +130,8 @@ TEST_F(SymbolMappingManagerTest, LibraryIdsOfSlots) {
     }
 }
 
-TEST_F(SymbolMappingManagerTest, MappedSymbolDataWithoutExchangeTable) {
+TEST_F(SymbolMappingManagerTest, MappedSymbolDataWithoutExchangeTable)
+{
     struct Case {
         int slot, set, number, variant;
         Data expected;
@@ -151,11 +156,10 @@ TEST_F(SymbolMappingManagerTest, MappedSymbolDataWithoutExchangeTable) {
         {5, 0, 10, 1, kEmpty, true},
         {0, 1, 5, 0, {true, 3, 5, 0}, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + " symbol " + std::to_string(c.number));
         EHostLog::clear();
-        const ZefSymbolMappingResult result =
-            m->getMappedSymbolData({c.slot, c.set}, c.number, c.variant, false);
+        const ZefSymbolMappingResult result = m->getMappedSymbolData({c.slot, c.set}, c.number, c.variant, false);
         EXPECT_EQ(dataOf(result.m_symbolData), c.expected);
         EXPECT_EQ(result.m_dOffsetX, 0.0);
         EXPECT_EQ(result.m_dOffsetY, 0.0);
@@ -164,7 +168,8 @@ TEST_F(SymbolMappingManagerTest, MappedSymbolDataWithoutExchangeTable) {
     }
 }
 
-TEST_F(SymbolMappingManagerTest, ExchangeTableReplacesSymbolsThatExistUnderTheirNewName) {
+TEST_F(SymbolMappingManagerTest, ExchangeTableReplacesSymbolsThatExistUnderTheirNewName)
+{
     EXPECT_FALSE(m->initSymbolFileMapping(L"E", 3, 2)); // no assignment entry
     EXPECT_FALSE(m->initSymbolFileMapping(L"N", 3, 2)); // exchange off
     ASSERT_TRUE(m->initSymbolFileMapping(L"A", 1, 2));
@@ -191,7 +196,8 @@ TEST_F(SymbolMappingManagerTest, ExchangeTableReplacesSymbolsThatExistUnderTheir
     EXPECT_EQ(mapped(0, 0, 10, 1), (Data{true, 1, 10, 3}));
 }
 
-TEST_F(SymbolMappingManagerTest, DeinitEmptiesEverything) {
+TEST_F(SymbolMappingManagerTest, DeinitEmptiesEverything)
+{
     ASSERT_TRUE(m->initSymbolFileMapping(L"A", 1, 2));
     ZefSymbolMappingManager::deinit();
     ZefSymbolMappingManager::deinit(); // a second deinit has nothing to delete
@@ -206,12 +212,13 @@ TEST_F(SymbolMappingManagerTest, DeinitEmptiesEverything) {
     EXPECT_TRUE(assertTraces().empty());
 }
 
-TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles) {
+TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles)
+{
     struct Case {
-        const wchar_t *origin;
+        const wchar_t* origin;
         bool found;
-        const wchar_t *base;
-        const wchar_t *target;
+        const wchar_t* base;
+        const wchar_t* target;
         bool exchange;
     } cases[] = {
         {L"A", true, L"BASE0", L"LIB0", true},
@@ -225,7 +232,7 @@ TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles) {
         // Origins are compared exactly.
         {L"a", false, L"", L"", false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.origin).toUtf8());
         ZefSymbolConversionAssignment assignment;
         m->getSymbolDBsByOriginSymbolFile(c.origin, assignment);
@@ -236,8 +243,7 @@ TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles) {
         EXPECT_EQ(text(m->getNameOfBaseFile(c.origin)), c.base);
     }
 
-    EXPECT_EQ(text(m->getNameOfMasterSymbolBibToEmbed(L"A").getFullName()),
-              text(m_libraries + L"\\ELEKTRO_M.q7s"));
+    EXPECT_EQ(text(m->getNameOfMasterSymbolBibToEmbed(L"A").getFullName()), text(m_libraries + L"\\ELEKTRO_M.q7s"));
     EXPECT_TRUE(m->getNameOfMasterSymbolBibToEmbed(L"M").isEmpty()); // the file is missing
     EXPECT_TRUE(m->getNameOfMasterSymbolBibToEmbed(L"B").isEmpty()); // no master library
 
@@ -257,7 +263,7 @@ TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles) {
     EXPECT_FALSE(m->doExchangeSymbols(L"N", library));
 
     struct Customer {
-        const wchar_t *source;
+        const wchar_t* source;
         std::wstring out;
     } customers[] = {
         {L"C:\\vemora4\\n\\Sub\\Dir\\X.ASC", text(m_libraries + L"\\Sub\\Dir\\X.q7s")},
@@ -265,7 +271,7 @@ TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles) {
         {L"C:\\VEMORA4\\NX\\X.ASC", L""},
         {L"X.ASC", L""},
     };
-    for (const Customer &c : customers) {
+    for (const Customer& c : customers) {
         SCOPED_TRACE(EString(c.source).toUtf8());
         EString out = L"stale";
         m->createCustomerSymbolLibName(c.source, L"ignored", out);
@@ -273,7 +279,8 @@ TEST_F(SymbolMappingManagerTest, QuestionsAboutOldSymbolFiles) {
     }
 }
 
-TEST_F(SymbolMappingManagerTest, ImportUtilitiesAskTheMapping) {
+TEST_F(SymbolMappingManagerTest, ImportUtilitiesAskTheMapping)
+{
     EString database = L"x", second = L"x", customer = L"x";
     bool hasSecond = false;
     EXPECT_TRUE(ZefImportHelper::getSymbolDBsByOriginSymbolFile(L"C:\\VEMORA4\\N\\ABC2.ASC", database, second,
@@ -282,8 +289,8 @@ TEST_F(SymbolMappingManagerTest, ImportUtilitiesAskTheMapping) {
     EXPECT_EQ(text(second), L"LIB0");
     EXPECT_TRUE(hasSecond);
     EXPECT_EQ(text(customer), text(m_libraries + L"\\ABC2.q7s"));
-    EXPECT_FALSE(ZefImportHelper::getSymbolDBsByOriginSymbolFile(L"C:\\OLD\\ZZZ.ASC", database, second,
-                                                                 hasSecond, customer));
+    EXPECT_FALSE(
+        ZefImportHelper::getSymbolDBsByOriginSymbolFile(L"C:\\OLD\\ZZZ.ASC", database, second, hasSecond, customer));
     EXPECT_TRUE(database.isEmpty() && second.isEmpty() && customer.isEmpty());
     EXPECT_FALSE(hasSecond);
 
@@ -305,20 +312,19 @@ TEST_F(SymbolMappingManagerTest, ImportUtilitiesAskTheMapping) {
     // A file below the old standard path without a stored database gets its customer library.
     EString stored;
     bool first = false, secondFlag = false;
-    EXPECT_TRUE(ZefImportHelper::getSymbolDatabasePath(stored, first, secondFlag, L"ABC2.ASC",
-                                                       L"C:\\VEMORA4\\N", L""));
+    EXPECT_TRUE(ZefImportHelper::getSymbolDatabasePath(stored, first, secondFlag, L"ABC2.ASC", L"C:\\VEMORA4\\N", L""));
     EXPECT_EQ(text(stored), text(m_libraries + L"\\ABC2.q7s"));
     EXPECT_TRUE(secondFlag);
 }
 
-TEST_F(SymbolMappingManagerTest, BaseLibraryAndCustomerLibraryChecks) {
+TEST_F(SymbolMappingManagerTest, BaseLibraryAndCustomerLibraryChecks)
+{
     const ProjectHandle project = DMProject::getProject(m_db);
     const SymbolLibraryHandle elektro =
         DMSymbolLibrary::getSymbolLibrary(DMProject::getSymbolLibraryDatabase(project, 1));
     EXPECT_EQ(text(ZefImportHelper::getNameOfBaseSymbolDatabase(elektro).getFullName()),
               text(m_libraries + L"\\BASE0LIB.q7s"));
-    const SymbolLibraryHandle lib0 =
-        DMSymbolLibrary::getSymbolLibrary(DMProject::getSymbolLibraryDatabase(project, 2));
+    const SymbolLibraryHandle lib0 = DMSymbolLibrary::getSymbolLibrary(DMProject::getSymbolLibraryDatabase(project, 2));
     EXPECT_TRUE(ZefImportHelper::getNameOfBaseSymbolDatabase(lib0).isEmpty());
 
     struct Case {
@@ -334,7 +340,7 @@ TEST_F(SymbolMappingManagerTest, BaseLibraryAndCustomerLibraryChecks) {
         {m_libraries + L"\\NOSUCH.q7s", L"ELEKTRO", false, false},
         {L"", L"ELEKTRO", false, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.library.toUtf8() + " / " + c.base.toUtf8());
         bool hasVariants = true, isBasedOn = true;
         ZefImportHelper::checkCustomerDatabase(c.library, c.base, hasVariants, isBasedOn);

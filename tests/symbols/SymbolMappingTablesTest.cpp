@@ -14,13 +14,14 @@ namespace {
 
 using SymbolMappingTables = SymbolSettingsTest;
 
-TEST_F(SymbolMappingTables, SummaryFilterFindsBasesByOriginPatterns) {
+TEST_F(SymbolMappingTables, SummaryFilterFindsBasesByOriginPatterns)
+{
     ZefSymbolMappingFilter filter;
     struct Case {
-        const wchar_t *origin;
+        const wchar_t* origin;
         bool found;
-        const wchar_t *base;
-        const wchar_t *target;
+        const wchar_t* base;
+        const wchar_t* target;
     } cases[] = {
         // BASE0 comes first but rejects ABCX by its negative pattern; BASE1 takes it.
         {L"ABCX1", true, L"BASE1", L"LIB1"},
@@ -34,7 +35,7 @@ TEST_F(SymbolMappingTables, SummaryFilterFindsBasesByOriginPatterns) {
         {L"XABC", true, L"BASE0", L"LIB0"},
         {L"abc", false, L"", L""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EString(c.origin).toUtf8()));
         ZefSymbolMappingFilterResult result;
         result.m_sBaseFile = L"untouched";
@@ -46,7 +47,8 @@ TEST_F(SymbolMappingTables, SummaryFilterFindsBasesByOriginPatterns) {
     }
 }
 
-TEST_F(SymbolMappingTables, SummaryFilterByBaseAndListOfBases) {
+TEST_F(SymbolMappingTables, SummaryFilterByBaseAndListOfBases)
+{
     ZefSymbolMappingFilter filter;
     ZefSymbolMappingFilterResult result;
     EXPECT_TRUE(filter.getByBaseFile(L"BASE0", result));
@@ -60,7 +62,8 @@ TEST_F(SymbolMappingTables, SummaryFilterByBaseAndListOfBases) {
     EXPECT_EQ(bases, (std::vector<EString>{L"", L"BASE0", L"BASE1", L"BASE2", L"BASE3"}));
 }
 
-TEST_F(SymbolMappingTables, SummaryFilterWithoutEntriesReadsAgainOnEveryLookUp) {
+TEST_F(SymbolMappingTables, SummaryFilterWithoutEntriesReadsAgainOnEveryLookUp)
+{
     ESettings::removeSetting(L"COMPANY.ZefImport.SymbolMapping.Summary");
     ZefSymbolMappingFilter filter;
     std::vector<EString> bases{L"stale"};
@@ -68,8 +71,7 @@ TEST_F(SymbolMappingTables, SummaryFilterWithoutEntriesReadsAgainOnEveryLookUp) 
     EXPECT_TRUE(bases.empty());
     EXPECT_FALSE(filter.isInitialised());
 
-    ESettings::defineSetting(L"COMPANY.ZefImport.SymbolMapping.Summary", ESettings::TypeString,
-                             {L"X=LATE;LATELIB"});
+    ESettings::defineSetting(L"COMPANY.ZefImport.SymbolMapping.Summary", ESettings::TypeString, {L"X=LATE;LATELIB"});
     ZefSymbolMappingFilterResult result;
     EXPECT_TRUE(filter.getByBaseFile(L"LATE", result));
     EXPECT_EQ(text(result.m_sTargetName), L"LATELIB");
@@ -77,20 +79,21 @@ TEST_F(SymbolMappingTables, SummaryFilterWithoutEntriesReadsAgainOnEveryLookUp) 
 
 // A Summary pattern that repeats a repetition answers for an old symbol file of a long name
 // (before, asking for "E" and 40 "L" never ended: the search took exponential time).
-TEST_F(SymbolMappingTables, SummaryPatternWithNestedRepetitionAnswersForALongName) {
+TEST_F(SymbolMappingTables, SummaryPatternWithNestedRepetitionAnswersForALongName)
+{
     std::string error;
     ASSERT_TRUE(ESettings::loadFile(fixture("mapping-nested-repetition.json"), &error)) << error;
     struct Case {
         std::wstring origin;
         bool found;
-        const wchar_t *base;
-        const wchar_t *target;
+        const wchar_t* base;
+        const wchar_t* target;
     } cases[] = {
         {L"C:\\OLD\\E" + std::wstring(40, L'L') + L".ASC", false, L"", L""},
         {L"C:\\OLD\\ELLLTRO.ASC", true, L"BASE6", L"LIB6"},
         {L"C:\\OLD\\DIN_" + std::wstring(40, L'L') + L".ASC", true, L"BASE7", L"LIB7"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.origin).toUtf8());
         EString base, target, customer;
         bool hasTarget = false;
@@ -101,7 +104,8 @@ TEST_F(SymbolMappingTables, SummaryPatternWithNestedRepetitionAnswersForALongNam
     }
 }
 
-TEST_F(SymbolMappingTables, MalformedSummaryEntriesAreStoredAsTheyRead) {
+TEST_F(SymbolMappingTables, MalformedSummaryEntriesAreStoredAsTheyRead)
+{
     ESettings::defineSetting(L"COMPANY.ZefImport.SymbolMapping.Summary", ESettings::TypeString,
                              {L"NOEQUALS", L"(=BROKEN;B", L"=EMPTYORIGIN;E"});
     ZefSymbolMappingFilter filter;
@@ -115,15 +119,16 @@ TEST_F(SymbolMappingTables, MalformedSummaryEntriesAreStoredAsTheyRead) {
     EXPECT_FALSE(filter.getByOriginFile(L"", result));
 }
 
-TEST_F(SymbolMappingTables, MappingTableLookUps) {
+TEST_F(SymbolMappingTables, MappingTableLookUps)
+{
     ZefSymbolMappingTable table;
     ASSERT_TRUE(table.init(L"BASE0", L"LIB0"));
     struct Case {
         short number;
-        const wchar_t *name;
+        const wchar_t* name;
         short variant;
         short newNumber;
-        const wchar_t *newName;
+        const wchar_t* newName;
     } cases[] = {
         // The second entry of (10, PE) is dropped; the variant takes no part in the look-up.
         {10, L"PE", 3, 20, L"PE2"},
@@ -137,7 +142,7 @@ TEST_F(SymbolMappingTables, MappingTableLookUps) {
         // An entry of a number only.
         {8, L"", -1, -1, L""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + " " + EString(c.name).toUtf8());
         const ZefSymbolMappingValue value = table.lookup(ZefSymbolMappingKey(c.number, c.name, c.variant));
         EXPECT_EQ(value.m_sNumber, c.newNumber);
@@ -145,7 +150,8 @@ TEST_F(SymbolMappingTables, MappingTableLookUps) {
     }
 }
 
-TEST_F(SymbolMappingTables, MappingTableWithoutNamesOrEntries) {
+TEST_F(SymbolMappingTables, MappingTableWithoutNamesOrEntries)
+{
     ZefSymbolMappingTable table;
     EXPECT_FALSE(table.init(L"", L"LIB0"));
     EXPECT_FALSE(table.init(L"BASE0", L""));
@@ -158,7 +164,8 @@ TEST_F(SymbolMappingTables, MappingTableWithoutNamesOrEntries) {
     EXPECT_EQ(table.size(), 0u);
 }
 
-TEST_F(SymbolMappingTables, StandardFunctionDefinitionTable) {
+TEST_F(SymbolMappingTables, StandardFunctionDefinitionTable)
+{
     ZefSymbolStdMappingTable table;
     ASSERT_TRUE(table.init(L"BASE0"));
     EXPECT_EQ(table.size(), 3u);

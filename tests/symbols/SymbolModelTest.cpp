@@ -21,9 +21,11 @@ namespace {
 struct Model {
     explicit Model(bool standard = false)
         : list(V5SymbolList::createObject(SymbolLibraryHandle(), nullptr, standard)),
-          symbol(V5Symbol::createObject(0, list.get(), false, false)) {}
+          symbol(V5Symbol::createObject(0, list.get(), false, false))
+    {}
     // Feeds records to the symbol; answers the last answer.
-    bool feed(const std::vector<ZefEntry>& records) {
+    bool feed(const std::vector<ZefEntry>& records)
+    {
         bool answer = false;
         for (ZefEntry e : records)
             answer = symbol->addEntry(e);
@@ -33,20 +35,30 @@ struct Model {
     std::unique_ptr<V5Symbol> symbol;
 };
 
-std::vector<std::wstring> terminal(int x, int y, int right, int up, int left, int down) {
-    return {std::to_wstring(x), std::to_wstring(y), std::to_wstring(right), std::to_wstring(up),
-            std::to_wstring(left), std::to_wstring(down), L"0", L"0", L"0", L"0"};
+std::vector<std::wstring> terminal(int x, int y, int right, int up, int left, int down)
+{
+    return {std::to_wstring(x),
+            std::to_wstring(y),
+            std::to_wstring(right),
+            std::to_wstring(up),
+            std::to_wstring(left),
+            std::to_wstring(down),
+            L"0",
+            L"0",
+            L"0",
+            L"0"};
 }
 
-TEST(SymbolModel, ListTakesHeaderRecordsOnly) {
+TEST(SymbolModel, ListTakesHeaderRecordsOnly)
+{
     std::unique_ptr<V5SymbolList> list(V5SymbolList::createObject(SymbolLibraryHandle(), nullptr, false));
     struct Case {
         int number;
         std::wstring field;
         bool taken;
     } cases[] = {{1000, L"4000", true}, {1001, L"20260101", true}, {1002, L"1200", true}, {1003, L"12", true},
-                 {1005, L"last", true},  {1012, L"first", true},   {1013, L"3", true},    {1100, L"1", false},
-                 {999, L"x", false},     {1014, L"x", false}};
+                 {1005, L"last", true}, {1012, L"first", true},    {1013, L"3", true},    {1100, L"1", false},
+                 {999, L"x", false},    {1014, L"x", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         ZefEntry e = record(c.number, {c.field});
@@ -63,23 +75,35 @@ TEST(SymbolModel, ListTakesHeaderRecordsOnly) {
     EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Assert)[0].line, 3753);
 }
 
-TEST(SymbolModel, SymbolRecordsAndRecordsOfItsVariant) {
+TEST(SymbolModel, SymbolRecordsAndRecordsOfItsVariant)
+{
     Model m;
     struct Case {
         int number;
         std::vector<std::wstring> fields;
         bool taken;
     } cases[] = {
-        {1100, {L"17"}, true},       {1101, {L"K1"}, true},     {1103, {L"5"}, true},
-        {1104, {L"3"}, true},        {1112, {L"text"}, true},   {997030, {L"4", L"coil"}, true},
-        {997031, {L"65", L"A"}, true}, {997033, {L"x"}, true},  {997038, {L"101", L"2", L"4"}, true},
-        {997041, {L"305"}, true},    {997042, {L"2", L"1"}, true},
+        {1100, {L"17"}, true},
+        {1101, {L"K1"}, true},
+        {1103, {L"5"}, true},
+        {1104, {L"3"}, true},
+        {1112, {L"text"}, true},
+        {997030, {L"4", L"coil"}, true},
+        {997031, {L"65", L"A"}, true},
+        {997033, {L"x"}, true},
+        {997038, {L"101", L"2", L"4"}, true},
+        {997041, {L"305"}, true},
+        {997042, {L"2", L"1"}, true},
         // no variant open: a variant's record is not taken, a variant end closes nothing
-        {1111, terminal(0, 0, 0, 1, 0, 0), false}, {1150, {}, false}, {4711, {L"x"}, false},
+        {1111, terminal(0, 0, 0, 1, 0, 0), false},
+        {1150, {}, false},
+        {4711, {L"x"}, false},
         {1105, {L"0"}, true},
         // inside the variant
-        {1106, {L"1", L"2", L"0", L"1"}, true}, {1111, terminal(0, 0, 0, 1, 0, 0), true},
-        {997041, {L"VEMORA310"}, true},         {4711, {L"x"}, false},
+        {1106, {L"1", L"2", L"0", L"1"}, true},
+        {1111, terminal(0, 0, 0, 1, 0, 0), true},
+        {997041, {L"VEMORA310"}, true},
+        {4711, {L"x"}, false},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -97,13 +121,15 @@ TEST(SymbolModel, SymbolRecordsAndRecordsOfItsVariant) {
     EXPECT_EQ(v->getAnschlussSize(), 1);
 }
 
-TEST(SymbolModel, VariantRecordsWithTheirFieldCounts) {
+TEST(SymbolModel, VariantRecordsWithTheirFieldCounts)
+{
     Model m;
     m.feed({record(1100, {L"1"}), record(1105, {L"2"})});
     V5SymbolVariante* v = m.symbol->getSymbolVariante(2);
     ASSERT_NE(v, nullptr);
     const std::vector<ZefEntry> records = {
-        record(1108, {L"10", L"20"}), record(1109, {L"30"}), // 1109 too short: unchanged
+        record(1108, {L"10", L"20"}),
+        record(1109, {L"30"}), // 1109 too short: unchanged
         record(1109, {L"40", L"480"}),
         record(1111, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}), // nine fields: no terminal
         record(1111, {L"100", L"-40", L"0", L"1", L"0", L"0", L"7", L"8", L"9", L"10"}),
@@ -132,7 +158,8 @@ TEST(SymbolModel, VariantRecordsWithTheirFieldCounts) {
     EXPECT_FALSE(v->addEntry(unknown));
 }
 
-TEST(SymbolModel, PropertyPlacementsOfRecord997032) {
+TEST(SymbolModel, PropertyPlacementsOfRecord997032)
+{
     Model m;
     m.feed({record(1100, {L"1"}), record(1105, {L"0"})});
     V5SymbolVariante* v = m.symbol->getSymbolVariante(0);
@@ -172,7 +199,8 @@ TEST(SymbolModel, PropertyPlacementsOfRecord997032) {
     EXPECT_TRUE(v->isNonEmptyVariant());
 }
 
-TEST(SymbolModel, ASecondVariantOfANumberReplacesTheFirst) {
+TEST(SymbolModel, ASecondVariantOfANumberReplacesTheFirst)
+{
     Model m;
     m.feed({record(1100, {L"1"}), record(1105, {L"1"}), record(1111, terminal(0, 0, 0, 1, 0, 0))});
     ASSERT_EQ(m.symbol->getSymbolVariante(1)->getAnschlussSize(), 1);
@@ -184,7 +212,8 @@ TEST(SymbolModel, ASecondVariantOfANumberReplacesTheFirst) {
     EXPECT_NE(m.symbol->getSymbolVariante(0), nullptr);
 }
 
-TEST(SymbolModel, StandardLibraryKeepsTheFileOrderOfTerminals) {
+TEST(SymbolModel, StandardLibraryKeepsTheFileOrderOfTerminals)
+{
     for (bool standard : {false, true}) {
         SCOPED_TRACE(standard);
         Model m(standard);
@@ -197,7 +226,8 @@ TEST(SymbolModel, StandardLibraryKeepsTheFileOrderOfTerminals) {
     }
 }
 
-TEST(SymbolModel, ClassificationOfStandardAndOtherSymbols) {
+TEST(SymbolModel, ClassificationOfStandardAndOtherSymbols)
+{
     struct Case {
         bool standard;
         int kind;
@@ -205,21 +235,22 @@ TEST(SymbolModel, ClassificationOfStandardAndOtherSymbols) {
         int type;
         short layer;
     } cases[] = {
-        {true, 1, 0, 7, 300},    {true, 9, 0, 13, 305},   {true, 3, 0, 0, 311},
-        {false, 9, 0, 12, 300},  {false, 1, 100, 9, 300}, {false, 1, 112, 10, 300},
+        {true, 1, 0, 7, 300},     {true, 9, 0, 13, 305},    {true, 3, 0, 0, 311},
+        {false, 9, 0, 12, 300},   {false, 1, 100, 9, 300},  {false, 1, 112, 10, 300},
         {false, 1, 133, 11, 300}, {false, 1, 138, 11, 300}, {false, 1, 150, 12, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.flag));
         Model m(c.standard);
-        m.feed({record(1100, {L"1"}), record(997030, {std::to_wstring(c.kind)}),
-                record(1103, {std::to_wstring(c.flag)})});
+        m.feed(
+            {record(1100, {L"1"}), record(997030, {std::to_wstring(c.kind)}), record(1103, {std::to_wstring(c.flag)})});
         EXPECT_EQ(m.symbol->getSymbolType(), c.type);
         EXPECT_EQ(m.symbol->getCurrentLayer(), c.layer);
     }
 }
 
-TEST(SymbolModel, DummyNamesAndEmptyVariants) {
+TEST(SymbolModel, DummyNamesAndEmptyVariants)
+{
     Model m;
     m.feed({record(1100, {L"17"}), record(1101, {L"_17"}), record(1105, {L"0"})});
     EXPECT_TRUE(m.symbol->isNameSuggestingADummy());
@@ -238,13 +269,15 @@ struct Turn {
     gfkanbindung after;
 };
 
-gfkanbindung t(int x, int y, int up, int right, int down, int left) {
+gfkanbindung t(int x, int y, int up, int right, int down, int left)
+{
     gfkanbindung g;
     g.x = x, g.y = y, g.up = up, g.right = right, g.down = down, g.left = left;
     return g;
 }
 
-TEST(SymbolModel, QuarterTurnsOfTerminalsWithTheirStubs) {
+TEST(SymbolModel, QuarterTurnsOfTerminalsWithTheirStubs)
+{
     const Turn cases[] = {
         // up: the stub end (y - 160) turns and the new left stub is taken off again (x + 80)
         {1, t(100, 0, 1, 0, 0, 0), t(-80, -100, 0, 0, 0, 1)},
@@ -263,8 +296,8 @@ TEST(SymbolModel, QuarterTurnsOfTerminalsWithTheirStubs) {
         Model m;
         const gfkanbindung& b = c.before;
         m.feed({record(1100, {L"1"}), record(1105, {L"0"}),
-                record(1111, terminal(b.x, b.y, b.right, b.up, b.left, b.down)),
-                record(1108, {L"3", L"7"}), record(1109, {L"11", L"13"})});
+                record(1111, terminal(b.x, b.y, b.right, b.up, b.left, b.down)), record(1108, {L"3", L"7"}),
+                record(1109, {L"11", L"13"})});
         V5SymbolVariante* v = m.symbol->getSymbolVariante(0);
         v->rotate(c.quarters);
         const gfkanbindung& a = v->getTerminals().front();
@@ -281,7 +314,8 @@ TEST(SymbolModel, QuarterTurnsOfTerminalsWithTheirStubs) {
     }
 }
 
-TEST(SymbolModel, ScalingCloningAndTheContactImage) {
+TEST(SymbolModel, ScalingCloningAndTheContactImage)
+{
     Model m;
     m.feed({record(1100, {L"1"}), record(1105, {L"0"}), record(1106, {L"1", L"2", L"3", L"1"}),
             record(1111, terminal(100, 0, 0, 1, 0, 0)), record(1111, terminal(41, 0, 1, 0, 0, 0)),
@@ -303,9 +337,9 @@ TEST(SymbolModel, ScalingCloningAndTheContactImage) {
     EXPECT_EQ(v->getTerminals()[0].x, 11);
     EXPECT_EQ(v->getTerminals()[1].y, 64);
     EXPECT_EQ(v->getTerminals()[1].x, 75);
-    EXPECT_EQ(v->getExtent1108()[0], 8);  // floor(7.5 + 0.5)
+    EXPECT_EQ(v->getExtent1108()[0], 8); // floor(7.5 + 0.5)
     EXPECT_EQ(v->getExtent1108()[1], 12);
-    EXPECT_EQ(v->getExtent1109()[0], 6);  // both by the y factor
+    EXPECT_EQ(v->getExtent1109()[0], 6); // both by the y factor
     EXPECT_EQ(v->getExtent1109()[1], 12);
 
     std::unique_ptr<V5SymbolVariante> image(copy->makeContactImageContactor());
@@ -321,15 +355,15 @@ TEST(SymbolModel, ScalingCloningAndTheContactImage) {
     EXPECT_TRUE(left && up);
 }
 
-TEST(SymbolModel, StubCorrectionOfATerminalPoint) {
+TEST(SymbolModel, StubCorrectionOfATerminalPoint)
+{
     struct Case {
         gfkanbindung terminal;
         bool outward;
         int x, y;
     } cases[] = {
-        {t(0, 0, 1, 0, 0, 0), true, 0, -160}, {t(0, 0, 1, 0, 0, 0), false, 0, 160},
-        {t(0, 0, 0, 1, 0, 0), true, 80, 0},   {t(0, 0, 0, 0, 0, 1), true, -80, 0},
-        {t(0, 0, 0, 0, 1, 0), true, 0, 0},    {t(0, 0, 1, 1, 0, 0), true, 0, 0},
+        {t(0, 0, 1, 0, 0, 0), true, 0, -160}, {t(0, 0, 1, 0, 0, 0), false, 0, 160}, {t(0, 0, 0, 1, 0, 0), true, 80, 0},
+        {t(0, 0, 0, 0, 0, 1), true, -80, 0},  {t(0, 0, 0, 0, 1, 0), true, 0, 0},    {t(0, 0, 1, 1, 0, 0), true, 0, 0},
     };
     for (const Case& c : cases) {
         int x = 0, y = 0;
@@ -339,7 +373,8 @@ TEST(SymbolModel, StubCorrectionOfATerminalPoint) {
     }
 }
 
-TEST(SymbolModel, ConnectionTextPositionFromTheOffset) {
+TEST(SymbolModel, ConnectionTextPositionFromTheOffset)
+{
     struct Case {
         char direction;
         bool rotated;

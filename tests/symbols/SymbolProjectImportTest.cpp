@@ -39,18 +39,19 @@ namespace {
 // A page document over a host page of the imported project.
 class PlacementPage : public ZefBaseDocument {
 public:
-    explicit PlacementPage(const DmgDocumentHandle &hDocument) : m_hDocument(hDocument) {}
-    bool addEntry(ZefEntry &) override { return false; }
+    explicit PlacementPage(const DmgDocumentHandle& hDocument) : m_hDocument(hDocument) {}
+    bool addEntry(ZefEntry&) override { return false; }
     bool isGroupSymbolMacro() const override { return false; }
     DmgDocumentHandle getDmgDocumentHandle() const override { return m_hDocument; }
-    void computeSzPos(const ZefBaseComponent &component, EPoint &result) const override {
+    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override
+    {
         computeFgrafSzPos(component, result);
     }
     short getDefaultLayer() const override { return 100; }
-    const EString &getZefDocumentName() const override { return m_name; }
+    const EString& getZefDocumentName() const override { return m_name; }
     bool isSpecialTerminalDiagram() const override { return false; }
-    void addGraphicalBoxes(SymbolReferenceHandle &, PageHandle &) override {}
-    void addSpsBoxes(DMFunctionHandle &) override {}
+    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
+    void addSpsBoxes(DMFunctionHandle&) override {}
 
 protected:
     void addUsedV5PlaceHolderId(int) override {}
@@ -65,11 +66,12 @@ private:
 // A placed old symbol: its component record, then one symbol reference placed for it.
 class PlacedSymbol : public ZefBaseComponent {
 public:
-    explicit PlacedSymbol(ZefBaseDocument *pDocument) : ZefBaseComponent(pDocument) {}
+    explicit PlacedSymbol(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
     EString getClassName() const override { return L"PlacedSymbol"; }
 
 protected:
-    bool importComponent(const DmgDocumentHandle &hDocument, unsigned long ulDatabaseId) override {
+    bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override
+    {
         SymbolReferenceHandle hReference = DMSymbolReference::create(ulDatabaseId, false, 2147483647L);
         return createPlacement(hDocument, hReference, 0);
     }
@@ -77,41 +79,42 @@ protected:
 
 class SymbolProjectImport : public SymbolSettingsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         SymbolSettingsTest::SetUp();
         AfModule::startModules();
-        m_import =
-            dynamic_cast<IV5ZefImport *>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
         ASSERT_NE(m_import, nullptr);
         const EString libraries = ELocalPath::toModulePath(fixture("libraries"));
         ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", ESettings::TypeString, {},
                                  {libraries});
-        ESettings::defineSetting(L"USER.V5ZefImport.SymbolConversionAssignment.Entries",
-                                 ESettings::TypeString, {},
-                                 {L"ELEKTRO;" + libraries + L"\\ELEKTRO_M.q7s;0;BASE0;1",
-                                  L"DIN_SYM;" + libraries + L"\\DINLIB.q7s;0;;0"});
+        ESettings::defineSetting(
+            L"USER.V5ZefImport.SymbolConversionAssignment.Entries", ESettings::TypeString, {},
+            {L"ELEKTRO;" + libraries + L"\\ELEKTRO_M.q7s;0;BASE0;1", L"DIN_SYM;" + libraries + L"\\DINLIB.q7s;0;;0"});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (m_import)
             m_import->release();
         SymbolSettingsTest::TearDown();
     }
 
     // An old project folder with the demo's catalogues and parameters and the exchange file.
-    fs::path makeProject(const std::string &name, const fs::path &exchangeFile) {
+    fs::path makeProject(const std::string& name, const fs::path& exchangeFile)
+    {
         const fs::path demo = fs::path(ZEF_SOURCE_DIR) / "examples" / "demo";
-        const fs::path dir =
-            fs::path(::testing::TempDir()) / ("symbols_" + name + "_" + std::to_string(::getpid()));
+        const fs::path dir = fs::path(::testing::TempDir()) / ("symbols_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "old");
         removeAfterThisTest(dir);
-        for (const char *file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
+        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
             fs::copy_file(demo / file, dir / "old" / file);
         fs::copy_file(exchangeFile, dir / "old" / "P.ZEF");
         return dir;
     }
 
-    DbDatabaseId importProject(const fs::path &dir) {
+    DbDatabaseId importProject(const fs::path& dir)
+    {
         zefimportprojectdata request;
         request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
         request.displayName = request.sourceFile;
@@ -120,10 +123,11 @@ protected:
         return EsDatabaseInterface::getId(request.targetFile);
     }
 
-    IV5ZefImport *m_import = nullptr;
+    IV5ZefImport* m_import = nullptr;
 };
 
-TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
+TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement)
+{
     const fs::path dir = makeProject("dup", fixture("project/P.ZEF"));
     const DbDatabaseId db = importProject(dir);
     ASSERT_NE(db, DB_ID_NONE);
@@ -131,7 +135,7 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
     // ELEKTRO's master library, its exchange library and DIN_SYM's master library, once each.
     nlohmann::json doc = Q7DatabaseFile::toJson(db);
     std::vector<std::string> embedded;
-    for (const auto &library : doc["embeddedLibraries"])
+    for (const auto& library : doc["embeddedLibraries"])
         embedded.push_back(library["name"].get<std::string>());
     EXPECT_EQ(embedded, (std::vector<std::string>{"ELEKTRO_M", "LIB0", "DINLIB"}));
 
@@ -145,9 +149,9 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
     ASSERT_TRUE(hPage.isValid());
     PlacementPage page(hPage);
     struct Case {
-        const wchar_t *symbolFile;
-        const wchar_t *number;
-        const wchar_t *angle;
+        const wchar_t* symbolFile;
+        const wchar_t* number;
+        const wchar_t* angle;
         int library, symbol, variant;
     } cases[] = {
         // Symbol file 1 repeats symbol file 0: ELEKTRO's symbol 10 "PE", variant 1 mapped to 3
@@ -161,7 +165,7 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
         {L"2", L"5", L"0", 3, 5, 0},
     };
     std::vector<std::uint32_t> before = Q7Store::instance().objectIds(db);
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         PlacedSymbol symbol(&page);
         ZefEntry entry = record(850, {L"800", L"400", c.symbolFile, L"0", c.number, c.angle});
         ASSERT_TRUE(symbol.addEntry(entry));
@@ -169,7 +173,7 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
     }
     doc = Q7DatabaseFile::toJson(db);
     std::vector<nlohmann::json> placed;
-    for (const auto &o : doc["objects"])
+    for (const auto& o : doc["objects"])
         if (o["class"] == "DMSymbolReference" && o["id"].get<std::uint32_t>() > before.back())
             placed.push_back(o);
     ASSERT_EQ(placed.size(), std::size(cases));
@@ -182,26 +186,26 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement) {
     EXPECT_TRUE(assertTraces().empty());
 }
 
-TEST_F(SymbolProjectImport, EveryImportStartsWithAnEmptyMapping) {
+TEST_F(SymbolProjectImport, EveryImportStartsWithAnEmptyMapping)
+{
     ASSERT_NE(importProject(makeProject("first", fixture("project/P.ZEF"))), DB_ID_NONE);
     EXPECT_EQ(ZefSymbolMappingManager::getInstance()->getMappedSymbolFileId({1, 0}), 1);
 
     // A project without symbol files: nothing of the first import's mapping is left.
-    const fs::path plain =
-        fs::path(::testing::TempDir()) / ("symbols_plain_" + std::to_string(::getpid()) + ".zef");
+    const fs::path plain = fs::path(::testing::TempDir()) / ("symbols_plain_" + std::to_string(::getpid()) + ".zef");
     removeAfterThisTest(plain);
     std::ofstream(plain, std::ios::binary) << "4001 plain\r\n901 1\r\n902 1\r\n850 400,400,0,0,-76,0\r\n"
                                               "102 400,0,1,1,0,0\r\n";
     const DbDatabaseId db = importProject(makeProject("second", plain));
     ASSERT_NE(db, DB_ID_NONE);
     EXPECT_EQ(ZefSymbolMappingManager::getInstance()->getMappedSymbolFileId({1, 0}), -1);
-    EXPECT_FALSE(ZefSymbolMappingManager::getInstance()
-                     ->getMappedSymbolData({0, 0}, 10, 0, false)
-                     .m_symbolData.isValid());
+    EXPECT_FALSE(
+        ZefSymbolMappingManager::getInstance()->getMappedSymbolData({0, 0}, 10, 0, false).m_symbolData.isValid());
     EXPECT_TRUE(Q7DatabaseFile::toJson(db)["embeddedLibraries"].empty());
 }
 
-TEST_F(SymbolProjectImport, ContactsOfTheProjectTakeTheStandardContactorSymbolFile) {
+TEST_F(SymbolProjectImport, ContactsOfTheProjectTakeTheStandardContactorSymbolFile)
+{
     // Without parameter 1353 it is the first symbol file of the project's table.
     ZefContactorDefinition::setStdSchuetzSymboldatei(L"LEFT OVER");
     const fs::path first = makeProject("contactor_first", fixture("project/P.ZEF"));

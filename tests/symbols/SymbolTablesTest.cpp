@@ -16,29 +16,52 @@
 
 namespace {
 
-TEST(SymbolTables, StandardLibraryKindGivesSymbolType) {
+TEST(SymbolTables, StandardLibraryKindGivesSymbolType)
+{
     EXPECT_EQ(g_v5SymbolKindTableSize, 26u);
-    const int cases[][2] = {{2, 1}, {3, 0}, {9, 13}, {12, 19}, {24, 18}, {25, 4}, {27, 28},
+    const int cases[][2] = {{2, 1},
+                            {3, 0},
+                            {9, 13},
+                            {12, 19},
+                            {24, 18},
+                            {25, 4},
+                            {27, 28},
                             // kinds without a row
-                            {1, 7}, {0, 7}, {28, 7}, {-1, 7}};
+                            {1, 7},
+                            {0, 7},
+                            {28, 7},
+                            {-1, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
         EXPECT_EQ(zefLookupStandardSymbolType(c[0]), c[1]);
     }
 }
 
-TEST(SymbolTables, SymbolTypeGivesDefaultLayer) {
+TEST(SymbolTables, SymbolTypeGivesDefaultLayer)
+{
     EXPECT_EQ(g_v5SymbolLayerTableSize, 23u);
-    const int cases[][2] = {{0, 311}, {29, 311}, {2, 302}, {4, 303}, {20, 301}, {6, 312}, {19, 314}, {22, 309},
+    const int cases[][2] = {{0, 311},
+                            {29, 311},
+                            {2, 302},
+                            {4, 303},
+                            {20, 301},
+                            {6, 312},
+                            {19, 314},
+                            {22, 309},
                             // types without a row
-                            {7, 300}, {12, 300}, {16, 300}, {23, 300}, {30, 300}};
+                            {7, 300},
+                            {12, 300},
+                            {16, 300},
+                            {23, 300},
+                            {30, 300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
         EXPECT_EQ(zefLookupSymbolLayer(static_cast<V5SymbolType>(c[0])), c[1]);
     }
 }
 
-TEST(SymbolTables, SymbolTypeGivesHostTypeAndExtras) {
+TEST(SymbolTables, SymbolTypeGivesHostTypeAndExtras)
+{
     EXPECT_EQ(g_v5SymbolHostTypeTableSize, 25u);
     std::set<int> seen;
     for (std::size_t i = 0; i < g_v5SymbolHostTypeTableSize; ++i)
@@ -70,7 +93,8 @@ TEST(SymbolTables, SymbolTypeGivesHostTypeAndExtras) {
     }
 }
 
-TEST(SymbolTables, VariantNumberGivesTerminalOrder) {
+TEST(SymbolTables, VariantNumberGivesTerminalOrder)
+{
     EXPECT_EQ(g_v5TerminalOrderTableSize, 8u);
     const V5TerminalOrderRow* zero = zefLookupTerminalOrder(0);
     ASSERT_NE(zero, nullptr);
@@ -82,7 +106,8 @@ TEST(SymbolTables, VariantNumberGivesTerminalOrder) {
     EXPECT_EQ(zefLookupTerminalOrder(static_cast<unsigned char>(-1)), nullptr);
 }
 
-TEST(SymbolTables, SymbolTypeGivesConnectionTextStyle) {
+TEST(SymbolTables, SymbolTypeGivesConnectionTextStyle)
+{
     EXPECT_EQ(g_v5TermTextStyleTableSize, 14u);
     const V5TermTextStyleRow* p = zefLookupTermTextStyle(static_cast<V5SymbolType>(18));
     ASSERT_NE(p, nullptr);
@@ -99,7 +124,8 @@ TEST(SymbolTables, SymbolTypeGivesConnectionTextStyle) {
     }
 }
 
-TEST(SymbolTables, StandardPropertyTextsByTypeAndNumber) {
+TEST(SymbolTables, StandardPropertyTextsByTypeAndNumber)
+{
     EXPECT_EQ(g_v5PropertyTextTableSize, 9u);
     const V5PropertyTextRow* zero = zefLookupPropertyText(static_cast<V5SymbolType>(0));
     ASSERT_NE(zero, nullptr);
@@ -128,7 +154,8 @@ TEST(SymbolTables, StandardPropertyTextsByTypeAndNumber) {
     EXPECT_EQ(g_v5PropertyTextChainTable[4].layer, 503);
 }
 
-TEST(SymbolTables, DerivedSymbolOffsetsAndWireConnections) {
+TEST(SymbolTables, DerivedSymbolOffsetsAndWireConnections)
+{
     EXPECT_EQ(g_v5DerivedOffsetTableSize, 15u);
     for (std::size_t i = 0; i < g_v5DerivedOffsetTableSize; ++i) {
         const V5DerivedOffsetRow& row = g_v5DerivedOffsetTable[i];

@@ -15,17 +15,14 @@
 
 namespace symtest {
 
-inline std::string fixture(const std::string &name) {
-    return std::string(ZEF_FIXTURE_DIR) + "/symbols/" + name;
-}
+inline std::string fixture(const std::string& name) { return std::string(ZEF_FIXTURE_DIR) + "/symbols/" + name; }
 
-inline std::wstring text(const EString &s) {
-    return std::wstring(s);
-}
+inline std::wstring text(const EString& s) { return std::wstring(s); }
 
-inline std::vector<std::wstring> assertTraces() {
+inline std::vector<std::wstring> assertTraces()
+{
     std::vector<std::wstring> out;
-    for (const EString &t : EHostLog::textsOf(EHostLogEntry::Kind::Assert))
+    for (const EString& t : EHostLog::textsOf(EHostLogEntry::Kind::Assert))
         out.push_back(t);
     return out;
 }
@@ -34,14 +31,16 @@ inline std::vector<std::wstring> assertTraces() {
 // mapping manager, and leaves the default tree and no manager behind.
 class SymbolSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ESettings::reset();
         std::string error;
         ASSERT_TRUE(ESettings::loadFile(fixture("mapping-settings.json"), &error)) << error;
         ZefSymbolMappingManager::deinit();
         EHostLog::clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ZefSymbolMappingManager::deinit();
         ESettings::reset();
     }

@@ -3,7 +3,8 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefTrace.h"
 
-bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry) {
+bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry)
+{
     if (ZefBaseComponent::addEntry(entry))
         return true;
     if (entry.getRecordNumber() != 119)
@@ -12,7 +13,8 @@ bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry) {
     return true;
 }
 
-bool ZefAnbindungsPunkt::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefAnbindungsPunkt::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     // Only a point of type 0 breaks the connection off.
     if (m_connectionPoint.getKind() != 0)
         return true;

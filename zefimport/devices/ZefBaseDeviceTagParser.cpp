@@ -31,8 +31,7 @@ ZefBaseDeviceTagParser<T>::ZefBaseDeviceTagParser(const ZefNameParserFormatRow& 
 {
     for (std::size_t i = 0; i < g_zefParserHierarchyTableSize; ++i) {
         const ZefParserHierarchyRow& row = g_zefParserHierarchyTable[i];
-        this->setHierarchyFormat(row.elementId,
-                                 std::vector<std::uint16_t>(row.levels, row.levels + row.count));
+        this->setHierarchyFormat(row.elementId, std::vector<std::uint16_t>(row.levels, row.levels + row.count));
     }
     if (format.count > 0)
         this->setNameFormat(zefNameFormatOf(format));
@@ -89,9 +88,8 @@ template <class T> void ZefBaseDeviceTagParser<T>::addProjectStructures(EPropert
 }
 
 template <class T>
-bool ZefBaseDeviceTagParser<T>::parseBothTags(const ZefDeviceDesignation& designation,
-                                              EPropertyList& fullList, EPropertyList& visibleList,
-                                              EString& rest, bool* pFullRefused) const
+bool ZefBaseDeviceTagParser<T>::parseBothTags(const ZefDeviceDesignation& designation, EPropertyList& fullList,
+                                              EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
     EPropertyList full;
     const bool fullParsed = this->parseName(designation.getRealBmk(), full);
@@ -137,8 +135,7 @@ bool ZefBaseDeviceTagParser<T>::parseFullTerminalNameLikeVEMORA5(const EString& 
 template <class T>
 bool ZefBaseDeviceTagParser<T>::parseVisibleTerminalNameLikeVEMORA5(const EString& name, bool deviceFirst,
                                                                     bool& onlyTerminal, EPropertyList& list,
-                                                                    EString& terminal, EString& rest,
-                                                                    bool split) const
+                                                                    EString& terminal, EString& rest, bool split) const
 {
     onlyTerminal = false;
     EString device;
@@ -151,10 +148,9 @@ bool ZefBaseDeviceTagParser<T>::parseVisibleTerminalNameLikeVEMORA5(const EStrin
 
 template <class T>
 bool ZefBaseDeviceTagParser<T>::parseTerminalTags(const ZefDeviceDesignation& designation, bool deviceFirst,
-                                                  EPropertyList& fullList, EString& fullTerminal,
-                                                  bool& onlyTerminal, EPropertyList& visibleList,
-                                                  EString& visibleTerminal, EString& visibleRest,
-                                                  bool* pFullRefused) const
+                                                  EPropertyList& fullList, EString& fullTerminal, bool& onlyTerminal,
+                                                  EPropertyList& visibleList, EString& visibleTerminal,
+                                                  EString& visibleRest, bool* pFullRefused) const
 {
     const bool fullParsed =
         parseFullTerminalNameLikeVEMORA5(designation.getRealBmk(), deviceFirst, fullList, fullTerminal);
@@ -184,15 +180,14 @@ bool ZefBaseDeviceTagParser<T>::parseTerminalTags(const ZefDeviceDesignation& de
 // names.
 template class ZefBaseDeviceTagParser<EsDeviceTagParser>;
 
-template ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::ZefBaseDeviceTagParser(
-    const ZefNameParserFormatRow&);
+template ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::ZefBaseDeviceTagParser(const ZefNameParserFormatRow&);
 template ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::ZefBaseDeviceTagParser(
     const ZefNameParserFormatRow&, const std::vector<std::uint16_t>&);
 template ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::~ZefBaseDeviceTagParser();
-template void
-ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::setProjectsPlantAndLocation(const EString&,
-                                                                                   const EString&);
+template void ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::setProjectsPlantAndLocation(const EString&,
+                                                                                                 const EString&);
 template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::removeSpaces(EString&);
 template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::removeSpacesFromProps(EPropertyList&);
-template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::parseBothTags(
-    const ZefDeviceDesignation&, EPropertyList&, EPropertyList&, EString&, bool*) const;
+template bool ZefBaseDeviceTagParser<EsInterruptionPointNameParser>::parseBothTags(const ZefDeviceDesignation&,
+                                                                                   EPropertyList&, EPropertyList&,
+                                                                                   EString&, bool*) const;

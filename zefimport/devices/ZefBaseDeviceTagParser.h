@@ -16,8 +16,7 @@
 
 class ZefDeviceDesignation;
 
-template <class T> class ZefBaseDeviceTagParser : public T
-{
+template <class T> class ZefBaseDeviceTagParser : public T {
 public:
     ZefBaseDeviceTagParser(const ZefBaseDeviceTagParser&) = default;
     ZefBaseDeviceTagParser& operator=(const ZefBaseDeviceTagParser&) = default;
@@ -33,8 +32,7 @@ protected:
     // name format (a row without one keeps the host's default).
     explicit ZefBaseDeviceTagParser(const ZefNameParserFormatRow& format);
     // The same object type with a name format of the caller's.
-    ZefBaseDeviceTagParser(const ZefNameParserFormatRow& format,
-                           const std::vector<std::uint16_t>& nameFormat);
+    ZefBaseDeviceTagParser(const ZefNameParserFormatRow& format, const std::vector<std::uint16_t>& nameFormat);
 
     void setProjectsPlantAndLocation(const EString& plant, const EString& location);
 
@@ -49,14 +47,14 @@ protected:
     // blanks. False when either does not parse. A full tag that the name format refuses
     // leaves the full list as it was and sets *pFullRefused; the visible tag is read all the
     // same, so that the object keeps at least the name it shows.
-    bool parseBothTags(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                       EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
+    bool parseBothTags(const ZefDeviceDesignation& designation, EPropertyList& fullList, EPropertyList& visibleList,
+                       EString& rest, bool* pFullRefused = nullptr) const;
 
     // Old terminal names: "device:terminal". Without a ":" the whole name is the device part
     // when deviceFirst is set, else the terminal part. The device part is parsed (also an
     // empty one); the terminal part is handed back.
-    bool parseFullTerminalNameLikeVEMORA5(const EString& name, bool deviceFirst, EPropertyList& list,
-                                          EString& terminal, bool split = false) const;
+    bool parseFullTerminalNameLikeVEMORA5(const EString& name, bool deviceFirst, EPropertyList& list, EString& terminal,
+                                          bool split = false) const;
     // The same for a visible name; onlyTerminal is set when the name is ":terminal".
     bool parseVisibleTerminalNameLikeVEMORA5(const EString& name, bool deviceFirst, bool& onlyTerminal,
                                              EPropertyList& list, EString& terminal, EString& rest,
@@ -67,12 +65,11 @@ protected:
     // is read all the same.
     bool parseTerminalTags(const ZefDeviceDesignation& designation, bool deviceFirst, EPropertyList& fullList,
                            EString& fullTerminal, bool& onlyTerminal, EPropertyList& visibleList,
-                           EString& visibleTerminal, EString& visibleRest,
-                           bool* pFullRefused = nullptr) const;
+                           EString& visibleTerminal, EString& visibleRest, bool* pFullRefused = nullptr) const;
 
 private:
-    void splitTerminalName(const EString& name, bool deviceFirst, EString& device, EString& terminal,
-                           bool split, bool* pSplit) const;
+    void splitTerminalName(const EString& name, bool deviceFirst, EString& device, EString& terminal, bool split,
+                           bool* pSplit) const;
     // Adds the project's plant and location to a full name that names a device but no plant
     // or location of its own.
     void addProjectStructures(EPropertyList& fullList) const;

@@ -25,7 +25,8 @@ constexpr double s_dTakeFromLayer = -16002.0;
 // Project message of a full device tag that the project's name format refuses.
 constexpr int s_iRefusedFullTagMessage = 10;
 
-void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMultiLangString& text) {
+void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMultiLangString& text)
+{
     EPropertyDef def;
     EPropDescr descr;
     if (ZefLanguageMap::getZefPropertyDef(0, iOldProperty, def, descr))
@@ -36,7 +37,8 @@ void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMul
 
 ZefBaseSymbolInstance::ZefBaseSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 
-bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry) {
+bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
+{
     if (ZefBaseComponent::addEntry(entry))
         return true;
     EMultiLangString* pText = nullptr;
@@ -44,11 +46,21 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry) {
     case 11:
         m_sElektrKenngroessen = entry.getField(0);
         return true;
-    case 12: pText = &m_zusatzText; break;
-    case 13: pText = &m_funktionsText; break;
-    case 14: pText = &m_gravierText; break;
-    case 15: pText = &m_einbauOrt; break;
-    case 997002: pText = &m_realFunktionsText; break;
+    case 12:
+        pText = &m_zusatzText;
+        break;
+    case 13:
+        pText = &m_funktionsText;
+        break;
+    case 14:
+        pText = &m_gravierText;
+        break;
+    case 15:
+        pText = &m_einbauOrt;
+        break;
+    case 997002:
+        pText = &m_realFunktionsText;
+        break;
     case 28:
         m_deviceTagPosition.addEntry(entry);
         return true;
@@ -62,19 +74,22 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry) {
             m_bRecord95 = true;
         return true;
     }
-    default: return m_designation.addEntry(entry);
+    default:
+        return m_designation.addEntry(entry);
     }
     if (entry.getFieldCount() >= 1)
         convV5LanguageToQ7Language(entry.getField(0), *pText);
     return true;
 }
 
-void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& designation) {
+void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& designation)
+{
     m_designation.setVisibleBmk(designation.getVisibleBmk());
     m_designation.setRealBmk(designation.getRealBmk());
 }
 
-void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction) {
+void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction)
+{
     if (!m_sElektrKenngroessen.isEmpty())
         hFunction.setProperty(EPropDescr(20027, 0), m_sElektrKenngroessen);
     if (m_zusatzText.containsData())
@@ -90,14 +105,16 @@ void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction) {
 }
 
 DMContextPropertyInstanceHandle ZefBaseSymbolInstance::getPropertyInstance(const SymbolReferenceHandle& hReference,
-                                                                           const EPropDescr& descr) {
+                                                                           const EPropDescr& descr)
+{
     for (const DMContextPropertyInstanceHandle& hInstance : hReference.getPropertyInstances())
         if (hInstance.getPropDescr() == descr)
             return hInstance;
     return DMContextPropertyInstanceHandle();
 }
 
-double ZefBaseSymbolInstance::textHeightOfSizeCode(int iCode) {
+double ZefBaseSymbolInstance::textHeightOfSizeCode(int iCode)
+{
     if (iCode < 0)
         iCode = 0;
     if (iCode >= s_iTextHeightCount)
@@ -106,7 +123,8 @@ double ZefBaseSymbolInstance::textHeightOfSizeCode(int iCode) {
 }
 
 void ZefBaseSymbolInstance::applySize(DmgTextInfo& info, const ZefPropInstPosition& position, bool bHideOthers,
-                                      DMContextPropertyInstanceHandle& hMoved, bool& bHidden) const {
+                                      DMContextPropertyInstanceHandle& hMoved, bool& bHidden) const
+{
     int iCode = position.getSize();
     if (iCode < 0) {
         bHidden = true;
@@ -123,8 +141,9 @@ void ZefBaseSymbolInstance::applySize(DmgTextInfo& info, const ZefPropInstPositi
 
 void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandle& hReference, bool bHideOthers,
                                                             const EPropDescr& main, const EPropDescr& alternative,
-                                                            const ZefPropInstPosition& position,
-                                                            bool bUseAlternative, ZefDeviceType eDeviceType) {
+                                                            const ZefPropInstPosition& position, bool bUseAlternative,
+                                                            ZefDeviceType eDeviceType)
+{
     if (!position.hasBeenFound())
         return;
     hReference.switchCurrentSelectedPropertySetToLocalInstances();
@@ -208,7 +227,8 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
     }
 }
 
-void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& hReference) {
+void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& hReference)
+{
     FunctionBaseHandle hFunction = handle_cast<FunctionBaseHandle>(hReference);
     if (!hFunction.isValid())
         return;
@@ -226,11 +246,20 @@ void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& 
         const int iDegrees = static_cast<int>(hName.getRotation() * 57.29577951308232 + 0.5);
         while (!format.isEmpty() && format[0] == L'\n') {
             switch (iDegrees) {
-            case 0: location += EPoint(0.0, -dStep); break;
-            case 90: location += EPoint(dStep, 0.0); break;
-            case 180: location += EPoint(0.0, dStep); break;
-            case 270: location += EPoint(-dStep, 0.0); break;
-            default: break;
+            case 0:
+                location += EPoint(0.0, -dStep);
+                break;
+            case 90:
+                location += EPoint(dStep, 0.0);
+                break;
+            case 180:
+                location += EPoint(0.0, dStep);
+                break;
+            case 270:
+                location += EPoint(-dStep, 0.0);
+                break;
+            default:
+                break;
             }
             format = format.mid(1);
         }
@@ -240,7 +269,8 @@ void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& 
     hFunction.setVisibleName(hFunction.getVisibleName());
 }
 
-void ZefBaseSymbolInstance::addFluidUserDefined() {
+void ZefBaseSymbolInstance::addFluidUserDefined()
+{
     if (!ProjectImport::s_fluidUserDefined)
         return;
     const EString craft = ZefFluidCraft::craftText(ZefFluidCraft::ofComponentType(getBauteilTyp()));
@@ -251,12 +281,13 @@ void ZefBaseSymbolInstance::addFluidUserDefined() {
     int iStructure = 0;
     const bool bFree = ZefSettings::s_ZefProjectParam.getValue(1647, iStructure) && iStructure != 30 &&
                        iStructure != 31 && iStructure != 128;
-    m_designation.setRealBmk(freeSeparator + craft + (bFree ? EString(L"-") : plantSeparator) + m_designation.getRealBmk());
+    m_designation.setRealBmk(freeSeparator + craft + (bFree ? EString(L"-") : plantSeparator) +
+                             m_designation.getRealBmk());
 }
 
-void ZefBaseSymbolInstance::reportRefusedFullTag(const DMHandleBase& hObject, const EString& fullTag,
-                                                 bool bRefused) {
+void ZefBaseSymbolInstance::reportRefusedFullTag(const DMHandleBase& hObject, const EString& fullTag, bool bRefused)
+{
     if (bRefused)
-        ZefProjectMessageManager::getInstance()->addMessage(s_iRefusedFullTagMessage, fullTag,
-                                                            BaseHandle(hObject), BaseHandle());
+        ZefProjectMessageManager::getInstance()->addMessage(s_iRefusedFullTagMessage, fullTag, BaseHandle(hObject),
+                                                            BaseHandle());
 }

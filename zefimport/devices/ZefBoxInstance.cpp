@@ -46,7 +46,8 @@ struct LocalTextLayout {
     double dAngle = 0.0;
 };
 
-LocalTextLayout decodePropertyInstanceCode(int iCode) {
+LocalTextLayout decodePropertyInstanceCode(int iCode)
+{
     LocalTextLayout layout;
     bool bFixed = false;
     if (iCode & 128) {
@@ -85,7 +86,8 @@ LocalTextLayout decodePropertyInstanceCode(int iCode) {
 
 ZefBoxInstance::ZefBoxInstance(ZefBaseDocument* pDocument) : ZefBaseSymbolInstance(pDocument) {}
 
-bool ZefBoxInstance::addEntry(ZefEntry& entry) {
+bool ZefBoxInstance::addEntry(ZefEntry& entry)
+{
     if (ZefBaseSymbolInstance::addEntry(entry))
         return true;
     const int iRecord = entry.getRecordNumber();
@@ -111,15 +113,33 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry) {
     case 201001:
         // Belongs to group-symbol boxes and carries nothing that is converted.
         return true;
-    case 360006: m_aSpsTexts[0] = entry.getField(0); return true;
-    case 360008: m_aSpsTexts[1] = entry.getField(0); return true;
-    case 360009: m_aSpsTexts[2] = entry.getField(0); return true;
-    case 360010: m_aSpsTexts[3] = entry.getField(0); return true;
-    case 360011: m_aSpsTexts[4] = entry.getField(0); return true;
-    case 360012: m_aSpsTexts[5] = entry.getField(0); return true;
-    case 360013: m_iNumber = entry.getFieldInt(0); return true;
-    case 360014: m_sPanelCaptionFormName = entry.getField(0); return true;
-    case 360015: m_sFurtherText = entry.getField(0); return true;
+    case 360006:
+        m_aSpsTexts[0] = entry.getField(0);
+        return true;
+    case 360008:
+        m_aSpsTexts[1] = entry.getField(0);
+        return true;
+    case 360009:
+        m_aSpsTexts[2] = entry.getField(0);
+        return true;
+    case 360010:
+        m_aSpsTexts[3] = entry.getField(0);
+        return true;
+    case 360011:
+        m_aSpsTexts[4] = entry.getField(0);
+        return true;
+    case 360012:
+        m_aSpsTexts[5] = entry.getField(0);
+        return true;
+    case 360013:
+        m_iNumber = entry.getFieldInt(0);
+        return true;
+    case 360014:
+        m_sPanelCaptionFormName = entry.getField(0);
+        return true;
+    case 360015:
+        m_sFurtherText = entry.getField(0);
+        return true;
     case 360016:
         if (!entry.getField(0).isEmpty())
             m_cChildPage = entry.getField(0)[0];
@@ -133,7 +153,8 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry) {
     }
 }
 
-bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     const ZefBoxKindRow* pKind = zefBoxKindOf(getSchaltzeichenNummer());
     if (!pKind)
         return true;
@@ -141,11 +162,20 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
         m_attributes.setLayer(pKind->sLayer);
 
     switch (pKind->eObject) {
-    case ZefBoxObject::GroupSymbol: importGroupSymbol(); break;
-    case ZefBoxObject::LocationBox: importLocationBox(hDocument, ulDatabaseId); break;
-    case ZefBoxObject::BoxFunction: importBoxFunction(hDocument, ulDatabaseId); break;
-    case ZefBoxObject::MacroBox: importMacroBox(hDocument, ulDatabaseId); break;
-    case ZefBoxObject::None: break;
+    case ZefBoxObject::GroupSymbol:
+        importGroupSymbol();
+        break;
+    case ZefBoxObject::LocationBox:
+        importLocationBox(hDocument, ulDatabaseId);
+        break;
+    case ZefBoxObject::BoxFunction:
+        importBoxFunction(hDocument, ulDatabaseId);
+        break;
+    case ZefBoxObject::MacroBox:
+        importMacroBox(hDocument, ulDatabaseId);
+        break;
+    case ZefBoxObject::None:
+        break;
     }
 
     DMFunctionHandle hBoxFunction =
@@ -186,7 +216,8 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
     return true;
 }
 
-void ZefBoxInstance::importGroupSymbol() {
+void ZefBoxInstance::importGroupSymbol()
+{
     EPoint position;
     if (!m_pDocument)
         return;
@@ -199,7 +230,8 @@ void ZefBoxInstance::importGroupSymbol() {
     }
 }
 
-void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     LocationBoxHandle hLocationBox = DMLocationBox::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hLocationBox.isValid(), L"ZefBoxInstance");
     m_hReference = hLocationBox;
@@ -221,12 +253,14 @@ void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsig
 }
 
 ERectangle ZefBoxInstance::pageArea(const DMFunctionHandle& hFunction, const EPoint& lowerLeft,
-                                    const EPoint& upperRight) const {
+                                    const EPoint& upperRight) const
+{
     const EPoint location = hFunction.getLocation();
     return ERectangle(lowerLeft + location, upperRight + location);
 }
 
-void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMFunctionHandle hBoxFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hBoxFunction.isValid(), L"ZefBoxInstance");
     m_hReference = hBoxFunction;
@@ -299,7 +333,8 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     importProperties(hBoxFunction);
 }
 
-void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMMacroBox hMacroBox = DMMacroBox::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hMacroBox.isValid(), L"ZefBoxInstance");
     if (!hMacroBox.isValid())
@@ -317,7 +352,8 @@ void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned
         hPage.addMember(hMacroBox, false, true);
 }
 
-void ZefBoxInstance::computeLogicalArea(EPoint& lowerLeft, EPoint& upperRight, const SymbolReferenceHandle& hBox) const {
+void ZefBoxInstance::computeLogicalArea(EPoint& lowerLeft, EPoint& upperRight, const SymbolReferenceHandle& hBox) const
+{
     lowerLeft = EPoint(0.0, 0.0);
     upperRight = EPoint(0.0, 0.0);
     if (m_pDocument)
@@ -338,7 +374,8 @@ void ZefBoxInstance::computeLogicalArea(EPoint& lowerLeft, EPoint& upperRight, c
     upperRight += EPoint(2.0, -dMargin);
 }
 
-void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction) {
+void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction)
+{
     if (!m_sPanelCaptionFormName.isEmpty()) {
         hFunction.setProperty(EPropDescr(20440, 0), m_sPanelCaptionFormName);
         DMSettingNodeHandle settings(hFunction.getDatabaseId(), L"");
@@ -348,14 +385,16 @@ void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction) {
                 settings.setBoolSetting(s_pszCaptionChildPages, false);
             } else {
                 settings.setBoolSetting(s_pszCaptionChildPages, true);
-                settings.setIntSetting(s_pszCaptionChildPagesChar,
-                                       m_cChildPage == L'1' ? 0 : m_cChildPage == L'2' ? 1 : 2);
+                settings.setIntSetting(s_pszCaptionChildPagesChar, m_cChildPage == L'1'   ? 0
+                                                                   : m_cChildPage == L'2' ? 1
+                                                                                          : 2);
             }
         }
     }
 }
 
-void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction) {
+void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction)
+{
     // The first six texts are written even when empty.
     static const EPropDescr s_aFirst[6] = {EPropDescr(20408, 0), EPropDescr(20410, 0), EPropDescr(20411, 0),
                                            EPropDescr(20138, 1), EPropDescr(20133, 1), EPropDescr(20137, 1)};
@@ -374,7 +413,8 @@ void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction) {
     }
 }
 
-EPropDescr ZefBoxInstance::importPropertyTexts() {
+EPropDescr ZefBoxInstance::importPropertyTexts()
+{
     const int iSet = zefBoxPropertySetOf(m_iPropertyInstanceCode);
     if (iSet != 0) {
         m_hReference.setSelectedPropertyInstanceSet(iSet);
@@ -388,7 +428,8 @@ EPropDescr ZefBoxInstance::importPropertyTexts() {
 
 bool ZefBoxInstance::createPropertyInstances(SymbolReferenceHandle hReference, char cReferencePoint,
                                              const EPoint& location, int iAttachment, double dAngle, int iDocking,
-                                             bool bReverseOrder, bool bDockingBlockCentered) {
+                                             bool bReverseOrder, bool bDockingBlockCentered)
+{
     // The take-from-layer height is a marker: on a scaled document the layer's height is
     // scaled instead of the marker.
     const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;

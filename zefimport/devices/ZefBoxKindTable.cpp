@@ -19,7 +19,8 @@ const ZefBoxKindRow g_zefBoxKindTable[] = {
 };
 const std::size_t g_zefBoxKindTableSize = sizeof(g_zefBoxKindTable) / sizeof(g_zefBoxKindTable[0]);
 
-const ZefBoxKindRow* zefBoxKindOf(int iSymbolNumber) {
+const ZefBoxKindRow* zefBoxKindOf(int iSymbolNumber)
+{
     for (const ZefBoxKindRow& row : g_zefBoxKindTable)
         if (row.iSymbolNumber == iSymbolNumber)
             return &row;

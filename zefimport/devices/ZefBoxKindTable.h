@@ -14,18 +14,18 @@ enum class ZefBoxObject {
 
 // What a box does beyond its host object.
 enum ZefBoxHandling : unsigned {
-    eBoxArticlesToPage = 1,  // the articles go to the page's list of box articles
-    eBoxPanelCaption = 2,    // panel-layout caption settings of the project
-    eBoxPlugDefinition = 4,  // an entry in the plug-definition box list
-    eBoxPlc = 8,             // PLC box properties; the project keeps the box by name
+    eBoxArticlesToPage = 1, // the articles go to the page's list of box articles
+    eBoxPanelCaption = 2,   // panel-layout caption settings of the project
+    eBoxPlugDefinition = 4, // an entry in the plug-definition box list
+    eBoxPlc = 8,            // PLC box properties; the project keeps the box by name
 };
 
 struct ZefBoxKindRow {
     int iSymbolNumber;
     ZefBoxObject eObject;
-    short sLayer;              // layer of the frame; 0 leaves it as it is
-    unsigned uHandling;        // ZefBoxHandling bits
-    int iManualPlacementType;  // given to the box function after its properties; 0 none
+    short sLayer;             // layer of the frame; 0 leaves it as it is
+    unsigned uHandling;       // ZefBoxHandling bits
+    int iManualPlacementType; // given to the box function after its properties; 0 none
 };
 
 extern const ZefBoxKindRow g_zefBoxKindTable[];

@@ -28,8 +28,8 @@ struct ZefBoxTextLayoutCell {
     double dY;
     int iAttachment;
     int iDocking;
-    bool bReverse;  // the texts are taken last to first
-    bool bCentred;  // the first text docks centred on its block
+    bool bReverse; // the texts are taken last to first
+    bool bCentred; // the first text docks centred on its block
 };
 
 // A remaining code (0 to 3, 16 to 19), its reference point and its cells by column 0 to 7.

@@ -29,18 +29,21 @@ constexpr short s_sLineLayer = 304;
 constexpr short s_sLineTextLayer = 405;
 constexpr short s_sCableTextLayer = 400;
 
-void appendComment(EString& format) {
+void appendComment(EString& format)
+{
     if (!format.isEmpty())
         EsFormatElementComment(L"VEMORA 5").write(format);
 }
 
 } // namespace
 
-ZefCableInstance::ZefCableInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {
+ZefCableInstance::ZefCableInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument)
+{
     m_lineAttributes.setLayer(s_sLineLayer);
 }
 
-bool ZefCableInstance::addEntry(ZefEntry& entry) {
+bool ZefCableInstance::addEntry(ZefEntry& entry)
+{
     if (ZefSymbolInstance::addEntry(entry))
         return true;
     const EString& text = entry.getField(0);
@@ -125,7 +128,8 @@ bool ZefCableInstance::addEntry(ZefEntry& entry) {
     }
 }
 
-bool ZefCableInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefCableInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     lookUpColour(hDocument);
     if (getSchaltzeichenNummer() == -93)
         importCable(hDocument, ulDatabaseId);
@@ -134,7 +138,8 @@ bool ZefCableInstance::importComponent(const DmgDocumentHandle& hDocument, unsig
     return true;
 }
 
-void ZefCableInstance::lookUpColour(const DmgDocumentHandle& hDocument) {
+void ZefCableInstance::lookUpColour(const DmgDocumentHandle& hDocument)
+{
     m_sColourText.clear();
     if (!m_colour.containsData())
         return;
@@ -150,7 +155,8 @@ void ZefCableInstance::lookUpColour(const DmgDocumentHandle& hDocument) {
 
 // --- connection definition lines ---
 
-void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     ZefConnDefLineData line;
     if (getSchaltzeichenNummer() == -82) {
         line.m_b82 = true;
@@ -223,7 +229,8 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
 
 // --- cables ---
 
-void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMFunctionHandle hCableFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hCableFunction.isValid(), L"ZefCableInstance");
     m_hFunction = hCableFunction;
@@ -294,7 +301,8 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
     mergeIntoMainCable(hCableFunction);
 }
 
-void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const {
+void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
+{
     hFunction.setProperty(EPropDescr(20040, 0), m_sCableType);
     hFunction.setProperty(EPropDescr(20041, 0), m_sSecondValue);
     hFunction.setProperty(EPropDescr(20066, 0), m_b109024);
@@ -321,7 +329,8 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const {
     }
 }
 
-void ZefCableInstance::storePageCableData() const {
+void ZefCableInstance::storePageCableData() const
+{
     ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument);
     if (!pPage)
         return;
@@ -336,7 +345,8 @@ void ZefCableInstance::storePageCableData() const {
     pPage->setPageCableData(data);
 }
 
-void ZefCableInstance::createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible) {
+void ZefCableInstance::createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible)
+{
     EPoint location;
     if (m_pDocument)
         m_pDocument->computeRelativePoint(m_iTextX, m_iTextY, location);
@@ -358,7 +368,8 @@ void ZefCableInstance::createCableTexts(DMFunctionHandle& hFunction, bool bAsBlo
     createCablePropertyInstances(hFunction, location, info, 8, bTagInvisible);
 }
 
-void ZefCableInstance::takeCatalogueData(DMFunctionHandle& hFunction) {
+void ZefCableInstance::takeCatalogueData(DMFunctionHandle& hFunction)
+{
     ZefProject* pProject = getZefProject();
     if (m_sCableType.isEmpty() || !pProject)
         return;
@@ -375,12 +386,14 @@ void ZefCableInstance::takeCatalogueData(DMFunctionHandle& hFunction) {
             pProject->addInexactCableFunction(hFunction);
     } else if ((eKind == ZefCableDefinition::COLOURED && bInner) || (eKind == ZefCableDefinition::NAMED && !bInner)) {
         const bool bLeadingBlank = !m_sWireCount.isEmpty() && m_sWireCount[0] == L' ';
-        hFunction.setProperty(EPropDescr(20042, 0), pDefinition->getShieldCorrectedWireCountAsString(bLeadingBlank, false));
+        hFunction.setProperty(EPropDescr(20042, 0),
+                              pDefinition->getShieldCorrectedWireCountAsString(bLeadingBlank, false));
     }
     pProject->storeFunctionArticle(hFunction);
 }
 
-void ZefCableInstance::mergeIntoMainCable(DMFunctionHandle& hFunction) {
+void ZefCableInstance::mergeIntoMainCable(DMFunctionHandle& hFunction)
+{
     ZefProject* pProject = getZefProject();
     if (!pProject)
         return;

@@ -24,12 +24,14 @@ bool isWhitespace(wchar_t c) { return c == L'\n' || c == L' '; }
 
 bool hasLineFeed(const EString& text) { return text.findFirst(L'\n') >= 0; }
 
-void removeTrailing(EString& text, wchar_t c) {
+void removeTrailing(EString& text, wchar_t c)
+{
     while (!text.isEmpty() && text.back() == c)
         text.pop_back();
 }
 
-void appendSeparator(EString& format, int iType, int iCount, const EString& freeText) {
+void appendSeparator(EString& format, int iType, int iCount, const EString& freeText)
+{
     EsFormatElementSeparator separator(true, true, true, true);
     separator.setSepType(iType);
     separator.setNumChars(iCount);
@@ -38,7 +40,8 @@ void appendSeparator(EString& format, int iType, int iCount, const EString& free
     separator.write(format);
 }
 
-void appendBlockProperty(EString& format, const EPropDescr& descr) {
+void appendBlockProperty(EString& format, const EPropDescr& descr)
+{
     EsFormatElementBlockProperty element(EPropDescr(20201, 0), descr);
     // A connection designation and what follows it are left out while it is empty.
     if (descr.getId() == 31011)
@@ -47,7 +50,8 @@ void appendBlockProperty(EString& format, const EPropDescr& descr) {
 }
 
 // The separators of the leading whitespace of a text (the text itself stays as it is).
-EString leadingSeparators(EString text) {
+EString leadingSeparators(EString text)
+{
     EString separators;
     ZefCableInstance::moveWhitespacesToBlockProperty(text, 0, separators);
     return separators;
@@ -55,14 +59,15 @@ EString leadingSeparators(EString text) {
 
 // Whether a multi-language text is one text without language information; a text without any
 // language counts as one, empty.
-bool isOneTextWithoutLanguage(const EMultiLangString& text) {
-    return text.getNumberOfLanguages() == 0 ||
-           (text.getNumberOfLanguages() == 1 && text.hasLanguage(ISO639Code::None));
+bool isOneTextWithoutLanguage(const EMultiLangString& text)
+{
+    return text.getNumberOfLanguages() == 0 || (text.getNumberOfLanguages() == 1 && text.hasLanguage(ISO639Code::None));
 }
 
 } // namespace
 
-void ZefCableInstance::getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text) {
+void ZefCableInstance::getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text)
+{
     value.clear();
     unit = 0;
     if (text.isEmpty())
@@ -85,7 +90,8 @@ void ZefCableInstance::getCrossSectionValueAndUnit(EString& value, long& unit, c
     value = text;
 }
 
-void ZefCableInstance::moveWhitespacesToBlockProperty(EString& text, unsigned start, EString& format) {
+void ZefCableInstance::moveWhitespacesToBlockProperty(EString& text, unsigned start, EString& format)
+{
     std::size_t pos = std::min<std::size_t>(start, text.size());
     while (pos > 0 && isWhitespace(text[pos - 1]))
         --pos;
@@ -102,7 +108,8 @@ void ZefCableInstance::moveWhitespacesToBlockProperty(EString& text, unsigned st
 }
 
 void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EString& leading, EString& trailing,
-                                                  EString& format) {
+                                                  EString& format)
+{
     if (leading.isEmpty() && trailing.isEmpty())
         return;
     moveWhitespacesToBlockProperty(leading, 0, format);
@@ -128,11 +135,13 @@ void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EStri
         moveWhitespacesToBlockProperty(trailing, static_cast<unsigned>(trailing.size()), format);
 }
 
-void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EString& value, EString& format) {
+void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EString& value, EString& format)
+{
     addPropertyToBlockProperty(descr, value, value, format);
 }
 
-void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EMultiLangString& value, EString& format) {
+void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EMultiLangString& value, EString& format)
+{
     const std::vector<ISO639Code::Language> languages = value.getLanguageList();
     if (!languages.empty()) {
         // The leading whitespace becomes separators only when every language has the same.
@@ -153,7 +162,8 @@ void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EMult
     appendBlockProperty(format, descr);
 }
 
-void ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(EString& text, EString& previous) {
+void ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(EString& text, EString& previous)
+{
     std::size_t n = 0;
     while (n < text.size() && isWhitespace(text[n]))
         ++n;
@@ -165,7 +175,8 @@ namespace {
 
 // Moves the leading whitespace that every language of a text shares, character by character,
 // handing each character to the receiver.
-template <class Receive> void moveSharedLeadingWhitespace(EMultiLangString& text, Receive receive) {
+template <class Receive> void moveSharedLeadingWhitespace(EMultiLangString& text, Receive receive)
+{
     for (;;) {
         const std::vector<ISO639Code::Language> languages = text.getLanguageList();
         if (languages.empty())
@@ -184,18 +195,21 @@ template <class Receive> void moveSharedLeadingWhitespace(EMultiLangString& text
 
 } // namespace
 
-void ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(EMultiLangString& text, EString& previous) {
+void ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(EMultiLangString& text, EString& previous)
+{
     moveSharedLeadingWhitespace(text, [&previous](wchar_t c) { previous.push_back(c); });
 }
 
-void ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(EMultiLangString& text, EMultiLangString& previous) {
+void ZefCableInstance::moveLeadingWhitespacesToPreviousProperty(EMultiLangString& text, EMultiLangString& previous)
+{
     moveSharedLeadingWhitespace(text, [&previous](wchar_t c) {
         for (ISO639Code::Language language : previous.getLanguageList())
             previous.setString(language, previous.getString(language) + c);
     });
 }
 
-void ZefCableInstance::appendMultiLangString(EMultiLangString& a, const EMultiLangString& b) {
+void ZefCableInstance::appendMultiLangString(EMultiLangString& a, const EMultiLangString& b)
+{
     if (!b.containsData())
         return;
     const EMultiLangString a0 = a;
@@ -222,7 +236,8 @@ void ZefCableInstance::appendMultiLangString(EMultiLangString& a, const EMultiLa
     a = result;
 }
 
-void ZefCableInstance::analyseCablePropertiesToDisplay(bool& bAsBlock, bool& bWireCountOwnLine) {
+void ZefCableInstance::analyseCablePropertiesToDisplay(bool& bAsBlock, bool& bWireCountOwnLine)
+{
     bAsBlock = false;
     bWireCountOwnLine = false;
     EString& tag = m_designation.getVisibleBmkByReference();
@@ -268,7 +283,8 @@ void ZefCableInstance::analyseCablePropertiesToDisplay(bool& bAsBlock, bool& bWi
             removeTrailing(*pText, L'\n');
 }
 
-void ZefCableInstance::analyseConnDefPropertiesToDisplay(bool& bAsBlock) {
+void ZefCableInstance::analyseConnDefPropertiesToDisplay(bool& bAsBlock)
+{
     bAsBlock = false;
     if (m_bColourUnlisted) {
         moveLeadingWhitespacesToPreviousProperty(m_description, m_colour);
@@ -304,8 +320,8 @@ void ZefCableInstance::analyseConnDefPropertiesToDisplay(bool& bAsBlock) {
 }
 
 bool ZefCableInstance::createCablePropertyInstances(SymbolReferenceHandle hReference, const EPoint& location,
-                                                    const DmgTextInfo& textInfo, int iDockingStyle,
-                                                    bool bTagInvisible) {
+                                                    const DmgTextInfo& textInfo, int iDockingStyle, bool bTagInvisible)
+{
     DMContextPropertyInstanceHandle hPrevious;
     for (std::size_t i = 0; i < g_zefCableChainTextTableSize; ++i) {
         DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(hReference);

@@ -6,10 +6,7 @@
 
 namespace {
 
-bool isBlankOrLineFeed(wchar_t c)
-{
-    return c == L' ' || c == L'\n';
-}
+bool isBlankOrLineFeed(wchar_t c) { return c == L' ' || c == L'\n'; }
 
 bool occursTwice(const EString& text, wchar_t c)
 {
@@ -19,9 +16,7 @@ bool occursTwice(const EString& text, wchar_t c)
 
 } // namespace
 
-ZefCableNameParser::ZefCableNameParser()
-    : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Cable))
-{}
+ZefCableNameParser::ZefCableNameParser() : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Cable)) {}
 
 ZefCableNameParser::ZefCableNameParser(const std::vector<std::uint16_t>& nameFormat)
     : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Cable), nameFormat)

@@ -8,8 +8,7 @@
 
 #include <tagsyntax/EsDeviceTagParser.h>
 
-class ZefCableNameParser : public ZefBaseDeviceTagParser<EsDeviceTagParser>
-{
+class ZefCableNameParser : public ZefBaseDeviceTagParser<EsDeviceTagParser> {
 public:
     ZefCableNameParser();
     explicit ZefCableNameParser(const std::vector<std::uint16_t>& nameFormat);
@@ -19,8 +18,8 @@ public:
 
     // Both tags of a cable's designation (see ZefDeviceTagParser). After it the special cable
     // mode tells whether the last name part parsed names destinations.
-    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                        EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
+    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList, EPropertyList& visibleList,
+                        EString& rest, bool* pFullRefused = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 
     bool parseComplexNamePart(const EString& part, EPropertyList& result, EString& rest) const override;

@@ -36,13 +36,13 @@ public:
     EMultiLangString m_displayText{1};
     // A shielding line (old symbol number -82).
     bool m_b82 = false;
-    EString m_sConnectionText;          // 31011
-    EString m_sCrossSectionValue;       // 31002
-    int m_iCrossSectionUnit = 0;        // 31059: 1 "mm²", 2 "qmm", 3 "AWG", 4 "mm", 5 "KCM"
-    EString m_sSecondValue;             // 31003
-    EMultiLangString m_description{1};  // 20045
-    EString m_sColourText;              // 31004
-    EMultiLangString m_colour{1};       // 20901 index 1, when the colour is not in the table
+    EString m_sConnectionText;         // 31011
+    EString m_sCrossSectionValue;      // 31002
+    int m_iCrossSectionUnit = 0;       // 31059: 1 "mm²", 2 "qmm", 3 "AWG", 4 "mm", 5 "KCM"
+    EString m_sSecondValue;            // 31003
+    EMultiLangString m_description{1}; // 20045
+    EString m_sColourText;             // 31004
+    EMultiLangString m_colour{1};      // 20901 index 1, when the colour is not in the table
     bool m_bColourUnlisted = false;
     EMultiLangString m_record14Text{1}; // 20025
     // For shielding lines: the line carries a shielding name (31046).

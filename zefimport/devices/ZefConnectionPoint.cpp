@@ -2,7 +2,8 @@
 
 #include "frame/ZefEntry.h"
 
-void ZefConnectionPoint::readEntry(const ZefEntry& entry) {
+void ZefConnectionPoint::readEntry(const ZefEntry& entry)
+{
     ZefGraphicalAttributes attributes;
     if (entry.getRecordNumber() == 852 || entry.getRecordNumber() == 119) {
         if (entry.getFieldCount() >= 1) {

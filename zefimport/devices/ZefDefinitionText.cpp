@@ -29,7 +29,8 @@ constexpr wchar_t s_cLanguageMark = L'\x1f';
 
 } // namespace
 
-bool ZefDefinitionText::addEntry(ZefEntry& entry) {
+bool ZefDefinitionText::addEntry(ZefEntry& entry)
+{
     if (ZefBaseComponent::addEntry(entry))
         return true;
     switch (entry.getRecordNumber()) {
@@ -45,7 +46,8 @@ bool ZefDefinitionText::addEntry(ZefEntry& entry) {
     }
 }
 
-void ZefDefinitionText::readDefinitionRecord(const ZefEntry& entry) {
+void ZefDefinitionText::readDefinitionRecord(const ZefEntry& entry)
+{
     m_textAttributes.setTextSize(static_cast<signed char>(entry.getFieldInt(1)));
     m_textAttributes.setAngle(entry.getFieldInt(2));
     m_textAttributes.setJustification(entry.getFieldInt(3));
@@ -54,7 +56,8 @@ void ZefDefinitionText::readDefinitionRecord(const ZefEntry& entry) {
         splitText(entry.getField(4));
 }
 
-int ZefDefinitionText::findSplitPosition(const EString& text) const {
+int ZefDefinitionText::findSplitPosition(const EString& text) const
+{
     const int iFirst = text.findFirst(L'=');
     const EString& full = m_designation.getRealBmk();
     const int iFullEquals = full.findFirst(L'=');
@@ -74,7 +77,8 @@ int ZefDefinitionText::findSplitPosition(const EString& text) const {
     return iSecond;
 }
 
-void ZefDefinitionText::splitText(const EString& text) {
+void ZefDefinitionText::splitText(const EString& text)
+{
     const int iSplit = findSplitPosition(text);
     if (iSplit <= 0) {
         m_designation.setVisibleBmk(text);
@@ -97,7 +101,8 @@ void ZefDefinitionText::splitText(const EString& text) {
     convV5LanguageToQ7Language(rest, m_definitionText);
 }
 
-DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hFunction.isValid(), L"ZefDefinitionText");
     createPlacement(hDocument, hFunction, 0);
@@ -121,7 +126,8 @@ DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDoc
     return hFunction;
 }
 
-void ZefDefinitionText::adjustDeviceTagIfNested(DMFunctionHandle& hFunction, const EPropertyList& fullName) {
+void ZefDefinitionText::adjustDeviceTagIfNested(DMFunctionHandle& hFunction, const EPropertyList& fullName)
+{
     const int iCategory = hFunction.getFctDefTag().getCategory();
     const DMProjectStructureInfo info(hFunction.getDatabaseId());
     const DMProjectStructure& structure = info.getProjectStructure();
@@ -135,7 +141,8 @@ void ZefDefinitionText::adjustDeviceTagIfNested(DMFunctionHandle& hFunction, con
         tools.adjustVisibleName(hFunction);
 }
 
-bool ZefDefinitionText::createPropertyInstances(SymbolReferenceHandle hReference) {
+bool ZefDefinitionText::createPropertyInstances(SymbolReferenceHandle hReference)
+{
     const bool b = m_bLineFeedBefore;
     const bool a = m_bLineFeedAfter;
     const int j = m_textAttributes.getJustification();

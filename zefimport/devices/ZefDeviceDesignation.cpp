@@ -11,10 +11,7 @@ namespace {
 const wchar_t* const INITIAL_CABLE_CODE = L"W";
 const wchar_t* const INITIAL_DESTINATION_SEPARATOR = L"/";
 
-void removeLineFeeds(EString& text)
-{
-    text.erase(std::remove(text.begin(), text.end(), L'\n'), text.end());
-}
+void removeLineFeeds(EString& text) { text.erase(std::remove(text.begin(), text.end(), L'\n'), text.end()); }
 
 } // namespace
 
@@ -171,7 +168,6 @@ void ZefDeviceDesignation::correctAndSetCableStructure(std::vector<std::uint16_t
 
 void ZefDeviceDesignation::removeProjectStructuresFromDescriptor(std::vector<std::uint16_t>& descriptor)
 {
-    descriptor.erase(
-        std::remove_if(descriptor.begin(), descriptor.end(), DMProjectStructureInfo::isProjectHierarchy),
-        descriptor.end());
+    descriptor.erase(std::remove_if(descriptor.begin(), descriptor.end(), DMProjectStructureInfo::isProjectHierarchy),
+                     descriptor.end());
 }

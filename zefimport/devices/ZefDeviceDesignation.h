@@ -16,8 +16,7 @@
 
 class ZefEntry;
 
-class ZefDeviceDesignation
-{
+class ZefDeviceDesignation {
 public:
     // Cable name formats: 0 to 8 the old numeric formats, 9 the DIN format (old text "D"),
     // 10 no format set.

@@ -1,8 +1,6 @@
 #include "devices/ZefDeviceTagParser.h"
 
-ZefDeviceTagParser::ZefDeviceTagParser()
-    : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Device))
-{}
+ZefDeviceTagParser::ZefDeviceTagParser() : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Device)) {}
 
 ZefDeviceTagParser::ZefDeviceTagParser(const std::vector<std::uint16_t>& nameFormat)
     : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Device), nameFormat)
@@ -20,8 +18,8 @@ bool ZefDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation,
 
 bool ZefDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation, bool deviceFirst,
                                         EPropertyList& fullList, EString& fullTerminal, bool& onlyTerminal,
-                                        EPropertyList& visibleList, EString& visibleTerminal,
-                                        EString& visibleRest, bool* pFullRefused) const
+                                        EPropertyList& visibleList, EString& visibleTerminal, EString& visibleRest,
+                                        bool* pFullRefused) const
 {
     return parseTerminalTags(designation, deviceFirst, fullList, fullTerminal, onlyTerminal, visibleList,
                              visibleTerminal, visibleRest, pFullRefused);

@@ -8,15 +8,13 @@ ZefDistributorDeviceTagParser::ZefDistributorDeviceTagParser(const std::vector<s
     : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::Distributor), nameFormat)
 {}
 
-ZefDistributorDeviceTagParser::ZefDistributorDeviceTagParser(const ZefDistributorDeviceTagParser& other) =
-    default;
+ZefDistributorDeviceTagParser::ZefDistributorDeviceTagParser(const ZefDistributorDeviceTagParser& other) = default;
 ZefDistributorDeviceTagParser&
 ZefDistributorDeviceTagParser::operator=(const ZefDistributorDeviceTagParser& other) = default;
 ZefDistributorDeviceTagParser::~ZefDistributorDeviceTagParser() = default;
 
-bool ZefDistributorDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation,
-                                                   EPropertyList& fullList, EPropertyList& visibleList,
-                                                   EString& rest, bool* pFullRefused) const
+bool ZefDistributorDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
+                                                   EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
     return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }

@@ -5,8 +5,7 @@
 
 #include <tagsyntax/EsDeviceTagParser.h>
 
-class ZefDistributorDeviceTagParser : public ZefBaseDeviceTagParser<EsDeviceTagParser>
-{
+class ZefDistributorDeviceTagParser : public ZefBaseDeviceTagParser<EsDeviceTagParser> {
 public:
     ZefDistributorDeviceTagParser();
     explicit ZefDistributorDeviceTagParser(const std::vector<std::uint16_t>& nameFormat);
@@ -18,8 +17,8 @@ public:
     // visible list (without blanks) and the rest. False when either does not parse; a full
     // tag that the name format refuses leaves the full list as it was and sets
     // *pFullRefused, and the visible tag is read all the same.
-    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                        EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
+    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList, EPropertyList& visibleList,
+                        EString& rest, bool* pFullRefused = nullptr) const;
     // The project's plant and location, added to full tags that name none.
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 };

@@ -2,13 +2,15 @@
 
 ZefFluidBoxManager* ZefFluidBoxManager::sm_pInstance = nullptr;
 
-ZefFluidBoxManager* ZefFluidBoxManager::getInstance() {
+ZefFluidBoxManager* ZefFluidBoxManager::getInstance()
+{
     if (!sm_pInstance)
         sm_pInstance = new ZefFluidBoxManager();
     return sm_pInstance;
 }
 
-void ZefFluidBoxManager::deinit() {
+void ZefFluidBoxManager::deinit()
+{
     delete sm_pInstance;
     sm_pInstance = nullptr;
 }
@@ -17,19 +19,22 @@ ZefFluidBoxManager::ZefFluidBoxManager() = default;
 
 ZefFluidBoxManager::~ZefFluidBoxManager() = default;
 
-bool ZefFluidBoxManager::isMember(const SymbolReferenceHandle& hReference) const {
+bool ZefFluidBoxManager::isMember(const SymbolReferenceHandle& hReference) const
+{
     const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
     return hFunction.isValid() && isMember(hFunction.getLocation());
 }
 
-bool ZefFluidBoxManager::isMember(const EPoint& point) const {
+bool ZefFluidBoxManager::isMember(const EPoint& point) const
+{
     for (const _zefboxentry& entry : m_entries)
         if (entry.m_area.contains(point))
             return true;
     return false;
 }
 
-long ZefFluidBoxManager::getCraftType(const EPoint& point) const {
+long ZefFluidBoxManager::getCraftType(const EPoint& point) const
+{
     for (const _zefboxentry& entry : m_entries) {
         if (!entry.m_area.contains(point))
             continue;

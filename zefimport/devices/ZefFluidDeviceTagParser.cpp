@@ -13,16 +13,14 @@ ZefFluidDeviceTagParser& ZefFluidDeviceTagParser::operator=(const ZefFluidDevice
 ZefFluidDeviceTagParser::~ZefFluidDeviceTagParser() = default;
 
 bool ZefFluidDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                                             EPropertyList& visibleList, EString& rest,
-                                             bool* pFullRefused) const
+                                             EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
     return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }
 
 bool ZefFluidDeviceTagParser::parseDeviceTag(const ZefDeviceDesignation& designation, bool deviceFirst,
-                                             EPropertyList& fullList, EString& fullTerminal,
-                                             bool& onlyTerminal, EPropertyList& visibleList,
-                                             EString& visibleTerminal, EString& visibleRest,
+                                             EPropertyList& fullList, EString& fullTerminal, bool& onlyTerminal,
+                                             EPropertyList& visibleList, EString& visibleTerminal, EString& visibleRest,
                                              bool* pFullRefused) const
 {
     return parseTerminalTags(designation, deviceFirst, fullList, fullTerminal, onlyTerminal, visibleList,

@@ -24,7 +24,8 @@ constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
 // Kind of potential by the visible tag: 3 protective earth, 1 phase, 2 neutral; 0 when the
 // tag names none of them or more than one.
-int potentialTypeOf(const EString& tag) {
+int potentialTypeOf(const EString& tag)
+{
     const bool bEarth = ZefProtectiveEarth::isNamedIn(tag);
     const bool bPhase = tag.contains(L"L");
     const bool bNeutral = tag.contains(L"N");
@@ -33,7 +34,8 @@ int potentialTypeOf(const EString& tag) {
     return bEarth ? 3 : bPhase ? 1 : 2;
 }
 
-bool hasKind(int iSymbolNumber, unsigned uKind) {
+bool hasKind(int iSymbolNumber, unsigned uKind)
+{
     const ZefGeraeteEndKlmRow* pRow = zefGeraeteEndKlmOf(iSymbolNumber);
     return pRow && (pRow->uKind & uKind) != 0;
 }
@@ -44,14 +46,17 @@ ZefGeraeteEndKlm::ZefGeraeteEndKlm(ZefBaseDocument* pDocument) : ZefSymbolInstan
 
 bool ZefGeraeteEndKlm::isGeraeteEndKlm(int iSymbolNumber) { return zefGeraeteEndKlmOf(iSymbolNumber) != nullptr; }
 
-bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry) {
+bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry)
+{
     const int iRecord = entry.getRecordNumber();
     if (iRecord == 90)
         return false;
     if (ZefSymbolInstance::addEntry(entry))
         return true;
     switch (iRecord) {
-    case 27: m_sCardText = entry.getField(0); return true;
+    case 27:
+        m_sCardText = entry.getField(0);
+        return true;
     case 29: {
         EStringTokenizer tokens(entry.getField(0), L"\t");
         const EString first = tokens.nextToken();
@@ -63,14 +68,28 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry) {
         }
         return true;
     }
-    case 92: m_sSpsText = entry.getField(0); return true;
-    case 93: m_iSpsPointType = entry.getFieldInt(0); return true;
-    case 94: m_esSpsManualMasterAddress = entry.getField(0); return true;
-    case 251: m_firstTextPosition.addEntry(entry); return true;
-    case 252: m_secondTextPosition.addEntry(entry); return true;
-    case 360007: m_sConnectionDescription = entry.getField(0); return true;
+    case 92:
+        m_sSpsText = entry.getField(0);
+        return true;
+    case 93:
+        m_iSpsPointType = entry.getFieldInt(0);
+        return true;
+    case 94:
+        m_esSpsManualMasterAddress = entry.getField(0);
+        return true;
+    case 251:
+        m_firstTextPosition.addEntry(entry);
+        return true;
+    case 252:
+        m_secondTextPosition.addEntry(entry);
+        return true;
+    case 360007:
+        m_sConnectionDescription = entry.getField(0);
+        return true;
     case 997019:
-    case 997021: m_sAlternativeSpsText = entry.getField(0); return true;
+    case 997021:
+        m_sAlternativeSpsText = entry.getField(0);
+        return true;
     case -290: {
         const int iValue = entry.getFieldInt(0);
         m_bPlacementVariant = (iValue & 1) != 0;
@@ -78,13 +97,15 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry) {
         m_iSetOffset = (iValue >> 1) & 3;
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 int ZefGeraeteEndKlm::getSetNumber() const { return (m_bAlternativeSetBase ? 5 : 1) + m_iSetOffset; }
 
-bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     // Renumbering: a potential point whose full tag names a terminal is a connection point.
     int n = getSchaltzeichenNummer();
     if (hasKind(n, eEndTerminalPotentialCandidate))
@@ -121,20 +142,19 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     const bool bPageType20 = pPage && pPage->isV5PageType20();
     const bool bPlc = hasKind(n, eEndTerminalPlc);
     const EString& fullTag = m_designation.getRealBmk();
-    const bool bDeviceFirst = bPlc || !pPage || fullTag.contains(L":") || fullTag == m_designation.getVisibleBmk()
-                                  ? bPageType20
-                                  : true;
+    const bool bDeviceFirst =
+        bPlc || !pPage || fullTag.contains(L":") || fullTag == m_designation.getVisibleBmk() ? bPageType20 : true;
     EPropertyList full, visible;
     EString fullConnection, visibleConnection, rest;
     bool bOnlyTerminal = false;
     bool bFullRefused = false;
     if (bFluid) {
         addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection,
-                                              bOnlyTerminal, visible, visibleConnection, rest, &bFullRefused);
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
+                                              visibleConnection, rest, &bFullRefused);
     } else {
-        s_boxDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal,
-                                            visible, visibleConnection, rest, &bFullRefused);
+        s_boxDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
+                                            visibleConnection, rest, &bFullRefused);
     }
     setLogicalName(hFunction, full, visible, rest);
     reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
@@ -150,7 +170,8 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     return true;
 }
 
-bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     PotentialDefinitionHandle hPotentialDef = DMPotentialDefinition::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hPotentialDef.isValid(), L"ZefGeraeteEndKlm");
     m_hPotentialDefinition = hPotentialDef;
@@ -167,7 +188,8 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
     return true;
 }
 
-void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction) {
+void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
+{
     for (const DMFunctionHandle& hBox : m_pDocument->getInsertedBlackBoxFunctions()) {
         EPoint lowerLeft, upperRight;
         if (!hBox.isValid() || !hBox.getExtent(lowerLeft, upperRight))
@@ -211,7 +233,8 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction) {
     }
 }
 
-void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString& fullConnectionText, bool bPlcCard) {
+void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString& fullConnectionText, bool bPlcCard)
+{
     // Function definition of the PLC point type; an unknown type keeps the function's own.
     if (const ZefPlcPointTypeRow* pType = zefPlcPointTypeOf(m_iSpsPointType))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(300, pType->sGroup, pType->sId), true);
@@ -253,7 +276,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         if (iCategory == 300) {
             if (iGroup == 2 || iGroup == 4)
                 hFunction.setConnPointDescription(0, m_sConnectionDescription.isEmpty() ? address
-                                                                                         : m_sConnectionDescription);
+                                                                                        : m_sConnectionDescription);
             else if (iGroup == 1)
                 hFunction.setConnPointDescription(0, m_sConnectionDescription);
             else if (iGroup == 3)
@@ -292,13 +315,14 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
 }
 
 void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText,
-                                           bool bPageType20) {
+                                           bool bPageType20)
+{
     if (!m_sPotentialText.isEmpty() && ZefProtectiveEarth::isNamedIn(m_sPotentialText) &&
         !m_sPotentialText.contains(L"L") && !m_sPotentialText.contains(L"N"))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(1302, 1, 2), true);
     hFunction.setConnPointDesignation(0, visibleConnectionText);
-    importPropertyInstanceMovements(hFunction, false, EPropDescr(20036, 0), s_noDescr, getDeviceTagPropertyInst(), false,
-                                    eSymbolInstance);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(20036, 0), s_noDescr, getDeviceTagPropertyInst(),
+                                    false, eSymbolInstance);
     if (m_designation.isVisibleBmkSuppressed())
         changePropertyInstances(hFunction, EPropDescr(20036, 0), EPropDescr(20038, 0));
     else if (visibleConnectionText.isEmpty() && bPageType20)
@@ -306,7 +330,8 @@ void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const ES
 }
 
 void ZefGeraeteEndKlm::changePropertyInstances(SymbolReferenceHandle& hReference, const EPropDescr& from,
-                                               const EPropDescr& to) {
+                                               const EPropDescr& to)
+{
     hReference.switchCurrentSelectedPropertySetToLocalInstances();
     for (DMContextPropertyInstanceHandle& hText : hReference.getPropertyInstances())
         if (hText.getPropDescr() == from)

@@ -24,7 +24,8 @@ bool isSeparator(wchar_t c) { return c == L'.' || c == L':' || c == L';' || c ==
 
 } // namespace
 
-void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide) {
+void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide)
+{
     ZefSpsInfoFormatManager* pManager = ZefSpsInfoFormatManager::getInstance();
     pManager->readDisplayedLanguages(hFunction.getDatabaseId());
     int iLanguageMode = 0;

@@ -12,18 +12,19 @@ const ZefGeraeteEndKlmRow g_zefGeraeteEndKlmTable[] = {
     {-300, -297, eEndTerminalPotentialCandidate, 0, 0},
     {-291, -288, 0, 0, -288},
 };
-const std::size_t g_zefGeraeteEndKlmTableSize =
-    sizeof(g_zefGeraeteEndKlmTable) / sizeof(g_zefGeraeteEndKlmTable[0]);
+const std::size_t g_zefGeraeteEndKlmTableSize = sizeof(g_zefGeraeteEndKlmTable) / sizeof(g_zefGeraeteEndKlmTable[0]);
 
-const ZefGeraeteEndKlmRow* zefGeraeteEndKlmOf(int iSymbolNumber) {
+const ZefGeraeteEndKlmRow* zefGeraeteEndKlmOf(int iSymbolNumber)
+{
     for (const ZefGeraeteEndKlmRow& row : g_zefGeraeteEndKlmTable)
         if (iSymbolNumber >= row.iFrom && iSymbolNumber <= row.iTo)
             return &row;
     return nullptr;
 }
 
-int zefGeraeteEndKlmImportNumber(int iSymbolNumber, bool bFullTagNamesTerminal) {
-    const ZefGeraeteEndKlmRow *pRow = zefGeraeteEndKlmOf(iSymbolNumber);
+int zefGeraeteEndKlmImportNumber(int iSymbolNumber, bool bFullTagNamesTerminal)
+{
+    const ZefGeraeteEndKlmRow* pRow = zefGeraeteEndKlmOf(iSymbolNumber);
     if (!pRow)
         return iSymbolNumber;
     if (pRow->iRenumberTo != 0)

@@ -14,9 +14,9 @@ enum ZefEndTerminalKind : unsigned {
 struct ZefGeraeteEndKlmRow {
     int iFrom;
     int iTo;
-    unsigned uKind;    // ZefEndTerminalKind bits
-    int iRenumberTo;   // the number the point is imported as; 0 keeps its own
-    int iFctDefKey;    // the number its function definition is looked up by; 0 its own
+    unsigned uKind;  // ZefEndTerminalKind bits
+    int iRenumberTo; // the number the point is imported as; 0 keeps its own
+    int iFctDefKey;  // the number its function definition is looked up by; 0 its own
 };
 
 extern const ZefGeraeteEndKlmRow g_zefGeraeteEndKlmTable[];

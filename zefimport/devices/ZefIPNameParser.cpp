@@ -1,7 +1,6 @@
 #include "devices/ZefIPNameParser.h"
 
-ZefIPNameParser::ZefIPNameParser()
-    : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::InterruptionPoint))
+ZefIPNameParser::ZefIPNameParser() : ZefBaseDeviceTagParser(zefNameParserFormat(ZefNameParserKind::InterruptionPoint))
 {}
 
 ZefIPNameParser::ZefIPNameParser(const std::vector<std::uint16_t>& nameFormat)

@@ -6,8 +6,7 @@
 
 #include <tagsyntax/EsInterruptionPointNameParser.h>
 
-class ZefIPNameParser : public ZefBaseDeviceTagParser<EsInterruptionPointNameParser>
-{
+class ZefIPNameParser : public ZefBaseDeviceTagParser<EsInterruptionPointNameParser> {
 public:
     ZefIPNameParser();
     explicit ZefIPNameParser(const std::vector<std::uint16_t>& nameFormat);
@@ -16,8 +15,8 @@ public:
     ~ZefIPNameParser() override;
 
     // Both names of a designation (see ZefDeviceTagParser::parseDeviceTag).
-    bool parseIPName(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                     EPropertyList& visibleList, EString& rest, bool* pFullRefused = nullptr) const;
+    bool parseIPName(const ZefDeviceDesignation& designation, EPropertyList& fullList, EPropertyList& visibleList,
+                     EString& rest, bool* pFullRefused = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 };
 

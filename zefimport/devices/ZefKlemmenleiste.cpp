@@ -1,10 +1,12 @@
 #include "devices/ZefKlemmenleiste.h"
 
-bool ZefKlemmenleiste::addEntry(ZefEntry& entry) {
+bool ZefKlemmenleiste::addEntry(ZefEntry& entry)
+{
     return ZefDefinitionText::addEntry(entry) || m_stripData.addEntry(entry);
 }
 
-bool ZefKlemmenleiste::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefKlemmenleiste::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMFunctionHandle hFunction = importFunction(hDocument, ulDatabaseId);
     if (!hFunction.isValid())
         return false;

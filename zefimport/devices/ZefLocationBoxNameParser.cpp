@@ -9,13 +9,11 @@ ZefLocationBoxNameParser::ZefLocationBoxNameParser(const std::vector<std::uint16
 {}
 
 ZefLocationBoxNameParser::ZefLocationBoxNameParser(const ZefLocationBoxNameParser& other) = default;
-ZefLocationBoxNameParser&
-ZefLocationBoxNameParser::operator=(const ZefLocationBoxNameParser& other) = default;
+ZefLocationBoxNameParser& ZefLocationBoxNameParser::operator=(const ZefLocationBoxNameParser& other) = default;
 ZefLocationBoxNameParser::~ZefLocationBoxNameParser() = default;
 
-bool ZefLocationBoxNameParser::parseLocationBoxName(const ZefDeviceDesignation& designation,
-                                                    EPropertyList& fullList, EPropertyList& visibleList,
-                                                    EString& rest, bool* pFullRefused) const
+bool ZefLocationBoxNameParser::parseLocationBoxName(const ZefDeviceDesignation& designation, EPropertyList& fullList,
+                                                    EPropertyList& visibleList, EString& rest, bool* pFullRefused) const
 {
     return parseBothTags(designation, fullList, visibleList, rest, pFullRefused);
 }

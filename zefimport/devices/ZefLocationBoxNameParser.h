@@ -6,8 +6,7 @@
 
 #include <tagsyntax/EsDeviceTagParser.h>
 
-class ZefLocationBoxNameParser : public ZefBaseDeviceTagParser<EsDeviceTagParser>
-{
+class ZefLocationBoxNameParser : public ZefBaseDeviceTagParser<EsDeviceTagParser> {
 public:
     ZefLocationBoxNameParser();
     explicit ZefLocationBoxNameParser(const std::vector<std::uint16_t>& nameFormat);

@@ -2,12 +2,14 @@
 
 #include "project/ZefProject.h"
 
-void ZefPlugData::takeField(ZefStripRecordRole role, const EString& field) {
+void ZefPlugData::takeField(ZefStripRecordRole role, const EString& field)
+{
     if (role == ZefStripRecordRole::PlugType)
         m_sPlugType = field;
 }
 
-void ZefPlugData::storeImportedData(DMFunctionHandle& hFunction, const ZefProject* pProject) const {
+void ZefPlugData::storeImportedData(DMFunctionHandle& hFunction, const ZefProject* pProject) const
+{
     storeFlagsAndText(hFunction);
     if (m_sPlugType.isEmpty() || !pProject)
         return;

@@ -4,13 +4,15 @@
 
 ZefPlugDefinitionBoxManager* ZefPlugDefinitionBoxManager::sm_pInstance = nullptr;
 
-ZefPlugDefinitionBoxManager* ZefPlugDefinitionBoxManager::getInstance() {
+ZefPlugDefinitionBoxManager* ZefPlugDefinitionBoxManager::getInstance()
+{
     if (!sm_pInstance)
         sm_pInstance = new ZefPlugDefinitionBoxManager();
     return sm_pInstance;
 }
 
-void ZefPlugDefinitionBoxManager::deinit() {
+void ZefPlugDefinitionBoxManager::deinit()
+{
     delete sm_pInstance;
     sm_pInstance = nullptr;
 }
@@ -19,7 +21,8 @@ ZefPlugDefinitionBoxManager::ZefPlugDefinitionBoxManager() = default;
 
 ZefPlugDefinitionBoxManager::~ZefPlugDefinitionBoxManager() = default;
 
-bool ZefPlugDefinitionBoxManager::isMember(const SymbolReferenceHandle& hReference) const {
+bool ZefPlugDefinitionBoxManager::isMember(const SymbolReferenceHandle& hReference) const
+{
     const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
     if (!hFunction.isValid())
         return false;
@@ -30,7 +33,8 @@ bool ZefPlugDefinitionBoxManager::isMember(const SymbolReferenceHandle& hReferen
     return false;
 }
 
-void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& hReference) {
+void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& hReference)
+{
     const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
     if (!hFunction.isValid())
         return;

@@ -20,14 +20,16 @@ constexpr long s_lLast = 2147483647L;
 constexpr int s_iNamePartLength = 19;
 const EPropDescr s_noDescr;
 
-bool isNameCharacter(wchar_t c) {
+bool isNameCharacter(wchar_t c)
+{
     return EString::isDigit(c) || c == L'_' || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') ||
            (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
 }
 
 // Where the name part of a potential name starts: after the first "-" when a plant or location
 // stands before it (or nothing that names anything), else at the beginning.
-int namePartStart(const EString& name) {
+int namePartStart(const EString& name)
+{
     const int iDash = name.findFirst(L'-');
     if (iDash < 0 || iDash == name.getLength() - 1)
         return 0;
@@ -48,7 +50,8 @@ int namePartStart(const EString& name) {
 
 ZefPotentialArrowInstance::ZefPotentialArrowInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {}
 
-bool ZefPotentialArrowInstance::shortenLongName(EString& name, EString& cut) {
+bool ZefPotentialArrowInstance::shortenLongName(EString& name, EString& cut)
+{
     if (name.getLength() < s_iNamePartLength)
         return false;
     const int iStart = namePartStart(name);
@@ -59,25 +62,32 @@ bool ZefPotentialArrowInstance::shortenLongName(EString& name, EString& cut) {
     return true;
 }
 
-bool ZefPotentialArrowInstance::addEntry(ZefEntry& entry) {
+bool ZefPotentialArrowInstance::addEntry(ZefEntry& entry)
+{
     if (ZefSymbolInstance::addEntry(entry))
         return true;
     switch (entry.getRecordNumber()) {
-    case 26: m_iSortNumber = entry.getFieldInt(0); return true;
+    case 26:
+        m_iSortNumber = entry.getFieldInt(0);
+        return true;
     case 284:
         m_iDirection = entry.getFieldInt(0);
         m_iSetOffset = entry.getFieldInt(1);
         return true;
-    case 997048: m_bAlternativeSymbol = entry.getFieldInt(0) == 1; return true;
+    case 997048:
+        m_bAlternativeSymbol = entry.getFieldInt(0) == 1;
+        return true;
     case 997004:
     case 997010:
         // Carried by potential arrows, nothing in them is converted.
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
-bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     InterruptionPointHandle hIP = DMInterruptionPoint::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hIP.isValid(), L"ZefPotentialArrowInstance");
     m_hInterruptionPoint = hIP;
@@ -124,7 +134,8 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     return true;
 }
 
-void ZefPotentialArrowInstance::adjustLongName(ZefDeviceDesignation& designation, const InterruptionPointHandle& hIP) {
+void ZefPotentialArrowInstance::adjustLongName(ZefDeviceDesignation& designation, const InterruptionPointHandle& hIP)
+{
     if (s_ipNamesToShorten.count(designation.getRealBmk()) == 0)
         return;
     EString visible = designation.getVisibleBmk();
@@ -139,7 +150,8 @@ void ZefPotentialArrowInstance::adjustLongName(ZefDeviceDesignation& designation
     designation.setRealBmk(full);
 }
 
-void ZefPotentialArrowInstance::placeConnectionBreaker(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+void ZefPotentialArrowInstance::placeConnectionBreaker(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     const ZefConnectionBreakerRow* pOffset = zefConnectionBreakerOf(getSchaltzeichenNummer(), m_iDirection);
     if (!pOffset)
         return;

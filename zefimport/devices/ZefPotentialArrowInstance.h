@@ -16,7 +16,8 @@ public:
     ZefPotentialArrowInstance(const ZefPotentialArrowInstance& other) = default;
     ZefPotentialArrowInstance& operator=(const ZefPotentialArrowInstance& other) = default;
     ~ZefPotentialArrowInstance() override = default;
-    static ZefPotentialArrowInstance* createObject(ZefBaseDocument* pDocument) {
+    static ZefPotentialArrowInstance* createObject(ZefBaseDocument* pDocument)
+    {
         return new ZefPotentialArrowInstance(pDocument);
     }
 

@@ -8,7 +8,8 @@ const ZefPotentialArrowDirectionRow g_zefPotentialArrowDirectionTable[] = {
 const std::size_t g_zefPotentialArrowDirectionTableSize =
     sizeof(g_zefPotentialArrowDirectionTable) / sizeof(g_zefPotentialArrowDirectionTable[0]);
 
-int zefPotentialArrowSetBase(int iDirection) {
+int zefPotentialArrowSetBase(int iDirection)
+{
     for (const ZefPotentialArrowDirectionRow& row : g_zefPotentialArrowDirectionTable)
         if (row.iDirection == iDirection)
             return row.iSetBase;
@@ -24,7 +25,8 @@ const ZefConnectionBreakerRow g_zefConnectionBreakerTable[] = {
 const std::size_t g_zefConnectionBreakerTableSize =
     sizeof(g_zefConnectionBreakerTable) / sizeof(g_zefConnectionBreakerTable[0]);
 
-const ZefConnectionBreakerRow* zefConnectionBreakerOf(int iSymbolNumber, int iDirection) {
+const ZefConnectionBreakerRow* zefConnectionBreakerOf(int iSymbolNumber, int iDirection)
+{
     for (const ZefConnectionBreakerRow& row : g_zefConnectionBreakerTable)
         if (iSymbolNumber >= row.iFromSymbol && iSymbolNumber <= row.iToSymbol && iDirection == row.iDirection)
             return &row;

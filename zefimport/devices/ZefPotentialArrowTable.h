@@ -6,7 +6,7 @@
 
 struct ZefPotentialArrowDirectionRow {
     int iDirection;
-    int iSetBase;   // the predefined property-instance set before the offset of record 284
+    int iSetBase; // the predefined property-instance set before the offset of record 284
 };
 
 extern const ZefPotentialArrowDirectionRow g_zefPotentialArrowDirectionTable[];
@@ -19,7 +19,7 @@ struct ZefConnectionBreakerRow {
     int iFromSymbol;
     int iToSymbol;
     int iDirection;
-    double dX;   // offset from the arrow in millimetres
+    double dX; // offset from the arrow in millimetres
     double dY;
 };
 

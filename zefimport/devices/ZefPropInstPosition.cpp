@@ -2,7 +2,8 @@
 
 #include "frame/ZefEntry.h"
 
-bool ZefPropInstPosition::addEntry(ZefEntry& entry) {
+bool ZefPropInstPosition::addEntry(ZefEntry& entry)
+{
     const int iCount = entry.getFieldCount();
     if (iCount < 2)
         return true;
@@ -15,8 +16,8 @@ bool ZefPropInstPosition::addEntry(ZefEntry& entry) {
         bool& bFound;
         int& iValue;
     };
-    const Optional aOptional[] = {{m_bAngleFound, m_iAngle}, {m_bJustificationFound, m_iJustification},
-                                  {m_bSizeFound, m_iSize}};
+    const Optional aOptional[] = {
+        {m_bAngleFound, m_iAngle}, {m_bJustificationFound, m_iJustification}, {m_bSizeFound, m_iSize}};
     for (int i = 0; i < 3; ++i) {
         if (2 + i < iCount && !entry.getField(2 + i).isEmpty()) {
             aOptional[i].iValue = entry.getFieldInt(2 + i);
@@ -26,6 +27,7 @@ bool ZefPropInstPosition::addEntry(ZefEntry& entry) {
     return true;
 }
 
-bool ZefPropInstPosition::hasBeenFound() const {
+bool ZefPropInstPosition::hasBeenFound() const
+{
     return m_bOffsetFound || m_bAngleFound || m_bJustificationFound || m_bSizeFound || m_bScaleFound;
 }

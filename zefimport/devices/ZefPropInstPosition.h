@@ -18,21 +18,25 @@ public:
     // True when any of offset, angle, justification, size or scale was found.
     bool hasBeenFound() const;
     // Moves the text by an old offset (units of 0.025 mm, y downwards).
-    void addToOffset(int iDx, int iDy) {
+    void addToOffset(int iDx, int iDy)
+    {
         m_iX += iDx;
         m_iY += iDy;
         m_bOffsetFound = m_iX != 0 || m_iY != 0;
     }
-    void setScaleFactor(double dScale) {
+    void setScaleFactor(double dScale)
+    {
         m_dScale = dScale;
         m_bScaleFound = true;
     }
     // Sets an angle (quarter turns) or a justification as if the record had given it.
-    void setAngle(int iAngle) {
+    void setAngle(int iAngle)
+    {
         m_iAngle = iAngle;
         m_bAngleFound = true;
     }
-    void setJustification(int iJustification) {
+    void setJustification(int iJustification)
+    {
         m_iJustification = iJustification;
         m_bJustificationFound = true;
     }

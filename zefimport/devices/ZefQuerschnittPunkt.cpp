@@ -6,7 +6,8 @@
 
 #include <projmodel/DMConnectionDefinitionPoint.h>
 
-bool ZefQuerschnittPunkt::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefQuerschnittPunkt::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     ConnectionDefinitionPointHandle hConnectionDefinitionPoint =
         DMConnectionDefinitionPoint::create(ulDatabaseId, false, 2147483647L);
     ZEF_ASSERT(hConnectionDefinitionPoint.isValid(), L"ZefQuerschnittPunkt");

@@ -10,14 +10,16 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 
-bool isOfKind(int iNumber, ZefRoutingKind eKind) {
+bool isOfKind(int iNumber, ZefRoutingKind eKind)
+{
     const ZefRoutingRangeRow* pRow = zefRoutingRangeOf(iNumber);
     return pRow && pRow->kind == eKind;
 }
 
 } // namespace
 
-bool ZefRoutingInstance::addEntry(ZefEntry& entry) {
+bool ZefRoutingInstance::addEntry(ZefEntry& entry)
+{
     if (ZefSymbolInstance::addEntry(entry))
         return true;
     if (entry.getRecordNumber() != 263)
@@ -34,7 +36,8 @@ bool ZefRoutingInstance::isLeitungskreuz(int iNumber) { return isOfKind(iNumber,
 
 bool ZefRoutingInstance::isRoutingInstance(int iNumber) { return zefRoutingRangeOf(iNumber) != nullptr; }
 
-bool ZefRoutingInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefRoutingInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     // Inside a fluid box a branch or a crossing is a fluid symbol of the box's craft.
     const EPoint position = calcPosition(0);
     ZefFluidBoxManager* pFluidBoxes = ZefFluidBoxManager::getInstance();

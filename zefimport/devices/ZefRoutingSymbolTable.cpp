@@ -11,7 +11,8 @@ const ZefRoutingRangeRow g_zefRoutingRangeTable[] = {
 };
 const std::size_t g_zefRoutingRangeTableSize = sizeof(g_zefRoutingRangeTable) / sizeof(g_zefRoutingRangeTable[0]);
 
-const ZefRoutingRangeRow* zefRoutingRangeOf(int iNumber) {
+const ZefRoutingRangeRow* zefRoutingRangeOf(int iNumber)
+{
     for (std::size_t i = 0; i < g_zefRoutingRangeTableSize; ++i)
         if (iNumber >= g_zefRoutingRangeTable[i].iFrom && iNumber <= g_zefRoutingRangeTable[i].iTo)
             return &g_zefRoutingRangeTable[i];

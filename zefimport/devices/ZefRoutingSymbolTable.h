@@ -14,8 +14,8 @@ enum class ZefRoutingKind {
 
 struct ZefRoutingRangeRow {
     ZefRoutingKind kind;
-    int iFrom; // smallest number of the range
-    int iTo;   // largest number of the range
+    int iFrom;        // smallest number of the range
+    int iTo;          // largest number of the range
     int iFluidNumber; // the number inside a fluid box; 0: the number stays
 };
 

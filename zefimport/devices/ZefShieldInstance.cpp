@@ -15,11 +15,13 @@ constexpr long s_lLast = 2147483647L;
 constexpr short s_sShieldLayer = 314;
 } // namespace
 
-ZefShieldInstance::ZefShieldInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {
+ZefShieldInstance::ZefShieldInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument)
+{
     m_lineAttributes.setLayer(s_sShieldLayer);
 }
 
-bool ZefShieldInstance::addEntry(ZefEntry& entry) {
+bool ZefShieldInstance::addEntry(ZefEntry& entry)
+{
     if (ZefSymbolInstance::addEntry(entry))
         return true;
     if (entry.getRecordNumber() != 104)
@@ -28,13 +30,15 @@ bool ZefShieldInstance::addEntry(ZefEntry& entry) {
     return true;
 }
 
-int ZefShieldInstance::directionOf(int iDx, int iDy) {
+int ZefShieldInstance::directionOf(int iDx, int iDy)
+{
     if (std::abs(iDx) >= std::abs(iDy))
         return iDx > 0 ? 0 : 2;
     return iDy > 0 ? 3 : 1;
 }
 
-bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMFunctionHandle hShieldFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hShieldFunction.isValid(), L"ZefShieldInstance");
     m_hFunction = hShieldFunction;

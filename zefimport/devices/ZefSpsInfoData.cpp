@@ -1,13 +1,15 @@
 #include "devices/ZefSpsInfoData.h"
 
-void _zefSpsInfoData::setPlacement(const EPoint& origin, double dDirectionX, double dDirectionY, bool bReversed) {
+void _zefSpsInfoData::setPlacement(const EPoint& origin, double dDirectionX, double dDirectionY, bool bReversed)
+{
     m_origin = origin;
     m_dDirectionX = dDirectionX;
     m_dDirectionY = dDirectionY;
     m_bReversed = bReversed;
 }
 
-void _zefSpsInfoData::getPlacement(EPoint& origin, double& dDirectionX, double& dDirectionY, bool& bReversed) const {
+void _zefSpsInfoData::getPlacement(EPoint& origin, double& dDirectionX, double& dDirectionY, bool& bReversed) const
+{
     origin = m_origin;
     dDirectionX = m_dDirectionX;
     dDirectionY = m_dDirectionY;
@@ -15,7 +17,8 @@ void _zefSpsInfoData::getPlacement(EPoint& origin, double& dDirectionX, double& 
 }
 
 void _zefSpsInfoData::addElement(const EPropDescr& property, double dWidth, double dOffset, bool bVariableWidth,
-                                 bool bShown, int iLanguageIndex) {
+                                 bool bShown, int iLanguageIndex)
+{
     ZefSpsLayoutElement element;
     element.property = property;
     element.dWidth = dWidth;
@@ -30,7 +33,8 @@ void _zefSpsInfoData::addElement(const EPropDescr& property, double dWidth, doub
 }
 
 bool _zefSpsInfoData::getNextElement(EPropDescr& property, double& dWidth, double& dOffset, bool& bVariableWidth,
-                                     bool& bShown, int& iLanguageIndex, bool bRestart) {
+                                     bool& bShown, int& iLanguageIndex, bool bRestart)
+{
     if (bRestart)
         m_uCursor = 0;
     if (m_uCursor >= m_elements.size())
@@ -45,14 +49,16 @@ bool _zefSpsInfoData::getNextElement(EPropDescr& property, double& dWidth, doubl
     return true;
 }
 
-bool _zefSpsInfoData::setFrontOffset(double dOffset) {
+bool _zefSpsInfoData::setFrontOffset(double dOffset)
+{
     if (m_elements.empty())
         return false;
     m_elements.front().dOffset = dOffset;
     return true;
 }
 
-bool _zefSpsInfoData::hasElementOf(unsigned short uPropertyId) const {
+bool _zefSpsInfoData::hasElementOf(unsigned short uPropertyId) const
+{
     for (const ZefSpsLayoutElement& element : m_elements)
         if (element.property.getId() == uPropertyId)
             return true;

@@ -19,21 +19,24 @@ namespace {
 // Layer of the placed PLC texts.
 constexpr short s_sPlcTextLayer = 441;
 
-int textSizeCode() {
+int textSizeCode()
+{
     int iCode = 0;
     ZefSettings::s_ZefProjectParam.getValue(1273, iCode);
     return iCode;
 }
 
 // The longest text of a multi-language value, in characters.
-int longestLanguageText(const EMultiLangString& text) {
+int longestLanguageText(const EMultiLangString& text)
+{
     int iLongest = 0;
     for (const auto& entry : text.getTexts())
         iLongest = std::max(iLongest, entry.second.getLength());
     return iLongest;
 }
 
-void place(DMContextPropertyInstanceHandle& hText, const DmgTextInfo& info, const EPoint& position) {
+void place(DMContextPropertyInstanceHandle& hText, const DmgTextInfo& info, const EPoint& position)
+{
     hText.setSymRefConfiguration(0);
     hText.setProjectConfiguration(0);
     hText.setTextInfo(info);
@@ -41,7 +44,8 @@ void place(DMContextPropertyInstanceHandle& hText, const DmgTextInfo& info, cons
     hText.setLayerId(s_sPlcTextLayer);
 }
 
-void hide(DMContextPropertyInstanceHandle& hText) {
+void hide(DMContextPropertyInstanceHandle& hText)
+{
     hText.setInvisible(true);
     hText.setLayerId(s_sPlcTextLayer);
     hText.setSymRefConfiguration(0);
@@ -50,13 +54,15 @@ void hide(DMContextPropertyInstanceHandle& hText) {
 
 } // namespace
 
-ZefSpsInfoFormatManager* ZefSpsInfoFormatManager::getInstance() {
+ZefSpsInfoFormatManager* ZefSpsInfoFormatManager::getInstance()
+{
     if (!sm_pInstance)
         sm_pInstance = new ZefSpsInfoFormatManager();
     return sm_pInstance;
 }
 
-void ZefSpsInfoFormatManager::deinit() {
+void ZefSpsInfoFormatManager::deinit()
+{
     delete sm_pInstance;
     sm_pInstance = nullptr;
 }
@@ -65,13 +71,15 @@ ZefSpsInfoFormatManager::ZefSpsInfoFormatManager() = default;
 
 ZefSpsInfoFormatManager::~ZefSpsInfoFormatManager() = default;
 
-void ZefSpsInfoFormatManager::addEntry(const DMFunctionHandle& hFunction, const _zefSpsInfoData& data) {
+void ZefSpsInfoFormatManager::addEntry(const DMFunctionHandle& hFunction, const _zefSpsInfoData& data)
+{
     m_records.emplace(hFunction, data);
 }
 
 void ZefSpsInfoFormatManager::removeEntry(const DMFunctionHandle& hFunction) { m_records.erase(hFunction); }
 
-void ZefSpsInfoFormatManager::readDisplayedLanguages(unsigned long ulDatabaseId) {
+void ZefSpsInfoFormatManager::readDisplayedLanguages(unsigned long ulDatabaseId)
+{
     if (m_bLanguagesRead)
         return;
     AfInterfaceSmartPtr<IXTrSettings> settings(L"IXTrSettings", L"ZefSpsInfoFormatManager", __LINE__);
@@ -83,11 +91,13 @@ void ZefSpsInfoFormatManager::readDisplayedLanguages(unsigned long ulDatabaseId)
 
 double ZefSpsInfoFormatManager::getColumnWidth() { return ZefTextAttributes::sizeToCharWidth(textSizeCode()) * 1.46; }
 
-double ZefSpsInfoFormatManager::getHalfTextHeight() {
+double ZefSpsInfoFormatManager::getHalfTextHeight()
+{
     return ZefTextAttributes::sizeToTextHeight(textSizeCode()) * 0.5;
 }
 
-void ZefSpsInfoFormatManager::applyToSpsTexts() {
+void ZefSpsInfoFormatManager::applyToSpsTexts()
+{
     const double dColumnWidth = getColumnWidth();
     int iLanguageMode = 0;
     ZefSettings::s_ZefProjectParam.getValue(1716, iLanguageMode);
@@ -102,7 +112,8 @@ void ZefSpsInfoFormatManager::applyToSpsTexts() {
 }
 
 void ZefSpsInfoFormatManager::applyTo(const DMFunctionHandle& hFunction, _zefSpsInfoData& data, double dColumnWidth,
-                                      int iLanguageMode) {
+                                      int iLanguageMode)
+{
     EPoint position;
     double dDirectionX = 0.0;
     double dDirectionY = 0.0;
@@ -158,7 +169,8 @@ void ZefSpsInfoFormatManager::applyTo(const DMFunctionHandle& hFunction, _zefSps
                     place(hCopy, info, position);
                     hCopy.setLanguageMode(3);
                     const bool bKnown = iLanguageIndex >= 0 && static_cast<size_t>(iLanguageIndex) < m_languages.size();
-                    hCopy.setFixedLanguage(bKnown ? m_languages[static_cast<size_t>(iLanguageIndex)] : ISO639Code::None);
+                    hCopy.setFixedLanguage(bKnown ? m_languages[static_cast<size_t>(iLanguageIndex)]
+                                                  : ISO639Code::None);
                 }
             }
         }

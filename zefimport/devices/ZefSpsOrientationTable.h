@@ -9,9 +9,9 @@
 struct ZefSpsOrientationRow {
     int iSymbolNumber;
     int iFormatParameter;
-    double dOriginX;   // dOriginX + dOriginXInH * h
+    double dOriginX; // dOriginX + dOriginXInH * h
     double dOriginXInH;
-    double dOriginY;   // dOriginY + dOriginYInH * h
+    double dOriginY; // dOriginY + dOriginYInH * h
     double dOriginYInH;
     double dDirectionX;
     double dDirectionY;

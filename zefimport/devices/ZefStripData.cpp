@@ -4,7 +4,8 @@
 
 #include <projmodel/FunctionBaseHandle.h>
 
-bool ZefStripData::addEntry(ZefEntry& entry) {
+bool ZefStripData::addEntry(ZefEntry& entry)
+{
     const ZefStripRecordRow* pRow = zefStripRecordOf(entry.getRecordNumber(), m_kind);
     if (!pRow)
         return false;
@@ -28,7 +29,8 @@ bool ZefStripData::addEntry(ZefEntry& entry) {
     }
 }
 
-void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction) const {
+void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction) const
+{
     if (!getFlag(2))
         hFunction.setProperty(EPropDescr(20851, 0), true);
     if (!getFlag(3))

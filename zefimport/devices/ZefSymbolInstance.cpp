@@ -42,7 +42,8 @@ bool isSpecialType(int iType) { return (iType >= 150 && iType <= 154) || iType =
 
 ZefSymbolInstance::ZefSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseSymbolInstance(pDocument) {}
 
-bool ZefSymbolInstance::addEntry(ZefEntry& entry) {
+bool ZefSymbolInstance::addEntry(ZefEntry& entry)
+{
     if (ZefBaseSymbolInstance::addEntry(entry))
         return true;
     const int iCount = entry.getFieldCount();
@@ -86,12 +87,14 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry) {
     case 997024:
         // Carried by placed symbols, nothing in them is converted.
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 bool ZefSymbolInstance::getFctDefTag(unsigned long ulDatabaseId, int iComponentType, const DMSymbolData& symbolData,
-                                     DMFctDefTag& tag) {
+                                     DMFctDefTag& tag)
+{
     const DMFctDefTag* pMapped = ZefLanguageMap::getMappedFunctionDef(iComponentType);
     if (!pMapped || !pMapped->isValidTag())
         return false;
@@ -114,7 +117,8 @@ bool ZefSymbolInstance::getFctDefTag(unsigned long ulDatabaseId, int iComponentT
     return true;
 }
 
-void ZefSymbolInstance::enableSensorActorCheck(const EString& sensorCodes, const EString& actorCodes) {
+void ZefSymbolInstance::enableSensorActorCheck(const EString& sensorCodes, const EString& actorCodes)
+{
     m_esSensorCodes = sensorCodes;
     m_esActorCodes = actorCodes;
     m_bEnableSensorActorCheck = true;
@@ -122,7 +126,8 @@ void ZefSymbolInstance::enableSensorActorCheck(const EString& sensorCodes, const
 
 void ZefSymbolInstance::disableSensorActorCheck() { m_bEnableSensorActorCheck = false; }
 
-void ZefSymbolInstance::removeBlanksFromConnPointName(EString& name) {
+void ZefSymbolInstance::removeBlanksFromConnPointName(EString& name)
+{
     int iStart = 0;
     int iEnd = static_cast<int>(name.length());
     while (iStart < iEnd && name[iStart] == L' ')
@@ -132,12 +137,14 @@ void ZefSymbolInstance::removeBlanksFromConnPointName(EString& name) {
     name = name.mid(iStart, iEnd - iStart);
 }
 
-void ZefSymbolInstance::swapConnectionPoints() {
+void ZefSymbolInstance::swapConnectionPoints()
+{
     if (m_connectionPoints.size() == 2)
         std::swap(m_connectionPoints[0], m_connectionPoints[1]);
 }
 
-bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     if (importiereWirklinie(hDocument, ulDatabaseId))
         return true;
 
@@ -189,8 +196,7 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     EString rest;
     bool bFullRefused = false;
     if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
-        s_distributorDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest,
-                                                    &bFullRefused);
+        s_distributorDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     } else if (bFluid) {
         addFluidUserDefined();
         s_fluidDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
@@ -245,8 +251,10 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
         ZefSettings::s_ZefProjectParam.getValue(1266, iDistance);
         ZefSettings::s_ZefProjectParam.getValue(1267, iSide);
         const double d = iDistance * 0.025;
-        const EPoint location = iSide == 0 ? EPoint(d, 5.0) : iSide == 1 ? EPoint(d - 5.0, 0.0)
-                                : iSide == 2 ? EPoint(d, -5.0) : EPoint(d + 5.0, 0.0);
+        const EPoint location = iSide == 0   ? EPoint(d, 5.0)
+                                : iSide == 1 ? EPoint(d - 5.0, 0.0)
+                                : iSide == 2 ? EPoint(d, -5.0)
+                                             : EPoint(d + 5.0, 0.0);
         hImage.setAutoAlign(false);
         hImage.setLocation(location);
     }
@@ -256,8 +264,8 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     importPropertyInstanceMovements(m_hFunction, true, EPropDescr(20010, 0), s_noDescr, getDeviceTagPropertyInst(),
                                     false, eSymbolInstance);
     if (iType == 151 || iType == 154)
-        importPropertyInstanceMovements(m_hFunction, true, EPropDescr(20300, 0), s_noDescr,
-                                        getDeviceTagPropertyInst(), false, eSymbolInstance);
+        importPropertyInstanceMovements(m_hFunction, true, EPropDescr(20300, 0), s_noDescr, getDeviceTagPropertyInst(),
+                                        false, eSymbolInstance);
     adjustLogicmodelBySensorActorCheck(m_hFunction);
     storeMainFunctionForLaterProcessing(m_hFunction);
     importArticles(m_hFunction);
@@ -265,7 +273,8 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     return true;
 }
 
-void ZefSymbolInstance::importSpecialComponentType(int iType) {
+void ZefSymbolInstance::importSpecialComponentType(int iType)
+{
     switch (iType) {
     case 150:
         m_hFunction.setMainFunction(true);
@@ -284,7 +293,8 @@ void ZefSymbolInstance::importSpecialComponentType(int iType) {
             m_hFunction.setManualPlacementType(-2);
         return;
     }
-    default: break;
+    default:
+        break;
     }
     if (iType == 50 && !m_hFunction.getContactImage().isValid()) {
         m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
@@ -304,7 +314,8 @@ void ZefSymbolInstance::importSpecialComponentType(int iType) {
     }
 }
 
-void ZefSymbolInstance::createPairCrossReferenceText(int iType) {
+void ZefSymbolInstance::createPairCrossReferenceText(int iType)
+{
     bool bParameter1283 = false;
     ZefSettings::s_ZefProjectParam.getValue(1283, bParameter1283);
     const bool bUpright = iType == 154 || bParameter1283;
@@ -327,7 +338,8 @@ void ZefSymbolInstance::createPairCrossReferenceText(int iType) {
     hText.setLocation(offset);
 }
 
-void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst) {
+void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst)
+{
     const SymbolVariantHandle hVariant = m_hFunction.getSymbolVariant();
     const int iPoints = static_cast<int>(m_connectionPoints.size());
     if (hVariant.isValid() && hVariant.getVariantIdx() != 0 && hVariant.getGraphTermDefCount() > 1) {
@@ -356,7 +368,8 @@ void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst) {
     }
 }
 
-void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction) {
+void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction)
+{
     if (!m_bEnableSensorActorCheck)
         return;
     const EString identifier = hFunction.getFullName().getStringProperty(EPropDescr(20013, 0));
@@ -384,7 +397,8 @@ void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFu
     hFunction.setLogicalDefinition(definition);
 }
 
-bool ZefSymbolInstance::importiereWirklinie(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefSymbolInstance::importiereWirklinie(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     if (getSchaltzeichenNummer() != 256 || !m_designation.getVisibleBmk().isEmpty())
         return false;
     double dDx = 0.0;
@@ -413,8 +427,8 @@ bool ZefSymbolInstance::importiereWirklinie(const DmgDocumentHandle& hDocument, 
     attributes.setPenId(0);
     attributes.setPatternLength(4);
     attributes.setLineWidth(0);
-    static const int s_aPieces[5][4] = {{-132, 0, -188, 0}, {0, 0, -60, 0}, {180, 0, 60, 0}, {300, 0, 240, 0},
-                                        {440, 0, 360, 0}};
+    static const int s_aPieces[5][4] = {
+        {-132, 0, -188, 0}, {0, 0, -60, 0}, {180, 0, 60, 0}, {300, 0, 240, 0}, {440, 0, 360, 0}};
     for (const auto& piece : s_aPieces) {
         EPoint start, end;
         if (m_pDocument) {
@@ -431,7 +445,8 @@ bool ZefSymbolInstance::importiereWirklinie(const DmgDocumentHandle& hDocument, 
     return true;
 }
 
-void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst) {
+void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst)
+{
     const SymbolVariantHandle hVariant = hReference.getSymbolVariant();
     DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
     DMLogicalDefinition definition;

@@ -28,15 +28,16 @@ public:
     const std::vector<ZefConnectionPoint>& getZefConnectionPointList() const { return m_connectionPoints; }
     void setConnectionPointList(const std::vector<ZefConnectionPoint>& points) { m_connectionPoints = points; }
     // The tag that the multi-part device list chose; the import then uses it and no other.
-    void setMultiPartFctDefTag(const DMFctDefTag& tag) {
+    void setMultiPartFctDefTag(const DMFctDefTag& tag)
+    {
         m_multiPartTag = tag;
         m_bMultiPart = true;
     }
     bool isMultiPart() const { return m_bMultiPart; }
     // The library, symbol and variant that the multi-part device list found for the device;
     // the placement shows them as they are, without mapping the symbol file again.
-    void setMultiPartSymbolData(const DMSymbolData &symbolData) { m_multiPartSymbol = symbolData; }
-    const DMSymbolData &getMultiPartSymbolData() const { return m_multiPartSymbol; }
+    void setMultiPartSymbolData(const DMSymbolData& symbolData) { m_multiPartSymbol = symbolData; }
+    const DMSymbolData& getMultiPartSymbolData() const { return m_multiPartSymbol; }
 
     // The function-definition tag of a symbol placed with a component type; false (tag
     // unchanged) when the component type has none.

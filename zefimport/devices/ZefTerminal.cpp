@@ -24,11 +24,13 @@ constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
 
 // The terminal function definitions that a terminal in a plug-definition box hands to the box.
-bool isBoxTerminalTag(const DMFctDefTag& tag) {
+bool isBoxTerminalTag(const DMFctDefTag& tag)
+{
     return tag.getCategory() == 101 && tag.getGroup() == 2 && tag.getID() >= 1 && tag.getID() <= 9;
 }
 
-void writeMappedText(DMFunctionHandle& hFunction, int iOldProperty, const EPropertyValue& value) {
+void writeMappedText(DMFunctionHandle& hFunction, int iOldProperty, const EPropertyValue& value)
+{
     EPropertyDef def;
     EPropDescr descr;
     if (ZefLanguageMap::getZefPropertyDef(17, iOldProperty, def, descr))
@@ -38,9 +40,11 @@ void writeMappedText(DMFunctionHandle& hFunction, int iOldProperty, const EPrope
 } // namespace
 
 ZefTerminal::ZefTerminal(ZefBaseDocument* pDocument)
-    : ZefSymbolInstance(pDocument), m_connectionInfo(L"ITrmnConnectionInfo", L"ZefTerminal", 27) {}
+    : ZefSymbolInstance(pDocument), m_connectionInfo(L"ITrmnConnectionInfo", L"ZefTerminal", 27)
+{}
 
-bool ZefTerminal::addEntry(ZefEntry& entry) {
+bool ZefTerminal::addEntry(ZefEntry& entry)
+{
     const int iRecord = entry.getRecordNumber();
     if (iRecord != 90 && ZefSymbolInstance::addEntry(entry))
         return true;
@@ -86,12 +90,14 @@ bool ZefTerminal::addEntry(ZefEntry& entry) {
     }
 }
 
-bool ZefTerminal::isOnTerminalDiagramPage() const {
+bool ZefTerminal::isOnTerminalDiagramPage() const
+{
     const ZefPage* pPage = dynamic_cast<const ZefPage*>(m_pDocument);
     return pPage && pPage->isV5PageType20();
 }
 
-DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabaseId) {
+DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabaseId)
+{
     if (m_iStripOrPlug != 1 && m_iStripOrPlug != 2)
         return DMFunctionHandle();
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
@@ -108,7 +114,8 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
     return hFunction;
 }
 
-bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hFunction.isValid(), L"ZefTerminal");
     m_hFunction = hFunction;
@@ -133,7 +140,8 @@ bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned l
     return true;
 }
 
-void ZefTerminal::setFunctionDefinition(DMFunctionHandle& hFunction, unsigned long ulDatabaseId) {
+void ZefTerminal::setFunctionDefinition(DMFunctionHandle& hFunction, unsigned long ulDatabaseId)
+{
     DMFctDefTag tag;
     // On a terminal diagram page the placed symbol's own function definition comes first.
     if (isOnTerminalDiagramPage()) {
@@ -152,7 +160,8 @@ void ZefTerminal::setFunctionDefinition(DMFunctionHandle& hFunction, unsigned lo
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag, true);
 }
 
-void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug) {
+void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug)
+{
     EPropertyList fullName;
     EPropertyList visibleName;
     EString rest;
@@ -165,8 +174,8 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
             m_designation.setRealBmk(m_designation.getVisibleBmk());
         EString firstTerminal;
         EString secondTerminal;
-        s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal,
-                                            bOnlyTerminal, visibleName, rest, &bFullRefused);
+        s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal, bOnlyTerminal,
+                                            visibleName, rest, &bFullRefused);
         if (!secondTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(20030, 0), secondTerminal);
         if (m_iBit1 == 1)
@@ -182,7 +191,8 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
         setLogicalName(hStripOrPlug, fullName, visibleName, rest);
 }
 
-void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction) {
+void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
+{
     if (getFunktionsText().containsData())
         writeMappedText(hFunction, 13, EPropertyValue(getFunktionsText()));
     if (!m_s90.isEmpty())
@@ -203,7 +213,8 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction) {
         hFunction.setProperty(EPropDescr(20811, 0), true);
 }
 
-void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction) const {
+void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction) const
+{
     const bool bDiagram = isOnTerminalDiagramPage();
     for (std::size_t k = 0; k < g_zefTerminalConnectionTextTableSize; ++k) {
         const ZefTerminalConnectionTextRow& row = g_zefTerminalConnectionTextTable[k];
@@ -216,13 +227,14 @@ void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction) const {
             bSecond = false;
             cLetter = row.cFixedLetter;
         }
-        const EString text = EString::formatted(L"%s|%s|%s", bFirst ? L"1" : L"0", bSecond ? L"1" : L"0",
-                                                EString(cLetter));
+        const EString text =
+            EString::formatted(L"%s|%s|%s", bFirst ? L"1" : L"0", bSecond ? L"1" : L"0", EString(cLetter));
         hFunction.setProperty(EPropDescr(row.propertyId, row.index), text);
     }
 }
 
-void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction) {
+void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
+{
     DMLogicalDefinition definition;
     hFunction.getLogicalDefinition(definition);
     if (definition.getConnPointsCount() != 2) {
@@ -248,7 +260,8 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction) {
         hFunction.setLogicalDefinition(changed);
 }
 
-void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction) {
+void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)
+{
     // A marked position turns and justifies its text unless the record said how.
     ZefPropInstPosition basePosition = getDeviceTagPropertyInst();
     for (ZefPropInstPosition* pPosition : {&basePosition, &m_ownTextPosition}) {

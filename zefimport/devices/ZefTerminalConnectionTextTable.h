@@ -10,7 +10,7 @@ struct ZefTerminalConnectionTextRow {
     std::uint16_t propertyId;
     std::int16_t index;
     bool bFixedFirstFlag; // on a terminal diagram page
-    wchar_t cFixedLetter;  // on a terminal diagram page
+    wchar_t cFixedLetter; // on a terminal diagram page
 };
 
 extern const ZefTerminalConnectionTextRow g_zefTerminalConnectionTextTable[];

@@ -14,25 +14,24 @@ ZefTerminalNameParser::ZefTerminalNameParser(const ZefTerminalNameParser& other)
 ZefTerminalNameParser& ZefTerminalNameParser::operator=(const ZefTerminalNameParser& other) = default;
 ZefTerminalNameParser::~ZefTerminalNameParser() = default;
 
-bool ZefTerminalNameParser::parseStripDeviceTag(const ZefDeviceDesignation& designation,
-                                                EPropertyList& fullList, EPropertyList& visibleList,
-                                                EString& visibleRest, bool* pFullRefused) const
+bool ZefTerminalNameParser::parseStripDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
+                                                EPropertyList& visibleList, EString& visibleRest,
+                                                bool* pFullRefused) const
 {
     return parseBothTags(designation, fullList, visibleList, visibleRest, pFullRefused);
 }
 
 bool ZefTerminalNameParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                                           EString& firstFullTerminal, EString& secondFullTerminal,
-                                           bool& onlyTerminal, EPropertyList& visibleList,
-                                           EString& visibleRest, bool* pFullRefused) const
+                                           EString& firstFullTerminal, EString& secondFullTerminal, bool& onlyTerminal,
+                                           EPropertyList& visibleList, EString& visibleRest, bool* pFullRefused) const
 {
-    const bool fullParsed = parseFullTerminalNameWithSortId(designation.getRealBmk(), fullList,
-                                                            firstFullTerminal, secondFullTerminal);
+    const bool fullParsed =
+        parseFullTerminalNameWithSortId(designation.getRealBmk(), fullList, firstFullTerminal, secondFullTerminal);
     if (pFullRefused)
         *pFullRefused = !fullParsed;
     EString first, second;
-    const bool parsed = parseVisibleTerminalNameWithSortId(designation.getVisibleBmk(), onlyTerminal,
-                                                           visibleList, first, second, visibleRest);
+    const bool parsed = parseVisibleTerminalNameWithSortId(designation.getVisibleBmk(), onlyTerminal, visibleList,
+                                                           first, second, visibleRest);
     removeSpacesFromProps(visibleList);
     return fullParsed && parsed;
 }
@@ -59,8 +58,8 @@ void ZefTerminalNameParser::splitSortId(const EString& terminal, EString& first,
     second = terminal.substr(at + getSortIdSeparator().size());
 }
 
-bool ZefTerminalNameParser::parseFullTerminalNameWithSortId(const EString& name, EPropertyList& list,
-                                                            EString& first, EString& second) const
+bool ZefTerminalNameParser::parseFullTerminalNameWithSortId(const EString& name, EPropertyList& list, EString& first,
+                                                            EString& second) const
 {
     EString terminal;
     if (!parseFullTerminalNameLikeVEMORA5(name, false, list, terminal))
@@ -70,8 +69,8 @@ bool ZefTerminalNameParser::parseFullTerminalNameWithSortId(const EString& name,
 }
 
 bool ZefTerminalNameParser::parseVisibleTerminalNameWithSortId(const EString& name, bool& onlyTerminal,
-                                                               EPropertyList& list, EString& first,
-                                                               EString& second, EString& rest) const
+                                                               EPropertyList& list, EString& first, EString& second,
+                                                               EString& rest) const
 {
     EString terminal;
     const bool parsed = parseVisibleTerminalNameLikeVEMORA5(name, false, onlyTerminal, list, terminal, rest);

@@ -8,8 +8,7 @@
 
 #include <tagsyntax/EsDeviceTagParser.h>
 
-class ZefTerminalNameParser : public ZefBaseDeviceTagParser<EsDeviceTagParser>
-{
+class ZefTerminalNameParser : public ZefBaseDeviceTagParser<EsDeviceTagParser> {
 public:
     ZefTerminalNameParser();
     explicit ZefTerminalNameParser(const std::vector<std::uint16_t>& nameFormat);
@@ -19,17 +18,16 @@ public:
 
     // Both tags of a strip's designation (see ZefDeviceTagParser::parseDeviceTag).
     bool parseStripDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                             EPropertyList& visibleList, EString& visibleRest,
-                             bool* pFullRefused = nullptr) const;
+                             EPropertyList& visibleList, EString& visibleRest, bool* pFullRefused = nullptr) const;
     // A terminal's tags: the device part of the full tag into the full list, its terminal
     // part split at the last "/" into the first text (before it; unchanged without a "/") and
     // the second text (after it, or the whole terminal part); the device part of the visible
     // tag into the visible list (without blanks) and the rest. False when either does not
     // parse; a device part of the full tag that the name format refuses leaves the full
     // outputs as they were and sets *pFullRefused, and the visible tag is read all the same.
-    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
-                        EString& firstFullTerminal, EString& secondFullTerminal, bool& onlyTerminal,
-                        EPropertyList& visibleList, EString& visibleRest, bool* pFullRefused = nullptr) const;
+    bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList, EString& firstFullTerminal,
+                        EString& secondFullTerminal, bool& onlyTerminal, EPropertyList& visibleList,
+                        EString& visibleRest, bool* pFullRefused = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 
 private:

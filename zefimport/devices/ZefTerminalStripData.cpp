@@ -7,14 +7,16 @@
 #include <projmodel/DMFunctionTemplate.h>
 #include <projmodel/FunctionBaseHandle.h>
 
-void ZefTerminalStripData::takeField(ZefStripRecordRole role, const EString& field) {
+void ZefTerminalStripData::takeField(ZefStripRecordRole role, const EString& field)
+{
     if (role == ZefStripRecordRole::TerminalCount) {
         m_iTerminalCount = 0;
         field.get(m_iTerminalCount);
     }
 }
 
-void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const {
+void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const
+{
     storeFlagsAndText(hFunction);
     if (m_iTerminalCount <= 0)
         return;

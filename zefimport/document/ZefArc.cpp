@@ -4,20 +4,23 @@
 
 #include <drawmodel/DmgArcHandle.h>
 
-ZefArc* ZefArc::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry) {
+ZefArc* ZefArc::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
+{
     ZefArc* pArc = new ZefArc(pContainer);
     pArc->readDrawCommand(entry);
     return pArc;
 }
 
-void ZefArc::readDrawCommand(const ZefEntry& entry) {
+void ZefArc::readDrawCommand(const ZefEntry& entry)
+{
     setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     setStartEndWinkel(entry.getFieldInt(3), entry.getFieldInt(4));
     setDurchmesser(entry.getFieldInt(5));
 }
 
 DmgInstanceHandle ZefArc::createArc(unsigned long ulDatabaseId, DmgGroupHandle& hGroup, DmgInstanceHandle& hBase,
-                                    bool bSegment, bool bFill) {
+                                    bool bSegment, bool bFill)
+{
     const double dDiameter = computeSize(m_iDiameter);
     double dStart = 0.0;
     double dEnd = 0.0;
@@ -33,17 +36,20 @@ DmgInstanceHandle ZefArc::createArc(unsigned long ulDatabaseId, DmgGroupHandle& 
     return hArc;
 }
 
-DmgInstanceHandle ZefArc::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup, DmgInstanceHandle& hBase) {
+DmgInstanceHandle ZefArc::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup, DmgInstanceHandle& hBase)
+{
     return createArc(ulDatabaseId, hGroup, hBase, false, false);
 }
 
-void ZefArc::resize(double dXFactor, double dYFactor) {
+void ZefArc::resize(double dXFactor, double dYFactor)
+{
     m_iX = scaleValue(m_iX, dXFactor);
     m_iY = scaleValue(m_iY, dYFactor);
     m_iDiameter = scaleValue(m_iDiameter, dXFactor);
 }
 
-void ZefArc::rotate(VEMORA5ANGLE eAngle) {
+void ZefArc::rotate(VEMORA5ANGLE eAngle)
+{
     if (eAngle != ANGLE_90 && eAngle != ANGLE_180 && eAngle != ANGLE_270)
         return;
     rotatePoint(eAngle, m_iX, m_iY);
@@ -52,14 +58,16 @@ void ZefArc::rotate(VEMORA5ANGLE eAngle) {
     m_iEndAngle += 90 * eAngle;
 }
 
-void ZefArc::copyGeometryTo(ZefArc& clone) const {
+void ZefArc::copyGeometryTo(ZefArc& clone) const
+{
     clone.setStartKoord(m_iX, m_iY);
     clone.setDurchmesser(m_iDiameter);
     clone.setStartEndWinkel(m_iStartAngle, m_iEndAngle);
     copyAttributesTo(clone);
 }
 
-ZefDrawBaseElement* ZefArc::clone(ZefBaseDrawElementContainer* pContainer, const double&) const {
+ZefDrawBaseElement* ZefArc::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+{
     ZefArc* pClone = new ZefArc(pContainer);
     copyGeometryTo(*pClone);
     return pClone;

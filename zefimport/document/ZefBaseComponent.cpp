@@ -21,14 +21,18 @@ namespace {
 const EPropDescr s_fluidCraftProperty(20466, 0);
 
 // Manual placement type of a function by the type of the page it is placed on.
-int manualPlacementTypeOfPage(int iPageType) {
+int manualPlacementTypeOfPage(int iPageType)
+{
     switch (iPageType) {
     case 1:
     case 2:
-    case 3: return iPageType;
+    case 3:
+        return iPageType;
     case 8:
-    case 34: return 1;
-    default: return 7;
+    case 34:
+        return 1;
+    default:
+        return 7;
     }
 }
 
@@ -36,7 +40,8 @@ int manualPlacementTypeOfPage(int iPageType) {
 
 ZefBaseComponent::~ZefBaseComponent() { m_articles.clear(); }
 
-bool ZefBaseComponent::addEntry(ZefEntry& entry) {
+bool ZefBaseComponent::addEntry(ZefEntry& entry)
+{
     const int iRecord = entry.getRecordNumber();
     if (iRecord >= 16 && iRecord <= 25) {
         V5Artikel article;
@@ -58,24 +63,28 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry) {
     case 850:
         setGenerallyInfo(entry);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
-void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry) {
+void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry)
+{
     int* const aTargets[] = {&m_iXPos, &m_iYPos, &m_iSymbolFile, &m_iBauteilTyp, &m_iSchaltzeichenNummer, &m_iWinkel};
     const int iCount = entry.getFieldCount();
     for (int i = 0; i < 6 && i < iCount; ++i)
         entry.getField(i).get(*aTargets[i]);
 }
 
-void ZefBaseComponent::setArtikelList(const std::map<int, V5Artikel>& articles) {
+void ZefBaseComponent::setArtikelList(const std::map<int, V5Artikel>& articles)
+{
     if (&articles == &m_articles)
         return;
     m_articles = articles;
 }
 
-void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction) {
+void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction)
+{
     if (m_articles.empty())
         return;
     ZefProject* pProject = getZefProject();
@@ -87,7 +96,8 @@ void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction) {
     }
 }
 
-void ZefBaseComponent::importArticlesToProject() {
+void ZefBaseComponent::importArticlesToProject()
+{
     ZefProject* pProject = getZefProject();
     if (m_articles.empty() || !pProject)
         return;
@@ -96,7 +106,8 @@ void ZefBaseComponent::importArticlesToProject() {
         slot.second.appendArticle(hProject, pProject);
 }
 
-void ZefBaseComponent::storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction) {
+void ZefBaseComponent::storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction)
+{
     if (!hFunction.isMainFunction())
         return;
     if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
@@ -104,22 +115,26 @@ void ZefBaseComponent::storeMainFunctionForLaterProcessing(const DMFunctionHandl
 }
 
 void ZefBaseComponent::storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction,
-                                                                         int iComponentType) {
+                                                                         int iComponentType)
+{
     if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
         pPage->storePairCrossReferenceFunctionForLaterProcessing(hFunction, iComponentType);
 }
 
 void ZefBaseComponent::storePairCrossReferenceFluidFunctionForLaterProcessing(const DMFunctionHandle& hFunction,
-                                                                              int iComponentType) {
+                                                                              int iComponentType)
+{
     if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
         pPage->storePairCrossReferenceFluidFunctionForLaterProcessing(hFunction, iComponentType);
 }
 
-bool ZefBaseComponent::isAllowedInDocument(const DmgDocumentHandle& hDocument) {
+bool ZefBaseComponent::isAllowedInDocument(const DmgDocumentHandle& hDocument)
+{
     return handle_cast<PageHandle>(hDocument).isValid();
 }
 
-bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) {
+bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
     if (isImported())
         return true;
     bool bResult = true;
@@ -139,7 +154,8 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
     return bResult;
 }
 
-bool ZefBaseComponent::isInsidePageSize() {
+bool ZefBaseComponent::isInsidePageSize()
+{
     if (!m_pDocument)
         return true;
     // Only forms and plot frames are tested.
@@ -150,7 +166,8 @@ bool ZefBaseComponent::isInsidePageSize() {
     return !(position.getX() > m_pDocument->getPageXSize() && position.getY() > m_pDocument->getPageYSize());
 }
 
-double ZefBaseComponent::getRasterScale() const {
+double ZefBaseComponent::getRasterScale() const
+{
     if (m_pDocument) {
         const ZefBaseDocument::RasterSize eRaster = m_pDocument->getRasterSize();
         if (eRaster == ZefBaseDocument::RASTER_SIZE_1 || eRaster == ZefBaseDocument::RASTER_SIZE_3)
@@ -159,12 +176,14 @@ double ZefBaseComponent::getRasterScale() const {
     return 4.0;
 }
 
-int ZefBaseComponent::getWinkel(int iVariant) const {
+int ZefBaseComponent::getWinkel(int iVariant) const
+{
     const ZefSpecialSymbolRow* pRow = ZefSpecialSymbolTable::findLastRow(m_iSchaltzeichenNummer - 1000 * iVariant);
     return pRow ? pRow->iVariant : m_iWinkel;
 }
 
-EPoint ZefBaseComponent::calcPosition(int iVariant) const {
+EPoint ZefBaseComponent::calcPosition(int iVariant) const
+{
     EPoint position;
     if (m_pDocument)
         m_pDocument->computeSzPos(*this, position);
@@ -178,7 +197,8 @@ EPoint ZefBaseComponent::calcPosition(int iVariant) const {
 
 ZefProject* ZefBaseComponent::getZefProject() const { return m_pDocument ? m_pDocument->getZefProject() : nullptr; }
 
-DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const {
+DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const
+{
     const bool bFluid = ZefFluidCraft::isFluidComponentType(m_iBauteilTyp);
     if (m_iSchaltzeichenNummer >= -255) {
         const int iSymbolId = ZefSpecialSymbolTable::getSymbolIdOfSmallNumber(m_iSchaltzeichenNummer, bFluid);
@@ -199,7 +219,8 @@ DMSymbolData ZefBaseComponent::getSpecialSymbolData(int iVariant, double& dDx, d
     return DMSymbolData(0, static_cast<std::uint16_t>(iSymbolId), static_cast<std::uint8_t>(iVariantOut));
 }
 
-DMSymbolData ZefBaseComponent::getNewSymbolData(double& dDx, double& dDy) {
+DMSymbolData ZefBaseComponent::getNewSymbolData(double& dDx, double& dDy)
+{
     if (m_iSchaltzeichenNummer < 0)
         return DMSymbolData();
     const ZefPage* pPage = dynamic_cast<const ZefPage*>(m_pDocument);
@@ -212,7 +233,8 @@ DMSymbolData ZefBaseComponent::getNewSymbolData(double& dDx, double& dDy) {
 }
 
 bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, SymbolReferenceHandle& hReference,
-                                       int iVariant) {
+                                       int iVariant)
+{
     if (!hReference.isValid()) {
         zefAssertTrace(L"0", L"ZefBaseComponent.cpp", __LINE__);
         return true;
@@ -262,13 +284,14 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
     return true;
 }
 
-void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const {
-    const int iCraft =
-        hFunction.getFctDefTag().getMainCraft() == 2 ? ZefFluidCraft::ofComponentType(m_iBauteilTyp) : 0;
+void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const
+{
+    const int iCraft = hFunction.getFctDefTag().getMainCraft() == 2 ? ZefFluidCraft::ofComponentType(m_iBauteilTyp) : 0;
     hFunction.setProperty(s_fluidCraftProperty, iCraft);
 }
 
 void ZefBaseComponent::setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full,
-                                      const EPropertyList& visible, const EString& rest) {
+                                      const EPropertyList& visible, const EString& rest)
+{
     hFunction.setBothNames(full, visible, rest);
 }

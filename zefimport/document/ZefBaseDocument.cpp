@@ -22,7 +22,8 @@ namespace {
 constexpr double s_dOldUnit = 0.025; // millimetres per old drawing unit
 
 // The extent of a function as a rectangle at its location; invalid when it has none.
-ERectangle extentAtLocation(const DMFunctionHandle& hFunction) {
+ERectangle extentAtLocation(const DMFunctionHandle& hFunction)
+{
     EPoint lowerLeft, upperRight;
     if (!hFunction.getExtent(lowerLeft, upperRight))
         return ERectangle();
@@ -40,13 +41,15 @@ ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other)
       m_cableDefinitionLines(other.m_cableDefinitionLines),
       m_connectionDefinitionsWithoutLine(other.m_connectionDefinitionsWithoutLine),
       m_specialPlaceHolderTexts(other.m_specialPlaceHolderTexts), m_cdpsForConnDefLines(other.m_cdpsForConnDefLines),
-      m_blackBoxFunctions(other.m_blackBoxFunctions), m_connDefLineData(other.m_connDefLineData) {
+      m_blackBoxFunctions(other.m_blackBoxFunctions), m_connDefLineData(other.m_connDefLineData)
+{
     for (const auto& entry : other.m_groupSymbolData)
         m_groupSymbolData[entry.first] = new ZefGroupSymbolData(*entry.second);
     // Deferred components belong to the document that received them.
 }
 
-ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other) {
+ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other)
+{
     if (this == &other)
         return *this;
     ZefBaseObject::operator=(other);
@@ -66,7 +69,8 @@ ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other) {
     return *this;
 }
 
-ZefBaseDocument::~ZefBaseDocument() {
+ZefBaseDocument::~ZefBaseDocument()
+{
     for (auto& entry : m_groupSymbolData)
         delete entry.second;
     // Components still waiting (finish was not reached, or a host exception left
@@ -74,7 +78,8 @@ ZefBaseDocument::~ZefBaseDocument() {
     deleteDeferredComponents();
 }
 
-void ZefBaseDocument::deleteDeferredComponents() {
+void ZefBaseDocument::deleteDeferredComponents()
+{
     for (ZefBaseComponent* pComponent : m_deferredComponents)
         delete pComponent;
     m_deferredComponents.clear();
@@ -82,11 +87,13 @@ void ZefBaseDocument::deleteDeferredComponents() {
 
 // --- coordinates ---
 
-void ZefBaseDocument::s_computeRelativePoint(int x, int y, EPoint& result) {
+void ZefBaseDocument::s_computeRelativePoint(int x, int y, EPoint& result)
+{
     result.set(x * s_dOldUnit, -(y * s_dOldUnit));
 }
 
-void ZefBaseDocument::computeRelativePoint(int x, int y, EPoint& result) const {
+void ZefBaseDocument::computeRelativePoint(int x, int y, EPoint& result) const
+{
     s_computeRelativePoint(x, y, result);
     const double dScale = getScaleFactor();
     if (dScale != 0.0)
@@ -97,7 +104,8 @@ double ZefBaseDocument::getPageXSize() const { return ZefPageFormatTable::getWid
 
 double ZefBaseDocument::getPageYSize() const { return ZefPageFormatTable::getHeight(m_cFormat); }
 
-void ZefBaseDocument::computeFgrafSzPos(const EPoint& oldPoint, EPoint& result) const {
+void ZefBaseDocument::computeFgrafSzPos(const EPoint& oldPoint, EPoint& result) const
+{
     const double dX = oldPoint.getX() * s_dOldUnit;
     const double dY = oldPoint.getY() * s_dOldUnit;
     const double dHeight = getPageYSize();
@@ -108,11 +116,13 @@ void ZefBaseDocument::computeFgrafSzPos(const EPoint& oldPoint, EPoint& result) 
         result.set(dScale * dX, dScale * dHeight - dScale * dY);
 }
 
-void ZefBaseDocument::computeFgrafSzPos(const ZefBaseComponent& component, EPoint& result) const {
+void ZefBaseDocument::computeFgrafSzPos(const ZefBaseComponent& component, EPoint& result) const
+{
     computeFgrafSzPos(EPoint(component.getSignedXPos(), component.getSignedYPos()), result);
 }
 
-void ZefBaseDocument::computeRasteredSzPos(const ZefBaseComponent& component, double raster, EPoint& result) const {
+void ZefBaseDocument::computeRasteredSzPos(const ZefBaseComponent& component, double raster, EPoint& result) const
+{
     double height = getPageYSize();
     double param1228 = 0.0;
     if (getFormatCharacter() == L'0' && ZefSettings::s_ZefProjectParam.getValue(1228, param1228) && param1228 > 0.0)
@@ -125,7 +135,8 @@ void ZefBaseDocument::computeRasteredSzPos(const ZefBaseComponent& component, do
     result = EPoint(component.getSignedXPos() * s_dOldUnit, height - component.getSignedYPos() * s_dOldUnit);
 }
 
-bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint& upperLeft, EPoint& lowerRight) {
+bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint& upperLeft, EPoint& lowerRight)
+{
     EPoint ul;
     EPoint lr;
     const SymbolReferenceHandle reference = handle_cast<SymbolReferenceHandle>(instance);
@@ -153,16 +164,19 @@ bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint
 
 // --- lists ---
 
-void ZefBaseDocument::addDeferredImportedObject(ZefBaseComponent* pComponent) {
+void ZefBaseDocument::addDeferredImportedObject(ZefBaseComponent* pComponent)
+{
     if (pComponent)
         m_deferredComponents.push_back(pComponent);
 }
 
-void ZefBaseDocument::addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction) {
+void ZefBaseDocument::addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction)
+{
     m_cableDefinitionLines.push_back(hFunction);
 }
 
-bool ZefBaseDocument::isPlacedOnCableDefinitionLineOrShielding(const EPoint& point) const {
+bool ZefBaseDocument::isPlacedOnCableDefinitionLineOrShielding(const EPoint& point) const
+{
     for (const DMFunctionHandle& hFunction : m_cableDefinitionLines) {
         if (hFunction.isPointInsideLogicalArea(point))
             return true;
@@ -170,7 +184,8 @@ bool ZefBaseDocument::isPlacedOnCableDefinitionLineOrShielding(const EPoint& poi
     return false;
 }
 
-void ZefBaseDocument::getShieldingHandlesFromList(std::list<DMFunctionHandle>& result) const {
+void ZefBaseDocument::getShieldingHandlesFromList(std::list<DMFunctionHandle>& result) const
+{
     result.clear();
     DMTransactionHelper transaction(true);
     for (const DMFunctionHandle& hFunction : m_cableDefinitionLines) {
@@ -180,27 +195,33 @@ void ZefBaseDocument::getShieldingHandlesFromList(std::list<DMFunctionHandle>& r
     transaction.commit();
 }
 
-void ZefBaseDocument::addConnectionDefinitionWithoutLine(const ConnectionDefinitionPointHandle& hPoint) {
+void ZefBaseDocument::addConnectionDefinitionWithoutLine(const ConnectionDefinitionPointHandle& hPoint)
+{
     m_connectionDefinitionsWithoutLine.push_back(hPoint);
 }
 
-void ZefBaseDocument::addCdpForConnDefLine(const ConnectionDefinitionPointHandle& hPoint) {
+void ZefBaseDocument::addCdpForConnDefLine(const ConnectionDefinitionPointHandle& hPoint)
+{
     m_cdpsForConnDefLines.push_back(hPoint);
 }
 
-void ZefBaseDocument::addBoxForPossibleResizement(const SymbolReferenceHandle& hBox) {
+void ZefBaseDocument::addBoxForPossibleResizement(const SymbolReferenceHandle& hBox)
+{
     m_boxesForResizement.push_back(hBox);
 }
 
-bool ZefBaseDocument::isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const {
+bool ZefBaseDocument::isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const
+{
     return std::find(m_boxesForResizement.begin(), m_boxesForResizement.end(), hBox) != m_boxesForResizement.end();
 }
 
-void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText) {
+void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText)
+{
     m_specialPlaceHolderTexts[iNumber] = hText;
 }
 
-void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction) {
+void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction)
+{
     const EPoint location = hFunction.getLocation();
     for (const DMFunctionHandle& hStored : m_blackBoxFunctions) {
         if (!hStored.isValid())
@@ -213,7 +234,8 @@ void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunct
 
 // --- finishing ---
 
-bool ZefBaseDocument::finish() {
+bool ZefBaseDocument::finish()
+{
     processDeferredImportedObject();
     adjustConnectionDefinitionsWithoutLine();
     processConnDefLineData();
@@ -223,23 +245,27 @@ bool ZefBaseDocument::finish() {
     return true;
 }
 
-void ZefBaseDocument::addGroupSymbolData(int iKey, ZefGroupSymbolData* pData) {
+void ZefBaseDocument::addGroupSymbolData(int iKey, ZefGroupSymbolData* pData)
+{
     ZefGroupSymbolData*& pStored = m_groupSymbolData[iKey];
     if (pStored != pData)
         delete pStored;
     pStored = pData;
 }
 
-ZefGroupSymbolData* ZefBaseDocument::getGroupSymbolData(int iKey) const {
+ZefGroupSymbolData* ZefBaseDocument::getGroupSymbolData(int iKey) const
+{
     auto found = m_groupSymbolData.find(iKey);
     return found == m_groupSymbolData.end() ? nullptr : found->second;
 }
 
-ZefGroupSymbolData* ZefBaseDocument::getFirstGroupSymbolData() const {
+ZefGroupSymbolData* ZefBaseDocument::getFirstGroupSymbolData() const
+{
     return m_groupSymbolData.empty() ? nullptr : m_groupSymbolData.begin()->second;
 }
 
-ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey) {
+ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey)
+{
     ZefGroupSymbolData* pData = getGroupSymbolData(iKey);
     if (!pData) {
         pData = new ZefGroupSymbolData();
@@ -248,7 +274,8 @@ ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey) {
     return *pData;
 }
 
-void ZefBaseDocument::finishZefGroupSymbolData() {
+void ZefBaseDocument::finishZefGroupSymbolData()
+{
     for (auto& entry : m_groupSymbolData) {
         DMTransactionHelper transaction(false);
         entry.second->createGroup(isGroupSymbolMacro());
@@ -256,7 +283,8 @@ void ZefBaseDocument::finishZefGroupSymbolData() {
     }
 }
 
-void ZefBaseDocument::processSpecialPlaceHolderTexts() {
+void ZefBaseDocument::processSpecialPlaceHolderTexts()
+{
     PlaceHolderTextHandle hText400;
     bool bHas450 = false;
     for (const auto& entry : m_specialPlaceHolderTexts) {
@@ -273,7 +301,8 @@ void ZefBaseDocument::processSpecialPlaceHolderTexts() {
     transaction.commit();
 }
 
-void ZefBaseDocument::doBoxResizementIfNecessary() {
+void ZefBaseDocument::doBoxResizementIfNecessary()
+{
     if (m_boxesForResizement.empty())
         return;
     DMTransactionHelper transaction(false);
@@ -290,7 +319,8 @@ void ZefBaseDocument::doBoxResizementIfNecessary() {
     m_boxesForResizement.clear();
 }
 
-void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction) {
+void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction)
+{
     const EPoint location = hFunction.getLocation();
     for (auto it = m_boxesForResizement.begin(); it != m_boxesForResizement.end(); ++it) {
         if (!it->isValid() || *it == hFunction)

@@ -13,7 +13,8 @@
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMContextPropertyInstance.h>
 
-void ZefBaseDocument::processDeferredImportedObject() {
+void ZefBaseDocument::processDeferredImportedObject()
+{
     // Deferred components were handed over with their imported flag set; the
     // dimension chains they form are drawn by the dimension processing. What is
     // left is deleted here, once.
@@ -21,7 +22,8 @@ void ZefBaseDocument::processDeferredImportedObject() {
     deleteDeferredComponents();
 }
 
-void ZefBaseDocument::adjustConnectionDefinitionsWithoutLine() {
+void ZefBaseDocument::adjustConnectionDefinitionsWithoutLine()
+{
     DMTransactionHelper transaction(false);
     // The function-definition tag of each point is adjusted by the connection
     // designations; the list itself stays until the document is destroyed.
@@ -32,7 +34,8 @@ void ZefBaseDocument::adjustConnectionDefinitionsWithoutLine() {
 
 void ZefBaseDocument::addConnDefLineData(const ZefConnDefLineData& line) { m_connDefLineData.push_back(line); }
 
-void ZefBaseDocument::processConnDefLineData() {
+void ZefBaseDocument::processConnDefLineData()
+{
     // Each line hands its data to the connection definition points on it (articles and
     // property texts to the first only); a line without a point becomes a free text.
     for (ZefConnDefLineData& line : m_connDefLineData) {
@@ -67,7 +70,8 @@ void ZefBaseDocument::processConnDefLineData() {
 }
 
 void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
-                                              bool bWithTexts) {
+                                              bool bWithTexts)
+{
     if (!line.m_sConnectionText.isEmpty()) {
         EString designation = line.m_sConnectionText;
         if (!line.m_bBlock && designation.back() == L'\n')

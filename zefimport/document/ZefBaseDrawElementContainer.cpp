@@ -11,11 +11,13 @@
 #include "document/ZefSegment.h"
 
 ZefBaseDrawElementContainer::ZefBaseDrawElementContainer(const ZefBaseDrawElementContainer& other)
-    : ZefBaseComponent(other), m_iForcedLayer(other.m_iForcedLayer), m_currentAttributes(other.m_currentAttributes) {
+    : ZefBaseComponent(other), m_iForcedLayer(other.m_iForcedLayer), m_currentAttributes(other.m_currentAttributes)
+{
     cloneElementsOf(other);
 }
 
-ZefBaseDrawElementContainer& ZefBaseDrawElementContainer::operator=(const ZefBaseDrawElementContainer& other) {
+ZefBaseDrawElementContainer& ZefBaseDrawElementContainer::operator=(const ZefBaseDrawElementContainer& other)
+{
     if (this == &other)
         return *this;
     ZefBaseComponent::operator=(other);
@@ -28,24 +30,28 @@ ZefBaseDrawElementContainer& ZefBaseDrawElementContainer::operator=(const ZefBas
 
 ZefBaseDrawElementContainer::~ZefBaseDrawElementContainer() { deleteElements(); }
 
-void ZefBaseDrawElementContainer::deleteElements() {
+void ZefBaseDrawElementContainer::deleteElements()
+{
     for (ZefDrawBaseElement* pElement : m_elements)
         delete pElement;
     m_elements.clear();
 }
 
-void ZefBaseDrawElementContainer::cloneElementsOf(const ZefBaseDrawElementContainer& other) {
+void ZefBaseDrawElementContainer::cloneElementsOf(const ZefBaseDrawElementContainer& other)
+{
     const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
     for (const ZefDrawBaseElement* pElement : other.m_elements)
         addDrawElement(pElement->clone(this, dScale));
 }
 
-void ZefBaseDrawElementContainer::addDrawElement(ZefDrawBaseElement* pElement) {
+void ZefBaseDrawElementContainer::addDrawElement(ZefDrawBaseElement* pElement)
+{
     if (pElement)
         m_elements.push_back(pElement);
 }
 
-void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element, bool bText) {
+void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element, bool bText)
+{
     ZefGraphicalAttributes attributes(m_currentAttributes);
     if (m_iForcedLayer != -1) {
         attributes.setLayer(static_cast<short>(m_iForcedLayer));
@@ -57,21 +63,40 @@ void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element
     element.setAttributes(attributes);
 }
 
-bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry) {
+bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry)
+{
     const int iCommand = entry.getFieldInt(0);
     ZefDrawBaseElement* pElement = nullptr;
     bool bReset = false;
     bool bText = false;
     switch (iCommand) {
-    case 1: pElement = ZefLine::createFromDrawCommand(this, entry); break;
-    case 2: pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false); break;
-    case 3: pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false); break;
-    case 254: pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true); break;
-    case 4: pElement = ZefCircle::createFromDrawCommand(this, entry, false); break;
-    case 5: pElement = ZefCircle::createFromDrawCommand(this, entry, true); break;
-    case 6: pElement = ZefArc::createFromDrawCommand(this, entry); break;
-    case 7: pElement = ZefSegment::createFromDrawCommand(this, entry, false); break;
-    case 8: pElement = ZefSegment::createFromDrawCommand(this, entry, true); break;
+    case 1:
+        pElement = ZefLine::createFromDrawCommand(this, entry);
+        break;
+    case 2:
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false);
+        break;
+    case 3:
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false);
+        break;
+    case 254:
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true);
+        break;
+    case 4:
+        pElement = ZefCircle::createFromDrawCommand(this, entry, false);
+        break;
+    case 5:
+        pElement = ZefCircle::createFromDrawCommand(this, entry, true);
+        break;
+    case 6:
+        pElement = ZefArc::createFromDrawCommand(this, entry);
+        break;
+    case 7:
+        pElement = ZefSegment::createFromDrawCommand(this, entry, false);
+        break;
+    case 8:
+        pElement = ZefSegment::createFromDrawCommand(this, entry, true);
+        break;
     case 11: {
         const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
         pElement = ZefDrawstringText::createFromDrawCommand(this, entry, dScale);
@@ -116,7 +141,8 @@ bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry) {
         m_currentAttributes.setLineWidth(entry.getFieldInt(1));
         m_currentAttributes.setLineEndType(entry.getFieldInt(2));
         return true;
-    default: return false;
+    default:
+        return false;
     }
 
     if (!pElement)
@@ -132,13 +158,15 @@ bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry) {
 }
 
 bool ZefBaseDrawElementContainer::importDrawElements(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
-                                                     DmgInstanceHandle& hBase, unsigned int uFirst) {
+                                                     DmgInstanceHandle& hBase, unsigned int uFirst)
+{
     for (size_t i = uFirst; i < m_elements.size(); ++i)
         m_elements[i]->createInstance(ulDatabaseId, hGroup, hBase);
     return true;
 }
 
-ZefRectangle* ZefBaseDrawElementContainer::getFirstRectangleAndRemoveItFromDrawElementList() {
+ZefRectangle* ZefBaseDrawElementContainer::getFirstRectangleAndRemoveItFromDrawElementList()
+{
     for (auto it = m_elements.begin(); it != m_elements.end(); ++it) {
         if (ZefRectangle* pRectangle = dynamic_cast<ZefRectangle*>(*it)) {
             m_elements.erase(it);
@@ -148,7 +176,8 @@ ZefRectangle* ZefBaseDrawElementContainer::getFirstRectangleAndRemoveItFromDrawE
     return nullptr;
 }
 
-void ZefBaseDrawElementContainer::initForZefDrawString() {
+void ZefBaseDrawElementContainer::initForZefDrawString()
+{
     m_currentAttributes.setLineType(7);
     m_currentAttributes.setVisibilityFlag(true);
     m_currentAttributes.setPenId(1);

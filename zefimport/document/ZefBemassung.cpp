@@ -13,7 +13,10 @@ ZefBemassung::ZefBemassung(const ZefBemassung& other) = default;
 ZefBemassung& ZefBemassung::operator=(const ZefBemassung& other) = default;
 ZefBemassung::~ZefBemassung() = default;
 
-ZefBemassung* ZefBemassung::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefBemassung(pDocument); }
+ZefBemassung* ZefBemassung::createObject(ZefBaseDocument* pDocument)
+{
+    return new (std::nothrow) ZefBemassung(pDocument);
+}
 
 void ZefBemassung::readEndPointAndLine(const ZefEntry& entry)
 {

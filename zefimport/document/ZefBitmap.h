@@ -12,9 +12,9 @@ class ZefBitmap : public ZefBaseComponent {
 public:
     // Where the image file lies, from the marker character in front of an old name.
     enum StorageLocation {
-        ProjectImages = 1,     // relative, marker other than "N": the project's image folder
-        MasterDataImages = 2,  // relative, marker "N": the master-data image folder
-        Absolute = 3,          // an absolute name, used as it stands
+        ProjectImages = 1,    // relative, marker other than "N": the project's image folder
+        MasterDataImages = 2, // relative, marker "N": the master-data image folder
+        Absolute = 3,         // an absolute name, used as it stands
     };
 
     explicit ZefBitmap(ZefBaseDocument* pDocument);
@@ -62,7 +62,7 @@ protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
 private:
-    int m_iWidth = 0;        // 0.1 mm (4 old units)
+    int m_iWidth = 0; // 0.1 mm (4 old units)
     int m_iHeight = 0;
     int m_iThirdValue = 0;   // kept and copied, not used
     int m_iDisplayFlags = 0; // 1: x fixed to y; 2: hidden

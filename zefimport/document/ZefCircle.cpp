@@ -4,7 +4,8 @@
 
 #include <drawmodel/DmgArcHandle.h>
 
-ZefCircle* ZefCircle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry, bool bFill) {
+ZefCircle* ZefCircle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry, bool bFill)
+{
     ZefCircle* pCircle = new ZefCircle(pContainer, bFill);
     pCircle->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pCircle->setDurchmesser(entry.getFieldInt(3));
@@ -12,7 +13,8 @@ ZefCircle* ZefCircle::createFromDrawCommand(ZefBaseDrawElementContainer* pContai
 }
 
 DmgInstanceHandle ZefCircle::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
-                                            DmgInstanceHandle& hBase) {
+                                            DmgInstanceHandle& hBase)
+{
     const double dDiameter = computeSize(m_iDiameter);
     if (dDiameter == 0.0)
         return DmgInstanceHandle();
@@ -24,7 +26,8 @@ DmgInstanceHandle ZefCircle::createInstance(unsigned long ulDatabaseId, DmgGroup
     return hArc;
 }
 
-void ZefCircle::resize(double dXFactor, double dYFactor) {
+void ZefCircle::resize(double dXFactor, double dYFactor)
+{
     m_iX = scaleValue(m_iX, dXFactor);
     m_iY = scaleValue(m_iY, dYFactor);
     m_iDiameter = scaleValue(m_iDiameter, dXFactor);
@@ -32,7 +35,8 @@ void ZefCircle::resize(double dXFactor, double dYFactor) {
 
 void ZefCircle::rotate(VEMORA5ANGLE eAngle) { rotatePoint(eAngle, m_iX, m_iY); }
 
-ZefDrawBaseElement* ZefCircle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const {
+ZefDrawBaseElement* ZefCircle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+{
     ZefCircle* pClone = new ZefCircle(pContainer, m_bFill);
     pClone->setStartKoord(m_iX, m_iY);
     pClone->setDurchmesser(m_iDiameter);

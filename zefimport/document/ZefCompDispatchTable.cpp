@@ -80,7 +80,8 @@ int ZefCompDispatchTable::getRowCount() { return s_iRowCount; }
 
 const ZefCompDispatchRow& ZefCompDispatchTable::getRow(int i) { return s_aRows[i]; }
 
-const ZefCompDispatchRow& ZefCompDispatchTable::findRow(int n, int t) {
+const ZefCompDispatchRow& ZefCompDispatchTable::findRow(int n, int t)
+{
     for (const ZefCompDispatchRow& row : s_aRows) {
         if (n < row.iFrom || n > row.iTo)
             continue;

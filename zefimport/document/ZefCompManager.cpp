@@ -17,7 +17,8 @@ namespace {
 EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
 // Reader messages go out with the file and line of the record when it has a reader.
-void outputRecordMessage(const ZefEntry& entry, const EString& text) {
+void outputRecordMessage(const ZefEntry& entry, const EString& text)
+{
     if (entry.getParser())
         entry.outputMessage(text);
     else
@@ -28,7 +29,8 @@ void outputRecordMessage(const ZefEntry& entry, const EString& text) {
 
 ZefCompManager::~ZefCompManager() { releaseComponent(); }
 
-void ZefCompManager::releaseComponent() {
+void ZefCompManager::releaseComponent()
+{
     // A deferred component belongs to its document once it was handed over
     // (its imported flag is set then); one that never reached the document is
     // deleted here so that it does not leak.
@@ -37,7 +39,8 @@ void ZefCompManager::releaseComponent() {
     m_pComponent = nullptr;
 }
 
-ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefEntry& entry) {
+ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefEntry& entry)
+{
     releaseComponent();
 
     const int n = entry.getFieldInt(4);
@@ -56,7 +59,8 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     return m_pComponent;
 }
 
-bool ZefCompManager::addEntry(ZefEntry& entry) {
+bool ZefCompManager::addEntry(ZefEntry& entry)
+{
     if (!m_pComponent)
         return false;
     if (m_pComponent->addEntry(entry))
@@ -71,7 +75,8 @@ bool ZefCompManager::addEntry(ZefEntry& entry) {
     return false;
 }
 
-bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabaseId) {
+bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabaseId)
+{
     if (!m_pComponent)
         return true;
     bool bResult = true;
@@ -106,9 +111,10 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
 
 void ZefCompManager::clearUp() { releaseComponent(); }
 
-bool ZefCompManager::startComponentOnDocument(ZefBaseDocument *pDocument, unsigned long ulDatabaseId,
-                                              ZefEntry &entry, const std::function<bool()> &writeDocument,
-                                              unsigned uSkipText, ZefBaseManager *&pReceiver) {
+bool ZefCompManager::startComponentOnDocument(ZefBaseDocument* pDocument, unsigned long ulDatabaseId, ZefEntry& entry,
+                                              const std::function<bool()>& writeDocument, unsigned uSkipText,
+                                              ZefBaseManager*& pReceiver)
+{
     if (!pDocument) {
         releaseComponent();
         pReceiver = nullptr;
@@ -118,8 +124,7 @@ bool ZefCompManager::startComponentOnDocument(ZefBaseDocument *pDocument, unsign
         }
         return true;
     }
-    const bool bOk =
-        writeDocument() && import(pDocument, ulDatabaseId) && createZefComp(pDocument, entry) != nullptr;
+    const bool bOk = writeDocument() && import(pDocument, ulDatabaseId) && createZefComp(pDocument, entry) != nullptr;
     pReceiver = this;
     addEntry(entry);
     return bOk;

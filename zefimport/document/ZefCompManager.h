@@ -37,9 +37,9 @@ public:
     // skip is reported once per file with the numbered text (a file that holds no document does
     // not report every one of its components); true then. The records that follow go to the
     // receiver set here: this manager, or none.
-    bool startComponentOnDocument(ZefBaseDocument *pDocument, unsigned long ulDatabaseId, ZefEntry &entry,
-                                  const std::function<bool()> &writeDocument, unsigned uSkipText,
-                                  ZefBaseManager *&pReceiver);
+    bool startComponentOnDocument(ZefBaseDocument* pDocument, unsigned long ulDatabaseId, ZefEntry& entry,
+                                  const std::function<bool()>& writeDocument, unsigned uSkipText,
+                                  ZefBaseManager*& pReceiver);
 
     ZefBaseComponent* getCurrentComponent() const { return m_pComponent; }
 

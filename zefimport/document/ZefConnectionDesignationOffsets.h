@@ -4,13 +4,12 @@
 // connection definition point, by the designation's text angle (quarter turns
 // 0..3) and justification code (0..2), with the host attachment they get.
 
-struct ZefDesignationTextOffset
-{
-    int angle;          // quarter turns
-    int justification;  // old justification code
-    double dx;          // millimetres
-    double dy;          // millimetres
-    int attachment;     // host attachment value
+struct ZefDesignationTextOffset {
+    int angle;         // quarter turns
+    int justification; // old justification code
+    double dx;         // millimetres
+    double dy;         // millimetres
+    int attachment;    // host attachment value
 };
 
 // The twelve rows, angle by angle, justification 0 to 2 within each angle.

@@ -32,7 +32,8 @@ void fillSetting(const ZefBemassung& start, DbDatabaseId databaseId, DmgDimensio
     setting.setPenExtensionLine(pen);
     DMSettingNodeHandle settings(databaseId, L"");
     setting.setExtensionOfExtensionLine(settings.getDoubleSetting(L"DimensionLog.DimensionLine.Extension", 0));
-    setting.setDimensionUnit(EUnitConverter::getDisplayUnit(settings.getIntSetting(L"DimensionLog.MeasureValue.Unit", 0)));
+    setting.setDimensionUnit(
+        EUnitConverter::getDisplayUnit(settings.getIntSetting(L"DimensionLog.MeasureValue.Unit", 0)));
     unsigned state = setting.getStateDimensionText();
     if (!settings.getBoolSetting(L"DimensionLog.MeasureValue.ShowUnits", 0))
         state |= 4;

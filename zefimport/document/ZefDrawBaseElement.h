@@ -54,7 +54,8 @@ protected:
     // the database and added to the group.
     template <class TClass, class THandle>
     static THandle createHostGraphic(unsigned long ulDatabaseId, DmgGroupHandle& hGroup, DmgInstanceHandle& hBase,
-                                     bool bOnReference = false) {
+                                     bool bOnReference = false)
+    {
         if (hBase.isValid()) {
             DmgBaseReferenceHandle hReference = handle_cast<DmgBaseReferenceHandle>(hBase);
             if (bOnReference)

@@ -6,7 +6,8 @@
 #include <drawmodel/DmgTextHandle.h>
 
 ZefDrawstringText* ZefDrawstringText::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
-                                                            const ZefEntry& entry, const double& dScale) {
+                                                            const ZefEntry& entry, const double& dScale)
+{
     ZefDrawstringText* pText = new ZefDrawstringText(pContainer, dScale);
     pText->setKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pText->setTextHight(entry.getFieldInt(3));
@@ -22,7 +23,8 @@ ZefDrawstringText* ZefDrawstringText::createFromDrawCommand(ZefBaseDrawElementCo
 }
 
 DmgInstanceHandle ZefDrawstringText::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
-                                                    DmgInstanceHandle& hBase) {
+                                                    DmgInstanceHandle& hBase)
+{
     DmgTextHandle hText = createHostGraphic<DmgText, DmgTextHandle>(ulDatabaseId, hGroup, hBase);
     hText.setLocation(computePoint(m_iX, m_iY));
     m_textAttributes.setLayer(m_attributes.getLayer());
@@ -31,17 +33,20 @@ DmgInstanceHandle ZefDrawstringText::createInstance(unsigned long ulDatabaseId, 
     return hText;
 }
 
-void ZefDrawstringText::resize(double dXFactor, double dYFactor) {
+void ZefDrawstringText::resize(double dXFactor, double dYFactor)
+{
     m_iX = scaleValue(m_iX, dXFactor);
     m_iY = scaleValue(m_iY, dYFactor);
 }
 
-void ZefDrawstringText::rotate(VEMORA5ANGLE eAngle) {
+void ZefDrawstringText::rotate(VEMORA5ANGLE eAngle)
+{
     m_textAttributes.setAngle(eAngle);
     rotatePoint(eAngle, m_iX, m_iY);
 }
 
-ZefDrawBaseElement* ZefDrawstringText::clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const {
+ZefDrawBaseElement* ZefDrawstringText::clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const
+{
     ZefDrawstringText* pClone = new ZefDrawstringText(pContainer, dScale);
     pClone->setKoord(m_iX, m_iY);
     pClone->m_text = m_text;

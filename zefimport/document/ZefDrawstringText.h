@@ -10,7 +10,8 @@ class ZefEntry;
 class ZefDrawstringText : public ZefDrawBaseElement {
 public:
     ZefDrawstringText(ZefBaseDrawElementContainer* pContainer, const double& dScale)
-        : ZefDrawBaseElement(pContainer), m_dScale(dScale) {}
+        : ZefDrawBaseElement(pContainer), m_dScale(dScale)
+    {}
 
     // Command 11: values 1 x, 2 y, 3 text size, 4 angle, 5 justification; with at
     // least 7 values, value 6 is the text.

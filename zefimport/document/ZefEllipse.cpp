@@ -7,7 +7,8 @@
 #include <utility>
 
 ZefEllipse* ZefEllipse::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                              bool bFill) {
+                                              bool bFill)
+{
     ZefEllipse* pEllipse = new ZefEllipse(pContainer, bFill);
     pEllipse->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pEllipse->setRadius(entry.getFieldInt(3), entry.getFieldInt(4));
@@ -15,7 +16,8 @@ ZefEllipse* ZefEllipse::createFromDrawCommand(ZefBaseDrawElementContainer* pCont
 }
 
 DmgInstanceHandle ZefEllipse::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
-                                             DmgInstanceHandle& hBase) {
+                                             DmgInstanceHandle& hBase)
+{
     const double dRadiusX = computeSize(m_iRadiusX);
     const double dRadiusY = computeSize(m_iRadiusY);
     if (dRadiusX == 0.0 || dRadiusY == 0.0)
@@ -28,20 +30,23 @@ DmgInstanceHandle ZefEllipse::createInstance(unsigned long ulDatabaseId, DmgGrou
     return hArc;
 }
 
-void ZefEllipse::resize(double dXFactor, double dYFactor) {
+void ZefEllipse::resize(double dXFactor, double dYFactor)
+{
     m_iX = scaleValue(m_iX, dXFactor);
     m_iY = scaleValue(m_iY, dYFactor);
     m_iRadiusX = scaleValue(m_iRadiusX, dXFactor);
     m_iRadiusY = scaleValue(m_iRadiusY, dYFactor);
 }
 
-void ZefEllipse::rotate(VEMORA5ANGLE eAngle) {
+void ZefEllipse::rotate(VEMORA5ANGLE eAngle)
+{
     rotatePoint(eAngle, m_iX, m_iY);
     if (eAngle == ANGLE_90 || eAngle == ANGLE_270)
         std::swap(m_iRadiusX, m_iRadiusY);
 }
 
-ZefDrawBaseElement* ZefEllipse::clone(ZefBaseDrawElementContainer* pContainer, const double&) const {
+ZefDrawBaseElement* ZefEllipse::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+{
     ZefEllipse* pClone = new ZefEllipse(pContainer, m_bFill);
     pClone->setStartKoord(m_iX, m_iY);
     pClone->setRadius(m_iRadiusX, m_iRadiusY);

@@ -9,7 +9,8 @@ public:
     ZefEllipse(ZefBaseDrawElementContainer* pContainer, bool bFill) : ZefDrawBaseElement(pContainer), m_bFill(bFill) {}
 
     // Commands 17 and 18: values 1 centre x, 2 centre y, 3 x radius, 4 y radius.
-    static ZefEllipse* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry, bool bFill);
+    static ZefEllipse* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
+                                             bool bFill);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;

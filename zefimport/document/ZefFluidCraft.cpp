@@ -7,7 +7,7 @@ namespace {
 struct CraftRow {
     int iCraft;                // property 20466
     int aComponentTypes[3];    // the craft's component types; the last one its graphic symbols'
-    const wchar_t *pszSetting; // the user setting of the craft's text
+    const wchar_t* pszSetting; // the user setting of the craft's text
 };
 
 constexpr CraftRow s_aCrafts[] = {
@@ -17,8 +17,9 @@ constexpr CraftRow s_aCrafts[] = {
     {5, {188, 189, 252}, L"USER.V5ZefImport.FluidImport.CraftStringLubrication"},
 };
 
-const CraftRow *rowOfCraft(long lCraft) {
-    for (const CraftRow &row : s_aCrafts)
+const CraftRow* rowOfCraft(long lCraft)
+{
+    for (const CraftRow& row : s_aCrafts)
         if (row.iCraft == lCraft)
             return &row;
     return nullptr;
@@ -26,20 +27,23 @@ const CraftRow *rowOfCraft(long lCraft) {
 
 } // namespace
 
-int ZefFluidCraft::ofComponentType(int iType) {
-    for (const CraftRow &row : s_aCrafts)
+int ZefFluidCraft::ofComponentType(int iType)
+{
+    for (const CraftRow& row : s_aCrafts)
         for (int iRowType : row.aComponentTypes)
             if (iRowType == iType)
                 return row.iCraft;
     return 0;
 }
 
-int ZefFluidCraft::graphicComponentTypeOf(long lCraft) {
-    const CraftRow *pRow = rowOfCraft(lCraft);
+int ZefFluidCraft::graphicComponentTypeOf(long lCraft)
+{
+    const CraftRow* pRow = rowOfCraft(lCraft);
     return pRow ? pRow->aComponentTypes[2] : 254;
 }
 
-EString ZefFluidCraft::craftText(int iCraft) {
-    const CraftRow *pRow = rowOfCraft(iCraft);
+EString ZefFluidCraft::craftText(int iCraft)
+{
+    const CraftRow* pRow = rowOfCraft(iCraft);
     return pRow ? ESettings::getStringSetting(pRow->pszSetting, 0) : EString();
 }

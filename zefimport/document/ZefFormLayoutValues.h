@@ -7,10 +7,9 @@
 // The table layout of a form as its special texts give it: table start,
 // column step, counts and sizes, positions and the flags that say which of
 // them were given. The form reads them when it builds its table.
-class ZefFormLayoutValues
-{
+class ZefFormLayoutValues {
 public:
-    double m_dTableStartX = 0.0;   // table start point, mm
+    double m_dTableStartX = 0.0; // table start point, mm
     double m_dTableStartY = 0.0;
     double m_dColumnStep = 0.0;
     int m_iTableDirection = 0;
@@ -49,8 +48,7 @@ public:
     // the decimal number before "=", the whole number after the first ",".
     // An empty optional is a value that is missing or no number; the target
     // then keeps its value.
-    struct Reading
-    {
+    struct Reading {
         std::optional<long> whole;
         std::optional<double> decimal;
         std::optional<long> secondWhole;

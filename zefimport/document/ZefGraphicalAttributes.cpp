@@ -9,7 +9,8 @@
 
 #include <cstdlib>
 
-void ZefGraphicalAttributes::setLineType(int iLineType) {
+void ZefGraphicalAttributes::setLineType(int iLineType)
+{
     if (iLineType < 0) {
         m_iLineType = -iLineType;
         m_bVisible = false;
@@ -19,67 +20,91 @@ void ZefGraphicalAttributes::setLineType(int iLineType) {
     }
 }
 
-void ZefGraphicalAttributes::setByLayerFlags(bool bByLayer) {
+void ZefGraphicalAttributes::setByLayerFlags(bool bByLayer)
+{
     m_bStyleByLayer = bByLayer;
     m_bWidthByLayer = bByLayer;
     m_bPatternByLayer = bByLayer;
 }
 
-short ZefGraphicalAttributes::getStyleId() const {
+short ZefGraphicalAttributes::getStyleId() const
+{
     if (m_bStyleByLayer)
         return BY_LAYER;
     switch (m_iLineType) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 5;
-    case 4: return 3;
-    case 5: return 6;
-    case 6: return 4;
-    case 7: return 0;
-    default: return BY_LAYER;
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    case 3:
+        return 5;
+    case 4:
+        return 3;
+    case 5:
+        return 6;
+    case 6:
+        return 4;
+    case 7:
+        return 0;
+    default:
+        return BY_LAYER;
     }
 }
 
-double ZefGraphicalAttributes::getLineWidth() const {
+double ZefGraphicalAttributes::getLineWidth() const
+{
     if (m_bWidthByLayer)
         return BY_LAYER;
     switch (m_iPenId) {
-    case 1: return 0.13;
-    case 2: return 0.18;
-    case 3: return 0.25;
-    case 4: return 0.35;
-    case 5: return 0.5;
-    case 6: return 0.7;
-    case 7: return m_iLineWidth * 0.025;
-    default: return BY_LAYER;
+    case 1:
+        return 0.13;
+    case 2:
+        return 0.18;
+    case 3:
+        return 0.25;
+    case 4:
+        return 0.35;
+    case 5:
+        return 0.5;
+    case 6:
+        return 0.7;
+    case 7:
+        return m_iLineWidth * 0.025;
+    default:
+        return BY_LAYER;
     }
 }
 
-double ZefGraphicalAttributes::getPatternFactor() const {
+double ZefGraphicalAttributes::getPatternFactor() const
+{
     if (m_bPatternByLayer || m_iPatternLength == 0)
         return BY_LAYER;
     return m_iPatternLength * -4.0;
 }
 
-double ZefGraphicalAttributes::getStyleFactor() const {
+double ZefGraphicalAttributes::getStyleFactor() const
+{
     if (getStyleId() == 0)
         return BY_LAYER;
     return getPatternFactor();
 }
 
-void ZefGraphicalAttributes::applyTo(DmgVisibleInstanceHandle& hInstance) const {
+void ZefGraphicalAttributes::applyTo(DmgVisibleInstanceHandle& hInstance) const
+{
     hInstance.setAttributes(m_sLayer, BY_LAYER, getStyleId(), getLineWidth(), getStyleFactor());
     hInstance.setEndType(getHostLineEndType());
     hInstance.setVisibilityFlag(m_bVisible);
 }
 
-void ZefGraphicalAttributes::applyTo(SymbolReferenceHandle& hReference) const {
+void ZefGraphicalAttributes::applyTo(SymbolReferenceHandle& hReference) const
+{
     DmgVisibleInstanceHandle hGraphic = hReference.getGraphic();
     if (hGraphic.isValid())
         applyTo(hGraphic);
 }
 
-void ZefGraphicalAttributes::applyTo(DmgPen& pen) const {
+void ZefGraphicalAttributes::applyTo(DmgPen& pen) const
+{
     pen.setColorId(BY_LAYER);
     pen.setStyleId(getStyleId());
     pen.setWidth(getLineWidth());
@@ -87,14 +112,16 @@ void ZefGraphicalAttributes::applyTo(DmgPen& pen) const {
     pen.setLineEndType(getHostLineEndType());
 }
 
-void ZefGraphicalAttributes::applyTo(ConnectionHandle& hConnection) const {
+void ZefGraphicalAttributes::applyTo(ConnectionHandle& hConnection) const
+{
     ConnectionTools::setPropertyEx(hConnection, 31005, EString::number(static_cast<long long>(BY_LAYER)), true);
     ConnectionTools::setPropertyEx(hConnection, 31015, EString::number(static_cast<long long>(getStyleId())), true);
     ConnectionTools::setPropertyEx(hConnection, 31016, EString::number(getLineWidth()), true);
     ConnectionTools::setPropertyEx(hConnection, 31018, EString::number(getStyleFactor()), true);
 }
 
-void ZefGraphicalAttributes::readLineRecord(const ZefEntry& entry, int& iEndX, int& iEndY) {
+void ZefGraphicalAttributes::readLineRecord(const ZefEntry& entry, int& iEndX, int& iEndY)
+{
     iEndX = entry.getFieldInt(0);
     iEndY = entry.getFieldInt(1);
     setLineType(entry.getFieldInt(2));
@@ -103,7 +130,8 @@ void ZefGraphicalAttributes::readLineRecord(const ZefEntry& entry, int& iEndX, i
     setLineWidth(entry.getFieldInt(5));
 }
 
-void ZefGraphicalAttributes::takeOverValues(const ZefGraphicalAttributes& other) {
+void ZefGraphicalAttributes::takeOverValues(const ZefGraphicalAttributes& other)
+{
     m_iLineType = other.m_iLineType;
     m_iPenId = other.m_iPenId;
     m_iPatternLength = other.m_iPatternLength;

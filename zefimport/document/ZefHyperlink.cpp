@@ -13,7 +13,10 @@ ZefHyperlink::ZefHyperlink(const ZefHyperlink& other) = default;
 ZefHyperlink& ZefHyperlink::operator=(const ZefHyperlink& other) = default;
 ZefHyperlink::~ZefHyperlink() = default;
 
-ZefHyperlink* ZefHyperlink::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefHyperlink(pDocument); }
+ZefHyperlink* ZefHyperlink::createObject(ZefBaseDocument* pDocument)
+{
+    return new (std::nothrow) ZefHyperlink(pDocument);
+}
 
 ZefHyperlink::StorageLocation ZefHyperlink::getStorageLocationAndCorrectName(EString& name)
 {

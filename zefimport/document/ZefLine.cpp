@@ -4,14 +4,16 @@
 
 #include <drawmodel/DmgLineHandle.h>
 
-ZefLine* ZefLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry) {
+ZefLine* ZefLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
+{
     ZefLine* pLine = new ZefLine(pContainer);
     pLine->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pLine->setEndKoord(entry.getFieldInt(3), entry.getFieldInt(4));
     return pLine;
 }
 
-DmgInstanceHandle ZefLine::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup, DmgInstanceHandle& hBase) {
+DmgInstanceHandle ZefLine::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup, DmgInstanceHandle& hBase)
+{
     const EPoint start = computePoint(m_iStartX, m_iStartY);
     const EPoint end = computePoint(m_iEndX, m_iEndY);
     if (start == end)
@@ -23,19 +25,22 @@ DmgInstanceHandle ZefLine::createInstance(unsigned long ulDatabaseId, DmgGroupHa
     return hLine;
 }
 
-void ZefLine::resize(double dXFactor, double dYFactor) {
+void ZefLine::resize(double dXFactor, double dYFactor)
+{
     m_iStartX = scaleValue(m_iStartX, dXFactor);
     m_iStartY = scaleValue(m_iStartY, dYFactor);
     m_iEndX = scaleValue(m_iEndX, dXFactor);
     m_iEndY = scaleValue(m_iEndY, dYFactor);
 }
 
-void ZefLine::rotate(VEMORA5ANGLE eAngle) {
+void ZefLine::rotate(VEMORA5ANGLE eAngle)
+{
     rotatePoint(eAngle, m_iStartX, m_iStartY);
     rotatePoint(eAngle, m_iEndX, m_iEndY);
 }
 
-ZefDrawBaseElement* ZefLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const {
+ZefDrawBaseElement* ZefLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+{
     ZefLine* pClone = new ZefLine(pContainer);
     pClone->setStartKoord(m_iStartX, m_iStartY);
     pClone->setEndKoord(m_iEndX, m_iEndY);

@@ -28,5 +28,5 @@ protected:
 private:
     ZefDeviceDesignation m_designation;  // the device tag of the caption (records 10, 853)
     int m_aiValues[5] = {0, 0, 0, 0, 0}; // record 204 values 0 to 4, kept with the caption
-    EString m_formFileName;               // record 204 value 5
+    EString m_formFileName;              // record 204 value 5
 };

@@ -1,6 +1,7 @@
 #include "document/ZefNotConvertedComponent.h"
 
-bool ZefNotConvertedComponent::addEntry(ZefEntry& entry) {
+bool ZefNotConvertedComponent::addEntry(ZefEntry& entry)
+{
     ZefBaseComponent::addEntry(entry);
     return true;
 }

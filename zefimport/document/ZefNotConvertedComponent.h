@@ -8,7 +8,10 @@
 class ZefNotConvertedComponent : public ZefBaseComponent {
 public:
     explicit ZefNotConvertedComponent(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
-    static ZefBaseComponent* createObject(ZefBaseDocument* pDocument) { return new ZefNotConvertedComponent(pDocument); }
+    static ZefBaseComponent* createObject(ZefBaseDocument* pDocument)
+    {
+        return new ZefNotConvertedComponent(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefNotConvertedComponent"; }
     bool addEntry(ZefEntry& entry) override;

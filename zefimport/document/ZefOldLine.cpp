@@ -7,10 +7,7 @@
 
 #include <new>
 
-ZefOldLine::ZefOldLine(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument)
-{
-    m_attributes.setLayer(100);
-}
+ZefOldLine::ZefOldLine(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) { m_attributes.setLayer(100); }
 
 ZefOldLine::ZefOldLine(const ZefOldLine& other) = default;
 ZefOldLine& ZefOldLine::operator=(const ZefOldLine& other) = default;

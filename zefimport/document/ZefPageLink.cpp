@@ -17,7 +17,10 @@
 // What the page, form and project classes do not offer yet answers "no" here and is
 // handed nothing; each question is answered by them as they grow.
 
-bool ZefPageLink::isPage(const ZefBaseDocument* pDocument) { return dynamic_cast<const ZefPage*>(pDocument) != nullptr; }
+bool ZefPageLink::isPage(const ZefBaseDocument* pDocument)
+{
+    return dynamic_cast<const ZefPage*>(pDocument) != nullptr;
+}
 
 bool ZefPageLink::isForm(const ZefBaseDocument* pDocument)
 {

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-ZefPolyLine* ZefPolyLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry) {
+ZefPolyLine* ZefPolyLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
+{
     ZefPolyLine* pPolyLine = new ZefPolyLine(pContainer);
     const int iCount = entry.getFieldInt(2);
     pPolyLine->setElementCount(iCount > 0 ? static_cast<unsigned int>(iCount) : 0u);
@@ -17,7 +18,8 @@ ZefPolyLine* ZefPolyLine::createFromDrawCommand(ZefBaseDrawElementContainer* pCo
 void ZefPolyLine::addPoint(const ZefEntry& entry) { m_points.emplace_back(entry.getFieldInt(2), entry.getFieldInt(3)); }
 
 DmgInstanceHandle ZefPolyLine::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
-                                              DmgInstanceHandle& hBase) {
+                                              DmgInstanceHandle& hBase)
+{
     if (m_uElementCount == 0)
         return DmgInstanceHandle();
     DmgPolyLineHandle hPolyLine = createHostGraphic<DmgPolyLine, DmgPolyLineHandle>(ulDatabaseId, hGroup, hBase);
@@ -33,7 +35,8 @@ DmgInstanceHandle ZefPolyLine::createInstance(unsigned long ulDatabaseId, DmgGro
     return hPolyLine;
 }
 
-void ZefPolyLine::resize(double dXFactor, double dYFactor) {
+void ZefPolyLine::resize(double dXFactor, double dYFactor)
+{
     const size_t uCount = usedPointCount();
     for (size_t i = 0; i < uCount; ++i) {
         m_points[i].first = scaleValue(m_points[i].first, dXFactor);
@@ -41,13 +44,15 @@ void ZefPolyLine::resize(double dXFactor, double dYFactor) {
     }
 }
 
-void ZefPolyLine::rotate(VEMORA5ANGLE eAngle) {
+void ZefPolyLine::rotate(VEMORA5ANGLE eAngle)
+{
     const size_t uCount = usedPointCount();
     for (size_t i = 0; i < uCount; ++i)
         rotatePoint(eAngle, m_points[i].first, m_points[i].second);
 }
 
-ZefDrawBaseElement* ZefPolyLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const {
+ZefDrawBaseElement* ZefPolyLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+{
     ZefPolyLine* pClone = new ZefPolyLine(pContainer);
     pClone->setElementCount(m_uElementCount);
     pClone->setFlags(m_iFlags);

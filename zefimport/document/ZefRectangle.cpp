@@ -6,7 +6,8 @@
 #include <drawmodel/DmgShieldingHandle.h>
 
 ZefRectangle* ZefRectangle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                                  bool bFill, bool bShielding) {
+                                                  bool bFill, bool bShielding)
+{
     ZefRectangle* pRectangle = new ZefRectangle(pContainer, bFill, bShielding);
     pRectangle->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pRectangle->setEndKoord(entry.getFieldInt(3), entry.getFieldInt(4));
@@ -14,13 +15,15 @@ ZefRectangle* ZefRectangle::createFromDrawCommand(ZefBaseDrawElementContainer* p
 }
 
 DmgInstanceHandle ZefRectangle::createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
-                                               DmgInstanceHandle& hBase) {
+                                               DmgInstanceHandle& hBase)
+{
     const EPoint first = computePoint(m_iX1, m_iY1);
     const EPoint second = computePoint(m_iX2, m_iY2);
     if (first == second)
         return DmgInstanceHandle();
     if (m_bShielding) {
-        DmgShieldingHandle hShielding = createHostGraphic<DmgShielding, DmgShieldingHandle>(ulDatabaseId, hGroup, hBase);
+        DmgShieldingHandle hShielding =
+            createHostGraphic<DmgShielding, DmgShieldingHandle>(ulDatabaseId, hGroup, hBase);
         hShielding.setArea(first, second);
         applyGraphicalAttributes(hShielding);
         if (m_bFill)
@@ -37,19 +40,22 @@ DmgInstanceHandle ZefRectangle::createInstance(unsigned long ulDatabaseId, DmgGr
     return hRectangle;
 }
 
-void ZefRectangle::resize(double dXFactor, double dYFactor) {
+void ZefRectangle::resize(double dXFactor, double dYFactor)
+{
     m_iX1 = scaleValue(m_iX1, dXFactor);
     m_iY1 = scaleValue(m_iY1, dYFactor);
     m_iX2 = scaleValue(m_iX2, dXFactor);
     m_iY2 = scaleValue(m_iY2, dYFactor);
 }
 
-void ZefRectangle::rotate(VEMORA5ANGLE eAngle) {
+void ZefRectangle::rotate(VEMORA5ANGLE eAngle)
+{
     rotatePoint(eAngle, m_iX1, m_iY1);
     rotatePoint(eAngle, m_iX2, m_iY2);
 }
 
-ZefDrawBaseElement* ZefRectangle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const {
+ZefDrawBaseElement* ZefRectangle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+{
     ZefRectangle* pClone = new ZefRectangle(pContainer, m_bFill, m_bShielding);
     pClone->setStartKoord(m_iX1, m_iY1);
     pClone->setEndKoord(m_iX2, m_iY2);

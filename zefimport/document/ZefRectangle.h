@@ -7,7 +7,8 @@ class ZefEntry;
 class ZefRectangle : public ZefDrawBaseElement {
 public:
     ZefRectangle(ZefBaseDrawElementContainer* pContainer, bool bFill, bool bShielding)
-        : ZefDrawBaseElement(pContainer), m_bFill(bFill), m_bShielding(bShielding) {}
+        : ZefDrawBaseElement(pContainer), m_bFill(bFill), m_bShielding(bShielding)
+    {}
 
     // Commands 2, 3 and 254: values 1 first corner x, 2 y, 3 second corner x, 4 y.
     static ZefRectangle* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,

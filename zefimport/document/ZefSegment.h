@@ -7,7 +7,8 @@ public:
     ZefSegment(ZefBaseDrawElementContainer* pContainer, bool bFill) : ZefArc(pContainer), m_bFill(bFill) {}
 
     // Commands 7 and 8: the values of command 6.
-    static ZefSegment* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry, bool bFill);
+    static ZefSegment* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
+                                             bool bFill);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;

@@ -4,37 +4,35 @@
 // drawing a text: what each one writes into the form's layout values, which
 // flags it raises, and whether the text is then fully handled (not drawn).
 
-enum class ZefLayoutTarget
-{
-    None,                        // nothing is written
-    HeightValue,                 // decimal into the height value
-    HeightColumnStepDirection,   // decimal into height value and column step; table direction 1
-    NumberValue,                 // whole into the number value
-    TableDirection,              // whole into the table direction
-    TableDirectionFromZero,      // table direction 1 when the whole value is 0, else 0
-    FirstSize,                   // decimal into the first size
-    FirstCount,                  // whole into the first count
-    SecondSize,                  // decimal into the second size
-    SecondCount,                 // whole (times the factor) into the second count
-    ColumnSize,                  // decimal into column size [index]
-    ColumnCount,                 // whole into column count [index]
-    NumberFromColumnStep,        // number value = (p.x - table start x) / column step
-    TableStart,                  // the table start point becomes p
-    NoTableHeader,               // the no-table-header flag is set
-    FirstXPlusX,                 // first x position += p.x
-    SecondXPlusX,                // second x position += p.x
-    FirstSizeMinusY,             // first size -= p.y
-    SecondSizeMinusXYPosMinusY,  // second size -= p.x; y position -= p.y
-    SecondSizePlusX,             // second size += p.x
-    BothXMinusX,                 // second x position -= p.x; first x position -= p.x
-    FirstSizePlusYYPosPlusY,     // first size += p.y; y position += p.y
-    HeightAndFirstRow,           // decimal into the height value; second whole (1 when none) into the first row
-    DropOnDocumentType,          // handled only on forms of document type 15 or 23
-    TextSizeValue,               // decimal into the text size value
+enum class ZefLayoutTarget {
+    None,                       // nothing is written
+    HeightValue,                // decimal into the height value
+    HeightColumnStepDirection,  // decimal into height value and column step; table direction 1
+    NumberValue,                // whole into the number value
+    TableDirection,             // whole into the table direction
+    TableDirectionFromZero,     // table direction 1 when the whole value is 0, else 0
+    FirstSize,                  // decimal into the first size
+    FirstCount,                 // whole into the first count
+    SecondSize,                 // decimal into the second size
+    SecondCount,                // whole (times the factor) into the second count
+    ColumnSize,                 // decimal into column size [index]
+    ColumnCount,                // whole into column count [index]
+    NumberFromColumnStep,       // number value = (p.x - table start x) / column step
+    TableStart,                 // the table start point becomes p
+    NoTableHeader,              // the no-table-header flag is set
+    FirstXPlusX,                // first x position += p.x
+    SecondXPlusX,               // second x position += p.x
+    FirstSizeMinusY,            // first size -= p.y
+    SecondSizeMinusXYPosMinusY, // second size -= p.x; y position -= p.y
+    SecondSizePlusX,            // second size += p.x
+    BothXMinusX,                // second x position -= p.x; first x position -= p.x
+    FirstSizePlusYYPosPlusY,    // first size += p.y; y position += p.y
+    HeightAndFirstRow,          // decimal into the height value; second whole (1 when none) into the first row
+    DropOnDocumentType,         // handled only on forms of document type 15 or 23
+    TextSizeValue,              // decimal into the text size value
 };
 
-enum ZefLayoutFlag : unsigned
-{
+enum ZefLayoutFlag : unsigned {
     ZefLayoutDirectValues = 1,
     ZefLayoutColumnValues = 2,
     ZefLayoutPositions = 4,
@@ -42,14 +40,13 @@ enum ZefLayoutFlag : unsigned
     ZefLayoutFirstCountFixed = 16,
 };
 
-struct ZefLayoutNumberRow
-{
-    int number;              // special-text number (old symbol number)
+struct ZefLayoutNumberRow {
+    int number; // special-text number (old symbol number)
     ZefLayoutTarget target;
-    double factor;           // applied to the value read (0.1 for values given in tenths)
-    int index;               // column index 0..3 for the column targets
-    unsigned flags;          // ZefLayoutFlag bits raised
-    bool handled;            // true: nothing is drawn for the text
+    double factor;  // applied to the value read (0.1 for values given in tenths)
+    int index;      // column index 0..3 for the column targets
+    unsigned flags; // ZefLayoutFlag bits raised
+    bool handled;   // true: nothing is drawn for the text
 };
 
 extern const ZefLayoutNumberRow g_layoutNumberRows[];

@@ -6,10 +6,10 @@
 // One row of the special-symbol table. The offset is given in units of the
 // raster scale (4.0 mm, or 5.0 mm on the larger rasters).
 struct ZefSpecialSymbolRow {
-    int iKey;       // old symbol number minus 1000 times the caller's variant
-    int iSymbolId;  // symbol id in library 0
-    int iVariant;   // variant of that symbol
-    int iReserved;  // always 0
+    int iKey;      // old symbol number minus 1000 times the caller's variant
+    int iSymbolId; // symbol id in library 0
+    int iVariant;  // variant of that symbol
+    int iReserved; // always 0
     double dDx;
     double dDy;
 };

@@ -144,7 +144,7 @@ DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument,
         relation = mapped.getRelation();
         property = mapped.getProperty();
     } else if (!XEsPlaceHolderManager::getInstance()->getFromV5(static_cast<std::uint8_t>(t), static_cast<unsigned>(n),
-                                                               relation, property, groupType, placeHolderType)) {
+                                                                relation, property, groupType, placeHolderType)) {
         if (!isSilentPageType(t))
             zefDebugTrace(kSource, __LINE__, L"PlaceHolderText-Mapping fehlt f\u00fcr Sondertext %d", m_iTextRecord);
         if (bOnPage) {

@@ -47,8 +47,8 @@ protected:
     bool m_bFlag49 = false;
     bool m_bLanguageMode = false;
     bool m_bFlag48 = false;
-    bool m_bAttributeFlag = false;  // special texts -2109..-2100: host text attribute 0x4000
-    EString m_sourcePageName;       // record 360020 of a special text
+    bool m_bAttributeFlag = false; // special texts -2109..-2100: host text attribute 0x4000
+    EString m_sourcePageName;      // record 360020 of a special text
 
 private:
     // A bullet text that defines a variable or gives values: the placeholder object of the
@@ -58,6 +58,6 @@ private:
                                  const EString& sName);
     // The placeholder-text part of the import (records other than 105, -999, 106);
     // answers the text object made (invalid when none).
-    DmgTextHandle importPlaceHolderText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId,
-                                        bool& bBoxText, int& iBoxChars, int& iBoxLines);
+    DmgTextHandle importPlaceHolderText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, bool& bBoxText,
+                                        int& iBoxChars, int& iBoxLines);
 };

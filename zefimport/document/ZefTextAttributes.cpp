@@ -22,7 +22,8 @@ constexpr SizeRow s_aSizes[] = {
 constexpr double s_dOtherHeight = 1.3;
 constexpr double s_dOtherCharWidth = 0.8702;
 
-const SizeRow* findSize(int iSize) {
+const SizeRow* findSize(int iSize)
+{
     for (const SizeRow& row : s_aSizes) {
         if (row.iSize == iSize)
             return &row;
@@ -32,7 +33,8 @@ const SizeRow* findSize(int iSize) {
 
 } // namespace
 
-void ZefTextAttributes::setTextSize(signed char cSize) {
+void ZefTextAttributes::setTextSize(signed char cSize)
+{
     if (cSize < 0) {
         m_iSize = -static_cast<int>(cSize);
         m_bHidden = true;
@@ -44,7 +46,8 @@ void ZefTextAttributes::setTextSize(signed char cSize) {
     }
 }
 
-void ZefTextAttributes::takeSizeOfPositionRecord(ZefEntry& record) {
+void ZefTextAttributes::takeSizeOfPositionRecord(ZefEntry& record)
+{
     ZefPropInstPosition position;
     position.addEntry(record);
     if (!position.isSizeFound())
@@ -53,24 +56,38 @@ void ZefTextAttributes::takeSizeOfPositionRecord(ZefEntry& record) {
     m_bHidden = position.getSize() == -128;
 }
 
-int ZefTextAttributes::getQ7Justification() const {
+int ZefTextAttributes::getQ7Justification() const
+{
     switch (m_iJustification) {
-    case 30: return 1;
-    case 31: return 2;
-    case 32: return 3;
-    case 20: return 4;
-    case 21: return 5;
-    case 22: return 6;
-    case 10: return 7;
-    case 11: return 8;
-    case 12: return 9;
-    case 1: return 11;
-    case 2: return 12;
-    default: return 10;
+    case 30:
+        return 1;
+    case 31:
+        return 2;
+    case 32:
+        return 3;
+    case 20:
+        return 4;
+    case 21:
+        return 5;
+    case 22:
+        return 6;
+    case 10:
+        return 7;
+    case 11:
+        return 8;
+    case 12:
+        return 9;
+    case 1:
+        return 11;
+    case 2:
+        return 12;
+    default:
+        return 10;
     }
 }
 
-void ZefTextAttributes::shiftJustification(int iBase) {
+void ZefTextAttributes::shiftJustification(int iBase)
+{
     if (m_iJustification >= 0 && m_iJustification <= 2) {
         m_iJustification += iBase;
         return;
@@ -82,12 +99,14 @@ void ZefTextAttributes::shiftJustificationBy30() { shiftJustification(30); }
 void ZefTextAttributes::shiftJustificationBy20() { shiftJustification(20); }
 void ZefTextAttributes::shiftJustificationBy10() { shiftJustification(10); }
 
-double ZefTextAttributes::sizeToTextHeight(int iSize) {
+double ZefTextAttributes::sizeToTextHeight(int iSize)
+{
     const SizeRow* pRow = findSize(iSize);
     return pRow ? pRow->dHeight : s_dOtherHeight;
 }
 
-double ZefTextAttributes::sizeToCharWidth(int iSize) {
+double ZefTextAttributes::sizeToCharWidth(int iSize)
+{
     const SizeRow* pRow = findSize(iSize);
     return pRow ? pRow->dCharWidth : s_dOtherCharWidth;
 }
@@ -95,7 +114,8 @@ double ZefTextAttributes::sizeToCharWidth(int iSize) {
 // Multiplied in double: an angle read from a damaged file may be any number.
 double ZefTextAttributes::getAngleInRadians() const { return m_iAngle * 90.0 * 0.017453292519943295; }
 
-double ZefTextAttributes::getHostTextHeight(double dScale, bool bHeightByLayerAllowed) const {
+double ZefTextAttributes::getHostTextHeight(double dScale, bool bHeightByLayerAllowed) const
+{
     if (dScale != 0.0 && dScale != 1.0)
         return dScale * getTextHeight();
     if (m_bSizeByLayer && bHeightByLayerAllowed)
@@ -103,7 +123,8 @@ double ZefTextAttributes::getHostTextHeight(double dScale, bool bHeightByLayerAl
     return getTextHeight();
 }
 
-void ZefTextAttributes::applyTo(DmgBaseTextHandle& hText, double dScale, bool bHeightByLayerAllowed) const {
+void ZefTextAttributes::applyTo(DmgBaseTextHandle& hText, double dScale, bool bHeightByLayerAllowed) const
+{
     hText.setColorId(ZefGraphicalAttributes::BY_LAYER);
     hText.setRotation(getAngleInRadians());
     hText.setTextHeight(getHostTextHeight(dScale, bHeightByLayerAllowed));
@@ -119,7 +140,8 @@ void ZefTextAttributes::applyTo(DmgBaseTextHandle& hText, double dScale, bool bH
     }
 }
 
-void ZefTextAttributes::applyToTextInfo(DmgTextInfo& info, double dScale, bool bHeightByLayerAllowed) const {
+void ZefTextAttributes::applyToTextInfo(DmgTextInfo& info, double dScale, bool bHeightByLayerAllowed) const
+{
     info.setColorId(ZefGraphicalAttributes::BY_LAYER);
     info.setAngle(getAngleInRadians());
     info.setTextHeight(getHostTextHeight(dScale, bHeightByLayerAllowed));

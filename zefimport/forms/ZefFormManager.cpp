@@ -33,8 +33,7 @@ bool ZefFormManager::finishForm()
     if (!m_pZefFormular)
         return true;
     if (!m_pZefFormular->isImported())
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefFormular->isImported()) failed", L"ZefFormManager",
-                                             89);
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefFormular->isImported()) failed", L"ZefFormManager", 89);
     const bool result = m_pZefFormular->finish();
     delete m_pZefFormular;
     m_pZefFormular = nullptr;

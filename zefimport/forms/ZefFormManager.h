@@ -10,8 +10,7 @@ class EFileName;
 class EString;
 class ZefFormular;
 
-class ZefFormManager : public ZefBaseManager
-{
+class ZefFormManager : public ZefBaseManager {
 public:
     ZefFormManager() = default;
     ~ZefFormManager() override;

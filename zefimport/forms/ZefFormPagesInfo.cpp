@@ -56,8 +56,7 @@ int nextSeparator(const EString& text, int from, bool& isOr)
 
 // Splits a filter text at "||" and "&&": each part to the handler, a logical or after a part
 // that "||" ends.
-template <class Part>
-void splitFilterText(DMPddObjectFilter& filter, const EString& text, Part part)
+template <class Part> void splitFilterText(DMPddObjectFilter& filter, const EString& text, Part part)
 {
     int start = 0;
     bool isOr = false;
@@ -71,7 +70,8 @@ void splitFilterText(DMPddObjectFilter& filter, const EString& text, Part part)
 }
 
 // Every report of the output group kind goes by output group from now on.
-void setSettingsToOutputGroups(const PageHandle &page, ZefOutputGroupKind kind) {
+void setSettingsToOutputGroups(const PageHandle& page, ZefOutputGroupKind kind)
+{
     DMSettingNodeHandle node(page.getDatabaseId(), EString());
     for (std::size_t i = 0; i < g_zefKindOfOutputTableSize; ++i)
         if (g_zefKindOfOutputTable[i].outputGroups == kind)
@@ -137,11 +137,20 @@ bool ZefFormPagesInfo::isSameKindOfOutputObject(const ZefOneFormPageInfo& a, con
     if (a.getKindOfOutput() != b.getKindOfOutput())
         return false;
     switch (a.getKindOfOutput()) {
-    case 1: case 8: return a.getPlant() == b.getPlant() && a.getLocation() == b.getLocation();
-    case 3: case 10: return a.getPlant() == b.getPlant();
-    case 5: case 12: return a.getLocation() == b.getLocation();
-    case 7: case 14: return a.getKKS() == b.getKKS();
-    default: return true;
+    case 1:
+    case 8:
+        return a.getPlant() == b.getPlant() && a.getLocation() == b.getLocation();
+    case 3:
+    case 10:
+        return a.getPlant() == b.getPlant();
+    case 5:
+    case 12:
+        return a.getLocation() == b.getLocation();
+    case 7:
+    case 14:
+        return a.getKKS() == b.getKKS();
+    default:
+        return true;
     }
 }
 
@@ -186,8 +195,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
             block.setUseFormForUpdate(true);
 
         const bool withOutputGroup = !record.getOutputGroup().isEmpty();
-        if (withOutputGroup &&
-            (record.hasTerminalOrPlugOutPutGroups(type) || record.hasCableOutPutGroups(type))) {
+        if (withOutputGroup && (record.hasTerminalOrPlugOutPutGroups(type) || record.hasCableOutPutGroups(type))) {
             // One output per output group, for this and every later report of the kinds.
             block.setHierarchyFilter(hierarchyCondition(20033, record.getOutputGroup()));
             block.setKindOfOutput(DMEvaluationBlock::KindOfOutput16);
@@ -229,20 +237,24 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
 void ZefFormPagesInfo::setHierachyFilter(DMEvaluationBlock& block, const ZefOneFormPageInfo& record)
 {
     switch (record.getKindOfOutput()) {
-    case 1: case 8:
+    case 1:
+    case 8:
         block.setHierarchyFilter(hierarchyCondition(10002, record.getPlant()) +
                                  hierarchyCondition(10004, record.getLocation()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput1);
         break;
-    case 3: case 10:
+    case 3:
+    case 10:
         block.setHierarchyFilter(hierarchyCondition(10002, record.getPlant()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput3);
         break;
-    case 5: case 12:
+    case 5:
+    case 12:
         block.setHierarchyFilter(hierarchyCondition(10004, record.getLocation()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput5);
         break;
-    case 7: case 14:
+    case 7:
+    case 14:
         block.setHierarchyFilter(hierarchyCondition(10006, record.getKKS()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput7);
         break;
@@ -329,10 +341,14 @@ void ZefFormPagesInfo::setParameterSetEvaluationBlocks(DMEvaluationBlock& block,
         int crafts = 0;
         if (set->getValue(1012, crafts)) {
             EString text;
-            if (crafts & 1) text += L"2;";
-            if (crafts & 2) text += L"3;";
-            if (crafts & 4) text += L"5;";
-            if (crafts & 8) text += L"4;";
+            if (crafts & 1)
+                text += L"2;";
+            if (crafts & 2)
+                text += L"3;";
+            if (crafts & 4)
+                text += L"5;";
+            if (crafts & 8)
+                text += L"4;";
             filter.pushCondition(condition(20466, text));
         } else {
             filter.pushCondition(condition(20466, L"0"));
@@ -387,9 +403,8 @@ void ZefFormPagesInfo::convertParameterSetFilter(DMPddObjectFilter& filter, cons
         return;
     }
     filter.pushLogicalAndBlock(negated);
-    splitFilterText(filter, text, [&filter, property](const EString& part) {
-        filter.pushCondition(condition(property, part));
-    });
+    splitFilterText(filter, text,
+                    [&filter, property](const EString& part) { filter.pushCondition(condition(property, part)); });
 }
 
 void ZefFormPagesInfo::convertAOParameterSetFilter(DMPddObjectFilter& filter, const EString& text, bool negated)

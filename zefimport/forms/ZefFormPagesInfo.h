@@ -12,8 +12,7 @@
 class DMEvaluationBlock;
 class DMPddObjectFilter;
 
-class ZefFormPagesInfo : public EObject
-{
+class ZefFormPagesInfo : public EObject {
 public:
     ZefFormPagesInfo() = default;
     ZefFormPagesInfo(const ZefFormPagesInfo& other) = default;

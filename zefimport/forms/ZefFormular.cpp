@@ -88,8 +88,7 @@ ZefFormular::ZefFormular(const EString& name, const EFileName& file, unsigned ch
                          bool skipDefaultMap, const zefprojectframedata& frameData)
     : m_sName(name), m_cDocumentType(documentType), m_iFormSettingA(static_cast<int>(formSettingA)),
       m_iFormSettingB(formSettingB), m_frameData(frameData), m_dScale(scale), m_iFrameValue(frameValue),
-      m_bSpecialTerminalDiagram(specialTerminalDiagram), m_bSkipDefaultMap(skipDefaultMap),
-      m_sDirectory(file.getDir())
+      m_bSpecialTerminalDiagram(specialTerminalDiagram), m_bSkipDefaultMap(skipDefaultMap), m_sDirectory(file.getDir())
 {
     setFormatCharacter(frameData.character);
     if (m_cDocumentType == 0) {
@@ -149,7 +148,11 @@ bool ZefFormular::addEntry(ZefEntry& entry)
     case 601:
         m_date = convV5TimeToETime(value);
         break;
-    case 602: case 603: case 604: case 605: case 606:
+    case 602:
+    case 603:
+    case 604:
+    case 605:
+    case 606:
         m_aiValues602[entry.getRecordNumber() - 602] = entry.getFieldInt(0);
         break;
     case 607:
@@ -313,8 +316,8 @@ void ZefFormular::importFrame(unsigned long databaseId)
         DMSettingNodeHandle(static_cast<DbDatabaseId>(databaseId), EString())
             .setStringSetting(L"EsCrossReference.Format.SeparatorBetweenPathAndPos", EString());
 
-    m_hFrame = DMFrame::create(databaseId, columns, rows, origin, ladderDirection, true, true, extra, false,
-                               kLastArgument);
+    m_hFrame =
+        DMFrame::create(databaseId, columns, rows, origin, ladderDirection, true, true, extra, false, kLastArgument);
     DMFrame frame(m_hFrame);
     frame.setProperty(EPropDescr(12060, 0), value12060);
     frame.setProperty(EPropDescr(12061, 0), value12061);
@@ -466,8 +469,7 @@ void ZefFormular::writeTableGeometry()
     const bool across = direction != 0 && direction != 2;
     form.setProperty(EPropDescr(13008, 0), across ? 1 : 0);
 
-    auto writeExplicit = [&form, across](int firstCount, double firstDistance, int secondCount,
-                                         double secondDistance) {
+    auto writeExplicit = [&form, across](int firstCount, double firstDistance, int secondCount, double secondDistance) {
         form.setProperty(EPropDescr(across ? 13005 : 13004, 0), static_cast<long>(secondCount));
         form.setProperty(EPropDescr(across ? 13007 : 13006, 0), secondDistance);
         form.setProperty(EPropDescr(across ? 13004 : 13005, 0), static_cast<long>(firstCount));
@@ -548,8 +550,8 @@ void ZefFormular::addLineUpPlaceHolderTexts()
         int groupType = 1;
         int placeHolderType = 0;
         if (!XEsPlaceHolderManager::getInstance()->getFromV5(entry.documentType,
-                                                              static_cast<unsigned>(entry.oldPlaceHolderId), relation,
-                                                              property, groupType, placeHolderType))
+                                                             static_cast<unsigned>(entry.oldPlaceHolderId), relation,
+                                                             property, groupType, placeHolderType))
             continue;
         PlaceHolderTextHandle text = DMPlaceHolderText::create(databaseId, false, kLastArgument);
         text.setRelationDescr(relation);
@@ -558,10 +560,18 @@ void ZefFormular::addLineUpPlaceHolderTexts()
         text.setPlaceHolderType(placeHolderType);
         EPoint location = entry.text.getLocation();
         switch (l.m_iTableDirection) {
-        case 0: location = EPoint(location.getX(), location.getY() - offset); break;
-        case 1: location = EPoint(location.getX() - offset, location.getY()); break;
-        case 2: location = EPoint(location.getX(), location.getY() + offset); break;
-        default: location = EPoint(location.getX() + offset, location.getY()); break;
+        case 0:
+            location = EPoint(location.getX(), location.getY() - offset);
+            break;
+        case 1:
+            location = EPoint(location.getX() - offset, location.getY());
+            break;
+        case 2:
+            location = EPoint(location.getX(), location.getY() + offset);
+            break;
+        default:
+            location = EPoint(location.getX() + offset, location.getY());
+            break;
         }
         text.setLocation(location);
         text.setColorId(entry.text.getColorId());

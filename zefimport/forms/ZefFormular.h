@@ -21,8 +21,7 @@
 
 class EsFormParser;
 
-class ZefFormular : public ZefBaseDocument
-{
+class ZefFormular : public ZefBaseDocument {
 public:
     // A placeholder text of the form that the finishing works on again.
     struct TypedPlaceHolderText {

@@ -14,8 +14,7 @@
 
 class EProgress;
 
-class ZefFormularImport : public BaseParser
-{
+class ZefFormularImport : public BaseParser {
 public:
     // A form file of the host's form operation (no frame data).
     explicit ZefFormularImport(const zefimportformdata& request);

@@ -9,8 +9,7 @@
 
 class XGedPageProxy;
 
-struct ZefGraphicalBoxEntry
-{
+struct ZefGraphicalBoxEntry {
     SymbolReferenceHandle m_hReference;
     PageHandle m_hPage;
 

@@ -48,8 +48,7 @@ ZefMacro::ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, con
     : m_targetMacroFile(targetMacroFile), m_sOldFileExtension(oldFileExtension), m_sMacroDirectory(macroDirectory),
       m_eMacroType(macroType), m_ulDatabaseId(databaseId), m_lMacroNumber(macroNumber), m_iVariant(variant),
       m_bStoreAsWindowMacro(storeAsWindowMacro), m_bFluid(fluid)
-{
-}
+{}
 
 ZefMacro::ZefMacro(const ZefMacro& other) = default;
 ZefMacro& ZefMacro::operator=(const ZefMacro& other) = default;

@@ -22,8 +22,7 @@ class EPropDescr;
 class EPropertyDef;
 class ERectangle;
 
-class ZefMacro : public ZefBaseDocument
-{
+class ZefMacro : public ZefBaseDocument {
 public:
     ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, const EString& oldFileExtension,
              const EString& macroDirectory, unsigned long databaseId, long macroNumber, int variant,

@@ -13,8 +13,7 @@
 class BaseParser;
 class ZefEntry;
 
-class ZefMacroHeadData
-{
+class ZefMacroHeadData {
 public:
     ZefMacroHeadData() = default;
     ZefMacroHeadData(const ZefMacroHeadData&) = default;
@@ -24,16 +23,16 @@ public:
     // through the reader's language conversion.
     void takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser);
 
-    wchar_t m_cFormat = L'0';        // 923
-    int m_iScale = 0;                // 912
-    int m_iValue909 = 3;             // 909
-    int m_iMacroBoxNumber = 0;       // 600, 901, 700
-    ETime m_time;                    // 601, 702
-    int m_iBoxX = 0;                 // 602
-    int m_iBoxY = 0;                 // 603
-    int m_iBoxWidth = 0;             // 604
-    int m_iBoxHeight = 0;            // 605
-    int m_iValue606 = 0;             // 606
-    EFileName m_fileName;            // 607, 707
-    EMultiLangString m_description;  // 608, 708
+    wchar_t m_cFormat = L'0';       // 923
+    int m_iScale = 0;               // 912
+    int m_iValue909 = 3;            // 909
+    int m_iMacroBoxNumber = 0;      // 600, 901, 700
+    ETime m_time;                   // 601, 702
+    int m_iBoxX = 0;                // 602
+    int m_iBoxY = 0;                // 603
+    int m_iBoxWidth = 0;            // 604
+    int m_iBoxHeight = 0;           // 605
+    int m_iValue606 = 0;            // 606
+    EFileName m_fileName;           // 607, 707
+    EMultiLangString m_description; // 608, 708
 };

@@ -24,7 +24,8 @@ const ZefMacroHeadRecordRow g_zefMacroHeadRecordTable[] = {
     {923, F::FormatCharacter, S::None},
 };
 
-const std::size_t g_zefMacroHeadRecordTableSize = sizeof(g_zefMacroHeadRecordTable) / sizeof(g_zefMacroHeadRecordTable[0]);
+const std::size_t g_zefMacroHeadRecordTableSize =
+    sizeof(g_zefMacroHeadRecordTable) / sizeof(g_zefMacroHeadRecordTable[0]);
 
 const ZefMacroHeadRecordRow* zefFindMacroHeadRecord(int record)
 {

@@ -3,19 +3,19 @@
 #include <cstddef>
 
 enum class ZefMacroHeadField {
-    None,             // the record sets no head value
-    FormatCharacter,  // first character of a non-empty first field
+    None,            // the record sets no head value
+    FormatCharacter, // first character of a non-empty first field
     Scale,
-    Value909,         // kept, not used
-    MacroBoxNumber,   // names the macro box "VEMORA5.<n>"
-    Time,             // old time stamp
-    BoxX,             // box rectangle, old units (0.025 mm, y downwards)
+    Value909,       // kept, not used
+    MacroBoxNumber, // names the macro box "VEMORA5.<n>"
+    Time,           // old time stamp
+    BoxX,           // box rectangle, old units (0.025 mm, y downwards)
     BoxY,
     BoxWidth,
     BoxHeight,
-    Value606,         // kept, not used
-    FileName,         // text as read
-    Description,      // old language text
+    Value606,    // kept, not used
+    FileName,    // text as read
+    Description, // old language text
 };
 
 enum class ZefMacroStart {

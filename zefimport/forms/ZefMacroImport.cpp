@@ -15,7 +15,8 @@ const wchar_t* const kSource = L"ZefMacroImport";
 
 ZefMacroImport::ZefMacroImport(const zefimportmacrodata& request)
     : BaseParser(request.macroFile), m_targetMacroFile(request.targetFile), m_eMacroType(request.macroType),
-      m_ulDatabaseId(request.databaseId), m_lMacroNumber(request.macroValue), m_bStoreAsWindowMacro(request.macroOption),
+      m_ulDatabaseId(request.databaseId), m_lMacroNumber(request.macroValue),
+      m_bStoreAsWindowMacro(request.macroOption),
       m_sOldFileExtension(EFileName(request.displayName).getExtension(false)),
       m_sMacroDirectory(request.macroName.getFullName())
 {

@@ -15,8 +15,7 @@
 
 class ZefBaseManager;
 
-class ZefMacroImport : public BaseParser
-{
+class ZefMacroImport : public BaseParser {
 public:
     explicit ZefMacroImport(const zefimportmacrodata& request);
     ~ZefMacroImport() override;

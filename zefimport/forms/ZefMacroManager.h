@@ -12,8 +12,7 @@
 class ZefMacro;
 class ZefMacroHeadData;
 
-class ZefMacroManager : public ZefBaseManager
-{
+class ZefMacroManager : public ZefBaseManager {
 public:
     ZefMacroManager() = default;
     // A macro belongs to one manager: a copy starts without one.

@@ -63,10 +63,8 @@ void ZefMacroPlaceholderManager::deinit()
 
 ZefMacroPlaceholderManager::ZefMacroPlaceholderManager()
     : m_eecPrefixes(zefVariableMarkTexts(ZefVariableMark::ForeignPrefix)),
-      m_cVariableSign(mark(ZefVariableMark::DefaultSign)),
-      m_pDeviceTagTools(L"IDMDeviceTagTools", kSource, 51)
-{
-}
+      m_cVariableSign(mark(ZefVariableMark::DefaultSign)), m_pDeviceTagTools(L"IDMDeviceTagTools", kSource, 51)
+{}
 
 ZefMacroPlaceholderManager::ZefMacroPlaceholderManager(const ZefMacroPlaceholderManager& other) = default;
 ZefMacroPlaceholderManager& ZefMacroPlaceholderManager::operator=(const ZefMacroPlaceholderManager& other) = default;
@@ -334,7 +332,7 @@ bool ZefMacroPlaceholderManager::convertVariableSignText(std::vector<EString>& n
 }
 
 bool ZefMacroPlaceholderManager::convertVariableSignMultiLangText(std::vector<EString>& names, EMultiLangString& out,
-                                                                 const EMultiLangString& in) const
+                                                                  const EMultiLangString& in) const
 {
     out.clear();
     for (const auto& entry : in.getTexts()) {
@@ -380,13 +378,15 @@ void ZefMacroPlaceholderManager::convertVariableSignProperties(DMPropertyUserBas
                 continue;
             for (const EString& name : names)
                 ensureVariable(name, object.getDatabaseId());
-            DMPlaceHolder(m_hPlaceholder).setPropertyEntry(object, descr.getId(), descr.getIndex(), converted.getAsString());
+            DMPlaceHolder(m_hPlaceholder)
+                .setPropertyEntry(object, descr.getId(), descr.getIndex(), converted.getAsString());
             object.setProperty(descr, converted);
         }
     }
 }
 
-void ZefMacroPlaceholderManager::convertVariableSignFunctionProperty(FunctionBaseHandle& function, const EPropDescr& descr)
+void ZefMacroPlaceholderManager::convertVariableSignFunctionProperty(FunctionBaseHandle& function,
+                                                                     const EPropDescr& descr)
 {
     EString value;
     function.getProperty(descr, value);
@@ -402,7 +402,8 @@ void ZefMacroPlaceholderManager::convertVariableSignFunctionProperty(FunctionBas
     function.setProperty(descr, converted);
 }
 
-void ZefMacroPlaceholderManager::convertVariableSignFunction(const DmgDocumentHandle& page, FunctionBaseHandle& function)
+void ZefMacroPlaceholderManager::convertVariableSignFunction(const DmgDocumentHandle& page,
+                                                             FunctionBaseHandle& function)
 {
     std::vector<EString> names;
     EString converted;

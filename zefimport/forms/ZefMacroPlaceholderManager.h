@@ -27,8 +27,7 @@ class DmgDocumentHandle;
 class FunctionBaseHandle;
 class IDMDeviceTagTools;
 
-class ZefMacroPlaceholderManager
-{
+class ZefMacroPlaceholderManager {
 public:
     // The one instance, created on first use (the module's init creates it).
     static ZefMacroPlaceholderManager* getInstance();

@@ -2,15 +2,9 @@
 
 const ZefMacroTypeRow g_zefMacroTypeTable[] = {
     // type, logical, page macro, compound, group symbol
-    {1, true, false, false, false},
-    {2, true, false, false, false},
-    {3, true, true, false, false},
-    {4, true, false, false, false},
-    {5, true, false, false, false},
-    {7, false, false, true, false},
-    {8, false, true, false, false},
-    {9, true, false, false, false},
-    {10, true, false, false, true},
+    {1, true, false, false, false}, {2, true, false, false, false}, {3, true, true, false, false},
+    {4, true, false, false, false}, {5, true, false, false, false}, {7, false, false, true, false},
+    {8, false, true, false, false}, {9, true, false, false, false}, {10, true, false, false, true},
 };
 
 const std::size_t g_zefMacroTypeTableSize = sizeof(g_zefMacroTypeTable) / sizeof(g_zefMacroTypeTable[0]);

@@ -19,7 +19,8 @@ const ZefVariableNotationRow g_zefVariableNotationTable[] = {
     {M::ForeignPrefix, L"<Socket:"},
 };
 
-const std::size_t g_zefVariableNotationTableSize = sizeof(g_zefVariableNotationTable) / sizeof(g_zefVariableNotationTable[0]);
+const std::size_t g_zefVariableNotationTableSize =
+    sizeof(g_zefVariableNotationTable) / sizeof(g_zefVariableNotationTable[0]);
 
 wchar_t zefVariableMarkChar(ZefVariableMark mark)
 {

@@ -13,16 +13,16 @@
 #include <corekit/EString.h>
 
 enum class ZefVariableMark {
-    Bullet,           // starts a variable number (bullet notation)
-    DefinitionMark,   // between number and name of a definition text
-    ValueMark,        // between number and value, and after the value, in a value text
-    DefaultSign,      // the variable sign while the user sets none
-    NameTerminator,   // ends a name after the sign (the sign itself ends one too)
-    NameOpen,         // opens a bracketed name, and a converted name
-    NameClose,        // closes it
-    Pipe,             // a pipe in a name is escaped by the escape mark in front of it
+    Bullet,         // starts a variable number (bullet notation)
+    DefinitionMark, // between number and name of a definition text
+    ValueMark,      // between number and value, and after the value, in a value text
+    DefaultSign,    // the variable sign while the user sets none
+    NameTerminator, // ends a name after the sign (the sign itself ends one too)
+    NameOpen,       // opens a bracketed name, and a converted name
+    NameClose,      // closes it
+    Pipe,           // a pipe in a name is escaped by the escape mark in front of it
     PipeEscape,
-    ForeignPrefix,    // a text holding one of these is plug or socket data
+    ForeignPrefix, // a text holding one of these is plug or socket data
 };
 
 struct ZefVariableNotationRow {

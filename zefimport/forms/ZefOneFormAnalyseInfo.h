@@ -5,8 +5,7 @@
 
 #include "forms/ZefOneFormInfo.h"
 
-class ZefOneFormAnalyseInfo : public ZefOneFormInfo
-{
+class ZefOneFormAnalyseInfo : public ZefOneFormInfo {
 public:
     ZefOneFormAnalyseInfo() = default;
     ZefOneFormAnalyseInfo(const ZefOneFormAnalyseInfo& other) = default;

@@ -50,7 +50,17 @@ bool ZefOneFormInfo::isDeviceForm() const
     if (!isValid())
         return false;
     switch (getType()) {
-    case 4: case 9: case 10: case 11: case 12: case 18: case 24: case 25: case 27: case 28: case 29:
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 18:
+    case 24:
+    case 25:
+    case 27:
+    case 28:
+    case 29:
         return true;
     case 30:
         return isCableLayout();

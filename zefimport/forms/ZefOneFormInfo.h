@@ -11,8 +11,7 @@
 #include <map>
 #include <vector>
 
-class ZefOneFormInfo : public EObject
-{
+class ZefOneFormInfo : public EObject {
 public:
     ~ZefOneFormInfo() override;
 

@@ -12,10 +12,7 @@
 
 ZefOneFormPageInfo::~ZefOneFormPageInfo() = default;
 
-bool ZefOneFormPageInfo::isValid() const
-{
-    return m_hPage.isValid() && getType() != 0 && !m_hPage.isInteractive();
-}
+bool ZefOneFormPageInfo::isValid() const { return m_hPage.isValid() && getType() != 0 && !m_hPage.isInteractive(); }
 
 unsigned char ZefOneFormPageInfo::getType() const
 {
@@ -54,11 +51,16 @@ ZefV5GetParameterSet* ZefOneFormPageInfo::getParameterSet() const
 ZefOneFormPageInfo::ConnectionListType ZefOneFormPageInfo::getConnectionListType() const
 {
     switch (m_sConnectionListType.charAt(0)) {
-    case L'H': return ConnectionListH;
-    case L'K': return ConnectionListK;
-    case L'P': return ConnectionListP;
-    case L'S': return ConnectionListS;
-    default: return ConnectionListOther;
+    case L'H':
+        return ConnectionListH;
+    case L'K':
+        return ConnectionListK;
+    case L'P':
+        return ConnectionListP;
+    case L'S':
+        return ConnectionListS;
+    default:
+        return ConnectionListOther;
     }
 }
 
@@ -78,9 +80,14 @@ void ZefOneFormPageInfo::setTerminalStripsOrPlugDesignation(const EString& desig
 bool ZefOneFormPageInfo::hasTerminalOrPlugOutPutGroups(unsigned char pageType) const
 {
     switch (pageType) {
-    case 9: case 10: case 12: case 27: case 28:
+    case 9:
+    case 10:
+    case 12:
+    case 27:
+    case 28:
         return true;
-    case 15: case 23:
+    case 15:
+    case 23:
         return m_iKindOfOutput == 0;
     default:
         return false;
@@ -108,9 +115,17 @@ bool ZefOneFormPageInfo::hasTerminalsAndPlugs() const
         if (query.getFunctionsByName(name, functions) != 0 || functions.empty())
             continue;
         switch (functions.front().getFctDefTag().getCategory()) {
-        case 100: case 102: case 104: terminals = true; break;
-        case 101: case 103: plugs = true; break;
-        default: break;
+        case 100:
+        case 102:
+        case 104:
+            terminals = true;
+            break;
+        case 101:
+        case 103:
+            plugs = true;
+            break;
+        default:
+            break;
         }
     }
     return terminals && plugs;

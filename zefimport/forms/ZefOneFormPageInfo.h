@@ -11,12 +11,16 @@
 
 class ZefV5GetParameterSet;
 
-class ZefOneFormPageInfo : public ZefOneFormInfo
-{
+class ZefOneFormPageInfo : public ZefOneFormInfo {
 public:
     // By the first letter of the connection-list type of the page.
-    enum ConnectionListType { ConnectionListOther = 1, ConnectionListK = 2, ConnectionListH = 3,
-                              ConnectionListS = 4, ConnectionListP = 5 };
+    enum ConnectionListType {
+        ConnectionListOther = 1,
+        ConnectionListK = 2,
+        ConnectionListH = 3,
+        ConnectionListS = 4,
+        ConnectionListP = 5
+    };
 
     ZefOneFormPageInfo() = default;
     ZefOneFormPageInfo(const ZefOneFormPageInfo& other) = default;

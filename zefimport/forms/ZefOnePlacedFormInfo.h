@@ -9,8 +9,7 @@
 #include <projmodel/DMGroupReference.h>
 #include <projmodel/PageHandle.h>
 
-class ZefOnePlacedFormInfo : public ZefOneFormInfo
-{
+class ZefOnePlacedFormInfo : public ZefOneFormInfo {
 public:
     ZefOnePlacedFormInfo() = default;
     ZefOnePlacedFormInfo(const ZefOnePlacedFormInfo& other) = default;

@@ -32,5 +32,4 @@ const ZefConnectionListRow g_zefConnectionListTable[] = {
     {5, L"3", 135},
 };
 
-const std::size_t g_zefConnectionListTableSize =
-    sizeof(g_zefConnectionListTable) / sizeof(g_zefConnectionListTable[0]);
+const std::size_t g_zefConnectionListTableSize = sizeof(g_zefConnectionListTable) / sizeof(g_zefConnectionListTable[0]);

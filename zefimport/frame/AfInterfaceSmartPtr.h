@@ -18,9 +18,7 @@
 #include <cstdint>
 #include <new>
 
-template <class I>
-class AfInterfaceSmartPtr
-{
+template <class I> class AfInterfaceSmartPtr {
 public:
     AfInterfaceSmartPtr() { init(nullptr); }
 
@@ -77,8 +75,7 @@ public:
     int32_t getRefCount() const { return m_pInfo ? m_pInfo->m_nRefCount : 0; }
 
 private:
-    struct Info
-    {
+    struct Info {
         IAfInterface* m_pInterface;
         int32_t m_nRefCount;
     };
@@ -111,14 +108,11 @@ private:
     Info* m_pInfo = nullptr;
 };
 
-template <class I>
-class AfInterfaceHolder
-{
+template <class I> class AfInterfaceHolder {
 public:
     AfInterfaceHolder(const EString& name, const EString& sourceName, int sourceLine)
         : m_name(name), m_sourceName(sourceName), m_nSourceLine(sourceLine)
-    {
-    }
+    {}
 
     // Acquires the interface when none is held yet.
     void ensure()

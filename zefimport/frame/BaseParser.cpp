@@ -34,35 +34,48 @@ const unsigned s_msgReadError = 1031;
 // C-library integer conversion: leading blanks skipped, optional sign, then digits; 0 when
 // there are none. Values beyond the int range are held at its ends. *end (when given) is
 // the first character after the number, or text when there was no number.
-int leadingInt(const wchar_t* text, const wchar_t** end = nullptr) {
+int leadingInt(const wchar_t* text, const wchar_t** end = nullptr)
+{
     const wchar_t* p = text;
-    while (*p == L' ' || *p == L'\t' || *p == L'\n' || *p == L'\r' || *p == L'\v' || *p == L'\f') ++p;
+    while (*p == L' ' || *p == L'\t' || *p == L'\n' || *p == L'\r' || *p == L'\v' || *p == L'\f')
+        ++p;
     bool negative = false;
-    if (*p == L'+' || *p == L'-') negative = *p++ == L'-';
+    if (*p == L'+' || *p == L'-')
+        negative = *p++ == L'-';
     if (*p < L'0' || *p > L'9') {
-        if (end) *end = text;
+        if (end)
+            *end = text;
         return 0;
     }
     long long value = 0;
     for (; *p >= L'0' && *p <= L'9'; ++p)
-        if (value <= INT_MAX) value = value * 10 + (*p - L'0');
-    if (end) *end = p;
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+        if (value <= INT_MAX)
+            value = value * 10 + (*p - L'0');
+    if (end)
+        *end = p;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
 // number * 1000 + sub, held inside the int range.
-int compound(int number, int sub) {
+int compound(int number, int sub)
+{
     long long value = static_cast<long long>(number) * 1000 + sub;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
 EString fill(unsigned number, const EString& arg1 = EString(), const EString& arg2 = EString(),
-             const EString& arg3 = EString()) {
+             const EString& arg3 = EString())
+{
     EString text = EString::loadResString(number, s_module);
     text.replaceSubstr(L"%1!s!", arg1, true, false);
     text.replaceSubstr(L"%2!s!", arg2, true, false);
@@ -73,7 +86,8 @@ EString fill(unsigned number, const EString& arg1 = EString(), const EString& ar
 } // namespace
 
 BaseParser::BaseParser(const EFileName& fileName)
-    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_entry(this, 0) {}
+    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_entry(this, 0)
+{}
 
 BaseParser::~BaseParser() { closeFile(); }
 
@@ -83,24 +97,28 @@ void BaseParser::afterProcess() {}
 
 bool BaseParser::isOpen() const { return m_file.isOpen(); }
 
-void BaseParser::reportFileProblem(unsigned number, const EString& arg1) {
+void BaseParser::reportFileProblem(unsigned number, const EString& arg1)
+{
     // Reported through a host exception object of its own, so the user sees it even while
     // the message channels are silent.
     EBaseException problem(s_module, EString(), fill(number, arg1), 1, s_source, __LINE__);
     problem.fixMessage();
 }
 
-bool BaseParser::obtainLanguageTool() {
+bool BaseParser::obtainLanguageTool()
+{
     if (m_languageTool.isNull()) {
         m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", s_source, 967);
-        if (m_languageTool.isNull()) return false;
+        if (m_languageTool.isNull())
+            return false;
     }
     m_pLanguageTool = m_languageTool.get();
     ZefBaseObject::registerLanguageTool(m_pLanguageTool);
     return true;
 }
 
-bool BaseParser::openFile(bool withMessages) {
+bool BaseParser::openFile(bool withMessages)
+{
     ZefErrorManager* errors = ZefErrorManager::getInstance();
     XZefMsgHandler* channel = XZefMsgHandler::getInstance();
     if (!m_bSilentSaved) {
@@ -144,7 +162,8 @@ bool BaseParser::openFile(bool withMessages) {
     return true;
 }
 
-bool BaseParser::closeFile() {
+bool BaseParser::closeFile()
+{
     bool result = true;
     if (!m_languageTool.isNull()) {
         ZefBaseObject::unregisterLanguageTool(m_languageTool.get());
@@ -170,9 +189,11 @@ bool BaseParser::closeFile() {
     return result;
 }
 
-bool BaseParser::readLineCounted(EString& line) {
+bool BaseParser::readLineCounted(EString& line)
+{
     // After a read error the rest of the file is not read at all.
-    if (!m_file.isOpen() || m_bReadError) return false;
+    if (!m_file.isOpen() || m_bReadError)
+        return false;
     for (;;) {
         bool got = false;
         try {
@@ -183,11 +204,13 @@ bool BaseParser::readLineCounted(EString& line) {
             return false;
         }
         ++m_iLineCounter;
-        if (!got) return false;
+        if (!got)
+            return false;
         const long long length = static_cast<long long>(line.size());
         m_nPositionLow += length;
         m_nPositionHigh += length + 2;
-        if (!line.empty()) break;
+        if (!line.empty())
+            break;
     }
     size_t pos = line.find(s_peMark);
     while (pos != EString::npos) {
@@ -197,14 +220,16 @@ bool BaseParser::readLineCounted(EString& line) {
     return true;
 }
 
-bool BaseParser::readLine(EString& line) {
+bool BaseParser::readLine(EString& line)
+{
     m_iRecordLine = 0;
     return readLineCounted(line);
 }
 
 int BaseParser::getLineNumber() const { return m_bLookAhead ? m_iLineCounter - 1 : m_iLineCounter; }
 
-void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const {
+void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const
+{
     // An empty field text is the end of the line itself, so that rest always points into it.
     number = leadingInt(line);
     if (number == 997) {
@@ -221,25 +246,31 @@ void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar
     // The first blank or TAB ends the number (a plain scan: the library's search for a set of
     // characters looks up each character of the line on its own).
     const wchar_t* blank = line;
-    while (*blank && *blank != L' ' && *blank != L'\t') ++blank;
+    while (*blank && *blank != L' ' && *blank != L'\t')
+        ++blank;
     rest = *blank ? blank + 1 : blank;
-    if (number == 116 || number == 1110) number = compound(number, leadingInt(rest));
+    if (number == 116 || number == 1110)
+        number = compound(number, leadingInt(rest));
     const wchar_t* p = rest;
-    while (*p >= L'0' && *p <= L'9') ++p;
+    while (*p >= L'0' && *p <= L'9')
+        ++p;
     if (p != rest && *p == s_recordMark) {
         number = compound(number, leadingInt(rest));
         rest = p + 1;
     }
 }
 
-bool BaseParser::readEntry(ZefEntry& entry) {
-    if (!m_file.isOpen()) return false;
+bool BaseParser::readEntry(ZefEntry& entry)
+{
+    if (!m_file.isOpen())
+        return false;
     if (m_bLookAhead) {
         m_sCurrentLine.swap(m_sLookAheadLine);
         m_bLookAhead = false;
         m_iRecordLine = m_iLookAheadLine;
     } else {
-        if (!readLineCounted(m_sCurrentLine)) return false;
+        if (!readLineCounted(m_sCurrentLine))
+            return false;
         m_iRecordLine = m_iLineCounter;
     }
     int currentNumber = 0;
@@ -262,7 +293,8 @@ bool BaseParser::readEntry(ZefEntry& entry) {
             changed = true;
             continue;
         }
-        if (nextNumber == 901) m_bAlternateRow = false;
+        if (nextNumber == 901)
+            m_bAlternateRow = false;
         if (currentNumber / 1000 == 103 && m_sCurrentLine.size() >= 2 &&
             m_sCurrentLine.compare(m_sCurrentLine.size() - 2, 2, L"\\1") == 0) {
             m_sCurrentLine.replace(m_sCurrentLine.size() - 2, 2, L"\n");
@@ -276,15 +308,17 @@ bool BaseParser::readEntry(ZefEntry& entry) {
         m_iLookAheadLine = m_iLineCounter;
         break;
     }
-    if (changed) return parseEntry(m_sCurrentLine, entry);
+    if (changed)
+        return parseEntry(m_sCurrentLine, entry);
     entry.setNumbers(leadingInt(m_sCurrentLine.c_str()), currentNumber);
-    splitFields(entry, currentRest,
-                static_cast<size_t>(m_sCurrentLine.c_str() + m_sCurrentLine.size() - currentRest));
+    splitFields(entry, currentRest, static_cast<size_t>(m_sCurrentLine.c_str() + m_sCurrentLine.size() - currentRest));
     return true;
 }
 
-bool BaseParser::parseEntry(const EString& text, ZefEntry& entry) {
-    if (text.empty()) return false;
+bool BaseParser::parseEntry(const EString& text, ZefEntry& entry)
+{
+    if (text.empty())
+        return false;
     int number = 0;
     const wchar_t* rest = nullptr;
     splitRecordNumber(text.c_str(), number, rest);
@@ -293,7 +327,8 @@ bool BaseParser::parseEntry(const EString& text, ZefEntry& entry) {
     return true;
 }
 
-void BaseParser::replaceCommaPlaceholders(EString& text) {
+void BaseParser::replaceCommaPlaceholders(EString& text)
+{
     static const wchar_t s_placeholder[] = L"@KOMMA@";
     size_t pos = text.find(s_placeholder);
     while (pos != EString::npos) {
@@ -302,13 +337,16 @@ void BaseParser::replaceCommaPlaceholders(EString& text) {
     }
 }
 
-void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText) {
+void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText)
+{
     splitFields(entry, fieldText, std::wcslen(fieldText));
 }
 
-void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t length) {
+void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t length)
+{
     IV5LanguageTool* tool = m_pLanguageTool;
-    if (!tool) return;
+    if (!tool)
+        return;
     const ZefRecordDefinition* row =
         ZefRecordDefinition::findRecordDefinition(entry.getRecordNumber(), entry.getPrecedingRecord(), m_bAlternateRow);
     // Most records hold no "@KOMMA@"; look for it field by field only when the text has an '@'.
@@ -316,43 +354,54 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
     auto addField = [&](const wchar_t* from, size_t count) {
         EString& field = entry.appendEmptyField();
         field.assign(from, count);
-        if (mayHavePlaceholder) replaceCommaPlaceholders(field);
+        if (mayHavePlaceholder)
+            replaceCommaPlaceholders(field);
         tool->convertLine(field);
     };
     if (row && row->m_iFieldCount == 1) {
         addField(fieldText, length);
     } else {
         wchar_t separator = m_cSeparator;
-        if (separator != L'\t' && std::wmemchr(fieldText, L'\t', length)) separator = L'\t';
+        if (separator != L'\t' && std::wmemchr(fieldText, L'\t', length))
+            separator = L'\t';
         int limit = row ? row->splitLimit() : -1;
         const bool keepRest = row && row->lastFieldTakesRest();
         const wchar_t* start = fieldText;
         const wchar_t* end = fieldText + length;
         for (const wchar_t* p = fieldText; p != end; ++p) {
-            if (*p != separator) continue;
-            if (limit == 0 && keepRest) continue;
+            if (*p != separator)
+                continue;
+            if (limit == 0 && keepRest)
+                continue;
             addField(start, static_cast<size_t>(p - start));
             start = p + 1;
-            if (limit > 0) --limit;
+            if (limit > 0)
+                --limit;
         }
         addField(start, static_cast<size_t>(end - start));
     }
     checkFieldCount(entry, row);
 }
 
-void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row) {
-    if (!row || row->m_iFieldCount <= 0) return;
+void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row)
+{
+    if (!row || row->m_iFieldCount <= 0)
+        return;
     const int count = row->m_iFieldCount;
     const int fields = entry.getFieldCount();
-    if (fields == count) return;
+    if (fields == count)
+        return;
     if (fields > count) {
         outputMessage(fill(s_msgSurplusFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
         return;
     }
-    const ZefShortRecordDefinition* shortRow = ZefShortRecordDefinition::findShortRecordDefinition(row->m_iRecordNumber);
-    if (shortRow && fields >= shortRow->m_iLeastFieldCount) return;
+    const ZefShortRecordDefinition* shortRow =
+        ZefShortRecordDefinition::findShortRecordDefinition(row->m_iRecordNumber);
+    if (shortRow && fields >= shortRow->m_iLeastFieldCount)
+        return;
     if (row->lastFieldTakesRest()) {
-        while (entry.getFieldCount() < count) entry.appendField(row->paddingValue());
+        while (entry.getFieldCount() < count)
+            entry.appendField(row->paddingValue());
     } else if (row->m_iReport == 1) {
         outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
     } else {
@@ -360,47 +409,58 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
     }
 }
 
-bool BaseParser::seekBack(int bytes, bool countLine) {
+bool BaseParser::seekBack(int bytes, bool countLine)
+{
     try {
-        if (m_file.seek(-static_cast<long long>(bytes), 1) < 0) return false;
+        if (m_file.seek(-static_cast<long long>(bytes), 1) < 0)
+            return false;
     } catch (...) {
         return false;
     }
-    if (countLine) --m_iLineCounter;
+    if (countLine)
+        --m_iLineCounter;
     m_bPositionKnown = false;
     return true;
 }
 
-bool BaseParser::rewind() {
-    if (!m_file.isOpen()) return false;
+bool BaseParser::rewind()
+{
+    if (!m_file.isOpen())
+        return false;
     m_bLookAhead = false;
     m_iLineCounter = 0;
     m_iRecordLine = 0;
     m_bPositionKnown = false;
     try {
-        if (m_file.seek(0, 0) < 0) return false;
+        if (m_file.seek(0, 0) < 0)
+            return false;
     } catch (...) {
         return false;
     }
     return true;
 }
 
-bool BaseParser::readFirstEntry(ZefEntry& entry) {
-    if (!m_file.isOpen()) return false;
+bool BaseParser::readFirstEntry(ZefEntry& entry)
+{
+    if (!m_file.isOpen())
+        return false;
     rewind();
     return readEntry(entry);
 }
 
-void BaseParser::outputMessage(const EString& text) {
+void BaseParser::outputMessage(const EString& text)
+{
     const int line = m_iRecordLine > 0 ? m_iRecordLine : getLineNumber();
     XZefMsgHandler::getInstance()->outputMessage(
         fill(s_msgAtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
 }
 
-int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out) {
+int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)
+{
     if (m_languageTool.isNull()) {
         m_languageTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", s_source, 1237);
-        if (m_languageTool.isNull()) return 0;
+        if (m_languageTool.isNull())
+            return 0;
         m_pLanguageTool = m_languageTool.get();
         ZefBaseObject::registerLanguageTool(m_pLanguageTool);
     }
@@ -410,26 +470,33 @@ int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangStr
     return status;
 }
 
-bool BaseParser::checkFileHeader() {
+bool BaseParser::checkFileHeader()
+{
     EString line;
-    if (!readLine(line)) return false;
+    if (!readLine(line))
+        return false;
     // A line that does not begin with a number (a text, a binary file, random bytes) is no
     // exchange file: read as 0 it would pass, and any file would import as an empty one.
     int number = 0;
     return line.get(number) && number <= 5700;
 }
 
-void BaseParser::stepProgress(int steps, int& made) {
-    if (!m_pProgress || m_nFileLength == 0 || steps <= 0) return;
+void BaseParser::stepProgress(int steps, int& made)
+{
+    if (!m_pProgress || m_nFileLength == 0 || steps <= 0)
+        return;
     const double length = static_cast<double>(m_nFileLength);
     auto targetAt = [&](long long position) {
-        if (position < 0) position = 0;
-        if (position > static_cast<long long>(m_nFileLength)) position = m_nFileLength;
+        if (position < 0)
+            position = 0;
+        if (position > static_cast<long long>(m_nFileLength))
+            position = m_nFileLength;
         return static_cast<int>(static_cast<double>(position) * steps / length);
     };
     if (!m_bPositionKnown || targetAt(m_nPositionLow) != targetAt(m_nPositionHigh)) {
         long long position = m_file.getPosition();
-        if (position < 0) return;
+        if (position < 0)
+            return;
         m_nPositionLow = m_nPositionHigh = position;
         m_bPositionKnown = true;
     }
@@ -440,14 +507,16 @@ void BaseParser::stepProgress(int steps, int& made) {
     }
 }
 
-bool BaseParser::runPass(bool analysePass, int& steps, int& made) {
+bool BaseParser::runPass(bool analysePass, int& steps, int& made)
+{
     bool result = true;
     int preceding = 0;
     bool first = true;
     while (result) {
         m_entry.reset(preceding);
         m_entry.setParser(this);
-        if (!readEntry(m_entry)) break;
+        if (!readEntry(m_entry))
+            break;
         result = analysePass ? analyse(m_entry) : process(m_entry);
         if (m_pProgress) {
             if (first && analysePass) {
@@ -455,7 +524,8 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made) {
                 m_pProgress->setNeededSteps(steps);
             }
             stepProgress(steps, made);
-            if (result && m_pProgress->canceled()) result = false;
+            if (result && m_pProgress->canceled())
+                result = false;
         }
         first = false;
         preceding = m_entry.getRecordNumber();
@@ -474,7 +544,8 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made) {
     return result;
 }
 
-bool BaseParser::analyseFile() {
+bool BaseParser::analyseFile()
+{
     bool result = openFile(false);
     if (result) {
         if (!checkFileHeader()) {
@@ -491,7 +562,8 @@ bool BaseParser::analyseFile() {
     return result;
 }
 
-bool BaseParser::processFile(int steps) {
+bool BaseParser::processFile(int steps)
+{
     bool result = openFile(true);
     int made = 0;
     if (result) {
@@ -502,8 +574,10 @@ bool BaseParser::processFile(int steps) {
         result = runPass(false, steps, made);
     }
     if (m_pProgress) {
-        if (steps < 0) steps = static_cast<int>(m_nFileLength / 2048 + 1);
-        if (made < steps) m_pProgress->step(steps - made);
+        if (steps < 0)
+            steps = static_cast<int>(m_nFileLength / 2048 + 1);
+        if (made < steps)
+            m_pProgress->step(steps - made);
     }
     afterProcess();
     closeFile();

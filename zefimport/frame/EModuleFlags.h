@@ -4,8 +4,7 @@
 
 #include <corekit/ETraceState.h>
 
-class EModuleFlags : public ETraceState
-{
+class EModuleFlags : public ETraceState {
 public:
     EModuleFlags() : ETraceState(L"ZefImport") {}
 };

@@ -66,8 +66,8 @@ ZefIPNameParser s_ipNameParser;
 namespace {
 
 // The factory of the import interface: a new object per call, owned by the host.
-AfInterfaceRegistrator s_importInterface(L"ZefImport", 20, &AfBaseClass<V5ExtInterface>::createObject,
-                                         L"ZefImport", 0L);
+AfInterfaceRegistrator s_importInterface(L"ZefImport", 20, &AfBaseClass<V5ExtInterface>::createObject, L"ZefImport",
+                                         0L);
 
 } // namespace
 
@@ -81,10 +81,7 @@ bool Module::init()
     return true;
 }
 
-bool Module::initGui()
-{
-    return true;
-}
+bool Module::initGui() { return true; }
 
 bool Module::exit()
 {
@@ -98,17 +95,8 @@ bool Module::exit()
     return true;
 }
 
-EString Module::moduleName()
-{
-    return s_module.getName();
-}
+EString Module::moduleName() { return s_module.getName(); }
 
-EModuleFlags& Module::traceSwitch()
-{
-    return s_moduleFlags;
-}
+EModuleFlags& Module::traceSwitch() { return s_moduleFlags; }
 
-extern "C" void zefimport_unload()
-{
-    ZefSymbolMappingManager::deinit();
-}
+extern "C" void zefimport_unload() { ZefSymbolMappingManager::deinit(); }

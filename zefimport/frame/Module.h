@@ -7,8 +7,7 @@
 
 class EModuleFlags;
 
-class Module : public AfModule
-{
+class Module : public AfModule {
 public:
     Module();
     ~Module() override;

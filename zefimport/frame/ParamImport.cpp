@@ -6,10 +6,7 @@ ParamImport::ParamImport(const EFileName& fileName, ZefBaseParam& target) : Base
 
 ParamImport::~ParamImport() = default;
 
-bool ParamImport::readFile()
-{
-    return processFile(100);
-}
+bool ParamImport::readFile() { return processFile(100); }
 
 bool ParamImport::analyse(ZefEntry& entry)
 {

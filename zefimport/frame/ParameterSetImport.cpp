@@ -4,15 +4,11 @@
 
 ParameterSetImport::ParameterSetImport(const EFileName& fileName, ZefV5GetParameterSet& target)
     : BaseParser(fileName), m_target(target)
-{
-}
+{}
 
 ParameterSetImport::~ParameterSetImport() = default;
 
-bool ParameterSetImport::readFile()
-{
-    return processFile(100);
-}
+bool ParameterSetImport::readFile() { return processFile(100); }
 
 bool ParameterSetImport::analyse(ZefEntry& entry)
 {
@@ -21,7 +17,4 @@ bool ParameterSetImport::analyse(ZefEntry& entry)
     return true;
 }
 
-bool ParameterSetImport::process(ZefEntry& entry)
-{
-    return m_target.addEntry(entry);
-}
+bool ParameterSetImport::process(ZefEntry& entry) { return m_target.addEntry(entry); }

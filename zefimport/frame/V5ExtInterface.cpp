@@ -31,7 +31,4 @@ int V5ExtInterface::getResultSeverity()
     return ZefErrorManager::SeverityNone;
 }
 
-void V5ExtInterface::setResultSeverity(int severity)
-{
-    ZefErrorManager::getInstance()->setSeverityFlag(severity);
-}
+void V5ExtInterface::setResultSeverity(int severity) { ZefErrorManager::getInstance()->setSeverityFlag(severity); }

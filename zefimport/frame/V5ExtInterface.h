@@ -9,8 +9,7 @@
 #include <services/IV5LanguageTool.h>
 #include <v5import/IV5ZefImport.h>
 
-class V5ExtInterface : public IV5ZefImport, public AfInterface<V5ExtInterface>
-{
+class V5ExtInterface : public IV5ZefImport, public AfInterface<V5ExtInterface> {
 public:
     V5ExtInterface();
     ~V5ExtInterface() override;

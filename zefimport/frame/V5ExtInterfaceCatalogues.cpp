@@ -28,12 +28,12 @@ namespace {
 // The frame both catalogue operations share: their progress parts, the checks before the
 // catalogue is read, the writing of every definition, and the answer. A host exception ends
 // the operation: it is shown, and the import counts as failed.
-class ZefCatalogueOperation
-{
+class ZefCatalogueOperation {
 public:
-    ZefCatalogueOperation(const EString &catalogueFile, EProgress *progress, int shareDivisor)
+    ZefCatalogueOperation(const EString& catalogueFile, EProgress* progress, int shareDivisor)
         : m_catalogueFile(catalogueFile), m_fileName(EFileName(catalogueFile).getFileName(true)),
-          m_progress(progress, shareDivisor, m_fileName) {}
+          m_progress(progress, shareDivisor, m_fileName)
+    {}
 
     // setLanguage hands the request's language to the language tool; read reads the catalogue
     // into the list with the language tool and tells what it found; import writes one definition.
@@ -100,8 +100,8 @@ bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
     return operation.run<ZefCableDefinition>(
         532, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
         [&](IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
-            return ZefCableDefinition::readCableDefinitionFileDirectly(request.catalogueFile, tool,
-                                                                       definitions, L"SH", &outcome);
+            return ZefCableDefinition::readCableDefinitionFileDirectly(request.catalogueFile, tool, definitions, L"SH",
+                                                                       &outcome);
         },
         [&](ZefCableDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode, request.articleNumberFormat);
@@ -114,8 +114,8 @@ bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
     return operation.run<ZefPlugDefinition>(
         605, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
         [&](IV5LanguageTool* tool, std::list<ZefPlugDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
-            return ZefPlugDefinition::readPlugDefinitionFileDirectly(request.catalogueFile, tool,
-                                                                     definitions, &outcome);
+            return ZefPlugDefinition::readPlugDefinitionFileDirectly(request.catalogueFile, tool, definitions,
+                                                                     &outcome);
         },
         [&](ZefPlugDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode);

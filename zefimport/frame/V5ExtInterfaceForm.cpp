@@ -15,8 +15,7 @@ namespace {
 
 // Reads one form file with the importer the request makes, inside one progress part titled
 // with the request's display name.
-template <class Request, class SetLanguage>
-bool importFormFile(const Request& request, SetLanguage setLanguage)
+template <class Request, class SetLanguage> bool importFormFile(const Request& request, SetLanguage setLanguage)
 {
     // Starts from the state the library is loaded with, and keeps nothing of this import after it.
     const ZefProcessState::Scope processState;

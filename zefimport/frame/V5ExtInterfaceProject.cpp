@@ -141,8 +141,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
                 ZefProjectMessageManager::getInstance()->setProjectHandle(importer->getProjectHandle());
                 ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), true);
                 ZefSettings::importProjectSettings(importer->getDatabaseId());
-                created = importer->importMasterData(progress.getProgress(), request.displayName, share,
-                                                     sourceFile);
+                created = importer->importMasterData(progress.getProgress(), request.displayName, share, sourceFile);
             }
             if (!created) {
                 // A project that failed in creation or master data would block a retry.

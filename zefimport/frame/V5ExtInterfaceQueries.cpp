@@ -21,10 +21,7 @@ void V5ExtInterface::getOldInstallationDrives(std::vector<EString>& drives, bool
     }
 }
 
-void V5ExtInterface::clearProjectSettings()
-{
-    ZefSettings::clearProjectSettings();
-}
+void V5ExtInterface::clearProjectSettings() { ZefSettings::clearProjectSettings(); }
 
 bool V5ExtInterface::readProjectFrameData(zefprojectsettingsdata& request)
 {

@@ -28,8 +28,7 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
     ZefLanguageMap::initFunctionDefMapping(L"COMMON");
     setRequestLanguage(request.language);
 
-    ZefOperationProgress progress(request.progress, request.shareDivisor,
-                                  request.displayFile.getFileName(true));
+    ZefOperationProgress progress(request.progress, request.shareDivisor, request.displayFile.getFileName(true));
     try {
         progress.beginPart(506);
         ZefSymbolImport importer(request, request.baseLibraryName, bStandardLibrary);

@@ -6,8 +6,7 @@
 #include <corekit/EObject.h>
 #include <corekit/EString.h>
 
-class XZefMsgHandler : public EObject
-{
+class XZefMsgHandler : public EObject {
 public:
     // The one instance, made on first use and destroyed when the library unloads.
     static XZefMsgHandler* getInstance();

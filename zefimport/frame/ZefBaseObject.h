@@ -47,7 +47,8 @@ public:
 protected:
     ZefBaseObject() = default;
     ZefBaseObject(const ZefBaseObject& other) : EObject(other), m_bImported(other.m_bImported) {}
-    ZefBaseObject& operator=(const ZefBaseObject& other) {
+    ZefBaseObject& operator=(const ZefBaseObject& other)
+    {
         m_bImported = other.m_bImported;
         return *this;
     }

@@ -95,11 +95,20 @@ void ZefBaseParam::specialTreatment(int number)
         int size = 0;
         value.get(size);
         switch (size) {
-        case 1: value = L"2"; break;
-        case 2: value = L"2.5"; break;
-        case 3: value = L"4"; break;
-        case 4: value = L"5"; break;
-        default: break;
+        case 1:
+            value = L"2";
+            break;
+        case 2:
+            value = L"2.5";
+            break;
+        case 3:
+            value = L"4";
+            break;
+        case 4:
+            value = L"5";
+            break;
+        default:
+            break;
         }
     } else if (number >= 1461 && number <= 1475) {
         if (!value.isEmpty()) {
@@ -159,10 +168,7 @@ void ZefBaseParam::setSchemeStringSetting(const EString&, const EString&, const 
     ZEF_ASSERT(false, kSource);
 }
 
-bool ZefBaseParam::add(int number, const ZEFPARAMDATA& data)
-{
-    return m_settings.emplace(number, data).second;
-}
+bool ZefBaseParam::add(int number, const ZEFPARAMDATA& data) { return m_settings.emplace(number, data).second; }
 
 void ZefBaseParam::clearSettingList() { m_settings.clear(); }
 
@@ -320,10 +326,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
     return true;
 }
 
-void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data)
-{
-    outputNumberedMessage(1010, data.target);
-}
+void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data) { outputNumberedMessage(1010, data.target); }
 
 void ZefBaseParam::outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType)
 {

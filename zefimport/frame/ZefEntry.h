@@ -41,7 +41,8 @@ public:
     void outputUnhandledMessage() const;
 
     // --- filled by the reader (and by tests that build records by hand) ---
-    void setNumbers(int leadingNumber, int recordNumber) {
+    void setNumbers(int leadingNumber, int recordNumber)
+    {
         m_iLeadingNumber = leadingNumber;
         m_iRecordNumber = recordNumber;
     }

@@ -35,10 +35,7 @@ void ZefErrorManager::clear()
     m_bFatalErrors = false;
 }
 
-bool ZefErrorManager::hasNoMessages() const
-{
-    return !m_bMessages && !m_bWarnings && !m_bErrors && !m_bFatalErrors;
-}
+bool ZefErrorManager::hasNoMessages() const { return !m_bMessages && !m_bWarnings && !m_bErrors && !m_bFatalErrors; }
 
 bool ZefErrorManager::hasMessages() const { return m_bMessages; }
 bool ZefErrorManager::hasWarnings() const { return m_bWarnings; }
@@ -50,11 +47,20 @@ void ZefErrorManager::setSilent(bool silent) { m_bSilent = silent; }
 void ZefErrorManager::setSeverityFlag(int severity)
 {
     switch (severity) {
-    case SeverityMessage: m_bMessages = true; break;
-    case SeverityWarning: m_bWarnings = true; break;
-    case SeverityError: m_bErrors = true; break;
-    case SeverityFatalError: m_bFatalErrors = true; break;
-    default: break; // 3 and every other value are no severity
+    case SeverityMessage:
+        m_bMessages = true;
+        break;
+    case SeverityWarning:
+        m_bWarnings = true;
+        break;
+    case SeverityError:
+        m_bErrors = true;
+        break;
+    case SeverityFatalError:
+        m_bFatalErrors = true;
+        break;
+    default:
+        break; // 3 and every other value are no severity
     }
 }
 

@@ -5,11 +5,9 @@
 
 #include <corekit/EString.h>
 
-class ZefErrorManager
-{
+class ZefErrorManager {
 public:
-    enum Severity
-    {
+    enum Severity {
         SeverityMessage = 1,
         SeverityWarning = 2,
         SeverityError = 4,
@@ -28,10 +26,10 @@ public:
     void clear();
 
     bool hasNoMessages() const;
-    bool hasMessages() const;     // severity 1
-    bool hasWarnings() const;     // severity 2
-    bool hasErrors() const;       // severity 4
-    bool hasFatalErrors() const;  // severity 5
+    bool hasMessages() const;    // severity 1
+    bool hasWarnings() const;    // severity 2
+    bool hasErrors() const;      // severity 4
+    bool hasFatalErrors() const; // severity 5
 
     void setSilent(bool silent);
     bool isSilent() const { return m_bSilent; }
@@ -43,8 +41,7 @@ public:
     // severity and hands the message to the host. Nothing at all while silent.
     void outputMessage(unsigned number, int severity, const EString& arg1);
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2);
-    void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2,
-                       const EString& arg3);
+    void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2, const EString& arg3);
 
 private:
     ZefErrorManager();

@@ -146,8 +146,8 @@ bool ZefImportHelper::getSymbolDatabasePath(EString& databaseDirectory, EString&
 {
     const EFileName file(symbolFilePath);
     EString database;
-    const bool found = getSymbolDatabasePath(database, firstFlag, secondFlag, file.getFileName(true), file.getDir(),
-                                             EString());
+    const bool found =
+        getSymbolDatabasePath(database, firstFlag, secondFlag, file.getFileName(true), file.getDir(), EString());
     const int slash = database.findLast(L'\\');
     const int dot = database.findLast(L'.');
     databaseName = database;
@@ -260,10 +260,18 @@ void ZefImportHelper::GetBasePath(EString& path, const int& fileType)
 {
     try {
         switch (fileType) {
-        case 2: path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0); break;
-        case 4: path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Frames", 0); break;
-        case 82: path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", 0); break;
-        default: path = L"$(VEMORA)"; break;
+        case 2:
+            path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0);
+            break;
+        case 4:
+            path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Frames", 0);
+            break;
+        case 82:
+            path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", 0);
+            break;
+        default:
+            path = L"$(VEMORA)";
+            break;
         }
         path = EPathMap::substitutePath(path);
     } catch (EBaseException& e) {
@@ -327,9 +335,9 @@ void ZefImportHelper::setProjectInVisible(unsigned long databaseId, bool invisib
 
 EString ZefImportHelper::getVDPVariableName(wchar_t kind)
 {
-    static const std::map<wchar_t, int> s_parameters = {
-        {1, 1671}, {3, 1789}, {5, 1803}, {7, 1670}, {8, 1673}, {14, 1794},
-        {16, 1672}, {18, 1800}, {19, 1781}, {20, 1786}, {21, 1797}, {22, 1776}};
+    static const std::map<wchar_t, int> s_parameters = {{1, 1671},  {3, 1789},  {5, 1803},  {7, 1670},
+                                                        {8, 1673},  {14, 1794}, {16, 1672}, {18, 1800},
+                                                        {19, 1781}, {20, 1786}, {21, 1797}, {22, 1776}};
     auto it = s_parameters.find(kind);
     EString text;
     if (it != s_parameters.end())

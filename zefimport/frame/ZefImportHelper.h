@@ -84,8 +84,8 @@ public:
     // The text of the old project parameter behind a page-variable kind; "" for any other
     // kind or a missing parameter.
     static EString getVDPVariableName(wchar_t kind);
-    static void doAutomaticNormConversion(const DMHandleBase& project, const EString& schemeName,
-                                          EProgress* progress, const EString& text);
+    static void doAutomaticNormConversion(const DMHandleBase& project, const EString& schemeName, EProgress* progress,
+                                          const EString& text);
 
     // ---- settings lists
     // The values of a list setting of a node of the settings tree that are not empty, in order.

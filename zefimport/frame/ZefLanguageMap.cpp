@@ -15,7 +15,8 @@ const wchar_t* const s_mappingNode = L"COMPANY.ZefImport.PropertyMapping";
 // "NAME" or "NAME.index", or a number instead of the name: the property (or relation) id and
 // its index. A name is looked up in the host's property-definition table; an unknown name
 // gives id 0, which has no type, so such a value maps to nothing usable.
-void readNameAndIndex(EString part, unsigned short& id, short& index) {
+void readNameAndIndex(EString part, unsigned short& id, short& index)
+{
     index = 0;
     const int dot = part.findFirst(L'.');
     if (dot >= 0) {
@@ -40,22 +41,27 @@ V5FunctionDefMapping ZefLanguageMap::m_v5FunctionDefMapping;
 
 ZefLanguageMap::~ZefLanguageMap() = default;
 
-std::vector<EString> ZefLanguageMap::readMappingList(const EString& listName) {
+std::vector<EString> ZefLanguageMap::readMappingList(const EString& listName)
+{
     std::vector<EString> lines;
     ESNodeHandle node(s_mappingNode);
     const int count = node.getCountOfDefaults(listName);
     for (int i = 0; i < count; ++i) {
         EString line = node.getStringSetting(listName, i);
         const int comment = line.findFirst(L';');
-        if (comment >= 0) line = line.left(comment);
+        if (comment >= 0)
+            line = line.left(comment);
         line.trim();
-        if (!line.isEmpty()) lines.push_back(line);
+        if (!line.isEmpty())
+            lines.push_back(line);
     }
     return lines;
 }
 
-void ZefLanguageMap::initMapTable() {
-    if (m_bInit) return;
+void ZefLanguageMap::initMapTable()
+{
+    if (m_bInit)
+        return;
     DMPropertyDefTable* table = DMPropertyDefTable::getInstance();
     if (!table) {
         m_bInit = true;
@@ -67,7 +73,8 @@ void ZefLanguageMap::initMapTable() {
     m_bInit = true;
 }
 
-void ZefLanguageMap::readPropertyList() {
+void ZefLanguageMap::readPropertyList()
+{
     DMPropertyDefTable* table = DMPropertyDefTable::getInstance();
     for (EString line : readMappingList(L"V5TOQ7PROPID")) {
         const int equals = line.findFirst(L'=');
@@ -90,7 +97,8 @@ void ZefLanguageMap::readPropertyList() {
     }
 }
 
-void ZefLanguageMap::readPlaceholderList() {
+void ZefLanguageMap::readPlaceholderList()
+{
     for (const EString& line : readMappingList(L"PLACEHOLDER")) {
         const int equals = line.findFirst(L'=');
         const int comma = equals >= 0 ? line.findFirst(L',', equals + 1) : -1;
@@ -109,46 +117,54 @@ void ZefLanguageMap::readPlaceholderList() {
     }
 }
 
-bool ZefLanguageMap::initFunctionDefMapping(const wchar_t* section) {
+bool ZefLanguageMap::initFunctionDefMapping(const wchar_t* section)
+{
     return m_v5FunctionDefMapping.initMapping(section);
 }
 
-const DMFctDefTag* ZefLanguageMap::getMappedFunctionDef(int oldFunctionNumber) {
+const DMFctDefTag* ZefLanguageMap::getMappedFunctionDef(int oldFunctionNumber)
+{
     return m_v5FunctionDefMapping[oldFunctionNumber];
 }
 
-bool ZefLanguageMap::getMappedPropertyId(int oldPropertyNumber, EPropDescr& out) {
+bool ZefLanguageMap::getMappedPropertyId(int oldPropertyNumber, EPropDescr& out)
+{
     auto it = m_PropertyMapping.find(oldPropertyNumber);
-    if (it == m_PropertyMapping.end()) return false;
+    if (it == m_PropertyMapping.end())
+        return false;
     out = it->second;
     return true;
 }
 
-bool ZefLanguageMap::getMappedPlaceholderId(int oldPlaceholderNumber, ZefQ7PlaceholderId& out) {
+bool ZefLanguageMap::getMappedPlaceholderId(int oldPlaceholderNumber, ZefQ7PlaceholderId& out)
+{
     auto it = m_PlaceHolderIdMapping.find(oldPlaceholderNumber);
-    if (it == m_PlaceHolderIdMapping.end()) return false;
+    if (it == m_PlaceHolderIdMapping.end())
+        return false;
     out = it->second;
     return true;
 }
 
-bool ZefLanguageMap::getZefPropertyDef(unsigned short, int oldPropertyNumber, EPropertyDef& def, EPropDescr& descr) {
+bool ZefLanguageMap::getZefPropertyDef(unsigned short, int oldPropertyNumber, EPropertyDef& def, EPropDescr& descr)
+{
     auto it = m_PropertyMapping.find(oldPropertyNumber);
     if (it == m_PropertyMapping.end()) {
-        zefDebugTrace(L"ZefLanguageMap", __LINE__, L"Property-Mapping fehlt f\u00fcr ZEF-Eigenschaft %d", oldPropertyNumber);
+        zefDebugTrace(L"ZefLanguageMap", __LINE__, L"Property-Mapping fehlt f\u00fcr ZEF-Eigenschaft %d",
+                      oldPropertyNumber);
         return false;
     }
     descr = it->second;
     EPropertyDef found(descr.getId());
-    if (found.getPropType() == 0) return false;
+    if (found.getPropType() == 0)
+        return false;
     def = found;
     return true;
 }
 
-EString ZefLanguageMap::getConvIniFilename() {
-    return getVemPath(true) + EString(L"\\bin\\vem5ToQ7.ini");
-}
+EString ZefLanguageMap::getConvIniFilename() { return getVemPath(true) + EString(L"\\bin\\vem5ToQ7.ini"); }
 
-void ZefLanguageMap::reset() {
+void ZefLanguageMap::reset()
+{
     m_bInit = false;
     m_PropertyMapping.clear();
     m_PlaceHolderIdMapping.clear();

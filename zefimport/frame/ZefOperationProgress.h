@@ -11,17 +11,17 @@ class EProgress;
 
 class ZefOperationProgress {
 public:
-    ZefOperationProgress(EProgress *progress, int shareDivisor, const EString &shownName);
+    ZefOperationProgress(EProgress* progress, int shareDivisor, const EString& shownName);
     // Ends the part that is still open, so that an operation left early leaves none behind.
     ~ZefOperationProgress();
-    ZefOperationProgress(const ZefOperationProgress &) = delete;
-    ZefOperationProgress &operator=(const ZefOperationProgress &) = delete;
+    ZefOperationProgress(const ZefOperationProgress&) = delete;
+    ZefOperationProgress& operator=(const ZefOperationProgress&) = delete;
 
     // The numbered text of module "ZefImport" with "%1!s!" replaced by the name.
-    static EString title(unsigned number, const EString &shownName);
+    static EString title(unsigned number, const EString& shownName);
     EString getTitle(unsigned number) const { return title(number, m_sShownName); }
 
-    EProgress *getProgress() const { return m_pProgress; }
+    EProgress* getProgress() const { return m_pProgress; }
     double getShare() const { return m_dShare; }
 
     // Begins a part titled by the numbered text that needs the given steps; a part this object
@@ -32,7 +32,7 @@ public:
     void endPart();
 
 private:
-    EProgress *m_pProgress;
+    EProgress* m_pProgress;
     double m_dShare;
     EString m_sShownName;
     bool m_bPartOpen = false;

@@ -20,7 +20,8 @@
 #include "symbols/V5SymbolVariante.h"
 #include "symbols/ZefContactorDefinitionManager.h"
 
-void ZefProcessState::reset() {
+void ZefProcessState::reset()
+{
     // The project the messages go to.
     ZefProjectMessageManager::deinit();
 

@@ -26,7 +26,7 @@ public:
     public:
         Scope() { reset(); }
         ~Scope() { reset(); }
-        Scope(const Scope &) = delete;
-        Scope &operator=(const Scope &) = delete;
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
     };
 };

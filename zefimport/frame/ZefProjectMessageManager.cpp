@@ -11,15 +11,9 @@ namespace {
 const int kMessageGroup = 18;
 const int kDuplicateMacroBox = 8;
 
-EString macroBoxName(const DMMacroBoxHandle& box)
-{
-    return DMMacroBox(box).getPropertyString(EPropDescr(23001, 0));
-}
+EString macroBoxName(const DMMacroBoxHandle& box) { return DMMacroBox(box).getPropertyString(EPropDescr(23001, 0)); }
 
-int macroBoxVariant(const DMMacroBoxHandle& box)
-{
-    return DMMacroBox(box).getVariantId();
-}
+int macroBoxVariant(const DMMacroBoxHandle& box) { return DMMacroBox(box).getVariantId(); }
 
 } // namespace
 
@@ -39,8 +33,7 @@ void ZefProjectMessageManager::deinit()
 ZefProjectMessageManager::ZefProjectMessageManager()
 {
     try {
-        m_pMsgManagement =
-            AfInterfaceSmartPtr<IMsgManagementIf>(L"IMsgManagementIf", L"ZefProjectMessageManager", 72);
+        m_pMsgManagement = AfInterfaceSmartPtr<IMsgManagementIf>(L"IMsgManagementIf", L"ZefProjectMessageManager", 72);
     } catch (...) {
         // Without the interface the manager still works; it only adds no entries.
     }

@@ -15,8 +15,7 @@
 
 #include <vector>
 
-class ZefProjectMessageManager
-{
+class ZefProjectMessageManager {
 public:
     static ZefProjectMessageManager* getInstance();
     static void deinit();

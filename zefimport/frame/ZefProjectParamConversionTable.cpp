@@ -10,29 +10,46 @@ using M = ZefConvMapEntry;
 
 // ---- key lists -------------------------------------------------------------
 
-constexpr const wchar_t* s_formKindsA[] = {
-    L"PLUGDIAGRAM", L"PLUGCONNECTIONDIAGRAM", L"PLUGOVERVIEW", L"TERMINALDIAGRAM",
-    L"TERMINALCONNECTIONDIAGRAM", L"TERMINALLINEUPDIAGRAM", L"TERMINALSTRIPOVERVIEW",
-    L"CABLELAYOUT", L"CABLEOVERVIEW", L"CABLECONNECTIONDIAGRAM", L"INTERCONNECTDIAGRAM", nullptr};
-constexpr const wchar_t* s_formKindsB[] = {
-    L"TERMINALDIAGRAM", L"TERMINALCONNECTIONDIAGRAM", L"TERMINALLINEUPDIAGRAM",
-    L"TERMINALSTRIPOVERVIEW", L"PLUGDIAGRAM", L"PLUGCONNECTIONDIAGRAM", L"PLUGOVERVIEW",
-    L"CABLELAYOUT", L"CABLEOVERVIEW", L"CABLECONNECTIONDIAGRAM", L"INTERCONNECTDIAGRAM",
-    L"DEVICECONNECTIONDIAGRAM", nullptr};
+constexpr const wchar_t* s_formKindsA[] = {L"PLUGDIAGRAM",
+                                           L"PLUGCONNECTIONDIAGRAM",
+                                           L"PLUGOVERVIEW",
+                                           L"TERMINALDIAGRAM",
+                                           L"TERMINALCONNECTIONDIAGRAM",
+                                           L"TERMINALLINEUPDIAGRAM",
+                                           L"TERMINALSTRIPOVERVIEW",
+                                           L"CABLELAYOUT",
+                                           L"CABLEOVERVIEW",
+                                           L"CABLECONNECTIONDIAGRAM",
+                                           L"INTERCONNECTDIAGRAM",
+                                           nullptr};
+constexpr const wchar_t* s_formKindsB[] = {L"TERMINALDIAGRAM",
+                                           L"TERMINALCONNECTIONDIAGRAM",
+                                           L"TERMINALLINEUPDIAGRAM",
+                                           L"TERMINALSTRIPOVERVIEW",
+                                           L"PLUGDIAGRAM",
+                                           L"PLUGCONNECTIONDIAGRAM",
+                                           L"PLUGOVERVIEW",
+                                           L"CABLELAYOUT",
+                                           L"CABLEOVERVIEW",
+                                           L"CABLECONNECTIONDIAGRAM",
+                                           L"INTERCONNECTDIAGRAM",
+                                           L"DEVICECONNECTIONDIAGRAM",
+                                           nullptr};
 constexpr const wchar_t* s_formKindsParts[] = {L"DEVICELIST", L"PARTSLIST", L"PARTSSUMLIST", nullptr};
-constexpr const wchar_t* s_formKinds1397[] = {
-    L"TERMINALDIAGRAM", L"TERMINALCONNECTIONDIAGRAM", L"TERMINALLINEUPDIAGRAM", L"PLUGDIAGRAM",
-    L"PLUGCONNECTIONDIAGRAM", nullptr};
+constexpr const wchar_t* s_formKinds1397[] = {L"TERMINALDIAGRAM",       L"TERMINALCONNECTIONDIAGRAM",
+                                              L"TERMINALLINEUPDIAGRAM", L"PLUGDIAGRAM",
+                                              L"PLUGCONNECTIONDIAGRAM", nullptr};
 constexpr const wchar_t* s_formKinds1712[] = {L"TERMINALSTRIPOVERVIEW", L"PLUGOVERVIEW", nullptr};
 constexpr const wchar_t* s_formKinds1620[] = {L"INTERCONNECTDIAGRAM", L"CABLECONNECTIONDIAGRAM", nullptr};
-constexpr const wchar_t* s_crafts[] = {L"Cooling", L"Electrical", L"Hydraulics", L"Lubrication", L"Pneumatics", nullptr};
+constexpr const wchar_t* s_crafts[] = {L"Cooling",     L"Electrical", L"Hydraulics",
+                                       L"Lubrication", L"Pneumatics", nullptr};
 
 constexpr const wchar_t* kForm = L"FormGeneratorGui.KqfForm_";
 constexpr const wchar_t* kCraft = L"EsConnection.";
 
 // ---- value maps ------------------------------------------------------------
 
-constexpr M s_map1485[] = {{1, nullptr, 5}, {2, nullptr, 0}, {3, nullptr, 3}, {4, nullptr, 7},
+constexpr M s_map1485[] = {{1, nullptr, 5},  {2, nullptr, 0},  {3, nullptr, 3}, {4, nullptr, 7},
                            {5, nullptr, 12}, {6, nullptr, 10}, {7, nullptr, 14}};
 constexpr M s_map1397[] = {{1, nullptr, 0}, {2, nullptr, 5}};
 constexpr M s_mapOneTo5[] = {{1, nullptr, 5}};
@@ -66,7 +83,8 @@ constexpr Row plain(int n, T t, V v, const wchar_t* key, int index = 0)
 {
     return Row{n, t, v, nullptr, key, nullptr, nullptr, index, nullptr, 0, 0, nullptr, 0, 0.0, S::None};
 }
-template <size_t N> constexpr Row mapped(int n, T t, V v, const wchar_t* key, const M (&map)[N], int fallback, int index = 0)
+template <size_t N>
+constexpr Row mapped(int n, T t, V v, const wchar_t* key, const M (&map)[N], int fallback, int index = 0)
 {
     return Row{n, t, v, nullptr, key, nullptr, nullptr, index, map, count(map), fallback, nullptr, 0, 0.0, S::None};
 }
@@ -107,7 +125,8 @@ constexpr Row schemeMapped(int n, T t, V v, const wchar_t* path, const wchar_t* 
 }
 constexpr Row layerVisible(int n, int layerId, int otherParam)
 {
-    return Row{n, T::LayerVisible, V::BoolAndParam, nullptr, nullptr, nullptr, nullptr, layerId, nullptr, 0, 0, nullptr, otherParam, 0.0, S::None};
+    return Row{n, T::LayerVisible, V::BoolAndParam, nullptr, nullptr, nullptr, nullptr, layerId, nullptr, 0,
+               0, nullptr,         otherParam,      0.0,     S::None};
 }
 constexpr Row special(int n, S s, const wchar_t* key = nullptr, int param = 0)
 {
@@ -175,13 +194,17 @@ const Row s_rows[] = {
 
     // Report forms.
     listed(1315, T::Int, V::IntMap, kForm, s_formKindsA, L".SameBlockOppress", s_mapZeroTo2, kZefConvSkip),
-    mapped(1379, T::Int, V::IntMap, L"FormGeneratorGui.KqfForm_CONNECTIONLIST.SameBlockOppress", s_mapZeroTo2, kZefConvSkip),
+    mapped(1379, T::Int, V::IntMap, L"FormGeneratorGui.KqfForm_CONNECTIONLIST.SameBlockOppress", s_mapZeroTo2,
+           kZefConvSkip),
     listed(1657, T::Int, V::IntMap, kForm, s_formKindsParts, L".SameBlockOppress", s_mapZeroTo2, kZefConvSkip),
     listed(1393, T::Bool, V::TextMap, kForm, s_formKindsB, L".ChildPages", s_mapTextOne, 0),
     listed(1392, T::Int, V::CharMap, kForm, s_formKindsB, L".ChildPagesChar", s_mapChildPagesChar, 2),
-    mapped(1482, T::Int, V::CharMap, L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.ChildPagesChar", s_mapChildPagesChar, 2),
-    mapped(1701, T::Int, V::CharMap, L"FormGeneratorGui.KqfForm_STRUCTIDENTIFIEROVERVIEW.ChildPagesChar", s_mapChildPagesChar, 2),
-    mapped(1707, T::Int, V::CharMap, L"FormGeneratorGui.KqfForm_REVISIONOVERVIEW.ChildPagesChar", s_mapChildPagesChar, 2),
+    mapped(1482, T::Int, V::CharMap, L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.ChildPagesChar", s_mapChildPagesChar,
+           2),
+    mapped(1701, T::Int, V::CharMap, L"FormGeneratorGui.KqfForm_STRUCTIDENTIFIEROVERVIEW.ChildPagesChar",
+           s_mapChildPagesChar, 2),
+    mapped(1707, T::Int, V::CharMap, L"FormGeneratorGui.KqfForm_REVISIONOVERVIEW.ChildPagesChar", s_mapChildPagesChar,
+           2),
     generic(1761, T::None),
     mapped(1485, T::Int, V::IntMap, L"FormGeneratorGui.KqfForm_TABLEOFCONTENTS.KindOfOutput", s_map1485, 15),
     listed(1397, T::Int, V::IntMap, kForm, s_formKinds1397, L".KindOfOutput", s_map1397, 1),
@@ -279,23 +302,21 @@ const Row s_rows[] = {
 
     // Wire numbering of the fluid crafts (only with fluid content; the generic
     // import otherwise). The index is the number of the scheme's name text.
-    Row{1900, T::Special, V::None, nullptr, L"Hydraulics", nullptr, nullptr, 134, nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
-    Row{1903, T::Special, V::None, nullptr, L"Pneumatics", nullptr, nullptr, 135, nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
-    Row{1906, T::Special, V::None, nullptr, L"Lubrication", nullptr, nullptr, 136, nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
-    Row{1909, T::Special, V::None, nullptr, L"Cooling", nullptr, nullptr, 137, nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
+    Row{1900, T::Special, V::None, nullptr, L"Hydraulics", nullptr, nullptr, 134, nullptr, 0, 0, nullptr, 0, 0.0,
+        S::FluidWireNumbering},
+    Row{1903, T::Special, V::None, nullptr, L"Pneumatics", nullptr, nullptr, 135, nullptr, 0, 0, nullptr, 0, 0.0,
+        S::FluidWireNumbering},
+    Row{1906, T::Special, V::None, nullptr, L"Lubrication", nullptr, nullptr, 136, nullptr, 0, 0, nullptr, 0, 0.0,
+        S::FluidWireNumbering},
+    Row{1909, T::Special, V::None, nullptr, L"Cooling", nullptr, nullptr, 137, nullptr, 0, 0, nullptr, 0, 0.0,
+        S::FluidWireNumbering},
 };
 
 } // namespace
 
-int ZefProjectParamConversionTable::getRowCount()
-{
-    return static_cast<int>(sizeof(s_rows) / sizeof(s_rows[0]));
-}
+int ZefProjectParamConversionTable::getRowCount() { return static_cast<int>(sizeof(s_rows) / sizeof(s_rows[0])); }
 
-const ZefProjectParamConversionRow& ZefProjectParamConversionTable::getRow(int i)
-{
-    return s_rows[i];
-}
+const ZefProjectParamConversionRow& ZefProjectParamConversionTable::getRow(int i) { return s_rows[i]; }
 
 int ZefProjectParamConversionTable::findRows(int iNumber, int& iFirst)
 {

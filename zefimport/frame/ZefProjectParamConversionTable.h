@@ -10,24 +10,24 @@
 
 // Where a row writes.
 enum class ZefConvTarget : std::uint8_t {
-    None,          // the parameter is consumed without a write
-    Bool,          // plain project setting
+    None, // the parameter is consumed without a write
+    Bool, // plain project setting
     Int,
     Long,
     ULong,
     Double,
     String,
-    SchemeBool,    // scheme setting on a scheme setting path
+    SchemeBool, // scheme setting on a scheme setting path
     SchemeInt,
     SchemeUInt,
     SchemeString,
-    PreSel,        // scheme text, the seven "PreSelCables" keys made present first
-    LayerTextSize, // text size of a layer named by its key
-    LayerVisible,  // visibility of a layer id (on screen and printer)
-    Generic,       // the mapping-driven import, with the entry as it is
-    GenericCopy,   // the mapping-driven import of a copy whose target is the row's key
+    PreSel,          // scheme text, the seven "PreSelCables" keys made present first
+    LayerTextSize,   // text size of a layer named by its key
+    LayerVisible,    // visibility of a layer id (on screen and printer)
+    Generic,         // the mapping-driven import, with the entry as it is
+    GenericCopy,     // the mapping-driven import of a copy whose target is the row's key
     GenericFormName, // as GenericCopy with type text and the mapped form name as value
-    Special        // a conversion of its own, chosen by the row's special code
+    Special          // a conversion of its own, chosen by the row's special code
 };
 
 // How a row computes its value from the parameter's text.
@@ -73,8 +73,8 @@ enum class ZefConvSpecial : std::uint8_t {
 constexpr int kZefConvSkip = -2147483647 - 1;
 
 struct ZefConvMapEntry {
-    int iKey;              // integer or character code (IntMap, CharMap)
-    const wchar_t* pText;  // whole text (TextMap)
+    int iKey;             // integer or character code (IntMap, CharMap)
+    const wchar_t* pText; // whole text (TextMap)
     int iValue;
 };
 
@@ -82,17 +82,17 @@ struct ZefProjectParamConversionRow {
     int iNumber;
     ZefConvTarget eTarget;
     ZefConvValue eValue;
-    const wchar_t* pScheme;         // scheme setting path of scheme targets
-    const wchar_t* pKey;            // setting key, key suffix when pList is set, layer name
-    const wchar_t* const* pList;    // null-terminated list of middle parts: key = prefix + part + pKey
-    const wchar_t* pPrefix;         // prefix of listed keys
-    int iIndex;                     // value index, layer id, or the other parameter (Special)
+    const wchar_t* pScheme;      // scheme setting path of scheme targets
+    const wchar_t* pKey;         // setting key, key suffix when pList is set, layer name
+    const wchar_t* const* pList; // null-terminated list of middle parts: key = prefix + part + pKey
+    const wchar_t* pPrefix;      // prefix of listed keys
+    int iIndex;                  // value index, layer id, or the other parameter (Special)
     const ZefConvMapEntry* pMap;
     int iMapCount;
-    int iFallback;                  // fallback of a map, or the constant of Const
-    const wchar_t* pConstText;      // constant text of Const rows writing texts
-    int iParam;                     // consulted parameter (BoolAndParam, CrossReferenceBlock)
-    double dConst;                  // constant of Const rows writing doubles
+    int iFallback;             // fallback of a map, or the constant of Const
+    const wchar_t* pConstText; // constant text of Const rows writing texts
+    int iParam;                // consulted parameter (BoolAndParam, CrossReferenceBlock)
+    double dConst;             // constant of Const rows writing doubles
     ZefConvSpecial eSpecial;
 };
 

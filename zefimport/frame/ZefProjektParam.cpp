@@ -48,8 +48,7 @@ ZefProjektParam::ZefProjektParam() : m_ulDatabaseId(kNoDatabase), m_pSettingNode
 ZefProjektParam::ZefProjektParam(const ZefProjektParam& other)
     : ZefBaseParam(other), m_ulDatabaseId(other.m_ulDatabaseId), m_pSettingNode(nullptr),
       m_formMapping(other.m_formMapping)
-{
-}
+{}
 
 ZefProjektParam& ZefProjektParam::operator=(const ZefProjektParam& other)
 {
@@ -69,10 +68,7 @@ ZefProjektParam::~ZefProjektParam()
     m_formMapping.clear();
 }
 
-ZefProjektParam* ZefProjektParam::createObject()
-{
-    return new (std::nothrow) ZefProjektParam();
-}
+ZefProjektParam* ZefProjektParam::createObject() { return new (std::nothrow) ZefProjektParam(); }
 
 // ---- the conversion ------------------------------------------------------------
 
@@ -310,12 +306,24 @@ void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const
         long mask = 0;
         switch (c) {
         case L'A':
-        case L'B': mask = noTableHeight ? 12290 : 8194; break;
-        case L'K': mask = 258; break;
-        case L'L': mask = 33026; break;
-        case L'M': mask = 67330; break;
-        case L'T': mask = noTableHeight ? 6146 : 2050; break;
-        default: mask = 0; break;
+        case L'B':
+            mask = noTableHeight ? 12290 : 8194;
+            break;
+        case L'K':
+            mask = 258;
+            break;
+        case L'L':
+            mask = 33026;
+            break;
+        case L'M':
+            mask = 67330;
+            break;
+        case L'T':
+            mask = noTableHeight ? 6146 : 2050;
+            break;
+        default:
+            mask = 0;
+            break;
         }
         if (c == L'A' || c == L'B' || c == L'T') {
             int contacts = 0;
@@ -537,8 +545,8 @@ void ZefProjektParam::convertWireNumbering(const ZEFPARAMDATA& data, const ZefPr
     for (const wchar_t* c : {L"Cooling", L"Electrical", L"Hydraulics", L"Lubrication", L"Mechanics", L"Pneumatics"})
         setSchemeBoolSetting(s_pathWireNumbering, EString(L"TabCommon.ApplyToCraft") + c, craft == c);
     static const wchar_t* const s_types[] = {
-        L"Cable", L"Direct", L"FibreOptic", L"Functional", L"General", L"Hose", L"InsertionJumper",
-        L"Intern", L"Jumper", L"NonElectrical", L"Radio", L"SaddleJumper", L"Tube", L"Wire",
+        L"Cable",      L"Direct",  L"FibreOptic",    L"Functional", L"General",      L"Hose", L"InsertionJumper",
+        L"Intern",     L"Jumper",  L"NonElectrical", L"Radio",      L"SaddleJumper", L"Tube", L"Wire",
         L"WireJumper", L"Wireing", L"WireingPath"};
     for (const wchar_t* t : s_types) {
         const EString type = t;
@@ -562,10 +570,14 @@ void ZefProjektParam::convertWireNumbering(const ZEFPARAMDATA& data, const ZefPr
         EString setting;
         int type;
     } formats[8] = {
-        {L"2|" + data.value + L"|1", 10},       {L"20006|0|0|0|0|0|0|0|0|0|1", 2},
-        {L"2|:|1", 10},                          {L"20022|0|0|1|1|0|0|0|0|0|1", 2},
-        {L"2|" + separator + L"|1", 10},        {L"20006|0|0|0|0|0|0|0|0|0|1", 3},
-        {L"2|:|1", 10},                          {L"20022|0|0|1|1|0|0|0|0|0|1", 3},
+        {L"2|" + data.value + L"|1", 10},
+        {L"20006|0|0|0|0|0|0|0|0|0|1", 2},
+        {L"2|:|1", 10},
+        {L"20022|0|0|1|1|0|0|0|0|0|1", 2},
+        {L"2|" + separator + L"|1", 10},
+        {L"20006|0|0|0|0|0|0|0|0|0|1", 3},
+        {L"2|:|1", 10},
+        {L"20022|0|0|1|1|0|0|0|0|0|1", 3},
     };
     for (int i = 0; i < 8; ++i) {
         const EString prefix = base + EString::number(static_cast<long long>(i + 1));
@@ -582,10 +594,7 @@ void ZefProjektParam::mapV5FormToT6Form(const EString& oldName, EString& newName
 
 // ---- setters of the project ------------------------------------------------------------
 
-bool ZefProjektParam::existSetting(const EString& key)
-{
-    return m_pSettingNode && m_pSettingNode->existSetting(key);
-}
+bool ZefProjektParam::existSetting(const EString& key) { return m_pSettingNode && m_pSettingNode->existSetting(key); }
 
 std::uint16_t ZefProjektParam::getType(const EString& key)
 {
@@ -681,10 +690,9 @@ void ZefProjektParam::setSchemePreSelCables(const EString& scheme, const EString
 {
     DMSchemeProjectSetting s;
     s.init(scheme, m_ulDatabaseId);
-    for (const wchar_t* key :
-         {L"PreSelCables.Manufacturer", L"PreSelCables.CableType", L"PreSelCables.CountOfPE",
-          L"PreSelCables.MultiCountOfWiresSeparated", L"PreSelCables.Crosssection",
-          L"PreSelCables.CrosssectionUnit", L"PreSelCables.Voltage"}) {
+    for (const wchar_t* key : {L"PreSelCables.Manufacturer", L"PreSelCables.CableType", L"PreSelCables.CountOfPE",
+                               L"PreSelCables.MultiCountOfWiresSeparated", L"PreSelCables.Crosssection",
+                               L"PreSelCables.CrosssectionUnit", L"PreSelCables.Voltage"}) {
         if (s.countSetting(key) == 0)
             s.setStringSetting(key, EString(), 0);
     }

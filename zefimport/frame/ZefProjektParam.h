@@ -58,8 +58,8 @@ private:
 
     void convertRow(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void convertSpecial(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
-    void writeValue(const ZefProjectParamConversionRow& row, const EString& key, int intValue,
-                    const EString& textValue, double doubleValue);
+    void writeValue(const ZefProjectParamConversionRow& row, const EString& key, int intValue, const EString& textValue,
+                    double doubleValue);
     void setLayerIdVisibility(short layerId, bool visible);
     long readLongSetting(const EString& key);
     int readIntSetting(const EString& key);

@@ -5,6 +5,7 @@ namespace {
 constexpr wchar_t s_cPeSign = 0xE001;
 } // namespace
 
-bool ZefProtectiveEarth::isNamedIn(const EString &text) {
+bool ZefProtectiveEarth::isNamedIn(const EString& text)
+{
     return text.contains(L"PE") || text.findFirst(s_cPeSign) >= 0;
 }

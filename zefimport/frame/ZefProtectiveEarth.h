@@ -8,5 +8,5 @@
 class ZefProtectiveEarth {
 public:
     // True when the text holds "PE" or the protective-earth sign anywhere.
-    static bool isNamedIn(const EString &text);
+    static bool isNamedIn(const EString& text);
 };

@@ -9,14 +9,18 @@ class ZefQ7PlaceholderId {
 public:
     ZefQ7PlaceholderId() = default;
     ZefQ7PlaceholderId(const DMRelationDescr& relation, const EPropDescr& property)
-        : m_relation(relation), m_property(property) {}
+        : m_relation(relation), m_property(property)
+    {}
 
     const DMRelationDescr& getRelation() const { return m_relation; }
     const EPropDescr& getProperty() const { return m_property; }
     void setRelation(const DMRelationDescr& relation) { m_relation = relation; }
     void setProperty(const EPropDescr& property) { m_property = property; }
 
-    bool operator==(const ZefQ7PlaceholderId& o) const { return m_relation == o.m_relation && m_property == o.m_property; }
+    bool operator==(const ZefQ7PlaceholderId& o) const
+    {
+        return m_relation == o.m_relation && m_property == o.m_property;
+    }
 
 private:
     DMRelationDescr m_relation;

@@ -11,13 +11,15 @@ namespace {
 // (record number, row index) sorted by number and then by row index, so that the rows of
 // one record number are visited in table order. Built once; a record lookup is then a
 // binary search instead of a walk over the whole table.
-const std::vector<std::pair<int, int>>& rowIndex() {
+const std::vector<std::pair<int, int>>& rowIndex()
+{
     static const std::vector<std::pair<int, int>> s_index = [] {
         std::vector<std::pair<int, int>> index;
         const ZefRecordDefinition* table = ZefRecordDefinition::getTable();
         const int count = ZefRecordDefinition::getRowCount();
         index.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) index.emplace_back(table[i].m_iRecordNumber, i);
+        for (int i = 0; i < count; ++i)
+            index.emplace_back(table[i].m_iRecordNumber, i);
         std::sort(index.begin(), index.end());
         return index;
     }();
@@ -26,30 +28,39 @@ const std::vector<std::pair<int, int>>& rowIndex() {
 
 } // namespace
 
-const wchar_t* ZefRecordDefinition::paddingValue() const {
-    if (m_iRecordNumber == 28 || m_iRecordNumber == 251) return L"";
+const wchar_t* ZefRecordDefinition::paddingValue() const
+{
+    if (m_iRecordNumber == 28 || m_iRecordNumber == 251)
+        return L"";
     return m_iKind == 0 ? L"0" : L"";
 }
 
 const ZefRecordDefinition* ZefRecordDefinition::findRecordDefinition(int recordNumber, int precedingRecord,
-                                                                     bool alternateRow) {
-    if (recordNumber < 0) recordNumber = -1;
-    if (recordNumber == 0) return nullptr;
+                                                                     bool alternateRow)
+{
+    if (recordNumber < 0)
+        recordNumber = -1;
+    if (recordNumber == 0)
+        return nullptr;
     const auto& index = rowIndex();
     auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(recordNumber, -1));
     const ZefRecordDefinition* table = getTable();
     for (; it != index.end() && it->first == recordNumber; ++it) {
         const ZefRecordDefinition& row = table[it->second];
-        if (row.m_iPrecedingRecord != -1 && row.m_iPrecedingRecord != precedingRecord) continue;
+        if (row.m_iPrecedingRecord != -1 && row.m_iPrecedingRecord != precedingRecord)
+            continue;
         // Record 24 has an alternate row right after its normal one.
-        if (recordNumber == 24 && alternateRow && it->second + 1 < getRowCount()) return &table[it->second + 1];
+        if (recordNumber == 24 && alternateRow && it->second + 1 < getRowCount())
+            return &table[it->second + 1];
         return &row;
     }
     return nullptr;
 }
 
-const ZefShortRecordDefinition* ZefShortRecordDefinition::findShortRecordDefinition(int recordNumber) {
+const ZefShortRecordDefinition* ZefShortRecordDefinition::findShortRecordDefinition(int recordNumber)
+{
     for (const ZefShortRecordDefinition* row = getTable(); row->m_iRecordNumber != 0; ++row)
-        if (row->m_iRecordNumber == recordNumber) return row;
+        if (row->m_iRecordNumber == recordNumber)
+            return row;
     return nullptr;
 }

@@ -14,13 +14,15 @@ struct ZefRecordDefinition {
     int m_iPrecedingRecord; // the record this one must follow for the row to apply; -1 = any
     int m_iFieldCount;
     int m_iKind;
-    int m_iReport;          // 1: missing fields of kind 0, 3 or 4 are reported instead of padded
+    int m_iReport; // 1: missing fields of kind 0, 3 or 4 are reported instead of padded
 
     // The last field takes the rest of the text once count - 1 separators were used up.
     bool lastFieldTakesRest() const { return m_iKind == 1 || m_iKind == 2; }
     // How many separators may end a field; -1 for no limit.
-    int splitLimit() const {
-        if (m_iFieldCount <= 0 || !lastFieldTakesRest()) return -1;
+    int splitLimit() const
+    {
+        if (m_iFieldCount <= 0 || !lastFieldTakesRest())
+            return -1;
         return m_iFieldCount - 1;
     }
     // The text appended to a record that has fewer fields than its row asks for:

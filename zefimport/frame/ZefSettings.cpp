@@ -48,15 +48,9 @@ void ZefSettings::readProjectSettings(const EString& directory)
     readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile);
 }
 
-bool ZefSettings::importProjectSettings(unsigned long databaseId)
-{
-    return s_ZefProjectParam.import(databaseId);
-}
+bool ZefSettings::importProjectSettings(unsigned long databaseId) { return s_ZefProjectParam.import(databaseId); }
 
-void ZefSettings::clearProjectSettings()
-{
-    s_ZefProjectParam.clearSettingList();
-}
+void ZefSettings::clearProjectSettings() { s_ZefProjectParam.clearSettingList(); }
 
 bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& value)
 {
@@ -101,27 +95,15 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
     return false;
 }
 
-const std::map<int, ZEFPARAMDATA>& ZefSettings::getProjectSettings()
-{
-    return s_ZefProjectParam.getSettings();
-}
+const std::map<int, ZEFPARAMDATA>& ZefSettings::getProjectSettings() { return s_ZefProjectParam.getSettings(); }
 
 bool ZefSettings::addZefStationParam(int number, const ZEFPARAMDATA& data)
 {
     return s_ZefStationParam.add(number, data);
 }
 
-bool ZefSettings::addZefUserParam(int number, const ZEFPARAMDATA& data)
-{
-    return s_ZefUserParam.add(number, data);
-}
+bool ZefSettings::addZefUserParam(int number, const ZEFPARAMDATA& data) { return s_ZefUserParam.add(number, data); }
 
-bool ZefSettings::getIntProjectParam(int number, int& value)
-{
-    return s_ZefProjectParam.getValue(number, value);
-}
+bool ZefSettings::getIntProjectParam(int number, int& value) { return s_ZefProjectParam.getValue(number, value); }
 
-bool ZefSettings::getBoolProjectParam(int number, bool& value)
-{
-    return s_ZefProjectParam.getValue(number, value);
-}
+bool ZefSettings::getBoolProjectParam(int number, bool& value) { return s_ZefProjectParam.getValue(number, value); }

@@ -4,10 +4,7 @@
 
 ZefStationParam::~ZefStationParam() = default;
 
-ZefStationParam* ZefStationParam::createObject()
-{
-    return new (std::nothrow) ZefStationParam();
-}
+ZefStationParam* ZefStationParam::createObject() { return new (std::nothrow) ZefStationParam(); }
 
 bool ZefStationParam::import()
 {

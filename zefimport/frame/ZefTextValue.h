@@ -4,8 +4,7 @@
 
 #include <corekit/EString.h>
 
-template <class T>
-T valueOfText(const EString& text)
+template <class T> T valueOfText(const EString& text)
 {
     T value{};
     text.get(value);

@@ -3,10 +3,7 @@
 #include "frame/EModuleFlags.h"
 #include "frame/Module.h"
 
-bool zefIsTraceOn()
-{
-    return Module::traceSwitch().isOn();
-}
+bool zefIsTraceOn() { return Module::traceSwitch().isOn(); }
 
 void zefAssertTrace(const EString& condition, const EString& source, int line)
 {

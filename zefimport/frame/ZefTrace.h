@@ -16,8 +16,7 @@ bool zefIsTraceOn();
 void zefAssertTrace(const EString& condition, const EString& source, int line);
 
 // Writes a formatted debug trace while the trace switch is on.
-template <class... Args>
-void zefDebugTrace(const EString& source, int line, const wchar_t* format, const Args&... args)
+template <class... Args> void zefDebugTrace(const EString& source, int line, const wchar_t* format, const Args&... args)
 {
     if (!zefIsTraceOn())
         return;
@@ -26,5 +25,4 @@ void zefDebugTrace(const EString& source, int line, const wchar_t* format, const
 }
 
 // Checks a condition; when it does not hold, writes its assertion trace. Answers the condition.
-#define ZEF_ASSERT(condition, source)                                                            \
-    ((condition) ? true : (zefAssertTrace(L## #condition, (source), __LINE__), false))
+#define ZEF_ASSERT(condition, source) ((condition) ? true : (zefAssertTrace(L## #condition, (source), __LINE__), false))

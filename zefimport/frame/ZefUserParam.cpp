@@ -4,10 +4,7 @@
 
 ZefUserParam::~ZefUserParam() = default;
 
-ZefUserParam* ZefUserParam::createObject()
-{
-    return new (std::nothrow) ZefUserParam();
-}
+ZefUserParam* ZefUserParam::createObject() { return new (std::nothrow) ZefUserParam(); }
 
 bool ZefUserParam::import()
 {

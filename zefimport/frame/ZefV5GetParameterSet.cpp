@@ -91,7 +91,7 @@ void ZefV5GetParameterSet::exchangePlaceHolderPropertyID(PlaceHolderTextHandle t
     int groupType = 1;
     int placeHolderType = 0;
     if (!XEsPlaceHolderManager::getInstance()->getFromV5(m_cDocumentKind, static_cast<unsigned>(oldId), relation,
-                                                          property, groupType, placeHolderType))
+                                                         property, groupType, placeHolderType))
         return;
     text.setRelationDescr(relation);
     text.setPropDescr(property);

@@ -91,12 +91,18 @@ void ProjectImport::dropPendingInstance()
 int ProjectImport::getStructureValue(int record) const
 {
     switch (record) {
-    case 956: return m_i956;
-    case 957: return m_i957;
-    case 958: return m_i958;
-    case 963: return m_i963;
-    case 966: return m_i966;
-    default: return 0;
+    case 956:
+        return m_i956;
+    case 957:
+        return m_i957;
+    case 958:
+        return m_i958;
+    case 963:
+        return m_i963;
+    case 966:
+        return m_i966;
+    default:
+        return 0;
     }
 }
 
@@ -207,8 +213,8 @@ bool ProjectImport::analyse(ZefEntry& entry)
             collectPotentialArrowName(m_sCurrentDeviceTag);
         if (m_pPendingInstance) {
             m_pPendingInstance->addEntry(entry);
-            if (!m_bPendingKept &&
-                s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance, m_iCurrentOldPageType == 20))
+            if (!m_bPendingKept && s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance,
+                                                                         m_iCurrentOldPageType == 20))
                 m_bPendingKept = true;
         }
         return true;
@@ -242,7 +248,12 @@ bool ProjectImport::analyse(ZefEntry& entry)
         if (m_cCurrentHostPageType == 34)
             s_projectHasFluid = true;
         switch (m_cCurrentHostPageType) {
-        case 9: case 10: case 15: case 23: case 27: case 28:
+        case 9:
+        case 10:
+        case 15:
+        case 23:
+        case 27:
+        case 28:
             m_pCurrentReportPageInfo = &(m_mapReportPageInfos[m_sCurrentPageName] = ZefOneFormAnalyseInfo());
             m_pCurrentReportPageInfo->setType(m_cCurrentHostPageType);
             break;
@@ -287,10 +298,17 @@ bool ProjectImport::analyse(ZefEntry& entry)
     case 970:
         readSymbolFileNames(entry, 1);
         return true;
-    case 956: case 957: case 958: case 963: case 966:
+    case 956:
+    case 957:
+    case 958:
+    case 963:
+    case 966:
         if (entry.getFieldCount() >= 1) {
-            int& target = record == 956 ? m_i956 : record == 957 ? m_i957 : record == 958 ? m_i958
-                        : record == 963 ? m_i963 : m_i966;
+            int& target = record == 956   ? m_i956
+                          : record == 957 ? m_i957
+                          : record == 958 ? m_i958
+                          : record == 963 ? m_i963
+                                          : m_i966;
             target = entry.getFieldInt(0);
         }
         return true;
@@ -364,17 +382,23 @@ unsigned char ProjectImport::getReportPageType(const EString& pageName, unsigned
     it->second.getCollectedValues(strips);
     for (const EString& strip : strips) {
         if (m_setTerminalStripTags.count(strip)) {
-            if (type == 15 || type == 23) return 15;
-            if (type == 9 || type == 28) return 9;
-            if (type == 10 || type == 27) return 10;
+            if (type == 15 || type == 23)
+                return 15;
+            if (type == 9 || type == 28)
+                return 9;
+            if (type == 10 || type == 27)
+                return 10;
             return type;
         }
     }
     for (const EString& strip : strips) {
         if (m_setPlugStripTags.count(strip)) {
-            if (type == 15 || type == 23) return 23;
-            if (type == 9 || type == 28) return 28;
-            if (type == 10 || type == 27) return 27;
+            if (type == 15 || type == 23)
+                return 23;
+            if (type == 9 || type == 28)
+                return 28;
+            if (type == 10 || type == 27)
+                return 27;
             return type;
         }
     }

@@ -28,13 +28,11 @@ class EProgress;
 class ZefV5GetParameterSet;
 
 // A plant or location that the old project describes (records 997034 and 997035).
-class ZefOneLocationInfo : public EObject
-{
+class ZefOneLocationInfo : public EObject {
 public:
     ZefOneLocationInfo(const EString& name, int number, const EMultiLangString& description)
         : m_sName(name), m_iNumber(number), m_description(description)
-    {
-    }
+    {}
     const EString& getName() const { return m_sName; }
     int getNumber() const { return m_iNumber; }
     const EMultiLangString& getDescription() const { return m_description; }
@@ -58,8 +56,7 @@ struct ZefFormRecord {
 
 class ZefSymbolInstance;
 
-class ProjectImport : public BaseParser
-{
+class ProjectImport : public BaseParser {
 public:
     ProjectImport(const EFileName& sourceFile, EProgress* progress, const EFileName& targetFile,
                   bool potentialArrowVariant, bool frameNumbers);

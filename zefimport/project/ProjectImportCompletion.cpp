@@ -101,10 +101,7 @@ bool ProjectImport::process(ZefEntry& entry)
     }
 }
 
-void ProjectImport::afterProcess()
-{
-    ZefPotentialArrowInstance::s_ipNamesToShorten.clear();
-}
+void ProjectImport::afterProcess() { ZefPotentialArrowInstance::s_ipNamesToShorten.clear(); }
 
 void ProjectImport::copyReferencedFile(const EString& oldName, bool isBitmap)
 {
@@ -260,7 +257,8 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
                 const EFileName exchange(exchangeLibrary);
                 bool embedded = false;
                 if (canEmbedSymbolLibrary(project, exchange.getFileName(false))) {
-                    embedded = EsProject::embedSymbolLibrary(database, exchange.getFileName(false), -1, exchange.getDir());
+                    embedded =
+                        EsProject::embedSymbolLibrary(database, exchange.getFileName(false), -1, exchange.getDir());
                     if (!embedded)
                         showLibraryNotEmbedded(exchange.getFullName());
                 }
@@ -284,10 +282,7 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
 namespace {
 
 // A station directory of old files, its path variables expanded.
-EString stationDirectory(const wchar_t* key)
-{
-    return EPathMap::substitutePath(ESettings::getStringSetting(key, 0));
-}
+EString stationDirectory(const wchar_t* key) { return EPathMap::substitutePath(ESettings::getStringSetting(key, 0)); }
 
 // The file of that name in the old project directory, else in the fallback directory; empty
 // when neither holds it.
@@ -304,8 +299,7 @@ EFileName findOldFile(const EString& fileName, const EString& oldDirectory, cons
 
 } // namespace
 
-void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDirectory,
-                                     const zefprojectframedata& frame)
+void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame)
 {
     const EString frameDirectory = stationDirectory(L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY");
     for (const EString& name : m_setPlotFrames) {
@@ -371,8 +365,8 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
         // A terminal diagram without a form of its own is read from an interconnection
         // diagram's form.
         if (file.isEmpty() && type == 9)
-            file = findOldFile(name + L"." + ZefFormular::getExtensionFromDocumentType(11), oldDirectory,
-                               formDirectory);
+            file =
+                findOldFile(name + L"." + ZefFormular::getExtensionFromDocumentType(11), oldDirectory, formDirectory);
         if ((type == 10 || type == 25) && loadMappedHostForms(name, type))
             hostFormsLoaded.insert(name);
         if (file.isEmpty()) {
@@ -458,8 +452,8 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
         contactorSymbolFile.clear();
     ZefContactorDefinition::setStdSchuetzSymboldatei(contactorSymbolFile);
 
-    importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory,
-                      m_aSymbolFiles, m_vecSymbolFilePaths);
+    importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory, m_aSymbolFiles,
+                      m_vecSymbolFilePaths);
 
     // Plot frames and forms: each reader steps its own unit of the part.
     zefprojectframedata frameData;
@@ -500,8 +494,7 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
             // The last page. Its failure makes the import fail like any failed page.
             ZefProject* project = m_projectManager.getCurrentProject();
             const bool lastPage = m_projectManager.import(m_targetFile) && m_pageManager.importPage(project) &&
-                                  importCurrentComponent() &&
-                                  m_pageManager.finishPage(m_pPageFinishProgress);
+                                  importCurrentComponent() && m_pageManager.finishPage(m_pPageFinishProgress);
             result = lastPage;
         }
         if (result) {

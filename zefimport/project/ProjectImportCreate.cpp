@@ -74,9 +74,8 @@ void applyLevelUse(const ZefLevelUseRow* table, std::size_t size, int value, boo
 // parser takes them too.
 std::vector<EsBaseNameParser*> deviceTagParsers()
 {
-    return {&s_deviceTagParser, &s_boxDeviceTagParser, &s_fluidDeviceTagParser,
-            &s_distributorDeviceTagParser, &s_locationBoxNameParser, &s_cableNameParser,
-            &s_terminalNameParser, &s_ipNameParser};
+    return {&s_deviceTagParser,       &s_boxDeviceTagParser, &s_fluidDeviceTagParser, &s_distributorDeviceTagParser,
+            &s_locationBoxNameParser, &s_cableNameParser,    &s_terminalNameParser,   &s_ipNameParser};
 }
 
 void appendTail(IdList& list, bool shortTail)
@@ -199,8 +198,14 @@ bool ProjectImport::createProject()
         const bool pagesHaveLocation = m_i956 == 2 || m_i956 == 3 || m_i956 == 4 || m_i956 == 6;
         IdList boxStructure, boxNames;
         switch (m_i957) {
-        case 2: boxStructure = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION}; boxNames = boxStructure; break;
-        case 3: boxStructure = {ZEF_ELEM_PLANT}; boxNames = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION}; break;
+        case 2:
+            boxStructure = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION};
+            boxNames = boxStructure;
+            break;
+        case 3:
+            boxStructure = {ZEF_ELEM_PLANT};
+            boxNames = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION};
+            break;
         case 4:
             boxStructure = {ZEF_ELEM_PLANT};
             boxNames = {ZEF_ELEM_PLANT};
@@ -213,7 +218,8 @@ bool ProjectImport::createProject()
                 boxNames.push_back(ZEF_ELEM_PLANT);
             boxNames.push_back(ZEF_ELEM_LOCATION);
             break;
-        default: break;
+        default:
+            break;
         }
         IdList locationBoxStructure = boxStructure, locationBoxNames = boxNames;
         StripFormat cables = buildStructureFormat(m_i966, plantInTags, locationInTags);
@@ -221,8 +227,7 @@ bool ProjectImport::createProject()
         // hierarchies (and how every cable tag of this import is read).
         EString cableFormat;
         ZefSettings::s_ZefProjectParam.getValue(1307, cableFormat);
-        ZefDeviceDesignation::correctAndSetCableStructure(cables.structure, cables.nameFormat, cables.din,
-                                                          cableFormat);
+        ZefDeviceDesignation::correctAndSetCableStructure(cables.structure, cables.nameFormat, cables.din, cableFormat);
         StripFormat terminals = buildStructureFormat(m_i958, plantInTags, locationInTags);
         StripFormat interruptionPoints = buildStructureFormat(m_i963, plantInTags, locationInTags);
         IdList distributorStructure, distributorNames;
@@ -355,10 +360,18 @@ bool ProjectImport::createProject()
         for (std::size_t i = 0; i < g_zefSeparatorSettingTableSize; ++i) {
             bool value = false;
             switch (g_zefSeparatorSettingTable[i].source) {
-            case ZefSeparatorSource::DevicesStructured: value = m_i957 != 0 && m_i957 != 1; break;
-            case ZefSeparatorSource::TerminalsStructured: value = m_i958 != 1; break;
-            case ZefSeparatorSource::CablesStructured: value = m_i966 != 1; break;
-            case ZefSeparatorSource::Never: value = false; break;
+            case ZefSeparatorSource::DevicesStructured:
+                value = m_i957 != 0 && m_i957 != 1;
+                break;
+            case ZefSeparatorSource::TerminalsStructured:
+                value = m_i958 != 1;
+                break;
+            case ZefSeparatorSource::CablesStructured:
+                value = m_i966 != 1;
+                break;
+            case ZefSeparatorSource::Never:
+                value = false;
+                break;
             }
             node.setBoolSetting(g_zefSeparatorSettingTable[i].key, value, 0);
         }

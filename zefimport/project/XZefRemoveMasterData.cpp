@@ -2,10 +2,8 @@
 
 #include <projstore/EsDatabaseInterface.h>
 
-XZefRemoveMasterData::XZefRemoveMasterData(const EString& projectFileName)
-    : ESRemoveProjectMasterData(projectFileName)
-{
-}
+XZefRemoveMasterData::XZefRemoveMasterData(const EString& projectFileName) : ESRemoveProjectMasterData(projectFileName)
+{}
 
 XZefRemoveMasterData::~XZefRemoveMasterData() = default;
 

@@ -4,8 +4,7 @@
 
 #include <stockdata/ESRemoveProjectMasterData.h>
 
-class XZefRemoveMasterData : public ESRemoveProjectMasterData
-{
+class XZefRemoveMasterData : public ESRemoveProjectMasterData {
 public:
     explicit XZefRemoveMasterData(const EString& projectFileName);
     ~XZefRemoveMasterData() override;

@@ -4,8 +4,7 @@
 
 #include <svccore/EsFunctionPlacementTools.h>
 
-class ZefBmkSet : public EsFunctionPlacementTools
-{
+class ZefBmkSet : public EsFunctionPlacementTools {
 public:
     explicit ZefBmkSet(const PageHandle& page);
     ~ZefBmkSet() override;

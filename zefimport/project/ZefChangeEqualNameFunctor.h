@@ -5,8 +5,7 @@
 
 #include <projmodel/PageHandle.h>
 
-class ZefChangeEqualNameFunctor
-{
+class ZefChangeEqualNameFunctor {
 public:
     ZefChangeEqualNameFunctor() = default;
     ZefChangeEqualNameFunctor(const ZefChangeEqualNameFunctor&) = default;

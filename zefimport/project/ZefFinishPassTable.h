@@ -25,7 +25,7 @@ enum class ZefPassId {
     RemoveGeneratedForms = 18,
     PlcTexts = 19,
     TemplatesToArticles = 20,
-    WireNumberingTexts = 21,  // [21a]
+    WireNumberingTexts = 21,    // [21a]
     WireNumberingSchemes = 121, // [21b]
     PathNumbering = 22,
     BoxReferences = 23,

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-class ZefFinishSummary
-{
+class ZefFinishSummary {
 public:
     int namesChanged = 0;         // placement names the page finishing evaluated anew
     int cablesCompleted = 0;      // cables that took the wires of a catalogue cable or of their wire count

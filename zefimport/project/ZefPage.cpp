@@ -98,17 +98,38 @@ bool ZefPage::addEntry(ZefEntry& entry)
     }
     case ZefPageRecordKind::Text:
         switch (record) {
-        case 905: m_sText905 = value; break;
-        case 910: m_sFormName = value; break;
-        case 917: m_sText917 = value; break;
-        case 918: m_sText918 = value; break;
-        case 920002: m_sText920002 = value; break;
-        case 920003: m_sText920003 = value; break;
-        case 922: m_sDocumentFile = value; break;
-        case 924: m_sReportData = value; break;
-        case 930: m_sText930 = value; break;
-        case 997047: m_sText997047 = value; break;
-        default: break;
+        case 905:
+            m_sText905 = value;
+            break;
+        case 910:
+            m_sFormName = value;
+            break;
+        case 917:
+            m_sText917 = value;
+            break;
+        case 918:
+            m_sText918 = value;
+            break;
+        case 920002:
+            m_sText920002 = value;
+            break;
+        case 920003:
+            m_sText920003 = value;
+            break;
+        case 922:
+            m_sDocumentFile = value;
+            break;
+        case 924:
+            m_sReportData = value;
+            break;
+        case 930:
+            m_sText930 = value;
+            break;
+        case 997047:
+            m_sText997047 = value;
+            break;
+        default:
+            break;
         }
         break;
     case ZefPageRecordKind::LanguageArray: {
@@ -160,7 +181,13 @@ bool ZefPage::isLogicalPage() const
 bool ZefPage::isPlacementPage() const
 {
     switch (m_iOldPageType) {
-    case 1: case 2: case 9: case 14: case 18: case 20: case 22:
+    case 1:
+    case 2:
+    case 9:
+    case 14:
+    case 18:
+    case 20:
+    case 22:
         return true;
     default:
         return false;
@@ -170,12 +197,18 @@ bool ZefPage::isPlacementPage() const
 double ZefPage::getGridSize() const
 {
     switch (m_iRasterCode) {
-    case 0: return 1.0;
-    case 1: return 2.0;
-    case 2: return 2.5;
-    case 3: return 4.0;
-    case 4: return 5.0;
-    default: return 4.0;
+    case 0:
+        return 1.0;
+    case 1:
+        return 2.0;
+    case 2:
+        return 2.5;
+    case 3:
+        return 4.0;
+    case 4:
+        return 5.0;
+    default:
+        return 4.0;
     }
 }
 
@@ -184,10 +217,14 @@ ZefBaseDocument::RasterSize ZefPage::getRasterSize() const
     // The old grid codes 1, 2 and 4 select the host's raster sizes 0, 1 and 3; every other
     // code the middle one.
     switch (m_iRasterCode) {
-    case 1: return static_cast<RasterSize>(0);
-    case 2: return RASTER_SIZE_1;
-    case 4: return RASTER_SIZE_3;
-    default: return RASTER_SIZE_2;
+    case 1:
+        return static_cast<RasterSize>(0);
+    case 2:
+        return RASTER_SIZE_1;
+    case 4:
+        return RASTER_SIZE_3;
+    default:
+        return RASTER_SIZE_2;
     }
 }
 
@@ -313,9 +350,10 @@ void ZefPage::checkSpecialTerminalDiagram()
     }
 }
 
-bool ZefPage::findOrCopyFormOfSet(const EString &setFormName, unsigned char type,
-                                  const std::function<ZefV5GetParameterSet *()> &setOfCopy, FormHandle &form,
-                                  bool &copied) {
+bool ZefPage::findOrCopyFormOfSet(const EString& setFormName, unsigned char type,
+                                  const std::function<ZefV5GetParameterSet*()>& setOfCopy, FormHandle& form,
+                                  bool& copied)
+{
     copied = false;
     const DbDatabaseId db = m_hPage.getDatabaseId();
     DMFormQuery query(db, 0);
@@ -329,12 +367,13 @@ bool ZefPage::findOrCopyFormOfSet(const EString &setFormName, unsigned char type
     form = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
     form.setProperty(EPropDescr(18000, 0), setFormName);
     copied = true;
-    if (ZefV5GetParameterSet *set = setOfCopy())
+    if (ZefV5GetParameterSet* set = setOfCopy())
         set->exchangeFormPlaceHolderIds(form);
     return true;
 }
 
-void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType) {
+void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
+{
     const EString combinedName = m_sFormName + L"_" + m_sParameterSetBase;
     FormHandle form;
     bool copied = false;
@@ -407,8 +446,8 @@ bool ZefPage::finish(EProgress* /*progress*/)
     // their name.
     if (ProjectImport::s_fluidUserDefined) {
         DMTransactionHelper transaction(false);
-        ZefChangeEqualNameFunctor().doChangeFullPageName(m_hPage,
-                                                         convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iOldPageType)));
+        ZefChangeEqualNameFunctor().doChangeFullPageName(
+            m_hPage, convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iOldPageType)));
         transaction.commit();
     }
     if (macroProject)

@@ -26,8 +26,7 @@ class ZefBmkSet;
 class ZefProject;
 struct ZefNameChange;
 
-class ZefPage : public ZefBaseDocument
-{
+class ZefPage : public ZefBaseDocument {
 public:
     explicit ZefPage(ZefProject* project);
     ~ZefPage() override;
@@ -92,7 +91,10 @@ public:
     void addSymbolFunction(const DMFunctionHandle& function) { m_vecSymbolFunctions.push_back(function); }
     const std::vector<DMFunctionHandle>& getSymbolFunctions() const { return m_vecSymbolFunctions; }
     // Functions the page's finishing hands to the project (handOverCollectedLists).
-    void storeMainFunctionForLaterProcessing(const DMFunctionHandle& function) { m_vecMainFunctions.push_back(function); }
+    void storeMainFunctionForLaterProcessing(const DMFunctionHandle& function)
+    {
+        m_vecMainFunctions.push_back(function);
+    }
     void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& function, int componentType)
     {
         m_vecPairCrossReferences.emplace_back(function, componentType);
@@ -127,7 +129,10 @@ public:
     void addStripDesignation(const EString& designation);
     // A form placed on the page by a mounting-plate caption, and its group reference.
     void addPlacedFormInfo(const ZefOnePlacedFormInfo& info) { m_vecPlacedForms.push_back(info); }
-    void addPlacedFormReference(const DMGroupReferenceHandle& reference) { m_vecPlacedFormReferences.push_back(reference); }
+    void addPlacedFormReference(const DMGroupReferenceHandle& reference)
+    {
+        m_vecPlacedFormReferences.push_back(reference);
+    }
     const ZefOneFormPageInfo& getFormPageInfo() const { return m_formPageInfo; }
     // The name of the cable a cable page documents (its placeholder text -2799).
     void setCableName(const EString& name) { m_sCableName = name; }
@@ -147,9 +152,8 @@ private:
     // one named like the page's form, of the type) under that name, which takes the
     // placeholders of the parameter set that setOfCopy answers (asked for a copy only; null for
     // none). False when there is neither; form is the one found or the copy.
-    bool findOrCopyFormOfSet(const EString &setFormName, unsigned char type,
-                             const std::function<ZefV5GetParameterSet *()> &setOfCopy, FormHandle &form,
-                             bool &copied);
+    bool findOrCopyFormOfSet(const EString& setFormName, unsigned char type,
+                             const std::function<ZefV5GetParameterSet*()>& setOfCopy, FormHandle& form, bool& copied);
     EString documentFileText() const;
     // A form of a terminal or plug diagram without column values makes the page a special
     // terminal diagram.

@@ -6,8 +6,7 @@
 
 class ZefEntry;
 
-class ZefPageDesignation
-{
+class ZefPageDesignation {
 public:
     ZefPageDesignation() = default;
     ZefPageDesignation(const ZefPageDesignation&) = default;

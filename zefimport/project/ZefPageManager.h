@@ -8,8 +8,7 @@ class EProgress;
 class ZefPage;
 class ZefProject;
 
-class ZefPageManager : public ZefBaseManager
-{
+class ZefPageManager : public ZefBaseManager {
 public:
     ZefPageManager() = default;
     ~ZefPageManager() override;

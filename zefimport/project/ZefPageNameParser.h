@@ -10,8 +10,7 @@
 
 class ZefPageDesignation;
 
-class ZefPageNameParser : public EsPageNameParser
-{
+class ZefPageNameParser : public EsPageNameParser {
 public:
     explicit ZefPageNameParser(const std::vector<std::uint16_t>& nameFormat);
     explicit ZefPageNameParser(bool oneLevel = false, bool withDocumentType = true, bool withPlant = true,

@@ -90,7 +90,8 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
             continue;
         // A location box is no function of its own here, though the host keeps it as one.
         const LocationBoxHandle locationBox = handle_cast<LocationBoxHandle>(function);
-        const DMFunctionHandle plain = locationBox.isValid() ? DMFunctionHandle() : handle_cast<DMFunctionHandle>(function);
+        const DMFunctionHandle plain =
+            locationBox.isValid() ? DMFunctionHandle() : handle_cast<DMFunctionHandle>(function);
         const ConnectionDefinitionPointHandle point = handle_cast<ConnectionDefinitionPointHandle>(function);
 
         EPropertyList evaluated;

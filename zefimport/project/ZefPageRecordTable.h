@@ -4,12 +4,12 @@
 // What a page does with its own records. Records outside the table go to the page's
 // designation (page name, plant, location), which answers false for the others.
 enum class ZefPageRecordKind {
-    PageType,          // old page type
-    LanguageText,      // old language text
-    Text,              // text as read
-    LanguageArray,     // element (record - first) of the seven texts
-    Raster,            // old grid code
-    Nothing,           // known, without effect
+    PageType,      // old page type
+    LanguageText,  // old language text
+    Text,          // text as read
+    LanguageArray, // element (record - first) of the seven texts
+    Raster,        // old grid code
+    Nothing,       // known, without effect
     Scale,
     Time,
     Flag,              // value != 0, only when the record has a field

@@ -122,7 +122,8 @@ void ZefPage::alignPlacedFormToPlaceHolderTexts()
         }
         if (!found.isNull()) {
             const EPoint corner = bounds.getUpperLeft();
-            position = EPoint(found.getX() + corner.getX() - onForm.getX(), found.getY() + corner.getY() - onForm.getY());
+            position =
+                EPoint(found.getX() + corner.getX() - onForm.getX(), found.getY() + corner.getY() - onForm.getY());
         }
     }
     reference.setLocation(position);

@@ -4,8 +4,7 @@
 
 #include <taskmeter/EProgress.h>
 
-class ZefPassProgress
-{
+class ZefPassProgress {
 public:
     ZefPassProgress(const EString& partTitle, int neededSteps, double share = 100.0) : m_progress(EString())
     {

@@ -256,8 +256,8 @@ namespace {
 // The catalogue of a project directory: the standard name, else the base name that old project
 // parameter `parameter` gives plus the extension. Reports `message` with the name and answers
 // an empty path when neither file exists.
-EString findCatalogue(const EString& directory, const EString& standardName, int parameter,
-                      const EString& extension, int message)
+EString findCatalogue(const EString& directory, const EString& standardName, int parameter, const EString& extension,
+                      int message)
 {
     EString name = standardName;
     EString path = directory + L"\\" + name;

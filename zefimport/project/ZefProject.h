@@ -37,8 +37,7 @@ class EProgress;
 class PageHandle;
 class ProjectImport;
 
-class ZefProject : public ZefBaseObject
-{
+class ZefProject : public ZefBaseObject {
 public:
     ZefProject(const ProjectImport* importer, unsigned long databaseId, const ProjectHandle& project);
     ~ZefProject() override;
@@ -100,7 +99,10 @@ public:
     // Work lists that pages and components fill while they are imported and that the finishing
     // passes work off after the last page.
     // The device tag a drawing string gave a function (a later tag replaces an earlier one).
-    void setFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag) { m_mapFunctionDeviceTags[function] = tag; }
+    void setFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag)
+    {
+        m_mapFunctionDeviceTags[function] = tag;
+    }
     const std::map<DMFunctionHandle, EString>& getFunctionDeviceTags() const { return m_mapFunctionDeviceTags; }
     // Placeholder texts whose source is filled in later (table-of-contents pages and others).
     void addPlaceHolderText(const PlaceHolderTextHandle& text) { m_setPlaceHolderTexts.insert(text); }
@@ -110,7 +112,10 @@ public:
     {
         m_mapPlaceHolderSourcePages[text] = pageName;
     }
-    const std::map<PlaceHolderTextHandle, EString>& getPlaceHolderSourcePages() const { return m_mapPlaceHolderSourcePages; }
+    const std::map<PlaceHolderTextHandle, EString>& getPlaceHolderSourcePages() const
+    {
+        return m_mapPlaceHolderSourcePages;
+    }
     // Forms of generated pages of host page types 10, 27 and 25, removed from the master data
     // at the end.
     void addFormNameOfType10(const EString& name) { m_vecRemovedForms10.push_back(name); }
@@ -145,7 +150,10 @@ public:
     // The articles of a function that cannot carry article data itself (a later call replaces
     // the function's map).
     void storeArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles);
-    const std::map<DMFunctionHandle, std::map<int, V5Artikel>>& getFunctionArticles() const { return m_mapFunctionArticles; }
+    const std::map<DMFunctionHandle, std::map<int, V5Artikel>>& getFunctionArticles() const
+    {
+        return m_mapFunctionArticles;
+    }
     const std::map<ArticleHandle, DMFunctionHandle>& getArticleFunctions() const { return m_mapArticleFunctions; }
     // The function first registered under the function's identifying name; an empty handle when
     // the name is new (the function is registered then) or empty.
@@ -175,8 +183,14 @@ public:
     const std::map<DMFunctionHandle, EString>& getCableFunctionNames() const { return m_mapCableFunctionNames; }
     // Connection definition points made for connection points with line attributes; pass [15]
     // optimises them.
-    void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point) { m_vecConnectionDefinitionPoints.push_back(point); }
-    const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const { return m_vecConnectionDefinitionPoints; }
+    void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point)
+    {
+        m_vecConnectionDefinitionPoints.push_back(point);
+    }
+    const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const
+    {
+        return m_vecConnectionDefinitionPoints;
+    }
 
     // Cables (ZefProjectFinishCables.cpp). The cable definition the project's cable
     // preselection names (scheme "CableLog.CableAutoSelectionScheme"), with its cable type and
@@ -196,7 +210,10 @@ public:
     {
         m_vecBoxReferences.emplace_back(reference, page);
     }
-    const std::vector<std::pair<SymbolReferenceHandle, PageHandle>>& getBoxReferences() const { return m_vecBoxReferences; }
+    const std::vector<std::pair<SymbolReferenceHandle, PageHandle>>& getBoxReferences() const
+    {
+        return m_vecBoxReferences;
+    }
     void addBoxFunction(const DMFunctionHandle& function);
     const std::map<EString, DMFunctionHandle>& getBoxFunctions() const { return m_mapBoxFunctions; }
 
@@ -277,7 +294,8 @@ private:
     std::list<ZefCableDefinition> m_lstCableDefinitions;
     // Contactor definitions by article number; the current one takes the contact records.
     std::map<EString, ZefContactorDefinition> m_mapContactorDefinitions;
-    std::map<EString, ZefContactorDefinition>::iterator m_itCurrentContactorDefinition = m_mapContactorDefinitions.end();
+    std::map<EString, ZefContactorDefinition>::iterator m_itCurrentContactorDefinition =
+        m_mapContactorDefinitions.end();
     std::map<EString, EString> m_mapTagTexts1;
     std::map<EString, EString> m_mapTagTexts2;
     EString m_sCurrentTagText;

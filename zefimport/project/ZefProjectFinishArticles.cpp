@@ -150,7 +150,7 @@ bool ZefProject::checkFluidPairCrossReferences()
                 second.setFctDefTag(first.getFctDefTag());
                 second.initFunctionDataWithFunctionDefinitionData(false, false, first.getFctDefValue());
                 ZefProjectMessageManager::getInstance()->addMessage(5, entry.first, BaseHandle(first),
-                                                                   BaseHandle(second));
+                                                                    BaseHandle(second));
             }
         }
     }
@@ -158,7 +158,8 @@ bool ZefProject::checkFluidPairCrossReferences()
     return true;
 }
 
-bool ZefProject::assignArticlesToFunctionsByName(const EPropertyList& identName, const std::map<int, V5Artikel>& articles)
+bool ZefProject::assignArticlesToFunctionsByName(const EPropertyList& identName,
+                                                 const std::map<int, V5Artikel>& articles)
 {
     EPropertyList name = identName;
     name.removeEmptyStringProperties();
@@ -212,7 +213,7 @@ bool ZefProject::assignFunctionArticles()
             continue;
         if (!assignArticlesToFunctionsByName(function.getFullName(), entry.second))
             ZefProjectMessageManager::getInstance()->addMessage(6, function.getIdentifiingName(), BaseHandle(function),
-                                                               BaseHandle());
+                                                                BaseHandle());
     }
     progress.nextPart(50.0, EString());
     m_mapFunctionArticles.clear();

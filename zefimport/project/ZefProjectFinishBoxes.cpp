@@ -48,7 +48,8 @@ bool ZefProject::adoptBoxRectangles()
         DMFunctionQuery(box.getDatabaseId(), 0).getFunctionsByName(box.getFullName(), functions);
         for (DMFunctionHandle& function : functions) {
             DMSymbolData symbol = function.getSymbolData();
-            if (!function.isValid() || symbol.getSymbolId() != 0 || symbol.getSymbolLibId() != boxSymbol.getSymbolLibId())
+            if (!function.isValid() || symbol.getSymbolId() != 0 ||
+                symbol.getSymbolLibId() != boxSymbol.getSymbolLibId())
                 continue;
             const DmgRectangleHandle before = function.getEmbeddedRectangle();
             const short sColor = before.getColorId();

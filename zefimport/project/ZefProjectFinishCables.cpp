@@ -44,7 +44,9 @@ struct ConnectionKey {
 
     bool operator<(const ConnectionKey& o) const
     {
-        const auto tagOf = [](const DMFctDefTag& t) { return std::make_tuple(t.getCategory(), t.getGroup(), t.getID()); };
+        const auto tagOf = [](const DMFctDefTag& t) {
+            return std::make_tuple(t.getCategory(), t.getGroup(), t.getID());
+        };
         if (tagOf(tag) != tagOf(o.tag))
             return tagOf(tag) < tagOf(o.tag);
         const std::wstring& a = text20005;
@@ -298,7 +300,7 @@ bool ZefProject::writeCableCompositions()
 }
 
 ZefCableDefinition* ZefProject::getPreselectedCableDefinition(EString& cableType, EString& wireCountText,
-                                                             bool& fallbackUsed)
+                                                              bool& fallbackUsed)
 {
     DMSchemeProjectSetting scheme;
     scheme.init(L"CableLog.CableAutoSelectionScheme", static_cast<DbDatabaseId>(m_lDatabaseId));
@@ -329,7 +331,8 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
     EString preselectedType;
     EString preselectedCount;
     bool preselectedFallback = false;
-    ZefCableDefinition* preselected = getPreselectedCableDefinition(preselectedType, preselectedCount, preselectedFallback);
+    ZefCableDefinition* preselected =
+        getPreselectedCableDefinition(preselectedType, preselectedCount, preselectedFallback);
     AfInterfaceSmartPtr<IEsCableServices> services(L"IEsCableServices", L"ZefProject", __LINE__);
     ZefPassProgress progress(EString(), static_cast<int>(cables.size()));
     for (DMFunctionHandle& cable : cables) {
@@ -363,7 +366,8 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
         const bool writeBack = !keepTexts;
         bool replaceTemplates = !hasTemplates;
         if (definition) {
-            if (fallbackUsed && definition->getCableKind() == ZefCableDefinition::NAMED && !definition->isOuterShielded()) {
+            if (fallbackUsed && definition->getCableKind() == ZefCableDefinition::NAMED &&
+                !definition->isOuterShielded()) {
                 int first = 0, second = 0;
                 if (!services.isNull())
                     services->getCableNumbers(cable, first, second);

@@ -29,7 +29,8 @@ DMFunctionTemplate numberedTemplate(int k)
 
 // The template number a terminal's sort id or designation gives; a text that is no number, or
 // a negative one ("-1", "A"), gives none and the terminal keeps the number it had.
-int numberOf(const EString &text, int none) {
+int numberOf(const EString& text, int none)
+{
     int value = 0;
     if (!text.get(value) || value < 0)
         return none;
@@ -37,8 +38,7 @@ int numberOf(const EString &text, int none) {
 }
 
 // Template i of the function when it has one, else a new one added to it.
-class TemplateWriter
-{
+class TemplateWriter {
 public:
     TemplateWriter(DMFunctionHandle& function, int count) : m_function(function), m_count(count) {}
 

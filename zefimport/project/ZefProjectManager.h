@@ -11,8 +11,7 @@ class ProjectHandle;
 class ProjectImport;
 class ZefProject;
 
-class ZefProjectManager : public ZefBaseManager
-{
+class ZefProjectManager : public ZefBaseManager {
 public:
     ZefProjectManager() = default;
     ~ZefProjectManager() override;

@@ -15,17 +15,17 @@ enum class ZefProjectRecordKind {
     State,              // the project state
     Plant,
     Location,
-    CableDefinition,    // starts a cable definition
-    CableDetail,        // wire or cross-section of the last cable definition
-    PlugDefinition,     // starts a plug definition
-    PlugDetail,         // pin of the last plug definition
+    CableDefinition, // starts a cable definition
+    CableDetail,     // wire or cross-section of the last cable definition
+    PlugDefinition,  // starts a plug definition
+    PlugDetail,      // pin of the last plug definition
     ContactorDefinition,
     ContactorDetail,
-    CurrentTagText,     // text for the following device-tag records
+    CurrentTagText, // text for the following device-tag records
     TagText1,
     TagText2,
-    ExporterMessage,    // a message the old exporter left in the file
-    Ignored,            // known and without effect on the new project
+    ExporterMessage, // a message the old exporter left in the file
+    Ignored,         // known and without effect on the new project
 };
 
 struct ZefProjectRecordRow {

@@ -11,30 +11,20 @@ constexpr unsigned short D = ZEF_ELEM_DOCUMENT_TYPE;
 } // namespace
 
 const ZefLevelUseRow g_zefPageLevelUse[] = {
-    {2, true, true, true, false},
-    {3, true, true, false, false},
-    {6, true, true, false, false},
-    {4, false, true, false, false},
-    {5, true, false, false, false},
+    {2, true, true, true, false},   {3, true, true, false, false},  {6, true, true, false, false},
+    {4, false, true, false, false}, {5, true, false, false, false},
 };
 const std::size_t g_zefPageLevelUseSize = sizeof(g_zefPageLevelUse) / sizeof(g_zefPageLevelUse[0]);
 
 const ZefLevelUseRow g_zefDeviceLevelUse[] = {
-    {1, false, false, false, true},
-    {2, true, true, false, false},
-    {3, true, true, false, false},
-    {4, true, false, false, false},
-    {5, false, true, false, false},
+    {1, false, false, false, true}, {2, true, true, false, false},  {3, true, true, false, false},
+    {4, true, false, false, false}, {5, false, true, false, false},
 };
 const std::size_t g_zefDeviceLevelUseSize = sizeof(g_zefDeviceLevelUse) / sizeof(g_zefDeviceLevelUse[0]);
 
 const ZefLevelUseRow g_zefStripLevelUse[] = {
-    {2, true, true, false, false},
-    {3, true, true, false, false},
-    {4, true, false, false, false},
-    {5, true, false, false, false},
-    {6, false, true, false, false},
-    {7, false, true, false, false},
+    {2, true, true, false, false},  {3, true, true, false, false},  {4, true, false, false, false},
+    {5, true, false, false, false}, {6, false, true, false, false}, {7, false, true, false, false},
 };
 const std::size_t g_zefStripLevelUseSize = sizeof(g_zefStripLevelUse) / sizeof(g_zefStripLevelUse[0]);
 
@@ -47,11 +37,8 @@ const ZefLevelUseRow* zefFindLevelUse(const ZefLevelUseRow* table, std::size_t s
 }
 
 const ZefPageFormatRow g_zefPageFormatTable[] = {
-    {2, one(P), two(P, L)},
-    {3, two(P, L), two(P, L)},
-    {4, one(L), one(L)},
-    {5, one(P), one(P)},
-    {6, three(D, P, L), three(D, P, L)},
+    {2, one(P), two(P, L)}, {3, two(P, L), two(P, L)},           {4, one(L), one(L)},
+    {5, one(P), one(P)},    {6, three(D, P, L), three(D, P, L)},
 };
 const std::size_t g_zefPageFormatTableSize = sizeof(g_zefPageFormatTable) / sizeof(g_zefPageFormatTable[0]);
 
@@ -64,12 +51,8 @@ const ZefDeviceFormatRow g_zefDeviceFormatTable[] = {
 const std::size_t g_zefDeviceFormatTableSize = sizeof(g_zefDeviceFormatTable) / sizeof(g_zefDeviceFormatTable[0]);
 
 const ZefStripFormatRow g_zefStripFormatTable[] = {
-    {2, true, two(P, L), two(P, L), true},
-    {3, true, two(P, L), two(P, L), false},
-    {4, false, one(P), one(P), true},
-    {5, false, one(P), one(P), false},
-    {6, false, one(L), one(L), true},
-    {7, false, one(L), one(L), false},
+    {2, true, two(P, L), two(P, L), true}, {3, true, two(P, L), two(P, L), false}, {4, false, one(P), one(P), true},
+    {5, false, one(P), one(P), false},     {6, false, one(L), one(L), true},       {7, false, one(L), one(L), false},
 };
 const std::size_t g_zefStripFormatTableSize = sizeof(g_zefStripFormatTable) / sizeof(g_zefStripFormatTable[0]);
 

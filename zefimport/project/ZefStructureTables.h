@@ -27,15 +27,15 @@ struct ZefLevelUseRow {
     int value;
     bool plant;
     bool location;
-    bool describesLocations;  // record 956 only
-    bool takeOverPageNumber;  // record 957 only
+    bool describesLocations; // record 956 only
+    bool takeOverPageNumber; // record 957 only
 };
 
-extern const ZefLevelUseRow g_zefPageLevelUse[];   // record 956
+extern const ZefLevelUseRow g_zefPageLevelUse[]; // record 956
 extern const std::size_t g_zefPageLevelUseSize;
 extern const ZefLevelUseRow g_zefDeviceLevelUse[]; // record 957
 extern const std::size_t g_zefDeviceLevelUseSize;
-extern const ZefLevelUseRow g_zefStripLevelUse[];  // records 966, 958 and 963
+extern const ZefLevelUseRow g_zefStripLevelUse[]; // records 966, 958 and 963
 extern const std::size_t g_zefStripLevelUseSize;
 
 // The row of a value, or nullptr ("other": nothing switched on).

@@ -16,13 +16,15 @@
 namespace {
 
 // The symbol library database of a library index of the project; DB_ID_NONE when none.
-DbDatabaseId libraryDatabase(const ZefProject* pProject, int iIndex) {
+DbDatabaseId libraryDatabase(const ZefProject* pProject, int iIndex)
+{
     if (!pProject || iIndex <= 0)
         return DB_ID_NONE;
     return DMProject::getSymbolLibraryDatabase(pProject->getProjectHandle(), static_cast<std::uint16_t>(iIndex));
 }
 
-SymbolHandle symbolOfNumber(DbDatabaseId db, int iNumber) {
+SymbolHandle symbolOfNumber(DbDatabaseId db, int iNumber)
+{
     if (db == DB_ID_NONE)
         return SymbolHandle();
     DMSymbolQuery query(db, 0);
@@ -30,8 +32,9 @@ SymbolHandle symbolOfNumber(DbDatabaseId db, int iNumber) {
     return query.first();
 }
 
-bool flagsMatchRow(const MultiPartComponentList::PartSet& parts, const MultiPartComponentList::MultiPartComponentDefinition& row,
-                   size_t n) {
+bool flagsMatchRow(const MultiPartComponentList::PartSet& parts,
+                   const MultiPartComponentList::MultiPartComponentDefinition& row, size_t n)
+{
     const int aParts[] = {row.iPart1, row.iPart2, row.iPart3};
     size_t i = 0;
     for (auto it = parts.begin(); it != parts.end() && i < n; ++it, ++i)
@@ -42,11 +45,13 @@ bool flagsMatchRow(const MultiPartComponentList::PartSet& parts, const MultiPart
 
 } // namespace
 
-bool MultiPartComponentList::ltZefSymbSortByX::operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const {
+bool MultiPartComponentList::ltZefSymbSortByX::operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const
+{
     return a->xPos() < b->xPos();
 }
 
-bool MultiPartComponentList::ltComponent::operator()(const COMPONENT* a, const COMPONENT* b) const {
+bool MultiPartComponentList::ltComponent::operator()(const COMPONENT* a, const COMPONENT* b) const
+{
     auto iter1 = a->componentList.begin();
     auto iter2 = b->componentList.begin();
     if (!ZEF_ASSERT(iter1 != a->componentList.end() && iter2 != b->componentList.end(), L"MultiPartComponentList"))
@@ -58,7 +63,8 @@ bool MultiPartComponentList::ltComponent::operator()(const COMPONENT* a, const C
     return (*iter1)->yPos() < (*iter2)->yPos();
 }
 
-bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, const Connection& b) const {
+bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, const Connection& b) const
+{
     if (!bByXY)
         return false;
     if (a.x != b.x)
@@ -68,14 +74,16 @@ bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, c
 
 MultiPartComponentList::~MultiPartComponentList() { clearList(); }
 
-bool MultiPartComponentList::isFirstPartOfMultiPartComponent(int iFlag) {
+bool MultiPartComponentList::isFirstPartOfMultiPartComponent(int iFlag)
+{
     for (const MultiPartComponentDefinition& row : m_defList)
         if (row.iPart1 == iFlag)
             return true;
     return false;
 }
 
-bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts, const ZefSymbolInstance* pInstance) {
+bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts, const ZefSymbolInstance* pInstance)
+{
     const size_t n = parts.size();
     if (n == 0 || n > 2 || !pInstance)
         return false;
@@ -92,8 +100,8 @@ bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts
     return false;
 }
 
-bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInstance* pInstance,
-                                          bool bOldPageType20) {
+bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInstance* pInstance, bool bOldPageType20)
+{
     auto page = m_componentMap.find(pageName);
     if (page != m_componentMap.end()) {
         COMPONENT probe;
@@ -117,7 +125,8 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInst
     return true;
 }
 
-int MultiPartComponentList::getDefineNumber(const COMPONENT& component) {
+int MultiPartComponentList::getDefineNumber(const COMPONENT& component)
+{
     if (component.componentList.size() < 2)
         return -1;
     for (int r = 0; r < kDefinitionCount; ++r) {
@@ -135,7 +144,8 @@ int MultiPartComponentList::getDefineNumber(const COMPONENT& component) {
     return -1;
 }
 
-int MultiPartComponentList::getBauteilFlag(const COMPONENT& component) {
+int MultiPartComponentList::getBauteilFlag(const COMPONENT& component)
+{
     if (component.componentList.size() < 2)
         return 255;
     auto it = component.componentList.begin();
@@ -146,7 +156,8 @@ int MultiPartComponentList::getBauteilFlag(const COMPONENT& component) {
     return f1 == 50 ? 50 : 255;
 }
 
-void MultiPartComponentList::initSymbolList(const ZefProject* pProject) {
+void MultiPartComponentList::initSymbolList(const ZefProject* pProject)
+{
     if (m_bCandidatesInitialised || !pProject)
         return;
     DMTransactionHelper transaction(true);
@@ -155,7 +166,8 @@ void MultiPartComponentList::initSymbolList(const ZefProject* pProject) {
         const int iId = pMapping->getMappedSymbolFileId(ZefSymbolMappingManager::SlotPair(iSlot, 0));
         if (iId == -1)
             continue;
-        const SymbolLibraryHandle symbolLibraryHandle = DMSymbolLibrary::getSymbolLibrary(libraryDatabase(pProject, iId));
+        const SymbolLibraryHandle symbolLibraryHandle =
+            DMSymbolLibrary::getSymbolLibrary(libraryDatabase(pProject, iId));
         if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList"))
             continue;
         initSymbolListWithOneLibrary(symbolLibraryHandle, iId);
@@ -164,7 +176,8 @@ void MultiPartComponentList::initSymbolList(const ZefProject* pProject) {
     m_bCandidatesInitialised = true;
 }
 
-void MultiPartComponentList::initSymbolList(const SymbolLibraryHandle& hLibrary, std::int16_t sLibraryIndex) {
+void MultiPartComponentList::initSymbolList(const SymbolLibraryHandle& hLibrary, std::int16_t sLibraryIndex)
+{
     if (m_bCandidatesInitialised)
         return;
     DMTransactionHelper transaction(true);
@@ -177,7 +190,8 @@ namespace {
 
 // The category and number 1 of a row's device; its group too when the row has one group
 // whatever its connection points (answered true then).
-bool takeRowTag(const MultiPartComponentList::MultiPartComponentDefinition& row, DMFctDefTag& tag) {
+bool takeRowTag(const MultiPartComponentList::MultiPartComponentDefinition& row, DMFctDefTag& tag)
+{
     tag.setCategory(static_cast<short>(row.iCategory));
     tag.setID(1);
     if (row.iGroup != row.iGroupTwoPoints)
@@ -190,7 +204,8 @@ bool takeRowTag(const MultiPartComponentList::MultiPartComponentDefinition& row,
 
 bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& /*hProject*/, const ZefOneContactDefinition& c1,
                                                   const ZefOneContactDefinition& c2, const ZefOneContactDefinition& c3,
-                                                  DMFctDefTag& tag) const {
+                                                  DMFctDefTag& tag) const
+{
     for (const MultiPartComponentDefinition& row : m_defList) {
         if (row.iPart3 == -1)
             continue;
@@ -205,7 +220,8 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& /*hProjec
 
 bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& hProject, const ZefOneContactDefinition& c1,
                                                   const ZefOneContactDefinition& c2, DMFctDefTag& tag,
-                                                  int iLibraryIndex) const {
+                                                  int iLibraryIndex) const
+{
     for (const MultiPartComponentDefinition& row : m_defList) {
         if (row.iPart3 != -1 || c1.m_iBauteilFlag != row.iPart1 || c2.m_iBauteilFlag != row.iPart2)
             continue;
@@ -226,9 +242,8 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& hProject,
         }
         if (iLibrary < 0 || c2.m_iSymbolNumber < 0)
             continue;
-        const SymbolVariantHandle hVariant =
-            DMProject::getSymbolVariant(hProject, static_cast<std::uint16_t>(iLibrary),
-                                        static_cast<std::uint16_t>(c2.m_iSymbolNumber), 0);
+        const SymbolVariantHandle hVariant = DMProject::getSymbolVariant(
+            hProject, static_cast<std::uint16_t>(iLibrary), static_cast<std::uint16_t>(c2.m_iSymbolNumber), 0);
         const int iPoints = hVariant.isValid() ? hVariant.getGraphTermDefCount() : 0;
         if (iPoints == 1 || iPoints == 2) {
             tag.setGroup(static_cast<short>(iPoints == 1 ? row.iGroup : row.iGroupTwoPoints));
@@ -238,7 +253,8 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& hProject,
     return false;
 }
 
-void MultiPartComponentList::initSymbolListWithOneLibrary(const SymbolLibraryHandle& hLibrary, int iLibraryIndex) {
+void MultiPartComponentList::initSymbolListWithOneLibrary(const SymbolLibraryHandle& hLibrary, int iLibraryIndex)
+{
     DMSymbolQuery query(hLibrary.getDatabaseId(), 0);
     query.getSymbols();
     for (const SymbolHandle& symbolHandle : query) {
@@ -256,7 +272,8 @@ void MultiPartComponentList::initSymbolListWithOneLibrary(const SymbolLibraryHan
 }
 
 bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, ConnectionSet& connections, int& iVariant,
-                                                  std::int16_t& sId, EString& name) const {
+                                                  std::int16_t& sId, EString& name) const
+{
     iVariant = -1;
     const ZefSymbolInstance* pFirst = nullptr;
     const ZefSymbolInstance* pPrevious = nullptr;
@@ -266,8 +283,8 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
         const ZefSymbolMappingManager::SlotPair slot =
             ZefSymbolMappingManager::slotOfSymbolFile(pPart->getSymbolFile(), component.bOldPageType20);
         EString partName;
-        const SymbolHandle hOwn =
-            symbolOfNumber(libraryDatabase(m_pProject, pMapping->getMappedSymbolFileId(slot)), pPart->getSchaltzeichenNummer());
+        const SymbolHandle hOwn = symbolOfNumber(libraryDatabase(m_pProject, pMapping->getMappedSymbolFileId(slot)),
+                                                 pPart->getSchaltzeichenNummer());
         if (hOwn.isValid())
             partName = hOwn.getName();
 
@@ -286,14 +303,23 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
         const int iFlag = pPart->getBauteilTyp();
         const DMFctDefTag tag = hSymbol.getFctDefTag();
         switch (iFlag) {
-        case 2: case 4: case 12: case 14: case 50: case 151: case 152: case 154: case 254:
+        case 2:
+        case 4:
+        case 12:
+        case 14:
+        case 50:
+        case 151:
+        case 152:
+        case 154:
+        case 254:
             iVariant = mapped.m_symbolData.getVariant();
             if (iFlag == 2 && tag.getID() == 3)
                 sId = 1;
             else if (iFlag == 4 && tag.getID() != 3)
                 sId = 3;
             break;
-        default: break;
+        default:
+            break;
         }
         if (hSymbol.getId() == 16 && (partName == L"OWU" || partName == L"ZOWU")) {
             iVariant = 6;
@@ -325,7 +351,8 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
     return true;
 }
 
-bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& component) {
+bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& component)
+{
     component.imported = false;
     component.pInstance = nullptr;
     if (m_candidates[iRow].empty())
@@ -365,8 +392,9 @@ bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& compo
     return false;
 }
 
-void MultiPartComponentList::makeNewSymbol(COMPONENT &component, int iLibraryIndex, int iSymbolId,
-                                           int iVariant, const DMFctDefTag &tag) {
+void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryIndex, int iSymbolId, int iVariant,
+                                           const DMFctDefTag& tag)
+{
     std::vector<ZefConnectionPoint> points;
     for (const ZefSymbolInstance* pPart : component.componentList)
         for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
@@ -399,13 +427,15 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT &component, int iLibraryInd
     pInstance->setDeviceTagPropertyInst(pFirst->getDeviceTagPropertyInst());
 }
 
-void MultiPartComponentList::deleteParts(COMPONENT& component) {
+void MultiPartComponentList::deleteParts(COMPONENT& component)
+{
     for (ZefSymbolInstance* pPart : component.componentList)
         delete pPart;
     component.componentList.clear();
 }
 
-void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProject) {
+void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProject)
+{
     m_pProject = pProject;
     initSymbolList(pProject);
     DMTransactionHelper transaction(true);
@@ -445,8 +475,9 @@ void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProjec
     transaction.commit();
 }
 
-MultiPartComponentList::COMPONENT* MultiPartComponentList::findMultiPartComponent(const EString& pageName,
-                                                                                  const ZefBaseComponent* pComponent) const {
+MultiPartComponentList::COMPONENT*
+MultiPartComponentList::findMultiPartComponent(const EString& pageName, const ZefBaseComponent* pComponent) const
+{
     const ZefSymbolInstance* pInstance = dynamic_cast<const ZefSymbolInstance*>(pComponent);
     if (!pInstance)
         return nullptr;
@@ -462,7 +493,8 @@ MultiPartComponentList::COMPONENT* MultiPartComponentList::findMultiPartComponen
     return nullptr;
 }
 
-void MultiPartComponentList::clearList() {
+void MultiPartComponentList::clearList()
+{
     for (auto& page : m_componentMap) {
         for (COMPONENT* pComponent : *page.second) {
             deleteParts(*pComponent);

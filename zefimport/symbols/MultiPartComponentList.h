@@ -112,13 +112,12 @@ public:
 private:
     void initSymbolList(const ZefProject* pProject);
     void initSymbolListWithOneLibrary(const SymbolLibraryHandle& hLibrary, int iLibraryIndex);
-    bool getComponentProperty(const COMPONENT& component, ConnectionSet& connections, int& iVariant,
-                              std::int16_t& sId, EString& name) const;
+    bool getComponentProperty(const COMPONENT& component, ConnectionSet& connections, int& iVariant, std::int16_t& sId,
+                              EString& name) const;
     bool createMultiPartComponent(int iRow, COMPONENT& component);
     // The combined instance of a device whose symbol was found as symbol iSymbolId of the
     // project's symbol library iLibraryIndex: it is placed with that library's symbol.
-    void makeNewSymbol(COMPONENT &component, int iLibraryIndex, int iSymbolId, int iVariant,
-                       const DMFctDefTag &tag);
+    void makeNewSymbol(COMPONENT& component, int iLibraryIndex, int iSymbolId, int iVariant, const DMFctDefTag& tag);
     static void deleteParts(COMPONENT& component);
 
     const ZefProject* m_pProject = nullptr;

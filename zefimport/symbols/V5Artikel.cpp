@@ -20,7 +20,8 @@ constexpr KindRow s_aKinds[] = {{0, 1},   {11, 2},  {21, 3},  {40, 4},  {41, 5},
 
 const EString s_empty;
 
-void setIfEmpty(ArticleHandle& hArticle, unsigned short uId, const EString& value) {
+void setIfEmpty(ArticleHandle& hArticle, unsigned short uId, const EString& value)
+{
     const EPropDescr descr(uId, 0);
     if (hArticle.getPropertyText(descr).isEmpty())
         hArticle.setProperty(descr, value);
@@ -28,24 +29,32 @@ void setIfEmpty(ArticleHandle& hArticle, unsigned short uId, const EString& valu
 
 } // namespace
 
-int V5Artikel::kindValueOf(int iKindCode) {
+int V5Artikel::kindValueOf(int iKindCode)
+{
     for (const KindRow& row : s_aKinds)
         if (row.iCode == iKindCode)
             return row.iValue;
     return 0;
 }
 
-const EString& V5Artikel::getText(int iField) const {
+const EString& V5Artikel::getText(int iField) const
+{
     switch (iField) {
-    case 2: return m_sText2;
-    case 3: return m_sText3;
-    case 6: return m_sText6;
-    case 9: return m_sText9;
-    default: return iField >= 12 && iField <= 17 ? m_aTexts12To17[iField - 12] : s_empty;
+    case 2:
+        return m_sText2;
+    case 3:
+        return m_sText3;
+    case 6:
+        return m_sText6;
+    case 9:
+        return m_sText9;
+    default:
+        return iField >= 12 && iField <= 17 ? m_aTexts12To17[iField - 12] : s_empty;
     }
 }
 
-void V5Artikel::readEntry(const ZefEntry& entry) {
+void V5Artikel::readEntry(const ZefEntry& entry)
+{
     const int iCount = entry.getFieldCount();
     if (iCount < 1)
         return;
@@ -88,7 +97,8 @@ void V5Artikel::readEntry(const ZefEntry& entry) {
         m_aTexts12To17[i - 12] = entry.getField(i);
 }
 
-void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const {
+void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
+{
     if (sPosition <= DMArticleReference::getLastValidArticlePos(hObject)) {
         hObject.setProperty(EPropDescr(20100, sPosition), m_sPartNo);
         hObject.setProperty(EPropDescr(20101, sPosition), m_sVariant);
@@ -121,7 +131,8 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     setIfEmpty(hArticle, 22141, m_aTexts12To17[2]);
 }
 
-void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const {
+void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
+{
     if (m_sPartNo.isEmpty())
         return;
     const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(hObject);
@@ -130,14 +141,16 @@ void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, Zef
     writeArticleProperties(hObject, sPosition, pProject);
 }
 
-void V5Artikel::appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const {
+void V5Artikel::appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const
+{
     if (m_sPartNo.isEmpty())
         return;
     const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(hObject);
     writeArticleProperties(hObject, used.empty() ? 1 : static_cast<short>(*used.rbegin() + 1), pProject);
 }
 
-bool V5Artikel::moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo) {
+bool V5Artikel::moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo)
+{
     if (sTo > DMArticleReference::getLastValidArticlePos(hTarget))
         return false;
     // The part assignment moves with the other article properties, so that neither object

@@ -4,7 +4,8 @@
 
 V5FunctionDefMapping::~V5FunctionDefMapping() = default;
 
-bool V5FunctionDefMapping::initMapping(const wchar_t*) {
+bool V5FunctionDefMapping::initMapping(const wchar_t*)
+{
     const std::vector<EString> values = ZefLanguageMap::readMappingList(L"COMMON");
     for (const EString& value : values) {
         int number = 0;
@@ -20,11 +21,14 @@ bool V5FunctionDefMapping::initMapping(const wchar_t*) {
     return !values.empty();
 }
 
-void V5FunctionDefMapping::addFctDefMap(int oldFunctionNumber, const EString& text) {
+void V5FunctionDefMapping::addFctDefMap(int oldFunctionNumber, const EString& text)
+{
     const int first = text.findFirst(L',');
-    if (first < 0) return;
+    if (first < 0)
+        return;
     const int second = text.findFirst(L',', first + 1);
-    if (second < 0) return;
+    if (second < 0)
+        return;
     short a = 0, b = 0, c = 0;
     text.left(first).get(a);
     text.mid(first + 1, second - first - 1).get(b);
@@ -32,7 +36,8 @@ void V5FunctionDefMapping::addFctDefMap(int oldFunctionNumber, const EString& te
     m_map[oldFunctionNumber] = DMFctDefTag(a, b, c);
 }
 
-const DMFctDefTag* V5FunctionDefMapping::operator[](int oldFunctionNumber) const {
+const DMFctDefTag* V5FunctionDefMapping::operator[](int oldFunctionNumber) const
+{
     auto it = m_map.find(oldFunctionNumber);
     return it == m_map.end() ? nullptr : &it->second;
 }

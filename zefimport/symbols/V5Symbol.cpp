@@ -42,12 +42,10 @@ V5Symbol* V5Symbol::createObject(unsigned long ulDatabaseId, const V5SymbolList*
     return new V5Symbol(ulDatabaseId, pList, bPlacementTypeTwo, bHasFluidSymbols);
 }
 
-V5Symbol::V5Symbol(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo,
-                   bool bHasFluidSymbols)
+V5Symbol::V5Symbol(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo, bool bHasFluidSymbols)
     : m_cPlacementType(bPlacementTypeTwo ? 2 : 1), m_ulDatabaseId(ulDatabaseId), m_pSymbolList(pList),
       m_bHasFluidSymbols(bHasFluidSymbols)
-{
-}
+{}
 
 V5Symbol::~V5Symbol() { dropVariants(); }
 
@@ -78,10 +76,7 @@ V5SymbolVariante* V5Symbol::getSymbolVariante(int iNumber) const
     return it == m_Variants.end() ? nullptr : it->second;
 }
 
-bool V5Symbol::isNameSuggestingADummy() const
-{
-    return m_strName == EString::formatted(L"_%d", m_iSymbolNumber);
-}
+bool V5Symbol::isNameSuggestingADummy() const { return m_strName == EString::formatted(L"_%d", m_iSymbolNumber); }
 
 bool V5Symbol::hasNonEmptyVariants() const
 {
@@ -98,11 +93,21 @@ bool V5Symbol::doAdjustTerminals() const { return m_bAdjustTerminals && !isSpeci
 bool V5Symbol::addEntry(ZefEntry& entry)
 {
     switch (entry.getRecordNumber()) {
-    case 1100: entry.getField(0).get(m_iSymbolNumber); return true;
-    case 1101: m_strName = entry.getField(0); return true;
-    case 1102: convV5LanguageToQ7Language(entry.getField(0), m_Description); return true;
-    case 1103: entry.getField(0).get(m_iBauteilflag); return true;
-    case 1104: entry.getField(0).get(m_iGruppe); return true;
+    case 1100:
+        entry.getField(0).get(m_iSymbolNumber);
+        return true;
+    case 1101:
+        m_strName = entry.getField(0);
+        return true;
+    case 1102:
+        convV5LanguageToQ7Language(entry.getField(0), m_Description);
+        return true;
+    case 1103:
+        entry.getField(0).get(m_iBauteilflag);
+        return true;
+    case 1104:
+        entry.getField(0).get(m_iGruppe);
+        return true;
     case 1105: {
         int iNumber = 0;
         if (!entry.getField(0).get(iNumber))
@@ -110,8 +115,11 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         openVariant(iNumber);
         return true;
     }
-    case 1112: m_strText = entry.getField(0); return true;
-    case 1150: return closeVariant();
+    case 1112:
+        m_strText = entry.getField(0);
+        return true;
+    case 1150:
+        return closeVariant();
     case 997030:
         entry.getField(0).get(m_iKind);
         if (entry.getFieldCount() >= 2)
@@ -125,7 +133,8 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         m_Texts[static_cast<wchar_t>(iKey)] = text;
         return true;
     }
-    case 997033: return true; // kept by the old generation for its own editor
+    case 997033:
+        return true; // kept by the old generation for its own editor
     case 997038:
         m_FctDefTag = DMFctDefTag(fieldShort(entry, 0), fieldShort(entry, 1), fieldShort(entry, 2));
         return true;
@@ -212,7 +221,8 @@ bool V5Symbol::closeVariant()
     return bResult;
 }
 
-void V5Symbol::takeOwnVariant16() {
+void V5Symbol::takeOwnVariant16()
+{
     // The file's own variant 16 holds: a contact image made before it from variant 0 goes, so
     // that the symbol has one variant 16, and none is made after it.
     m_bOwnVariant16 = true;
@@ -265,8 +275,8 @@ V5SymbolType V5Symbol::getSymbolType() const
     }
     if (iType == 12 && checkBtFlagForTerminalOrPin(m_iBauteilflag)) {
         if (checkBtFlagForPin(m_iBauteilflag)) {
-            const bool bContact = m_iBauteilflag == 133 || m_iBauteilflag == 134 || m_iBauteilflag == 137 ||
-                                  m_iBauteilflag == 138;
+            const bool bContact =
+                m_iBauteilflag == 133 || m_iBauteilflag == 134 || m_iBauteilflag == 137 || m_iBauteilflag == 138;
             iType = bContact ? 11 : 10;
         } else {
             iType = 9;
@@ -275,10 +285,7 @@ V5SymbolType V5Symbol::getSymbolType() const
     return static_cast<V5SymbolType>(iType);
 }
 
-short V5Symbol::getCurrentLayer() const
-{
-    return m_sLayer != -1 ? m_sLayer : zefLookupSymbolLayer(getSymbolType());
-}
+short V5Symbol::getCurrentLayer() const { return m_sLayer != -1 ? m_sLayer : zefLookupSymbolLayer(getSymbolType()); }
 
 // ---------------------------------------------------------------- error list
 

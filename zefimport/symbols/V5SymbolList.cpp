@@ -22,8 +22,7 @@ V5SymbolList* V5SymbolList::createObject(const SymbolLibraryHandle& hLibrary, co
 V5SymbolList::V5SymbolList(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
                            bool bSpecialSymbolBib)
     : m_bSpecialSymbolBib(bSpecialSymbolBib), m_hSymbolLibrary(hLibrary), m_pStdMappingTable(pStdTable)
-{
-}
+{}
 
 V5SymbolList::~V5SymbolList()
 {
@@ -41,12 +40,24 @@ bool V5SymbolList::addEntry(ZefEntry& entry)
 {
     const int iRecord = entry.getRecordNumber();
     switch (iRecord) {
-    case 1000: m_strVersion = entry.getField(0); return true;
-    case 1001: m_strDatum = entry.getField(0); return true;
-    case 1002: m_strZeit = entry.getField(0); return true;
-    case 1003: entry.getField(0).get(m_iSymbolAnzahl); return true;
-    case 1004: convV5LanguageToQ7Language(entry.getField(0), m_Description); return true;
-    case 1013: entry.getField(0).get(m_iVnsFlg); return true;
+    case 1000:
+        m_strVersion = entry.getField(0);
+        return true;
+    case 1001:
+        m_strDatum = entry.getField(0);
+        return true;
+    case 1002:
+        m_strZeit = entry.getField(0);
+        return true;
+    case 1003:
+        entry.getField(0).get(m_iSymbolAnzahl);
+        return true;
+    case 1004:
+        convV5LanguageToQ7Language(entry.getField(0), m_Description);
+        return true;
+    case 1013:
+        entry.getField(0).get(m_iVnsFlg);
+        return true;
     default:
         if (iRecord >= 1005 && iRecord <= 1012) {
             setSymdat(1012 - iRecord, entry.getField(0));

@@ -86,7 +86,14 @@ V5SymbolVariante::V5SymbolVariante(const V5Symbol* pSymbol, int iVariantNumber, 
         // The standard symbol library keeps the terminals in the order of the file.
         m_TerminalOrder = V5TerminalOrder(false);
         switch (pSymbol->getSymbolType()) {
-        case 13: case 14: case 15: case 17: case 19: case 21: case 22: case 23:
+        case 13:
+        case 14:
+        case 15:
+        case 17:
+        case 19:
+        case 21:
+        case 22:
+        case 23:
             setForceLineAttributesByLayer(true);
             break;
         default:
@@ -123,11 +130,20 @@ void V5SymbolVariante::getTermAdjustment(char cDirection, double& dx, double& dy
     dy = 0.0;
     const bool bType0 = getSymbolType() == 0;
     switch (cDirection) {
-    case kUp: dy = bType0 ? 1.0 : 4.0; break;
-    case kRight: dx = bType0 ? 1.0 : 2.0; break;
-    case kLeft: dx = bType0 ? -1.0 : -2.0; break;
-    case kDown: dy = bType0 ? -1.0 : 0.0; break;
-    default: break;
+    case kUp:
+        dy = bType0 ? 1.0 : 4.0;
+        break;
+    case kRight:
+        dx = bType0 ? 1.0 : 2.0;
+        break;
+    case kLeft:
+        dx = bType0 ? -1.0 : -2.0;
+        break;
+    case kDown:
+        dy = bType0 ? -1.0 : 0.0;
+        break;
+    default:
+        break;
     }
 }
 
@@ -171,10 +187,17 @@ bool V5SymbolVariante::addEntry(ZefEntry& entry)
             addTerminal(terminal);
         }
         return true;
-    case 997032: addPropertyPlacement(entry); return true;
-    case 997033: return true; // kept by the old generation for its own editor
-    case 997039: entry.getField(0).get(m_iDefaultPropSet); return true;
-    case 997041: setForcedLayer(EsgTools::getDefaultLayerId(entry.getField(0))); return true;
+    case 997032:
+        addPropertyPlacement(entry);
+        return true;
+    case 997033:
+        return true; // kept by the old generation for its own editor
+    case 997039:
+        entry.getField(0).get(m_iDefaultPropSet);
+        return true;
+    case 997041:
+        setForcedLayer(EsgTools::getDefaultLayerId(entry.getField(0)));
+        return true;
     default:
         if (iRecord == 1110 || (iRecord >= 1110001 && iRecord <= 1110019) || iRecord == 1110254)
             return processDrawCommand(entry);
@@ -216,13 +239,22 @@ void V5SymbolVariante::addPropertyPlacement(const ZefEntry& entry)
     if (entry.getFieldCount() >= 10) {
         const int iStyle = fieldInt(entry, 9);
         switch (iStyle) {
-        case 8: case 16: case 32: case 64: case 128: placement.m_iDockingStyle = iStyle; break;
+        case 8:
+        case 16:
+        case 32:
+        case 64:
+        case 128:
+            placement.m_iDockingStyle = iStyle;
+            break;
         case 17:
             placement.m_iDockingStyle = 16;
             placement.m_Attributes.setHidden(true);
             break;
-        case 1: placement.m_Attributes.setHidden(true); break;
-        default: break;
+        case 1:
+            placement.m_Attributes.setHidden(true);
+            break;
+        default:
+            break;
         }
     }
     m_PropertyPlacements.push_back(placement);
@@ -240,9 +272,15 @@ void V5SymbolVariante::rotate(int iQuarterTurns)
     const int a = m_Extent1108[0];
     const int b = m_Extent1108[1];
     switch (iQuarterTurns) {
-    case 1: m_Extent1108[0] = b, m_Extent1108[1] = negated(a); break;
-    case 2: m_Extent1108[0] = negated(a), m_Extent1108[1] = negated(b); break;
-    default: m_Extent1108[0] = negated(b), m_Extent1108[1] = a; break;
+    case 1:
+        m_Extent1108[0] = b, m_Extent1108[1] = negated(a);
+        break;
+    case 2:
+        m_Extent1108[0] = negated(a), m_Extent1108[1] = negated(b);
+        break;
+    default:
+        m_Extent1108[0] = negated(b), m_Extent1108[1] = a;
+        break;
     }
     if (iQuarterTurns != 2)
         std::swap(m_Extent1109[0], m_Extent1109[1]);

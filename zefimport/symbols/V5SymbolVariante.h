@@ -88,8 +88,7 @@ public:
 
     // The connection-text position of a direction from the current offset: the point, the
     // attachment and the angle (turned for vertical terminals when bRotated).
-    void getAnschlPosKorrektur(EPoint& point, char cDirection, int& iAttachment, double& dAngle,
-                               bool bRotated) const;
+    void getAnschlPosKorrektur(EPoint& point, char cDirection, int& iAttachment, double& dAngle, bool bRotated) const;
 
     static EPoint s_pntAnschlTextPos;
 

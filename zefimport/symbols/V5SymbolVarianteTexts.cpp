@@ -55,15 +55,12 @@ DMContextPropertyInstanceHandle addText(const SymbolVariantHandle& hVariant, std
 }
 
 // The attachment of records 1106 and 1107 (their fourth value).
-int attachmentOf(int iCode)
-{
-    return iCode == 0 ? 4 : iCode == 1 ? 5 : 6;
-}
+int attachmentOf(int iCode) { return iCode == 0 ? 4 : iCode == 1 ? 5 : 6; }
 
 } // namespace
 
 void V5SymbolVariante::getAnschlPosKorrektur(EPoint& point, char cDirection, int& iAttachment, double& dAngle,
-                                            bool bRotated) const
+                                             bool bRotated) const
 {
     const double tx = m_pntAktAnschlTextPos.getX();
     const double ty = m_pntAktAnschlTextPos.getY();
@@ -283,8 +280,8 @@ bool V5SymbolVariante::createImportedPropertyInstances()
     for (const V5PropertyPlacement& placement : m_PropertyPlacements) {
         EPoint location;
         computePoint(placement.m_iX, placement.m_iY, location);
-        DmgTextInfo info = textInfo(placement.m_Attributes.getAngleInRadians(),
-                                    placement.m_Attributes.getQ7Justification());
+        DmgTextInfo info =
+            textInfo(placement.m_Attributes.getAngleInRadians(), placement.m_Attributes.getQ7Justification());
         if (placement.m_uPropId == 20010 && bStandardThree)
             info.setAttribute(kFluidTextAttribute);
         DMContextPropertyInstanceHandle hText = addText(m_hVariant, placement.m_uPropId, placement.m_sPropIndex,

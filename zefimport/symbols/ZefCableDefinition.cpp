@@ -24,8 +24,7 @@ ZefCableDefinition::ZefCableDefinition() = default;
 
 ZefCableDefinition::ZefCableDefinition(const std::vector<ZefCablePartDefinition>& wires)
     : m_iWireCount(static_cast<int>(wires.size())), m_vecWires(wires)
-{
-}
+{}
 
 ZefCableDefinition::CABLEKIND ZefCableDefinition::getCableKind() const
 {
@@ -104,13 +103,11 @@ EString ZefCableDefinition::getShieldCorrectedWireCountAsString(bool leadingBlan
 
 // One record of the cable catalogue: the definitions of its specifications and the strings
 // of its wire data, read only up to the record's end.
-class ZefCableCatalogueRecord
-{
+class ZefCableCatalogueRecord {
 public:
     ZefCableCatalogueRecord(ZefCatalogueFile& file, long long recordEnd, IV5LanguageTool* tool)
         : m_file(file), m_recordEnd(recordEnd), m_pTool(tool)
-    {
-    }
+    {}
 
     bool insideRecord() const { return static_cast<long long>(m_file.getPosition()) < m_recordEnd; }
 
@@ -258,37 +255,40 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
     EAssertAndTrace trace;
     // The definitions join the list only when the whole file could be read.
     std::list<ZefCableDefinition> read;
-    const bool ok = ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long recordEnd) {
-        EString type, description, specifications;
-        unsigned char flags = 0;
-        if (!file.readString(type) || !file.readString(description) || !file.readByte(flags) ||
-            !file.readString(specifications))
-            return false;
-        ZefCableDefinition prototype;
-        languageTool->convertLine(type);
-        prototype.m_sCableType = type;
-        languageTool->convertLine(description);
-        languageTool->convertToMultiLang(description, prototype.m_description);
-        prototype.m_iFlags = flags;
-        prototype.m_sOuterShieldName = outerShieldName;
+    const bool ok = ZefCatalogueFile::forEachRecord(
+        fileName,
+        [&](ZefCatalogueFile& file, long long recordEnd) {
+            EString type, description, specifications;
+            unsigned char flags = 0;
+            if (!file.readString(type) || !file.readString(description) || !file.readByte(flags) ||
+                !file.readString(specifications))
+                return false;
+            ZefCableDefinition prototype;
+            languageTool->convertLine(type);
+            prototype.m_sCableType = type;
+            languageTool->convertLine(description);
+            languageTool->convertToMultiLang(description, prototype.m_description);
+            prototype.m_iFlags = flags;
+            prototype.m_sOuterShieldName = outerShieldName;
 
-        ZefCableCatalogueRecord record(file, recordEnd, languageTool);
-        if (!record.readDefinitions(prototype, specifications)) {
-            trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
-            return false;
-        }
-        if (record.insideRecord()) {
-            if ((flags & FLAG_KIND_MASK) == 3)
-                record.readCrossSectionTrailer();
-            unsigned char closing = 0;
-            file.readByte(closing);
-            if (record.insideRecord())
-                trace.outputAssertMsgAct(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
-        }
-        for (ZefCableDefinition& def : record.definitions())
-            read.push_back(def);
-        return !record.definitions().empty();
-    }, outcome);
+            ZefCableCatalogueRecord record(file, recordEnd, languageTool);
+            if (!record.readDefinitions(prototype, specifications)) {
+                trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                return false;
+            }
+            if (record.insideRecord()) {
+                if ((flags & FLAG_KIND_MASK) == 3)
+                    record.readCrossSectionTrailer();
+                unsigned char closing = 0;
+                file.readByte(closing);
+                if (record.insideRecord())
+                    trace.outputAssertMsgAct(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
+            }
+            for (ZefCableDefinition& def : record.definitions())
+                read.push_back(def);
+            return !record.definitions().empty();
+        },
+        outcome);
     if (ok)
         definitions.splice(definitions.end(), read);
     return ok;
@@ -321,10 +321,7 @@ bool ZefCableDefinition::isCableWithWireCrossSection() const
     return true;
 }
 
-bool ZefCableDefinition::isBundleSearch() const
-{
-    return (m_iFlags & FLAG_KIND_MASK) == 2 && hasInnerShielding();
-}
+bool ZefCableDefinition::isBundleSearch() const { return (m_iFlags & FLAG_KIND_MASK) == 2 && hasInnerShielding(); }
 
 EString ZefCableDefinition::createCableArticleNumber(double crossSection, const zefcableartnumformat& format) const
 {
@@ -363,27 +360,27 @@ EString ZefCableDefinition::createCableArticleNumber(double crossSection, const 
     return number;
 }
 
-void ZefCableDefinition::fillArticleProperties(EPropertyList& properties, const double& crossSection,
-                                               bool update) const
+void ZefCableDefinition::fillArticleProperties(EPropertyList& properties, const double& crossSection, bool update) const
 {
-    zefArticleProperties(g_zefCableArticleTable, g_zefCableArticleTableSize, update,
-                         [&](ZefArticleValue value) {
-                             switch (value) {
-                             case ZefArticleValue::Description:
-                                 return EPropertyValue(m_description);
-                             case ZefArticleValue::CableType:
-                                 return EPropertyValue(m_sCableType);
-                             case ZefArticleValue::WireCountText:
-                                 return EPropertyValue(getShieldCorrectedWireCountAsString(false, false));
-                             case ZefArticleValue::CrossSectionText:
-                                 return EPropertyValue(EString::number(crossSection));
-                             case ZefArticleValue::CrossSectionCode:
-                                 return EPropertyValue(zefHostCrossSectionCode(m_iCrossSectionCode));
-                             default:
-                                 return EPropertyValue(); // not a value of a cable
-                             }
-                         },
-                         properties);
+    zefArticleProperties(
+        g_zefCableArticleTable, g_zefCableArticleTableSize, update,
+        [&](ZefArticleValue value) {
+            switch (value) {
+            case ZefArticleValue::Description:
+                return EPropertyValue(m_description);
+            case ZefArticleValue::CableType:
+                return EPropertyValue(m_sCableType);
+            case ZefArticleValue::WireCountText:
+                return EPropertyValue(getShieldCorrectedWireCountAsString(false, false));
+            case ZefArticleValue::CrossSectionText:
+                return EPropertyValue(EString::number(crossSection));
+            case ZefArticleValue::CrossSectionCode:
+                return EPropertyValue(zefHostCrossSectionCode(m_iCrossSectionCode));
+            default:
+                return EPropertyValue(); // not a value of a cable
+            }
+        },
+        properties);
 }
 
 void ZefCableDefinition::createArticle(const EString& articleNumber, const double& crossSection,

@@ -24,8 +24,7 @@ class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 struct zefcableartnumformat;
 
-class ZefCableDefinition : public ZefBaseObject
-{
+class ZefCableDefinition : public ZefBaseObject {
 public:
     enum CABLEKIND { NUMBERED = 0, COLOURED = 1, NAMED = 2 };
     // Bits of the flag byte.

@@ -13,10 +13,7 @@ void ZefCablePartDefinition::setShieldPotentialByName()
         m_iAttributes = (m_iAttributes & ~(ATTR_PE | ATTR_SECOND_POTENTIAL)) | ATTR_SHIELD;
 }
 
-char ZefCablePartDefinition::getPotentialCode() const
-{
-    return zefWirePotentialCode(m_iAttributes);
-}
+char ZefCablePartDefinition::getPotentialCode() const { return zefWirePotentialCode(m_iAttributes); }
 
 void ZefCablePartDefinition::getArticleDBFunctionTemplate(const std::vector<ZefCablePartDefinition>& wires,
                                                           DMFctDefTag& tag, EPropertyList& properties,
@@ -39,8 +36,7 @@ void ZefCablePartDefinition::getArticleDBFunctionTemplate(const std::vector<ZefC
             }
         }
         if (m_iIndex > 0)
-            properties.setStringProperty(EPropDescr(21002, 2),
-                                         EString::number(static_cast<long long>(m_iIndex)));
+            properties.setStringProperty(EPropDescr(21002, 2), EString::number(static_cast<long long>(m_iIndex)));
     } else if (outerShielded) {
         properties.setStringProperty(EPropDescr(21002, 1), outerShieldName);
     }
@@ -56,8 +52,7 @@ void ZefCablePartDefinition::initFunctionTemplate(const std::vector<ZefCablePart
 {
     DMFctDefTag tag;
     EPropertyList properties;
-    getArticleDBFunctionTemplate(wires, tag, properties, outerShielded, outerShieldName, bundleSearch,
-                                 position);
+    getArticleDBFunctionTemplate(wires, tag, properties, outerShielded, outerShieldName, bundleSearch, position);
     functionTemplate.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag);
     functionTemplate.setProperties(properties);
 }

@@ -9,8 +9,7 @@ class DMFctDefTag;
 class DMFunctionTemplate;
 class EPropertyList;
 
-class ZefCablePartDefinition
-{
+class ZefCablePartDefinition {
 public:
     // Attribute bits of a wire.
     enum : int { ATTR_PE = 1, ATTR_SECOND_POTENTIAL = 2, ATTR_SHIELD = 4 };

@@ -68,10 +68,7 @@ bool ZefCatalogueFile::readUInt32(uint32_t& value)
     return true;
 }
 
-bool ZefCatalogueFile::readString(EString& line)
-{
-    return !atEnd() && m_file.readLine(line);
-}
+bool ZefCatalogueFile::readString(EString& line) { return !atEnd() && m_file.readLine(line); }
 
 bool ZefCatalogueFile::readIndex(std::vector<std::pair<uint32_t, int16_t>>& index)
 {

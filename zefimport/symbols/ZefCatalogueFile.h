@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-class ZefCatalogueFile
-{
+class ZefCatalogueFile {
 public:
     ZefCatalogueFile() = default;
 
@@ -41,8 +40,7 @@ public:
     bool readIndex(std::vector<std::pair<uint32_t, int16_t>>& index);
 
     // What a read found about the file as a whole.
-    struct Outcome
-    {
+    struct Outcome {
         // False for a file that is no catalogue: shorter than the header, a count of entries
         // below 0 (a last index below -1), an index that reaches past the end of the file, or
         // entries in use none of which gave a record that visit took. A catalogue of no entries

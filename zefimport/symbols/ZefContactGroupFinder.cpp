@@ -15,15 +15,13 @@
 ZefContactGroupFinder::ZefContactGroupFinder(const MultiPartComponentList& list, unsigned long databaseId,
                                              short symbolLibraryId)
     : m_list(list), m_ulDatabaseId(databaseId), m_sSymbolLibraryId(symbolLibraryId)
-{
-}
+{}
 
 ZefContactGroupFinder::ZefContactGroupFinder(const MultiPartComponentList& list, const ZefProject& project,
                                              unsigned char fctDefLibraryIndex)
     : m_list(list), m_ulDatabaseId(project.getDatabaseId()), m_pProject(&project),
       m_ucFctDefLibraryIndex(fctDefLibraryIndex)
-{
-}
+{}
 
 DMSymbolData ZefContactGroupFinder::symbolOf(const ZefOneContactDefinition& contact) const
 {

@@ -19,8 +19,7 @@ class MultiPartComponentList;
 class ZefOneContactDefinition;
 class ZefProject;
 
-class ZefContactGroupFinder
-{
+class ZefContactGroupFinder {
 public:
     // Contacts whose symbols lie in one symbol library of the project of that database (the
     // parts management's contactor import).

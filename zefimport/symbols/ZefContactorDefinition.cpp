@@ -33,8 +33,8 @@ bool isAcceptedContact(const ZefOneContactDefinition& contact)
 
 ZefContactorDefinition::ZefContactorDefinition(unsigned long databaseId, char character, short symbolLibraryId,
                                                ZefArticleImportMode mode)
-    : m_ulDatabaseId(databaseId), m_cCharacter(character), m_sSymbolLibraryId(symbolLibraryId),
-      m_importMode(mode), m_sVariant(kDefaultVariant)
+    : m_ulDatabaseId(databaseId), m_cCharacter(character), m_sSymbolLibraryId(symbolLibraryId), m_importMode(mode),
+      m_sVariant(kDefaultVariant)
 {
     if (databaseId == kNoProject || symbolLibraryId == -1)
         return;
@@ -47,10 +47,7 @@ ZefContactorDefinition::ZefContactorDefinition(unsigned long databaseId, char ch
     transaction.commit();
 }
 
-void ZefContactorDefinition::setStdSchuetzSymboldatei(const EString& fileName)
-{
-    m_esStdSchuetzSymboldatei = fileName;
-}
+void ZefContactorDefinition::setStdSchuetzSymboldatei(const EString& fileName) { m_esStdSchuetzSymboldatei = fileName; }
 
 bool ZefContactorDefinition::addEntry(ZefEntry& entry)
 {
@@ -168,9 +165,8 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
         const int designations = ZefContactGroupFinder::addDesignations(group, properties);
         // A device of two or three contacts has three connection points.
         if (group.size() > 1 && designations != 3)
-            ZefErrorManager::getInstance()->outputMessage(designations < 3 ? 589 : 590,
-                                                          ZefErrorManager::SeverityError, m_sArticleNumber,
-                                                          m_sVariant);
+            ZefErrorManager::getInstance()->outputMessage(designations < 3 ? 589 : 590, ZefErrorManager::SeverityError,
+                                                          m_sArticleNumber, m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
     });
@@ -186,7 +182,8 @@ bool ZefContactorDefinition::import()
         return false;
 
     DMTransactionHelper transaction(false);
-    const ZefArticleActions actions = zefArticleActions(m_importMode, parts->articleExists(m_sArticleNumber, m_sVariant));
+    const ZefArticleActions actions =
+        zefArticleActions(m_importMode, parts->articleExists(m_sArticleNumber, m_sVariant));
     if (actions.create)
         createArticle(*parts);
     if (actions.update)

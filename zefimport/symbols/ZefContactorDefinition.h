@@ -18,8 +18,7 @@ class IPartsManagement;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 
-class ZefContactorDefinition : public ZefBaseObject
-{
+class ZefContactorDefinition : public ZefBaseObject {
 public:
     // The project database id of a definition without a project.
     static const unsigned long kNoProject = static_cast<unsigned long>(-2);
@@ -28,7 +27,8 @@ public:
     // project's symbol library of that id; the defaults make one without project and library.
     // The character is kept and copied, nothing reads it.
     ZefContactorDefinition(unsigned long databaseId = kNoProject, char character = static_cast<char>(255),
-                           short symbolLibraryId = -1, ZefArticleImportMode mode = static_cast<ZefArticleImportMode>(2));
+                           short symbolLibraryId = -1,
+                           ZefArticleImportMode mode = static_cast<ZefArticleImportMode>(2));
     ZefContactorDefinition(const ZefContactorDefinition& other) = default;
     ZefContactorDefinition& operator=(const ZefContactorDefinition& other) = default;
     ~ZefContactorDefinition() override = default;

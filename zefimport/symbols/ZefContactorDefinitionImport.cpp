@@ -4,8 +4,7 @@
 
 ZefContactorDefinitionImport::ZefContactorDefinitionImport(const zefimportcontactordata& request)
     : BaseParser(EFileName(request.contactorFile)), m_sText(request.text), m_ulDatabaseId(request.databaseId),
-      m_cCharacter(request.character), m_sSymbolLibraryId(request.symbolLibraryId),
-      m_importMode(request.importMode)
+      m_cCharacter(request.character), m_sSymbolLibraryId(request.symbolLibraryId), m_importMode(request.importMode)
 {
     setProgress(request.progress);
 }

@@ -9,8 +9,7 @@
 
 #include <v5import/V5ImportRecords.h>
 
-class ZefContactorDefinitionImport : public BaseParser
-{
+class ZefContactorDefinitionImport : public BaseParser {
 public:
     explicit ZefContactorDefinitionImport(const zefimportcontactordata& request);
     ~ZefContactorDefinitionImport() override;

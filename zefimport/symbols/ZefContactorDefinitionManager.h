@@ -10,8 +10,7 @@
 class ZefContactorDefinition;
 enum ZefArticleImportMode : int32_t;
 
-class ZefContactorDefinitionManager : public ZefBaseManager
-{
+class ZefContactorDefinitionManager : public ZefBaseManager {
 public:
     ZefContactorDefinitionManager() = default;
     ZefContactorDefinitionManager(const ZefContactorDefinitionManager&) = delete;

@@ -12,7 +12,8 @@ namespace {
 bool isMainFluidFlag(int iFlag) { return iFlag == 180 || iFlag == 184 || iFlag == 188 || iFlag == 192; }
 
 // Whether a function shows a visible name (a name of empty parts counts as none).
-bool hasVisibleName(const DMFunctionHandle& hFunction) {
+bool hasVisibleName(const DMFunctionHandle& hFunction)
+{
     EPropertyList visible = hFunction.getVisibleName();
     visible.removeEmptyStringProperties();
     return !visible.isEmpty();
@@ -20,7 +21,8 @@ bool hasVisibleName(const DMFunctionHandle& hFunction) {
 
 } // namespace
 
-void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag) {
+void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag)
+{
     if (!m_members.empty() && m_hPage.isValid()) {
         const bool bFluidMain = std::any_of(m_flags.begin(), m_flags.end(), isMainFluidFlag);
         const bool bHas153 = std::find(m_flags.begin(), m_flags.end(), 153) != m_flags.end();
@@ -56,7 +58,8 @@ void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag) {
         takeOverDeviceTag();
 }
 
-void ZefGroupSymbolData::takeOverDeviceTag() {
+void ZefGroupSymbolData::takeOverDeviceTag()
+{
     DMFunctionHandle hMain;
     EPropertyList tag;
     int iMainFlag = 0;

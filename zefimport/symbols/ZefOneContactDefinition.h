@@ -5,16 +5,15 @@
 
 #include <corekit/EString.h>
 
-class ZefOneContactDefinition
-{
+class ZefOneContactDefinition {
 public:
     // Neither a symbol nor a designation.
     bool isEmpty() const { return m_iSymbolNumber == -1 && m_sDesignation1.isEmpty() && m_sDesignation2.isEmpty(); }
 
-    int m_iFirstNumber = -1;    // field 0 of the record
-    EString m_sSymbolFile;      // the standard contactor symbol file when the contact was read
-    int m_iSymbolNumber = -1;   // in the symbol file; an accepted contact keeps bits 0-11
-    int m_iBauteilFlag = -1;    // old component-type flag of the contact's symbol
-    EString m_sDesignation1;    // designation of the first connection point
-    EString m_sDesignation2;    // designation of the second connection point
+    int m_iFirstNumber = -1;  // field 0 of the record
+    EString m_sSymbolFile;    // the standard contactor symbol file when the contact was read
+    int m_iSymbolNumber = -1; // in the symbol file; an accepted contact keeps bits 0-11
+    int m_iBauteilFlag = -1;  // old component-type flag of the contact's symbol
+    EString m_sDesignation1;  // designation of the first connection point
+    EString m_sDesignation2;  // designation of the second connection point
 };

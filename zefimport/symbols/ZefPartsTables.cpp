@@ -16,13 +16,11 @@ ZefArticleActions zefArticleActions(ZefArticleImportMode mode, bool articleExist
 }
 
 const ZefTemplateTagRow g_zefTemplateTagTable[] = {
-    {ZefTemplateKind::Cable, L"400.1.1"},     {ZefTemplateKind::Wire, L"4.1.4"},
-    {ZefTemplateKind::OuterShield, L"4.1.4"}, {ZefTemplateKind::Plug, L"103.1.1"},
-    {ZefTemplateKind::Pin, L"101.2.1"},       {ZefTemplateKind::PEPin, L"101.2.2"},
+    {ZefTemplateKind::Cable, L"400.1.1"}, {ZefTemplateKind::Wire, L"4.1.4"},  {ZefTemplateKind::OuterShield, L"4.1.4"},
+    {ZefTemplateKind::Plug, L"103.1.1"},  {ZefTemplateKind::Pin, L"101.2.1"}, {ZefTemplateKind::PEPin, L"101.2.2"},
 };
 
-const std::size_t g_zefTemplateTagTableSize =
-    sizeof(g_zefTemplateTagTable) / sizeof(g_zefTemplateTagTable[0]);
+const std::size_t g_zefTemplateTagTableSize = sizeof(g_zefTemplateTagTable) / sizeof(g_zefTemplateTagTable[0]);
 
 const wchar_t* zefTemplateTag(ZefTemplateKind kind)
 {
@@ -40,8 +38,7 @@ const ZefArticlePropertyRow g_zefCableArticleTable[] = {
     {22068, ZefArticleValue::CrossSectionCode, 0, true},
 };
 
-const std::size_t g_zefCableArticleTableSize =
-    sizeof(g_zefCableArticleTable) / sizeof(g_zefCableArticleTable[0]);
+const std::size_t g_zefCableArticleTableSize = sizeof(g_zefCableArticleTable) / sizeof(g_zefCableArticleTable[0]);
 
 const ZefArticlePropertyRow g_zefPlugArticleTable[] = {
     {22023, ZefArticleValue::Constant, 1, false},    {22138, ZefArticleValue::Constant, 1, false},
@@ -49,12 +46,10 @@ const ZefArticlePropertyRow g_zefPlugArticleTable[] = {
     {22004, ZefArticleValue::Description, 0, false}, {22035, ZefArticleValue::PinCountText, 0, false},
 };
 
-const std::size_t g_zefPlugArticleTableSize =
-    sizeof(g_zefPlugArticleTable) / sizeof(g_zefPlugArticleTable[0]);
+const std::size_t g_zefPlugArticleTableSize = sizeof(g_zefPlugArticleTable) / sizeof(g_zefPlugArticleTable[0]);
 
 void zefArticleProperties(const ZefArticlePropertyRow* rows, std::size_t count, bool update,
-                          const std::function<EPropertyValue(ZefArticleValue)>& valueOf,
-                          EPropertyList& properties)
+                          const std::function<EPropertyValue(ZefArticleValue)>& valueOf, EPropertyList& properties)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const ZefArticlePropertyRow& row = rows[i];
@@ -87,8 +82,7 @@ const ZefWirePotentialRow g_zefWirePotentialTable[] = {
     {4, 7}, // shield
 };
 
-const std::size_t g_zefWirePotentialTableSize =
-    sizeof(g_zefWirePotentialTable) / sizeof(g_zefWirePotentialTable[0]);
+const std::size_t g_zefWirePotentialTableSize = sizeof(g_zefWirePotentialTable) / sizeof(g_zefWirePotentialTable[0]);
 
 char zefWirePotentialCode(int attributes)
 {

@@ -14,8 +14,7 @@ enum ZefArticleImportMode : int32_t;
 // article with its templates and leaves an existing one alone; update 1 updates an existing
 // one and writes its templates, and makes no missing one; any other mode creates or updates
 // and then writes the templates.
-struct ZefArticleActions
-{
+struct ZefArticleActions {
     bool create;
     bool update;
     bool templates;
@@ -23,8 +22,7 @@ struct ZefArticleActions
 ZefArticleActions zefArticleActions(ZefArticleImportMode mode, bool articleExists);
 
 // The function-definition tags of the templates that describe a cable or a plug.
-enum class ZefTemplateKind
-{
+enum class ZefTemplateKind {
     Cable,       // the cable itself
     Wire,        // one wire of a cable
     OuterShield, // the outer shield of a cable
@@ -33,8 +31,7 @@ enum class ZefTemplateKind
     PEPin        // a protective-earth pin
 };
 
-struct ZefTemplateTagRow
-{
+struct ZefTemplateTagRow {
     ZefTemplateKind kind;
     const wchar_t* tag; // "category.group.number"
 };
@@ -46,8 +43,7 @@ extern const std::size_t g_zefTemplateTagTableSize;
 const wchar_t* zefTemplateTag(ZefTemplateKind kind);
 
 // Where the value of an article property comes from.
-enum class ZefArticleValue
-{
+enum class ZefArticleValue {
     Constant,         // the row's constant (int)
     Description,      // the definition's description (multi-language)
     CableType,        // the cable type
@@ -57,8 +53,7 @@ enum class ZefArticleValue
     PinCountText      // the plug's pin count as decimal text
 };
 
-struct ZefArticlePropertyRow
-{
+struct ZefArticlePropertyRow {
     unsigned short property; // written with index 0
     ZefArticleValue value;
     int constant; // for ZefArticleValue::Constant
@@ -74,12 +69,10 @@ extern const std::size_t g_zefPlugArticleTableSize;
 // The properties of an article from a table's rows, in their order (with update only the rows
 // an update writes), all with index 0: a constant from its row, any other value from valueOf.
 void zefArticleProperties(const ZefArticlePropertyRow* rows, std::size_t count, bool update,
-                          const std::function<EPropertyValue(ZefArticleValue)>& valueOf,
-                          EPropertyList& properties);
+                          const std::function<EPropertyValue(ZefArticleValue)>& valueOf, EPropertyList& properties);
 
 // The cross-section code of a cable catalogue and the code of the host's article property.
-struct ZefCrossSectionCodeRow
-{
+struct ZefCrossSectionCodeRow {
     int oldCode;
     long hostCode;
 };
@@ -92,8 +85,7 @@ long zefHostCrossSectionCode(int oldCode);
 
 // The potential code of a wire by its whole attribute value (protective earth, the second
 // potential kind, shield).
-struct ZefWirePotentialRow
-{
+struct ZefWirePotentialRow {
     int attributes;
     char potentialCode;
 };

@@ -21,10 +21,7 @@ namespace {
 
 const wchar_t* const kArticleVariant = L"1";
 
-DMFctDefTag templateTag(ZefTemplateKind kind)
-{
-    return DMFctDefTag(EString(zefTemplateTag(kind)));
-}
+DMFctDefTag templateTag(ZefTemplateKind kind) { return DMFctDefTag(EString(zefTemplateTag(kind))); }
 
 DMFctDefTag pinTag(const EString& pinName)
 {
@@ -60,32 +57,35 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
 {
     // The definitions join the list only when the whole file could be read.
     std::list<ZefPlugDefinition> read;
-    const bool ok = ZefCatalogueFile::forEachRecord(fileName, [&](ZefCatalogueFile& file, long long) {
-        EString type, description, pinCount, sortFlag;
-        if (!file.readString(type) || !file.readString(description) || !file.readString(pinCount) ||
-            !file.readString(sortFlag))
-            return false;
-        ZefPlugDefinition def;
-        languageTool->convertLine(type);
-        def.m_sPlugType = type;
-        languageTool->convertLine(description);
-        languageTool->convertToMultiLang(description, def.m_description);
-        pinCount.get(def.m_iPinCount);
-        // A damaged pin count would ask for far more pins than the file holds: the pins end
-        // at the end of the file.
-        for (int i = 0; i < def.m_iPinCount && !file.atEnd(); ++i) {
-            EString pin;
-            if (!file.readString(pin))
-                continue;
-            pin.replaceSubstr(EString(static_cast<wchar_t>(0xCF)), L"PE");
-            languageTool->convertLine(pin);
-            def.m_vecPinNames.push_back(pin);
-        }
-        if (sortFlag == L"0")
-            DbDTString::sortEStrings(def.m_vecPinNames);
-        read.push_back(def);
-        return true;
-    }, outcome);
+    const bool ok = ZefCatalogueFile::forEachRecord(
+        fileName,
+        [&](ZefCatalogueFile& file, long long) {
+            EString type, description, pinCount, sortFlag;
+            if (!file.readString(type) || !file.readString(description) || !file.readString(pinCount) ||
+                !file.readString(sortFlag))
+                return false;
+            ZefPlugDefinition def;
+            languageTool->convertLine(type);
+            def.m_sPlugType = type;
+            languageTool->convertLine(description);
+            languageTool->convertToMultiLang(description, def.m_description);
+            pinCount.get(def.m_iPinCount);
+            // A damaged pin count would ask for far more pins than the file holds: the pins end
+            // at the end of the file.
+            for (int i = 0; i < def.m_iPinCount && !file.atEnd(); ++i) {
+                EString pin;
+                if (!file.readString(pin))
+                    continue;
+                pin.replaceSubstr(EString(static_cast<wchar_t>(0xCF)), L"PE");
+                languageTool->convertLine(pin);
+                def.m_vecPinNames.push_back(pin);
+            }
+            if (sortFlag == L"0")
+                DbDTString::sortEStrings(def.m_vecPinNames);
+            read.push_back(def);
+            return true;
+        },
+        outcome);
     if (ok)
         definitions.splice(definitions.end(), read);
     return ok;
@@ -107,15 +107,16 @@ void ZefPlugDefinition::addTemplatesToFunction(DMFunctionHandle& function) const
 void ZefPlugDefinition::createArticle(IPartsManagement& parts) const
 {
     EPropertyList properties;
-    zefArticleProperties(g_zefPlugArticleTable, g_zefPlugArticleTableSize, false,
-                         [&](ZefArticleValue value) {
-                             if (value == ZefArticleValue::Description)
-                                 return EPropertyValue(m_description);
-                             if (value == ZefArticleValue::PinCountText)
-                                 return EPropertyValue(EString::number(static_cast<long long>(m_iPinCount)));
-                             return EPropertyValue(); // not a value of a plug
-                         },
-                         properties);
+    zefArticleProperties(
+        g_zefPlugArticleTable, g_zefPlugArticleTableSize, false,
+        [&](ZefArticleValue value) {
+            if (value == ZefArticleValue::Description)
+                return EPropertyValue(m_description);
+            if (value == ZefArticleValue::PinCountText)
+                return EPropertyValue(EString::number(static_cast<long long>(m_iPinCount)));
+            return EPropertyValue(); // not a value of a plug
+        },
+        properties);
     parts.createArticle(m_sPlugType, kArticleVariant, properties);
 }
 

@@ -20,8 +20,7 @@ class IV5LanguageTool;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 
-class ZefPlugDefinition : public ZefBaseObject
-{
+class ZefPlugDefinition : public ZefBaseObject {
 public:
     ZefPlugDefinition() = default;
     ZefPlugDefinition(const ZefPlugDefinition& other) = default;

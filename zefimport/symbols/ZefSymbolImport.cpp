@@ -121,8 +121,7 @@ bool ZefSymbolImport::analyse(ZefEntry& entry)
         return true;
     default:
         // Drawing records (1110010 sets attributes only and draws nothing).
-        if (iRecord == 1110 || (iRecord >= 1110001 && iRecord <= 1110019 && iRecord != 1110010) ||
-            iRecord == 1110254) {
+        if (iRecord == 1110 || (iRecord >= 1110001 && iRecord <= 1110019 && iRecord != 1110010) || iRecord == 1110254) {
             if (!m_bSymbolHasContent)
                 m_bVariantHasGraphics = true;
         }

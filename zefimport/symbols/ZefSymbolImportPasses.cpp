@@ -32,16 +32,24 @@ EPoint terminalPoint(const DMGraphTermDef& def)
 {
     EPoint p = def.getTerminalPos();
     switch (def.getDirection()) {
-    case 2: p += EPoint(-2.0, 0.0); break;
-    case 8: p += EPoint(2.0, 0.0); break;
-    case 1: p += EPoint(0.0, -4.0); break;
-    default: break;
+    case 2:
+        p += EPoint(-2.0, 0.0);
+        break;
+    case 8:
+        p += EPoint(2.0, 0.0);
+        break;
+    case 1:
+        p += EPoint(0.0, -4.0);
+        break;
+    default:
+        break;
     }
     return p;
 }
 
 // A distance that is not a whole number of grid steps.
-bool offGrid(double dDistance, double dGrid) {
+bool offGrid(double dDistance, double dGrid)
+{
     const double d = std::fabs(dDistance);
     return std::fabs(d - std::round(d / dGrid) * dGrid) > kGridTolerance;
 }
@@ -154,8 +162,7 @@ double ZefSymbolImport::computeGrid()
                     for (std::size_t j = i + 1; j < points.size(); ++j) {
                         const EPoint d = points[j] - points[i];
                         for (int g = 0; g < 3; ++g)
-                            if (abPossible[g] &&
-                                (offGrid(d.getX(), kGrids[g]) || offGrid(d.getY(), kGrids[g])))
+                            if (abPossible[g] && (offGrid(d.getX(), kGrids[g]) || offGrid(d.getY(), kGrids[g])))
                                 abPossible[g] = false;
                     }
                     // Only the fallback is left: nothing more to learn.
@@ -221,8 +228,8 @@ void ZefSymbolImport::deriveSymbols()
                 if (hX.getId() == 15 && !library.exists(k * 100 + 1000 + n))
                     deriveSymbol(library, hY, n + 1000, hY.getName() + L"_1_" + xName, tag, yVariants, xVariants,
                                  first);
-                deriveSymbol(library, hY, (k + 2) * 1000 + n, hY.getName() + L"_2_" + xName, tag, yVariants,
-                             xVariants, second);
+                deriveSymbol(library, hY, (k + 2) * 1000 + n, hY.getName() + L"_2_" + xName, tag, yVariants, xVariants,
+                             second);
                 symbolTransaction.commit();
             }
         }
@@ -247,8 +254,8 @@ void ZefSymbolImport::deriveSymbols()
         std::int16_t groupOffset;
         bool boxAtEight;
     };
-    for (const ConnectionStep& step : {ConnectionStep{DMFctDefTag(6, 1, 1), 1000, 1, false},
-                                       ConnectionStep{DMFctDefTag(6, 2, 1), 2000, 2, true}}) {
+    for (const ConnectionStep& step :
+         {ConnectionStep{DMFctDefTag(6, 1, 1), 1000, 1, false}, ConnectionStep{DMFctDefTag(6, 2, 1), 2000, 2, true}}) {
         for (const SymbolHandle& hX : library.withTag(step.xTag)) {
             // The exclusion set holds the numbers of the X symbols themselves: it keeps them
             // from being taken as Y, not from being X.
@@ -307,7 +314,8 @@ void ZefSymbolImport::deriveSymbols()
                 std::vector<SymbolVariantHandle> variants = hSource.getVariants(true);
                 // The "W" symbol's variants 0 and 4, and 2 and 6, change places; without
                 // seven variants there is nothing to join.
-                const bool bUsable = hSource.isValid() && hSource.getId() == (bW ? 15 : 252) && (!bW || variants.size() > 6);
+                const bool bUsable =
+                    hSource.isValid() && hSource.getId() == (bW ? 15 : 252) && (!bW || variants.size() > 6);
                 if (bUsable) {
                     if (bW) {
                         std::swap(variants[0], variants[4]);

@@ -8,8 +8,7 @@
 
 // Hands each entry of the node's "Entries" list to visit(old side, new side); false when the
 // list is empty or missing.
-template <class Visit>
-bool forEachSymbolMappingEntry(const EString& nodeName, Visit visit)
+template <class Visit> bool forEachSymbolMappingEntry(const EString& nodeName, Visit visit)
 {
     ESNodeHandle node(nodeName);
     const int count = node.getCountOfDefaults(L"Entries");

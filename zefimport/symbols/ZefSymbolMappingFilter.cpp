@@ -5,12 +5,13 @@
 
 namespace {
 
-const wchar_t *const kSymbolMappingNode = L"COMPANY.ZefImport.SymbolMapping";
-const wchar_t *const kSummary = L"Summary";
+const wchar_t* const kSymbolMappingNode = L"COMPANY.ZefImport.SymbolMapping";
+const wchar_t* const kSummary = L"Summary";
 
 } // namespace
 
-bool ZefSymbolMappingFilter::init() {
+bool ZefSymbolMappingFilter::init()
+{
     ESNodeHandle node(kSymbolMappingNode);
     const int count = node.getCountOfDefaults(kSummary);
     if (count <= 0)
@@ -21,7 +22,7 @@ bool ZefSymbolMappingFilter::init() {
         Target target;
         EStringTokenizer origins(sides.getToken(0), L";");
         // The patterns end at the first empty one.
-        for (const EString &pattern : origins.getTokens()) {
+        for (const EString& pattern : origins.getTokens()) {
             if (pattern.isEmpty())
                 break;
             target.patterns.push_back(pattern);
@@ -36,11 +37,10 @@ bool ZefSymbolMappingFilter::init() {
     return true;
 }
 
-bool ZefSymbolMappingFilter::ensureInitialised() {
-    return m_bInitialised || init();
-}
+bool ZefSymbolMappingFilter::ensureInitialised() { return m_bInitialised || init(); }
 
-bool ZefSymbolMappingFilter::getByBaseFile(const EString &baseFile, ZefSymbolMappingFilterResult &result) {
+bool ZefSymbolMappingFilter::getByBaseFile(const EString& baseFile, ZefSymbolMappingFilterResult& result)
+{
     if (!ensureInitialised())
         return false;
     auto it = m_mapBaseFiles.find(baseFile);
@@ -51,14 +51,14 @@ bool ZefSymbolMappingFilter::getByBaseFile(const EString &baseFile, ZefSymbolMap
     return true;
 }
 
-bool ZefSymbolMappingFilter::getByOriginFile(const EString &originFile,
-                                             ZefSymbolMappingFilterResult &result) {
+bool ZefSymbolMappingFilter::getByOriginFile(const EString& originFile, ZefSymbolMappingFilterResult& result)
+{
     std::vector<EString> bases;
     getAllBaseFiles(bases);
     for (std::size_t i = 1; i < bases.size(); ++i) {
-        const Target &target = m_mapBaseFiles[bases[i]];
+        const Target& target = m_mapBaseFiles[bases[i]];
         bool matching = false;
-        for (const EString &pattern : target.patterns) {
+        for (const EString& pattern : target.patterns) {
             const bool negative = pattern.charAt(0) == L'!';
             const EString expression = negative ? pattern.mid(1) : pattern;
             if (originFile.findRegularExpression(expression, true) < 0)
@@ -78,11 +78,12 @@ bool ZefSymbolMappingFilter::getByOriginFile(const EString &originFile,
     return false;
 }
 
-void ZefSymbolMappingFilter::getAllBaseFiles(std::vector<EString> &baseFiles) {
+void ZefSymbolMappingFilter::getAllBaseFiles(std::vector<EString>& baseFiles)
+{
     baseFiles.clear();
     if (!ensureInitialised())
         return;
     baseFiles.push_back(EString());
-    for (const auto &entry : m_mapBaseFiles)
+    for (const auto& entry : m_mapBaseFiles)
         baseFiles.push_back(entry.first);
 }

@@ -15,8 +15,8 @@
 class ZefSymbolMappingFilter {
 public:
     ZefSymbolMappingFilter() = default;
-    ZefSymbolMappingFilter(const ZefSymbolMappingFilter &) = default;
-    ZefSymbolMappingFilter &operator=(const ZefSymbolMappingFilter &) = default;
+    ZefSymbolMappingFilter(const ZefSymbolMappingFilter&) = default;
+    ZefSymbolMappingFilter& operator=(const ZefSymbolMappingFilter&) = default;
     virtual ~ZefSymbolMappingFilter() = default;
 
     // Reads the Summary list; false (and still not initialised) when it holds no entry.
@@ -24,12 +24,12 @@ public:
     bool isInitialised() const { return m_bInitialised; }
 
     // The entry of a base file (exact, case-sensitive).
-    bool getByBaseFile(const EString &baseFile, ZefSymbolMappingFilterResult &result);
+    bool getByBaseFile(const EString& baseFile, ZefSymbolMappingFilterResult& result);
     // The first base, in ascending order, whose patterns accept the origin file name;
     // false (result untouched) when none does.
-    bool getByOriginFile(const EString &originFile, ZefSymbolMappingFilterResult &result);
+    bool getByOriginFile(const EString& originFile, ZefSymbolMappingFilterResult& result);
     // One empty text (a "none" entry for lists), then every base in ascending order.
-    void getAllBaseFiles(std::vector<EString> &baseFiles);
+    void getAllBaseFiles(std::vector<EString>& baseFiles);
 
 private:
     struct Target {

@@ -11,35 +11,36 @@
 
 namespace {
 
-const wchar_t *const kSource = L"ZefSymbolMappingManager";
-const wchar_t *const kMissingLibraryId = L"Mapping auf die neue Symboldateinummer fehlt!";
-const wchar_t *const kSymbolsDirectory = L"USER.TrDMProject.Masterdata.Pathnames.Symbols";
+const wchar_t* const kSource = L"ZefSymbolMappingManager";
+const wchar_t* const kMissingLibraryId = L"Mapping auf die neue Symboldateinummer fehlt!";
+const wchar_t* const kSymbolsDirectory = L"USER.TrDMProject.Masterdata.Pathnames.Symbols";
 const int kSymbolLibraryFileType = 2;
 // Symbol numbers from here on are placed from their slot's library as they are.
 const int kFirstPlainSymbolNumber = 512;
 // Property of a symbol: at index (old variant + 1) the new variant + 1.
 const std::uint16_t kVariantMappingProperty = 16031;
 
-EString symbolsDirectory() {
-    return EPathMap::substitutePath(ESettings::getStringSetting(kSymbolsDirectory, 0));
-}
+EString symbolsDirectory() { return EPathMap::substitutePath(ESettings::getStringSetting(kSymbolsDirectory, 0)); }
 
-DMSymbolData makeSymbolData(int libraryId, int symbolId, int variant) {
+DMSymbolData makeSymbolData(int libraryId, int symbolId, int variant)
+{
     return DMSymbolData(static_cast<std::uint16_t>(libraryId), static_cast<std::uint16_t>(symbolId),
                         static_cast<std::uint8_t>(variant));
 }
 
 } // namespace
 
-ZefSymbolMappingManager *ZefSymbolMappingManager::sm_pInstance = nullptr;
+ZefSymbolMappingManager* ZefSymbolMappingManager::sm_pInstance = nullptr;
 
-ZefSymbolMappingManager *ZefSymbolMappingManager::getInstance() {
+ZefSymbolMappingManager* ZefSymbolMappingManager::getInstance()
+{
     if (!sm_pInstance)
         sm_pInstance = new ZefSymbolMappingManager();
     return sm_pInstance;
 }
 
-void ZefSymbolMappingManager::deinit() {
+void ZefSymbolMappingManager::deinit()
+{
     delete sm_pInstance;
     sm_pInstance = nullptr;
 }
@@ -50,32 +51,34 @@ ZefSymbolMappingManager::~ZefSymbolMappingManager() = default;
 
 // ---------------------------------------------------------------- filling
 
-ZefSymbolMappingManager::SlotPair ZefSymbolMappingManager::slotOfSymbolFile(int symbolFile, bool oldPageType20) {
+ZefSymbolMappingManager::SlotPair ZefSymbolMappingManager::slotOfSymbolFile(int symbolFile, bool oldPageType20)
+{
     if (symbolFile >= 8)
         return SlotPair(symbolFile - 8, 1);
     return SlotPair(symbolFile, oldPageType20 ? 1 : 0);
 }
 
-void ZefSymbolMappingManager::setUsedSymbolFiles(unsigned set, unsigned slot, const EString &name) {
+void ZefSymbolMappingManager::setUsedSymbolFiles(unsigned set, unsigned slot, const EString& name)
+{
     if (set < 2 && slot < 8)
         m_asUsedSymbolFiles[set][slot] = name;
 }
 
-void ZefSymbolMappingManager::setProjectHandle(const ProjectHandle &project) {
-    m_project = project;
-}
+void ZefSymbolMappingManager::setProjectHandle(const ProjectHandle& project) { m_project = project; }
 
-void ZefSymbolMappingManager::addOldFileNoAndSetToNewFileNoAndSetMapping(const SlotPair &from,
-                                                                         const SlotPair &to) {
+void ZefSymbolMappingManager::addOldFileNoAndSetToNewFileNoAndSetMapping(const SlotPair& from, const SlotPair& to)
+{
     m_mapRedirects[from] = to;
 }
 
-void ZefSymbolMappingManager::addOldFileIdToNewFileIdMapping(const SlotPair &slot, std::int16_t libraryId) {
+void ZefSymbolMappingManager::addOldFileIdToNewFileIdMapping(const SlotPair& slot, std::int16_t libraryId)
+{
     m_mapLibraryIds[slot] = libraryId;
 }
 
-bool ZefSymbolMappingManager::initSymbolFileMapping(const EString &originFile, std::int16_t oldLibraryId,
-                                                    std::int16_t newLibraryId) {
+bool ZefSymbolMappingManager::initSymbolFileMapping(const EString& originFile, std::int16_t oldLibraryId,
+                                                    std::int16_t newLibraryId)
+{
     EString baseFile, tableName;
     if (!getNameOfSymbolFileMappingTable(originFile, baseFile, tableName))
         return false;
@@ -89,16 +92,19 @@ bool ZefSymbolMappingManager::initSymbolFileMapping(const EString &originFile, s
 
 // ---------------------------------------------------------------- mapping
 
-bool ZefSymbolMappingManager::isValidPair(const SlotPair &slot) {
+bool ZefSymbolMappingManager::isValidPair(const SlotPair& slot)
+{
     return slot.first >= 0 && slot.first < 8 && slot.second >= 0 && slot.second < 2;
 }
 
-const EString &ZefSymbolMappingManager::usedFile(const SlotPair &slot) const {
+const EString& ZefSymbolMappingManager::usedFile(const SlotPair& slot) const
+{
     static const EString s_none;
     return isValidPair(slot) ? m_asUsedSymbolFiles[slot.second][slot.first] : s_none;
 }
 
-ZefSymbolMappingManager::SlotPair ZefSymbolMappingManager::followRedirects(SlotPair slot) const {
+ZefSymbolMappingManager::SlotPair ZefSymbolMappingManager::followRedirects(SlotPair slot) const
+{
     // The analyse pass only redirects to a lower slot or from set 0 to set 1, so the chain
     // ends; the bound guards against a table filled otherwise.
     for (std::size_t steps = 0; steps <= m_mapRedirects.size(); ++steps) {
@@ -110,7 +116,8 @@ ZefSymbolMappingManager::SlotPair ZefSymbolMappingManager::followRedirects(SlotP
     return slot;
 }
 
-std::int16_t ZefSymbolMappingManager::getMappedSymbolFileId(const SlotPair &slot) const {
+std::int16_t ZefSymbolMappingManager::getMappedSymbolFileId(const SlotPair& slot) const
+{
     if (!isValidPair(slot))
         return -1;
     SlotPair current = slot;
@@ -131,9 +138,9 @@ std::int16_t ZefSymbolMappingManager::getMappedSymbolFileId(const SlotPair &slot
     return it->second;
 }
 
-ZefSymbolMappingResult ZefSymbolMappingManager::getMappedSymbolData(const SlotPair &slot, int symbolNumber,
-                                                                    int variant,
-                                                                    bool skipStandardMapping) const {
+ZefSymbolMappingResult ZefSymbolMappingManager::getMappedSymbolData(const SlotPair& slot, int symbolNumber, int variant,
+                                                                    bool skipStandardMapping) const
+{
     ZefSymbolMappingResult result;
     DMSymbolData data;
     if (symbolNumber >= kFirstPlainSymbolNumber) {
@@ -155,8 +162,7 @@ ZefSymbolMappingResult ZefSymbolMappingManager::getMappedSymbolData(const SlotPa
                 SymbolHandle symbol = makeSymbolData(libraryId, symbolNumber, variant).getSymbol(m_project);
                 int mapped = 0;
                 if (symbol.isValid() &&
-                    symbol.getProperty(EPropDescr(kVariantMappingProperty, static_cast<short>(variant + 1)),
-                                       mapped) &&
+                    symbol.getProperty(EPropDescr(kVariantMappingProperty, static_cast<short>(variant + 1)), mapped) &&
                     mapped >= 1)
                     newVariant = mapped - 1;
                 transaction.commit();
@@ -167,17 +173,19 @@ ZefSymbolMappingResult ZefSymbolMappingManager::getMappedSymbolData(const SlotPa
     if (skipStandardMapping)
         result.m_bSkipStandardMapping = true;
     else if (data.isValid())
-        data = getMappedStandardSymbolData(static_cast<std::int16_t>(data.getSymbolLibId()),
-                                           data.getSymbolId(), data.getVariant());
+        data = getMappedStandardSymbolData(static_cast<std::int16_t>(data.getSymbolLibId()), data.getSymbolId(),
+                                           data.getVariant());
     result.m_symbolData = data;
     return result;
 }
 
-bool ZefSymbolMappingManager::hasStandardMapping(std::int16_t libraryId) const {
+bool ZefSymbolMappingManager::hasStandardMapping(std::int16_t libraryId) const
+{
     return m_mapTables.find(libraryId) != m_mapTables.end();
 }
 
-EString ZefSymbolMappingManager::getSymbolName(const DMSymbolData &data) const {
+EString ZefSymbolMappingManager::getSymbolName(const DMSymbolData& data) const
+{
     DMTransactionHelper transaction(true);
     const SymbolHandle symbol = data.getSymbol(m_project);
     const EString name = symbol.isValid() ? symbol.getName() : EString();
@@ -186,11 +194,12 @@ EString ZefSymbolMappingManager::getSymbolName(const DMSymbolData &data) const {
 }
 
 DMSymbolData ZefSymbolMappingManager::getMappedStandardSymbolData(std::int16_t libraryId, int symbolId,
-                                                                  int variant) const {
+                                                                  int variant) const
+{
     const DMSymbolData answer = makeSymbolData(libraryId, symbolId, variant);
     if (!hasStandardMapping(libraryId))
         return answer;
-    const ExchangeTable &entry = m_mapTables.at(libraryId);
+    const ExchangeTable& entry = m_mapTables.at(libraryId);
     const ZefSymbolMappingValue value =
         entry.table.lookup(ZefSymbolMappingKey(static_cast<std::int16_t>(symbolId), getSymbolName(answer)));
     if (value.m_sNumber == -1)
@@ -202,8 +211,9 @@ DMSymbolData ZefSymbolMappingManager::getMappedStandardSymbolData(std::int16_t l
 
 // ---------------------------------------------------------------- questions about symbol files
 
-void ZefSymbolMappingManager::getSymbolDBsByOriginSymbolFile(const EString &originFile,
-                                                             ZefSymbolConversionAssignment &assignment) {
+void ZefSymbolMappingManager::getSymbolDBsByOriginSymbolFile(const EString& originFile,
+                                                             ZefSymbolConversionAssignment& assignment)
+{
     // The user's table: the symbol database of an origin is its master library, the second
     // database its base file, the second flag whether its symbols are exchanged.
     std::map<EString, EString> masterLibraries, baseFiles;
@@ -236,21 +246,25 @@ void ZefSymbolMappingManager::getSymbolDBsByOriginSymbolFile(const EString &orig
     }
 }
 
-bool ZefSymbolMappingManager::getSymbolDBsByOriginSymbolFile(const EString &originFile,
-                                                             ZefSymbolMappingFilterResult &result) {
+bool ZefSymbolMappingManager::getSymbolDBsByOriginSymbolFile(const EString& originFile,
+                                                             ZefSymbolMappingFilterResult& result)
+{
     return m_filter.getByOriginFile(originFile, result);
 }
 
-bool ZefSymbolMappingManager::getSymbolDBsByBaseSymbolFile(const EString &baseFile,
-                                                           ZefSymbolMappingFilterResult &result) {
+bool ZefSymbolMappingManager::getSymbolDBsByBaseSymbolFile(const EString& baseFile,
+                                                           ZefSymbolMappingFilterResult& result)
+{
     return m_filter.getByBaseFile(baseFile, result);
 }
 
-void ZefSymbolMappingManager::getAllBaseSymbolFiles(std::vector<EString> &baseFiles) {
+void ZefSymbolMappingManager::getAllBaseSymbolFiles(std::vector<EString>& baseFiles)
+{
     m_filter.getAllBaseFiles(baseFiles);
 }
 
-EFileName ZefSymbolMappingManager::getNameOfMasterSymbolBibToEmbed(const EString &originFile) {
+EFileName ZefSymbolMappingManager::getNameOfMasterSymbolBibToEmbed(const EString& originFile)
+{
     ZefSymbolConversionAssignment assignment;
     getSymbolDBsByOriginSymbolFile(originFile, assignment);
     if (assignment.m_bFound && !assignment.m_sMasterLibrary.isEmpty() &&
@@ -259,14 +273,16 @@ EFileName ZefSymbolMappingManager::getNameOfMasterSymbolBibToEmbed(const EString
     return EFileName();
 }
 
-EString ZefSymbolMappingManager::getNameOfBaseFile(const EString &originFile) {
+EString ZefSymbolMappingManager::getNameOfBaseFile(const EString& originFile)
+{
     ZefSymbolConversionAssignment assignment;
     getSymbolDBsByOriginSymbolFile(originFile, assignment);
     return assignment.m_sBaseFile;
 }
 
-bool ZefSymbolMappingManager::getNameOfSymbolFileMappingTable(const EString &originFile, EString &baseFile,
-                                                              EString &tableName) {
+bool ZefSymbolMappingManager::getNameOfSymbolFileMappingTable(const EString& originFile, EString& baseFile,
+                                                              EString& tableName)
+{
     baseFile.clear();
     tableName.clear();
     ZefSymbolConversionAssignment assignment;
@@ -278,7 +294,8 @@ bool ZefSymbolMappingManager::getNameOfSymbolFileMappingTable(const EString &ori
     return true;
 }
 
-bool ZefSymbolMappingManager::doExchangeSymbols(const EString &originFile, EString &libraryFile) {
+bool ZefSymbolMappingManager::doExchangeSymbols(const EString& originFile, EString& libraryFile)
+{
     libraryFile.clear();
     ZefSymbolConversionAssignment assignment;
     getSymbolDBsByOriginSymbolFile(originFile, assignment);
@@ -292,8 +309,8 @@ bool ZefSymbolMappingManager::doExchangeSymbols(const EString &originFile, EStri
     return true;
 }
 
-void ZefSymbolMappingManager::createCustomerSymbolLibName(const EString &sourceFile, const EString &,
-                                                          EString &out) {
+void ZefSymbolMappingManager::createCustomerSymbolLibName(const EString& sourceFile, const EString&, EString& out)
+{
     static const EString s_marker = L"\\VEMORA4\\N\\";
     const EFileName source(sourceFile);
     // The directory with its closing separator, so that a file right below the marker has

@@ -41,26 +41,25 @@ public:
     typedef std::pair<int, int> SlotPair; // (slot, set)
 
     // The one instance, created on first use.
-    static ZefSymbolMappingManager *getInstance();
+    static ZefSymbolMappingManager* getInstance();
     // Deletes the instance when there is one and clears the pointer; nothing otherwise.
     static void deinit();
 
-    ZefSymbolMappingManager(const ZefSymbolMappingManager &) = default;
-    ZefSymbolMappingManager &operator=(const ZefSymbolMappingManager &) = default;
+    ZefSymbolMappingManager(const ZefSymbolMappingManager&) = default;
+    ZefSymbolMappingManager& operator=(const ZefSymbolMappingManager&) = default;
     virtual ~ZefSymbolMappingManager();
 
     // ---- filled by the project import
-    void setUsedSymbolFiles(unsigned set, unsigned slot, const EString &name);
-    void setProjectHandle(const ProjectHandle &project);
+    void setUsedSymbolFiles(unsigned set, unsigned slot, const EString& name);
+    void setProjectHandle(const ProjectHandle& project);
     // Stores or replaces the redirect of a slot whose file is kept by another slot.
-    void addOldFileNoAndSetToNewFileNoAndSetMapping(const SlotPair &from, const SlotPair &to);
+    void addOldFileNoAndSetToNewFileNoAndSetMapping(const SlotPair& from, const SlotPair& to);
     // Stores or replaces the library id of a slot.
-    void addOldFileIdToNewFileIdMapping(const SlotPair &slot, std::int16_t libraryId);
+    void addOldFileIdToNewFileIdMapping(const SlotPair& slot, std::int16_t libraryId);
     // Reads the symbol mapping table of an exchanged origin file and keeps it, with the
     // exchange library's id, under the library id of the origin's slot; false when the origin
     // is not exchanged or has no table name.
-    bool initSymbolFileMapping(const EString &originFile, std::int16_t oldLibraryId,
-                               std::int16_t newLibraryId);
+    bool initSymbolFileMapping(const EString& originFile, std::int16_t oldLibraryId, std::int16_t newLibraryId);
 
     // ---- mapping
     // The slot of an old symbol file as a component names it: files 0 to 7 are the slots of
@@ -70,9 +69,9 @@ public:
     // The library id of a slot: a redirected slot takes the id of the slot that keeps its
     // file; an empty slot without redirect the id of the next used slot above it in its set.
     // -1 when there is none, or when the slot has no id (with an assertion trace).
-    std::int16_t getMappedSymbolFileId(const SlotPair &slot) const;
+    std::int16_t getMappedSymbolFileId(const SlotPair& slot) const;
     // The host symbol of an old symbol number and variant placed from a slot.
-    ZefSymbolMappingResult getMappedSymbolData(const SlotPair &slot, int symbolNumber, int variant,
+    ZefSymbolMappingResult getMappedSymbolData(const SlotPair& slot, int symbolNumber, int variant,
                                                bool skipStandardMapping) const;
     // The symbol that the mapping table of a library exchanges a symbol for; the symbol itself
     // when the library has no table, the table no entry, or the new symbol is not there by
@@ -80,19 +79,19 @@ public:
     DMSymbolData getMappedStandardSymbolData(std::int16_t libraryId, int symbolId, int variant) const;
 
     // ---- questions about old symbol files
-    void getSymbolDBsByOriginSymbolFile(const EString &originFile, ZefSymbolConversionAssignment &assignment);
-    bool getSymbolDBsByOriginSymbolFile(const EString &originFile, ZefSymbolMappingFilterResult &result);
-    bool getSymbolDBsByBaseSymbolFile(const EString &baseFile, ZefSymbolMappingFilterResult &result);
-    void getAllBaseSymbolFiles(std::vector<EString> &baseFiles);
+    void getSymbolDBsByOriginSymbolFile(const EString& originFile, ZefSymbolConversionAssignment& assignment);
+    bool getSymbolDBsByOriginSymbolFile(const EString& originFile, ZefSymbolMappingFilterResult& result);
+    bool getSymbolDBsByBaseSymbolFile(const EString& baseFile, ZefSymbolMappingFilterResult& result);
+    void getAllBaseSymbolFiles(std::vector<EString>& baseFiles);
     // The master library configured for the origin file when that file exists; else empty.
-    EFileName getNameOfMasterSymbolBibToEmbed(const EString &originFile);
-    EString getNameOfBaseFile(const EString &originFile);
-    bool getNameOfSymbolFileMappingTable(const EString &originFile, EString &baseFile, EString &tableName);
+    EFileName getNameOfMasterSymbolBibToEmbed(const EString& originFile);
+    EString getNameOfBaseFile(const EString& originFile);
+    bool getNameOfSymbolFileMappingTable(const EString& originFile, EString& baseFile, EString& tableName);
     // The exchange library of the origin in the symbols directory, when it exists there.
-    bool doExchangeSymbols(const EString &originFile, EString &libraryFile);
+    bool doExchangeSymbols(const EString& originFile, EString& libraryFile);
     // For an old symbol file below "\VEMORA4\N\" (any case): the library of the same name and
     // sub-path in the symbols directory; else empty.
-    void createCustomerSymbolLibName(const EString &sourceFile, const EString &notRead, EString &out);
+    void createCustomerSymbolLibName(const EString& sourceFile, const EString& notRead, EString& out);
 
 protected:
     ZefSymbolMappingManager();
@@ -104,10 +103,10 @@ private:
     };
 
     bool hasStandardMapping(std::int16_t libraryId) const;
-    static bool isValidPair(const SlotPair &slot);
-    const EString &usedFile(const SlotPair &slot) const;
+    static bool isValidPair(const SlotPair& slot);
+    const EString& usedFile(const SlotPair& slot) const;
     SlotPair followRedirects(SlotPair slot) const;
-    EString getSymbolName(const DMSymbolData &data) const;
+    EString getSymbolName(const DMSymbolData& data) const;
 
     std::map<SlotPair, SlotPair> m_mapRedirects;
     std::map<SlotPair, std::int16_t> m_mapLibraryIds;
@@ -116,5 +115,5 @@ private:
     EString m_asUsedSymbolFiles[2][8];
     ProjectHandle m_project;
 
-    static ZefSymbolMappingManager *sm_pInstance;
+    static ZefSymbolMappingManager* sm_pInstance;
 };

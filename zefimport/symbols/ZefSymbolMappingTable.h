@@ -10,9 +10,11 @@
 class ZefSymbolMappingKey {
 public:
     ZefSymbolMappingKey() = default;
-    ZefSymbolMappingKey(std::int16_t number, const EString &name, std::int16_t variant = -1)
-        : m_sName(name), m_sNumber(number), m_sVariant(variant) {}
-    bool operator<(const ZefSymbolMappingKey &other) const {
+    ZefSymbolMappingKey(std::int16_t number, const EString& name, std::int16_t variant = -1)
+        : m_sName(name), m_sNumber(number), m_sVariant(variant)
+    {}
+    bool operator<(const ZefSymbolMappingKey& other) const
+    {
         if (m_sNumber != other.m_sNumber)
             return m_sNumber < other.m_sNumber;
         return m_sName < other.m_sName;
@@ -37,19 +39,19 @@ public:
 class ZefSymbolMappingTable {
 public:
     ZefSymbolMappingTable() = default;
-    ZefSymbolMappingTable(const ZefSymbolMappingTable &) = default;
-    ZefSymbolMappingTable &operator=(const ZefSymbolMappingTable &) = default;
+    ZefSymbolMappingTable(const ZefSymbolMappingTable&) = default;
+    ZefSymbolMappingTable& operator=(const ZefSymbolMappingTable&) = default;
     virtual ~ZefSymbolMappingTable() = default;
 
     // Keeps both names, empties the table and reads it; false for an empty base file or a
     // list without entries.
-    bool init(const EString &baseFile, const EString &tableName);
+    bool init(const EString& baseFile, const EString& tableName);
     bool read();
     // The value of the key's number and name, or (-1, "").
-    ZefSymbolMappingValue lookup(const ZefSymbolMappingKey &key) const;
+    ZefSymbolMappingValue lookup(const ZefSymbolMappingKey& key) const;
 
-    const EString &getBaseFile() const { return m_sBaseFile; }
-    const EString &getTableName() const { return m_sTableName; }
+    const EString& getBaseFile() const { return m_sBaseFile; }
+    const EString& getTableName() const { return m_sTableName; }
     std::size_t size() const { return m_map.size(); }
 
 private:

@@ -2,18 +2,19 @@
 
 #include "symbols/ZefSymbolMappingEntries.h"
 
-bool ZefSymbolStdMappingTable::init(const EString &baseFile) {
+bool ZefSymbolStdMappingTable::init(const EString& baseFile)
+{
     m_map.clear();
     return read(baseFile);
 }
 
-bool ZefSymbolStdMappingTable::read(const EString &baseFile) {
+bool ZefSymbolStdMappingTable::read(const EString& baseFile)
+{
     if (baseFile.isEmpty())
         return false;
     EString nodeName;
     nodeName.format(L"COMPANY.ZefImport.SymbolMapping.%s.StdFctDef", baseFile);
-    return forEachSymbolMappingEntry(nodeName, [this](const EStringTokenizer& symbol,
-                                                      const EStringTokenizer& mapping) {
+    return forEachSymbolMappingEntry(nodeName, [this](const EStringTokenizer& symbol, const EStringTokenizer& mapping) {
         ZefSymbolStdMappingKey key;
         symbol.getToken(0).get(key.m_iNumber);
         key.m_sName = symbol.getToken(1);
@@ -31,25 +32,29 @@ bool ZefSymbolStdMappingTable::read(const EString &baseFile) {
     });
 }
 
-const ZefSymbolStdMapping *ZefSymbolStdMappingTable::find(const EString &name, int number) const {
+const ZefSymbolStdMapping* ZefSymbolStdMappingTable::find(const EString& name, int number) const
+{
     auto it = m_map.find(ZefSymbolStdMappingKey(number, name));
     return it != m_map.end() ? &it->second : nullptr;
 }
 
-const DMFctDefTag &ZefSymbolStdMappingTable::getStandardFctDefTag(const EString &name, int number) const {
+const DMFctDefTag& ZefSymbolStdMappingTable::getStandardFctDefTag(const EString& name, int number) const
+{
     static const DMFctDefTag s_emptyTag;
-    const ZefSymbolStdMapping *mapping = find(name, number);
+    const ZefSymbolStdMapping* mapping = find(name, number);
     return mapping ? mapping->m_fctDefTag : s_emptyTag;
 }
 
-int ZefSymbolStdMappingTable::getNewVariantNumber(const EString &name, int number, int oldVariant) const {
+int ZefSymbolStdMappingTable::getNewVariantNumber(const EString& name, int number, int oldVariant) const
+{
     if (oldVariant < 0 || oldVariant > 3)
         return -1;
-    const ZefSymbolStdMapping *mapping = find(name, number);
+    const ZefSymbolStdMapping* mapping = find(name, number);
     return mapping ? mapping->m_aiNewVariant[oldVariant] : -1;
 }
 
-bool ZefSymbolStdMappingTable::getDoLockSymbol(const EString &name, int number) const {
-    const ZefSymbolStdMapping *mapping = find(name, number);
+bool ZefSymbolStdMappingTable::getDoLockSymbol(const EString& name, int number) const
+{
+    const ZefSymbolStdMapping* mapping = find(name, number);
     return mapping && mapping->m_bLockSymbol;
 }

@@ -11,9 +11,11 @@
 class ZefSymbolStdMappingKey {
 public:
     ZefSymbolStdMappingKey() = default;
-    ZefSymbolStdMappingKey(int number, const EString &name, int third = 0)
-        : m_sName(name), m_iNumber(number), m_iThird(third) {}
-    bool operator<(const ZefSymbolStdMappingKey &other) const {
+    ZefSymbolStdMappingKey(int number, const EString& name, int third = 0)
+        : m_sName(name), m_iNumber(number), m_iThird(third)
+    {}
+    bool operator<(const ZefSymbolStdMappingKey& other) const
+    {
         if (m_iNumber != other.m_iNumber)
             return m_iNumber < other.m_iNumber;
         return m_sName < other.m_sName;
@@ -29,8 +31,8 @@ public:
 class ZefSymbolStdMapping {
 public:
     ZefSymbolStdMapping() = default;
-    ZefSymbolStdMapping(const ZefSymbolStdMapping &) = default;
-    ZefSymbolStdMapping &operator=(const ZefSymbolStdMapping &) = default;
+    ZefSymbolStdMapping(const ZefSymbolStdMapping&) = default;
+    ZefSymbolStdMapping& operator=(const ZefSymbolStdMapping&) = default;
     ~ZefSymbolStdMapping() = default;
 
     DMFctDefTag m_fctDefTag;
@@ -45,28 +47,28 @@ public:
 class ZefSymbolStdMappingTable : public EObject {
 public:
     ZefSymbolStdMappingTable() = default;
-    ZefSymbolStdMappingTable(const ZefSymbolStdMappingTable &) = default;
-    ZefSymbolStdMappingTable &operator=(const ZefSymbolStdMappingTable &) = default;
+    ZefSymbolStdMappingTable(const ZefSymbolStdMappingTable&) = default;
+    ZefSymbolStdMappingTable& operator=(const ZefSymbolStdMappingTable&) = default;
     ~ZefSymbolStdMappingTable() override = default;
 
     EString getClassName() const override { return L"ZefSymbolStdMappingTable"; }
 
     // Empties the table and reads it.
-    bool init(const EString &baseFile);
+    bool init(const EString& baseFile);
     // False for an empty base file or a list without entries.
-    bool read(const EString &baseFile);
+    bool read(const EString& baseFile);
 
     // The tag of a symbol, or an empty tag shared by every miss.
-    const DMFctDefTag &getStandardFctDefTag(const EString &name, int number) const;
+    const DMFctDefTag& getStandardFctDefTag(const EString& name, int number) const;
     // The new variant of old variant 0 to 3; -1 for another old variant, a missing symbol or
     // an entry that gives none.
-    int getNewVariantNumber(const EString &name, int number, int oldVariant) const;
-    bool getDoLockSymbol(const EString &name, int number) const;
+    int getNewVariantNumber(const EString& name, int number, int oldVariant) const;
+    bool getDoLockSymbol(const EString& name, int number) const;
 
     std::size_t size() const { return m_map.size(); }
 
 private:
-    const ZefSymbolStdMapping *find(const EString &name, int number) const;
+    const ZefSymbolStdMapping* find(const EString& name, int number) const;
 
     std::map<ZefSymbolStdMappingKey, ZefSymbolStdMapping> m_map;
 };

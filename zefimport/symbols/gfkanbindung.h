@@ -25,7 +25,8 @@ struct gfkanbindung {
 class V5TerminalOrder {
 public:
     explicit V5TerminalOrder(bool bSorted = true) : m_bSorted(bSorted) {}
-    bool operator()(const gfkanbindung& a, const gfkanbindung& b) const {
+    bool operator()(const gfkanbindung& a, const gfkanbindung& b) const
+    {
         if (!m_bSorted)
             return false;
         return a.x != b.x ? a.x < b.x : a.y < b.y;

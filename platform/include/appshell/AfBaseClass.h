@@ -23,7 +23,8 @@ public:
     void releaseInterface() override { release(); }
     void release() override { delete this; }
 
-    static IAfInterface* createObject() {
+    static IAfInterface* createObject()
+    {
         AfBaseClass<T>* object = new (std::nothrow) AfBaseClass<T>();
         return object;
     }

@@ -86,8 +86,8 @@ private:
     int timePart(int i) const;
 
     unsigned short m_type = TypeNone;
-    long long m_int = 0;    // bool, int, unsigned
-    double m_double = 0.0;  // double
-    EString m_text;         // string
+    long long m_int = 0;   // bool, int, unsigned
+    double m_double = 0.0; // double
+    EString m_text;        // string
     std::shared_ptr<const Rare> m_rare;
 };

@@ -17,8 +17,8 @@
 class ESettings {
 public:
     // Setting type codes (getType).
-    static constexpr unsigned short TypeNone = 0, TypeBool = 1, TypeInt = 2, TypeUInt = 3, TypeLong = 4,
-                                    TypeULong = 5, TypeDouble = 6, TypeString = 7, TypeMultiLang = 8;
+    static constexpr unsigned short TypeNone = 0, TypeBool = 1, TypeInt = 2, TypeUInt = 3, TypeLong = 4, TypeULong = 5,
+                                    TypeDouble = 6, TypeString = 7, TypeMultiLang = 8;
 
     static bool existSetting(const EString& key, bool withDefaults = true);
     static unsigned short getType(const EString& key);

@@ -16,13 +16,13 @@ struct EHostLogEntry {
     enum class Kind { Message, Shown, Assert, Debug, Action, Command, Progress, Decision, Summary };
 
     Kind kind = Kind::Message;
-    EString text;     // message text, trace text, action or command name, progress title
-    int severity = 0; // messages and shown exceptions
-    EString module;   // first module text of an exception or trace
-    EString module2;  // second module text of an exception
-    EString source;   // source name
-    int line = 0;     // source line
-    long ref = -1;    // shown exception: index of its message entry, -1 when it had none
+    EString text;                                    // message text, trace text, action or command name, progress title
+    int severity = 0;                                // messages and shown exceptions
+    EString module;                                  // first module text of an exception or trace
+    EString module2;                                 // second module text of an exception
+    EString source;                                  // source name
+    int line = 0;                                    // source line
+    long ref = -1;                                   // shown exception: index of its message entry, -1 when it had none
     std::vector<std::pair<EString, EString>> params; // further named values, in given order
 };
 
@@ -54,16 +54,16 @@ public:
     static std::string toJsonLines();
     // Writes the JSON lines to path (the one safe way of ESafeFile); false with the reason in
     // error when the file cannot be written.
-    static bool writeJsonLines(const std::string &path, std::string *error = nullptr);
+    static bool writeJsonLines(const std::string& path, std::string* error = nullptr);
     // Whether a text is a log written by writeJsonLines or appendJsonLines: lines that each end
     // with a line feed and are each one JSON object with the kind of an entry and its text. An
     // empty text is a log without entries.
-    static bool isJsonLinesLog(const std::string &text);
+    static bool isJsonLinesLog(const std::string& text);
     // Adds the JSON lines to the log at path: a file that exists must be such a log, whose lines
     // stay as they are before the new ones; a missing file is made. The whole is written the one
     // safe way, so the earlier file stays as it was when it cannot be written. False with the
     // reason in error (for a file that is not such a log: that it is left as it is).
-    static bool appendJsonLines(const std::string &path, std::string *error = nullptr);
+    static bool appendJsonLines(const std::string& path, std::string* error = nullptr);
 
     // Shorthand for tests and the stand-in's own recorders.
     static long addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module = EString(),

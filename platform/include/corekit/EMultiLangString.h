@@ -11,7 +11,7 @@
 class EMultiLangString {
 public:
     EMultiLangString() = default;
-    explicit EMultiLangString(int) {}                    // the host's "empty" constructor
+    explicit EMultiLangString(int) {}                                            // the host's "empty" constructor
     EMultiLangString(const EString& text) { setString(ISO639Code::None, text); } // language 0
     EMultiLangString(const wchar_t* text) : EMultiLangString(EString(text)) {}
 

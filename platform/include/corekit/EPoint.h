@@ -20,9 +20,21 @@ public:
     EPoint& rotate(double angle);
     EPoint rotated(double angle) const { return EPoint(*this).rotate(angle); }
 
-    EPoint& operator+=(const EPoint& o) { m_x += o.m_x, m_y += o.m_y; return *this; }
-    EPoint& operator-=(const EPoint& o) { m_x -= o.m_x, m_y -= o.m_y; return *this; }
-    EPoint& operator*=(double f) { m_x *= f, m_y *= f; return *this; }
+    EPoint& operator+=(const EPoint& o)
+    {
+        m_x += o.m_x, m_y += o.m_y;
+        return *this;
+    }
+    EPoint& operator-=(const EPoint& o)
+    {
+        m_x -= o.m_x, m_y -= o.m_y;
+        return *this;
+    }
+    EPoint& operator*=(double f)
+    {
+        m_x *= f, m_y *= f;
+        return *this;
+    }
     friend EPoint operator+(EPoint a, const EPoint& b) { return a += b; }
     friend EPoint operator-(EPoint a, const EPoint& b) { return a -= b; }
     friend EPoint operator*(EPoint a, double f) { return a *= f; }

@@ -40,7 +40,8 @@ public:
     bool contains(const EPoint& p) const;
     bool contains(const ERectangle& r) const;
 
-    bool operator==(const ERectangle& o) const {
+    bool operator==(const ERectangle& o) const
+    {
         return m_valid == o.m_valid && (!m_valid || (m_min == o.m_min && m_max == o.m_max));
     }
     bool operator!=(const ERectangle& o) const { return !(*this == o); }

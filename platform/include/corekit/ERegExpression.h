@@ -8,7 +8,8 @@
 class ERegExpression {
 public:
     explicit ERegExpression(const EString& expression, bool caseSensitive = true)
-        : m_expression(expression), m_caseSensitive(caseSensitive) {}
+        : m_expression(expression), m_caseSensitive(caseSensitive)
+    {}
     const EString& getExpression() const { return m_expression; }
     bool isCaseSensitive() const { return m_caseSensitive; }
     // Position of the first match in text, -1 when none or when the expression is malformed.

@@ -62,11 +62,13 @@ public:
 
     // printf-like formatting of wide texts: "%s" takes a wide text (EString, std::wstring,
     // const wchar_t*) or a narrow UTF-8 text, "%c" a character; everything else as printf.
-    template <class... Args> EString& format(const wchar_t* fmt, const Args&... args) {
+    template <class... Args> EString& format(const wchar_t* fmt, const Args&... args)
+    {
         std::deque<std::wstring> keep;
         return formatRaw(fmt, formatArg(keep, args)...);
     }
-    template <class... Args> static EString formatted(const wchar_t* fmt, const Args&... args) {
+    template <class... Args> static EString formatted(const wchar_t* fmt, const Args&... args)
+    {
         EString s;
         s.format(fmt, args...);
         return s;
@@ -127,7 +129,8 @@ public:
 private:
     EString& formatRaw(const wchar_t* fmt, ...);
 
-    template <class T> static auto formatArg(std::deque<std::wstring>& keep, const T& v) {
+    template <class T> static auto formatArg(std::deque<std::wstring>& keep, const T& v)
+    {
         using E = std::remove_cv_t<std::remove_extent_t<T>>;
         using P = std::remove_cv_t<std::remove_pointer_t<T>>;
         if constexpr (std::is_base_of_v<std::wstring, T>) {
@@ -147,9 +150,9 @@ private:
             return static_cast<const wchar_t*>(v ? v : L"");
         } else if constexpr (std::is_same_v<T, wchar_t>) {
             return static_cast<wint_t>(v);
-        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char> ||
-                             std::is_same_v<T, short> || std::is_same_v<T, unsigned short> ||
-                             std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>) {
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char> || std::is_same_v<T, short> ||
+                             std::is_same_v<T, unsigned short> || std::is_same_v<T, signed char> ||
+                             std::is_same_v<T, unsigned char>) {
             return static_cast<int>(v);
         } else if constexpr (std::is_same_v<T, float>) {
             return static_cast<double>(v);
@@ -163,11 +166,36 @@ private:
 };
 
 // Concatenation answers an EString (not a plain std::wstring).
-inline EString operator+(const EString& a, const EString& b) { EString r(a); r.append(b); return r; }
-inline EString operator+(const EString& a, const wchar_t* b) { EString r(a); r.append(b ? b : L""); return r; }
-inline EString operator+(const wchar_t* a, const EString& b) { EString r(a); r.append(b); return r; }
-inline EString operator+(const EString& a, wchar_t b) { EString r(a); r.push_back(b); return r; }
-inline EString operator+(wchar_t a, const EString& b) { EString r(1, a); r.append(b); return r; }
+inline EString operator+(const EString& a, const EString& b)
+{
+    EString r(a);
+    r.append(b);
+    return r;
+}
+inline EString operator+(const EString& a, const wchar_t* b)
+{
+    EString r(a);
+    r.append(b ? b : L"");
+    return r;
+}
+inline EString operator+(const wchar_t* a, const EString& b)
+{
+    EString r(a);
+    r.append(b);
+    return r;
+}
+inline EString operator+(const EString& a, wchar_t b)
+{
+    EString r(a);
+    r.push_back(b);
+    return r;
+}
+inline EString operator+(wchar_t a, const EString& b)
+{
+    EString r(1, a);
+    r.append(b);
+    return r;
+}
 
 // Prints the text as UTF-8 (test output, terminal).
 std::ostream& operator<<(std::ostream& out, const EString& text);

@@ -3,8 +3,7 @@
 
 #include <corekit/EString.h>
 
-template <class T>
-T textValueOf(const EString& text)
+template <class T> T textValueOf(const EString& text)
 {
     T value{};
     text.get(value);

@@ -22,7 +22,7 @@ public:
     std::vector<EPoint> getPoints() const { return getFieldPoints("points"); }
 
     // Makes a group with its items (used by the dimension builder).
-    static DmgDimensionGroupHandle build(unsigned long ulDatabaseId, const DmgDimensionSetting& setting,
-                                         short sLayer, const std::vector<EPoint>& points, const EPoint& basePoint,
+    static DmgDimensionGroupHandle build(unsigned long ulDatabaseId, const DmgDimensionSetting& setting, short sLayer,
+                                         const std::vector<EPoint>& points, const EPoint& basePoint,
                                          unsigned short usDirection, bool bChain, int iItemCount);
 };

@@ -42,7 +42,8 @@ public:
     // An invalid handle when the instance is invalid or the copy cannot be made.
     DmgInstanceHandle deepCopyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const;
     // The same copy (a graphic owns what it draws, so copying it copies that too).
-    DmgInstanceHandle copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const {
+    DmgInstanceHandle copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool bFlag) const
+    {
         return deepCopyObject2Db(ulDatabaseId, bTransient, bFlag);
     }
     // The editor's copy of an instance into the clone context's target database: a deep copy

@@ -5,7 +5,8 @@ public:
     DmgPen() = default;
     DmgPen(short sColor, short sStyle, double dWidth, double dStyleFactor, unsigned char cEndType)
         : m_sColorId(sColor), m_sStyleId(sStyle), m_dWidth(dWidth), m_fStyleFactor(static_cast<float>(dStyleFactor)),
-          m_cLineEndType(cEndType) {}
+          m_cLineEndType(cEndType)
+    {}
 
     void setColorId(short s) { m_sColorId = s; }
     short getColorId() const { return m_sColorId; }

@@ -5,7 +5,8 @@ public:
     DmgTextInfo() = default;
     DmgTextInfo(double dHeight, double dAngle, int iReserved, short sColor, unsigned uAttributes, int iJustification)
         : m_dHeight(dHeight), m_dAngle(dAngle), m_iReserved(iReserved), m_sColorId(sColor), m_uAttributes(uAttributes),
-          m_iJustification(iJustification) {}
+          m_iJustification(iJustification)
+    {}
 
     void setTextHeight(double d) { m_dHeight = d; }
     double getTextHeight() const { return m_dHeight; }
@@ -21,7 +22,8 @@ public:
     int getJustification() const { return m_iJustification; }
     int getReserved() const { return m_iReserved; }
 
-    bool operator==(const DmgTextInfo& o) const {
+    bool operator==(const DmgTextInfo& o) const
+    {
         return m_dHeight == o.m_dHeight && m_dAngle == o.m_dAngle && m_sColorId == o.m_sColorId &&
                m_uAttributes == o.m_uAttributes && m_iJustification == o.m_iJustification;
     }

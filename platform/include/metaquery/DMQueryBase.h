@@ -40,7 +40,8 @@ public:
     int queryAll() { return fill(findObjects(H::q7ClassName())); }
     // The objects of the class owned by owner.
     int queryOwnedBy(const DMHandleBase& owner) { return fill(findObjects(H::q7ClassName(), owner)); }
-    int queryWhere(const std::function<bool(const DMHandleBase&)>& filter) {
+    int queryWhere(const std::function<bool(const DMHandleBase&)>& filter)
+    {
         return fill(findObjects(H::q7ClassName(), DMHandleBase(), filter));
     }
 
@@ -53,9 +54,11 @@ public:
     typename std::vector<H>::const_iterator end() const { return m_results.end(); }
 
 protected:
-    int fill(const std::vector<DbObjectId>& ids) {
+    int fill(const std::vector<DbObjectId>& ids)
+    {
         m_results.clear();
-        for (const DbObjectId& id : ids) m_results.push_back(H(id, 0));
+        for (const DbObjectId& id : ids)
+            m_results.push_back(H(id, 0));
         return resultCode(m_results.size());
     }
     std::vector<H> m_results;
@@ -67,11 +70,14 @@ public:
     explicit DMQueryHandleIterator(const std::vector<DbObjectId>& ids) : m_ids(ids) {}
     bool isValid() const { return m_pos < m_ids.size(); }
     H operator*() const { return isValid() ? H(m_ids[m_pos], 0) : H(); }
-    DMQueryHandleIterator& operator++() {
-        if (m_pos < m_ids.size()) ++m_pos;
+    DMQueryHandleIterator& operator++()
+    {
+        if (m_pos < m_ids.size())
+            ++m_pos;
         return *this;
     }
-    const DbObjectId& current() const {
+    const DbObjectId& current() const
+    {
         static const DbObjectId none;
         return isValid() ? m_ids[m_pos] : none;
     }

@@ -33,7 +33,10 @@ public:
     bool setProperty(const EPropDescr& d, const EMultiLangString& v) { return setProperty(d, EPropertyValue(v)); }
     bool setProperty(const EPropDescr& d, const ETime& v);
     // The host's form with a context argument; the context is not used here.
-    template <class V, class C> bool setProperty(const EPropDescr& d, const V& v, const C&) { return setProperty(d, v); }
+    template <class V, class C> bool setProperty(const EPropDescr& d, const V& v, const C&)
+    {
+        return setProperty(d, v);
+    }
 
     bool getProperty(const EPropDescr& d, EPropertyValue& out) const;
     bool getProperty(const EPropDescr& d, EString& out) const;

@@ -51,7 +51,8 @@ public:
     bool setDoubleSetting(const EString& name, double value, int index = 0);
     bool setStringSetting(const EString& name, const EString& value, int index = 0);
     bool setMultiLangStringSetting(const EString& name, int index, const EMultiLangString& value);
-    bool setMultiLangStringSetting(const EString& name, const EMultiLangString& value, int index = 0) {
+    bool setMultiLangStringSetting(const EString& name, const EMultiLangString& value, int index = 0)
+    {
         return setMultiLangStringSetting(name, index, value);
     }
 

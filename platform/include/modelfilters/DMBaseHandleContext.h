@@ -10,10 +10,10 @@
 class DMBaseHandleContext : public AfActionCallingContext {
 public:
     DMBaseHandleContext() = default;
-    explicit DMBaseHandleContext(const DMHandleBase &baseHandle) : m_baseHandle(baseHandle) {}
+    explicit DMBaseHandleContext(const DMHandleBase& baseHandle) : m_baseHandle(baseHandle) {}
 
-    void setBaseHandle(const DMHandleBase &baseHandle) { m_baseHandle = baseHandle; }
-    const DMHandleBase &getBaseHandle() const { return m_baseHandle; }
+    void setBaseHandle(const DMHandleBase& baseHandle) { m_baseHandle = baseHandle; }
+    const DMHandleBase& getBaseHandle() const { return m_baseHandle; }
 
     std::vector<std::pair<EString, EString>> getRecordedParameters() const override;
 

@@ -22,8 +22,7 @@ public:
                       const EString& value, bool bFlag3, bool bFlag4)
         : m_iFilterType(filterType), m_bFlag1(bFlag1), m_bNegation(bNegation), m_property(property),
           m_iOperator(compareOperator), m_value(value), m_bFlag3(bFlag3), m_bFlag4(bFlag4)
-    {
-    }
+    {}
     EString toText() const;
 
 private:

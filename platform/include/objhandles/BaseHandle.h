@@ -13,8 +13,8 @@ public:
 
     // Creates an object of any registered (or unregistered) class in a database; invalid when
     // the database does not exist or creation fails on purpose.
-    static BaseHandle create(DbDatabaseId databaseId, const char* className,
-                             const DMHandleBase& owner = DMHandleBase()) {
+    static BaseHandle create(DbDatabaseId databaseId, const char* className, const DMHandleBase& owner = DMHandleBase())
+    {
         return BaseHandle(createObject(databaseId, className, owner), 0);
     }
 };

@@ -12,7 +12,8 @@
 class DMCloneContext {
 public:
     DMCloneContext(DbDatabaseId targetDatabaseId, bool flag1 = false, bool flag2 = false)
-        : m_target(targetDatabaseId), m_flag1(flag1), m_flag2(flag2) {}
+        : m_target(targetDatabaseId), m_flag1(flag1), m_flag2(flag2)
+    {}
 
     DbDatabaseId getTargetDatabaseId() const { return m_target; }
     bool getFlag1() const { return m_flag1; }
@@ -24,14 +25,18 @@ public:
     void switchBitOff(unsigned bit) { m_bits.erase(bit); }
     bool isBitOn(unsigned bit) const { return m_bits.count(bit) != 0; }
 
-    void insertClonedObject(const DMHandleBase& original, const DMHandleBase& copy) {
+    void insertClonedObject(const DMHandleBase& original, const DMHandleBase& copy)
+    {
         m_clones[original.getDbObjectId()] = copy.getDbObjectId();
     }
-    void insertClonedObjects(const std::map<DbObjectId, DbObjectId>& pairs) {
-        for (const auto& p : pairs) m_clones[p.first] = p.second;
+    void insertClonedObjects(const std::map<DbObjectId, DbObjectId>& pairs)
+    {
+        for (const auto& p : pairs)
+            m_clones[p.first] = p.second;
     }
     // The copy of an original; a null id when there is none.
-    DbObjectId getClone(const DbObjectId& original) const {
+    DbObjectId getClone(const DbObjectId& original) const
+    {
         auto it = m_clones.find(original);
         return it == m_clones.end() ? DbObjectId() : it->second;
     }
@@ -40,7 +45,8 @@ public:
     // Completes the copies: a link of a copy that points at an original of the pairs points
     // at that original's copy afterwards (counted).
     void updateClonedAndCollectedObjects();
-    void clearClonedObjects() {
+    void clearClonedObjects()
+    {
         m_clones.clear();
         ++m_clears;
     }

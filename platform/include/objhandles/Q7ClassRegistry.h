@@ -24,7 +24,8 @@ public:
 
 // Registers a class during static initialisation: static Q7ClassRegistration r("DMPage", "DmgDocument");
 struct Q7ClassRegistration {
-    Q7ClassRegistration(const char* name, const char* parent, unsigned short typeId = 0) {
+    Q7ClassRegistration(const char* name, const char* parent, unsigned short typeId = 0)
+    {
         Q7ClassRegistry::registerClass(name, parent, typeId);
     }
 };

@@ -20,8 +20,7 @@ enum class Q7FaultAction {
 
 class Q7Faults {
 public:
-    static void arm(const std::string& point, Q7FaultAction action = Q7FaultAction::Throw, int skip = 0,
-                    int times = 1);
+    static void arm(const std::string& point, Q7FaultAction action = Q7FaultAction::Throw, int skip = 0, int times = 1);
     // Forgets every armed fault and every pass count.
     static void reset();
     // Passes a point: counts it, throws for the throwing actions, and otherwise answers the

@@ -30,7 +30,8 @@ class Q7Fields {
         Value& value() const { return m_it->value; }
         Value& operator*() const { return m_it->value; }
         Value* operator->() const { return &m_it->value; }
-        Iter& operator++() {
+        Iter& operator++()
+        {
             ++m_it;
             return *this;
         }

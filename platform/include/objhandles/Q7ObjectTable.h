@@ -40,10 +40,9 @@ public:
     std::size_t count(std::uint32_t id) const { return get(id) ? 1 : 0; }
 
     // The object of an id; null when there is none.
-    Q7Object* get(std::uint32_t id) {
-        return id < m_byId.size() ? m_byId[id] : farObject(id);
-    }
-    const Q7Object* get(std::uint32_t id) const {
+    Q7Object* get(std::uint32_t id) { return id < m_byId.size() ? m_byId[id] : farObject(id); }
+    const Q7Object* get(std::uint32_t id) const
+    {
         return id < m_byId.size() ? m_byId[id] : const_cast<Q7ObjectTable*>(this)->farObject(id);
     }
 

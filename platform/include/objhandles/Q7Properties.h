@@ -31,34 +31,43 @@ public:
     void reserve(std::size_t n) { m_items.reserve(n); }
     bool empty() const { return m_items.empty(); }
 
-    iterator lower_bound(const EPropDescr& d) {
+    iterator lower_bound(const EPropDescr& d)
+    {
         return std::lower_bound(m_items.begin(), m_items.end(), d,
                                 [](const value_type& item, const EPropDescr& key) { return item.first < key; });
     }
-    const_iterator lower_bound(const EPropDescr& d) const {
+    const_iterator lower_bound(const EPropDescr& d) const
+    {
         return std::lower_bound(m_items.begin(), m_items.end(), d,
                                 [](const value_type& item, const EPropDescr& key) { return item.first < key; });
     }
-    iterator find(const EPropDescr& d) {
+    iterator find(const EPropDescr& d)
+    {
         auto at = lower_bound(d);
         return at != m_items.end() && at->first == d ? at : m_items.end();
     }
-    const_iterator find(const EPropDescr& d) const {
+    const_iterator find(const EPropDescr& d) const
+    {
         auto at = lower_bound(d);
         return at != m_items.end() && at->first == d ? at : m_items.end();
     }
     std::size_t count(const EPropDescr& d) const { return find(d) != end() ? 1 : 0; }
 
     // The value of a descriptor, made empty when it was not there.
-    EPropertyValue& operator[](const EPropDescr& d) {
-        if (m_items.empty()) m_items.reserve(8);
+    EPropertyValue& operator[](const EPropDescr& d)
+    {
+        if (m_items.empty())
+            m_items.reserve(8);
         auto at = lower_bound(d);
-        if (at != m_items.end() && at->first == d) return at->second;
+        if (at != m_items.end() && at->first == d)
+            return at->second;
         return m_items.emplace(at, d, EPropertyValue())->second;
     }
-    std::size_t erase(const EPropDescr& d) {
+    std::size_t erase(const EPropDescr& d)
+    {
         auto at = find(d);
-        if (at == m_items.end()) return 0;
+        if (at == m_items.end())
+            return 0;
         m_items.erase(at);
         return 1;
     }

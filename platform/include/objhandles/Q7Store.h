@@ -161,7 +161,7 @@ private:
         std::unordered_map<std::string, std::uint32_t> classNumber;
         std::vector<std::vector<std::uint32_t>> ofClass;
         std::vector<std::uint32_t> classOf;
-        std::vector<bool> indexed;          // by object id: whether it is in the index
+        std::vector<bool> indexed; // by object id: whether it is in the index
         std::vector<std::uint32_t> pending;
     };
     void notePending(DbDatabaseId db, std::uint32_t id);

@@ -6,9 +6,12 @@
 
 #include <string>
 
-template <class H> H handle_cast(const DMHandleBase& from) {
-    if (!from.isValid()) return H();
+template <class H> H handle_cast(const DMHandleBase& from)
+{
+    if (!from.isValid())
+        return H();
     const char* cls = H::q7ClassName();
-    if (cls && *cls && !from.isA(cls)) return H();
+    if (cls && *cls && !from.isA(cls))
+        return H();
     return H(from.getDbObjectId(), 0);
 }

@@ -14,7 +14,8 @@ public:
     static const char* q7ClassName() { return "DMArticle"; }
 
     // The article's ordered list of function templates.
-    bool addTemplate(const DMFunctionTemplate& functionTemplate) {
+    bool addTemplate(const DMFunctionTemplate& functionTemplate)
+    {
         return DMFunctionTemplate::appendTo(*this, functionTemplate);
     }
     std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }

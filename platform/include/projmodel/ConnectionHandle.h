@@ -34,7 +34,8 @@ public:
     bool isWireInCable() const { return getFieldBool("wireInCable"); }
     void setWireInCable(bool b) { setFieldBool("wireInCable", b); }
     // The connection definition points placed on the connection, in the order they were added.
-    void addConnectionDefinitionPoint(const ConnectionDefinitionPointHandle& point) {
+    void addConnectionDefinitionPoint(const ConnectionDefinitionPointHandle& point)
+    {
         addFieldLink("connectionDefinitionPoints", point);
     }
     std::vector<ConnectionDefinitionPointHandle> getConnectionDefinitionPoints() const;

@@ -8,7 +8,8 @@
 class DMConnectionQuery : public DMTypedQuery<ConnectionHandle> {
 public:
     DMConnectionQuery(unsigned long ulDatabaseId, int iMode)
-        : DMTypedQuery<ConnectionHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode) {}
+        : DMTypedQuery<ConnectionHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode)
+    {}
 
     // The connections of a type that have the placement on a side (at any connection point).
     int getConnections(int iType, const SymbolReferenceHandle& placement, int iSide);

@@ -14,7 +14,11 @@ public:
     static const char* q7ClassName() { return "DmgPropertyInstance"; }
 
     // The property shown: "propId" and "propIndex" in the database file.
-    void setPropDescr(const EPropDescr& d) { setPropId(d.getId()); setPropIndex(d.getIndex()); }
+    void setPropDescr(const EPropDescr& d)
+    {
+        setPropId(d.getId());
+        setPropIndex(d.getIndex());
+    }
     EPropDescr getPropDescr() const { return EPropDescr(getPropId(), getPropIndex()); }
     void setPropId(unsigned short uId) { setFieldInt("propId", uId); }
     unsigned short getPropId() const { return static_cast<unsigned short>(getFieldInt("propId")); }

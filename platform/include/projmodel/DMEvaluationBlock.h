@@ -29,8 +29,14 @@ class DMEvaluationBlock : public DMEvaluationBlockHandle {
 public:
     // Kinds of output: which part of the project one report output covers (the host's
     // numbering; 16 = one output per output group).
-    enum KindOfOutput { KindOfOutput0 = 0, KindOfOutput1 = 1, KindOfOutput3 = 3, KindOfOutput5 = 5,
-                        KindOfOutput7 = 7, KindOfOutput16 = 16 };
+    enum KindOfOutput {
+        KindOfOutput0 = 0,
+        KindOfOutput1 = 1,
+        KindOfOutput3 = 3,
+        KindOfOutput5 = 5,
+        KindOfOutput7 = 7,
+        KindOfOutput16 = 16
+    };
 
     DMEvaluationBlock() = default;
     DMEvaluationBlock(const DMHandleBase& h) : DMEvaluationBlockHandle(h.getDbObjectId(), 0)

@@ -8,7 +8,8 @@ class DMFctDefTag {
 public:
     DMFctDefTag() = default;
     DMFctDefTag(std::int16_t sCategory, std::int16_t sGroup, std::int16_t sId)
-        : m_sCategory(sCategory), m_sGroup(sGroup), m_sId(sId) {}
+        : m_sCategory(sCategory), m_sGroup(sGroup), m_sId(sId)
+    {}
     // From a text "a.b.c"; missing or non-numeric parts read as 0.
     explicit DMFctDefTag(const EString& text);
 
@@ -38,13 +39,17 @@ public:
     // template (or without a parts database) def stays as it is.
     void computeArticleFctDefTag(DMFctDefTag& def) const;
 
-    bool operator==(const DMFctDefTag& o) const {
+    bool operator==(const DMFctDefTag& o) const
+    {
         return m_sCategory == o.m_sCategory && m_sGroup == o.m_sGroup && m_sId == o.m_sId;
     }
     bool operator!=(const DMFctDefTag& o) const { return !(*this == o); }
-    bool operator<(const DMFctDefTag& o) const {
-        if (m_sCategory != o.m_sCategory) return m_sCategory < o.m_sCategory;
-        if (m_sGroup != o.m_sGroup) return m_sGroup < o.m_sGroup;
+    bool operator<(const DMFctDefTag& o) const
+    {
+        if (m_sCategory != o.m_sCategory)
+            return m_sCategory < o.m_sCategory;
+        if (m_sGroup != o.m_sGroup)
+            return m_sGroup < o.m_sGroup;
         return m_sId < o.m_sId;
     }
 

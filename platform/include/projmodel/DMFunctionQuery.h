@@ -18,7 +18,8 @@ class DMFunctionQuery : public DMTypedQuery<DMFunctionHandle> {
 public:
     // Every category when the set is empty.
     DMFunctionQuery(unsigned long ulDatabaseId, int iMode, const std::set<short>& categories = {})
-        : DMTypedQuery<DMFunctionHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode), m_categories(categories) {}
+        : DMTypedQuery<DMFunctionHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode), m_categories(categories)
+    {}
 
     // Every function of the function definition.
     int getFunction(const DMFctDefTag& tag);

@@ -15,10 +15,10 @@ class DMHandleBase;
 class DMFunctionTemplate {
 public:
     DMFunctionTemplate() = default;
-    DMFunctionTemplate(const DMFctDefTag& tag, unsigned char libraryIndex)
-        : m_tag(tag), m_libraryIndex(libraryIndex) {}
+    DMFunctionTemplate(const DMFctDefTag& tag, unsigned char libraryIndex) : m_tag(tag), m_libraryIndex(libraryIndex) {}
 
-    void setFctDef(unsigned char libraryIndex, const DMFctDefTag& tag) {
+    void setFctDef(unsigned char libraryIndex, const DMFctDefTag& tag)
+    {
         m_libraryIndex = libraryIndex;
         m_tag = tag;
     }
@@ -35,7 +35,8 @@ public:
     const EPropertyList& getProperties() const { return m_properties; }
     void setProperties(const EPropertyList& properties) { m_properties = properties; }
 
-    bool operator==(const DMFunctionTemplate& o) const {
+    bool operator==(const DMFunctionTemplate& o) const
+    {
         return m_tag == o.m_tag && m_libraryIndex == o.m_libraryIndex && m_properties == o.m_properties;
     }
     bool operator!=(const DMFunctionTemplate& o) const { return !(*this == o); }
@@ -50,7 +51,7 @@ public:
     static std::vector<DMFunctionTemplate> listOf(const DMHandleBase& object);
     // The number of templates, and template i of the list (empty when there is none), and
     // replacing it (false when there is none): each costs the same however long the list is.
-    static int countOf(const DMHandleBase &object);
+    static int countOf(const DMHandleBase& object);
     static DMFunctionTemplate at(const DMHandleBase& object, int i);
     static bool replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate);
     // Empties the template list of an object; false for an invalid handle.

@@ -8,7 +8,8 @@ class DMGraphTermDef {
 public:
     DMGraphTermDef() = default;
     DMGraphTermDef(int iTerminalIdx, const EPoint& position, char cDirection)
-        : m_iTerminalIdx(iTerminalIdx), m_position(position), m_cDirection(cDirection) {}
+        : m_iTerminalIdx(iTerminalIdx), m_position(position), m_cDirection(cDirection)
+    {}
 
     int getTerminalIdx() const { return m_iTerminalIdx; }
     void setTerminalIdx(int i) { m_iTerminalIdx = i; }
@@ -19,7 +20,8 @@ public:
     double getX() const { return m_position.getX(); }
     double getY() const { return m_position.getY(); }
 
-    bool operator==(const DMGraphTermDef& o) const {
+    bool operator==(const DMGraphTermDef& o) const
+    {
         return m_iTerminalIdx == o.m_iTerminalIdx && m_position == o.m_position && m_cDirection == o.m_cDirection;
     }
     bool operator!=(const DMGraphTermDef& o) const { return !(*this == o); }

@@ -16,7 +16,8 @@ public:
     bool isCableConnectionPoint() const { return m_bCableConnectionPoint; }
     void setCableConnectionPoint(bool b) { m_bCableConnectionPoint = b; }
 
-    bool operator==(const DMConnectionPoint& o) const {
+    bool operator==(const DMConnectionPoint& o) const
+    {
         return m_iSignal == o.m_iSignal && m_iType == o.m_iType && m_bTerminalTarget == o.m_bTerminalTarget &&
                m_bCableConnectionPoint == o.m_bCableConnectionPoint;
     }
@@ -36,11 +37,13 @@ public:
 
     int getConnPointsCount() const { return static_cast<int>(m_points.size()); }
     // An index outside the definition answers a default point.
-    DMConnectionPoint getConnPoint(int i) const {
+    DMConnectionPoint getConnPoint(int i) const
+    {
         return i >= 0 && i < getConnPointsCount() ? m_points[static_cast<size_t>(i)] : DMConnectionPoint();
     }
     // An index outside the definition changes nothing.
-    void setConnPoint(int i, const DMConnectionPoint& point) {
+    void setConnPoint(int i, const DMConnectionPoint& point)
+    {
         if (i >= 0 && i < getConnPointsCount())
             m_points[static_cast<size_t>(i)] = point;
     }

@@ -14,9 +14,11 @@ public:
     // The insertion point counts ("insertionPointActive" in the database file).
     void setInsertionPointActive(bool bActive) { setFieldBool("insertionPointActive", bActive); }
     // The objects the box frames ("references": their object ids, in the order given).
-    void setReferences(const std::vector<DmgInstanceHandle>& references) {
+    void setReferences(const std::vector<DmgInstanceHandle>& references)
+    {
         setField("references", nlohmann::json::array());
-        for (const DmgInstanceHandle& h : references) addFieldLink("references", h);
+        for (const DmgInstanceHandle& h : references)
+            addFieldLink("references", h);
     }
     void addReference(const DMHandleBase& reference) { addFieldLink("references", reference); }
     std::vector<DbObjectId> getReferences() const { return getFieldLinks("references"); }

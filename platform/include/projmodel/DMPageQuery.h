@@ -8,7 +8,8 @@
 class DMPageQuery : public DMTypedQuery<PageHandle> {
 public:
     DMPageQuery(unsigned long ulDatabaseId, int iMode)
-        : DMTypedQuery<PageHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode) {}
+        : DMTypedQuery<PageHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode)
+    {}
 
     // The pages whose name equals the given one.
     int getPage(const EPropertyList& name);

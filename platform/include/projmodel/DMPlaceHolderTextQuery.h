@@ -11,7 +11,8 @@ class DmgDocumentHandle;
 class DMPlaceHolderTextQuery : public DMTypedQuery<PlaceHolderTextHandle> {
 public:
     DMPlaceHolderTextQuery(unsigned long ulDatabaseId, int iMode)
-        : DMTypedQuery<PlaceHolderTextHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode) {}
+        : DMTypedQuery<PlaceHolderTextHandle>(static_cast<DbDatabaseId>(ulDatabaseId), iMode)
+    {}
     // The placeholder texts of the document in creation order; 0 when one was found, 1 otherwise.
     int getPlaceHolderText(const DmgDocumentHandle& hDocument);
     // Of those, the ones whose property descriptor has an id of the set.

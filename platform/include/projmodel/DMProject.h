@@ -23,13 +23,11 @@ public:
     // Index (from 1, in embedding order) of a function-definition library the project embedded
     // (EsProject::embedFunctionDefinitionLibrary); false when it did not, or the project is
     // invalid.
-    static bool getFctDefLibraryIndex(const ProjectHandle &project, const EString &libraryName,
-                                      std::uint8_t &index);
+    static bool getFctDefLibraryIndex(const ProjectHandle& project, const EString& libraryName, std::uint8_t& index);
     // Whether the project has a function definition of that tag in its function-definition
     // library of that index (0: its own definitions; 1 and up: the libraries it embedded); the
     // content is DMFunctionDefinitionLibrary's. False for an invalid project.
-    static bool hasFunctionDefinition(const ProjectHandle &project, std::uint8_t libraryIndex,
-                                      const DMFctDefTag &tag);
+    static bool hasFunctionDefinition(const ProjectHandle& project, std::uint8_t libraryIndex, const DMFctDefTag& tag);
     // The variant of a symbol of the project's libraries; invalid when there is none.
     static SymbolVariantHandle getSymbolVariant(const ProjectHandle& project, std::uint16_t uLibrary,
                                                 std::uint16_t uSymbol, std::uint8_t uVariant);

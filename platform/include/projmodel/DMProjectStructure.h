@@ -10,8 +10,7 @@
 #include <map>
 #include <vector>
 
-class DMProjectStructure
-{
+class DMProjectStructure {
 public:
     typedef std::vector<std::uint16_t> IdList;
 
@@ -61,8 +60,7 @@ private:
     std::map<std::uint16_t, EString> m_separators;
 };
 
-class DMProjectStructureInfo
-{
+class DMProjectStructureInfo {
 public:
     DMProjectStructureInfo() = default;
     // The structure of a project database (an empty one when the database has none).

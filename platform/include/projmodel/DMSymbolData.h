@@ -10,7 +10,8 @@ class DMSymbolData {
 public:
     DMSymbolData() = default;
     DMSymbolData(std::uint16_t uLibrary, std::uint16_t uSymbol, std::uint8_t uVariant)
-        : m_uLibrary(uLibrary), m_uSymbol(uSymbol), m_uVariant(uVariant), m_bSet(true) {}
+        : m_uLibrary(uLibrary), m_uSymbol(uSymbol), m_uVariant(uVariant), m_bSet(true)
+    {}
 
     std::uint16_t getSymbolLibId() const { return m_uLibrary; }
     std::uint16_t getSymbolId() const { return m_uSymbol; }
@@ -23,8 +24,10 @@ public:
     // 0, an unknown library or a missing symbol. The variant is not looked at.
     SymbolHandle getSymbol(const ProjectHandle& project) const;
 
-    bool operator==(const DMSymbolData& o) const {
-        return m_bSet == o.m_bSet && m_uLibrary == o.m_uLibrary && m_uSymbol == o.m_uSymbol && m_uVariant == o.m_uVariant;
+    bool operator==(const DMSymbolData& o) const
+    {
+        return m_bSet == o.m_bSet && m_uLibrary == o.m_uLibrary && m_uSymbol == o.m_uSymbol &&
+               m_uVariant == o.m_uVariant;
     }
     bool operator!=(const DMSymbolData& o) const { return !(*this == o); }
 

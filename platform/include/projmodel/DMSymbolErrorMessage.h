@@ -8,7 +8,8 @@ class DMSymbolErrorMessage {
 public:
     DMSymbolErrorMessage() = default;
     DMSymbolErrorMessage(const EPropDescr& descriptor, const EString& symbolName, int iVariant, const EString& text)
-        : m_descriptor(descriptor), m_symbolName(symbolName), m_iVariant(iVariant), m_text(text) {}
+        : m_descriptor(descriptor), m_symbolName(symbolName), m_iVariant(iVariant), m_text(text)
+    {}
 
     const EPropDescr& getDescriptor() const { return m_descriptor; }
     const EString& getSymbolName() const { return m_symbolName; }

@@ -74,13 +74,17 @@ public:
     bool canHaveArticleData() const { return getFieldBool("canHaveArticleData", true); }
 
     // The function's ordered list of function templates.
-    bool addTemplate(const DMFunctionTemplate& functionTemplate) { return DMFunctionTemplate::appendTo(*this, functionTemplate); }
+    bool addTemplate(const DMFunctionTemplate& functionTemplate)
+    {
+        return DMFunctionTemplate::appendTo(*this, functionTemplate);
+    }
     std::vector<DMFunctionTemplate> getTemplates() const { return DMFunctionTemplate::listOf(*this); }
     int getTemplateCount() const { return DMFunctionTemplate::countOf(*this); }
     // Template i of the list (an empty template for an index the list does not have), and
     // writing it back at its place (false for such an index).
     DMFunctionTemplate getTemplate(int i) const { return DMFunctionTemplate::at(*this, i); }
-    bool setTemplate(int i, const DMFunctionTemplate& functionTemplate) {
+    bool setTemplate(int i, const DMFunctionTemplate& functionTemplate)
+    {
         return DMFunctionTemplate::replaceAt(*this, i, functionTemplate);
     }
     bool clearTemplates() { return DMFunctionTemplate::clearOf(*this); }
@@ -91,9 +95,13 @@ public:
     int getManualPlacementType() const { return getPlacementType(); }
 
     // Extent and logical area: two corners relative to the location.
-    void setExtent(const EPoint& lowerLeft, const EPoint& upperRight) { setFieldPoints("extent", {lowerLeft, upperRight}); }
+    void setExtent(const EPoint& lowerLeft, const EPoint& upperRight)
+    {
+        setFieldPoints("extent", {lowerLeft, upperRight});
+    }
     bool getExtent(EPoint& lowerLeft, EPoint& upperRight) const;
-    void setLogicalArea(const EPoint& lowerLeft, const EPoint& upperRight) {
+    void setLogicalArea(const EPoint& lowerLeft, const EPoint& upperRight)
+    {
         setFieldPoints("logicalArea", {lowerLeft, upperRight});
     }
     bool getLogicalArea(EPoint& lowerLeft, EPoint& upperRight) const;

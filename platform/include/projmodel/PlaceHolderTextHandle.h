@@ -17,15 +17,22 @@ public:
 
     // Relation and property the host fills the text from, and the group type: written as
     // "relation" [id, index], "propDescr" [id, index] and "groupType" in the database file.
-    void setRelationDescr(const DMRelationDescr& r) { setField("relation", nlohmann::json::array({r.getId(), r.getIndex()})); }
-    DMRelationDescr getRelationDescr() const {
+    void setRelationDescr(const DMRelationDescr& r)
+    {
+        setField("relation", nlohmann::json::array({r.getId(), r.getIndex()}));
+    }
+    DMRelationDescr getRelationDescr() const
+    {
         const nlohmann::json v = getField("relation");
-        return v.is_array() && v.size() == 2 ? DMRelationDescr(v[0].get<std::uint16_t>(), v[1].get<std::int16_t>()) : DMRelationDescr();
+        return v.is_array() && v.size() == 2 ? DMRelationDescr(v[0].get<std::uint16_t>(), v[1].get<std::int16_t>())
+                                             : DMRelationDescr();
     }
     void setPropDescr(const EPropDescr& d) { setField("propDescr", nlohmann::json::array({d.getId(), d.getIndex()})); }
-    EPropDescr getPropDescr() const {
+    EPropDescr getPropDescr() const
+    {
         const nlohmann::json v = getField("propDescr");
-        return v.is_array() && v.size() == 2 ? EPropDescr(v[0].get<std::uint16_t>(), v[1].get<std::int16_t>()) : EPropDescr();
+        return v.is_array() && v.size() == 2 ? EPropDescr(v[0].get<std::uint16_t>(), v[1].get<std::int16_t>())
+                                             : EPropDescr();
     }
     void setGroupType(int iType) { setFieldInt("groupType", iType); }
     int getGroupType() const { return static_cast<int>(getFieldInt("groupType")); }

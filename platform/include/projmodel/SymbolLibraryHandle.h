@@ -13,7 +13,7 @@ class SymbolLibraryHandle : public DMPropertyUserBase {
 public:
     using DMPropertyUserBase::DMPropertyUserBase;
     SymbolLibraryHandle() = default;
-    static const char *q7ClassName() { return "DMSymbolLibrary"; }
+    static const char* q7ClassName() { return "DMSymbolLibrary"; }
 
     // Records when the library was made and last changed ("createInfo", "changeInfo": the
     // host clock).
@@ -22,7 +22,7 @@ public:
 
     // Appends an entry to the library's error list (an object DMSymbolErrorMessage owned by
     // the library, with the fields "descriptor", "symbol", "variant" and "text").
-    bool writeErrorMessage(const DMSymbolErrorMessage &message);
+    bool writeErrorMessage(const DMSymbolErrorMessage& message);
     // The error list in the order it was written.
     std::vector<DMSymbolErrorMessage> getErrorMessages() const;
 };
@@ -34,8 +34,8 @@ public:
     static SymbolLibraryHandle getSymbolLibrary(DbDatabaseId databaseId);
     // The host's standard symbol library ("STDSYM" unless set).
     static EString getStandardSymbolLibraryName();
-    static void setStandardSymbolLibraryName(const EString &name);
+    static void setStandardSymbolLibraryName(const EString& name);
     // Index (from 1, in registration order) of a function-definition library registered with
     // a symbol library (EsSymbolLibrary::registerFctDefLibrary); false when it is not.
-    static bool getFctDefLibraryIndex(DbDatabaseId databaseId, const EString &libraryName, short &index);
+    static bool getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, short& index);
 };

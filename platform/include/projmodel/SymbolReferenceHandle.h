@@ -44,7 +44,8 @@ public:
     // The variant of the symbol the reference shows; invalid when there is none.
     SymbolVariantHandle getSymbolVariant() const;
     // The displayed property texts of the reference (its local ones), first to last.
-    std::vector<DMContextPropertyInstanceHandle> getPropertyInstances() const {
+    std::vector<DMContextPropertyInstanceHandle> getPropertyInstances() const
+    {
         return DMContextPropertyInstance::getEmbedded(*this);
     }
 

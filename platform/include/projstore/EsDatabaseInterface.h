@@ -21,7 +21,8 @@ public:
     // project's to remove (EsProject::removeProjectHierarchy).
     static DbDatabaseId create(const EString& fullName, const EsProjectSettings& settings = EsProjectSettings());
     // A new empty database of another kind ("symbolLibrary", "parts", …), without template.
-    static DbDatabaseId createDatabase(const std::string& kind, const EString& fullName, const EString& name = EString());
+    static DbDatabaseId createDatabase(const std::string& kind, const EString& fullName,
+                                       const EString& name = EString());
     // Reads a database file (named as the host names files) into a new database (a fresh id on
     // every call); DB_ID_NONE when the file cannot be read (the reason in error).
     static DbDatabaseId open(const EString& fullName, std::string* error = nullptr);

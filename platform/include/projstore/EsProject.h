@@ -20,8 +20,8 @@ class EsProject {
 public:
     static EString getProjectDirectory(DbDatabaseId databaseId);
     // The project directory and the library folder of a project file (see above).
-    static EString projectDirectoryOf(const EString &projectFile);
-    static EString libraryDirectoryOf(const EString &projectFile);
+    static EString projectDirectoryOf(const EString& projectFile);
+    static EString libraryDirectoryOf(const EString& projectFile);
     static EString getDocumentDirectory(DbDatabaseId databaseId);
     static EString getImageDirectory(DbDatabaseId databaseId);
 

@@ -27,13 +27,13 @@ class EsSymbolLibrarySettings;
 class EsSymbolLibrary {
 public:
     // Whether a database of that file is open (file names compared as the store does).
-    static bool isOpen(const EString &fileName);
+    static bool isOpen(const EString& fileName);
     // The id of the open database of that file; DB_ID_NONE when none is open.
-    static DbDatabaseId getId(const EString &fileName);
+    static DbDatabaseId getId(const EString& fileName);
     // Opens the file as a new database: a library of that file closed before, else the file
     // itself; DB_ID_NONE when neither exists or the file is no symbol library. Mode 2 opens it
     // for changes; the flag is the host's.
-    static DbDatabaseId open(const EString &fileName, int mode, bool flag = false);
+    static DbDatabaseId open(const EString& fileName, int mode, bool flag = false);
     // Closes an open library database; one created or opened for changes is saved to its file
     // (its folder made when missing; a failure is a host message of severity 4). False when
     // there was none or it could not be saved.
@@ -42,23 +42,23 @@ public:
     // when the name has another): its library object and nothing else. Throws EBaseException
     // when a library of that file is open or closed-but-kept, or the file exists and was not
     // given up by remove; the fault point "EsSymbolLibrary::create" can make it fail.
-    static DbDatabaseId create(const EString &fileName, const EsSymbolLibrarySettings &settings);
+    static DbDatabaseId create(const EString& fileName, const EsSymbolLibrarySettings& settings);
     // Removes a kept closed library of the file and gives the file up for a new library of its
     // name (a held save of it is dropped): the file stays until the new library is saved
     // completely and takes its place; without a new library it stays as it was. False when
     // there was neither a kept library nor a file. The flags are the host's.
-    static bool remove(const EString &fileName, bool flag1, bool flag2);
+    static bool remove(const EString& fileName, bool flag1, bool flag2);
     // Whether closing a library holds its save back until commitHeldSaves (false: saved at once).
     static void setSavesHeld(bool held);
     // Puts every held save in place (the library files it wrote in written); false with the
     // first reason in error when one could not be put in place.
-    static bool commitHeldSaves(std::vector<std::string> *written = nullptr, std::string *error = nullptr);
+    static bool commitHeldSaves(std::vector<std::string>* written = nullptr, std::string* error = nullptr);
     // Drops every held save: the files stay as they were.
     static void discardHeldSaves();
     // Registers a function-definition library with a symbol library (kept on its library
     // object, field "functionDefinitionLibraries"); an already registered name stays where it
     // is. False when the database holds no library object.
-    static bool registerFctDefLibrary(DbDatabaseId databaseId, const EString &libraryName);
+    static bool registerFctDefLibrary(DbDatabaseId databaseId, const EString& libraryName);
     // The file name a library of that name is created under (the extension of file type 2).
-    static EString libraryFileName(const EString &fileName);
+    static EString libraryFileName(const EString& fileName);
 };

@@ -10,8 +10,7 @@
 
 #include <vector>
 
-class V5LanguageToolState
-{
+class V5LanguageToolState {
 public:
     // The language last set through any tool ("" until one is set).
     static EString getLanguage();
@@ -27,18 +26,16 @@ public:
 };
 
 // One entry of a project's message list.
-struct ProjectMessageEntry
-{
+struct ProjectMessageEntry {
     unsigned long databaseId = 0; // the project database
     int group = 0;
     int number = 0;
     EString text;
-    DbObjectId object;            // the object concerned (null id when none)
-    DbObjectId second;            // a second object (null id when none)
+    DbObjectId object; // the object concerned (null id when none)
+    DbObjectId second; // a second object (null id when none)
 };
 
-class MsgManagementState
-{
+class MsgManagementState {
 public:
     // Every entry added so far, in order; the entries of a project go when its database is
     // removed or closed.

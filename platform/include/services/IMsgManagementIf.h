@@ -7,14 +7,13 @@
 
 class DMHandleBase;
 
-class IMsgManagementIf : public IAfInterface
-{
+class IMsgManagementIf : public IAfInterface {
 public:
     ~IMsgManagementIf() override = default;
 
     // Adds one entry (group, number, text, the object concerned and a second object) to the
     // message list of the project database databaseId. Answers whether it was added.
     virtual bool addMessage(unsigned long& databaseId, int group, int number, const EString& text,
-                            const DMHandleBase& object, int reserved1, const DMHandleBase& second,
-                            const EString& extra, int reserved2) = 0;
+                            const DMHandleBase& object, int reserved1, const DMHandleBase& second, const EString& extra,
+                            int reserved2) = 0;
 };

@@ -10,8 +10,7 @@
 class DMFctDefTag;
 class EPropertyList;
 
-class IPartsManagement : public IAfInterface
-{
+class IPartsManagement : public IAfInterface {
 public:
     ~IPartsManagement() override = default;
 
@@ -19,12 +18,11 @@ public:
     virtual bool articleExists(const EString& partNumber, const EString& variant) = 0;
     // Creates the article with these properties; an existing article gets these properties in
     // place of its own (its templates stay).
-    virtual bool createArticle(const EString& partNumber, const EString& variant,
-                               const EPropertyList& properties) = 0;
+    virtual bool createArticle(const EString& partNumber, const EString& variant, const EPropertyList& properties) = 0;
     // Writes these properties onto an existing article (others stay); false when it does not
     // exist. The number is recorded with the call.
-    virtual bool updateArticle(const EString& partNumber, const EString& variant,
-                               const EPropertyList& properties, int number) = 0;
+    virtual bool updateArticle(const EString& partNumber, const EString& variant, const EPropertyList& properties,
+                               int number) = 0;
     // Appends a function template to an existing article; the first template of an article
     // (firstTemplate true) replaces the templates the article had. False when it does not exist.
     virtual bool addTemplate(const EString& partNumber, const EString& variant, const DMFctDefTag& tag,

@@ -8,8 +8,7 @@
 
 class EMultiLangString;
 
-class IV5LanguageTool : public IAfInterface
-{
+class IV5LanguageTool : public IAfInterface {
 public:
     ~IV5LanguageTool() override = default;
 

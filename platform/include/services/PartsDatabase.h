@@ -19,14 +19,12 @@
 #include <string>
 #include <vector>
 
-struct PartsTemplate
-{
+struct PartsTemplate {
     DMFctDefTag tag;
     EPropertyList properties;
 };
 
-struct PartsArticle
-{
+struct PartsArticle {
     EString partNumber;
     EString variant;
     std::map<EPropDescr, EPropertyValue> properties;
@@ -35,8 +33,7 @@ struct PartsArticle
 
 // One call of the parts management: "articleExists", "createArticle", "updateArticle" or
 // "addTemplate", with its key, the update's number and the template flag.
-struct PartsCall
-{
+struct PartsCall {
     std::string operation;
     EString partNumber;
     EString variant;
@@ -47,16 +44,14 @@ struct PartsCall
 
 // What an operation did to the parts database: articles made, articles changed that existed
 // before, articles looked at and left alone, and templates written.
-struct PartsCounts
-{
+struct PartsCounts {
     int created = 0;
     int updated = 0;
     int skipped = 0;
     int templatesAdded = 0;
 };
 
-class PartsDatabase
-{
+class PartsDatabase {
 public:
     // The database the parts management works on; an empty one is made when there is none.
     static DbDatabaseId current();

@@ -21,8 +21,8 @@ public:
                                      unsigned short usDirection, DmgDimensionGroupHandle& result) = 0;
     // Measures that all start at the first point.
     virtual bool buildDimension(DmgGroupHandle& group, const DmgDimensionSetting& setting, short sLayer,
-                                const std::vector<EPoint>& points, const EPoint& basePoint,
-                                unsigned short usDirection, DmgDimensionGroupHandle& result) = 0;
+                                const std::vector<EPoint>& points, const EPoint& basePoint, unsigned short usDirection,
+                                DmgDimensionGroupHandle& result) = 0;
 };
 
 // What the stand-in's builders were asked, and the switch tests use on them.

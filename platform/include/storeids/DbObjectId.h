@@ -25,7 +25,8 @@ public:
 
     bool operator==(const DbObjectId& o) const { return m_databaseId == o.m_databaseId && m_objectId == o.m_objectId; }
     bool operator!=(const DbObjectId& o) const { return !(*this == o); }
-    bool operator<(const DbObjectId& o) const {
+    bool operator<(const DbObjectId& o) const
+    {
         return m_databaseId != o.m_databaseId ? m_databaseId < o.m_databaseId : m_objectId < o.m_objectId;
     }
 
@@ -36,7 +37,8 @@ private:
 
 namespace std {
 template <> struct hash<DbObjectId> {
-    size_t operator()(const DbObjectId& id) const noexcept {
+    size_t operator()(const DbObjectId& id) const noexcept
+    {
         return (static_cast<size_t>(id.getDatabaseId()) << 32) ^ id.getObjectId();
     }
 };

@@ -5,8 +5,7 @@
 
 #include <attrlib/EPropertyList.h>
 
-class EsDevTag
-{
+class EsDevTag {
 public:
     explicit EsDevTag(const EPropertyList& name);
 

@@ -4,12 +4,10 @@
 
 #include <svccore/EsMessageManager.h>
 
-template <class M>
-class EsMessageRegistrator
-{
+template <class M> class EsMessageRegistrator {
 public:
-    EsMessageRegistrator(const EString& module, unsigned textResource, int group, int number, int severity,
-                         int value1, int value2, int value3)
+    EsMessageRegistrator(const EString& module, unsigned textResource, int group, int number, int severity, int value1,
+                         int value2, int value3)
     {
         M* message = new M();
         const EString key = EsMessageTools::toMsgString(group, number);

@@ -6,7 +6,8 @@
 class CFileException : public EBaseException {
 public:
     CFileException(const EString& fileName, const EString& message)
-        : EBaseException(L"sysio", EString(), message, 4, L"EFile", 0), m_fileName(fileName) {}
+        : EBaseException(L"sysio", EString(), message, 4, L"EFile", 0), m_fileName(fileName)
+    {}
     const EString& getFileName() const { return m_fileName; }
 
 private:

@@ -16,9 +16,9 @@
 class EFileName;
 
 struct EFileStatus {
-    ETime m_ctime;             // creation
-    ETime m_atime;             // last access
-    ETime m_mtime;             // last modification (the third time stamp)
+    ETime m_ctime; // creation
+    ETime m_atime; // last access
+    ETime m_mtime; // last modification (the third time stamp)
     unsigned long long m_size = 0;
     EString m_szFullName;
 };

@@ -31,8 +31,8 @@ public:
     // A folder resolved to another while the host builds a result under a temporary name:
     // the folder (a module path) and every path below it resolve below localFolder until the
     // redirect is removed.
-    static void redirect(const EString &folder, const std::string &localFolder);
-    static void removeRedirect(const EString &folder);
+    static void redirect(const EString& folder, const std::string& localFolder);
+    static void removeRedirect(const EString& folder);
 
     // A module path for a local path (for texts shown to the module): "/" becomes "\".
     static EString toModulePath(const std::string& localPath);

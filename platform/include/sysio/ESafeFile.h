@@ -25,23 +25,23 @@
 
 class ESafeFile {
 public:
-    using Fill = std::function<void(std::ostream &)>;
+    using Fill = std::function<void(std::ostream&)>;
 
     // A file written completely under its temporary name, not yet in place.
     class Pending {
     public:
         Pending() = default;
-        Pending(Pending &&other) noexcept;
-        Pending &operator=(Pending &&other) noexcept;
-        Pending(const Pending &) = delete;
-        Pending &operator=(const Pending &) = delete;
+        Pending(Pending&& other) noexcept;
+        Pending& operator=(Pending&& other) noexcept;
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
         // A pending file that was never committed is removed.
         ~Pending();
 
         bool isPrepared() const { return !m_temporary.empty(); }
         // The real file the temporary file replaces (links followed).
-        const std::string &target() const { return m_target; }
-        const std::string &temporary() const { return m_temporary; }
+        const std::string& target() const { return m_target; }
+        const std::string& temporary() const { return m_temporary; }
 
     private:
         friend class ESafeFile;
@@ -53,24 +53,23 @@ public:
 
     // Writes the file the safe way: fill writes the contents. False with the reason in error
     // (the earlier file, if any, is then as it was).
-    static bool write(const std::string &path, const Fill &fill, std::string *error = nullptr);
+    static bool write(const std::string& path, const Fill& fill, std::string* error = nullptr);
     // Writes the contents under a temporary name beside the real file; false with the reason.
-    static bool prepare(const std::string &path, const Fill &fill, Pending &pending,
-                        std::string *error = nullptr);
+    static bool prepare(const std::string& path, const Fill& fill, Pending& pending, std::string* error = nullptr);
     // Puts a prepared file in place; false with the reason (the temporary file is then gone).
-    static bool commit(Pending &pending, std::string *error = nullptr);
+    static bool commit(Pending& pending, std::string* error = nullptr);
     // Removes a prepared file that is not wanted.
-    static void discard(Pending &pending) noexcept;
+    static void discard(Pending& pending) noexcept;
 
     // The real file a path names: symbolic links followed (also a link to a file that does
     // not exist yet); the path itself when it is no link.
-    static std::string realPath(const std::string &path);
+    static std::string realPath(const std::string& path);
 
     // A folder being built under a temporary name (a result folder that is put in place when
     // complete): removeTemporaries removes it with everything in it. Answers the handle to give
     // back to releaseTemporaryFolder once the folder is in place or removed (-1 when more than
     // a few are held at once: the folder is then not removed by a signal).
-    static int holdTemporaryFolder(const std::string &folder);
+    static int holdTemporaryFolder(const std::string& folder);
     static void releaseTemporaryFolder(int handle) noexcept;
 
     // Removes every temporary file that is being written or prepared and not yet in place, and
@@ -84,8 +83,8 @@ public:
     // the work read, however it was found (a settings folder, the drive table, another
     // spelling, a link). Off by default.
     static void setNotingReads(bool on);
-    static void noteRead(const std::string &localPath);
+    static void noteRead(const std::string& localPath);
     // The path under which the file the path names (links followed) was read; "" when it was
     // not read.
-    static std::string readFileAt(const std::string &path);
+    static std::string readFileAt(const std::string& path);
 };

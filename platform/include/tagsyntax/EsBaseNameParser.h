@@ -21,8 +21,7 @@
 #include <map>
 #include <vector>
 
-class EsBaseNameParser : public EObject
-{
+class EsBaseNameParser : public EObject {
 public:
     typedef std::vector<std::uint16_t> IdList;
 

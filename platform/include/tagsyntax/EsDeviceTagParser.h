@@ -9,8 +9,7 @@
 //   - the special cable mode: a flag and a cable code that a cable name parser switches per
 //     name part while it parses. The mode is a property of the running parse (it changes
 //     while a const parser parses) and does not change what a name parses into.
-class EsDeviceTagParser : public EsObjectNameParser
-{
+class EsDeviceTagParser : public EsObjectNameParser {
 public:
     explicit EsDeviceTagParser(std::uint32_t databaseId, std::uint16_t objectType = 10074);
     EsDeviceTagParser(const EsDeviceTagParser&) = default;

@@ -28,7 +28,8 @@ protected:
 class EsFormatElementBlockProperty : public EsFormatBase {
 public:
     EsFormatElementBlockProperty(const EPropDescr& relation, const EPropDescr& property)
-        : m_relation(relation), m_property(property) {}
+        : m_relation(relation), m_property(property)
+    {}
     // The property and what follows it up to the next property are left out when its value is empty.
     void setSuppressPropIfEmpty(bool bSuppress) { m_bSuppressIfEmpty = bSuppress; }
     bool getSuppressPropIfEmpty() const { return m_bSuppressIfEmpty; }
@@ -50,7 +51,8 @@ public:
     // The four flags are the host's display switches of a separator; they are kept and do
     // not change the written token.
     EsFormatElementSeparator(bool bFlag1, bool bFlag2, bool bFlag3, bool bFlag4)
-        : m_abFlags{bFlag1, bFlag2, bFlag3, bFlag4} {}
+        : m_abFlags{bFlag1, bFlag2, bFlag3, bFlag4}
+    {}
     void setSepType(int iType) { m_iType = iType; }
     int getSepType() const { return m_iType; }
     void setNumChars(int iCount) { m_iNumChars = iCount; }

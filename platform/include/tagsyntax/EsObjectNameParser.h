@@ -6,8 +6,7 @@
 // the object's own parts: by default the text before the first "-" is the first of them and
 // each "-" starts the next one. Other elements of a format (a structure id such as 10063)
 // take no text of their own.
-class EsObjectNameParser : public EsBaseNameParser
-{
+class EsObjectNameParser : public EsBaseNameParser {
 public:
     EsObjectNameParser(std::uint32_t databaseId, std::uint16_t nameId);
     ~EsObjectNameParser() override;

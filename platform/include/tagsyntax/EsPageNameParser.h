@@ -5,8 +5,7 @@
 // format (10070) and the hierarchy levels stored with that database's project structure; for
 // database id 0xFFFFFFFF it starts without formats. The part after the hierarchy parts is the
 // page (11012).
-class EsPageNameParser : public EsObjectNameParser
-{
+class EsPageNameParser : public EsObjectNameParser {
 public:
     EsPageNameParser(std::uint32_t databaseId, std::uint16_t nameId);
     ~EsPageNameParser() override;

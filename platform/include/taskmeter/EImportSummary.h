@@ -21,10 +21,10 @@ public:
     };
 
     // Hands a summary to the host; it replaces the one before.
-    static void report(const EString &module, const EString &text, const Values &values);
+    static void report(const EString& module, const EString& text, const Values& values);
     // The last summary handed over since the last clear; none when there was none.
-    static const std::optional<Summary> &last();
+    static const std::optional<Summary>& last();
     // The value of a count of the last summary; "" when there is none of that name.
-    static EString value(const EString &name);
+    static EString value(const EString& name);
     static void clear();
 };

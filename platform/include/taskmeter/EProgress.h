@@ -13,11 +13,11 @@
 class EProgress {
 public:
     struct Part {
-        EString title;        // title given at beginPart, changed by setTitle
-        double share = 0;     // share of the enclosing part, in percent
-        int depth = 0;        // 0 = a part of the progress object itself
-        int neededSteps = 0;  // last value given
-        int steps = 0;        // steps made inside the part itself
+        EString title;       // title given at beginPart, changed by setTitle
+        double share = 0;    // share of the enclosing part, in percent
+        int depth = 0;       // 0 = a part of the progress object itself
+        int neededSteps = 0; // last value given
+        int steps = 0;       // steps made inside the part itself
         bool ended = false;
     };
     enum class Event { Begin, End, Step, Title, Cancel };
@@ -54,9 +54,9 @@ public:
 
 private:
     struct Frame {
-        size_t part;         // index into m_parts
-        double base, span;   // position of the part in the whole, 0..1
-        double childShares;  // percent of the part given to child parts so far
+        size_t part;        // index into m_parts
+        double base, span;  // position of the part in the whole, 0..1
+        double childShares; // percent of the part given to child parts so far
     };
     void notify(Event e);
 

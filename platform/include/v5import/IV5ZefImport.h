@@ -13,8 +13,7 @@
 
 class SymbolHandle;
 
-class IV5ZefImport : public IAfInterface
-{
+class IV5ZefImport : public IAfInterface {
 public:
     ~IV5ZefImport() override = default;
 

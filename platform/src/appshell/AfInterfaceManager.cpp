@@ -6,7 +6,8 @@
 #include <algorithm>
 
 namespace {
-long& aliveCounter() {
+long& aliveCounter()
+{
     static long alive = 0;
     return alive;
 }
@@ -16,17 +17,20 @@ void AfInterfaceCounter::created() { ++aliveCounter(); }
 void AfInterfaceCounter::destroyed() { --aliveCounter(); }
 long AfInterfaceCounter::alive() { return aliveCounter(); }
 
-AfInterfaceManager* AfInterfaceManager::getInstance() {
+AfInterfaceManager* AfInterfaceManager::getInstance()
+{
     static AfInterfaceManager manager;
     return &manager;
 }
 
-IAfInterface* AfInterfaceManager::createInstance(const EString& name, const EString& sourceFile, int line) {
+IAfInterface* AfInterfaceManager::createInstance(const EString& name, const EString& sourceFile, int line)
+{
     AfInterfaceRequest request{name, sourceFile, line, false};
     IAfInterface* object = nullptr;
     if (isAvailable(name)) {
         auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.name == name; });
-        if (it != m_entries.end() && it->factory) object = it->factory();
+        if (it != m_entries.end() && it->factory)
+            object = it->factory();
     }
     request.created = object != nullptr;
     if (Q7Records::kept())
@@ -34,7 +38,8 @@ IAfInterface* AfInterfaceManager::createInstance(const EString& name, const EStr
     return object;
 }
 
-void AfInterfaceManager::registerInterface(const EString& name, AfInterfaceFactory factory, const EString& module) {
+void AfInterfaceManager::registerInterface(const EString& name, AfInterfaceFactory factory, const EString& module)
+{
     for (auto& e : m_entries)
         if (e.name == name) {
             e.factory = factory;
@@ -44,29 +49,36 @@ void AfInterfaceManager::registerInterface(const EString& name, AfInterfaceFacto
     m_entries.push_back(Entry{name, factory, module});
 }
 
-void AfInterfaceManager::unregisterInterface(const EString& name, AfInterfaceFactory factory) {
+void AfInterfaceManager::unregisterInterface(const EString& name, AfInterfaceFactory factory)
+{
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
                                    [&](const Entry& e) { return e.name == name && e.factory == factory; }),
                     m_entries.end());
 }
 
-bool AfInterfaceManager::isRegistered(const EString& name) const {
+bool AfInterfaceManager::isRegistered(const EString& name) const
+{
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.name == name; });
 }
 
-std::vector<EString> AfInterfaceManager::getRegisteredNames() const {
+std::vector<EString> AfInterfaceManager::getRegisteredNames() const
+{
     std::vector<EString> names;
-    for (const auto& e : m_entries) names.push_back(e.name);
+    for (const auto& e : m_entries)
+        names.push_back(e.name);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void AfInterfaceManager::setAvailable(const EString& name, bool available) {
+void AfInterfaceManager::setAvailable(const EString& name, bool available)
+{
     m_off.erase(std::remove(m_off.begin(), m_off.end(), name), m_off.end());
-    if (!available) m_off.push_back(name);
+    if (!available)
+        m_off.push_back(name);
 }
 
-bool AfInterfaceManager::isAvailable(const EString& name) const {
+bool AfInterfaceManager::isAvailable(const EString& name) const
+{
     return std::find(m_off.begin(), m_off.end(), name) == m_off.end();
 }
 
@@ -76,10 +88,12 @@ long AfInterfaceManager::getAliveCount() { return AfInterfaceCounter::alive(); }
 
 AfInterfaceRegistrator::AfInterfaceRegistrator(const EString& name, int number, AfInterfaceFactory factory,
                                                const EString& module, long flags)
-    : m_name(name), m_number(number), m_factory(factory), m_flags(flags) {
+    : m_name(name), m_number(number), m_factory(factory), m_flags(flags)
+{
     AfInterfaceManager::getInstance()->registerInterface(name, factory, module);
 }
 
-AfInterfaceRegistrator::~AfInterfaceRegistrator() {
+AfInterfaceRegistrator::~AfInterfaceRegistrator()
+{
     AfInterfaceManager::getInstance()->unregisterInterface(m_name, m_factory);
 }

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 namespace {
-std::vector<AfModule*>& moduleList() {
+std::vector<AfModule*>& moduleList()
+{
     static std::vector<AfModule*> modules;
     return modules;
 }
 } // namespace
 
-AfModule::AfModule(const EString& name, bool flag, double number) : EModule(name), m_flag(flag), m_number(number) {
+AfModule::AfModule(const EString& name, bool flag, double number) : EModule(name), m_flag(flag), m_number(number)
+{
     registerModul();
 }
 
@@ -21,13 +23,16 @@ bool AfModule::exit() { return true; }
 
 EString AfModule::getErrorString() const { return EString(); }
 
-bool AfModule::registerModul() {
+bool AfModule::registerModul()
+{
     auto& list = moduleList();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end())
+        list.push_back(this);
     return true;
 }
 
-bool AfModule::unregisterModul() {
+bool AfModule::unregisterModul()
+{
     auto& list = moduleList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     return true;
@@ -37,12 +42,14 @@ bool AfModule::baseInit() { return init(); }
 bool AfModule::baseExit() { return exit(); }
 bool AfModule::baseInitGui() { return initGui(); }
 
-bool AfModule::startModules() {
+bool AfModule::startModules()
+{
     bool ok = true;
     // A copy: a module's init may construct further modules.
     const std::vector<AfModule*> modules = moduleList();
     for (AfModule* m : modules) {
-        if (m->m_started) continue;
+        if (m->m_started)
+            continue;
         m->m_started = true;
         ok = m->baseInit() && ok;
         ok = m->baseInitGui() && ok;
@@ -50,11 +57,13 @@ bool AfModule::startModules() {
     return ok;
 }
 
-bool AfModule::shutdownModules() {
+bool AfModule::shutdownModules()
+{
     bool ok = true;
     const std::vector<AfModule*> modules = moduleList();
     for (AfModule* m : modules) {
-        if (!m->m_started) continue;
+        if (!m->m_started)
+            continue;
         m->m_started = false;
         ok = m->baseExit() && ok;
     }
@@ -63,8 +72,10 @@ bool AfModule::shutdownModules() {
 
 std::vector<AfModule*> AfModule::getModules() { return moduleList(); }
 
-AfModule* AfModule::findModule(const EString& name) {
+AfModule* AfModule::findModule(const EString& name)
+{
     for (AfModule* m : moduleList())
-        if (m->getName() == name) return m;
+        if (m->getName() == name)
+            return m;
     return nullptr;
 }

@@ -7,7 +7,8 @@
 
 AfModuleLoader::~AfModuleLoader() { unload(); }
 
-bool AfModuleLoader::load(const std::string& path) {
+bool AfModuleLoader::load(const std::string& path)
+{
     m_error.clear();
     if (m_handle) {
         m_error = "A module library is already loaded: " + m_path;
@@ -33,13 +34,16 @@ bool AfModuleLoader::load(const std::string& path) {
     return true;
 }
 
-bool AfModuleLoader::unload() {
-    if (!m_handle) return false;
+bool AfModuleLoader::unload()
+{
+    if (!m_handle)
+        return false;
     AfModule::shutdownModules();
     typedef void (*DetachHook)();
     void* sym = ::dlsym(m_handle, "zefimport_unload");
     m_calledHook = sym != nullptr;
-    if (sym) reinterpret_cast<DetachHook>(sym)();
+    if (sym)
+        reinterpret_cast<DetachHook>(sym)();
     ::dlclose(m_handle);
     m_handle = nullptr;
     return true;

@@ -23,20 +23,26 @@ struct TableState {
     bool loaded = false;
 };
 
-TableState& tableState() {
+TableState& tableState()
+{
     static TableState s;
     return s;
 }
 
-bool readInto(DMPropertyDefTable& table, const std::string& path) {
+bool readInto(DMPropertyDefTable& table, const std::string& path)
+{
     std::ifstream in(path);
-    if (!in) return false;
+    if (!in)
+        return false;
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("properties") || !doc["properties"].is_array()) return false;
+    if (doc.is_discarded() || !doc.contains("properties") || !doc["properties"].is_array())
+        return false;
     for (const auto& row : doc["properties"]) {
-        if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer()) continue;
+        if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer())
+            continue;
         long id = row["id"].get<long>();
-        if (id < 0 || id > 65535) continue;
+        if (id < 0 || id > 65535)
+            continue;
         EString name = row.contains("name") && row["name"].is_string()
                            ? EString::fromUtf8(row["name"].get<std::string>())
                            : EString();
@@ -48,9 +54,11 @@ bool readInto(DMPropertyDefTable& table, const std::string& path) {
     return true;
 }
 
-DMPropertyDefTable& loadedTable() {
+DMPropertyDefTable& loadedTable()
+{
     TableState& s = tableState();
-    if (!s.table) s.table.reset(DMPropertyDefTableAccess::make());
+    if (!s.table)
+        s.table.reset(DMPropertyDefTableAccess::make());
     if (!s.loaded) {
         s.loaded = true;
         readInto(*s.table, DMPropertyDefTable::defaultFile());
@@ -60,51 +68,62 @@ DMPropertyDefTable& loadedTable() {
 
 } // namespace
 
-std::string DMPropertyDefTable::defaultFile() {
+std::string DMPropertyDefTable::defaultFile()
+{
     const char* dir = std::getenv("Q7_CONFIG_DIR");
     std::string base = dir && *dir ? dir : Q7_DEFAULT_CONFIG_DIR;
     return base + "/model/propertydefs.json";
 }
 
-DMPropertyDefTable* DMPropertyDefTable::getInstance() {
+DMPropertyDefTable* DMPropertyDefTable::getInstance()
+{
     DMPropertyDefTable& t = loadedTable();
     return tableState().available ? &t : nullptr;
 }
 
 void DMPropertyDefTable::setAvailable(bool available) { tableState().available = available; }
 
-bool DMPropertyDefTable::loadFile(const std::string& path) {
+bool DMPropertyDefTable::loadFile(const std::string& path)
+{
     std::unique_ptr<DMPropertyDefTable> fresh(DMPropertyDefTableAccess::make());
-    if (!readInto(*fresh, path)) return false;
+    if (!readInto(*fresh, path))
+        return false;
     TableState& s = tableState();
     s.table = std::move(fresh);
     s.loaded = true;
     return true;
 }
 
-std::uint16_t DMPropertyDefTable::getPropertyId(const EString& name) const {
+std::uint16_t DMPropertyDefTable::getPropertyId(const EString& name) const
+{
     auto it = m_byName.find(name);
     return it == m_byName.end() ? 0 : it->second;
 }
 
-unsigned short DMPropertyDefTable::getPropType(std::uint16_t id) const {
+unsigned short DMPropertyDefTable::getPropType(std::uint16_t id) const
+{
     auto it = m_defs.find(id);
     return it == m_defs.end() ? 0 : it->second.type;
 }
 
-EString DMPropertyDefTable::getPropertyName(std::uint16_t id) const {
+EString DMPropertyDefTable::getPropertyName(std::uint16_t id) const
+{
     auto it = m_defs.find(id);
     return it == m_defs.end() ? EString() : it->second.name;
 }
 
-void DMPropertyDefTable::define(std::uint16_t id, const EString& name, unsigned short type) {
+void DMPropertyDefTable::define(std::uint16_t id, const EString& name, unsigned short type)
+{
     auto old = m_defs.find(id);
-    if (old != m_defs.end() && !old->second.name.empty()) m_byName.erase(old->second.name);
+    if (old != m_defs.end() && !old->second.name.empty())
+        m_byName.erase(old->second.name);
     m_defs[id] = Def{name, type};
-    if (!name.empty()) m_byName[name] = id;
+    if (!name.empty())
+        m_byName[name] = id;
 }
 
-EPropertyDef::EPropertyDef(std::uint16_t id) : m_id(id) {
+EPropertyDef::EPropertyDef(std::uint16_t id) : m_id(id)
+{
     // The definition is the table's even while getInstance is switched off.
     const DMPropertyDefTable& t = loadedTable();
     m_type = t.getPropType(id);

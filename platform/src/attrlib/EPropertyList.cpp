@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <utility>
 
-EPropertyList::const_iterator EPropertyList::find(const EPropDescr& d) const {
+EPropertyList::const_iterator EPropertyList::find(const EPropDescr& d) const
+{
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == d; });
 }
 
-void EPropertyList::setProperty(const EPropDescr& d, const EPropertyValue& v) {
+void EPropertyList::setProperty(const EPropDescr& d, const EPropertyValue& v)
+{
     for (auto& e : m_entries)
         if (e.first == d) {
             e.second = v;
@@ -20,59 +22,76 @@ void EPropertyList::setProperty(const EPropDescr& d, const EPropertyValue& v) {
     m_entries.emplace_back(d, v);
 }
 
-bool EPropertyList::getProperty(const EPropDescr& d, EPropertyValue& out) const {
+bool EPropertyList::getProperty(const EPropDescr& d, EPropertyValue& out) const
+{
     auto it = find(d);
-    if (it == m_entries.end()) return false;
+    if (it == m_entries.end())
+        return false;
     out = it->second;
     return true;
 }
 
-EString EPropertyList::getStringProperty(const EPropDescr& d) const {
+EString EPropertyList::getStringProperty(const EPropDescr& d) const
+{
     auto it = find(d);
     return it == m_entries.end() ? EString() : it->second.getAsString();
 }
 
-bool EPropertyList::getStringProperty(const EPropDescr& d, EString& out) const {
+bool EPropertyList::getStringProperty(const EPropDescr& d, EString& out) const
+{
     auto it = find(d);
-    if (it == m_entries.end()) return false;
+    if (it == m_entries.end())
+        return false;
     out = it->second.getAsString();
     return true;
 }
 
-bool EPropertyList::removeProperty(const EPropDescr& d) {
+bool EPropertyList::removeProperty(const EPropDescr& d)
+{
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == d; });
-    if (it == m_entries.end()) return false;
+    if (it == m_entries.end())
+        return false;
     m_entries.erase(it);
     return true;
 }
 
-void EPropertyList::removeEmptyStringProperties() {
+void EPropertyList::removeEmptyStringProperties()
+{
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
                                    [](const Entry& e) { return e.second.getAsString().empty(); }),
                     m_entries.end());
 }
 
-EPropertyList& EPropertyList::operator+=(const EPropertyList& other) {
-    if (&other == this) return *this;
-    for (const auto& e : other.m_entries) setProperty(e.first, e.second);
+EPropertyList& EPropertyList::operator+=(const EPropertyList& other)
+{
+    if (&other == this)
+        return *this;
+    for (const auto& e : other.m_entries)
+        setProperty(e.first, e.second);
     return *this;
 }
 
-EPropertyList& EPropertyList::operator+=(const Entry& entry) {
+EPropertyList& EPropertyList::operator+=(const Entry& entry)
+{
     setProperty(entry.first, entry.second);
     return *this;
 }
 
-bool EPropertyList::operator==(const EPropertyList& other) const {
-    if (m_entries.size() != other.m_entries.size()) return false;
+bool EPropertyList::operator==(const EPropertyList& other) const
+{
+    if (m_entries.size() != other.m_entries.size())
+        return false;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].first != other.m_entries[i].first) return false;
-        if (m_entries[i].second.getAsString() != other.m_entries[i].second.getAsString()) return false;
+        if (m_entries[i].first != other.m_entries[i].first)
+            return false;
+        if (m_entries[i].second.getAsString() != other.m_entries[i].second.getAsString())
+            return false;
     }
     return true;
 }
 
-nlohmann::json EPropertyList::toJson() const {
+nlohmann::json EPropertyList::toJson() const
+{
     nlohmann::json a = nlohmann::json::array();
     for (const Entry& e : m_entries) {
         // Member by member: cheaper than building the object from a list of pairs.
@@ -85,7 +104,8 @@ nlohmann::json EPropertyList::toJson() const {
     return a;
 }
 
-EPropertyList EPropertyList::fromJson(const nlohmann::json& entries) {
+EPropertyList EPropertyList::fromJson(const nlohmann::json& entries)
+{
     EPropertyList list;
     if (!entries.is_array())
         return list;

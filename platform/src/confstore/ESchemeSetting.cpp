@@ -4,70 +4,79 @@
 #include <corekit/ETextValue.h>
 
 namespace {
-EString schemeKey(const EString &path, const EString &scheme, const EString &key) {
+EString schemeKey(const EString& path, const EString& scheme, const EString& key)
+{
     return path + L"." + scheme + L"." + key;
 }
 } // namespace
 
-bool ESchemeSetting::setScheme(const EString &scheme) {
+bool ESchemeSetting::setScheme(const EString& scheme)
+{
     m_scheme = scheme;
     return true;
 }
 
-int ESchemeSetting::countValues(const EString &key) const {
+int ESchemeSetting::countValues(const EString& key) const
+{
     return ESettings::getCountOfValues(schemeKey(m_path, m_scheme, key));
 }
 
-EString ESchemeSetting::readValue(const EString &key, int index) const {
+EString ESchemeSetting::readValue(const EString& key, int index) const
+{
     return ESettings::getStringSetting(schemeKey(m_path, m_scheme, key), index);
 }
 
-bool ESchemeSetting::writeValue(const EString &key, const EString &text, int index, unsigned short type) {
+bool ESchemeSetting::writeValue(const EString& key, const EString& text, int index, unsigned short type)
+{
     const EString full = schemeKey(m_path, m_scheme, key);
     if (!ESettings::existSetting(full, true))
         ESettings::defineSetting(full, type, {});
     return ESettings::setStringSetting(full, text, index);
 }
 
-bool ESchemeSetting::getBoolSetting(const EString &key, int index) const
+bool ESchemeSetting::getBoolSetting(const EString& key, int index) const
 {
     return textValueOf<bool>(readValue(key, index));
 }
 
-int ESchemeSetting::getIntSetting(const EString &key, int index) const
+int ESchemeSetting::getIntSetting(const EString& key, int index) const
 {
     return textValueOf<int>(readValue(key, index));
 }
 
-unsigned ESchemeSetting::getUIntSetting(const EString &key, int index) const
+unsigned ESchemeSetting::getUIntSetting(const EString& key, int index) const
 {
     return textValueOf<unsigned>(readValue(key, index));
 }
 
-double ESchemeSetting::getDoubleSetting(const EString &key, int index) const
+double ESchemeSetting::getDoubleSetting(const EString& key, int index) const
 {
     return textValueOf<double>(readValue(key, index));
 }
 
-EString ESchemeSetting::getStringSetting(const EString &key, int index) const {
-    return readValue(key, index);
-}
+EString ESchemeSetting::getStringSetting(const EString& key, int index) const { return readValue(key, index); }
 
-bool ESchemeSetting::setBoolSetting(const EString &key, bool value, int index) {
+bool ESchemeSetting::setBoolSetting(const EString& key, bool value, int index)
+{
     return writeValue(key, EString().set(value), index, ESettings::TypeBool);
 }
-bool ESchemeSetting::setIntSetting(const EString &key, int value, int index) {
+bool ESchemeSetting::setIntSetting(const EString& key, int value, int index)
+{
     return writeValue(key, EString().set(value), index, ESettings::TypeInt);
 }
-bool ESchemeSetting::setUIntSetting(const EString &key, unsigned value, int index) {
+bool ESchemeSetting::setUIntSetting(const EString& key, unsigned value, int index)
+{
     return writeValue(key, EString().set(value), index, ESettings::TypeUInt);
 }
-bool ESchemeSetting::setLongSetting(const EString &key, long value, int index) {
+bool ESchemeSetting::setLongSetting(const EString& key, long value, int index)
+{
     return writeValue(key, EString().set(value), index, ESettings::TypeLong);
 }
-bool ESchemeSetting::setDoubleSetting(const EString &key, double value, int index) {
+bool ESchemeSetting::setDoubleSetting(const EString& key, double value, int index)
+{
     return writeValue(key, EString().set(value), index, ESettings::TypeDouble);
 }
-bool ESchemeSetting::setStringSetting(const EString &key, const EString &value, int index) {
+bool ESchemeSetting::setStringSetting(const EString& key, const EString& value, int index)
+{
     return writeValue(key, value, index, ESettings::TypeString);
 }

@@ -39,7 +39,8 @@ namespace q7settings {
 
 namespace {
 
-bool toText(const json &v, EString &out) {
+bool toText(const json& v, EString& out)
+{
     if (v.is_string())
         out = EString::fromUtf8(v.get<std::string>());
     else if (v.is_boolean())
@@ -55,11 +56,12 @@ bool toText(const json &v, EString &out) {
     return true;
 }
 
-bool toList(const json &v, std::vector<EString> &out) {
+bool toList(const json& v, std::vector<EString>& out)
+{
     out.clear();
     if (!v.is_array())
         return false;
-    for (const json &item : v) {
+    for (const json& item : v) {
         EString text;
         if (!toText(item, text))
             return false;
@@ -68,7 +70,8 @@ bool toList(const json &v, std::vector<EString> &out) {
     return true;
 }
 
-unsigned short inferType(const json &v) {
+unsigned short inferType(const json& v)
+{
     if (v.is_boolean())
         return ESettings::TypeBool;
     if (v.is_number_float())
@@ -78,12 +81,12 @@ unsigned short inferType(const json &v) {
     return ESettings::TypeString;
 }
 
-bool readMember(const std::string &name, const json &v, Setting &s, std::string &why) {
+bool readMember(const std::string& name, const json& v, Setting& s, std::string& why)
+{
     if (v.is_object()) {
         s.type = ESettings::TypeString;
         if (v.contains("type")) {
-            if (!v["type"].is_string() ||
-                (s.type = ESettings::typeFromName(v["type"].get<std::string>())) == 0) {
+            if (!v["type"].is_string() || (s.type = ESettings::typeFromName(v["type"].get<std::string>())) == 0) {
                 why = "unknown type";
                 return false;
             }
@@ -133,7 +136,8 @@ bool readMember(const std::string &name, const json &v, Setting &s, std::string 
 
 } // namespace
 
-bool loadJsonFile(Tree &t, const std::string &path, std::string *error) {
+bool loadJsonFile(Tree& t, const std::string& path, std::string* error)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::string msg = path + ": cannot be opened";
@@ -145,7 +149,7 @@ bool loadJsonFile(Tree &t, const std::string &path, std::string *error) {
     json doc;
     try {
         doc = json::parse(in);
-    } catch (const json::parse_error &e) {
+    } catch (const json::parse_error& e) {
         std::string msg = path + ": not valid JSON (" + e.what() + ")";
         t.errors.push_back(msg);
         if (error)
@@ -161,7 +165,7 @@ bool loadJsonFile(Tree &t, const std::string &path, std::string *error) {
     }
     bool ok = true;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const std::string &name = it.key();
+        const std::string& name = it.key();
         if (name.rfind("#", 0) == 0 || name.rfind("//", 0) == 0)
             continue;
         Setting s;
@@ -179,7 +183,8 @@ bool loadJsonFile(Tree &t, const std::string &path, std::string *error) {
     return ok;
 }
 
-void loadAll(Tree &t) {
+void loadAll(Tree& t)
+{
     const std::string dir = ESettings::getConfigDirectory();
     std::error_code ec;
     std::vector<fs::path> files;
@@ -187,11 +192,11 @@ void loadAll(Tree &t) {
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
             files.push_back(it->path());
     std::sort(files.begin(), files.end());
-    for (const fs::path &file : files)
+    for (const fs::path& file : files)
         loadJsonFile(t, file.string(), nullptr);
     std::string user = t.userFileSet ? t.userFile : std::string();
     if (!t.userFileSet)
-        if (const char *env = std::getenv("Q7_USER_SETTINGS"); env && *env)
+        if (const char* env = std::getenv("Q7_USER_SETTINGS"); env && *env)
             user = env;
     if (!user.empty())
         loadJsonFile(t, user, nullptr);

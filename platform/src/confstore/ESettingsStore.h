@@ -25,9 +25,9 @@ struct Tree {
     std::vector<std::string> errors;
 };
 
-Tree& tree();            // loads on first use
-Tree& rawTree();         // no loading
-void loadAll(Tree& t);   // configuration directory, then user file
+Tree& tree();          // loads on first use
+Tree& rawTree();       // no loading
+void loadAll(Tree& t); // configuration directory, then user file
 bool loadJsonFile(Tree& t, const std::string& path, std::string* error);
 
 } // namespace q7settings

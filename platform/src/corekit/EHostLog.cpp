@@ -21,15 +21,17 @@ struct LogState {
 
 unsigned bitOf(EHostLogEntry::Kind kind) { return 1u << static_cast<unsigned>(kind); }
 
-LogState &state() {
+LogState& state()
+{
     static LogState s;
     return s;
 }
 
 } // namespace
 
-long EHostLog::append(EHostLogEntry entry) {
-    LogState &s = state();
+long EHostLog::append(EHostLogEntry entry)
+{
+    LogState& s = state();
     if (s.dropped & bitOf(entry.kind))
         return -1;
     s.entries.push_back(std::move(entry));
@@ -39,48 +41,42 @@ long EHostLog::append(EHostLogEntry entry) {
     return index;
 }
 
-void EHostLog::setKept(EHostLogEntry::Kind kind, bool kept) {
-    LogState &s = state();
+void EHostLog::setKept(EHostLogEntry::Kind kind, bool kept)
+{
+    LogState& s = state();
     s.dropped = kept ? (s.dropped & ~bitOf(kind)) : (s.dropped | bitOf(kind));
 }
 
-bool EHostLog::kept(EHostLogEntry::Kind kind) {
-    return (state().dropped & bitOf(kind)) == 0;
-}
+bool EHostLog::kept(EHostLogEntry::Kind kind) { return (state().dropped & bitOf(kind)) == 0; }
 
-const std::vector<EHostLogEntry> &EHostLog::entries() {
-    return state().entries;
-}
+const std::vector<EHostLogEntry>& EHostLog::entries() { return state().entries; }
 
-std::vector<EHostLogEntry> EHostLog::entriesOf(EHostLogEntry::Kind kind) {
+std::vector<EHostLogEntry> EHostLog::entriesOf(EHostLogEntry::Kind kind)
+{
     std::vector<EHostLogEntry> out;
-    for (const EHostLogEntry &e : state().entries)
+    for (const EHostLogEntry& e : state().entries)
         if (e.kind == kind)
             out.push_back(e);
     return out;
 }
 
-std::vector<EString> EHostLog::textsOf(EHostLogEntry::Kind kind) {
+std::vector<EString> EHostLog::textsOf(EHostLogEntry::Kind kind)
+{
     std::vector<EString> out;
-    for (const EHostLogEntry &e : state().entries)
+    for (const EHostLogEntry& e : state().entries)
         if (e.kind == kind)
             out.push_back(e.text);
     return out;
 }
 
-size_t EHostLog::size() {
-    return state().entries.size();
-}
+size_t EHostLog::size() { return state().entries.size(); }
 
-void EHostLog::clear() {
-    state().entries.clear();
-}
+void EHostLog::clear() { state().entries.clear(); }
 
-void EHostLog::setObserver(Observer observer) {
-    state().observer = std::move(observer);
-}
+void EHostLog::setObserver(Observer observer) { state().observer = std::move(observer); }
 
-const char *EHostLog::kindName(EHostLogEntry::Kind kind) {
+const char* EHostLog::kindName(EHostLogEntry::Kind kind)
+{
     switch (kind) {
     case EHostLogEntry::Kind::Message:
         return "message";
@@ -104,7 +100,8 @@ const char *EHostLog::kindName(EHostLogEntry::Kind kind) {
     return "unknown";
 }
 
-std::string EHostLog::toJson(const EHostLogEntry &e) {
+std::string EHostLog::toJson(const EHostLogEntry& e)
+{
     nlohmann::json j;
     j["kind"] = kindName(e.kind);
     j["text"] = e.text.toUtf8();
@@ -122,43 +119,46 @@ std::string EHostLog::toJson(const EHostLogEntry &e) {
         j["ref"] = e.ref;
     if (!e.params.empty()) {
         nlohmann::json params = nlohmann::json::array();
-        for (const auto &p : e.params)
+        for (const auto& p : e.params)
             params.push_back(nlohmann::json::array({p.first.toUtf8(), p.second.toUtf8()}));
         j["params"] = params;
     }
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string EHostLog::toJsonLines() {
+std::string EHostLog::toJsonLines()
+{
     std::string out;
-    for (const EHostLogEntry &e : state().entries) {
+    for (const EHostLogEntry& e : state().entries) {
         out += toJson(e);
         out += '\n';
     }
     return out;
 }
 
-bool EHostLog::writeJsonLines(const std::string &path, std::string *error) {
+bool EHostLog::writeJsonLines(const std::string& path, std::string* error)
+{
     // Entry by entry, the one safe way: a log that cannot be written completely leaves the
     // earlier file as it was.
     return ESafeFile::write(
         path,
-        [](std::ostream &out) {
-            for (const EHostLogEntry &e : state().entries)
+        [](std::ostream& out) {
+            for (const EHostLogEntry& e : state().entries)
                 out << toJson(e) << '\n';
         },
         error);
 }
 
-bool EHostLog::isJsonLinesLog(const std::string &text) {
+bool EHostLog::isJsonLinesLog(const std::string& text)
+{
     if (!text.empty() && text.back() != '\n')
         return false;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
-        const nlohmann::json line = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(start),
-                                                          text.begin() + static_cast<std::ptrdiff_t>(end),
-                                                          nullptr, false);
+        const nlohmann::json line =
+            nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                  text.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
         start = end + 1;
         if (!line.is_object() || !line.contains("kind") || !line["kind"].is_string() || !line.contains("text") ||
             !line["text"].is_string())
@@ -173,7 +173,8 @@ bool EHostLog::isJsonLinesLog(const std::string &text) {
     return true;
 }
 
-bool EHostLog::appendJsonLines(const std::string &path, std::string *error) {
+bool EHostLog::appendJsonLines(const std::string& path, std::string* error)
+{
     std::string earlier;
     const std::string real = ESafeFile::realPath(path);
     struct stat info;
@@ -193,16 +194,17 @@ bool EHostLog::appendJsonLines(const std::string &path, std::string *error) {
     }
     return ESafeFile::write(
         path,
-        [&earlier](std::ostream &out) {
+        [&earlier](std::ostream& out) {
             out << earlier;
-            for (const EHostLogEntry &e : state().entries)
+            for (const EHostLogEntry& e : state().entries)
                 out << toJson(e) << '\n';
         },
         error);
 }
 
-long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString &text, const EString &module,
-                        const EString &source, int line, std::vector<std::pair<EString, EString>> params) {
+long EHostLog::addTrace(EHostLogEntry::Kind kind, const EString& text, const EString& module, const EString& source,
+                        int line, std::vector<std::pair<EString, EString>> params)
+{
     EHostLogEntry e;
     e.kind = kind;
     e.text = text;

@@ -5,17 +5,17 @@
 
 #include <algorithm>
 
-void EModule::initTrace() {
+void EModule::initTrace()
+{
     if (!m_traceInitialised)
         ETraceState::setOn(m_name, ETraceState::isOn(m_name));
     m_traceInitialised = true;
 }
 
-EString getVemPath(bool) {
-    return L"C:\\Q7";
-}
+EString getVemPath(bool) { return L"C:\\Q7"; }
 
-void DbDTString::sortEStrings(std::vector<EString> &texts) {
+void DbDTString::sortEStrings(std::vector<EString>& texts)
+{
     std::sort(texts.begin(), texts.end(),
-              [](const EString &a, const EString &b) { return static_cast<const std::wstring &>(a) < b; });
+              [](const EString& a, const EString& b) { return static_cast<const std::wstring&>(a) < b; });
 }

@@ -5,22 +5,17 @@
 
 EObject::~EObject() = default;
 
-EString EObject::getClassName() const {
-    return L"EObject";
-}
+EString EObject::getClassName() const { return L"EObject"; }
 
 void EObject::erase() {}
 
-void EObject::dump(std::wostream &out, const EContext &) const {
-    out << getClassName();
-}
+void EObject::dump(std::wostream& out, const EContext&) const { out << getClassName(); }
 
-void EObject::dump(std::ostream &out) const {
-    out << getClassName().toUtf8();
-}
+void EObject::dump(std::ostream& out) const { out << getClassName().toUtf8(); }
 
-void EContext::set(const EString &name, bool value) {
-    for (auto &flag : m_flags)
+void EContext::set(const EString& name, bool value)
+{
+    for (auto& flag : m_flags)
         if (flag.first == name) {
             flag.second = value;
             return;
@@ -28,15 +23,17 @@ void EContext::set(const EString &name, bool value) {
     m_flags.emplace_back(name, value);
 }
 
-bool EContext::get(const EString &name, bool def) const {
-    for (const auto &flag : m_flags)
+bool EContext::get(const EString& name, bool def) const
+{
+    for (const auto& flag : m_flags)
         if (flag.first == name)
             return flag.second;
     return def;
 }
 
-bool EContext::has(const EString &name) const {
-    for (const auto &flag : m_flags)
+bool EContext::has(const EString& name) const
+{
+    for (const auto& flag : m_flags)
         if (flag.first == name)
             return true;
     return false;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-EPoint &EPoint::rotate(double angle) {
+EPoint& EPoint::rotate(double angle)
+{
     const double quarter = M_PI / 2.0;
     const double turns = angle / quarter;
     const double nearest = std::round(turns);

@@ -16,13 +16,15 @@ struct ResourceState {
     std::map<EString, std::map<unsigned, EString>> tables;
 };
 
-ResourceState &state() {
+ResourceState& state()
+{
     static ResourceState s;
     return s;
 }
 
-std::string defaultDirectory() {
-    if (const char *env = std::getenv("Q7_RESOURCE_DIR"); env && *env)
+std::string defaultDirectory()
+{
+    if (const char* env = std::getenv("Q7_RESOURCE_DIR"); env && *env)
         return env;
 #ifdef Q7_DEFAULT_RESOURCE_DIR
     return Q7_DEFAULT_RESOURCE_DIR;
@@ -33,17 +35,18 @@ std::string defaultDirectory() {
 
 // A module name names a file; only plain names are looked up, so that no text can lead
 // the look-up outside the resource directory.
-bool isPlainName(const EString &name) {
+bool isPlainName(const EString& name)
+{
     if (name.empty())
         return false;
     for (wchar_t ch : name)
-        if (!((ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z') || (ch >= L'0' && ch <= L'9') ||
-              ch == L'_'))
+        if (!((ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z') || (ch >= L'0' && ch <= L'9') || ch == L'_'))
             return false;
     return true;
 }
 
-std::map<unsigned, EString> readTable(const std::string &path) {
+std::map<unsigned, EString> readTable(const std::string& path)
+{
     std::map<unsigned, EString> table;
     std::ifstream in(path);
     if (!in)
@@ -51,7 +54,7 @@ std::map<unsigned, EString> readTable(const std::string &path) {
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return table;
-    const nlohmann::json &texts = doc.contains("texts") ? doc["texts"] : doc;
+    const nlohmann::json& texts = doc.contains("texts") ? doc["texts"] : doc;
     if (!texts.is_object())
         return table;
     for (auto it = texts.begin(); it != texts.end(); ++it) {
@@ -65,10 +68,11 @@ std::map<unsigned, EString> readTable(const std::string &path) {
 
 } // namespace
 
-EString EResources::load(unsigned number, const EString &module) {
+EString EResources::load(unsigned number, const EString& module)
+{
     if (!isPlainName(module))
         return EString();
-    ResourceState &s = state();
+    ResourceState& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     auto it = s.tables.find(module);
     if (it == s.tables.end()) {
@@ -79,22 +83,25 @@ EString EResources::load(unsigned number, const EString &module) {
     return text == it->second.end() ? EString() : text->second;
 }
 
-void EResources::setDirectory(const std::string &directory) {
-    ResourceState &s = state();
+void EResources::setDirectory(const std::string& directory)
+{
+    ResourceState& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.directory = directory;
     s.directorySet = true;
     s.tables.clear();
 }
 
-std::string EResources::getDirectory() {
-    ResourceState &s = state();
+std::string EResources::getDirectory()
+{
+    ResourceState& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     return s.directorySet ? s.directory : defaultDirectory();
 }
 
-void EResources::reset() {
-    ResourceState &s = state();
+void EResources::reset()
+{
+    ResourceState& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.tables.clear();
     s.directorySet = false;

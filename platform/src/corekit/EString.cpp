@@ -14,14 +14,12 @@
 
 namespace {
 
-bool isBlank(wchar_t ch) {
-    return ch == L' ' || ch == L'\t';
-}
+bool isBlank(wchar_t ch) { return ch == L' ' || ch == L'\t'; }
 
 // Leading integer: blanks/TABs, optional sign, digits. Answers false without a digit; sets
 // overflow when the magnitude does not fit 64 bits.
-bool parseLeadingInteger(const std::wstring &s, bool &negative, unsigned long long &magnitude,
-                         bool &overflow) {
+bool parseLeadingInteger(const std::wstring& s, bool& negative, unsigned long long& magnitude, bool& overflow)
+{
     size_t i = 0;
     while (i < s.size() && isBlank(s[i]))
         ++i;
@@ -44,7 +42,8 @@ bool parseLeadingInteger(const std::wstring &s, bool &negative, unsigned long lo
     return digits;
 }
 
-template <class T> bool getSigned(const std::wstring &s, T &value) {
+template <class T> bool getSigned(const std::wstring& s, T& value)
+{
     bool negative, overflow;
     unsigned long long magnitude;
     if (!parseLeadingInteger(s, negative, magnitude, overflow) || overflow)
@@ -62,7 +61,8 @@ template <class T> bool getSigned(const std::wstring &s, T &value) {
     return true;
 }
 
-template <class T> bool getUnsigned(const std::wstring &s, T &value) {
+template <class T> bool getUnsigned(const std::wstring& s, T& value)
+{
     bool negative, overflow;
     unsigned long long magnitude;
     if (!parseLeadingInteger(s, negative, magnitude, overflow) || overflow)
@@ -75,7 +75,8 @@ template <class T> bool getUnsigned(const std::wstring &s, T &value) {
     return true;
 }
 
-void appendUtf8(std::string &out, char32_t cp) {
+void appendUtf8(std::string& out, char32_t cp)
+{
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         cp = 0xFFFD;
     if (cp < 0x80) {
@@ -97,7 +98,8 @@ void appendUtf8(std::string &out, char32_t cp) {
 
 } // namespace
 
-EString EString::fromUtf8(const std::string &utf8) {
+EString EString::fromUtf8(const std::string& utf8)
+{
     EString out;
     out.reserve(utf8.size());
     size_t i = 0;
@@ -143,7 +145,8 @@ EString EString::fromUtf8(const std::string &utf8) {
     return out;
 }
 
-std::string EString::toUtf8() const {
+std::string EString::toUtf8() const
+{
     std::string out;
     out.reserve(size());
     for (wchar_t ch : *this)
@@ -151,39 +154,22 @@ std::string EString::toUtf8() const {
     return out;
 }
 
-std::ostream &operator<<(std::ostream &out, const EString &text) {
-    return out << text.toUtf8();
-}
+std::ostream& operator<<(std::ostream& out, const EString& text) { return out << text.toUtf8(); }
 
-void PrintTo(const EString &text, std::ostream *out) {
-    *out << "L\"" << text.toUtf8() << "\"";
-}
+void PrintTo(const EString& text, std::ostream* out) { *out << "L\"" << text.toUtf8() << "\""; }
 
 // ---------------------------------------------------------------- numbers
 
-bool EString::get(int &value) const {
-    return getSigned(*this, value);
-}
-bool EString::get(short &value) const {
-    return getSigned(*this, value);
-}
-bool EString::get(long &value) const {
-    return getSigned(*this, value);
-}
-bool EString::get(long long &value) const {
-    return getSigned(*this, value);
-}
-bool EString::get(unsigned short &value) const {
-    return getUnsigned(*this, value);
-}
-bool EString::get(unsigned &value) const {
-    return getUnsigned(*this, value);
-}
-bool EString::get(unsigned long &value) const {
-    return getUnsigned(*this, value);
-}
+bool EString::get(int& value) const { return getSigned(*this, value); }
+bool EString::get(short& value) const { return getSigned(*this, value); }
+bool EString::get(long& value) const { return getSigned(*this, value); }
+bool EString::get(long long& value) const { return getSigned(*this, value); }
+bool EString::get(unsigned short& value) const { return getUnsigned(*this, value); }
+bool EString::get(unsigned& value) const { return getUnsigned(*this, value); }
+bool EString::get(unsigned long& value) const { return getUnsigned(*this, value); }
 
-bool EString::get(double &value) const {
+bool EString::get(double& value) const
+{
     size_t i = 0;
     while (i < size() && isBlank((*this)[i]))
         ++i;
@@ -233,7 +219,8 @@ bool EString::get(double &value) const {
     return true;
 }
 
-bool EString::get(bool &value) const {
+bool EString::get(bool& value) const
+{
     long long number;
     if (getSigned(*this, number)) {
         value = number != 0;
@@ -252,28 +239,15 @@ bool EString::get(bool &value) const {
     return false;
 }
 
-EString &EString::set(bool value) {
-    return assign(value ? L"1" : L"0"), *this;
-}
-EString &EString::set(int value) {
-    return assign(std::to_wstring(value)), *this;
-}
-EString &EString::set(unsigned value) {
-    return assign(std::to_wstring(value)), *this;
-}
-EString &EString::set(long value) {
-    return assign(std::to_wstring(value)), *this;
-}
-EString &EString::set(unsigned long value) {
-    return assign(std::to_wstring(value)), *this;
-}
-EString &EString::set(long long value) {
-    return assign(std::to_wstring(value)), *this;
-}
-EString &EString::set(wchar_t ch) {
-    return assign(1, ch), *this;
-}
-EString &EString::set(char ch) {
+EString& EString::set(bool value) { return assign(value ? L"1" : L"0"), *this; }
+EString& EString::set(int value) { return assign(std::to_wstring(value)), *this; }
+EString& EString::set(unsigned value) { return assign(std::to_wstring(value)), *this; }
+EString& EString::set(long value) { return assign(std::to_wstring(value)), *this; }
+EString& EString::set(unsigned long value) { return assign(std::to_wstring(value)), *this; }
+EString& EString::set(long long value) { return assign(std::to_wstring(value)), *this; }
+EString& EString::set(wchar_t ch) { return assign(1, ch), *this; }
+EString& EString::set(char ch)
+{
     // A control value (below 32, such as a code number kept in a char) is written as its
     // decimal digits; any other char as itself.
     const unsigned char value = static_cast<unsigned char>(ch);
@@ -282,7 +256,8 @@ EString &EString::set(char ch) {
     return assign(1, static_cast<wchar_t>(value)), *this;
 }
 
-EString &EString::set(double value) {
+EString& EString::set(double value)
+{
     if (std::isnan(value))
         return assign(L"nan"), *this;
     if (std::isinf(value))
@@ -291,18 +266,18 @@ EString &EString::set(double value) {
         return assign(L"0"), *this;
     char buf[400];
     const double magnitude = std::fabs(value);
-    const auto fmt =
-        (magnitude >= 1e-4 && magnitude < 1e15) ? std::chars_format::fixed : std::chars_format::general;
+    const auto fmt = (magnitude >= 1e-4 && magnitude < 1e15) ? std::chars_format::fixed : std::chars_format::general;
     auto res = std::to_chars(buf, buf + sizeof buf, value, fmt);
     clear();
-    for (const char *p = buf; p != res.ptr; ++p)
+    for (const char* p = buf; p != res.ptr; ++p)
         push_back(static_cast<wchar_t>(*p));
     return *this;
 }
 
 // ---------------------------------------------------------------- format
 
-EString &EString::formatRaw(const wchar_t *fmt, ...) {
+EString& EString::formatRaw(const wchar_t* fmt, ...)
+{
     va_list args;
     va_start(args, fmt);
     formatV(fmt, args);
@@ -310,10 +285,11 @@ EString &EString::formatRaw(const wchar_t *fmt, ...) {
     return *this;
 }
 
-EString &EString::formatV(const wchar_t *fmt, va_list args) {
+EString& EString::formatV(const wchar_t* fmt, va_list args)
+{
     // Texts are wide: "%s" and "%c" become "%ls" and "%lc" for the C library.
     std::wstring wide;
-    for (const wchar_t *p = fmt ? fmt : L""; *p; ++p) {
+    for (const wchar_t* p = fmt ? fmt : L""; *p; ++p) {
         wide += *p;
         if (*p != L'%')
             continue;
@@ -354,7 +330,8 @@ EString &EString::formatV(const wchar_t *fmt, va_list args) {
 
 // ---------------------------------------------------------------- replace, trim
 
-int EString::replaceSubstr(const EString &pattern, const EString &value, bool, bool) {
+int EString::replaceSubstr(const EString& pattern, const EString& value, bool, bool)
+{
     if (pattern.empty())
         return 0;
     int count = 0;
@@ -367,7 +344,8 @@ int EString::replaceSubstr(const EString &pattern, const EString &value, bool, b
     return count;
 }
 
-bool EString::replaceFirst(const EString &pattern, const EString &value) {
+bool EString::replaceFirst(const EString& pattern, const EString& value)
+{
     size_t pos = pattern.empty() ? npos : find(pattern);
     if (pos == npos)
         return false;
@@ -375,15 +353,15 @@ bool EString::replaceFirst(const EString &pattern, const EString &value) {
     return true;
 }
 
-bool EString::eraseFirst(const EString &pattern) {
-    return replaceFirst(pattern, EString());
-}
+bool EString::eraseFirst(const EString& pattern) { return replaceFirst(pattern, EString()); }
 
-bool EString::isWhite(wchar_t ch) {
+bool EString::isWhite(wchar_t ch)
+{
     return ch == L' ' || ch == L'\t' || ch == L'\r' || ch == L'\n' || ch == L'\v' || ch == L'\f';
 }
 
-EString &EString::trimLeft() {
+EString& EString::trimLeft()
+{
     size_t i = 0;
     while (i < size() && isWhite((*this)[i]))
         ++i;
@@ -391,7 +369,8 @@ EString &EString::trimLeft() {
     return *this;
 }
 
-EString &EString::trimRight() {
+EString& EString::trimRight()
+{
     size_t n = size();
     while (n > 0 && isWhite((*this)[n - 1]))
         --n;
@@ -399,18 +378,18 @@ EString &EString::trimRight() {
     return *this;
 }
 
-EString &EString::trim() {
-    return trimRight().trimLeft();
-}
+EString& EString::trim() { return trimRight().trimLeft(); }
 
-EString &EString::removeLineFeedsAndWhitespaces() {
+EString& EString::removeLineFeedsAndWhitespaces()
+{
     erase(std::remove_if(begin(), end(), [](wchar_t ch) { return isWhite(ch); }), end());
     return *this;
 }
 
 // ---------------------------------------------------------------- case
 
-wchar_t EString::toUpper(wchar_t ch) {
+wchar_t EString::toUpper(wchar_t ch)
+{
     if (ch >= L'a' && ch <= L'z')
         return static_cast<wchar_t>(ch - 32);
     if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7)
@@ -418,7 +397,8 @@ wchar_t EString::toUpper(wchar_t ch) {
     return ch;
 }
 
-wchar_t EString::toLower(wchar_t ch) {
+wchar_t EString::toLower(wchar_t ch)
+{
     if (ch >= L'A' && ch <= L'Z')
         return static_cast<wchar_t>(ch + 32);
     if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)
@@ -426,19 +406,22 @@ wchar_t EString::toLower(wchar_t ch) {
     return ch;
 }
 
-EString &EString::makeUpper() {
-    for (wchar_t &ch : *this)
+EString& EString::makeUpper()
+{
+    for (wchar_t& ch : *this)
         ch = toUpper(ch);
     return *this;
 }
 
-EString &EString::makeLower() {
-    for (wchar_t &ch : *this)
+EString& EString::makeLower()
+{
+    for (wchar_t& ch : *this)
         ch = toLower(ch);
     return *this;
 }
 
-int EString::compareNoCase(const EString &other) const {
+int EString::compareNoCase(const EString& other) const
+{
     size_t n = std::min(size(), other.size());
     for (size_t i = 0; i < n; ++i) {
         wchar_t a = toUpper((*this)[i]), b = toUpper(other[i]);
@@ -448,30 +431,32 @@ int EString::compareNoCase(const EString &other) const {
     return size() == other.size() ? 0 : (size() < other.size() ? -1 : 1);
 }
 
-bool EString::containsNoCase(const EString &what) const {
-    return upper().find(what.upper()) != npos;
-}
+bool EString::containsNoCase(const EString& what) const { return upper().find(what.upper()) != npos; }
 
-bool EString::endsWith(const EString &what) const {
+bool EString::endsWith(const EString& what) const
+{
     return what.size() <= size() && compare(size() - what.size(), what.size(), what) == 0;
 }
 
 // ---------------------------------------------------------------- substrings
 
-EString EString::left(int count) const {
+EString EString::left(int count) const
+{
     if (count <= 0)
         return EString();
     return EString(substr(0, static_cast<size_t>(count)));
 }
 
-EString EString::right(int count) const {
+EString EString::right(int count) const
+{
     if (count <= 0)
         return EString();
     size_t n = std::min(size(), static_cast<size_t>(count));
     return EString(substr(size() - n));
 }
 
-EString EString::mid(int pos, int count) const {
+EString EString::mid(int pos, int count) const
+{
     if (pos < 0)
         pos = 0;
     if (static_cast<size_t>(pos) >= size() || count == 0)
@@ -479,31 +464,36 @@ EString EString::mid(int pos, int count) const {
     return EString(substr(static_cast<size_t>(pos), count < 0 ? npos : static_cast<size_t>(count)));
 }
 
-int EString::findFirst(const EString &what, int start) const {
+int EString::findFirst(const EString& what, int start) const
+{
     if (start < 0)
         start = 0;
     size_t pos = find(what, static_cast<size_t>(start));
     return pos == npos ? -1 : static_cast<int>(pos);
 }
 
-int EString::findFirst(wchar_t ch, int start) const {
+int EString::findFirst(wchar_t ch, int start) const
+{
     if (start < 0)
         start = 0;
     size_t pos = find(ch, static_cast<size_t>(start));
     return pos == npos ? -1 : static_cast<int>(pos);
 }
 
-int EString::findLast(const EString &what) const {
+int EString::findLast(const EString& what) const
+{
     size_t pos = rfind(what);
     return pos == npos ? -1 : static_cast<int>(pos);
 }
 
-int EString::findLast(wchar_t ch) const {
+int EString::findLast(wchar_t ch) const
+{
     size_t pos = rfind(ch);
     return pos == npos ? -1 : static_cast<int>(pos);
 }
 
-std::vector<EString> EString::splitAtBlanks() const {
+std::vector<EString> EString::splitAtBlanks() const
+{
     std::vector<EString> parts;
     size_t i = 0;
     while (i < size()) {
@@ -523,7 +513,8 @@ std::vector<EString> EString::splitAtBlanks() const {
 namespace {
 
 // Whether an expression may hold a back-reference (\\1 to \\9).
-bool mayHoldBackReference(const EString &expression) {
+bool mayHoldBackReference(const EString& expression)
+{
     for (size_t i = 0; i + 1 < expression.size(); ++i)
         if (expression[i] == L'\\' && expression[i + 1] >= L'1' && expression[i + 1] <= L'9')
             return true;
@@ -532,7 +523,8 @@ bool mayHoldBackReference(const EString &expression) {
 
 } // namespace
 
-int ERegExpression::search(const EString &text) const {
+int ERegExpression::search(const EString& text) const
+{
     try {
         auto flags = std::regex_constants::ECMAScript;
         if (!m_caseSensitive)
@@ -546,30 +538,28 @@ int ERegExpression::search(const EString &text) const {
 #endif
         std::wregex re(m_expression, flags);
         std::wsmatch match;
-        if (std::regex_search(static_cast<const std::wstring &>(text), match, re))
+        if (std::regex_search(static_cast<const std::wstring&>(text), match, re))
             return static_cast<int>(match.position(0));
-    } catch (const std::regex_error &) {
+    } catch (const std::regex_error&) {
     }
     return -1;
 }
 
-bool ERegExpression::isValid() const {
+bool ERegExpression::isValid() const
+{
     try {
         std::wregex re(m_expression);
         return true;
-    } catch (const std::regex_error &) {
+    } catch (const std::regex_error&) {
         return false;
     }
 }
 
-int EString::findRegularExpression(const EString &expression, bool caseSensitive) const {
+int EString::findRegularExpression(const EString& expression, bool caseSensitive) const
+{
     return ERegExpression(expression, caseSensitive).search(*this);
 }
 
-int EString::index(const ERegExpression &expression) const {
-    return expression.search(*this);
-}
+int EString::index(const ERegExpression& expression) const { return expression.search(*this); }
 
-EString EString::loadResString(unsigned number, const EString &module) {
-    return EResources::load(number, module);
-}
+EString EString::loadResString(unsigned number, const EString& module) { return EResources::load(number, module); }

@@ -1,6 +1,7 @@
 #include <corekit/EStringTokenizer.h>
 
-EStringTokenizer::EStringTokenizer(const EString &text, const EString &separators) {
+EStringTokenizer::EStringTokenizer(const EString& text, const EString& separators)
+{
     if (text.empty())
         return;
     EString current;
@@ -15,20 +16,22 @@ EStringTokenizer::EStringTokenizer(const EString &text, const EString &separator
     m_tokens.push_back(current);
 }
 
-EString EStringTokenizer::nextToken() {
+EString EStringTokenizer::nextToken()
+{
     if (m_next >= m_tokens.size())
         return EString();
     return m_tokens[m_next++];
 }
 
-bool EStringTokenizer::nextToken(EString &token) {
+bool EStringTokenizer::nextToken(EString& token)
+{
     if (m_next >= m_tokens.size())
         return false;
     token = m_tokens[m_next++];
     return true;
 }
 
-EString EStringTokenizer::getToken(int i) const {
-    return (i >= 0 && static_cast<size_t>(i) < m_tokens.size()) ? m_tokens[static_cast<size_t>(i)]
-                                                                : EString();
+EString EStringTokenizer::getToken(int i) const
+{
+    return (i >= 0 && static_cast<size_t>(i) < m_tokens.size()) ? m_tokens[static_cast<size_t>(i)] : EString();
 }

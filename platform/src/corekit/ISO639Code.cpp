@@ -6,7 +6,7 @@ namespace {
 
 struct LanguageRow {
     ISO639Code::Language code;
-    const wchar_t *locale;
+    const wchar_t* locale;
 };
 
 // The host's language enumeration. Code 22 is German, the language of old symbol texts.
@@ -21,30 +21,24 @@ ISO639Code::Language g_current = 5; // en_US
 
 } // namespace
 
-EString ISO639Code::toLocale(Language code) {
-    for (const LanguageRow &row : kLanguages)
+EString ISO639Code::toLocale(Language code)
+{
+    for (const LanguageRow& row : kLanguages)
         if (row.code == code)
             return row.locale;
     return EString();
 }
 
-ISO639Code::Language ISO639Code::fromLocale(const EString &locale) {
-    for (const LanguageRow &row : kLanguages)
+ISO639Code::Language ISO639Code::fromLocale(const EString& locale)
+{
+    for (const LanguageRow& row : kLanguages)
         if (locale == row.locale)
             return row.code;
     return None;
 }
 
-bool ISO639Code::isKnown(Language code) {
-    return code == None || !toLocale(code).empty();
-}
+bool ISO639Code::isKnown(Language code) { return code == None || !toLocale(code).empty(); }
 
-ISO639Code::Language ELanguage::getLangISO() {
-    return g_current;
-}
-void ELanguage::setLangISO(ISO639Code::Language code) {
-    g_current = code;
-}
-void ELanguage::reset() {
-    g_current = ISO639Code::fromLocale(L"en_US");
-}
+ISO639Code::Language ELanguage::getLangISO() { return g_current; }
+void ELanguage::setLangISO(ISO639Code::Language code) { g_current = code; }
+void ELanguage::reset() { g_current = ISO639Code::fromLocale(L"en_US"); }

@@ -2,17 +2,14 @@
 
 namespace {
 
-bool &keptFlag() {
+bool& keptFlag()
+{
     static bool s_kept = true;
     return s_kept;
 }
 
 } // namespace
 
-void Q7Records::setKept(bool kept) {
-    keptFlag() = kept;
-}
+void Q7Records::setKept(bool kept) { keptFlag() = kept; }
 
-bool Q7Records::kept() {
-    return keptFlag();
-}
+bool Q7Records::kept() { return keptFlag(); }

@@ -47,8 +47,8 @@ int DmgDimensionGroupHandle::getDimensionItemCount() const { return static_cast<
 
 DmgDimensionGroupHandle DmgDimensionGroupHandle::build(unsigned long ulDatabaseId, const DmgDimensionSetting& setting,
                                                        short sLayer, const std::vector<EPoint>& points,
-                                                       const EPoint& basePoint, unsigned short usDirection,
-                                                       bool bChain, int iItemCount)
+                                                       const EPoint& basePoint, unsigned short usDirection, bool bChain,
+                                                       int iItemCount)
 {
     const DbDatabaseId db = static_cast<DbDatabaseId>(ulDatabaseId);
     DmgDimensionGroupHandle group = GroupFactory::make(db);

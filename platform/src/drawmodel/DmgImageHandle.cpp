@@ -3,7 +3,10 @@
 #include <attrlib/EPropertyValue.h>
 
 // The description is written like every multi-language text of the database file.
-void DmgImageHandle::setDescription(const EMultiLangString& text) { setField("description", EPropertyValue(text).toJson()); }
+void DmgImageHandle::setDescription(const EMultiLangString& text)
+{
+    setField("description", EPropertyValue(text).toJson());
+}
 
 EMultiLangString DmgImageHandle::getDescription() const
 {
@@ -27,4 +30,7 @@ DmgImageHandle DmgImageHandle::createNew(unsigned long ulDatabaseId)
     return DmgImageHandle(createObject(static_cast<DbDatabaseId>(ulDatabaseId), q7ClassName()), 0);
 }
 
-DmgImageHandle DmgImage::create(unsigned long ulDatabaseId, bool, long) { return DmgImageHandle::createNew(ulDatabaseId); }
+DmgImageHandle DmgImage::create(unsigned long ulDatabaseId, bool, long)
+{
+    return DmgImageHandle::createNew(ulDatabaseId);
+}

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances(const DmgDocumentHandle& hDocument) {
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances(const DmgDocumentHandle& hDocument)
+{
     m_results.clear();
     if (!hDocument.isValid() || hDocument.getDatabaseId() != getDatabaseId())
         return m_results;
@@ -17,14 +18,16 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances(const DmgDocumentH
     return m_results;
 }
 
-std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances() {
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstances()
+{
     m_results.clear();
     for (const DbObjectId& id : findObjects(DmgInstanceHandle::q7ClassName()))
         m_results.emplace_back(id, 0);
     return m_results;
 }
 
-std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned short usType, bool, bool) const {
+std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned short usType, bool, bool) const
+{
     std::vector<DmgInstanceHandle> result;
     for (const DmgInstanceHandle& h : m_results) {
         // Walk the class chain: a placeholder text (type 52) is a text (type 30) as well.
@@ -38,11 +41,13 @@ std::vector<DmgInstanceHandle> DmgInstanceQuery::filterObjectsByType(unsigned sh
     return result;
 }
 
-std::vector<DmgInstanceHandle> DmgInstanceQuery::getGroupInstances(const DmgDocumentHandle& hDocument) {
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getGroupInstances(const DmgDocumentHandle& hDocument)
+{
     return getInstances(hDocument);
 }
 
-std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstancesSortedByXY(const DmgDocumentHandle& hDocument) {
+std::vector<DmgInstanceHandle> DmgInstanceQuery::getInstancesSortedByXY(const DmgDocumentHandle& hDocument)
+{
     std::vector<std::pair<ERectangle, DmgInstanceHandle>> placed;
     for (const DmgInstanceHandle& h : getInstances(hDocument)) {
         ERectangle box;

@@ -17,12 +17,14 @@
 
 namespace {
 
-template <class H> H createIn(unsigned long ulDatabaseId, const char* className) {
+template <class H> H createIn(unsigned long ulDatabaseId, const char* className)
+{
     BaseHandle h = BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), className);
     return H(h.getDbObjectId(), 0);
 }
 
-template <class H> H createOwned(const DmgInstanceHandle& hOwner, const char* className) {
+template <class H> H createOwned(const DmgInstanceHandle& hOwner, const char* className)
+{
     if (!hOwner.isValid())
         return H();
     BaseHandle h = BaseHandle::create(hOwner.getDatabaseId(), className, hOwner);
@@ -30,7 +32,8 @@ template <class H> H createOwned(const DmgInstanceHandle& hOwner, const char* cl
 }
 
 // Objects of a database owned by one object, in creation order.
-std::vector<DbObjectId> ownedBy(const DMHandleBase& hOwner) {
+std::vector<DbObjectId> ownedBy(const DMHandleBase& hOwner)
+{
     std::vector<DbObjectId> result;
     if (!hOwner.isValid())
         return result;
@@ -47,11 +50,10 @@ void includePoint(ERectangle& box, const EPoint& p) { box.include(p); }
 
 // --- DmgInstance ---
 
-DmgGroupHandle DmgInstanceHandle::getGroup() const {
-    return handle_cast<DmgGroupHandle>(DMHandleBase(getOwner(), 0));
-}
+DmgGroupHandle DmgInstanceHandle::getGroup() const { return handle_cast<DmgGroupHandle>(DMHandleBase(getOwner(), 0)); }
 
-PageHandle DmgInstanceHandle::getPage() const {
+PageHandle DmgInstanceHandle::getPage() const
+{
     DMHandleBase current(getOwner(), 0);
     // Owner chains are short (reference → block → group → page); the bound guards a cycle.
     for (int i = 0; i < 64 && current.isValid(); ++i) {
@@ -62,7 +64,8 @@ PageHandle DmgInstanceHandle::getPage() const {
     return PageHandle();
 }
 
-bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const {
+bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const
+{
     box.invalidate();
     if (!isValid())
         return false;
@@ -106,7 +109,8 @@ bool DmgInstanceHandle::getBoundingBox(ERectangle& box) const {
     return box.isValid();
 }
 
-void DmgInstanceHandle::move(const EPoint& offset) {
+void DmgInstanceHandle::move(const EPoint& offset)
+{
     if (!isValid())
         return;
     // A group has no geometry of its own: it moves its members.
@@ -132,7 +136,8 @@ void DmgInstanceHandle::move(const EPoint& offset) {
 // --- DmgVisibleInstance ---
 
 void DmgVisibleInstanceHandle::setAttributes(short sLayer, short sColor, short sStyle, double dWidth,
-                                             double dStyleFactor) {
+                                             double dStyleFactor)
+{
     setLayerId(sLayer);
     setColorId(sColor);
     setStyleId(sStyle);
@@ -144,7 +149,8 @@ void DmgVisibleInstanceHandle::fill(const DmgPattern& pattern) { setFieldInt("fi
 
 // --- DmgGroup ---
 
-bool DmgGroupHandle::addMember(const DmgInstanceHandle& hMember, bool bFlag1, bool bFlag2) {
+bool DmgGroupHandle::addMember(const DmgInstanceHandle& hMember, bool bFlag1, bool bFlag2)
+{
     if (!isValid() || !hMember.isValid() || hMember.getDatabaseId() != getDatabaseId())
         return false;
     DmgInstanceHandle member(hMember);
@@ -154,7 +160,8 @@ bool DmgGroupHandle::addMember(const DmgInstanceHandle& hMember, bool bFlag1, bo
     return true;
 }
 
-bool DmgGroupHandle::remove(const DmgInstanceHandle& hMember) {
+bool DmgGroupHandle::remove(const DmgInstanceHandle& hMember)
+{
     if (!isValid() || !hMember.isValid() || hMember.getOwner() != getDbObjectId())
         return false;
     DmgInstanceHandle member(hMember);
@@ -162,14 +169,16 @@ bool DmgGroupHandle::remove(const DmgInstanceHandle& hMember) {
     return member.setOwner(DMHandleBase());
 }
 
-bool DmgGroupHandle::destroy(const DmgInstanceHandle& hMember) {
+bool DmgGroupHandle::destroy(const DmgInstanceHandle& hMember)
+{
     if (!isValid() || !hMember.isValid() || hMember.getOwner() != getDbObjectId())
         return false;
     DmgInstanceHandle member(hMember);
     return member.DMHandleBase::destroy();
 }
 
-std::vector<DmgInstanceHandle> DmgGroupHandle::getMembers() const {
+std::vector<DmgInstanceHandle> DmgGroupHandle::getMembers() const
+{
     std::vector<DmgInstanceHandle> result;
     for (const DbObjectId& id : ownedBy(*this)) {
         DmgInstanceHandle h = handle_cast<DmgInstanceHandle>(DMHandleBase(id, 0));
@@ -179,7 +188,8 @@ std::vector<DmgInstanceHandle> DmgGroupHandle::getMembers() const {
     return result;
 }
 
-DmgGroupHandle DmgGroup::create(unsigned long ulDatabaseId, bool, long) {
+DmgGroupHandle DmgGroup::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgGroupHandle>(ulDatabaseId, "DmgGroup");
 }
 
@@ -188,34 +198,42 @@ bool DmgGroup::isCacheEnabled() { return s_bGroupCacheEnabled; }
 
 // --- primitives ---
 
-DmgLineHandle DmgLine::create(unsigned long ulDatabaseId, bool, long) {
+DmgLineHandle DmgLine::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgLineHandle>(ulDatabaseId, "DmgLine");
 }
-DmgLineHandle DmgLine::createEmbedded(const DmgInstanceHandle& hBlock) {
+DmgLineHandle DmgLine::createEmbedded(const DmgInstanceHandle& hBlock)
+{
     return createOwned<DmgLineHandle>(hBlock, "DmgLine");
 }
 
-DmgRectangleHandle DmgRectangle::create(unsigned long ulDatabaseId, bool, long) {
+DmgRectangleHandle DmgRectangle::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgRectangleHandle>(ulDatabaseId, "DmgRectangle");
 }
-DmgRectangleHandle DmgRectangle::createEmbedded(const DmgInstanceHandle& hOwner) {
+DmgRectangleHandle DmgRectangle::createEmbedded(const DmgInstanceHandle& hOwner)
+{
     return createOwned<DmgRectangleHandle>(hOwner, "DmgRectangle");
 }
 
-DmgShieldingHandle DmgShielding::create(unsigned long ulDatabaseId, bool, long) {
+DmgShieldingHandle DmgShielding::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgShieldingHandle>(ulDatabaseId, "DmgShielding");
 }
-DmgShieldingHandle DmgShielding::createEmbedded(const DmgInstanceHandle& hBlock) {
+DmgShieldingHandle DmgShielding::createEmbedded(const DmgInstanceHandle& hBlock)
+{
     return createOwned<DmgShieldingHandle>(hBlock, "DmgShielding");
 }
 
-void DmgArcHandle::setCircle(const EPoint& center, double dRadius) {
+void DmgArcHandle::setCircle(const EPoint& center, double dRadius)
+{
     setFieldText("kind", L"circle");
     setFieldPoint("center", center);
     setFieldDouble("radius", dRadius);
 }
 
-void DmgArcHandle::setEllipse(const EPoint& center, double dRadiusX, double dRadiusY, double dAngle, bool bSegment) {
+void DmgArcHandle::setEllipse(const EPoint& center, double dRadiusX, double dRadiusY, double dAngle, bool bSegment)
+{
     setFieldText("kind", L"ellipse");
     setFieldPoint("center", center);
     setFieldDouble("radiusX", dRadiusX);
@@ -224,7 +242,8 @@ void DmgArcHandle::setEllipse(const EPoint& center, double dRadiusX, double dRad
     setFieldBool("segment", bSegment);
 }
 
-void DmgArcHandle::setArc(const EPoint& center, double dRadius, double dStart, double dEnd, bool bSegment) {
+void DmgArcHandle::setArc(const EPoint& center, double dRadius, double dStart, double dEnd, bool bSegment)
+{
     setFieldText("kind", L"arc");
     setFieldPoint("center", center);
     setFieldDouble("radius", dRadius);
@@ -233,14 +252,17 @@ void DmgArcHandle::setArc(const EPoint& center, double dRadius, double dStart, d
     setFieldBool("segment", bSegment);
 }
 
-DmgArcHandle DmgArc::create(unsigned long ulDatabaseId, bool, long) {
+DmgArcHandle DmgArc::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgArcHandle>(ulDatabaseId, "DmgArc");
 }
-DmgArcHandle DmgArc::createEmbedded(const DmgInstanceHandle& hBlock) {
+DmgArcHandle DmgArc::createEmbedded(const DmgInstanceHandle& hBlock)
+{
     return createOwned<DmgArcHandle>(hBlock, "DmgArc");
 }
 
-void DmgPolyLineHandle::addPoint(const EPoint& p) {
+void DmgPolyLineHandle::addPoint(const EPoint& p)
+{
     if (!isValid())
         return;
     std::vector<EPoint> points = getFieldPoints("points");
@@ -248,22 +270,26 @@ void DmgPolyLineHandle::addPoint(const EPoint& p) {
     setFieldPoints("points", points);
 }
 
-DmgPolyLineHandle DmgPolyLine::create(unsigned long ulDatabaseId, bool, long) {
+DmgPolyLineHandle DmgPolyLine::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgPolyLineHandle>(ulDatabaseId, "DmgPolyLine");
 }
-DmgPolyLineHandle DmgPolyLine::createEmbedded(const DmgInstanceHandle& hBlock) {
+DmgPolyLineHandle DmgPolyLine::createEmbedded(const DmgInstanceHandle& hBlock)
+{
     return createOwned<DmgPolyLineHandle>(hBlock, "DmgPolyLine");
 }
 
 // --- texts ---
 
-DmgTextInfo DmgBaseTextHandle::getTextInfo() const {
+DmgTextInfo DmgBaseTextHandle::getTextInfo() const
+{
     return DmgTextInfo(getFieldDouble("height", -16002.0), getRotation(), 0,
                        static_cast<short>(getFieldInt("color", -16002)),
                        static_cast<unsigned>(getFieldInt("textAttributes")), getAttachment());
 }
 
-void DmgBaseTextHandle::setTextInfo(const DmgTextInfo& info) {
+void DmgBaseTextHandle::setTextInfo(const DmgTextInfo& info)
+{
     setTextHeight(info.getTextHeight());
     setRotation(info.getAngle());
     setColorId(info.getColorId());
@@ -273,22 +299,26 @@ void DmgBaseTextHandle::setTextInfo(const DmgTextInfo& info) {
 
 void DmgTextHandle::setContents(const EMultiLangString& text) { setField("text", EPropertyValue(text).toJson()); }
 
-EMultiLangString DmgTextHandle::getText() const {
+EMultiLangString DmgTextHandle::getText() const
+{
     if (!hasField("text"))
         return EMultiLangString();
     return EPropertyValue::fromJson(getField("text"), EPropertyValue::TypeMultiLang).getMultiLangString();
 }
 
-DmgTextHandle DmgText::create(unsigned long ulDatabaseId, bool, long) {
+DmgTextHandle DmgText::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgTextHandle>(ulDatabaseId, "DmgText");
 }
-DmgTextHandle DmgText::createEmbedded(const DmgInstanceHandle& hOwner) {
+DmgTextHandle DmgText::createEmbedded(const DmgInstanceHandle& hOwner)
+{
     return createOwned<DmgTextHandle>(hOwner, "DmgText");
 }
 
 // --- references ---
 
-void DmgBaseReferenceHandle::setX(double dX) {
+void DmgBaseReferenceHandle::setX(double dX)
+{
     if (!isValid())
         return;
     EPoint p = getLocation();
@@ -296,7 +326,8 @@ void DmgBaseReferenceHandle::setX(double dX) {
     setLocation(p);
 }
 
-void DmgBaseReferenceHandle::setY(double dY) {
+void DmgBaseReferenceHandle::setY(double dY)
+{
     if (!isValid())
         return;
     EPoint p = getLocation();
@@ -304,7 +335,8 @@ void DmgBaseReferenceHandle::setY(double dY) {
     setLocation(p);
 }
 
-DmgGroupHandle DmgBaseReferenceHandle::getBlock() const {
+DmgGroupHandle DmgBaseReferenceHandle::getBlock() const
+{
     for (const DbObjectId& id : ownedBy(*this)) {
         DmgGroupHandle h = handle_cast<DmgGroupHandle>(DMHandleBase(id, 0));
         if (h.isValid() && h.getFieldBool("block"))
@@ -313,13 +345,15 @@ DmgGroupHandle DmgBaseReferenceHandle::getBlock() const {
     return createBlock();
 }
 
-DmgGroupHandle DmgBaseReferenceHandle::createBlock() const {
+DmgGroupHandle DmgBaseReferenceHandle::createBlock() const
+{
     DmgGroupHandle h = createOwned<DmgGroupHandle>(*this, "DmgGroup");
     h.setFieldBool("block", true);
     return h;
 }
 
-DmgVisibleInstanceHandle DmgBaseReferenceHandle::getGraphic() const {
+DmgVisibleInstanceHandle DmgBaseReferenceHandle::getGraphic() const
+{
     for (const DbObjectId& id : ownedBy(*this)) {
         DMHandleBase h(id, 0);
         DmgVisibleInstanceHandle v = handle_cast<DmgVisibleInstanceHandle>(h);
@@ -337,6 +371,7 @@ DmgVisibleInstanceHandle DmgBaseReferenceHandle::getGraphic() const {
     return DmgVisibleInstanceHandle();
 }
 
-DmgBlockReferenceHandle DmgBlockReference::create(unsigned long ulDatabaseId, bool, long) {
+DmgBlockReferenceHandle DmgBlockReference::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DmgBlockReferenceHandle>(ulDatabaseId, "DmgBlockReference");
 }

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 
-DMEmbeddedLibsMgmt* DMEmbeddedLibsMgmt::getInstance() {
+DMEmbeddedLibsMgmt* DMEmbeddedLibsMgmt::getInstance()
+{
     static DMEmbeddedLibsMgmt instance;
     return &instance;
 }
 
 bool DMEmbeddedLibsMgmt::insertSymbolLibEntry(DbDatabaseId projectDatabaseId, const EString& name,
-                                              DbDatabaseId libraryDatabaseId) {
+                                              DbDatabaseId libraryDatabaseId)
+{
     Q7DatabaseState* state = Q7Store::instance().modifyState(projectDatabaseId);
-    if (!state) return false;
+    if (!state)
+        return false;
     for (auto& e : state->embeddedLibraries)
         if (e.name == name) {
             e.libraryId = libraryDatabaseId;
@@ -22,8 +25,10 @@ bool DMEmbeddedLibsMgmt::insertSymbolLibEntry(DbDatabaseId projectDatabaseId, co
     return true;
 }
 
-bool DMEmbeddedLibsMgmt::removeSymbolLibEntry(DbDatabaseId projectDatabaseId, const EString& name) {
-    if (findEntry(projectDatabaseId, name) == DB_ID_NONE) return false;
+bool DMEmbeddedLibsMgmt::removeSymbolLibEntry(DbDatabaseId projectDatabaseId, const EString& name)
+{
+    if (findEntry(projectDatabaseId, name) == DB_ID_NONE)
+        return false;
     Q7DatabaseState* state = Q7Store::instance().modifyState(projectDatabaseId);
     auto& libs = state->embeddedLibraries;
     libs.erase(std::remove_if(libs.begin(), libs.end(), [&](const Q7EmbeddedLibrary& e) { return e.name == name; }),
@@ -31,16 +36,20 @@ bool DMEmbeddedLibsMgmt::removeSymbolLibEntry(DbDatabaseId projectDatabaseId, co
     return true;
 }
 
-std::vector<std::pair<EString, DbDatabaseId>> DMEmbeddedLibsMgmt::getEntries(DbDatabaseId projectDatabaseId) const {
+std::vector<std::pair<EString, DbDatabaseId>> DMEmbeddedLibsMgmt::getEntries(DbDatabaseId projectDatabaseId) const
+{
     std::vector<std::pair<EString, DbDatabaseId>> out;
     if (const Q7Database* db = Q7Store::instance().database(projectDatabaseId))
-        for (const auto& e : db->state.embeddedLibraries) out.emplace_back(e.name, e.libraryId);
+        for (const auto& e : db->state.embeddedLibraries)
+            out.emplace_back(e.name, e.libraryId);
     return out;
 }
 
-DbDatabaseId DMEmbeddedLibsMgmt::findEntry(DbDatabaseId projectDatabaseId, const EString& name) const {
+DbDatabaseId DMEmbeddedLibsMgmt::findEntry(DbDatabaseId projectDatabaseId, const EString& name) const
+{
     if (const Q7Database* db = Q7Store::instance().database(projectDatabaseId))
         for (const auto& e : db->state.embeddedLibraries)
-            if (e.name == name) return e.libraryId;
+            if (e.name == name)
+                return e.libraryId;
     return DB_ID_NONE;
 }

@@ -1,6 +1,7 @@
 #include <modelfilters/DMBaseHandleContext.h>
 
-std::vector<std::pair<EString, EString>> DMBaseHandleContext::getRecordedParameters() const {
+std::vector<std::pair<EString, EString>> DMBaseHandleContext::getRecordedParameters() const
+{
     std::vector<std::pair<EString, EString>> parameters;
     if (!m_baseHandle.isNull()) {
         const std::string className = m_baseHandle.getClassName();

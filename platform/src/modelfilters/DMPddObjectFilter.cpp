@@ -21,8 +21,8 @@ void DMPddObjectFilter::pushCondition(const DMFilterCondition& condition)
 
 void DMPddObjectFilter::pushFunctionDefinition(const EString& tag, int compareOperator)
 {
-    m_tokens.push_back(
-        {Token::Definition, EString(L"D(") + tag + L"," + EString::number(static_cast<long long>(compareOperator)) + L")"});
+    m_tokens.push_back({Token::Definition,
+                        EString(L"D(") + tag + L"," + EString::number(static_cast<long long>(compareOperator)) + L")"});
 }
 
 void DMPddObjectFilter::pushLogicalOr() { m_tokens.push_back({Token::Or, L"OR"}); }

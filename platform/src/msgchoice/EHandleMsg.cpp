@@ -5,8 +5,9 @@
 #include <corekit/EBaseException.h>
 #include <corekit/EHostLog.h>
 
-void EHandleMsg::displayException(const EBaseException &exception, const EString &text1, const EString &text2,
-                                  const EString &text3) {
+void EHandleMsg::displayException(const EBaseException& exception, const EString& text1, const EString& text2,
+                                  const EString& text3)
+{
     EHostLogEntry e;
     e.kind = EHostLogEntry::Kind::Shown;
     e.text = exception.getMessage();
@@ -21,8 +22,9 @@ void EHandleMsg::displayException(const EBaseException &exception, const EString
     EHostLog::append(std::move(e));
 }
 
-int eOkDecision(const EString &text, const EString &title, int a, int b, const EString &text2, int c,
-                int style, int defaultButton) {
+int eOkDecision(const EString& text, const EString& title, int a, int b, const EString& text2, int c, int style,
+                int defaultButton)
+{
     int answer = 1;
     const EString key = L"STATION.Q7Host.DecisionAnswer";
     if (ESettings::existSetting(key, true))

@@ -2,7 +2,8 @@
 
 #include "Q7TreeCopy.h"
 
-void DMCloneContext::updateClonedAndCollectedObjects() {
+void DMCloneContext::updateClonedAndCollectedObjects()
+{
     ++m_updates;
     q7Relink(m_clones);
 }

@@ -8,21 +8,28 @@ const char kManagerFrame = 0;
 } // namespace
 
 DMTransactionHelper::DMTransactionHelper(bool flag)
-    : m_flag(flag), m_level(static_cast<unsigned long>(Q7Store::instance().frameDepth())) {
+    : m_flag(flag), m_level(static_cast<unsigned long>(Q7Store::instance().frameDepth()))
+{
     Q7Store::instance().beginFrame(this);
 }
 
-DMTransactionHelper::~DMTransactionHelper() {
-    if (!m_open) return;
+DMTransactionHelper::~DMTransactionHelper()
+{
+    if (!m_open)
+        return;
     Q7Store& s = Q7Store::instance();
-    while (s.frameDepth() > m_level) s.rollbackFrame();
+    while (s.frameDepth() > m_level)
+        s.rollbackFrame();
 }
 
-bool DMTransactionHelper::commit() {
+bool DMTransactionHelper::commit()
+{
     Q7Store& s = Q7Store::instance();
-    if (!m_open || s.frameDepth() <= m_level) return false;
+    if (!m_open || s.frameDepth() <= m_level)
+        return false;
     m_open = false;
-    while (s.frameDepth() > m_level) s.commitFrame();
+    while (s.frameDepth() > m_level)
+        s.commitFrame();
     return true;
 }
 void DMTransactionManager::startTransaction(bool) { Q7Store::instance().beginFrame(&kManagerFrame); }

@@ -52,11 +52,13 @@ constexpr SeedRow kSeed[] = {
     {"DMFrame", "DMFormBase", 44},
 };
 
-std::map<std::string, ClassInfo>& table() {
+std::map<std::string, ClassInfo>& table()
+{
     // Function-local so that registrations from static initialisers of any library work.
     static std::map<std::string, ClassInfo> t = [] {
         std::map<std::string, ClassInfo> m;
-        for (const auto& r : kSeed) m[r.name] = ClassInfo{r.parent, r.typeId};
+        for (const auto& r : kSeed)
+            m[r.name] = ClassInfo{r.parent, r.typeId};
         return m;
     }();
     return t;
@@ -70,12 +72,14 @@ struct Resolved {
     unsigned short typeId = 0;
 };
 
-std::unordered_map<std::string, Resolved>& resolvedCache() {
+std::unordered_map<std::string, Resolved>& resolvedCache()
+{
     static std::unordered_map<std::string, Resolved> c;
     return c;
 }
 
-const Resolved& resolve(const std::string& cls) {
+const Resolved& resolve(const std::string& cls)
+{
     auto& cache = resolvedCache();
     auto found = cache.find(cls);
     if (found != cache.end())
@@ -97,12 +101,15 @@ const Resolved& resolve(const std::string& cls) {
 
 } // namespace
 
-bool Q7ClassRegistry::registerClass(const std::string& name, const std::string& parent, unsigned short typeId) {
+bool Q7ClassRegistry::registerClass(const std::string& name, const std::string& parent, unsigned short typeId)
+{
     auto& t = table();
-    if (name.empty() || (!parent.empty() && !t.count(parent)) || name == parent) return false;
+    if (name.empty() || (!parent.empty() && !t.count(parent)) || name == parent)
+        return false;
     // A parent chain that would run through the new class would make a loop.
     for (std::string p = parent; !p.empty(); p = t[p].parent)
-        if (p == name) return false;
+        if (p == name)
+            return false;
     t[name] = ClassInfo{parent, typeId};
     resolvedCache().clear();
     return true;
@@ -110,23 +117,29 @@ bool Q7ClassRegistry::registerClass(const std::string& name, const std::string& 
 
 bool Q7ClassRegistry::isKnown(const std::string& name) { return table().count(name) != 0; }
 
-bool Q7ClassRegistry::isA(const std::string& cls, const std::string& ancestor) {
-    if (cls == ancestor) return true;
+bool Q7ClassRegistry::isA(const std::string& cls, const std::string& ancestor)
+{
+    if (cls == ancestor)
+        return true;
     for (const std::string& parent : resolve(cls).parents)
-        if (parent == ancestor) return true;
+        if (parent == ancestor)
+            return true;
     return false;
 }
 
 unsigned short Q7ClassRegistry::getTypeId(const std::string& cls) { return resolve(cls).typeId; }
 
-std::string Q7ClassRegistry::getParent(const std::string& cls) {
+std::string Q7ClassRegistry::getParent(const std::string& cls)
+{
     auto it = table().find(cls);
     return it == table().end() ? std::string() : it->second.parent;
 }
 
-std::vector<std::string> Q7ClassRegistry::getSubclasses(const std::string& ancestor) {
+std::vector<std::string> Q7ClassRegistry::getSubclasses(const std::string& ancestor)
+{
     std::vector<std::string> out;
     for (const auto& [name, info] : table())
-        if (isA(name, ancestor)) out.push_back(name);
+        if (isA(name, ancestor))
+            out.push_back(name);
     return out;
 }

@@ -27,9 +27,11 @@ struct State {
     Recent recent[4];
     unsigned next = 0;
 
-    int& counter(const std::string& point) {
+    int& counter(const std::string& point)
+    {
         for (const Recent& r : recent)
-            if (r.point && *r.point == point) return *r.count;
+            if (r.point && *r.point == point)
+                return *r.count;
         auto it = passes.try_emplace(point, 0).first;
         recent[next] = Recent{&it->first, &it->second};
         next = (next + 1) % 4;
@@ -37,41 +39,49 @@ struct State {
     }
 };
 
-State& state() {
+State& state()
+{
     static State s;
     return s;
 }
 
 } // namespace
 
-void Q7Faults::arm(const std::string& point, Q7FaultAction action, int skip, int times) {
+void Q7Faults::arm(const std::string& point, Q7FaultAction action, int skip, int times)
+{
     state().rules.push_back(Rule{point, action, skip < 0 ? 0 : skip, times});
 }
 
-void Q7Faults::reset() {
+void Q7Faults::reset()
+{
     state().rules.clear();
     state().passes.clear();
-    for (State::Recent& r : state().recent) r = State::Recent{};
+    for (State::Recent& r : state().recent)
+        r = State::Recent{};
 }
 
-int Q7Faults::passes(const std::string& point) {
+int Q7Faults::passes(const std::string& point)
+{
     auto it = state().passes.find(point);
     return it == state().passes.end() ? 0 : it->second;
 }
 
-Q7FaultAction Q7Faults::hit(const std::string& point) {
+Q7FaultAction Q7Faults::hit(const std::string& point)
+{
     State& s = state();
     ++s.counter(point);
     Q7FaultAction acting = Q7FaultAction::None;
     for (auto& r : s.rules) {
-        if (r.point != point || r.times == 0) continue;
+        if (r.point != point || r.times == 0)
+            continue;
         if (r.skip > 0) {
             --r.skip;
             continue;
         }
         if (acting == Q7FaultAction::None) {
             acting = r.action;
-            if (r.times > 0) --r.times;
+            if (r.times > 0)
+                --r.times;
         }
     }
     if (acting == Q7FaultAction::Throw || acting == Q7FaultAction::ThrowNoConversion) {

@@ -1,6 +1,7 @@
 #include "Q7NameList.h"
 
-bool q7AddNameOnce(DMHandleBase& object, const std::string& field, const EString& name) {
+bool q7AddNameOnce(DMHandleBase& object, const std::string& field, const EString& name)
+{
     if (!object.isValid())
         return false;
     nlohmann::json list = object.getField(field);
@@ -14,7 +15,8 @@ bool q7AddNameOnce(DMHandleBase& object, const std::string& field, const EString
     return object.setField(field, std::move(list));
 }
 
-std::vector<EString> q7NamesOf(const DMHandleBase& object, const std::string& field) {
+std::vector<EString> q7NamesOf(const DMHandleBase& object, const std::string& field)
+{
     std::vector<EString> names;
     const nlohmann::json list = object.getField(field);
     if (list.is_array())

@@ -7,13 +7,15 @@
 
 namespace {
 
-std::set<std::string>& linkFields() {
+std::set<std::string>& linkFields()
+{
     static std::set<std::string> names;
     return names;
 }
 
 DbObjectId copyOne(const DbObjectId& source, DbDatabaseId target, std::uint32_t owner, bool transient,
-                   std::map<DbObjectId, DbObjectId>& copies) {
+                   std::map<DbObjectId, DbObjectId>& copies)
+{
     Q7Store& store = Q7Store::instance();
     const DbObjectId copy = q7CopyObject(source, target, owner, transient);
     if (copy.isNull())
@@ -26,7 +28,9 @@ DbObjectId copyOne(const DbObjectId& source, DbDatabaseId target, std::uint32_t 
 }
 
 // The copy of a linked object id of the source database, or the id itself.
-nlohmann::json relink(const nlohmann::json& value, DbDatabaseId sourceDb, const std::map<DbObjectId, DbObjectId>& copies) {
+nlohmann::json relink(const nlohmann::json& value, DbDatabaseId sourceDb,
+                      const std::map<DbObjectId, DbObjectId>& copies)
+{
     if (!value.is_number_integer() && !value.is_number_unsigned())
         return value;
     auto it = copies.find(DbObjectId(sourceDb, static_cast<std::uint32_t>(value.get<long long>())));
@@ -35,7 +39,8 @@ nlohmann::json relink(const nlohmann::json& value, DbDatabaseId sourceDb, const 
 
 } // namespace
 
-DbObjectId q7CopyObject(const DbObjectId& source, DbDatabaseId target, std::uint32_t owner, bool transient) {
+DbObjectId q7CopyObject(const DbObjectId& source, DbDatabaseId target, std::uint32_t owner, bool transient)
+{
     Q7Store& store = Q7Store::instance();
     const Q7Object* original = store.find(source);
     if (!original)
@@ -54,12 +59,11 @@ DbObjectId q7CopyObject(const DbObjectId& source, DbDatabaseId target, std::uint
     return copy;
 }
 
-void q7NoteLinkField(const std::string& name) {
-    linkFields().insert(name);
-}
+void q7NoteLinkField(const std::string& name) { linkFields().insert(name); }
 
 DbObjectId q7CopyTree(const DbObjectId& source, DbDatabaseId target, std::uint32_t owner, bool transient,
-                      std::map<DbObjectId, DbObjectId>* copiesOut) {
+                      std::map<DbObjectId, DbObjectId>* copiesOut)
+{
     std::map<DbObjectId, DbObjectId> copies;
     const DbObjectId copy = copyOne(source, target, owner, transient, copies);
     q7Relink(copies);
@@ -68,7 +72,8 @@ DbObjectId q7CopyTree(const DbObjectId& source, DbDatabaseId target, std::uint32
     return copy;
 }
 
-void q7Relink(const std::map<DbObjectId, DbObjectId>& copies) {
+void q7Relink(const std::map<DbObjectId, DbObjectId>& copies)
+{
     Q7Store& store = Q7Store::instance();
     for (const auto& [original, made] : copies) {
         const Q7Object* object = store.find(made);

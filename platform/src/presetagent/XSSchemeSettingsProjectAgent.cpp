@@ -22,8 +22,7 @@ const Q7SchemePath* findPath(DbDatabaseId db, const EString& path)
 
 XSSchemeSettingsProjectAgent::XSSchemeSettingsProjectAgent(const EString& schemePath, const EString& text)
     : m_path(schemePath), m_text(text)
-{
-}
+{}
 
 bool XSSchemeSettingsProjectAgent::createScheme(const EString& name, const EString& description, bool)
 {
@@ -103,7 +102,7 @@ EString XSSchemeSettingsProjectAgent::getLastUsedScheme() const
 
 EString XSSchemeSettingsProjectAgent::getDescription(const EString& name) const
 {
-    const Q7SchemePath *path = findPath(m_databaseId, m_path);
+    const Q7SchemePath* path = findPath(m_databaseId, m_path);
     if (!path)
         return EString();
     auto it = path->descriptions.find(name.toUtf8());

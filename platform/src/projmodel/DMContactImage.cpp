@@ -8,13 +8,15 @@ const bool s_registered = Q7ClassRegistry::registerClass("DMContactImage", "DmgV
 
 class Factory : public DMContactImageHandle {
 public:
-    static DMContactImageHandle make(const DMHandleBase& owner) {
+    static DMContactImageHandle make(const DMHandleBase& owner)
+    {
         return DMContactImageHandle(createObject(owner.getDatabaseId(), q7ClassName(), owner), 0);
     }
 };
 } // namespace
 
-DMContactImageHandle DMContactImage::createEmbedded(const DMHandleBase& hOwner, int iKind) {
+DMContactImageHandle DMContactImage::createEmbedded(const DMHandleBase& hOwner, int iKind)
+{
     if (!hOwner.isValid())
         return DMContactImageHandle();
     DMContactImageHandle h = Factory::make(hOwner);
@@ -22,11 +24,13 @@ DMContactImageHandle DMContactImage::createEmbedded(const DMHandleBase& hOwner, 
     return h;
 }
 
-DMContactImageHandle DMContactImage::getEmbedded(const DMHandleBase& hOwner) {
+DMContactImageHandle DMContactImage::getEmbedded(const DMHandleBase& hOwner)
+{
     if (!hOwner.isValid())
         return DMContactImageHandle();
     for (std::uint32_t id : Q7Store::instance().ownedObjectIds(hOwner.getDatabaseId(), hOwner.getObjectId())) {
-        DMContactImageHandle h = handle_cast<DMContactImageHandle>(DMHandleBase(DbObjectId(hOwner.getDatabaseId(), id), 0));
+        DMContactImageHandle h =
+            handle_cast<DMContactImageHandle>(DMHandleBase(DbObjectId(hOwner.getDatabaseId(), id), 0));
         if (h.isValid())
             return h;
     }

@@ -7,14 +7,16 @@
 
 namespace {
 
-std::map<std::int16_t, int>& craftOverrides() {
+std::map<std::int16_t, int>& craftOverrides()
+{
     static std::map<std::int16_t, int> s_overrides;
     return s_overrides;
 }
 
 } // namespace
 
-void DMFctDefTag::computeArticleFctDefTag(DMFctDefTag& def) const {
+void DMFctDefTag::computeArticleFctDefTag(DMFctDefTag& def) const
+{
     // Asking opens no parts database: without one there is no article to ask.
     if (!PartsDatabase::isAvailable())
         return;
@@ -33,7 +35,8 @@ void DMFctDefTag::computeArticleFctDefTag(DMFctDefTag& def) const {
     }
 }
 
-DMFctDefTag::DMFctDefTag(const EString& text) {
+DMFctDefTag::DMFctDefTag(const EString& text)
+{
     std::int16_t parts[3] = {0, 0, 0};
     size_t start = 0;
     for (int i = 0; i < 3 && start <= text.size(); ++i) {
@@ -51,19 +54,22 @@ DMFctDefTag::DMFctDefTag(const EString& text) {
     m_sId = parts[2];
 }
 
-EString DMFctDefTag::getAsString() const {
-    return EString::number(static_cast<long long>(m_sCategory)) + L"." + EString::number(static_cast<long long>(m_sGroup)) +
-           L"." + EString::number(static_cast<long long>(m_sId));
+EString DMFctDefTag::getAsString() const
+{
+    return EString::number(static_cast<long long>(m_sCategory)) + L"." +
+           EString::number(static_cast<long long>(m_sGroup)) + L"." + EString::number(static_cast<long long>(m_sId));
 }
 
-int DMFctDefTag::getMainCraft() const {
+int DMFctDefTag::getMainCraft() const
+{
     auto it = craftOverrides().find(m_sCategory);
     if (it != craftOverrides().end())
         return it->second;
     return (m_sCategory == 6001 || m_sCategory == 5900) ? 2 : 1;
 }
 
-void DMFctDefTag::setMainCraftOfCategory(std::int16_t sCategory, int iCraft) {
+void DMFctDefTag::setMainCraftOfCategory(std::int16_t sCategory, int iCraft)
+{
     if (iCraft < 0)
         craftOverrides().erase(sCategory);
     else

@@ -28,12 +28,14 @@ void DMFormBase::writeErrorMessage(const DMErrorMessage& message)
     setField("errorMessages", std::move(list));
 }
 
-FormHandle DMForm::create(unsigned long ulDatabaseId, bool, long) {
+FormHandle DMForm::create(unsigned long ulDatabaseId, bool, long)
+{
     BaseHandle h = BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), FormHandle::q7ClassName());
     return FormHandle(h.getDbObjectId(), 0);
 }
 
-int DMFormQuery::getForm(const EString& name, unsigned char documentType) {
+int DMFormQuery::getForm(const EString& name, unsigned char documentType)
+{
     return queryWhere([&](const DMHandleBase& h) {
         const DMFormBase form(h);
         return form.getDocumentType() == documentType && form.getName() == name;

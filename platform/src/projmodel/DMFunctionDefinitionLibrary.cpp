@@ -25,12 +25,14 @@ struct Content {
     bool loaded = false;
 };
 
-Content& content() {
+Content& content()
+{
     static Content s;
     return s;
 }
 
-bool readInto(std::set<Key>& tags, const std::string& path) {
+bool readInto(std::set<Key>& tags, const std::string& path)
+{
     std::ifstream in(path);
     if (!in)
         return false;
@@ -47,7 +49,8 @@ bool readInto(std::set<Key>& tags, const std::string& path) {
     return true;
 }
 
-std::set<Key>& loadedTags() {
+std::set<Key>& loadedTags()
+{
     Content& c = content();
     if (!c.loaded) {
         c.loaded = true;
@@ -58,14 +61,16 @@ std::set<Key>& loadedTags() {
 
 } // namespace
 
-std::string DMFunctionDefinitionLibrary::defaultFile() {
+std::string DMFunctionDefinitionLibrary::defaultFile()
+{
     const char* dir = std::getenv("Q7_CONFIG_DIR");
     const std::string base = dir && *dir ? dir : Q7_DEFAULT_CONFIG_DIR;
     return base + "/model/functiondefinitions.json";
 }
 
 bool DMFunctionDefinitionLibrary::hasFunctionDefinition(const ProjectHandle& project, unsigned char libraryIndex,
-                                                        const DMFctDefTag& tag) {
+                                                        const DMFctDefTag& tag)
+{
     if (!project.isValid() || !tag.isValidTag())
         return false;
     if (libraryIndex > 0 && libraryIndex > EsProject::getFunctionDefinitionLibraries(project.getDatabaseId()).size())
@@ -73,11 +78,10 @@ bool DMFunctionDefinitionLibrary::hasFunctionDefinition(const ProjectHandle& pro
     return loadedTags().count(keyOf(tag)) != 0;
 }
 
-EString DMFunctionDefinitionLibrary::getStandardFctDefLibName() {
-    return EsProject::getStandardFctDefLibName();
-}
+EString DMFunctionDefinitionLibrary::getStandardFctDefLibName() { return EsProject::getStandardFctDefLibName(); }
 
-bool DMFunctionDefinitionLibrary::loadFile(const std::string& path) {
+bool DMFunctionDefinitionLibrary::loadFile(const std::string& path)
+{
     std::set<Key> fresh;
     if (!readInto(fresh, path))
         return false;
@@ -87,12 +91,14 @@ bool DMFunctionDefinitionLibrary::loadFile(const std::string& path) {
     return true;
 }
 
-void DMFunctionDefinitionLibrary::define(const DMFctDefTag& tag) {
+void DMFunctionDefinitionLibrary::define(const DMFctDefTag& tag)
+{
     if (tag.isValidTag())
         loadedTags().insert(keyOf(tag));
 }
 
-void DMFunctionDefinitionLibrary::clear() {
+void DMFunctionDefinitionLibrary::clear()
+{
     Content& c = content();
     c.tags.clear();
     c.loaded = true;

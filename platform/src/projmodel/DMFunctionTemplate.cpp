@@ -7,7 +7,8 @@
 
 #include <string>
 
-nlohmann::json DMFunctionTemplate::toJson() const {
+nlohmann::json DMFunctionTemplate::toJson() const
+{
     nlohmann::json o = nlohmann::json::object();
     o["library"] = m_libraryIndex;
     o["tag"] = m_tag.getAsString().toUtf8();
@@ -15,7 +16,8 @@ nlohmann::json DMFunctionTemplate::toJson() const {
     return o;
 }
 
-DMFunctionTemplate DMFunctionTemplate::fromJson(const nlohmann::json& value) {
+DMFunctionTemplate DMFunctionTemplate::fromJson(const nlohmann::json& value)
+{
     DMFunctionTemplate t;
     if (!value.is_object())
         return t;
@@ -38,66 +40,71 @@ const std::string kTemplates = "templates";
 // The template list of an object read where the object keeps it (no copy); null when the
 // object or its list is missing. Every access to one template goes through it, so that it costs
 // the same however many templates the object has.
-const nlohmann::json *storedList(const DMHandleBase &object) {
-    const Q7Object *o = object.isNull() ? nullptr : Q7Store::instance().find(object.getDbObjectId());
+const nlohmann::json* storedList(const DMHandleBase& object)
+{
+    const Q7Object* o = object.isNull() ? nullptr : Q7Store::instance().find(object.getDbObjectId());
     if (!o)
         return nullptr;
     auto it = o->fields.find(kTemplates);
     return it != o->fields.end() && it->is_array() ? &*it : nullptr;
 }
 
-bool inRange(const nlohmann::json *list, int i) {
-    return list && i >= 0 && static_cast<std::size_t>(i) < list->size();
-}
+bool inRange(const nlohmann::json* list, int i) { return list && i >= 0 && static_cast<std::size_t>(i) < list->size(); }
 
 } // namespace
 
-bool DMFunctionTemplate::appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate) {
+bool DMFunctionTemplate::appendTo(DMHandleBase& object, const DMFunctionTemplate& functionTemplate)
+{
     // Appended where the object keeps its list, not to a copy of it.
     Q7Object* o = object.isNull() ? nullptr : Q7Store::instance().modify(object.getDbObjectId());
     if (!o)
         return false;
-    nlohmann::json &list = o->fields[kTemplates];
+    nlohmann::json& list = o->fields[kTemplates];
     if (!list.is_array())
         list = nlohmann::json::array();
     list.push_back(functionTemplate.toJson());
     return true;
 }
 
-std::vector<DMFunctionTemplate> DMFunctionTemplate::listOf(const DMHandleBase& object) {
+std::vector<DMFunctionTemplate> DMFunctionTemplate::listOf(const DMHandleBase& object)
+{
     std::vector<DMFunctionTemplate> out;
-    if (const nlohmann::json *list = storedList(object)) {
+    if (const nlohmann::json* list = storedList(object)) {
         out.reserve(list->size());
-        for (const auto &entry : *list)
+        for (const auto& entry : *list)
             out.push_back(fromJson(entry));
     }
     return out;
 }
 
-int DMFunctionTemplate::countOf(const DMHandleBase &object) {
-    const nlohmann::json *list = storedList(object);
+int DMFunctionTemplate::countOf(const DMHandleBase& object)
+{
+    const nlohmann::json* list = storedList(object);
     return list ? static_cast<int>(list->size()) : 0;
 }
 
-DMFunctionTemplate DMFunctionTemplate::at(const DMHandleBase& object, int i) {
-    const nlohmann::json *list = storedList(object);
+DMFunctionTemplate DMFunctionTemplate::at(const DMHandleBase& object, int i)
+{
+    const nlohmann::json* list = storedList(object);
     if (!inRange(list, i))
         return DMFunctionTemplate();
     return fromJson((*list)[static_cast<std::size_t>(i)]);
 }
 
-bool DMFunctionTemplate::replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate) {
+bool DMFunctionTemplate::replaceAt(DMHandleBase& object, int i, const DMFunctionTemplate& functionTemplate)
+{
     if (!inRange(storedList(object), i))
         return false;
     // Replaced where the object keeps its list, not in a copy written back whole.
-    Q7Object *o = Q7Store::instance().modify(object.getDbObjectId());
+    Q7Object* o = Q7Store::instance().modify(object.getDbObjectId());
     if (!o)
         return false;
     o->fields[kTemplates][static_cast<std::size_t>(i)] = functionTemplate.toJson();
     return true;
 }
 
-bool DMFunctionTemplate::clearOf(DMHandleBase& object) {
+bool DMFunctionTemplate::clearOf(DMHandleBase& object)
+{
     if (!object.isValid())
         return false;
     return object.setField(kTemplates, nlohmann::json::array());

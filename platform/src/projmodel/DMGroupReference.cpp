@@ -10,4 +10,7 @@ public:
 };
 }
 
-DMGroupReferenceHandle DMGroupReference::create(unsigned long ulDatabaseId, bool, long) { return Factory::make(ulDatabaseId); }
+DMGroupReferenceHandle DMGroupReference::create(unsigned long ulDatabaseId, bool, long)
+{
+    return Factory::make(ulDatabaseId);
+}

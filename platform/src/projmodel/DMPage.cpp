@@ -38,8 +38,26 @@ bool PageHandle::isInteractive() const
     if (hasField("interactive"))
         return getFieldBool("interactive");
     switch (static_cast<unsigned char>(getPageType())) {
-    case 4: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 19: case 21: case 22: case 23:
-    case 25: case 26: case 27: case 28: case 29: case 30: case 31: case 35:
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 19:
+    case 21:
+    case 22:
+    case 23:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 35:
         return false;
     default:
         return true;
@@ -50,12 +68,23 @@ EString PageHandle::getHierarchyFullName(std::uint16_t hierarchyId) const
 {
     std::uint16_t firstLevel = 0;
     switch (hierarchyId) {
-    case 10002: firstLevel = 1100; break;
-    case 10004: firstLevel = 1200; break;
-    case 10005: firstLevel = 1700; break;
-    case 10006: firstLevel = 1500; break;
-    case 10007: firstLevel = 1600; break;
-    default: return EString();
+    case 10002:
+        firstLevel = 1100;
+        break;
+    case 10004:
+        firstLevel = 1200;
+        break;
+    case 10005:
+        firstLevel = 1700;
+        break;
+    case 10006:
+        firstLevel = 1500;
+        break;
+    case 10007:
+        firstLevel = 1600;
+        break;
+    default:
+        return EString();
     }
     EString text;
     for (const EPropertyList::Entry& element : getName()) {

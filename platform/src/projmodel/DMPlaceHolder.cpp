@@ -9,10 +9,7 @@ namespace {
 // A placeholder object is placed like a reference (it has a location).
 const bool s_registered = Q7ClassRegistry::registerClass("DMPlaceHolder", "DmgBaseReference", 0);
 
-std::string propertyKey(unsigned short id, short index)
-{
-    return std::to_string(id) + "." + std::to_string(index);
-}
+std::string propertyKey(unsigned short id, short index) { return std::to_string(id) + "." + std::to_string(index); }
 
 // The position of the element of an array whose member `key` equals `value`; -1 when none.
 long findByMember(const nlohmann::json& array, const char* key, const nlohmann::json& value)
@@ -34,7 +31,8 @@ nlohmann::json arrayField(const DMHandleBase& h, const char* name)
 
 const std::size_t DMPlaceHolder::npos = static_cast<std::size_t>(-1);
 
-DMPlaceHolderHandle DMPlaceHolder::create(unsigned long ulDatabaseId, bool, long) {
+DMPlaceHolderHandle DMPlaceHolder::create(unsigned long ulDatabaseId, bool, long)
+{
     (void)s_registered;
     BaseHandle h = BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), DMPlaceHolderHandle::q7ClassName());
     return DMPlaceHolderHandle(h.getDbObjectId(), 0);
@@ -134,7 +132,8 @@ bool DMPlaceHolder::setPropertyEntry(const DMHandleBase& object, unsigned short 
     nlohmann::json entries = arrayField(*this, "propertyEntries");
     const std::string key = propertyKey(propertyId, propertyIndex);
     for (auto& entry : entries)
-        if (entry.is_object() && entry.value("object", 0u) == object.getObjectId() && entry.value("property", "") == key) {
+        if (entry.is_object() && entry.value("object", 0u) == object.getObjectId() &&
+            entry.value("property", "") == key) {
             entry["text"] = text.toUtf8();
             return setField("propertyEntries", std::move(entries));
         }
@@ -142,12 +141,13 @@ bool DMPlaceHolder::setPropertyEntry(const DMHandleBase& object, unsigned short 
     return setField("propertyEntries", std::move(entries));
 }
 
-EString DMPlaceHolder::getPropertyEntry(const DMHandleBase& object, unsigned short propertyId, short propertyIndex) const
+EString DMPlaceHolder::getPropertyEntry(const DMHandleBase& object, unsigned short propertyId,
+                                        short propertyIndex) const
 {
     const std::string key = propertyKey(propertyId, propertyIndex);
     for (const auto& entry : arrayField(*this, "propertyEntries"))
-        if (entry.is_object() && entry.value("object", 0u) == object.getObjectId() && entry.value("property", "") == key &&
-            entry.value("text", nlohmann::json()).is_string())
+        if (entry.is_object() && entry.value("object", 0u) == object.getObjectId() &&
+            entry.value("property", "") == key && entry.value("text", nlohmann::json()).is_string())
             return EString::fromUtf8(entry["text"].get<std::string>());
     return EString();
 }

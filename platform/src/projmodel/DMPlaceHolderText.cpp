@@ -10,4 +10,7 @@ public:
 };
 }
 
-PlaceHolderTextHandle DMPlaceHolderText::create(unsigned long ulDatabaseId, bool, long) { return Factory::make(ulDatabaseId); }
+PlaceHolderTextHandle DMPlaceHolderText::create(unsigned long ulDatabaseId, bool, long)
+{
+    return Factory::make(ulDatabaseId);
+}

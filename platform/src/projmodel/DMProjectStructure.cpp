@@ -69,6 +69,5 @@ DMProjectStructureInfo::DMProjectStructureInfo(std::uint32_t databaseId)
 
 bool DMProjectStructureInfo::isProjectHierarchy(std::uint16_t elementId)
 {
-    return elementId == 10002 || elementId == 10004 || elementId == 10005 || elementId == 10006 ||
-           elementId == 10007;
+    return elementId == 10002 || elementId == 10004 || elementId == 10005 || elementId == 10006 || elementId == 10007;
 }

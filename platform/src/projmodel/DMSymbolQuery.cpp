@@ -4,7 +4,8 @@
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/SymbolLibraryHandle.h>
 
-int DMSymbolQuery::select(const std::function<bool(const SymbolHandle &)> &accept) {
+int DMSymbolQuery::select(const std::function<bool(const SymbolHandle&)>& accept)
+{
     m_results.clear();
     // Symbols are owned by the library object: their list is the owner index's, not a walk
     // over every text and graphic of the library.
@@ -21,18 +22,22 @@ int DMSymbolQuery::select(const std::function<bool(const SymbolHandle &)> &accep
 
 int DMSymbolQuery::getSymbols() { return select(nullptr); }
 
-int DMSymbolQuery::getSymbol(const EString &name) {
-    return select([&](const SymbolHandle &symbol) { return symbol.getName() == name; });
+int DMSymbolQuery::getSymbol(const EString& name)
+{
+    return select([&](const SymbolHandle& symbol) { return symbol.getName() == name; });
 }
 
-int DMSymbolQuery::getSymbol(std::int16_t number) {
-    return select([&](const SymbolHandle &symbol) { return symbol.getId() == number; });
+int DMSymbolQuery::getSymbol(std::int16_t number)
+{
+    return select([&](const SymbolHandle& symbol) { return symbol.getId() == number; });
 }
 
-int DMSymbolQuery::getSymbols(const DMFctDefTag &tag, int) {
-    return select([&](const SymbolHandle &symbol) { return symbol.getFctDefTag() == tag; });
+int DMSymbolQuery::getSymbols(const DMFctDefTag& tag, int)
+{
+    return select([&](const SymbolHandle& symbol) { return symbol.getFctDefTag() == tag; });
 }
 
-int DMSymbolQuery::getSymbols(std::int16_t selection, int) {
-    return select([&](const SymbolHandle &symbol) { return symbol.getFctDefTag().getCategory() == selection; });
+int DMSymbolQuery::getSymbols(std::int16_t selection, int)
+{
+    return select([&](const SymbolHandle& symbol) { return symbol.getFctDefTag().getCategory() == selection; });
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-template <class H> H createIn(unsigned long ulDatabaseId, const char* className) {
+template <class H> H createIn(unsigned long ulDatabaseId, const char* className)
+{
     BaseHandle h = BaseHandle::create(static_cast<DbDatabaseId>(ulDatabaseId), className);
     return H(h.getDbObjectId(), 0);
 }
@@ -19,7 +20,8 @@ template <class H> H createIn(unsigned long ulDatabaseId, const char* className)
 // A name list as the host shows it: plant levels (1100 to 1199, "=") first, then location
 // levels (1200 to 1299, "+"), then the other parts ("-"), each value behind its prefix in list
 // order; empty values are left out.
-EString nameText(const EPropertyList& name) {
+EString nameText(const EPropertyList& name)
+{
     EString parts[3];
     for (const EPropertyList::Entry& entry : name) {
         const EString value = entry.second.getAsString();
@@ -33,7 +35,8 @@ EString nameText(const EPropertyList& name) {
     return parts[0] + parts[1] + parts[2];
 }
 
-bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
+bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b)
+{
     if (points.size() != 2)
         return false;
     a = points[0];
@@ -45,7 +48,8 @@ bool twoCorners(const std::vector<EPoint>& points, EPoint& a, EPoint& b) {
 
 // --- symbol references ---
 
-void SymbolReferenceHandle::setSymbolData(const DMSymbolData& data) {
+void SymbolReferenceHandle::setSymbolData(const DMSymbolData& data)
+{
     if (!isValid())
         return;
     setFieldInt("library", data.getSymbolLibId());
@@ -53,7 +57,8 @@ void SymbolReferenceHandle::setSymbolData(const DMSymbolData& data) {
     setFieldInt("variant", data.getVariant());
 }
 
-DMSymbolData SymbolReferenceHandle::getSymbolData() const {
+DMSymbolData SymbolReferenceHandle::getSymbolData() const
+{
     if (!hasField("symbol"))
         return DMSymbolData();
     return DMSymbolData(static_cast<std::uint16_t>(getFieldInt("library")),
@@ -61,7 +66,8 @@ DMSymbolData SymbolReferenceHandle::getSymbolData() const {
                         static_cast<std::uint8_t>(getFieldInt("variant")));
 }
 
-unsigned short SymbolReferenceHandle::getConnectionPointCount() const {
+unsigned short SymbolReferenceHandle::getConnectionPointCount() const
+{
     const nlohmann::json* names = findField("connPointDesignations");
     return names && names->is_array() ? static_cast<unsigned short>(names->size()) : 0;
 }
@@ -69,7 +75,8 @@ unsigned short SymbolReferenceHandle::getConnectionPointCount() const {
 namespace {
 
 // The first object of a class owned by the reference, made when there is none.
-template <class H, class Maker> H embeddedOf(const SymbolReferenceHandle& hReference, const char* className, Maker make) {
+template <class H, class Maker> H embeddedOf(const SymbolReferenceHandle& hReference, const char* className, Maker make)
+{
     if (!hReference.isValid())
         return H();
     for (std::uint32_t id : Q7Store::instance().ownedObjectIds(hReference.getDatabaseId(), hReference.getObjectId())) {
@@ -81,7 +88,8 @@ template <class H, class Maker> H embeddedOf(const SymbolReferenceHandle& hRefer
 }
 
 // Texts kept by index in one field of an object: the list grows with "" as needed.
-void setTextAt(DMHandleBase& h, const char* field, int iIndex, const EString& text) {
+void setTextAt(DMHandleBase& h, const char* field, int iIndex, const EString& text)
+{
     if (!h.isValid() || iIndex < 0)
         return;
     nlohmann::json texts = h.getField(field);
@@ -93,7 +101,8 @@ void setTextAt(DMHandleBase& h, const char* field, int iIndex, const EString& te
     h.setField(field, std::move(texts));
 }
 
-EString textAt(const DMHandleBase& h, const char* field, int iIndex) {
+EString textAt(const DMHandleBase& h, const char* field, int iIndex)
+{
     const nlohmann::json texts = h.getField(field);
     if (!texts.is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts.size() ||
         !texts[static_cast<size_t>(iIndex)].is_string())
@@ -101,17 +110,18 @@ EString textAt(const DMHandleBase& h, const char* field, int iIndex) {
     return EString::fromUtf8(texts[static_cast<size_t>(iIndex)].get<std::string>());
 }
 
-void areaOf(const SymbolReferenceHandle& hReference, EPoint& a, EPoint& b) {
+void areaOf(const SymbolReferenceHandle& hReference, EPoint& a, EPoint& b)
+{
     if (!twoCorners(hReference.getFieldPoints("logicalArea"), a, b))
         a = b = EPoint(0.0, 0.0);
 }
 
 } // namespace
 
-DmgLineHandle SymbolReferenceHandle::getEmbeddedLine() const {
-    DmgLineHandle h = embeddedOf<DmgLineHandle>(*this, "DmgLine", [](const SymbolReferenceHandle& r) {
-        return DmgLine::createEmbedded(r);
-    });
+DmgLineHandle SymbolReferenceHandle::getEmbeddedLine() const
+{
+    DmgLineHandle h = embeddedOf<DmgLineHandle>(
+        *this, "DmgLine", [](const SymbolReferenceHandle& r) { return DmgLine::createEmbedded(r); });
     EPoint a, b;
     areaOf(*this, a, b);
     h.setStartPoint(a);
@@ -119,27 +129,30 @@ DmgLineHandle SymbolReferenceHandle::getEmbeddedLine() const {
     return h;
 }
 
-DmgShieldingHandle SymbolReferenceHandle::getEmbeddedShielding() const {
-    DmgShieldingHandle h = embeddedOf<DmgShieldingHandle>(*this, "DmgShielding", [](const SymbolReferenceHandle& r) {
-        return DmgShielding::createEmbedded(r);
-    });
+DmgShieldingHandle SymbolReferenceHandle::getEmbeddedShielding() const
+{
+    DmgShieldingHandle h = embeddedOf<DmgShieldingHandle>(
+        *this, "DmgShielding", [](const SymbolReferenceHandle& r) { return DmgShielding::createEmbedded(r); });
     EPoint a, b;
     areaOf(*this, a, b);
     h.setArea(a, b);
     return h;
 }
 
-DmgRectangleHandle SymbolReferenceHandle::getEmbeddedRectangle() const {
+DmgRectangleHandle SymbolReferenceHandle::getEmbeddedRectangle() const
+{
     return embeddedOf<DmgRectangleHandle>(*this, DmgRectangleHandle::q7ClassName(), [](const SymbolReferenceHandle& r) {
         return DmgRectangle::createEmbedded(r);
     });
 }
 
-SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long) {
+SymbolReferenceHandle DMSymbolReference::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<SymbolReferenceHandle>(ulDatabaseId, "DMSymbolReference");
 }
 
-bool DMSymbolReference::placementSortFunc(const SymbolReferenceHandle& a, const SymbolReferenceHandle& b) {
+bool DMSymbolReference::placementSortFunc(const SymbolReferenceHandle& a, const SymbolReferenceHandle& b)
+{
     const EPoint pa = a.getLocation();
     const EPoint pb = b.getLocation();
     if (pa.getX() != pb.getX())
@@ -149,7 +162,8 @@ bool DMSymbolReference::placementSortFunc(const SymbolReferenceHandle& a, const 
 
 // --- functions ---
 
-void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest) {
+void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EPropertyList& visible, const EString& rest)
+{
     if (!isValid())
         return;
     setField("fullName", full.toJson());
@@ -157,12 +171,14 @@ void FunctionBaseHandle::setBothNames(const EPropertyList& full, const EProperty
     setFieldText("nameRest", rest);
 }
 
-void FunctionBaseHandle::setName(const EPropertyList& full) {
+void FunctionBaseHandle::setName(const EPropertyList& full)
+{
     if (isValid())
         setField("fullName", full.toJson());
 }
 
-void FunctionBaseHandle::setPlacementName(const EPropertyList& name) {
+void FunctionBaseHandle::setPlacementName(const EPropertyList& name)
+{
     if (isValid())
         setField("placementName", name.toJson());
 }
@@ -177,7 +193,8 @@ EPropertyList FunctionBaseHandle::getPlacementName() const { return nameIn(findF
 EPropertyList FunctionBaseHandle::getFullName() const { return nameIn(findField("fullName")); }
 EPropertyList FunctionBaseHandle::getVisibleName() const { return nameIn(findField("visibleName")); }
 
-void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool) {
+void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool)
+{
     if (!isValid())
         return;
     setFieldInt("fctDefLibrary", iLibraryIndex);
@@ -186,21 +203,25 @@ void DMFunctionHandle::setFctDef(int iLibraryIndex, const DMFctDefTag& tag, bool
 
 void DMFunctionHandle::setFctDefTag(const DMFctDefTag& tag) { setFieldText("fctDefTag", tag.getAsString()); }
 
-DMFctDefTag DMFunctionHandle::getFctDefTag() const {
+DMFctDefTag DMFunctionHandle::getFctDefTag() const
+{
     if (!hasField("fctDefTag"))
         return DMFctDefTag();
     return DMFctDefTag(getFieldText("fctDefTag"));
 }
 
-bool DMFunctionHandle::getExtent(EPoint& lowerLeft, EPoint& upperRight) const {
+bool DMFunctionHandle::getExtent(EPoint& lowerLeft, EPoint& upperRight) const
+{
     return twoCorners(getFieldPoints("extent"), lowerLeft, upperRight);
 }
 
-bool DMFunctionHandle::getLogicalArea(EPoint& lowerLeft, EPoint& upperRight) const {
+bool DMFunctionHandle::getLogicalArea(EPoint& lowerLeft, EPoint& upperRight) const
+{
     return twoCorners(getFieldPoints("logicalArea"), lowerLeft, upperRight);
 }
 
-bool DMFunctionHandle::isPointInsideLogicalArea(const EPoint& p) const {
+bool DMFunctionHandle::isPointInsideLogicalArea(const EPoint& p) const
+{
     EPoint a, b;
     if (!getLogicalArea(a, b))
         return false;
@@ -209,23 +230,30 @@ bool DMFunctionHandle::isPointInsideLogicalArea(const EPoint& p) const {
     return area.contains(p);
 }
 
-void DMFunctionHandle::setDefinitionNameText(int iNumber, const EString& text) {
+void DMFunctionHandle::setDefinitionNameText(int iNumber, const EString& text)
+{
     setTextAt(*this, "definitionNameTexts", iNumber, text);
 }
 
-EString DMFunctionHandle::getDefinitionNameText(int iNumber) const {
+EString DMFunctionHandle::getDefinitionNameText(int iNumber) const
+{
     return textAt(*this, "definitionNameTexts", iNumber);
 }
 
-DMFunctionHandle DMFunction::create(unsigned long ulDatabaseId, bool, long) {
+DMFunctionHandle DMFunction::create(unsigned long ulDatabaseId, bool, long)
+{
     return createIn<DMFunctionHandle>(ulDatabaseId, "DMFunction");
 }
 
-PageHandle DMPage::create(unsigned long ulDatabaseId, bool, long) { return createIn<PageHandle>(ulDatabaseId, "DMPage"); }
+PageHandle DMPage::create(unsigned long ulDatabaseId, bool, long)
+{
+    return createIn<PageHandle>(ulDatabaseId, "DMPage");
+}
 
 // --- queries ---
 
-int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::vector<FunctionBaseHandle>& result) const {
+int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::vector<FunctionBaseHandle>& result) const
+{
     result.clear();
     if (!hDocument.isValid())
         return 1;
@@ -259,13 +287,14 @@ int DMFunctionBaseQuery::getFunctions(const DmgDocumentHandle& hDocument, std::v
 
 // --- local property texts, names, connection points ---
 
-void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
+void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances()
+{
     if (!isValid() || getUseLocalPropertyInstances())
         return;
     // The property texts of the symbol variant become texts the reference owns, in the
     // variant's order, once; so does the variant's contact image.
     const SymbolVariantHandle variant = getSymbolVariant();
-    for (const DMContextPropertyInstanceHandle &text : DMContextPropertyInstance::getEmbedded(variant)) {
+    for (const DMContextPropertyInstanceHandle& text : DMContextPropertyInstance::getEmbedded(variant)) {
         DmgInstanceHandle copy = text.deepCopyObject2Db(getDatabaseId(), false, false);
         if (copy.isValid())
             copy.setOwner(*this);
@@ -279,7 +308,8 @@ void SymbolReferenceHandle::switchCurrentSelectedPropertySetToLocalInstances() {
     setUseLocalPropertyInstances(true);
 }
 
-DMContactImageHandle DMFunctionHandle::getContactImage() const {
+DMContactImageHandle DMFunctionHandle::getContactImage() const
+{
     const DMContactImageHandle own = DMContactImage::getEmbedded(*this);
     if (own.isValid() || !isValid() || getUseLocalPropertyInstances())
         return own;
@@ -287,20 +317,24 @@ DMContactImageHandle DMFunctionHandle::getContactImage() const {
     return DMContactImage::getEmbedded(getSymbolVariant());
 }
 
-void FunctionBaseHandle::setVisibleName(const EPropertyList& visible) {
+void FunctionBaseHandle::setVisibleName(const EPropertyList& visible)
+{
     if (isValid())
         setField("visibleName", visible.toJson());
 }
 
-void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation) {
+void DMFunctionHandle::setConnPointDesignation(int iIndex, const EString& designation)
+{
     setTextAt(*this, "connPointDesignations", iIndex, designation);
 }
 
-EString DMFunctionHandle::getConnPointDesignation(int iIndex) const {
+EString DMFunctionHandle::getConnPointDesignation(int iIndex) const
+{
     return textAt(*this, "connPointDesignations", iIndex);
 }
 
-std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
+std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const
+{
     std::set<EString> designations;
     for (int i = 0; i < getConnPointDesignationCount(); ++i) {
         const EString designation = getConnPointDesignation(i);
@@ -310,20 +344,21 @@ std::set<EString> DMFunctionHandle::getConnPointDesignations(bool) const {
     return designations;
 }
 
-void DMFunctionHandle::setConnPointSecondText(int iIndex, const EString& text) {
+void DMFunctionHandle::setConnPointSecondText(int iIndex, const EString& text)
+{
     setTextAt(*this, "connPointTexts", iIndex, text);
 }
 
-EString DMFunctionHandle::getConnPointSecondText(int iIndex) const {
-    return textAt(*this, "connPointTexts", iIndex);
-}
+EString DMFunctionHandle::getConnPointSecondText(int iIndex) const { return textAt(*this, "connPointTexts", iIndex); }
 
-void DMFunctionHandle::initFunctionDataWithFunctionDefinitionData(bool, bool, unsigned short usValue) {
+void DMFunctionHandle::initFunctionDataWithFunctionDefinitionData(bool, bool, unsigned short usValue)
+{
     if (isValid())
         setFieldInt("fctDefDataInitialised", usValue);
 }
 
-std::vector<std::uint16_t> FunctionBaseHandle::getNameFormat() const {
+std::vector<std::uint16_t> FunctionBaseHandle::getNameFormat() const
+{
     std::vector<std::uint16_t> format;
     const nlohmann::json* stored = findField("nameFormat");
     if (stored && stored->is_array())
@@ -333,25 +368,30 @@ std::vector<std::uint16_t> FunctionBaseHandle::getNameFormat() const {
     return format;
 }
 
-void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format) {
+void FunctionBaseHandle::setNameFormat(const std::vector<std::uint16_t>& format)
+{
     if (isValid())
         setField("nameFormat", format);
 }
 
-void DMFunctionHandle::setConnPointDescription(int iIndex, const EString& description) {
+void DMFunctionHandle::setConnPointDescription(int iIndex, const EString& description)
+{
     setTextAt(*this, "connPointDescriptions", iIndex, description);
 }
 
-EString DMFunctionHandle::getConnPointDescription(int iIndex) const {
+EString DMFunctionHandle::getConnPointDescription(int iIndex) const
+{
     return textAt(*this, "connPointDescriptions", iIndex);
 }
 
-int DMFunctionHandle::getConnPointDesignationCount() const {
+int DMFunctionHandle::getConnPointDesignationCount() const
+{
     const nlohmann::json* names = findField("connPointDesignations");
     return names && names->is_array() ? static_cast<int>(names->size()) : 0;
 }
 
-bool DMFunctionHandle::getLogicalDefinition(DMLogicalDefinition& definition) const {
+bool DMFunctionHandle::getLogicalDefinition(DMLogicalDefinition& definition) const
+{
     if (!isValid())
         return false;
     const nlohmann::json* stored = findField("logicalDefinition");
@@ -379,7 +419,8 @@ bool DMFunctionHandle::getLogicalDefinition(DMLogicalDefinition& definition) con
     return true;
 }
 
-void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definition) {
+void DMFunctionHandle::setLogicalDefinition(const DMLogicalDefinition& definition)
+{
     if (!isValid())
         return;
     nlohmann::json points = nlohmann::json::array();
@@ -397,7 +438,8 @@ EString FunctionBaseHandle::getIdentName() const { return nameText(getFullName()
 
 EString FunctionBaseHandle::getVisibleNameText() const { return nameText(getVisibleName()); }
 
-SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const {
+SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const
+{
     const SymbolHandle symbol = getSymbol();
     return symbol.isValid() ? symbol.getVariant(getSymbolData().getVariant()) : SymbolVariantHandle();
 }

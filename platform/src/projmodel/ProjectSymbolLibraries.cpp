@@ -20,14 +20,12 @@
 
 namespace {
 
-EString bareName(const EString &fileName) {
-    return EFileName(fileName).getFileName(false);
-}
+EString bareName(const EString& fileName) { return EFileName(fileName).getFileName(false); }
 
 } // namespace
 
-bool DMProject::getSymbolLibraryIndex(const ProjectHandle &project, const EString &fileName,
-                                      std::uint16_t &index) {
+bool DMProject::getSymbolLibraryIndex(const ProjectHandle& project, const EString& fileName, std::uint16_t& index)
+{
     if (!project.isValid())
         return false;
     const EString wanted = bareName(fileName);
@@ -40,7 +38,8 @@ bool DMProject::getSymbolLibraryIndex(const ProjectHandle &project, const EStrin
     return false;
 }
 
-DbDatabaseId DMProject::getSymbolLibraryDatabase(const ProjectHandle &project, std::uint16_t index) {
+DbDatabaseId DMProject::getSymbolLibraryDatabase(const ProjectHandle& project, std::uint16_t index)
+{
     if (!project.isValid() || index == 0)
         return DB_ID_NONE;
     const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project.getDatabaseId());
@@ -49,13 +48,14 @@ DbDatabaseId DMProject::getSymbolLibraryDatabase(const ProjectHandle &project, s
     return entries[index - 1u].second;
 }
 
-SymbolHandle DMSymbolData::getSymbol(const ProjectHandle &project) const {
+SymbolHandle DMSymbolData::getSymbol(const ProjectHandle& project) const
+{
     if (!m_bSet)
         return SymbolHandle();
     const DbDatabaseId library = DMProject::getSymbolLibraryDatabase(project, m_uLibrary);
     if (library == DB_ID_NONE)
         return SymbolHandle();
-    const Q7Store &store = Q7Store::instance();
+    const Q7Store& store = Q7Store::instance();
     for (std::uint32_t id : store.objectIds(library)) {
         SymbolHandle symbol = handle_cast<SymbolHandle>(DMHandleBase(DbObjectId(library, id), 0));
         if (symbol.isValid() && symbol.getId() == static_cast<int>(m_uSymbol))
@@ -64,8 +64,9 @@ SymbolHandle DMSymbolData::getSymbol(const ProjectHandle &project) const {
     return SymbolHandle();
 }
 
-bool EsProject::embedSymbolLibrary(DbDatabaseId databaseId, const EString &fileNameWithoutExtension, int,
-                                   const EString &directory) {
+bool EsProject::embedSymbolLibrary(DbDatabaseId databaseId, const EString& fileNameWithoutExtension, int,
+                                   const EString& directory)
+{
     if (Q7Faults::hit("EsProject::embedSymbolLibrary") == Q7FaultAction::Invalid)
         return false;
     if (!DMProject::getProject(databaseId).isValid() || fileNameWithoutExtension.isEmpty())
@@ -76,40 +77,43 @@ bool EsProject::embedSymbolLibrary(DbDatabaseId databaseId, const EString &fileN
 
     const EString fullName = EsSymbolLibrary::libraryFileName(
         directory.isEmpty() ? fileNameWithoutExtension : directory + L"\\" + fileNameWithoutExtension);
-    Q7Store &store = Q7Store::instance();
+    Q7Store& store = Q7Store::instance();
     DbDatabaseId library = store.findDatabaseByFile(fullName);
     if (library == DB_ID_NONE)
         library = EsSymbolLibrary::open(fullName, 1);
     if (library == DB_ID_NONE)
         return false;
-    const Q7Database *db = store.database(library);
+    const Q7Database* db = store.database(library);
     if (!db || db->kind != "symbolLibrary")
         return false;
     return DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(databaseId, name, library);
 }
 
-SymbolHandle SymbolReferenceHandle::getSymbol() const {
+SymbolHandle SymbolReferenceHandle::getSymbol() const
+{
     if (!isValid())
         return SymbolHandle();
     return getSymbolData().getSymbol(DMProject::getProject(getDatabaseId()));
 }
 
-bool SymbolHandle::isPropertyConfigurationInstanceSet(int iSet) const {
+bool SymbolHandle::isPropertyConfigurationInstanceSet(int iSet) const
+{
     if (!isValid())
         return false;
     // The property texts of the symbol itself and of the objects it holds (its variants).
     std::vector<DMHandleBase> owners = {*this};
-    for (const DbObjectId &id : DMQueryBase(getDatabaseId()).findObjects("", *this))
+    for (const DbObjectId& id : DMQueryBase(getDatabaseId()).findObjects("", *this))
         owners.emplace_back(id, 0);
-    for (const DMHandleBase &owner : owners)
-        for (const DMContextPropertyInstanceHandle &text : DMContextPropertyInstance::getEmbedded(owner))
+    for (const DMHandleBase& owner : owners)
+        for (const DMContextPropertyInstanceHandle& text : DMContextPropertyInstance::getEmbedded(owner))
             if (text.getSymRefConfiguration() == iSet)
                 return true;
     return false;
 }
 
-SymbolVariantHandle DMProject::getSymbolVariant(const ProjectHandle &project, std::uint16_t uLibrary,
-                                                std::uint16_t uSymbol, std::uint8_t uVariant) {
+SymbolVariantHandle DMProject::getSymbolVariant(const ProjectHandle& project, std::uint16_t uLibrary,
+                                                std::uint16_t uSymbol, std::uint8_t uVariant)
+{
     const SymbolHandle symbol = DMSymbolData(uLibrary, uSymbol, uVariant).getSymbol(project);
     return symbol.isValid() ? symbol.getVariant(uVariant) : SymbolVariantHandle();
 }

@@ -37,12 +37,14 @@ struct LibraryFiles {
     std::set<EString> replaced;
 };
 
-LibraryFiles &libraryFiles() {
+LibraryFiles& libraryFiles()
+{
     static LibraryFiles s_files;
     return s_files;
 }
 
-EString& standardSymbolLibraryName() {
+EString& standardSymbolLibraryName()
+{
     static EString s_name = L"STDSYM";
     return s_name;
 }
@@ -54,10 +56,10 @@ public:
 
 } // namespace
 
-SymbolLibraryHandle DMSymbolLibrary::getSymbolLibrary(DbDatabaseId databaseId) {
+SymbolLibraryHandle DMSymbolLibrary::getSymbolLibrary(DbDatabaseId databaseId)
+{
     for (std::uint32_t id : Q7Store::instance().ownedObjectIds(databaseId, 0)) {
-        SymbolLibraryHandle library =
-            handle_cast<SymbolLibraryHandle>(DMHandleBase(DbObjectId(databaseId, id), 0));
+        SymbolLibraryHandle library = handle_cast<SymbolLibraryHandle>(DMHandleBase(DbObjectId(databaseId, id), 0));
         if (library.isValid())
             return library;
     }
@@ -66,9 +68,10 @@ SymbolLibraryHandle DMSymbolLibrary::getSymbolLibrary(DbDatabaseId databaseId) {
 
 EString DMSymbolLibrary::getStandardSymbolLibraryName() { return standardSymbolLibraryName(); }
 
-void DMSymbolLibrary::setStandardSymbolLibraryName(const EString &name) { standardSymbolLibraryName() = name; }
+void DMSymbolLibrary::setStandardSymbolLibraryName(const EString& name) { standardSymbolLibraryName() = name; }
 
-bool DMSymbolLibrary::getFctDefLibraryIndex(DbDatabaseId databaseId, const EString &libraryName, short &index) {
+bool DMSymbolLibrary::getFctDefLibraryIndex(DbDatabaseId databaseId, const EString& libraryName, short& index)
+{
     const std::vector<EString> names = q7NamesOf(getSymbolLibrary(databaseId), kFctDefLibraries);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == libraryName) {
@@ -78,29 +81,31 @@ bool DMSymbolLibrary::getFctDefLibraryIndex(DbDatabaseId databaseId, const EStri
     return false;
 }
 
-bool EsSymbolLibrary::registerFctDefLibrary(DbDatabaseId databaseId, const EString &libraryName) {
+bool EsSymbolLibrary::registerFctDefLibrary(DbDatabaseId databaseId, const EString& libraryName)
+{
     SymbolLibraryHandle library = DMSymbolLibrary::getSymbolLibrary(databaseId);
     return q7AddNameOnce(library, kFctDefLibraries, libraryName);
 }
 
-EString EsSymbolLibrary::libraryFileName(const EString &fileName) {
+EString EsSymbolLibrary::libraryFileName(const EString& fileName)
+{
     if (EFileName(fileName).getExtension(false).equalsNoCase(EsFileNameUtility::getExtension(kSymbolLibraryFileType)))
         return fileName;
     return fileName + EsFileNameUtility::getDotExtension(kSymbolLibraryFileType);
 }
 
-bool EsSymbolLibrary::isOpen(const EString &fileName) {
-    return getId(fileName) != DB_ID_NONE;
-}
+bool EsSymbolLibrary::isOpen(const EString& fileName) { return getId(fileName) != DB_ID_NONE; }
 
-DbDatabaseId EsSymbolLibrary::getId(const EString &fileName) {
+DbDatabaseId EsSymbolLibrary::getId(const EString& fileName)
+{
     const DbDatabaseId id = Q7Store::instance().findDatabaseByFile(libraryFileName(fileName));
-    const Q7Database *db = Q7Store::instance().database(id);
+    const Q7Database* db = Q7Store::instance().database(id);
     return db && db->kind == "symbolLibrary" ? id : DB_ID_NONE;
 }
 
-DbDatabaseId EsSymbolLibrary::open(const EString &fileName, int mode, bool) {
-    Q7Store &store = Q7Store::instance();
+DbDatabaseId EsSymbolLibrary::open(const EString& fileName, int mode, bool)
+{
+    Q7Store& store = Q7Store::instance();
     const EString file = libraryFileName(fileName);
     DbDatabaseId id = store.reopenDatabase(file);
     if (id == DB_ID_NONE) {
@@ -110,7 +115,7 @@ DbDatabaseId EsSymbolLibrary::open(const EString &fileName, int mode, bool) {
         if (id == DB_ID_NONE)
             return DB_ID_NONE;
     }
-    Q7Database *db = store.databaseForUpdate(id);
+    Q7Database* db = store.databaseForUpdate(id);
     if (!db || db->kind != "symbolLibrary") {
         store.removeDatabase(id);
         return DB_ID_NONE;
@@ -120,9 +125,10 @@ DbDatabaseId EsSymbolLibrary::open(const EString &fileName, int mode, bool) {
     return id;
 }
 
-bool EsSymbolLibrary::close(DbDatabaseId databaseId) {
-    Q7Store &store = Q7Store::instance();
-    const Q7Database *db = store.database(databaseId);
+bool EsSymbolLibrary::close(DbDatabaseId databaseId)
+{
+    Q7Store& store = Q7Store::instance();
+    const Q7Database* db = store.database(databaseId);
     if (!db || db->kind != "symbolLibrary")
         return false;
     if (db->file.isEmpty() || !db->writable)
@@ -137,7 +143,7 @@ bool EsSymbolLibrary::close(DbDatabaseId databaseId) {
     if (!folder.empty())
         std::filesystem::create_directories(folder, ec);
     std::string error;
-    LibraryFiles &files = libraryFiles();
+    LibraryFiles& files = libraryFiles();
     bool written = false;
     if (files.savesHeld) {
         ESafeFile::Pending pending;
@@ -163,35 +169,37 @@ bool EsSymbolLibrary::close(DbDatabaseId databaseId) {
     return written;
 }
 
-DbDatabaseId EsSymbolLibrary::create(const EString &fileName, const EsSymbolLibrarySettings &) {
+DbDatabaseId EsSymbolLibrary::create(const EString& fileName, const EsSymbolLibrarySettings&)
+{
     const EString file = libraryFileName(fileName);
-    auto refuse = [&](const wchar_t *why) {
+    auto refuse = [&](const wchar_t* why) {
         throw EBaseException(L"EsSymbolLibrary", EString(), EString(why) + L": " + file, 4, L"EsSymbolLibrary", 0);
     };
     if (Q7Faults::hit("EsSymbolLibrary::create") == Q7FaultAction::Invalid)
         return DB_ID_NONE;
     if (fileName.isEmpty())
         refuse(L"A symbol library needs a file name");
-    Q7Store &store = Q7Store::instance();
+    Q7Store& store = Q7Store::instance();
     if (store.findDatabaseByFile(file) != DB_ID_NONE || store.hasClosedDatabase(file))
         refuse(L"The symbol library is in use");
     // A file that a removal gave up is replaced when the new library is saved.
     if (EFileName(file).existFile() && !libraryFiles().replaced.count(file))
         refuse(L"The symbol library exists already");
     const DbDatabaseId id = store.createDatabase("symbolLibrary", EFileName(file).getFileName(false), file);
-    if (Q7Database *db = store.databaseForUpdate(id))
+    if (Q7Database* db = store.databaseForUpdate(id))
         db->writable = true;
     LibraryFactory::make(id);
     return id;
 }
 
-bool EsSymbolLibrary::remove(const EString &fileName, bool, bool) {
+bool EsSymbolLibrary::remove(const EString& fileName, bool, bool)
+{
     // The file itself stays until a new library of its name is saved completely, which then
     // takes its place: an import that replaces a library and fails (or is stopped) leaves the
     // earlier library as it was.
     const EString file = libraryFileName(fileName);
     const bool kept = Q7Store::instance().dropClosedDatabase(file);
-    LibraryFiles &files = libraryFiles();
+    LibraryFiles& files = libraryFiles();
     files.heldSaves.erase(file);
     const bool exists = EFileName(file).existFile();
     if (exists)
@@ -199,14 +207,13 @@ bool EsSymbolLibrary::remove(const EString &fileName, bool, bool) {
     return kept || exists;
 }
 
-void EsSymbolLibrary::setSavesHeld(bool held) {
-    libraryFiles().savesHeld = held;
-}
+void EsSymbolLibrary::setSavesHeld(bool held) { libraryFiles().savesHeld = held; }
 
-bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string> *written, std::string *error) {
-    LibraryFiles &files = libraryFiles();
+bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::string* error)
+{
+    LibraryFiles& files = libraryFiles();
     bool ok = true;
-    for (auto &[file, pending] : files.heldSaves) {
+    for (auto& [file, pending] : files.heldSaves) {
         const std::string target = pending.target();
         std::string why;
         if (ESafeFile::commit(pending, &why)) {
@@ -223,6 +230,4 @@ bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string> *written, std::st
     return ok;
 }
 
-void EsSymbolLibrary::discardHeldSaves() {
-    libraryFiles().heldSaves.clear();
-}
+void EsSymbolLibrary::discardHeldSaves() { libraryFiles().heldSaves.clear(); }

@@ -22,7 +22,8 @@ Q7ClassRegistration s_variant("DMSymbolVariant", "DmgGroup");
 Q7ClassRegistration s_error("DMSymbolErrorMessage", "");
 
 // The host clock as "YYYY-MM-DD hh:mm:ss".
-std::string clockText() {
+std::string clockText()
+{
     const ETime now = ETime::now();
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.getYear(), now.getMonth(), now.getDay(),
@@ -32,14 +33,16 @@ std::string clockText() {
 
 class ErrorFactory : public DMHandleBase {
 public:
-    static DMHandleBase make(const DMHandleBase& library) {
+    static DMHandleBase make(const DMHandleBase& library)
+    {
         return DMHandleBase(createObject(library.getDatabaseId(), "DMSymbolErrorMessage", library), 0);
     }
 };
 
 class SymbolFactory : public SymbolHandle {
 public:
-    static SymbolHandle make(DbDatabaseId db, const DMHandleBase& owner) {
+    static SymbolHandle make(DbDatabaseId db, const DMHandleBase& owner)
+    {
         return SymbolHandle(createObject(db, q7ClassName(), owner), 0);
     }
 };
@@ -57,17 +60,19 @@ bool SymbolLibraryHandle::setCreateInfo() { return setField("createInfo", clockT
 
 bool SymbolLibraryHandle::setChangeInfo() { return setField("changeInfo", clockText()); }
 
-bool SymbolLibraryHandle::writeErrorMessage(const DMSymbolErrorMessage& message) {
+bool SymbolLibraryHandle::writeErrorMessage(const DMSymbolErrorMessage& message)
+{
     if (!isValid())
         return false;
     DMHandleBase entry = ErrorFactory::make(*this);
     return entry.isValid() && entry.setFieldInt("propertyId", message.getDescriptor().getId()) &&
            entry.setFieldInt("propertyIndex", message.getDescriptor().getIndex()) &&
-           entry.setFieldText("symbol", message.getSymbolName()) && entry.setFieldInt("variant", message.getVariant()) &&
-           entry.setFieldText("text", message.getText());
+           entry.setFieldText("symbol", message.getSymbolName()) &&
+           entry.setFieldInt("variant", message.getVariant()) && entry.setFieldText("text", message.getText());
 }
 
-std::vector<DMSymbolErrorMessage> SymbolLibraryHandle::getErrorMessages() const {
+std::vector<DMSymbolErrorMessage> SymbolLibraryHandle::getErrorMessages() const
+{
     std::vector<DMSymbolErrorMessage> messages;
     if (!isValid())
         return messages;
@@ -84,25 +89,29 @@ std::vector<DMSymbolErrorMessage> SymbolLibraryHandle::getErrorMessages() const 
 
 // ---------------------------------------------------------------- symbols
 
-SymbolHandle DMSymbol::create(unsigned long ulDatabaseId, bool, long) {
+SymbolHandle DMSymbol::create(unsigned long ulDatabaseId, bool, long)
+{
     const DbDatabaseId db = static_cast<DbDatabaseId>(ulDatabaseId);
     return SymbolFactory::make(db, DMSymbolLibrary::getSymbolLibrary(db));
 }
 
 bool SymbolHandle::setFctDefTag(const DMFctDefTag& tag) { return setFieldText("fctDefTag", tag.getAsString()); }
 
-DMFctDefTag SymbolHandle::getFctDefTag() const {
+DMFctDefTag SymbolHandle::getFctDefTag() const
+{
     return hasField("fctDefTag") ? DMFctDefTag(getFieldText("fctDefTag")) : DMFctDefTag();
 }
 
 bool SymbolHandle::setCreateInfo() { return setField("createInfo", clockText()); }
 
-std::vector<SymbolVariantHandle> SymbolHandle::getVariants(bool) const {
+std::vector<SymbolVariantHandle> SymbolHandle::getVariants(bool) const
+{
     std::vector<SymbolVariantHandle> variants;
     if (!isValid())
         return variants;
     for (std::uint32_t id : Q7Store::instance().ownedObjectIds(getDatabaseId(), getObjectId())) {
-        SymbolVariantHandle variant = handle_cast<SymbolVariantHandle>(DMHandleBase(DbObjectId(getDatabaseId(), id), 0));
+        SymbolVariantHandle variant =
+            handle_cast<SymbolVariantHandle>(DMHandleBase(DbObjectId(getDatabaseId(), id), 0));
         if (variant.isValid())
             variants.push_back(variant);
     }
@@ -112,21 +121,24 @@ std::vector<SymbolVariantHandle> SymbolHandle::getVariants(bool) const {
     return variants;
 }
 
-SymbolVariantHandle SymbolHandle::getVariant(int iVariantIdx) const {
+SymbolVariantHandle SymbolHandle::getVariant(int iVariantIdx) const
+{
     for (const SymbolVariantHandle& variant : getVariants(true))
         if (variant.getVariantIdx() == iVariantIdx)
             return variant;
     return SymbolVariantHandle();
 }
 
-bool SymbolHandle::insertVariant(const SymbolVariantHandle& hVariant) {
+bool SymbolHandle::insertVariant(const SymbolVariantHandle& hVariant)
+{
     if (!isValid() || !hVariant.isValid() || hVariant.getDatabaseId() != getDatabaseId())
         return false;
     SymbolVariantHandle variant(hVariant);
     return variant.setOwner(*this);
 }
 
-SymbolHandle SymbolHandle::copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool) const {
+SymbolHandle SymbolHandle::copyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool) const
+{
     if (!isValid())
         return SymbolHandle();
     const DbDatabaseId db = static_cast<DbDatabaseId>(ulDatabaseId);
@@ -138,29 +150,31 @@ SymbolHandle SymbolHandle::copyObject2Db(unsigned long ulDatabaseId, bool bTrans
 
 // ---------------------------------------------------------------- variants
 
-SymbolVariantHandle DMSymbolVariant::create(unsigned long ulDatabaseId, bool, long) {
+SymbolVariantHandle DMSymbolVariant::create(unsigned long ulDatabaseId, bool, long)
+{
     return VariantFactory::make(static_cast<DbDatabaseId>(ulDatabaseId));
 }
 
-bool SymbolVariantHandle::setSymbol(const SymbolHandle& hSymbol) {
+bool SymbolVariantHandle::setSymbol(const SymbolHandle& hSymbol)
+{
     if (!hSymbol.isValid() || hSymbol.getDatabaseId() != getDatabaseId())
         return false;
     return setOwner(hSymbol);
 }
 
-SymbolHandle SymbolVariantHandle::getSymbol() const {
-    return handle_cast<SymbolHandle>(DMHandleBase(getOwner(), 0));
-}
+SymbolHandle SymbolVariantHandle::getSymbol() const { return handle_cast<SymbolHandle>(DMHandleBase(getOwner(), 0)); }
 
 namespace {
 
-nlohmann::json toJson(const DMGraphTermDef& def) {
+nlohmann::json toJson(const DMGraphTermDef& def)
+{
     return nlohmann::json{{"direction", static_cast<int>(def.getDirection())},
                           {"index", def.getTerminalIdx()},
                           {"position", nlohmann::json::array({def.getX(), def.getY()})}};
 }
 
-DMGraphTermDef fromJson(const nlohmann::json& value) {
+DMGraphTermDef fromJson(const nlohmann::json& value)
+{
     DMGraphTermDef def;
     if (!value.is_object())
         return def;
@@ -179,7 +193,8 @@ const char* const kDefinitions = "terminalDefinitions";
 
 } // namespace
 
-bool SymbolVariantHandle::addGraphTermDef(const DMGraphTermDef& def) {
+bool SymbolVariantHandle::addGraphTermDef(const DMGraphTermDef& def)
+{
     if (!isValid())
         return false;
     nlohmann::json list = getField(kDefinitions);
@@ -189,19 +204,22 @@ bool SymbolVariantHandle::addGraphTermDef(const DMGraphTermDef& def) {
     return setField(kDefinitions, std::move(list));
 }
 
-int SymbolVariantHandle::getGraphTermDefCount() const {
+int SymbolVariantHandle::getGraphTermDefCount() const
+{
     const nlohmann::json* list = findField(kDefinitions);
     return list && list->is_array() ? static_cast<int>(list->size()) : 0;
 }
 
-DMGraphTermDef SymbolVariantHandle::getGraphTermDef(int iPosition) const {
+DMGraphTermDef SymbolVariantHandle::getGraphTermDef(int iPosition) const
+{
     const nlohmann::json* list = findField(kDefinitions);
     if (!list || !list->is_array() || iPosition < 0 || iPosition >= static_cast<int>(list->size()))
         return DMGraphTermDef();
     return fromJson((*list)[static_cast<std::size_t>(iPosition)]);
 }
 
-std::vector<DMGraphTermDef> SymbolVariantHandle::getGraphTermDefs() const {
+std::vector<DMGraphTermDef> SymbolVariantHandle::getGraphTermDefs() const
+{
     std::vector<DMGraphTermDef> defs;
     const nlohmann::json* list = findField(kDefinitions);
     if (list && list->is_array())
@@ -210,7 +228,8 @@ std::vector<DMGraphTermDef> SymbolVariantHandle::getGraphTermDefs() const {
     return defs;
 }
 
-bool SymbolVariantHandle::setGraphTermDef(const DMGraphTermDef& def) {
+bool SymbolVariantHandle::setGraphTermDef(const DMGraphTermDef& def)
+{
     nlohmann::json list = getField(kDefinitions);
     const int position = def.getTerminalIdx();
     if (!list.is_array() || position < 0 || position >= static_cast<int>(list.size()))
@@ -219,7 +238,8 @@ bool SymbolVariantHandle::setGraphTermDef(const DMGraphTermDef& def) {
     return setField(kDefinitions, std::move(list));
 }
 
-std::vector<DmgInstanceHandle> SymbolVariantHandle::getDrawingInstances() const {
+std::vector<DmgInstanceHandle> SymbolVariantHandle::getDrawingInstances() const
+{
     std::vector<DmgInstanceHandle> graphics;
     for (const DmgInstanceHandle& member : getMembers())
         if (!member.isA("DmgPropertyInstance") && !member.isA("DMContactImage"))
@@ -227,7 +247,8 @@ std::vector<DmgInstanceHandle> SymbolVariantHandle::getDrawingInstances() const 
     return graphics;
 }
 
-SymbolVariantHandle SymbolVariantHandle::deepCopyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool) const {
+SymbolVariantHandle SymbolVariantHandle::deepCopyObject2Db(unsigned long ulDatabaseId, bool bTransient, bool) const
+{
     if (!isValid())
         return SymbolVariantHandle();
     return SymbolVariantHandle(q7CopyTree(getDbObjectId(), static_cast<DbDatabaseId>(ulDatabaseId), 0, bTransient), 0);

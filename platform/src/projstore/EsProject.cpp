@@ -41,18 +41,18 @@ struct OwnPlaces {
     std::string libraryFolder;
 };
 
-std::map<DbDatabaseId, OwnPlaces> &ownPlaces() {
+std::map<DbDatabaseId, OwnPlaces>& ownPlaces()
+{
     static std::map<DbDatabaseId, OwnPlaces> s_places;
     return s_places;
 }
 
-void forgetOwnPlaces(DbDatabaseId databaseId) {
-    ownPlaces().erase(databaseId);
-}
+void forgetOwnPlaces(DbDatabaseId databaseId) { ownPlaces().erase(databaseId); }
 
 // The local path of a place that nothing takes yet (not even a link, which may name a folder
 // of the user's); "" for a place that is taken or cannot be resolved.
-std::string freePlace(const EString &path) {
+std::string freePlace(const EString& path)
+{
     const std::string local = ELocalPath::resolve(path);
     std::error_code ec;
     if (local.empty() || std::filesystem::exists(std::filesystem::symlink_status(local, ec)))
@@ -61,12 +61,12 @@ std::string freePlace(const EString &path) {
 }
 } // namespace
 
-void q7NoteProjectPlaces(DbDatabaseId databaseId, const EString &fullName) {
+void q7NoteProjectPlaces(DbDatabaseId databaseId, const EString& fullName)
+{
     static const bool s_observed = (Q7Store::instance().addDatabaseGoneObserver(&forgetOwnPlaces), true);
     (void)s_observed;
-    ownPlaces()[databaseId] =
-        OwnPlaces{freePlace(fullName), freePlace(EsProject::projectDirectoryOf(fullName)),
-                  freePlace(EsProject::libraryDirectoryOf(fullName))};
+    ownPlaces()[databaseId] = OwnPlaces{freePlace(fullName), freePlace(EsProject::projectDirectoryOf(fullName)),
+                                        freePlace(EsProject::libraryDirectoryOf(fullName))};
 }
 
 EString EsProject::getProjectDirectory(DbDatabaseId databaseId)
@@ -74,7 +74,8 @@ EString EsProject::getProjectDirectory(DbDatabaseId databaseId)
     return projectDirectoryOf(EsDatabaseInterface::getPath(databaseId));
 }
 
-EString EsProject::projectDirectoryOf(const EString &projectFile) {
+EString EsProject::projectDirectoryOf(const EString& projectFile)
+{
     if (projectFile.isEmpty())
         return EString();
     // The project file's name without the project extension; a file of another name keeps its
@@ -86,7 +87,8 @@ EString EsProject::projectDirectoryOf(const EString &projectFile) {
     return projectFile + L".d";
 }
 
-EString EsProject::libraryDirectoryOf(const EString &projectFile) {
+EString EsProject::libraryDirectoryOf(const EString& projectFile)
+{
     if (projectFile.isEmpty())
         return EString();
     EString name = projectFile;
@@ -163,7 +165,7 @@ bool EsProject::removeProjectHierarchy(const EString& projectFileName, bool /*fl
     const OwnPlaces places = own != ownPlaces().end() ? own->second : OwnPlaces();
     bool removed = EsDatabaseInterface::remove(id);
     std::error_code ec;
-    for (const std::string *folder : {&places.projectFolder, &places.libraryFolder})
+    for (const std::string* folder : {&places.projectFolder, &places.libraryFolder})
         if (!folder->empty() && std::filesystem::remove_all(*folder, ec) > 0)
             removed = true;
     if (!places.file.empty() && std::filesystem::remove(places.file, ec))

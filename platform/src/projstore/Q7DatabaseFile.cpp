@@ -16,34 +16,44 @@ using nlohmann::json;
 
 namespace {
 
-json settingJson(const Q7Setting& s, bool withDefaults) {
+json settingJson(const Q7Setting& s, bool withDefaults)
+{
     json o = json::object();
     o["type"] = DMSettingNodeHandle::nameOfType(s.type);
-    if (withDefaults) o["defaults"] = s.defaults;
+    if (withDefaults)
+        o["defaults"] = s.defaults;
     o["values"] = s.values;
     return o;
 }
 
-Q7Setting settingOf(const json& o) {
+Q7Setting settingOf(const json& o)
+{
     Q7Setting s;
-    if (!o.is_object()) return s;
+    if (!o.is_object())
+        return s;
     if (o.contains("type")) {
         const json& t = o["type"];
-        s.type = t.is_string() ? DMSettingNodeHandle::typeOfName(t.get<std::string>())
-                               : t.is_number_integer() ? static_cast<unsigned short>(t.get<int>()) : 0;
+        s.type = t.is_string()           ? DMSettingNodeHandle::typeOfName(t.get<std::string>())
+                 : t.is_number_integer() ? static_cast<unsigned short>(t.get<int>())
+                                         : 0;
     }
-    if (o.contains("defaults") && o["defaults"].is_array()) s.defaults = o["defaults"];
-    if (o.contains("values") && o["values"].is_array()) s.values = o["values"];
+    if (o.contains("defaults") && o["defaults"].is_array())
+        s.defaults = o["defaults"];
+    if (o.contains("values") && o["values"].is_array())
+        s.values = o["values"];
     return s;
 }
 
-bool parseKey(const std::string& key, EPropDescr& d) {
+bool parseKey(const std::string& key, EPropDescr& d)
+{
     const size_t dot = key.find('.');
-    if (dot == std::string::npos) return false;
+    if (dot == std::string::npos)
+        return false;
     try {
         long id = std::stol(key.substr(0, dot));
         long index = std::stol(key.substr(dot + 1));
-        if (id < 0 || id > 65535 || index < -32768 || index > 32767) return false;
+        if (id < 0 || id > 65535 || index < -32768 || index > 32767)
+            return false;
         d = EPropDescr(static_cast<std::uint16_t>(id), static_cast<std::int16_t>(index));
         return true;
     } catch (...) {
@@ -53,14 +63,20 @@ bool parseKey(const std::string& key, EPropDescr& d) {
 
 } // namespace
 
-bool Q7DatabaseFile::isReservedFieldName(const std::string& name) {
+bool Q7DatabaseFile::isReservedFieldName(const std::string& name)
+{
     // Asked for every field that is written or read: the first letter rules out most names.
     switch (name.empty() ? '\0' : name[0]) {
-    case 'i': return name == "id";
-    case 'c': return name == "class";
-    case 'o': return name == "owner";
-    case 'p': return name == "properties";
-    default: return false;
+    case 'i':
+        return name == "id";
+    case 'c':
+        return name == "class";
+    case 'o':
+        return name == "owner";
+    case 'p':
+        return name == "properties";
+    default:
+        return false;
     }
 }
 
@@ -68,7 +84,8 @@ namespace {
 
 // The parts of the document besides the objects, each under its key. The file is named without
 // its folder, so that a database gives the same bytes wherever it is written.
-json databaseInfoJson(const Q7Database& db) {
+json databaseInfoJson(const Q7Database& db)
+{
     return {{"id", db.id},
             {"kind", db.kind},
             {"name", db.name.toUtf8()},
@@ -76,19 +93,23 @@ json databaseInfoJson(const Q7Database& db) {
             {"visible", db.visible}};
 }
 
-json settingsJson(const Q7Database& db) {
+json settingsJson(const Q7Database& db)
+{
     json settings = json::object();
-    for (const auto& [key, s] : db.state.settings) settings[key] = settingJson(s, true);
+    for (const auto& [key, s] : db.state.settings)
+        settings[key] = settingJson(s, true);
     return settings;
 }
 
-json schemesJson(const Q7Database& db) {
+json schemesJson(const Q7Database& db)
+{
     json schemes = json::object();
     for (const auto& [path, sp] : db.state.schemes) {
         json named = json::object();
         for (const auto& [name, keys] : sp.schemes) {
             json k = json::object();
-            for (const auto& [key, s] : keys) k[key] = settingJson(s, false);
+            for (const auto& [key, s] : keys)
+                k[key] = settingJson(s, false);
             named[name] = k;
         }
         schemes[path] = {{"lastUsed", sp.lastUsed}, {"schemes", named}};
@@ -96,7 +117,8 @@ json schemesJson(const Q7Database& db) {
     return schemes;
 }
 
-json layersJson(const Q7Database& db) {
+json layersJson(const Q7Database& db)
+{
     json layers = json::object();
     for (const auto& [id, l] : db.state.layers)
         layers[std::to_string(id)] = {
@@ -104,21 +126,26 @@ json layersJson(const Q7Database& db) {
     return layers;
 }
 
-json embeddedLibrariesJson(const Q7Database& db) {
+json embeddedLibrariesJson(const Q7Database& db)
+{
     json libs = json::array();
-    for (const auto& e : db.state.embeddedLibraries) libs.push_back({{"name", e.name.toUtf8()}, {"database", e.libraryId}});
+    for (const auto& e : db.state.embeddedLibraries)
+        libs.push_back({{"name", e.name.toUtf8()}, {"database", e.libraryId}});
     return libs;
 }
 
-json objectJson(std::uint32_t id, const Q7Object& o) {
+json objectJson(std::uint32_t id, const Q7Object& o)
+{
     json j = json::object();
     for (auto it = o.fields.begin(); it != o.fields.end(); ++it)
-        if (!Q7DatabaseFile::isReservedFieldName(it.key())) j[it.key()] = it.value();
+        if (!Q7DatabaseFile::isReservedFieldName(it.key()))
+            j[it.key()] = it.value();
     j["id"] = id;
     j["class"] = o.className;
     j["owner"] = o.owner;
     json props = json::object();
-    for (const auto& [d, v] : o.properties) props[d.toKey()] = v.toJson();
+    for (const auto& [d, v] : o.properties)
+        props[d.toKey()] = v.toJson();
     j["properties"] = props;
     return j;
 }
@@ -132,9 +159,11 @@ class DocumentWriter {
 public:
     explicit DocumentWriter(std::ostream& out)
         : m_out(out), m_serializer(nlohmann::detail::output_adapter<char, std::string>(m_buffer), ' ',
-                                   json::error_handler_t::replace) {}
+                                   json::error_handler_t::replace)
+    {}
 
-    void write(const Q7Database& db) {
+    void write(const Q7Database& db)
+    {
         // The keys of the document in the order a dump gives them (sorted).
         m_buffer += "{\n  \"database\": ";
         value(databaseInfoJson(db), 1);
@@ -145,11 +174,13 @@ public:
         m_buffer += ",\n  \"objects\": ";
         bool first = true;
         for (const auto& [id, o] : db.objects) {
-            if (o.transient) continue;
+            if (o.transient)
+                continue;
             m_buffer += first ? "[\n    " : ",\n    ";
             first = false;
             object(id, o);
-            if (m_buffer.size() >= kBlock) flush();
+            if (m_buffer.size() >= kBlock)
+                flush();
         }
         m_buffer += first ? "[]" : "\n  ]";
         m_buffer += ",\n  \"schemes\": ";
@@ -168,7 +199,8 @@ private:
 
     // A name of a member; names live for the whole process (field names are kept once, see
     // Q7Fields), so their escaped forms are remembered by address.
-    void key(const std::string& name, unsigned depth) {
+    void key(const std::string& name, unsigned depth)
+    {
         m_buffer.append(depth * 2, ' ');
         auto known = m_keys.find(&name);
         if (known == m_keys.end())
@@ -178,52 +210,66 @@ private:
     }
 
     // One object at depth 2: its fields and its own members, all in key order.
-    void object(std::uint32_t id, const Q7Object& o) {
+    void object(std::uint32_t id, const Q7Object& o)
+    {
         static const std::string kOwn[] = {"class", "id", "owner", "properties"}; // sorted
         m_buffer += "{\n";
         bool first = true;
         auto separate = [&] {
-            if (!first) m_buffer += ",\n";
+            if (!first)
+                m_buffer += ",\n";
             first = false;
         };
         auto own = [&](int which) {
             separate();
             key(kOwn[which], 3);
             switch (which) {
-            case 0: value(json(o.className), 3); break;
-            case 1: value(json(id), 3); break;
-            case 2: value(json(o.owner), 3); break;
-            default: properties(o, 3);
+            case 0:
+                value(json(o.className), 3);
+                break;
+            case 1:
+                value(json(id), 3);
+                break;
+            case 2:
+                value(json(o.owner), 3);
+                break;
+            default:
+                properties(o, 3);
             }
         };
         int next = 0;
         for (auto it = o.fields.begin(); it != o.fields.end(); ++it) {
             const std::string& name = it.key();
-            if (Q7DatabaseFile::isReservedFieldName(name)) continue;
-            while (next < 4 && kOwn[next] < name) own(next++);
+            if (Q7DatabaseFile::isReservedFieldName(name))
+                continue;
+            while (next < 4 && kOwn[next] < name)
+                own(next++);
             separate();
             key(name, 3);
             value(it.value(), 3);
         }
-        while (next < 4) own(next++);
+        while (next < 4)
+            own(next++);
         m_buffer += "\n    }";
     }
 
     // The properties of an object as the JSON object of "id.index" keys they make, written as
     // its dump writes it (keys in text order), without building that object first.
-    void properties(const Q7Object& o, unsigned depth) {
+    void properties(const Q7Object& o, unsigned depth)
+    {
         if (o.properties.empty()) {
             m_buffer += "{}";
             return;
         }
         m_props.clear();
-        for (const auto& [d, v] : o.properties) m_props.emplace_back(d.toKey(), &v);
-        std::sort(m_props.begin(), m_props.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [d, v] : o.properties)
+            m_props.emplace_back(d.toKey(), &v);
+        std::sort(m_props.begin(), m_props.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         m_buffer += "{\n";
         bool first = true;
         for (const auto& [k, v] : m_props) {
-            if (!first) m_buffer += ",\n";
+            if (!first)
+                m_buffer += ",\n";
             first = false;
             m_buffer.append((depth + 1) * 2, ' ');
             m_buffer += '"';
@@ -236,7 +282,8 @@ private:
         m_buffer += '}';
     }
 
-    void flush() {
+    void flush()
+    {
         m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
         m_buffer.clear();
     }
@@ -252,9 +299,11 @@ void writeDocument(std::ostream& out, const Q7Database& db) { DocumentWriter(out
 
 } // namespace
 
-json Q7DatabaseFile::toJson(DbDatabaseId databaseId) {
+json Q7DatabaseFile::toJson(DbDatabaseId databaseId)
+{
     const Q7Database* db = Q7Store::instance().database(databaseId);
-    if (!db) return nullptr;
+    if (!db)
+        return nullptr;
     json doc = json::object();
     doc["database"] = databaseInfoJson(*db);
     doc["settings"] = settingsJson(*db);
@@ -263,39 +312,47 @@ json Q7DatabaseFile::toJson(DbDatabaseId databaseId) {
     doc["embeddedLibraries"] = embeddedLibrariesJson(*db);
     json objects = json::array();
     for (const auto& [id, o] : db->objects)
-        if (!o.transient) objects.push_back(objectJson(id, o));
+        if (!o.transient)
+            objects.push_back(objectJson(id, o));
     doc["objects"] = std::move(objects);
     return doc;
 }
 
-std::string Q7DatabaseFile::toText(DbDatabaseId databaseId) {
+std::string Q7DatabaseFile::toText(DbDatabaseId databaseId)
+{
     const Q7Database* db = Q7Store::instance().database(databaseId);
-    if (!db) return std::string();
+    if (!db)
+        return std::string();
     std::ostringstream out;
     writeDocument(out, *db);
     return out.str();
 }
 
-bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std::string* error) {
+bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std::string* error)
+{
     ESafeFile::Pending pending;
     return prepare(databaseId, path, pending, error) && ESafeFile::commit(pending, error);
 }
 
-bool Q7DatabaseFile::prepare(DbDatabaseId databaseId, const std::string &path, ESafeFile::Pending &pending,
-                             std::string *error) {
+bool Q7DatabaseFile::prepare(DbDatabaseId databaseId, const std::string& path, ESafeFile::Pending& pending,
+                             std::string* error)
+{
     const Q7Database* db = Q7Store::instance().database(databaseId);
     if (!db) {
-        if (error) *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
+        if (error)
+            *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
         return false;
     }
     return ESafeFile::prepare(
-        path, [db](std::ostream &out) { writeDocument(out, *db); }, pending, error);
+        path, [db](std::ostream& out) { writeDocument(out, *db); }, pending, error);
 }
 
-DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {
+DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error)
+{
     if (!doc.is_object() || !doc.contains("database") || !doc["database"].is_object() || !doc.contains("objects") ||
         !doc["objects"].is_array()) {
-        if (error) *error = "not a database file (\"database\" or \"objects\" missing)";
+        if (error)
+            *error = "not a database file (\"database\" or \"objects\" missing)";
         return DB_ID_NONE;
     }
     const json& info = doc["database"];
@@ -303,10 +360,11 @@ DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {
         return o.contains(key) && o[key].is_string() ? o[key].get<std::string>() : std::string();
     };
     Q7Store& store = Q7Store::instance();
-    const DbDatabaseId id =
-        store.createDatabase(text(info, "kind"), EString::fromUtf8(text(info, "name")), EString::fromUtf8(text(info, "file")));
+    const DbDatabaseId id = store.createDatabase(text(info, "kind"), EString::fromUtf8(text(info, "name")),
+                                                 EString::fromUtf8(text(info, "file")));
     Q7Database* db = store.databaseForUpdate(id);
-    if (info.contains("visible") && info["visible"].is_boolean()) db->visible = info["visible"].get<bool>();
+    if (info.contains("visible") && info["visible"].is_boolean())
+        db->visible = info["visible"].get<bool>();
 
     if (doc.contains("settings") && doc["settings"].is_object())
         for (auto it = doc["settings"].begin(); it != doc["settings"].end(); ++it)
@@ -315,12 +373,14 @@ DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {
         for (auto p = doc["schemes"].begin(); p != doc["schemes"].end(); ++p) {
             Q7SchemePath& sp = db->state.schemes[p.key()];
             const json& pj = p.value();
-            if (pj.contains("lastUsed") && pj["lastUsed"].is_string()) sp.lastUsed = pj["lastUsed"].get<std::string>();
+            if (pj.contains("lastUsed") && pj["lastUsed"].is_string())
+                sp.lastUsed = pj["lastUsed"].get<std::string>();
             if (pj.contains("schemes") && pj["schemes"].is_object())
                 for (auto s = pj["schemes"].begin(); s != pj["schemes"].end(); ++s) {
                     auto& keys = sp.schemes[s.key()];
                     if (s.value().is_object())
-                        for (auto k = s.value().begin(); k != s.value().end(); ++k) keys[k.key()] = settingOf(k.value());
+                        for (auto k = s.value().begin(); k != s.value().end(); ++k)
+                            keys[k.key()] = settingOf(k.value());
                 }
         }
     if (doc.contains("layers") && doc["layers"].is_object())
@@ -333,15 +393,18 @@ DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {
             }
             Q7Layer l;
             const json& lj = it.value();
-            if (lj.contains("visible") && lj["visible"].is_boolean()) l.visible = lj["visible"].get<bool>();
+            if (lj.contains("visible") && lj["visible"].is_boolean())
+                l.visible = lj["visible"].get<bool>();
             if (lj.contains("printerVisible") && lj["printerVisible"].is_boolean())
                 l.printerVisible = lj["printerVisible"].get<bool>();
-            if (lj.contains("textHeight") && lj["textHeight"].is_number()) l.textHeight = lj["textHeight"].get<double>();
+            if (lj.contains("textHeight") && lj["textHeight"].is_number())
+                l.textHeight = lj["textHeight"].get<double>();
             db->state.layers[layerId] = l;
         }
     if (doc.contains("embeddedLibraries") && doc["embeddedLibraries"].is_array())
         for (const auto& e : doc["embeddedLibraries"]) {
-            if (!e.is_object()) continue;
+            if (!e.is_object())
+                continue;
             Q7EmbeddedLibrary lib;
             lib.name = EString::fromUtf8(text(e, "name"));
             if (e.contains("database") && e["database"].is_number_unsigned())
@@ -350,40 +413,51 @@ DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error) {
         }
 
     for (const auto& oj : doc["objects"]) {
-        if (!oj.is_object() || !oj.contains("id") || !oj["id"].is_number_unsigned()) continue;
+        if (!oj.is_object() || !oj.contains("id") || !oj["id"].is_number_unsigned())
+            continue;
         Q7Object o;
         o.id = oj["id"].get<std::uint32_t>();
-        if (o.id == 0) continue;
+        if (o.id == 0)
+            continue;
         o.className = text(oj, "class");
-        if (oj.contains("owner") && oj["owner"].is_number_unsigned()) o.owner = oj["owner"].get<std::uint32_t>();
+        if (oj.contains("owner") && oj["owner"].is_number_unsigned())
+            o.owner = oj["owner"].get<std::uint32_t>();
         for (auto it = oj.begin(); it != oj.end(); ++it)
-            if (!isReservedFieldName(it.key())) o.fields[it.key()] = it.value();
+            if (!isReservedFieldName(it.key()))
+                o.fields[it.key()] = it.value();
         if (oj.contains("properties") && oj["properties"].is_object())
             for (auto p = oj["properties"].begin(); p != oj["properties"].end(); ++p) {
                 EPropDescr d;
-                if (!parseKey(p.key(), d)) continue;
+                if (!parseKey(p.key(), d))
+                    continue;
                 EPropertyValue v = EPropertyValue::fromJson(p.value(), EPropertyDef(d.getId()).getPropType());
-                if (!v.isEmpty()) o.properties[d] = v;
+                if (!v.isEmpty())
+                    o.properties[d] = v;
             }
-        if (o.id >= db->nextObjectId) db->nextObjectId = o.id + 1;
+        if (o.id >= db->nextObjectId)
+            db->nextObjectId = o.id + 1;
         db->objects[o.id] = std::move(o);
     }
     return id;
 }
 
-DbDatabaseId Q7DatabaseFile::read(const std::string& path, std::string* error) {
+DbDatabaseId Q7DatabaseFile::read(const std::string& path, std::string* error)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "Cannot open the database file " + path;
+        if (error)
+            *error = "Cannot open the database file " + path;
         return DB_ID_NONE;
     }
     json doc = json::parse(in, nullptr, false);
     if (doc.is_discarded()) {
-        if (error) *error = "The database file " + path + " is no valid JSON";
+        if (error)
+            *error = "The database file " + path + " is no valid JSON";
         return DB_ID_NONE;
     }
     std::string why;
     DbDatabaseId id = fromJson(doc, &why);
-    if (id == DB_ID_NONE && error) *error = "The database file " + path + " is " + why;
+    if (id == DB_ID_NONE && error)
+        *error = "The database file " + path + " is " + why;
     return id;
 }

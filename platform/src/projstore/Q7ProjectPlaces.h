@@ -11,4 +11,4 @@
 #include <storeids/DbObjectId.h>
 
 // Called by EsDatabaseInterface::create for the database it made of the file fullName.
-void q7NoteProjectPlaces(DbDatabaseId databaseId, const EString &fullName);
+void q7NoteProjectPlaces(DbDatabaseId databaseId, const EString& fullName);

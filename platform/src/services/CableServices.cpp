@@ -70,14 +70,16 @@ public:
     void registerTemplates(const ProjectHandle& project, const std::vector<DMFunctionTemplate>& templates,
                            bool flag) override
     {
-        record(L"registerTemplates", {{L"project", idText(project)}, {L"templates", templateTags(templates)},
-                                      {L"flag", flagText(flag)}});
+        record(L"registerTemplates",
+               {{L"project", idText(project)}, {L"templates", templateTags(templates)}, {L"flag", flagText(flag)}});
     }
     bool createCables(const ProjectHandle& project, const std::vector<DMFunctionTemplate>& templates, bool flag1,
                       std::vector<DMFunctionHandle>& /*created*/, bool flag2) override
     {
-        record(L"createCables", {{L"project", idText(project)}, {L"templates", templateTags(templates)},
-                                 {L"flag1", flagText(flag1)}, {L"flag2", flagText(flag2)}});
+        record(L"createCables", {{L"project", idText(project)},
+                                 {L"templates", templateTags(templates)},
+                                 {L"flag1", flagText(flag1)},
+                                 {L"flag2", flagText(flag2)}});
         return state().creationResult;
     }
     DMFunctionHandle lookupCable(const DMFunctionHandle& function) override
@@ -92,10 +94,10 @@ public:
     void numberCables(const ProjectHandle& project, const EString& scheme, bool flag1, bool flag2, bool flag3,
                       bool flag4, bool flag5) override
     {
-        record(L"numberCables", {{L"project", idText(project)},
-                                 {L"scheme", scheme},
-                                 {L"flags", flagText(flag1) + flagText(flag2) + flagText(flag3) + flagText(flag4) +
-                                                flagText(flag5)}});
+        record(L"numberCables",
+               {{L"project", idText(project)},
+                {L"scheme", scheme},
+                {L"flags", flagText(flag1) + flagText(flag2) + flagText(flag3) + flagText(flag4) + flagText(flag5)}});
     }
 };
 
@@ -151,8 +153,8 @@ void EsCableServicesState::getCableNumbers(const DMFunctionHandle& function, int
 void EsCableServicesState::reset() { state().numbers.clear(); }
 
 namespace {
-AfInterfaceRegistrator s_cableCreator(L"IXCCableCreator", 20, &AfBaseClass<XCCableCreator>::createObject,
-                                      L"Q7Platform", 0L);
+AfInterfaceRegistrator s_cableCreator(L"IXCCableCreator", 20, &AfBaseClass<XCCableCreator>::createObject, L"Q7Platform",
+                                      0L);
 AfInterfaceRegistrator s_cableServices(L"IEsCableServices", 20, &AfBaseClass<EsCableServices>::createObject,
                                        L"Q7Platform", 0L);
 } // namespace

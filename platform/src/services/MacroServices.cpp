@@ -10,7 +10,10 @@
 
 namespace {
 
-EString objectId(const DMHandleBase& h) { return EString::number(static_cast<long long>(h.isValid() ? h.getObjectId() : 0)); }
+EString objectId(const DMHandleBase& h)
+{
+    return EString::number(static_cast<long long>(h.isValid() ? h.getObjectId() : 0));
+}
 
 void recordAction(const wchar_t* text, std::vector<std::pair<EString, EString>> params)
 {
@@ -36,11 +39,10 @@ class EsWindowMacroService : public IEsWindowMacroService {
 public:
     void storeWindowMacro(DMMacroBoxHandle box, const EFileName& macroDirectory, bool scaled, bool scaledTexts) override
     {
-        recordAction(L"IEsWindowMacroService::storeWindowMacro",
-                     {{L"box", objectId(box)},
-                      {L"directory", macroDirectory.getFullName()},
-                      {L"scaled", scaled ? L"1" : L"0"},
-                      {L"scaledTexts", scaledTexts ? L"1" : L"0"}});
+        recordAction(L"IEsWindowMacroService::storeWindowMacro", {{L"box", objectId(box)},
+                                                                  {L"directory", macroDirectory.getFullName()},
+                                                                  {L"scaled", scaled ? L"1" : L"0"},
+                                                                  {L"scaledTexts", scaledTexts ? L"1" : L"0"}});
     }
 };
 

@@ -28,8 +28,7 @@ const char* const kArticleClass = "PartsArticle";
 
 typedef std::pair<EString, EString> ArticleKey; // part number, variant
 
-struct PartsState
-{
+struct PartsState {
     DbDatabaseId db = DB_ID_NONE;
     // The file to read when the parts database is first used (openOnFirstUse); "" for none.
     std::string pendingFile;
@@ -155,8 +154,7 @@ PartsArticle articleOf(const DMPropertyUserBase& h)
 
 } // namespace
 
-class PartsManagement : public IPartsManagement
-{
+class PartsManagement : public IPartsManagement {
 public:
     // Fault point "interface:PartsManagement": tests make the creation of the interface throw.
     PartsManagement() { Q7Faults::hit("interface:PartsManagement"); }
@@ -170,8 +168,7 @@ public:
         return exists;
     }
 
-    bool createArticle(const EString& partNumber, const EString& variant,
-                       const EPropertyList& properties) override
+    bool createArticle(const EString& partNumber, const EString& variant, const EPropertyList& properties) override
     {
         PartsState& s = state();
         const ArticleKey key(partNumber, variant);
@@ -227,8 +224,7 @@ public:
             nlohmann::json& list = article->fields["templates"];
             if (firstTemplate || !list.is_array())
                 list = nlohmann::json::array();
-            list.push_back(
-                {{"tag", tag.getAsString().toUtf8()}, {"properties", templateProperties.toJson()}});
+            list.push_back({{"tag", tag.getAsString().toUtf8()}, {"properties", templateProperties.toJson()}});
             ++s.templatesAdded;
             if (!s.created.count(key))
                 s.changed.insert(key);
@@ -238,10 +234,7 @@ public:
     }
 };
 
-DbDatabaseId PartsDatabase::current()
-{
-    return ensureDatabase();
-}
+DbDatabaseId PartsDatabase::current() { return ensureDatabase(); }
 
 bool PartsDatabase::load(const std::string& path, std::string* error)
 {
@@ -285,9 +278,7 @@ bool PartsDatabase::save(const std::string& path, std::string* error)
     doc["database"]["file"] = file.filename().string();
     return ESafeFile::write(
         path,
-        [&doc](std::ostream &out) {
-            out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        },
+        [&doc](std::ostream& out) { out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; },
         error);
 }
 
@@ -353,10 +344,7 @@ PartsCounts PartsDatabase::counts()
     return c;
 }
 
-const std::vector<PartsCall>& PartsDatabase::calls()
-{
-    return state().calls;
-}
+const std::vector<PartsCall>& PartsDatabase::calls() { return state().calls; }
 
 void PartsDatabase::resetCounts()
 {

@@ -17,7 +17,8 @@ struct TrmnState {
     std::vector<std::pair<DbObjectId, int>> calls;
 };
 
-TrmnState& state() {
+TrmnState& state()
+{
     static TrmnState s_state;
     return s_state;
 }
@@ -26,24 +27,27 @@ TrmnState& state() {
 
 class TrmnConnectionInfo : public ITrmnConnectionInfo {
 public:
-    void getConnectionInfo(const DMFunctionHandle& function, int pointIndex, std::list<Entry>& entries) override {
+    void getConnectionInfo(const DMFunctionHandle& function, int pointIndex, std::list<Entry>& entries) override
+    {
         const std::pair<DbObjectId, int> key(function.getDbObjectId(), pointIndex);
         if (Q7Records::kept())
             state().calls.push_back(key);
         auto it = state().entries.find(key);
         auto every = state().everyFunction.find(pointIndex);
-        entries.push_back(it != state().entries.end()           ? it->second
+        entries.push_back(it != state().entries.end()            ? it->second
                           : every != state().everyFunction.end() ? every->second
                                                                  : Entry());
     }
 };
 
 void TrmnConnectionInfoState::setEntry(const DMFunctionHandle& function, int pointIndex,
-                                       const ITrmnConnectionInfo::Entry& entry) {
+                                       const ITrmnConnectionInfo::Entry& entry)
+{
     state().entries[std::make_pair(function.getDbObjectId(), pointIndex)] = entry;
 }
 
-void TrmnConnectionInfoState::setEntryOfEveryFunction(int pointIndex, const ITrmnConnectionInfo::Entry& entry) {
+void TrmnConnectionInfoState::setEntryOfEveryFunction(int pointIndex, const ITrmnConnectionInfo::Entry& entry)
+{
     state().everyFunction[pointIndex] = entry;
 }
 
@@ -52,6 +56,6 @@ const std::vector<std::pair<DbObjectId, int>>& TrmnConnectionInfoState::calls() 
 void TrmnConnectionInfoState::reset() { state() = TrmnState(); }
 
 namespace {
-AfInterfaceRegistrator s_trmnConnectionInfo(L"ITrmnConnectionInfo", 20,
-                                            &AfBaseClass<TrmnConnectionInfo>::createObject, L"Q7Platform", 0L);
+AfInterfaceRegistrator s_trmnConnectionInfo(L"ITrmnConnectionInfo", 20, &AfBaseClass<TrmnConnectionInfo>::createObject,
+                                            L"Q7Platform", 0L);
 }

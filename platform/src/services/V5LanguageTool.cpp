@@ -17,8 +17,7 @@
 
 namespace {
 
-struct LanguageToolState
-{
+struct LanguageToolState {
     EString language;
     long convertLineCount = 0;
     long convertToMultiLangCount = 0;
@@ -44,8 +43,7 @@ const wchar_t kLanguageMark = 31;
 
 } // namespace
 
-class V5LanguageTool : public IV5LanguageTool
-{
+class V5LanguageTool : public IV5LanguageTool {
 public:
     // Fault point "interface:V5LanguageTool": tests make the creation of a tool throw.
     V5LanguageTool() { Q7Faults::hit("interface:V5LanguageTool"); }
@@ -100,14 +98,29 @@ public:
     bool convertLanguageLetter(wchar_t letter, EString& out) override
     {
         switch (letter) {
-        case L'\0': return false;
-        case L'D': out = L"de_DE"; break;
-        case L'E': out = L"en_US"; break;
-        case L'F': out = L"fr_FR"; break;
-        case L'I': out = L"it_IT"; break;
-        case L'S': out = L"es_ES"; break;
-        case L'N': out = L"nl_NL"; break;
-        default: out = L"yy_XX"; break;
+        case L'\0':
+            return false;
+        case L'D':
+            out = L"de_DE";
+            break;
+        case L'E':
+            out = L"en_US";
+            break;
+        case L'F':
+            out = L"fr_FR";
+            break;
+        case L'I':
+            out = L"it_IT";
+            break;
+        case L'S':
+            out = L"es_ES";
+            break;
+        case L'N':
+            out = L"nl_NL";
+            break;
+        default:
+            out = L"yy_XX";
+            break;
         }
         return true;
     }
@@ -120,6 +133,6 @@ void V5LanguageToolState::injectStatus(int status) { state().injectedStatus = st
 void V5LanguageToolState::reset() { state() = LanguageToolState(); }
 
 namespace {
-AfInterfaceRegistrator s_languageTool(L"V5LanguageTool", 20, &AfBaseClass<V5LanguageTool>::createObject,
-                                      L"Q7Platform", 0L);
+AfInterfaceRegistrator s_languageTool(L"V5LanguageTool", 20, &AfBaseClass<V5LanguageTool>::createObject, L"Q7Platform",
+                                      0L);
 }

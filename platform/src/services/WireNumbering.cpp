@@ -28,6 +28,5 @@ public:
 };
 
 namespace {
-AfInterfaceRegistrator s_wireNumbering(L"IXWnServices", 20, &AfBaseClass<XWnServices>::createObject, L"Q7Platform",
-                                       0L);
+AfInterfaceRegistrator s_wireNumbering(L"IXWnServices", 20, &AfBaseClass<XWnServices>::createObject, L"Q7Platform", 0L);
 } // namespace

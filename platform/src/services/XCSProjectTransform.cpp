@@ -23,8 +23,7 @@ public:
     bool transformProject(DMHandleBase project, EString schemeName, EProgress* progress, EString text) override
     {
         if (Q7Records::kept())
-            state().push_back(
-                XCSProjectTransformCall{project.getDbObjectId(), schemeName, progress != nullptr, text});
+            state().push_back(XCSProjectTransformCall{project.getDbObjectId(), schemeName, progress != nullptr, text});
         return true;
     }
 };
@@ -33,6 +32,6 @@ const std::vector<XCSProjectTransformCall>& XCSProjectTransformState::calls() { 
 void XCSProjectTransformState::reset() { state().clear(); }
 
 namespace {
-AfInterfaceRegistrator s_projectTransform(L"IXCSProjectTransform", 20,
-                                          &AfBaseClass<XCSProjectTransform>::createObject, L"Q7Platform", 0L);
+AfInterfaceRegistrator s_projectTransform(L"IXCSProjectTransform", 20, &AfBaseClass<XCSProjectTransform>::createObject,
+                                          L"Q7Platform", 0L);
 }

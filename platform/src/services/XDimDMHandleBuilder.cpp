@@ -34,8 +34,8 @@ bool build(bool bChain, DmgGroupHandle& group, const DmgDimensionSetting& settin
     result = DmgDimensionGroupHandle();
     if (!group.isValid())
         return false;
-    const int count = state().itemCount >= 0 ? state().itemCount
-                                             : (points.size() > 1 ? static_cast<int>(points.size()) - 1 : 0);
+    const int count =
+        state().itemCount >= 0 ? state().itemCount : (points.size() > 1 ? static_cast<int>(points.size()) - 1 : 0);
     result = DmgDimensionGroupHandle::build(group.getDatabaseId(), setting, sLayer, points, basePoint, usDirection,
                                             bChain, count);
     return result.isValid();

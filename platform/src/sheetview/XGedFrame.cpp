@@ -1,6 +1,7 @@
 #include <sheetview/XGedFrame.h>
 
-ERectangle XGedFrame::getBoundingBox(const DmgInstanceHandle& hInstance, int, const EString&) {
+ERectangle XGedFrame::getBoundingBox(const DmgInstanceHandle& hInstance, int, const EString&)
+{
     ERectangle box;
     if (!hInstance.getBoundingBox(box))
         box.invalidate();

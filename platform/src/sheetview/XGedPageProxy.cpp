@@ -21,10 +21,7 @@ bool XGedPageProxy::isDrawingContextAvailable() { return contextAvailable(); }
 class GedPageProxy : public XGedPageProxy {
 public:
     void setOnlyPage(PageHandle page) override { m_context.reset(new XGedDrawingContext(page)); }
-    XGedDrawingContext* getDrawingContext() override
-    {
-        return isDrawingContextAvailable() ? m_context.get() : nullptr;
-    }
+    XGedDrawingContext* getDrawingContext() override { return isDrawingContextAvailable() ? m_context.get() : nullptr; }
 
 private:
     std::unique_ptr<XGedDrawingContext> m_context;

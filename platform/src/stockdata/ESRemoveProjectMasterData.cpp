@@ -39,8 +39,8 @@ int ESMasterDataSimpleResultUtility::removeForms(const ESMasterDataEntry& entry)
         if (!form.DMHandleBase::destroy())
             continue;
         ++removed;
-        recordRemoval({{L"form", entry.getName()},
-                       {L"documentType", EString::number(static_cast<long long>(entry.getValue()))}});
+        recordRemoval(
+            {{L"form", entry.getName()}, {L"documentType", EString::number(static_cast<long long>(entry.getValue()))}});
     }
     return removed;
 }
@@ -71,7 +71,8 @@ void ESRemoveProjectMasterData::removeUnusedMasterDataItems(const std::set<ESMas
     log.text = L"ESRemoveProjectMasterData::removeUnusedMasterDataItems";
     log.params.emplace_back(L"project", getDatabasePath());
     for (const ESMasterDataEntry& entry : entries)
-        log.params.emplace_back(L"item", EString::number(static_cast<long long>(entry.getKind())) + L":" + entry.getName());
+        log.params.emplace_back(L"item",
+                                EString::number(static_cast<long long>(entry.getKind())) + L":" + entry.getName());
     EHostLog::append(log);
     if (!progress)
         return;

@@ -37,16 +37,17 @@ bool ESNameTools::isEqualWhenIgnoringLineFeeds(const EPropertyList& a, const EPr
     return true;
 }
 
-void ESNameTools::getNameInGivenFormat(DbDatabaseId, const EPropertyList& name, const std::vector<std::uint16_t>& format,
-                                       EString& text)
+void ESNameTools::getNameInGivenFormat(DbDatabaseId, const EPropertyList& name,
+                                       const std::vector<std::uint16_t>& format, EString& text)
 {
     std::vector<EPropertyList::Entry> ordered(name.begin(), name.end());
     auto rank = [&format](const EPropertyList::Entry& e) {
         const auto it = std::find(format.begin(), format.end(), e.first.getId());
         return it == format.end() ? format.size() : static_cast<size_t>(it - format.begin());
     };
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [&rank](const EPropertyList::Entry& x, const EPropertyList::Entry& y) { return rank(x) < rank(y); });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [&rank](const EPropertyList::Entry& x, const EPropertyList::Entry& y) { return rank(x) < rank(y); });
     text.clear();
     for (const EPropertyList::Entry& e : ordered) {
         const EString value = e.second.getAsString();

@@ -1,6 +1,3 @@
 #include <svccore/EsDevTag.h>
 
-EsDevTag::EsDevTag(const EPropertyList& name) : m_name(name)
-{
-    m_name.removeEmptyStringProperties();
-}
+EsDevTag::EsDevTag(const EPropertyList& name) : m_name(name) { m_name.removeEmptyStringProperties(); }

@@ -9,7 +9,10 @@
 #include <utility>
 
 namespace {
-EString objectId(const DMHandleBase& h) { return EString::number(static_cast<long long>(h.isValid() ? h.getObjectId() : 0)); }
+EString objectId(const DMHandleBase& h)
+{
+    return EString::number(static_cast<long long>(h.isValid() ? h.getObjectId() : 0));
+}
 
 // Records a call of the placement tools on the page (and a function) in the host log.
 void recordCall(const wchar_t* text, const PageHandle& page, const DMHandleBase* function)

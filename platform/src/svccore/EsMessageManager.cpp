@@ -8,10 +8,7 @@ EsMessage::EsMessage() = default;
 
 EsMessage::~EsMessage() = default;
 
-EString EsMessageTools::toMsgString(int group, int number)
-{
-    return EString::formatted(L"%d.%d", group, number);
-}
+EString EsMessageTools::toMsgString(int group, int number) { return EString::formatted(L"%d.%d", group, number); }
 
 EsMessageManager* EsMessageManager::getInstance()
 {
@@ -25,11 +22,11 @@ bool EsMessageManager::registerMessage(const EString& key, EsMessage* message, c
                                        int value2, int value3)
 {
     Entry entry;
-    entry.definition = EsMessageDefinition{key, module, kind, textResource, group, number, severity,
-                                           value1, value2, value3};
+    entry.definition =
+        EsMessageDefinition{key, module, kind, textResource, group, number, severity, value1, value2, value3};
     entry.message.reset(message);
-    auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                              [&](const Entry& e) { return e.definition.key == key; });
+    auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.definition.key == key; });
     if (found != m_entries.end())
         *found = std::move(entry);
     else
@@ -65,7 +62,4 @@ EString EsMessageManager::getText(const EString& key) const
     return EString::loadResString(definition.textResource, definition.module);
 }
 
-void EsMessageManager::clear()
-{
-    m_entries.clear();
-}
+void EsMessageManager::clear() { m_entries.clear(); }

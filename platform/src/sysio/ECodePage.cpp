@@ -11,7 +11,8 @@ constexpr wchar_t kHigh[32] = {
 // The character of every byte, for decoding whole lines with one look-up per byte.
 struct DecodeTable {
     wchar_t ch[256];
-    constexpr DecodeTable() : ch() {
+    constexpr DecodeTable() : ch()
+    {
         for (int b = 0; b < 256; ++b)
             ch[b] = (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) ? kHigh[b - 0x80] : static_cast<wchar_t>(b);
     }
@@ -19,26 +20,27 @@ struct DecodeTable {
 constexpr DecodeTable kDecode;
 } // namespace
 
-wchar_t ECodePage::decode1252(unsigned char byte) {
-    return kDecode.ch[byte];
-}
+wchar_t ECodePage::decode1252(unsigned char byte) { return kDecode.ch[byte]; }
 
-EString ECodePage::decode1252(const std::string &bytes) {
+EString ECodePage::decode1252(const std::string& bytes)
+{
     EString out;
     appendDecoded1252(out, bytes.data(), bytes.size());
     return out;
 }
 
-void ECodePage::appendDecoded1252(EString &out, const char *bytes, size_t count) {
+void ECodePage::appendDecoded1252(EString& out, const char* bytes, size_t count)
+{
     const size_t at = out.size();
     out.resize(at + count);
-    wchar_t *to = &out[0] + at;
-    const unsigned char *from = reinterpret_cast<const unsigned char *>(bytes);
+    wchar_t* to = &out[0] + at;
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
     for (size_t i = 0; i < count; ++i)
         to[i] = kDecode.ch[from[i]];
 }
 
-unsigned char ECodePage::encode1252(wchar_t ch) {
+unsigned char ECodePage::encode1252(wchar_t ch)
+{
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<unsigned char>(ch);
     for (int i = 0; i < 32; ++i)
@@ -47,7 +49,8 @@ unsigned char ECodePage::encode1252(wchar_t ch) {
     return '?';
 }
 
-std::string ECodePage::encode1252(const EString &text) {
+std::string ECodePage::encode1252(const EString& text)
+{
     std::string out;
     out.reserve(text.size());
     for (wchar_t ch : text)

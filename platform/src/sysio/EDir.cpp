@@ -7,19 +7,22 @@
 
 namespace fs = std::filesystem;
 
-bool EDir::existDir(const EString &path) {
+bool EDir::existDir(const EString& path)
+{
     std::string local = ELocalPath::resolve(path);
     std::error_code ec;
     return !local.empty() && fs::is_directory(local, ec);
 }
 
-bool EDir::existPath(const EString &path) {
+bool EDir::existPath(const EString& path)
+{
     std::string local = ELocalPath::resolve(path);
     std::error_code ec;
     return !local.empty() && fs::exists(local, ec);
 }
 
-unsigned long EDir::getLogicalDrives() {
+unsigned long EDir::getLogicalDrives()
+{
     unsigned long mask = 0;
     for (int i = 0; i < 26; ++i) {
         std::string dir = ELocalPath::getDrive(static_cast<wchar_t>(L'A' + i));
@@ -30,7 +33,8 @@ unsigned long EDir::getLogicalDrives() {
     return mask;
 }
 
-bool EDir::makeDir(const EString &path) {
+bool EDir::makeDir(const EString& path)
+{
     std::string local = ELocalPath::resolve(path);
     if (local.empty())
         return false;
@@ -39,12 +43,12 @@ bool EDir::makeDir(const EString &path) {
     return fs::is_directory(local, ec);
 }
 
-bool EDir::matchWildcard(const EString &pattern, const EString &name) {
+bool EDir::matchWildcard(const EString& pattern, const EString& name)
+{
     // Iterative match with back-tracking to the last "*".
     size_t p = 0, n = 0, star = EString::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == L'?' || EString::toUpper(pattern[p]) == EString::toUpper(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == L'?' || EString::toUpper(pattern[p]) == EString::toUpper(name[n]))) {
             ++p, ++n;
         } else if (p < pattern.size() && pattern[p] == L'*') {
             star = p++;
@@ -61,7 +65,8 @@ bool EDir::matchWildcard(const EString &pattern, const EString &name) {
     return p == pattern.size();
 }
 
-bool EDir::findFirstFile(const EString &pattern, EString &name) {
+bool EDir::findFirstFile(const EString& pattern, EString& name)
+{
     findClose();
     size_t sep = pattern.find_last_of(L"\\/");
     m_dir = sep == EString::npos ? EString() : EString(pattern.substr(0, sep));
@@ -79,25 +84,26 @@ bool EDir::findFirstFile(const EString &pattern, EString &name) {
     return findNextFile(name);
 }
 
-bool EDir::findNextFile(EString &name) {
+bool EDir::findNextFile(EString& name)
+{
     if (m_next >= m_matches.size())
         return false;
     name = m_matches[m_next++].first;
     return true;
 }
 
-void EDir::findClose() {
+void EDir::findClose()
+{
     m_matches.clear();
     m_next = 0;
 }
 
-EString EDir::getFoundFullName() const {
+EString EDir::getFoundFullName() const
+{
     if (m_next == 0 || m_next > m_matches.size())
         return EString();
-    const EString &name = m_matches[m_next - 1].first;
+    const EString& name = m_matches[m_next - 1].first;
     return m_dir.empty() ? name : m_dir + L"\\" + name;
 }
 
-bool EDir::isFoundDirectory() const {
-    return m_next > 0 && m_next <= m_matches.size() && m_matches[m_next - 1].second;
-}
+bool EDir::isFoundDirectory() const { return m_next > 0 && m_next <= m_matches.size() && m_matches[m_next - 1].second; }

@@ -22,24 +22,28 @@ namespace {
 int g_readFailAfter = -1;
 bool g_closeFails = false;
 
-std::map<std::string, ETime> &modificationTimes() {
+std::map<std::string, ETime>& modificationTimes()
+{
     static std::map<std::string, ETime> m;
     return m;
 }
 
-std::string key(const std::string &local) {
+std::string key(const std::string& local)
+{
     std::error_code ec;
     fs::path p = fs::weakly_canonical(local, ec);
     return ec ? local : p.string();
 }
 
-ETime fromEpoch(std::time_t t) {
+ETime fromEpoch(std::time_t t)
+{
     std::tm tm{};
     gmtime_r(&t, &tm);
     return ETime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-bool statusOf(const std::string &local, const EString &name, EFileStatus &status) {
+bool statusOf(const std::string& local, const EString& name, EFileStatus& status)
+{
     status = EFileStatus();
     struct stat st {};
     if (local.empty() || ::stat(local.c_str(), &st) != 0)
@@ -57,12 +61,14 @@ bool statusOf(const std::string &local, const EString &name, EFileStatus &status
 
 } // namespace
 
-EFile::~EFile() {
+EFile::~EFile()
+{
     if (m_file)
         std::fclose(m_file);
 }
 
-bool EFile::open(const EString &name, unsigned flags, unsigned) {
+bool EFile::open(const EString& name, unsigned flags, unsigned)
+{
     if (m_file) {
         std::fclose(m_file);
         m_file = nullptr;
@@ -77,14 +83,12 @@ bool EFile::open(const EString &name, unsigned flags, unsigned) {
         m_file = std::fopen(m_localPath.c_str(), "rb");
     if (!m_file) {
         int err = errno;
-        EString why = m_localPath.empty()
-                          ? EString(L"its drive does not exist")
-                          : (fs::exists(m_localPath, ec) && !fs::is_regular_file(m_localPath, ec)
-                                 ? EString(L"it is not a file")
-                                 : EString::fromUtf8(std::strerror(err ? err : ENOENT)));
-        throw EBaseException(L"sysio", EString(),
-                             EString::formatted(L"The file %s cannot be opened: %s.", name, why), 4, L"EFile",
-                             __LINE__, err ? err : ENOENT);
+        EString why = m_localPath.empty() ? EString(L"its drive does not exist")
+                                          : (fs::exists(m_localPath, ec) && !fs::is_regular_file(m_localPath, ec)
+                                                 ? EString(L"it is not a file")
+                                                 : EString::fromUtf8(std::strerror(err ? err : ENOENT)));
+        throw EBaseException(L"sysio", EString(), EString::formatted(L"The file %s cannot be opened: %s.", name, why),
+                             4, L"EFile", __LINE__, err ? err : ENOENT);
     }
     // The blocks of this class are the only buffer: the stream reads straight into them.
     std::setvbuf(m_file, nullptr, _IONBF, 0);
@@ -93,7 +97,8 @@ bool EFile::open(const EString &name, unsigned flags, unsigned) {
     return true;
 }
 
-void EFile::close() {
+void EFile::close()
+{
     if (!m_file)
         return;
     std::fclose(m_file);
@@ -106,7 +111,8 @@ void EFile::close() {
     }
 }
 
-void EFile::checkReadFault() {
+void EFile::checkReadFault()
+{
     if (g_readFailAfter == 0) {
         g_readFailAfter = -1;
         throw CFileException(m_name, EString::formatted(L"The file %s could not be read.", m_name));
@@ -115,16 +121,19 @@ void EFile::checkReadFault() {
         --g_readFailAfter;
 }
 
-void EFile::throwReadError() const {
+void EFile::throwReadError() const
+{
     throw CFileException(m_name, EString::formatted(L"The file %s could not be read.", m_name));
 }
 
-void EFile::dropBuffer() {
+void EFile::dropBuffer()
+{
     m_bufferPos = 0;
     m_bufferEnd = 0;
 }
 
-size_t EFile::fillBuffer() {
+size_t EFile::fillBuffer()
+{
     if (!m_buffer)
         m_buffer.reset(new char[kBlockSize]);
     m_bufferPos = 0;
@@ -137,10 +146,11 @@ size_t EFile::fillBuffer() {
     return n;
 }
 
-size_t EFile::read(void *buffer, size_t count) {
+size_t EFile::read(void* buffer, size_t count)
+{
     if (!m_file)
         return 0;
-    char *to = static_cast<char *>(buffer);
+    char* to = static_cast<char*>(buffer);
     size_t n = 0;
     if (m_bufferPos < m_bufferEnd) {
         n = std::min(count, m_bufferEnd - m_bufferPos);
@@ -158,7 +168,8 @@ size_t EFile::read(void *buffer, size_t count) {
     return n;
 }
 
-bool EFile::readLine(EString &line) {
+bool EFile::readLine(EString& line)
+{
     if (!m_file)
         return false;
     checkReadFault();
@@ -168,9 +179,9 @@ bool EFile::readLine(EString &line) {
         if (m_bufferPos == m_bufferEnd && fillBuffer() == 0)
             break; // the end of the file (a read error has thrown)
         any = true;
-        const char *from = m_buffer.get() + m_bufferPos;
+        const char* from = m_buffer.get() + m_bufferPos;
         const size_t available = m_bufferEnd - m_bufferPos;
-        const char *newline = static_cast<const char *>(std::memchr(from, '\n', available));
+        const char* newline = static_cast<const char*>(std::memchr(from, '\n', available));
         if (!newline) {
             ECodePage::appendDecoded1252(line, from, available);
             m_bufferPos = m_bufferEnd;
@@ -187,7 +198,8 @@ bool EFile::readLine(EString &line) {
     return any;
 }
 
-long long EFile::seek(long long offset, int from) {
+long long EFile::seek(long long offset, int from)
+{
     if (!m_file)
         return -1;
     if (from == current || from == begin) {
@@ -210,11 +222,13 @@ long long EFile::seek(long long offset, int from) {
     return m_filePos;
 }
 
-long long EFile::getPosition() const {
+long long EFile::getPosition() const
+{
     return m_file ? m_filePos - static_cast<long long>(m_bufferEnd - m_bufferPos) : -1;
 }
 
-long long EFile::getLength() const {
+long long EFile::getLength() const
+{
     if (!m_file)
         return 0;
     struct stat st {};
@@ -223,26 +237,20 @@ long long EFile::getLength() const {
     return static_cast<long long>(st.st_size);
 }
 
-bool EFile::getStatus(EFileStatus &status) const {
-    return statusOf(m_localPath, m_name, status);
-}
+bool EFile::getStatus(EFileStatus& status) const { return statusOf(m_localPath, m_name, status); }
 
-bool EFile::getStatus(const EString &name, EFileStatus &status) {
+bool EFile::getStatus(const EString& name, EFileStatus& status)
+{
     return statusOf(ELocalPath::resolve(name), name, status);
 }
 
-void EFile::setModificationTime(const EString &name, const ETime &time) {
+void EFile::setModificationTime(const EString& name, const ETime& time)
+{
     modificationTimes()[key(ELocalPath::resolve(name))] = time;
 }
 
-void EFile::clearModificationTimes() {
-    modificationTimes().clear();
-}
+void EFile::clearModificationTimes() { modificationTimes().clear(); }
 
-void EFile::injectReadFailureAfter(int lines) {
-    g_readFailAfter = lines;
-}
+void EFile::injectReadFailureAfter(int lines) { g_readFailAfter = lines; }
 
-void EFile::injectCloseFailure(bool fail) {
-    g_closeFails = fail;
-}
+void EFile::injectCloseFailure(bool fail) { g_closeFails = fail; }

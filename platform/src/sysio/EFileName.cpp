@@ -11,13 +11,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-int lastSep(const EString &s) {
+int lastSep(const EString& s)
+{
     size_t a = s.find_last_of(L"\\/");
     return a == EString::npos ? -1 : static_cast<int>(a);
 }
 } // namespace
 
-EString EFileName::getFileName(bool withExtension) const {
+EString EFileName::getFileName(bool withExtension) const
+{
     EString name = m_name.mid(lastSep(m_name) + 1);
     if (!withExtension) {
         int dot = name.findLast(L'.');
@@ -27,7 +29,8 @@ EString EFileName::getFileName(bool withExtension) const {
     return name;
 }
 
-EString EFileName::getDir() const {
+EString EFileName::getDir() const
+{
     int sep = lastSep(m_name);
     if (sep < 0)
         return EString();
@@ -37,7 +40,8 @@ EString EFileName::getDir() const {
     return dir;
 }
 
-EString EFileName::getExtension(bool withDot) const {
+EString EFileName::getExtension(bool withDot) const
+{
     EString name = getFileName(true);
     int dot = name.findLast(L'.');
     if (dot < 0)
@@ -45,13 +49,15 @@ EString EFileName::getExtension(bool withDot) const {
     return name.mid(withDot ? dot : dot + 1);
 }
 
-void EFileName::setFileName(const EString &nameWithoutExtension) {
+void EFileName::setFileName(const EString& nameWithoutExtension)
+{
     int sep = lastSep(m_name);
     EString head = m_name.left(sep + 1);
     m_name = head + nameWithoutExtension + getExtension(true);
 }
 
-void EFileName::setExtension(const EString &extension) {
+void EFileName::setExtension(const EString& extension)
+{
     int sep = lastSep(m_name);
     EString head = m_name.left(sep + 1);
     EString base = getFileName(false);
@@ -61,22 +67,23 @@ void EFileName::setExtension(const EString &extension) {
     m_name = head + base + ext;
 }
 
-void EFileName::removeFirstChar() {
+void EFileName::removeFirstChar()
+{
     if (!m_name.empty())
         m_name.erase(0, 1);
 }
 
-bool EFileName::isRelative() const {
+bool EFileName::isRelative() const
+{
     if (m_name.empty())
         return true;
     return !(ELocalPath::isDrivePath(m_name) || m_name[0] == L'\\' || m_name[0] == L'/' || m_name[0] == L'$');
 }
 
-std::string EFileName::getLocalPath() const {
-    return ELocalPath::resolve(m_name);
-}
+std::string EFileName::getLocalPath() const { return ELocalPath::resolve(m_name); }
 
-bool EFileName::existFile() const {
+bool EFileName::existFile() const
+{
     if (m_name.empty())
         return false;
     std::string local = getLocalPath();
@@ -84,7 +91,8 @@ bool EFileName::existFile() const {
     return !local.empty() && fs::is_regular_file(local, ec);
 }
 
-bool EFileName::findFile() {
+bool EFileName::findFile()
+{
     if (!existFile())
         return false;
     std::string found = fs::path(getLocalPath()).filename().string();
@@ -93,7 +101,8 @@ bool EFileName::findFile() {
     return true;
 }
 
-bool EFileName::copyToFile(const EFileName &dest) const {
+bool EFileName::copyToFile(const EFileName& dest) const
+{
     if (!existFile())
         return false;
     std::string to = dest.getLocalPath();
@@ -107,7 +116,7 @@ bool EFileName::copyToFile(const EFileName &dest) const {
     std::ifstream in(getLocalPath(), std::ios::binary);
     if (!in)
         return false;
-    return ESafeFile::write(to, [&in](std::ostream &out) {
+    return ESafeFile::write(to, [&in](std::ostream& out) {
         std::vector<char> block(1 << 16);
         while (in) {
             in.read(block.data(), static_cast<std::streamsize>(block.size()));

@@ -10,16 +10,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isSep(wchar_t ch) {
-    return ch == L'\\' || ch == L'/';
-}
+bool isSep(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
 
-wchar_t upperLetter(wchar_t ch) {
-    return (ch >= L'a' && ch <= L'z') ? static_cast<wchar_t>(ch - 32) : ch;
-}
+wchar_t upperLetter(wchar_t ch) { return (ch >= L'a' && ch <= L'z') ? static_cast<wchar_t>(ch - 32) : ch; }
 
 // Index of the drive entry of letter in the drive list, -1 when none.
-int findDriveEntry(wchar_t letter, EString *directory) {
+int findDriveEntry(wchar_t letter, EString* directory)
+{
     const EString key = ELocalPath::drivesKey();
     int count = std::max(ESettings::getCountOfValues(key), ESettings::getCountOfDefaults(key));
     for (int i = 0; i < count; ++i) {
@@ -33,9 +30,10 @@ int findDriveEntry(wchar_t letter, EString *directory) {
     return -1;
 }
 
-std::string join(const std::string &base, const std::vector<std::string> &parts) {
+std::string join(const std::string& base, const std::vector<std::string>& parts)
+{
     std::string out = base;
-    for (const std::string &p : parts) {
+    for (const std::string& p : parts) {
         if (!out.empty() && out.back() != '/')
             out += '/';
         out += p;
@@ -46,7 +44,8 @@ std::string join(const std::string &base, const std::vector<std::string> &parts)
 }
 
 // The entry of dir whose name equals name ignoring case (first in name order), "" if none.
-std::string findNoCase(const std::string &dir, const std::string &name) {
+std::string findNoCase(const std::string& dir, const std::string& name)
+{
     std::error_code ec;
     const EString wanted = EString::fromUtf8(name);
     std::vector<std::string> hits;
@@ -67,20 +66,23 @@ struct Redirect {
     std::string to;
 };
 
-std::vector<Redirect> &redirects() {
+std::vector<Redirect>& redirects()
+{
     static std::vector<Redirect> s_redirects;
     return s_redirects;
 }
 
 } // namespace
 
-bool ELocalPath::isDrivePath(const EString &path) {
+bool ELocalPath::isDrivePath(const EString& path)
+{
     return path.size() >= 2 && path[1] == L':' &&
            ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
            (path.size() == 2 || isSep(path[2]));
 }
 
-std::string ELocalPath::resolve(const EString &path) {
+std::string ELocalPath::resolve(const EString& path)
+{
     std::string base;
     size_t pos = 0;
     bool rooted = false;
@@ -123,7 +125,7 @@ std::string ELocalPath::resolve(const EString &path) {
                 seg = found;
         }
         parts.push_back(seg);
-        for (const Redirect &r : redirects()) {
+        for (const Redirect& r : redirects()) {
             if (join(base, parts) == r.from) {
                 base = r.to;
                 parts.clear();
@@ -135,21 +137,23 @@ std::string ELocalPath::resolve(const EString &path) {
     return join(base, parts);
 }
 
-void ELocalPath::redirect(const EString &folder, const std::string &localFolder) {
+void ELocalPath::redirect(const EString& folder, const std::string& localFolder)
+{
     removeRedirect(folder);
     const std::string from = resolve(folder);
     if (!from.empty())
         redirects().push_back(Redirect{folder, from, localFolder});
 }
 
-void ELocalPath::removeRedirect(const EString &folder) {
-    auto &list = redirects();
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [&](const Redirect &r) { return r.folder == folder; }),
-        list.end());
+void ELocalPath::removeRedirect(const EString& folder)
+{
+    auto& list = redirects();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Redirect& r) { return r.folder == folder; }),
+               list.end());
 }
 
-void ELocalPath::setDrive(wchar_t letter, const std::string &directory) {
+void ELocalPath::setDrive(wchar_t letter, const std::string& directory)
+{
     const EString key = drivesKey();
     EString entry;
     entry += upperLetter(letter);
@@ -161,7 +165,8 @@ void ELocalPath::setDrive(wchar_t letter, const std::string &directory) {
     ESettings::setStringSetting(key, entry, index);
 }
 
-void ELocalPath::removeDrive(wchar_t letter) {
+void ELocalPath::removeDrive(wchar_t letter)
+{
     const EString key = drivesKey();
     int count = std::max(ESettings::getCountOfValues(key), ESettings::getCountOfDefaults(key));
     std::vector<EString> kept;
@@ -173,18 +178,18 @@ void ELocalPath::removeDrive(wchar_t letter) {
     ESettings::defineSetting(key, ESettings::TypeString, {}, kept);
 }
 
-void ELocalPath::clearDrives() {
-    ESettings::defineSetting(drivesKey(), ESettings::TypeString, {}, {});
-}
+void ELocalPath::clearDrives() { ESettings::defineSetting(drivesKey(), ESettings::TypeString, {}, {}); }
 
-std::string ELocalPath::getDrive(wchar_t letter) {
+std::string ELocalPath::getDrive(wchar_t letter)
+{
     EString dir;
     if (findDriveEntry(letter, &dir) < 0)
         return std::string();
     return dir.toUtf8();
 }
 
-EString ELocalPath::toModulePath(const std::string &localPath) {
+EString ELocalPath::toModulePath(const std::string& localPath)
+{
     EString out = EString::fromUtf8(localPath);
     std::replace(out.begin(), out.end(), L'/', L'\\');
     return out;

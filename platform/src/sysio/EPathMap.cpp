@@ -9,7 +9,8 @@ struct PathMapState {
     EString projectDirectory;
 };
 
-void fillDefaults(PathMapState &s) {
+void fillDefaults(PathMapState& s)
+{
     s.variables.clear();
     s.variables[L"$(VEMORA)"] = L"C:\\Q7";
     s.variables[L"$(md_img)"] = L"C:\\Q7\\masterdata\\img";
@@ -17,7 +18,8 @@ void fillDefaults(PathMapState &s) {
     s.projectDirectory.clear();
 }
 
-PathMapState &state() {
+PathMapState& state()
+{
     static PathMapState s = [] {
         PathMapState init;
         fillDefaults(init);
@@ -26,14 +28,13 @@ PathMapState &state() {
     return s;
 }
 
-bool isSep(wchar_t ch) {
-    return ch == L'\\' || ch == L'/';
-}
+bool isSep(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
 
 } // namespace
 
-EString EPathMap::substitutePath(const EString &text) {
-    const PathMapState &s = state();
+EString EPathMap::substitutePath(const EString& text)
+{
+    const PathMapState& s = state();
     EString out;
     size_t i = 0;
     while (i < text.size()) {
@@ -41,10 +42,10 @@ EString EPathMap::substitutePath(const EString &text) {
             out += text[i++];
             continue;
         }
-        const EString *bestValue = nullptr;
+        const EString* bestValue = nullptr;
         size_t bestLength = 0;
-        for (const auto &var : s.variables) {
-            const EString &name = var.first;
+        for (const auto& var : s.variables) {
+            const EString& name = var.first;
             if (name.size() <= bestLength || i + name.size() > text.size())
                 continue;
             if (!EString(text.substr(i, name.size())).equalsNoCase(name))
@@ -65,27 +66,31 @@ EString EPathMap::substitutePath(const EString &text) {
     return out;
 }
 
-void EPathMap::setVariable(const EString &name, const EString &value) {
+void EPathMap::setVariable(const EString& name, const EString& value)
+{
     if (value.empty())
         state().variables.erase(name);
     else
         state().variables[name] = value;
 }
 
-EString EPathMap::getVariable(const EString &name) {
+EString EPathMap::getVariable(const EString& name)
+{
     auto it = state().variables.find(name);
     return it == state().variables.end() ? EString() : it->second;
 }
 
-std::vector<EString> EPathMap::getVariableNames() {
+std::vector<EString> EPathMap::getVariableNames()
+{
     std::vector<EString> out;
-    for (const auto &var : state().variables)
+    for (const auto& var : state().variables)
         out.push_back(var.first);
     return out;
 }
 
-void EPathMap::setProjectDirectory(const EString &directory) {
-    PathMapState &s = state();
+void EPathMap::setProjectDirectory(const EString& directory)
+{
+    PathMapState& s = state();
     s.projectDirectory = directory;
     if (directory.empty()) {
         s.variables.erase(L"$img");
@@ -96,10 +101,6 @@ void EPathMap::setProjectDirectory(const EString &directory) {
     }
 }
 
-EString EPathMap::getProjectDirectory() {
-    return state().projectDirectory;
-}
+EString EPathMap::getProjectDirectory() { return state().projectDirectory; }
 
-void EPathMap::reset() {
-    fillDefaults(state());
-}
+void EPathMap::reset() { fillDefaults(state()); }

@@ -31,7 +31,8 @@ constexpr int kSlots = 64;
 char s_names[kSlots][PATH_MAX];
 volatile std::sig_atomic_t s_used[kSlots];
 
-int takeSlot(const std::string &name) {
+int takeSlot(const std::string& name)
+{
     if (name.size() >= PATH_MAX)
         return -1;
     for (int i = 0; i < kSlots; ++i) {
@@ -44,7 +45,8 @@ int takeSlot(const std::string &name) {
     return -1; // more than kSlots at once: written all the same, only not removed by a signal
 }
 
-void freeSlot(int slot) noexcept {
+void freeSlot(int slot) noexcept
+{
     if (slot >= 0 && slot < kSlots)
         s_used[slot] = 0;
 }
@@ -67,7 +69,8 @@ struct FolderEntry {
 // with calls a signal handler may make (no memory is taken): unlinkat, openat, getdents64,
 // lseek, close. Links are removed, never followed. Folders nested deeper than a few levels are
 // left (a result folder has two).
-void removeTreeAt(int parent, const char *name, int depth) noexcept {
+void removeTreeAt(int parent, const char* name, int depth) noexcept
+{
     if (::unlinkat(parent, name, 0) == 0)
         return;
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -86,11 +89,10 @@ void removeTreeAt(int parent, const char *name, int depth) noexcept {
                 if (got <= 0)
                     break;
                 for (long at = 0; at < got;) {
-                    const FolderEntry *entry = reinterpret_cast<const FolderEntry *>(buffer + at);
+                    const FolderEntry* entry = reinterpret_cast<const FolderEntry*>(buffer + at);
                     at += entry->length;
-                    const char *entryName = entry->name;
-                    if (entryName[0] == '.' &&
-                        (entryName[1] == '\0' || (entryName[1] == '.' && entryName[2] == '\0')))
+                    const char* entryName = entry->name;
+                    if (entryName[0] == '.' && (entryName[1] == '\0' || (entryName[1] == '.' && entryName[2] == '\0')))
                         continue;
                     removeTreeAt(fd, entryName, depth + 1);
                     removed = true;
@@ -111,7 +113,8 @@ struct ReadFiles {
     std::map<std::pair<dev_t, ino_t>, std::string> files;
 };
 
-ReadFiles &readFiles() {
+ReadFiles& readFiles()
+{
     static ReadFiles s;
     return s;
 }
@@ -120,7 +123,8 @@ ReadFiles &readFiles() {
 // so that a second Ctrl-C finds every temporary file it must remove.
 class StopSignalsHeld {
 public:
-    StopSignalsHeld() {
+    StopSignalsHeld()
+    {
         sigset_t stops;
         sigemptyset(&stops);
         sigaddset(&stops, SIGINT);
@@ -128,40 +132,41 @@ public:
         ::pthread_sigmask(SIG_BLOCK, &stops, &m_before);
     }
     ~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
-    StopSignalsHeld(const StopSignalsHeld &) = delete;
-    StopSignalsHeld &operator=(const StopSignalsHeld &) = delete;
+    StopSignalsHeld(const StopSignalsHeld&) = delete;
+    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
 
 private:
     sigset_t m_before;
 };
 
-std::string errnoText(int error) {
-    return std::strerror(error);
-}
+std::string errnoText(int error) { return std::strerror(error); }
 
-std::string folderOf(const std::string &path) {
+std::string folderOf(const std::string& path)
+{
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string &path) {
+std::string nameOf(const std::string& path)
+{
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string randomPart() {
-    static std::mt19937_64 generator{std::random_device{}() ^
-                                     (static_cast<unsigned long long>(::getpid()) << 32)};
+std::string randomPart()
+{
+    static std::mt19937_64 generator{std::random_device{}() ^ (static_cast<unsigned long long>(::getpid()) << 32)};
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string part(10, 'x');
-    for (char &c : part)
+    for (char& c : part)
         c = kLetters[generator() % (sizeof kLetters - 1)];
     return part;
 }
 
-mode_t currentUmask() {
+mode_t currentUmask()
+{
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
@@ -171,7 +176,8 @@ mode_t currentUmask() {
 // request.
 class FileBuffer : public std::streambuf {
 public:
-    explicit FileBuffer(int fd) : m_fd(fd), m_buffer(1 << 16) {
+    explicit FileBuffer(int fd) : m_fd(fd), m_buffer(1 << 16)
+    {
         setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
     }
 
@@ -180,7 +186,8 @@ public:
     int error() const { return m_error; }
 
 protected:
-    int_type overflow(int_type ch) override {
+    int_type overflow(int_type ch) override
+    {
         if (!flushBuffer())
             return traits_type::eof();
         if (!traits_type::eq_int_type(ch, traits_type::eof())) {
@@ -192,14 +199,15 @@ protected:
     int sync() override { return flushBuffer() ? 0 : -1; }
 
 private:
-    bool flushBuffer() {
+    bool flushBuffer()
+    {
         if (failed())
             return false;
         if (EStopRequest::isRequested()) {
             m_stopped = true;
             return false;
         }
-        const char *data = pbase();
+        const char* data = pbase();
         std::size_t left = static_cast<std::size_t>(pptr() - pbase());
         while (left > 0) {
             const ssize_t done = ::write(m_fd, data, left);
@@ -222,7 +230,8 @@ private:
     bool m_stopped = false;
 };
 
-void syncFolder(const std::string &folder) {
+void syncFolder(const std::string& folder)
+{
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -230,7 +239,8 @@ void syncFolder(const std::string &folder) {
     ::close(fd);
 }
 
-bool fail(std::string *error, const std::string &text) {
+bool fail(std::string* error, const std::string& text)
+{
     if (error)
         *error = text;
     return false;
@@ -240,13 +250,15 @@ bool fail(std::string *error, const std::string &text) {
 
 // ---------------------------------------------------------------- Pending
 
-ESafeFile::Pending::Pending(Pending &&other) noexcept
-    : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)), m_slot(other.m_slot) {
+ESafeFile::Pending::Pending(Pending&& other) noexcept
+    : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)), m_slot(other.m_slot)
+{
     other.m_temporary.clear();
     other.m_slot = -1;
 }
 
-ESafeFile::Pending &ESafeFile::Pending::operator=(Pending &&other) noexcept {
+ESafeFile::Pending& ESafeFile::Pending::operator=(Pending&& other) noexcept
+{
     if (this != &other) {
         ESafeFile::discard(*this);
         m_target = std::move(other.m_target);
@@ -258,11 +270,10 @@ ESafeFile::Pending &ESafeFile::Pending::operator=(Pending &&other) noexcept {
     return *this;
 }
 
-ESafeFile::Pending::~Pending() {
-    ESafeFile::discard(*this);
-}
+ESafeFile::Pending::~Pending() { ESafeFile::discard(*this); }
 
-void ESafeFile::Pending::release() noexcept {
+void ESafeFile::Pending::release() noexcept
+{
     freeSlot(m_slot);
     m_slot = -1;
     m_temporary.clear();
@@ -270,7 +281,8 @@ void ESafeFile::Pending::release() noexcept {
 
 // ---------------------------------------------------------------- ESafeFile
 
-std::string ESafeFile::realPath(const std::string &path) {
+std::string ESafeFile::realPath(const std::string& path)
+{
     std::string current = path;
     // As many links as the system itself follows before it gives up.
     for (int hop = 0; hop < 40; ++hop) {
@@ -287,12 +299,14 @@ std::string ESafeFile::realPath(const std::string &path) {
     return current;
 }
 
-bool ESafeFile::write(const std::string &path, const Fill &fill, std::string *error) {
+bool ESafeFile::write(const std::string& path, const Fill& fill, std::string* error)
+{
     Pending pending;
     return prepare(path, fill, pending, error) && commit(pending, error);
 }
 
-bool ESafeFile::prepare(const std::string &path, const Fill &fill, Pending &pending, std::string *error) {
+bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pending, std::string* error)
+{
     discard(pending);
     if (path.empty())
         return fail(error, "no file name was given");
@@ -324,8 +338,7 @@ bool ESafeFile::prepare(const std::string &path, const Fill &fill, Pending &pend
             temporary = folder + "/." + name + "." + randomPart();
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST)
-                return fail(error,
-                            "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
+                return fail(error, "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
         }
         if (fd < 0)
             return fail(error, "cannot write " + path + ": no temporary name is free in the folder " + folder);
@@ -341,7 +354,7 @@ bool ESafeFile::prepare(const std::string &path, const Fill &fill, Pending &pend
         try {
             fill(out);
             out.flush();
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             why = "writing " + path + " failed: " + e.what();
         }
         if (why.empty() && buffer.stopped())
@@ -364,7 +377,8 @@ bool ESafeFile::prepare(const std::string &path, const Fill &fill, Pending &pend
     return true;
 }
 
-bool ESafeFile::commit(Pending &pending, std::string *error) {
+bool ESafeFile::commit(Pending& pending, std::string* error)
+{
     if (!pending.isPrepared())
         return fail(error, "nothing was prepared to be written");
     if (::rename(pending.m_temporary.c_str(), pending.m_target.c_str()) != 0) {
@@ -377,14 +391,16 @@ bool ESafeFile::commit(Pending &pending, std::string *error) {
     return true;
 }
 
-void ESafeFile::discard(Pending &pending) noexcept {
+void ESafeFile::discard(Pending& pending) noexcept
+{
     if (!pending.isPrepared())
         return;
     ::unlink(pending.m_temporary.c_str());
     pending.release();
 }
 
-int ESafeFile::holdTemporaryFolder(const std::string &folder) {
+int ESafeFile::holdTemporaryFolder(const std::string& folder)
+{
     if (folder.empty() || folder.size() >= PATH_MAX)
         return -1;
     for (int i = 0; i < kFolderSlots; ++i) {
@@ -397,12 +413,14 @@ int ESafeFile::holdTemporaryFolder(const std::string &folder) {
     return -1;
 }
 
-void ESafeFile::releaseTemporaryFolder(int handle) noexcept {
+void ESafeFile::releaseTemporaryFolder(int handle) noexcept
+{
     if (handle >= 0 && handle < kFolderSlots)
         s_folderUsed[handle] = 0;
 }
 
-void ESafeFile::removeTemporaries() noexcept {
+void ESafeFile::removeTemporaries() noexcept
+{
     for (int i = 0; i < kSlots; ++i)
         if (s_used[i])
             ::unlink(s_names[i]);
@@ -411,16 +429,18 @@ void ESafeFile::removeTemporaries() noexcept {
             removeTreeAt(AT_FDCWD, s_folders[i], 0);
 }
 
-void ESafeFile::setNotingReads(bool on) {
-    ReadFiles &reads = readFiles();
+void ESafeFile::setNotingReads(bool on)
+{
+    ReadFiles& reads = readFiles();
     std::lock_guard<std::mutex> guard(reads.lock);
     reads.noting = on;
     if (!on)
         reads.files.clear();
 }
 
-void ESafeFile::noteRead(const std::string &localPath) {
-    ReadFiles &reads = readFiles();
+void ESafeFile::noteRead(const std::string& localPath)
+{
+    ReadFiles& reads = readFiles();
     std::lock_guard<std::mutex> guard(reads.lock);
     struct stat info;
     if (!reads.noting || localPath.empty() || ::stat(localPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -428,8 +448,9 @@ void ESafeFile::noteRead(const std::string &localPath) {
     reads.files.emplace(std::make_pair(info.st_dev, info.st_ino), localPath);
 }
 
-std::string ESafeFile::readFileAt(const std::string &path) {
-    ReadFiles &reads = readFiles();
+std::string ESafeFile::readFileAt(const std::string& path)
+{
+    ReadFiles& reads = readFiles();
     std::lock_guard<std::mutex> guard(reads.lock);
     struct stat info;
     if (!reads.noting || reads.files.empty() || ::stat(path.c_str(), &info) != 0)

@@ -12,8 +12,7 @@ const PrefixRow s_prefixes[] = {
 
 EsBaseNameParser::EsBaseNameParser(std::uint32_t databaseId, std::uint16_t nameId)
     : m_databaseId(databaseId), m_nameId(nameId)
-{
-}
+{}
 
 EsBaseNameParser::~EsBaseNameParser() = default;
 

@@ -8,12 +8,14 @@ EString descriptor(const EPropDescr& d) { return decimal(d.getId()) + L"." + dec
 
 } // namespace
 
-bool EsFormatBase::write(EString& formatText) const {
+bool EsFormatBase::write(EString& formatText) const
+{
     formatText += token();
     return true;
 }
 
-EString EsFormatBase::escaped(const EString& text) {
+EString EsFormatBase::escaped(const EString& text)
+{
     EString out;
     out.reserve(text.size());
     for (wchar_t c : text) {
@@ -24,12 +26,14 @@ EString EsFormatBase::escaped(const EString& text) {
     return out;
 }
 
-EString EsFormatElementBlockProperty::token() const {
+EString EsFormatElementBlockProperty::token() const
+{
     return L"{p:" + descriptor(m_relation) + L":" + descriptor(m_property) + L":" + (m_bSuppressIfEmpty ? L"1" : L"0") +
            L"}";
 }
 
-EString EsFormatElementSeparator::token() const {
+EString EsFormatElementSeparator::token() const
+{
     return L"{s:" + decimal(m_iType) + L":" + decimal(m_iNumChars) + L":" + escaped(m_freeText) + L"}";
 }
 

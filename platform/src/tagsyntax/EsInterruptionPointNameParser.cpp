@@ -1,7 +1,6 @@
 #include <tagsyntax/EsInterruptionPointNameParser.h>
 
-EsInterruptionPointNameParser::EsInterruptionPointNameParser(std::uint32_t databaseId,
-                                                             std::uint16_t objectType)
+EsInterruptionPointNameParser::EsInterruptionPointNameParser(std::uint32_t databaseId, std::uint16_t objectType)
     : EsObjectNameParser(databaseId, objectType)
 {}
 

@@ -4,15 +4,11 @@
 
 EsObjectNameParser::EsObjectNameParser(std::uint32_t databaseId, std::uint16_t nameId)
     : EsBaseNameParser(databaseId, nameId)
-{
-}
+{}
 
 EsObjectNameParser::~EsObjectNameParser() = default;
 
-bool EsObjectNameParser::isNamePart(std::uint16_t elementId)
-{
-    return elementId >= 20012 && elementId <= 20019;
-}
+bool EsObjectNameParser::isNamePart(std::uint16_t elementId) { return elementId >= 20012 && elementId <= 20019; }
 
 bool EsObjectNameParser::isValidProjectHierarchy(std::uint16_t elementId) const
 {
@@ -33,8 +29,7 @@ bool EsObjectNameParser::parseName(const EString& text, EPropertyList& result, E
     return parseNameImpl(text, result, rest, true);
 }
 
-bool EsObjectNameParser::parseNameImpl(const EString& text, EPropertyList& result, EString& rest,
-                                       bool allowRest) const
+bool EsObjectNameParser::parseNameImpl(const EString& text, EPropertyList& result, EString& rest, bool allowRest) const
 {
     EString main = text;
     EString colonRest;

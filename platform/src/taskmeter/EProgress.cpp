@@ -6,20 +6,21 @@
 #include <algorithm>
 
 namespace {
-void logProgress(const EString &title, const char *event, double share, int depth) {
+void logProgress(const EString& title, const char* event, double share, int depth)
+{
     EHostLogEntry e;
     e.kind = EHostLogEntry::Kind::Progress;
     e.text = title;
-    e.params = {{L"event", EString::fromUtf8(event)},
-                {L"share", EString().set(share)},
-                {L"depth", EString().set(depth)}};
+    e.params = {
+        {L"event", EString::fromUtf8(event)}, {L"share", EString().set(share)}, {L"depth", EString().set(depth)}};
     EHostLog::append(std::move(e));
 }
 } // namespace
 
-EProgress::EProgress(const EString &title) : m_title(title) {}
+EProgress::EProgress(const EString& title) : m_title(title) {}
 
-void EProgress::beginPart(double share, const EString &title, int neededSteps) {
+void EProgress::beginPart(double share, const EString& title, int neededSteps)
+{
     Part p;
     p.title = title;
     p.share = share;
@@ -33,7 +34,7 @@ void EProgress::beginPart(double share, const EString &title, int neededSteps) {
         f.span = std::min(clamped, 100.0 - std::min(m_rootChildShares, 100.0)) / 100.0;
         m_rootChildShares += clamped;
     } else {
-        Frame &parent = m_open.back();
+        Frame& parent = m_open.back();
         double used = std::min(parent.childShares, 100.0);
         f.base = parent.base + parent.span * used / 100.0;
         f.span = parent.span * std::min(clamped, 100.0 - used) / 100.0;
@@ -44,7 +45,8 @@ void EProgress::beginPart(double share, const EString &title, int neededSteps) {
     notify(Event::Begin);
 }
 
-void EProgress::endPart() {
+void EProgress::endPart()
+{
     if (m_open.empty())
         return;
     m_parts[m_open.back().part].ended = true;
@@ -52,18 +54,21 @@ void EProgress::endPart() {
     notify(Event::End);
 }
 
-void EProgress::setNeededSteps(int steps) {
+void EProgress::setNeededSteps(int steps)
+{
     if (!m_open.empty())
         m_parts[m_open.back().part].neededSteps = steps;
 }
 
-void EProgress::step(int steps) {
+void EProgress::step(int steps)
+{
     if (!m_open.empty())
         m_parts[m_open.back().part].steps += steps;
     notify(Event::Step);
 }
 
-void EProgress::setTitle(const EString &title) {
+void EProgress::setTitle(const EString& title)
+{
     if (m_open.empty())
         m_title = title;
     else
@@ -72,7 +77,8 @@ void EProgress::setTitle(const EString &title) {
     notify(Event::Title);
 }
 
-bool EProgress::canceled() {
+bool EProgress::canceled()
+{
     ++m_polls;
     // A stop request (Ctrl-C) is the host's cancel button: the work stops at its next poll.
     if (EStopRequest::isRequested()) {
@@ -88,22 +94,22 @@ bool EProgress::canceled() {
     return cancel;
 }
 
-EString EProgress::getCurrentTitle() const {
-    return m_open.empty() ? EString() : m_parts[m_open.back().part].title;
-}
+EString EProgress::getCurrentTitle() const { return m_open.empty() ? EString() : m_parts[m_open.back().part].title; }
 
-double EProgress::getFraction() const {
+double EProgress::getFraction() const
+{
     if (m_open.empty())
         return std::min(m_rootChildShares, 100.0) / 100.0;
-    const Frame &f = m_open.back();
-    const Part &p = m_parts[f.part];
+    const Frame& f = m_open.back();
+    const Part& p = m_parts[f.part];
     double inner = std::min(f.childShares, 100.0) / 100.0;
     if (p.neededSteps > 0)
         inner = std::max(inner, std::min(1.0, static_cast<double>(p.steps) / p.neededSteps));
     return f.base + f.span * inner;
 }
 
-void EProgress::notify(Event e) {
+void EProgress::notify(Event e)
+{
     if (m_observer)
         m_observer(*this, e);
 }

@@ -3,7 +3,8 @@
 #include <corekit/EHostLog.h>
 
 void ConnectionTools::optimizeCDP(const std::vector<ConnectionDefinitionPointHandle>& points,
-                                  const std::set<unsigned short>& propertyIds, bool bFlag) {
+                                  const std::set<unsigned short>& propertyIds, bool bFlag)
+{
     EHostLogEntry entry;
     entry.kind = EHostLogEntry::Kind::Action;
     entry.text = L"ConnectionTools::optimizeCDP";
@@ -19,8 +20,8 @@ void ConnectionTools::optimizeCDP(const std::vector<ConnectionDefinitionPointHan
     EHostLog::append(std::move(entry));
 }
 
-bool ConnectionTools::setPropertyEx(ConnectionHandle& connection, unsigned short usPropId, const EString& value,
-                                    bool) {
+bool ConnectionTools::setPropertyEx(ConnectionHandle& connection, unsigned short usPropId, const EString& value, bool)
+{
     if (!connection.isValid())
         return false;
     return connection.setProperty(EPropDescr(usPropId, 0), value);
