@@ -3,6 +3,7 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
@@ -10,7 +11,6 @@
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <objhandles/handle_cast.h>
 #include <projmodel/PageHandle.h>
@@ -146,8 +146,7 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
     } catch (EBaseException& exception) {
         // The transaction was rolled back while unwinding: nothing of this
         // component stays, and the document goes on with the next one.
-        exception.fixMessage();
-        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(exception);
         bResult = false;
     }
     markAsImported();

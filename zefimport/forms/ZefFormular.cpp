@@ -15,7 +15,6 @@
 #include <fillinlogic/XEsPlaceHolderManager.h>
 #include <formsvc/EsFormParser.h>
 #include <modelcore/DMSettingNodeHandle.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMForm.h>
 #include <projmodel/DMFrame.h>
@@ -252,8 +251,7 @@ bool ZefFormular::import(unsigned long databaseId)
         DmgGroup::enableCache(false);
         transaction.commit();
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         result = false;
     }
     markAsImported();
@@ -384,8 +382,7 @@ bool ZefFormular::finish()
             exchangeDefaultMapPlaceHolderIds();
         transaction.commit();
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         result = false;
     }
     return result;

@@ -6,6 +6,7 @@
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "forms/ZefMacroTypeTable.h"
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefTrace.h"
@@ -19,7 +20,6 @@
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgInstanceQuery.h>
 #include <formsvc/EsPlcService.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMCloneContext.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMMacroBox.h>
@@ -122,8 +122,7 @@ bool ZefMacro::import(const ZefMacroHeadData& head)
     try {
         createPage();
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         return false;
     }
     markAsImported();

@@ -8,7 +8,6 @@
 
 #include <corekit/EBaseException.h>
 #include <corekit/EMultiLangString.h>
-#include <msgchoice/EHandleMsg.h>
 #include <sysio/CFileException.h>
 #include <taskmeter/EProgress.h>
 
@@ -149,8 +148,7 @@ bool BaseParser::openFile(bool withMessages)
         m_bLookAhead = false;
         m_bPositionKnown = false;
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         return false;
     }
     if (!obtainLanguageTool()) {

@@ -16,7 +16,6 @@
 #include "symbols/ZefPlugDefinition.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <services/IPartsManagement.h>
 #include <sysio/EFileName.h>
 
@@ -69,8 +68,7 @@ public:
             }
             return result;
         } catch (EBaseException& e) {
-            e.fixMessage();
-            EHandleMsg::displayException(e, EString(), EString(), EString());
+            ZefErrorManager::reportHostException(e);
             return fail(584, m_fileName);
         }
     }

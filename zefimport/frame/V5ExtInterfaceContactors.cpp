@@ -14,7 +14,6 @@
 #include "symbols/ZefContactorDefinitionImport.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <services/IPartsManagement.h>
 #include <sysio/EFileName.h>
 
@@ -44,8 +43,7 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
                 ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
         }
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
         result = false;
     }

@@ -4,12 +4,12 @@
 #include "frame/V5ExtInterface.h"
 
 #include "forms/ZefFormularImport.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 
 namespace {
 
@@ -33,8 +33,7 @@ template <class Request, class SetLanguage> bool importFormFile(const Request& r
         importer.analyseFile();
         result = importer.readFile();
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         result = false;
     }
     progress.endPart();

@@ -19,7 +19,6 @@
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMEventQueue.h>
 #include <objhandles/IDMChangeInfoManager.h>
 #include <objhandles/IDMUndoRedo.h>
@@ -169,8 +168,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         }
     } catch (EBaseException& e) {
         result = false;
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         progress.endPart();
         restoreHostServices();
     } catch (...) {

@@ -10,7 +10,6 @@
 #include "symbols/ZefSymbolImport.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolLibraryHandle.h>
 #include <v5import/V5ImportRecords.h>
@@ -53,8 +52,7 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
             bResult = false;
         }
     } catch (EBaseException& exception) {
-        exception.fixMessage();
-        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(exception);
         ZefErrorManager::getInstance()->setSeverityFlag(4);
         bResult = false;
         progress.endPart();

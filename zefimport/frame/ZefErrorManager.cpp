@@ -3,6 +3,7 @@
 #include "frame/Module.h"
 
 #include <corekit/EBaseException.h>
+#include <msgchoice/EHandleMsg.h>
 
 ZefErrorManager* ZefErrorManager::sm_pInstance = nullptr;
 
@@ -17,6 +18,12 @@ void ZefErrorManager::deinit()
 {
     delete sm_pInstance;
     sm_pInstance = nullptr;
+}
+
+void ZefErrorManager::reportHostException(EBaseException& exception)
+{
+    exception.fixMessage();
+    EHandleMsg::displayException(exception, EString(), EString(), EString());
 }
 
 ZefErrorManager::ZefErrorManager() = default;

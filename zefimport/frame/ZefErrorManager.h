@@ -5,6 +5,8 @@
 
 #include <corekit/EString.h>
 
+class EBaseException;
+
 class ZefErrorManager {
 public:
     enum Severity {
@@ -42,6 +44,10 @@ public:
     void outputMessage(unsigned number, int severity, const EString& arg1);
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2);
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2, const EString& arg3);
+
+    // Reports an exception of the host: its message goes to the host's message output, then the
+    // host shows it, with no texts of the module's own.
+    static void reportHostException(EBaseException& exception);
 
 private:
     ZefErrorManager();

@@ -21,7 +21,6 @@
 #include <confstore/ESettings.h>
 #include <corekit/EBaseException.h>
 #include <modelcore/DMSettingNodeHandle.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMLocation.h>
 #include <projmodel/DMProject.h>
@@ -377,8 +376,7 @@ bool ProjectImport::createProject()
         }
         return true;
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         ZefErrorManager::getInstance()->setSeverityFlag(5);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
@@ -28,7 +29,6 @@
 #include <corekit/ERectangle.h>
 #include <drawmodel/DmgInstanceQuery.h>
 #include <drawmodel/DmgTextHandle.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMForm.h>
 #include <projmodel/DMMacroBox.h>
@@ -430,8 +430,7 @@ bool ZefPage::import(const ZefProject* project)
         markAsImported();
         return true;
     } catch (EBaseException& e) {
-        e.fixMessage();
-        EHandleMsg::displayException(e, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(e);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5SymbolHostTypeTable.h"
@@ -13,7 +14,6 @@
 #include <attrlib/EPropertyDef.h>
 #include <corekit/EBaseException.h>
 #include <layertools/EsgTools.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMSymbolErrorMessage.h>
 
@@ -411,8 +411,7 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         transaction.commit();
         return true;
     } catch (EBaseException& exception) {
-        exception.fixMessage();
-        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(exception);
         return false;
     }
 }

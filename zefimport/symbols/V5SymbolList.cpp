@@ -1,12 +1,12 @@
 #include "symbols/V5SymbolList.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/ZefSymbolStdMappingTable.h"
 
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projstore/EsSymbolLibrary.h>
@@ -101,8 +101,7 @@ bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
         m_hSymbolLibrary.setProperty(EPropDescr(15012, 0), m_strVersion);
         transaction.commit();
     } catch (EBaseException& exception) {
-        exception.fixMessage();
-        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(exception);
         bResult = false;
     }
     markAsImported();

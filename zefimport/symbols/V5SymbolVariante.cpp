@@ -2,6 +2,7 @@
 
 #include "document/ZefDrawBaseElement.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolList.h"
@@ -11,7 +12,6 @@
 #include <corekit/EBaseException.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <layertools/EsgTools.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMContactImage.h>
 
@@ -398,8 +398,7 @@ bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMa
         transaction.commit();
         return bResult;
     } catch (EBaseException& exception) {
-        exception.fixMessage();
-        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(exception);
         return false;
     }
 }

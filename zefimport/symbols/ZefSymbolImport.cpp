@@ -10,7 +10,6 @@
 
 #include <appshell/AfCommandLineInterpreter.h>
 #include <corekit/EBaseException.h>
-#include <msgchoice/EHandleMsg.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMSymbolQuery.h>
 #include <projstore/EsSymbolLibrary.h>
@@ -198,8 +197,7 @@ bool ZefSymbolImport::createSymbolLibrary(const EFileName& symbolFile)
         transaction.commit();
         return true;
     } catch (EBaseException& exception) {
-        exception.fixMessage();
-        EHandleMsg::displayException(exception, EString(), EString(), EString());
+        ZefErrorManager::reportHostException(exception);
         return false;
     }
 }
