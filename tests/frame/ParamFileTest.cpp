@@ -241,12 +241,12 @@ TEST(FrameDataTable, RowsAsTheOldGenerationKnewThem)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->dFirstColumnWidth, s.first);
         EXPECT_EQ(row->dColumnWidth, s.width);
-        EXPECT_EQ(row->iValue1685, s.v1685);
+        EXPECT_EQ(row->iDivisionValue, s.v1685);
         EXPECT_EQ(row->iColumnCount, s.count);
-        EXPECT_EQ(row->iValue1688, s.v1688);
-        EXPECT_EQ(row->iValue1686, s.v1686);
+        EXPECT_EQ(row->iRowCount, s.v1688);
+        EXPECT_EQ(row->iFramePropertyValue, s.v1686);
         EXPECT_EQ(row->dRowHeight, 0.0);
-        EXPECT_EQ(row->dValue1229, 50.0);
+        EXPECT_EQ(row->dLengthValue, 50.0);
         EXPECT_EQ(row->cCharacter, L'0');
         EXPECT_TRUE(row->bColumnCountApplies);
     }

@@ -18,14 +18,14 @@ struct Row {
 bool operator==(const ZefRecordDefinition& a, const Row& b)
 {
     return a.m_iRecordNumber == b.record && a.m_iPrecedingRecord == b.preceding && a.m_iFieldCount == b.count &&
-           a.m_iKind == b.kind && a.m_iReport == b.report;
+           static_cast<int>(a.m_eKind) == b.kind && static_cast<int>(a.m_eReport) == b.report;
 }
 
 std::string show(const ZefRecordDefinition& r)
 {
     return "{" + std::to_string(r.m_iRecordNumber) + ", " + std::to_string(r.m_iPrecedingRecord) + ", " +
-           std::to_string(r.m_iFieldCount) + ", " + std::to_string(r.m_iKind) + ", " + std::to_string(r.m_iReport) +
-           "}";
+           std::to_string(r.m_iFieldCount) + ", " + std::to_string(static_cast<int>(r.m_eKind)) + ", " +
+           std::to_string(static_cast<int>(r.m_eReport)) + "}";
 }
 
 } // namespace
@@ -119,8 +119,8 @@ TEST(RecordTable, EveryRowIsFoundByItsOwnNumberUnlessAnEarlierRowTakesIt)
     for (int i = 0; i < ZefRecordDefinition::getRowCount(); ++i) {
         const ZefRecordDefinition& r = table[i];
         SCOPED_TRACE(show(r));
-        EXPECT_TRUE(r.m_iKind >= 0 && r.m_iKind <= 4);
-        EXPECT_TRUE(r.m_iReport == 0 || r.m_iReport == 1);
+        EXPECT_TRUE(static_cast<int>(r.m_eKind) >= 0 && static_cast<int>(r.m_eKind) <= 4);
+        EXPECT_TRUE(static_cast<int>(r.m_eReport) == 0 || static_cast<int>(r.m_eReport) == 1);
         EXPECT_NE(r.m_iRecordNumber, 0);
         if (!seen.insert(r.m_iRecordNumber).second) {
             EXPECT_TRUE(shared.count(r.m_iRecordNumber)) << "record number appears twice";

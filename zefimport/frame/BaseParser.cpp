@@ -400,7 +400,7 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
     if (row->lastFieldTakesRest()) {
         while (entry.getFieldCount() < count)
             entry.appendField(row->paddingValue());
-    } else if (row->m_iReport == 1) {
+    } else if (row->m_eReport == ZefRecordReport::ReportMissing) {
         outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
     } else {
         entry.appendField(row->paddingValue());

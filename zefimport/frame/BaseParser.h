@@ -76,9 +76,6 @@ public:
     void setProgress(EProgress* progress) { m_pProgress = progress; }
     EProgress* getProgress() const { return m_pProgress; }
     void setFieldSeparator(wchar_t separator) { m_cSeparator = separator; }
-    wchar_t getFieldSeparator() const { return m_cSeparator; }
-    // True when the last pass ended because the file could not be read to its end.
-    bool hadReadError() const { return m_bReadError; }
 
     // A free text about the record being read: message 1009 with the file name and the line
     // of the record, through the reader's message channel (silent in the analyse pass).

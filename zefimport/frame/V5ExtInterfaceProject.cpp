@@ -58,6 +58,122 @@ void takeSensorActorCheck(bool masterDataOnly)
     ZefSymbolInstance::enableSensorActorCheck(sensors, actors);
 }
 
+// The offset of connection-point texts in the project's symbol libraries, when the old project
+// gives both of its values (1225 and 1226).
+void takeTextOffset()
+{
+    double dTextOffsetX = 0.0;
+    double dTextOffsetY = 0.0;
+    if (ZefSettings::s_ZefProjectParam.getValue(1225, dTextOffsetX) &&
+        ZefSettings::s_ZefProjectParam.getValue(1226, dTextOffsetY))
+        V5SymbolVariante::setAnschlTextPos(EPoint(dTextOffsetX, dTextOffsetY));
+}
+
+// The old parameters of the project directory and what the import takes from them before it
+// reads the project file.
+void readOldParameters(const EString& directory)
+{
+    ZefSettings::readProjectSettings(directory);
+    takeCableNaming();
+    takeTextOffset();
+}
+
+// Undo, change information and the event queue of the host, switched off while the project is
+// made; put back only when this operation switched them off.
+class HostServicePause {
+public:
+    void switchOff()
+    {
+        m_previousUndo = m_undo->enableUndo(false, -2);
+        m_previousChanges = m_changes->enableChangeInfo(false, 0);
+        m_switchedOff = true;
+        m_eventQueue = std::make_unique<DMEventQueueHelper>();
+        DMEventQueue::getInstance()->disable(*m_eventQueue);
+    }
+
+    void restore()
+    {
+        if (m_switchedOff) {
+            m_undo->enableUndo(m_previousUndo, -2);
+            m_changes->enableChangeInfo(m_previousChanges, 0);
+            m_switchedOff = false;
+        }
+        m_eventQueue.reset();
+    }
+
+private:
+    IDMUndoRedo* m_undo = IDMUndoRedo::getInstance();
+    IDMChangeInfoManager* m_changes = IDMChangeInfoManager::getInstance();
+    bool m_switchedOff = false;
+    bool m_previousUndo = true;
+    bool m_previousChanges = true;
+    std::unique_ptr<DMEventQueueHelper> m_eventQueue;
+};
+
+// The analyse pass; both passes start with the alternate row of record 24.
+bool analyseProject(ProjectImport& importer, ZefOperationProgress& progress)
+{
+    progress.beginPart(126);
+    importer.setAlternateRowFlag();
+    const bool analysed = importer.analyseFile();
+    importer.setAlternateRowFlag();
+    progress.endPart();
+    return analysed;
+}
+
+// The new project with its settings and master data. A project that failed in creation or
+// master data would block a retry, so it is removed again; the answer is then false.
+bool createProjectWithMasterData(ProjectImport& importer, const zefimportprojectdata& request,
+                                 ZefOperationProgress& progress, const EFileName& sourceFile, const EString& fileName)
+{
+    importer.setNormConversion(request.normConversion);
+    ProjectImport::setFluidUserDefined(request.fluidUserDefined);
+    bool created = importer.createProject();
+    if (created) {
+        ZefProjectMessageManager::getInstance()->setProjectHandle(importer.getProjectHandle());
+        ZefImportHelper::setProjectInVisible(importer.getDatabaseId(), true);
+        ZefSettings::importProjectSettings(importer.getDatabaseId());
+        created =
+            importer.importMasterData(progress.getProgress(), request.displayName, progress.getShare(), sourceFile);
+    }
+    if (!created) {
+        ZefErrorManager::getInstance()->outputMessage(584, 5, fileName);
+        importer.removeHalfMadeProject();
+    }
+    return created;
+}
+
+// The pass over the pages and the finishing; a failed or cancelled page pass is a failed
+// import (false).
+bool importPages(ProjectImport& importer, const zefimportprojectdata& request, ZefOperationProgress& progress)
+{
+    bool result = true;
+    progress.beginPart(129);
+    importer.setCreateCables(request.createCables);
+    if (!importer.importPagesAndFinish(progress.getProgress(), progress.getShare(), progress.getTitle(130))) {
+        ZefErrorManager::getInstance()->setSeverityFlag(4);
+        result = false;
+    }
+    progress.endPart();
+    ZefImportHelper::setProjectInVisible(importer.getDatabaseId(), false);
+    return result;
+}
+
+// What follows a successful analyse pass: the project and its master data and, unless only
+// master data are asked for, its pages. False when the import failed.
+bool importAnalysedProject(ProjectImport& importer, const zefimportprojectdata& request, ZefOperationProgress& progress,
+                           const EFileName& sourceFile, const EString& fileName)
+{
+    takeSensorActorCheck(request.masterDataOnly);
+    if (!createProjectWithMasterData(importer, request, progress, sourceFile, fileName))
+        return false;
+    if (request.masterDataOnly) {
+        importer.finishMasterDataImport();
+        return true;
+    }
+    return importPages(importer, request, progress);
+}
+
 } // namespace
 
 bool V5ExtInterface::importProject(const zefimportprojectdata& request)
@@ -75,106 +191,42 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
     const EString directory = sourceFile.getDir();
     const EString fileName = EFileName(request.displayName).getFileName(true);
     ZefOperationProgress progress(request.progress, request.shareDivisor, fileName);
-    const double share = progress.getShare();
-
-    IDMUndoRedo* undo = IDMUndoRedo::getInstance();
-    IDMChangeInfoManager* changes = IDMChangeInfoManager::getInstance();
-    // Host services are put back only when this operation switched them off.
-    bool switchedOff = false;
-    bool previousUndo = true;
-    bool previousChanges = true;
-    std::unique_ptr<DMEventQueueHelper> eventQueue;
+    HostServicePause hostServices;
     std::unique_ptr<ProjectImport> importer;
-
-    auto restoreHostServices = [&]() {
-        if (switchedOff) {
-            undo->enableUndo(previousUndo, -2);
-            changes->enableChangeInfo(previousChanges, 0);
-            switchedOff = false;
-        }
-        eventQueue.reset();
-    };
 
     try {
         progress.beginPart(123, 1);
         ZefLanguageMap::initMapTable();
         setRequestLanguage(request.language);
-        ZefSettings::readProjectSettings(directory);
-        takeCableNaming();
-        // The offset of connection-point texts in the project's symbol libraries, when the
-        // old project gives both of its values.
-        double dTextOffsetX = 0.0;
-        double dTextOffsetY = 0.0;
-        if (ZefSettings::s_ZefProjectParam.getValue(1225, dTextOffsetX) &&
-            ZefSettings::s_ZefProjectParam.getValue(1226, dTextOffsetY))
-            V5SymbolVariante::setAnschlTextPos(EPoint(dTextOffsetX, dTextOffsetY));
+        readOldParameters(directory);
         progress.step(1);
         progress.endPart();
 
-        importer.reset(new ProjectImport(sourceFile, progress.getProgress(), EFileName(request.targetFile),
-                                         request.potentialArrowVariant, request.takeFrameNumbers));
+        importer = std::make_unique<ProjectImport>(sourceFile, progress.getProgress(), EFileName(request.targetFile),
+                                                   request.potentialArrowVariant, request.takeFrameNumbers);
         importer->readParameterSets(directory);
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
-
-        progress.beginPart(126);
-        importer->setAlternateRowFlag();
-        const bool analysed = importer->analyseFile();
-        importer->setAlternateRowFlag();
-        progress.endPart();
-
-        if (!analysed) {
+        if (!analyseProject(*importer, progress)) {
             errors->outputMessage(594, 5, fileName);
             result = false;
         } else {
-            previousUndo = undo->enableUndo(false, -2);
-            previousChanges = changes->enableChangeInfo(false, 0);
-            switchedOff = true;
-            eventQueue.reset(new DMEventQueueHelper());
-            DMEventQueue::getInstance()->disable(*eventQueue);
-            takeSensorActorCheck(request.masterDataOnly);
-
-            importer->setNormConversion(request.normConversion);
-            ProjectImport::setFluidUserDefined(request.fluidUserDefined);
-            bool created = importer->createProject();
-            if (created) {
-                ZefProjectMessageManager::getInstance()->setProjectHandle(importer->getProjectHandle());
-                ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), true);
-                ZefSettings::importProjectSettings(importer->getDatabaseId());
-                created = importer->importMasterData(progress.getProgress(), request.displayName, share, sourceFile);
-            }
-            if (!created) {
-                // A project that failed in creation or master data would block a retry.
-                errors->outputMessage(584, 5, fileName);
-                importer->removeHalfMadeProject();
-                result = false;
-            } else if (request.masterDataOnly) {
-                importer->finishMasterDataImport();
-            } else {
-                progress.beginPart(129);
-                importer->setCreateCables(request.createCables);
-                if (!importer->importPagesAndFinish(progress.getProgress(), share, progress.getTitle(130))) {
-                    // A failed or cancelled page pass is a failed import.
-                    errors->setSeverityFlag(4);
-                    result = false;
-                }
-                progress.endPart();
-                ZefImportHelper::setProjectInVisible(importer->getDatabaseId(), false);
-            }
+            hostServices.switchOff();
+            result = importAnalysedProject(*importer, request, progress, sourceFile, fileName);
         }
-        restoreHostServices();
+        hostServices.restore();
         if (result && !request.masterDataOnly) {
             ZefSettings::clearProjectSettings();
-            importer->removeUnusedMasterData(sourceFile, share);
+            importer->removeUnusedMasterData(sourceFile, progress.getShare());
         }
     } catch (EBaseException& e) {
         result = false;
         ZefErrorManager::reportHostException(e);
         progress.endPart();
-        restoreHostServices();
+        hostServices.restore();
     } catch (...) {
         result = false;
         progress.endPart();
-        restoreHostServices();
+        hostServices.restore();
     }
     importer.reset();
 

@@ -247,75 +247,27 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
     try {
         switch (data.type) {
         case kTypeBool:
-            if (checkSettingMapping(data))
-                setBoolSetting(data.target, valueOfText<int>(data.value) == 1);
-            break;
         case kTypeInt:
-            if (checkSettingMapping(data))
-                setIntSetting(data.target, valueOfText<int>(data.value));
-            break;
         case kTypeUInt:
-            if (checkSettingMapping(data))
-                setUIntSetting(data.target, valueOfText<unsigned>(data.value));
-            break;
         case kTypeLong:
-            if (checkSettingMapping(data))
-                setLongSetting(data.target, valueOfText<int>(data.value));
-            break;
         case kTypeULong:
-            if (checkSettingMapping(data))
-                setULongSetting(data.target, valueOfText<unsigned>(data.value));
-            break;
         case kTypeDouble:
-            if (checkSettingMapping(data))
-                setDoubleSetting(data.target, valueOfText<double>(data.value));
-            break;
         case kTypeString:
-            if (checkSettingMapping(data))
-                setStringSetting(data.target, data.value);
+            importPlainSetting(data);
             break;
         case kTypeSchemeBool:
-        case kTypeSchemeString: {
-            EString scheme, setting;
-            if (!splitSchemaSettingTarget(data.target, scheme, setting))
-                break;
-            if (data.type == kTypeSchemeBool)
-                setSchemeBoolSetting(scheme, setting, valueOfText<int>(data.value) == 1);
-            else
-                setSchemeStringSetting(scheme, setting, data.value);
+        case kTypeSchemeString:
+            importSchemeSetting(data);
             break;
-        }
-        case kTypeDoubleSign: {
-            if (!data.value.startsWith(L"-"))
-                break;
-            if (!data.target.endsWith(L".sign")) {
-                outputNumberedMessage(1014, data.target);
-                break;
-            }
-            const EString setting = data.target.left(data.target.getLength() - 5);
-            if (!existSetting(setting)) {
-                outputNumberedMessage(1013, setting);
-                break;
-            }
-            if (getType(setting) != kTypeDouble) {
-                outputNumberedMessage(1012, setting);
-                break;
-            }
-            const double current = getDoubleSetting(setting);
-            if (current > 0)
-                setDoubleSetting(setting, current * -1);
+        case kTypeDoubleSign:
+            importDoubleSign(data);
             break;
-        }
         case kTypeLayerVisibility:
             setLayerVisibility(data.target, valueOfText<int>(data.value) == 1);
             break;
-        case kTypeLayerTextSize: {
-            EStringTokenizer tokens(data.target, L",");
-            const int size = valueOfText<int>(data.value);
-            while (tokens.hasMoreTokens())
-                setLayerTextSize(tokens.nextToken(), size);
+        case kTypeLayerTextSize:
+            importLayerTextSize(data);
             break;
-        }
         default:
             zefDebugTrace(kSource, __LINE__, L"Ung\u00fcltiger Settings-Typ f\u00fcr Parameter %d", number);
             break;
@@ -324,6 +276,82 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
         outputNumberedMessage(1015, data.target);
     }
     return true;
+}
+
+// A setting of a plain type, written only when the host has it with the mapped type.
+void ZefBaseParam::importPlainSetting(const ZEFPARAMDATA& data)
+{
+    if (!checkSettingMapping(data))
+        return;
+    switch (data.type) {
+    case kTypeBool:
+        setBoolSetting(data.target, valueOfText<int>(data.value) == 1);
+        break;
+    case kTypeInt:
+        setIntSetting(data.target, valueOfText<int>(data.value));
+        break;
+    case kTypeUInt:
+        setUIntSetting(data.target, valueOfText<unsigned>(data.value));
+        break;
+    case kTypeLong:
+        setLongSetting(data.target, valueOfText<int>(data.value));
+        break;
+    case kTypeULong:
+        setULongSetting(data.target, valueOfText<unsigned>(data.value));
+        break;
+    case kTypeDouble:
+        setDoubleSetting(data.target, valueOfText<double>(data.value));
+        break;
+    case kTypeString:
+        setStringSetting(data.target, data.value);
+        break;
+    default:
+        break;
+    }
+}
+
+// A scheme setting: the target names the scheme and the setting, separated by ",".
+void ZefBaseParam::importSchemeSetting(const ZEFPARAMDATA& data)
+{
+    EString scheme, setting;
+    if (!splitSchemaSettingTarget(data.target, scheme, setting))
+        return;
+    if (data.type == kTypeSchemeBool)
+        setSchemeBoolSetting(scheme, setting, valueOfText<int>(data.value) == 1);
+    else
+        setSchemeStringSetting(scheme, setting, data.value);
+}
+
+// A negative value turns the double setting named by the target without ".sign" negative.
+void ZefBaseParam::importDoubleSign(const ZEFPARAMDATA& data)
+{
+    if (!data.value.startsWith(L"-"))
+        return;
+    if (!data.target.endsWith(L".sign")) {
+        outputNumberedMessage(1014, data.target);
+        return;
+    }
+    const EString setting = data.target.left(data.target.getLength() - 5);
+    if (!existSetting(setting)) {
+        outputNumberedMessage(1013, setting);
+        return;
+    }
+    if (getType(setting) != kTypeDouble) {
+        outputNumberedMessage(1012, setting);
+        return;
+    }
+    const double current = getDoubleSetting(setting);
+    if (current > 0)
+        setDoubleSetting(setting, current * -1);
+}
+
+// One text size for every layer the target names, separated by ",".
+void ZefBaseParam::importLayerTextSize(const ZEFPARAMDATA& data)
+{
+    EStringTokenizer tokens(data.target, L",");
+    const int size = valueOfText<int>(data.value);
+    while (tokens.hasMoreTokens())
+        setLayerTextSize(tokens.nextToken(), size);
 }
 
 void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data) { outputNumberedMessage(1010, data.target); }

@@ -74,4 +74,11 @@ protected:
                                       const EString& arg3 = EString());
 
     std::map<int, ZEFPARAMDATA> m_settings;
+
+private:
+    // The steps of Import by the mapped type.
+    void importPlainSetting(const ZEFPARAMDATA& data);
+    void importSchemeSetting(const ZEFPARAMDATA& data);
+    void importDoubleSign(const ZEFPARAMDATA& data);
+    void importLayerTextSize(const ZEFPARAMDATA& data);
 };

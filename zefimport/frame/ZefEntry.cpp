@@ -63,12 +63,6 @@ EString& ZefEntry::appendEmptyField()
     return field;
 }
 
-void ZefEntry::removeLastField()
-{
-    if (m_iFieldCount > 0)
-        --m_iFieldCount;
-}
-
 void ZefEntry::reset(int precedingRecord)
 {
     m_iLeadingNumber = 0;

@@ -53,8 +53,6 @@ public:
     // Appends an empty field and gives it for filling. The storage of earlier records is
     // reused, so reading a file does not allocate per field.
     EString& appendEmptyField();
-    // Removes the last field (when there is one).
-    void removeLastField();
     // Back to the state of a new entry with the given preceding record (numbers 0, no
     // fields); keeps the field storage.
     void reset(int precedingRecord);

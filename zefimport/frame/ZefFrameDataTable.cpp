@@ -2,12 +2,12 @@
 
 namespace {
 
-// Every row has row height 0.0, the values of 1204 and 1271 at 0, the character '0',
-// the value of 1229 at 50.0 and the column count in force. Rows are searched in
-// this order.
-constexpr ZefFrameDataRow row(int n, double first, double width, int v1685, int count, int v1688, int v1686)
+// Every row has row height 0.0, orientation and count value (1204, 1271) at 0, the
+// character '0', the length value (1229) at 50.0 and the column count in force. Rows are
+// searched in this order.
+constexpr ZefFrameDataRow row(int n, double first, double width, int division, int columns, int rows, int frameProperty)
 {
-    return ZefFrameDataRow{n, first, width, v1685, count, v1688, v1686, 0.0, 0, 0, L'0', 50.0, true};
+    return ZefFrameDataRow{n, first, width, division, columns, rows, frameProperty, 0.0, 0, 0, L'0', 50.0, true};
 }
 
 constexpr ZefFrameDataRow s_rows[] = {

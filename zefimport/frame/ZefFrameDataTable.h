@@ -7,15 +7,15 @@ struct ZefFrameDataRow {
     int iFrameNumber;         // parameter 1203
     double dFirstColumnWidth; // parameter 1683
     double dColumnWidth;      // parameter 1684
-    int iValue1685;           // parameter 1685
+    int iDivisionValue;       // parameter 1685: the value the form import gives the frame's divisions
     int iColumnCount;         // parameter 1687
-    int iValue1688;           // parameter 1688
-    int iValue1686;           // parameter 1686
+    int iRowCount;            // parameter 1688
+    int iFramePropertyValue;  // parameter 1686: a value the form import gives the frame when not 0
     double dRowHeight;        // parameter 1595 (already scaled)
-    int iValue1204;           // parameter 1204
-    int iValue1271;           // parameter 1271
+    int iOrientationValue;    // parameter 1204
+    int iCountValue;          // parameter 1271
     wchar_t cCharacter;       // always '0'
-    double dValue1229;        // parameter 1229 (already scaled)
+    double dLengthValue;      // parameter 1229 (already scaled)
     bool bColumnCountApplies; // the column count of the row applies
 };
 

@@ -354,6 +354,4 @@ EString ZefProjectParamConversionTable::getKey(const ZefProjectParamConversionRo
     return key;
 }
 
-const wchar_t* const* ZefProjectParamConversionTable::getFormKindListA() { return s_formKindsA; }
-const wchar_t* const* ZefProjectParamConversionTable::getFormKindListB() { return s_formKindsB; }
 const wchar_t* const* ZefProjectParamConversionTable::getCrafts() { return s_crafts; }

@@ -108,8 +108,6 @@ public:
     // The i-th key of a row: prefix, list part and key joined for listed keys.
     static EString getKey(const ZefProjectParamConversionRow& row, int i);
 
-    // Form-kind and craft lists used by the rows.
-    static const wchar_t* const* getFormKindListA();
-    static const wchar_t* const* getFormKindListB();
+    // The crafts whose connection settings the rows write.
     static const wchar_t* const* getCrafts();
 };

@@ -41,13 +41,14 @@ long setBit(long mask, int bit) { return mask | (1L << bit); }
 long clearBit(long mask, int bit) { return mask & ~(1L << bit); }
 bool hasBit(long mask, int bit) { return (mask & (1L << bit)) != 0; }
 
+EString keyOf(const ZefProjectParamConversionRow& row) { return row.pKey ? row.pKey : L""; }
+
 } // namespace
 
-ZefProjektParam::ZefProjektParam() : m_ulDatabaseId(kNoDatabase), m_pSettingNode(nullptr) {}
+ZefProjektParam::ZefProjektParam() : m_ulDatabaseId(kNoDatabase) {}
 
 ZefProjektParam::ZefProjektParam(const ZefProjektParam& other)
-    : ZefBaseParam(other), m_ulDatabaseId(other.m_ulDatabaseId), m_pSettingNode(nullptr),
-      m_formMapping(other.m_formMapping)
+    : ZefBaseParam(other), m_ulDatabaseId(other.m_ulDatabaseId), m_formMapping(other.m_formMapping)
 {}
 
 ZefProjektParam& ZefProjektParam::operator=(const ZefProjektParam& other)
@@ -63,8 +64,7 @@ ZefProjektParam& ZefProjektParam::operator=(const ZefProjektParam& other)
 
 ZefProjektParam::~ZefProjektParam()
 {
-    delete m_pSettingNode;
-    m_pSettingNode = nullptr;
+    m_pSettingNode.reset();
     m_formMapping.clear();
 }
 
@@ -78,12 +78,10 @@ bool ZefProjektParam::import(unsigned long databaseId)
         m_formMapping[names.first] = names.second;
 
     m_ulDatabaseId = databaseId;
-    delete m_pSettingNode;
-    m_pSettingNode = new DMSettingNodeHandle(databaseId, L"");
-    if (!m_pSettingNode->isValid()) {
-        delete m_pSettingNode;
-        m_pSettingNode = nullptr;
-    }
+    m_pSettingNode.reset();
+    m_pSettingNode = std::make_unique<DMSettingNodeHandle>(databaseId, L"");
+    if (!m_pSettingNode->isValid())
+        m_pSettingNode.reset();
 
     m_schemeDescription = EString::loadResString(504, L"ZefImport");
 
@@ -128,8 +126,7 @@ bool ZefProjektParam::import(unsigned long databaseId)
     Import(0, ZEFPARAMDATA(17, L"-", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepDeviceTag"));
     Import(0, ZEFPARAMDATA(17, L".", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepSubCounter"));
 
-    delete m_pSettingNode;
-    m_pSettingNode = nullptr;
+    m_pSettingNode.reset();
     m_pTrSettings = nullptr;
     m_languageList.clear();
     return true;
@@ -143,39 +140,55 @@ EString ZefProjektParam::textOf(int number) const
 
 void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
 {
-    using T = ZefConvTarget;
-    const EString& text = data.value;
+    if (convertWithoutValue(number, data, row))
+        return;
+    RowValue value;
+    if (!computeRowValue(data.value, row, value) || value.number == kZefConvSkip)
+        return;
+    const int keys = ZefProjectParamConversionTable::getKeyCount(row);
+    for (int i = 0; i < keys; ++i)
+        writeValue(row, ZefProjectParamConversionTable::getKey(row, i), static_cast<int>(value.number), value.text,
+                   value.dbl);
+}
 
+// The rows that write no computed value: consumed without a write, a conversion of its
+// own, or the mapping-driven import of the entry or of a copy of it. False for every
+// other row.
+bool ZefProjektParam::convertWithoutValue(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    using T = ZefConvTarget;
     switch (row.eTarget) {
     case T::None:
-        return;
+        return true;
     case T::Special:
         convertSpecial(number, data, row);
-        return;
+        return true;
     case T::Generic:
         Import(number, data);
-        return;
+        return true;
     case T::GenericCopy: {
         ZEFPARAMDATA copy = data;
         copy.target = row.pKey;
         Import(number, copy);
-        return;
+        return true;
     }
     case T::GenericFormName: {
         ZEFPARAMDATA copy = data;
         copy.type = 7;
-        mapV5FormToT6Form(text, copy.value);
+        mapV5FormToT6Form(data.value, copy.value);
         copy.target = row.pKey;
         Import(number, copy);
-        return;
+        return true;
     }
     default:
-        break;
+        return false;
     }
+}
 
-    long long value = 0;
-    EString textValue;
-    double doubleValue = 0.0;
+// The value a row computes from the parameter's text; false when the row computes none.
+bool ZefProjektParam::computeRowValue(const EString& text, const ZefProjectParamConversionRow& row,
+                                      RowValue& value) const
+{
     auto lookUp = [&row](auto matches) {
         for (int i = 0; i < row.iMapCount; ++i) {
             if (matches(row.pMap[i]))
@@ -186,59 +199,53 @@ void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const Zef
 
     switch (row.eValue) {
     case ZefConvValue::Text:
-        textValue = text;
+        value.text = text;
         break;
     case ZefConvValue::Integer:
-        value = valueOfText<int>(text);
+        value.number = valueOfText<int>(text);
         break;
     case ZefConvValue::Unsigned:
-        value = valueOfText<unsigned>(text);
+        value.number = valueOfText<unsigned>(text);
         break;
     case ZefConvValue::Bool:
-        value = valueOfText<bool>(text) ? 1 : 0;
+        value.number = valueOfText<bool>(text) ? 1 : 0;
         break;
     case ZefConvValue::Const:
-        value = row.iFallback;
-        textValue = row.pConstText ? row.pConstText : L"";
-        doubleValue = row.dConst;
+        value.number = row.iFallback;
+        value.text = row.pConstText ? row.pConstText : L"";
+        value.dbl = row.dConst;
         break;
     case ZefConvValue::IntMap: {
         const int n = valueOfText<int>(text);
-        value = lookUp([n](const ZefConvMapEntry& e) { return e.iKey == n; });
+        value.number = lookUp([n](const ZefConvMapEntry& e) { return e.iKey == n; });
         break;
     }
     case ZefConvValue::CharMap: {
         const int c = text.firstCharCode();
-        value = lookUp([c](const ZefConvMapEntry& e) { return e.iKey == c; });
+        value.number = lookUp([c](const ZefConvMapEntry& e) { return e.iKey == c; });
         break;
     }
     case ZefConvValue::TextMap:
-        value = lookUp([&text](const ZefConvMapEntry& e) { return e.pText && text == e.pText; });
+        value.number = lookUp([&text](const ZefConvMapEntry& e) { return e.pText && text == e.pText; });
         break;
     case ZefConvValue::TextSize: {
         const int n = valueOfText<int>(text);
-        value = n > 1 ? n - 1 : n;
+        value.number = n > 1 ? n - 1 : n;
         break;
     }
     case ZefConvValue::BoolAndParam: {
         int other = 0;
         getValue(row.iParam, other);
-        value = (valueOfText<bool>(text) && other != 0) ? 1 : 0;
+        value.number = (valueOfText<bool>(text) && other != 0) ? 1 : 0;
         break;
     }
     case ZefConvValue::FluidFlag:
-        value = ProjectImport::s_projectHasFluid ? 1 : 0;
+        value.number = ProjectImport::s_projectHasFluid ? 1 : 0;
         break;
     case ZefConvValue::None:
-        return;
+        return false;
     }
-    if (value == kZefConvSkip)
-        return;
-
-    const int keys = ZefProjectParamConversionTable::getKeyCount(row);
-    for (int i = 0; i < keys; ++i)
-        writeValue(row, ZefProjectParamConversionTable::getKey(row, i), static_cast<int>(value), textValue,
-                   doubleValue);
+    return true;
 }
 
 void ZefProjektParam::writeValue(const ZefProjectParamConversionRow& row, const EString& key, int intValue,
@@ -293,225 +300,285 @@ void ZefProjektParam::writeValue(const ZefProjectParamConversionRow& row, const 
     }
 }
 
+// ---- conversions of their own ------------------------------------------------------------
+
 void ZefProjektParam::convertSpecial(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
 {
     using S = ZefConvSpecial;
-    const EString& text = data.value;
-    const EString key = row.pKey ? row.pKey : L"";
+    static const struct {
+        S special;
+        SpecialConversion convert;
+    } s_conversions[] = {
+        {S::ContactorDisplayBitMask, &ZefProjektParam::convertContactorDisplayBitMask},
+        {S::ContactBits2And19, &ZefProjektParam::convertContactBits2And19},
+        {S::ContactBits22And23, &ZefProjektParam::convertContactBits22And23},
+        {S::ContactBits20And21, &ZefProjektParam::convertContactBits20And21},
+        {S::ContactBits3And24, &ZefProjektParam::convertContactBits3And24},
+        {S::ContactTableSize, &ZefProjektParam::convertContactTableSize},
+        {S::TableHeadings, &ZefProjektParam::convertTableHeadings},
+        {S::CrossReferenceBlock, &ZefProjektParam::convertCrossReferenceBlock},
+        {S::PageCounting, &ZefProjektParam::convertPageCounting},
+        {S::FuncTextReplace, &ZefProjektParam::convertFuncTextReplace},
+        {S::ShieldName, &ZefProjektParam::convertShieldName},
+        {S::UnitOfCableLength, &ZefProjektParam::convertUnitOfCableLength},
+        {S::ElectricalWireUnit, &ZefProjektParam::convertElectricalWireUnit},
+        {S::WireCrossSection, &ZefProjektParam::convertWireCrossSection},
+        {S::OwnTargetCount, &ZefProjektParam::convertOwnTargetCount},
+        {S::FirstLanguageList, &ZefProjektParam::convertFirstLanguageList},
+        {S::SecondLanguageList, &ZefProjektParam::convertSecondLanguageList},
+        {S::FluidWireNumbering, &ZefProjektParam::convertWireNumbering},
+    };
+    for (const auto& conversion : s_conversions) {
+        if (conversion.special == row.eSpecial) {
+            (this->*conversion.convert)(number, data, row);
+            return;
+        }
+    }
+}
 
-    switch (row.eSpecial) {
-    case S::ContactorDisplayBitMask: {
-        const wchar_t c = text.charAt(0);
-        const bool noTableHeight = hasParam(1270) && valueOfText<int>(textOf(1270)) == 0;
-        long mask = 0;
-        switch (c) {
-        case L'A':
-        case L'B':
-            mask = noTableHeight ? 12290 : 8194;
-            break;
-        case L'K':
-            mask = 258;
-            break;
-        case L'L':
-            mask = 33026;
-            break;
-        case L'M':
-            mask = 67330;
-            break;
-        case L'T':
-            mask = noTableHeight ? 6146 : 2050;
-            break;
-        default:
-            mask = 0;
-            break;
-        }
-        if (c == L'A' || c == L'B' || c == L'T') {
-            int contacts = 0;
-            getValue(1267, contacts);
-            if (contacts == 1)
-                mask |= 131072;
-            else if (contacts == 2)
-                mask |= 262144;
-            else if (contacts == 3)
-                mask |= 393216;
-        }
-        setLongSetting(key, static_cast<int>(mask));
+// 1210: the contactor display mask, by the first character; 'A', 'B' and 'T' depend on
+// the table height (1270) and add the contact count of 1267.
+void ZefProjektParam::convertContactorDisplayBitMask(int, const ZEFPARAMDATA& data,
+                                                     const ZefProjectParamConversionRow& row)
+{
+    const wchar_t c = data.value.charAt(0);
+    const bool noTableHeight = hasParam(1270) && valueOfText<int>(textOf(1270)) == 0;
+    long mask = 0;
+    switch (c) {
+    case L'A':
+    case L'B':
+        mask = noTableHeight ? 12290 : 8194;
+        break;
+    case L'K':
+        mask = 258;
+        break;
+    case L'L':
+        mask = 33026;
+        break;
+    case L'M':
+        mask = 67330;
+        break;
+    case L'T':
+        mask = noTableHeight ? 6146 : 2050;
+        break;
+    default:
+        mask = 0;
         break;
     }
-    case S::ContactBits2And19: {
-        long mask = readLongSetting(key);
-        const int w = valueOfText<int>(text);
-        if (w == 1)
-            mask = setBit(mask, 2);
-        else if (w == 2)
-            mask = setBit(mask, 19);
-        else
-            mask = clearBit(clearBit(mask, 2), 19);
-        setLongSetting(key, static_cast<int>(mask));
-        break;
+    if (c == L'A' || c == L'B' || c == L'T') {
+        int contacts = 0;
+        getValue(1267, contacts);
+        if (contacts == 1)
+            mask |= 131072;
+        else if (contacts == 2)
+            mask |= 262144;
+        else if (contacts == 3)
+            mask |= 393216;
     }
-    case S::ContactBits22And23: {
-        long mask = readLongSetting(key);
-        if (valueOfText<int>(text) != 0) {
-            if (hasBit(mask, 2))
-                mask = setBit(mask, 22);
-            if (hasBit(mask, 19))
-                mask = setBit(mask, 23);
-        } else {
-            mask = clearBit(clearBit(mask, 22), 23);
-        }
-        setLongSetting(key, static_cast<int>(mask));
-        break;
+    setLongSetting(keyOf(row), static_cast<int>(mask));
+}
+
+// Value 1 sets the first bit of the mask, 2 the second; any other value clears both.
+void ZefProjektParam::chooseMaskBit(const EString& key, const EString& text, int bitForOne, int bitForTwo)
+{
+    long mask = readLongSetting(key);
+    const int w = valueOfText<int>(text);
+    if (w == 1)
+        mask = setBit(mask, bitForOne);
+    else if (w == 2)
+        mask = setBit(mask, bitForTwo);
+    else
+        mask = clearBit(clearBit(mask, bitForOne), bitForTwo);
+    setLongSetting(key, static_cast<int>(mask));
+}
+
+// A value other than 0 sets each target bit whose source bit is set; 0 clears both targets.
+void ZefProjektParam::followMaskBits(const EString& key, const EString& text, int sourceA, int targetA, int sourceB,
+                                     int targetB)
+{
+    long mask = readLongSetting(key);
+    if (valueOfText<int>(text) != 0) {
+        if (hasBit(mask, sourceA))
+            mask = setBit(mask, targetA);
+        if (hasBit(mask, sourceB))
+            mask = setBit(mask, targetB);
+    } else {
+        mask = clearBit(clearBit(mask, targetA), targetB);
     }
-    case S::ContactBits20And21: {
-        long mask = readLongSetting(key);
-        const int w = valueOfText<int>(text);
-        if (w == 1)
-            mask = setBit(mask, 20);
-        else if (w == 2)
-            mask = setBit(mask, 21);
-        else
-            mask = clearBit(clearBit(mask, 20), 21);
-        setLongSetting(key, static_cast<int>(mask));
-        break;
+    setLongSetting(key, static_cast<int>(mask));
+}
+
+// 1368
+void ZefProjektParam::convertContactBits2And19(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    chooseMaskBit(keyOf(row), data.value, 2, 19);
+}
+
+// 1369
+void ZefProjektParam::convertContactBits22And23(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    followMaskBits(keyOf(row), data.value, 2, 22, 19, 23);
+}
+
+// 1372
+void ZefProjektParam::convertContactBits20And21(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    chooseMaskBit(keyOf(row), data.value, 20, 21);
+}
+
+// 1373
+void ZefProjektParam::convertContactBits3And24(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    followMaskBits(keyOf(row), data.value, 20, 3, 21, 24);
+}
+
+// 1270: the size of the contact image table; without a height, layout 2 (1215) gives a
+// narrow and tall table.
+void ZefProjektParam::convertContactTableSize(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    const int n = valueOfText<int>(data.value);
+    double width = 16.0, height = 20.0;
+    if (n != 0)
+        height = n * 0.025;
+    else if (hasParam(1215) && valueOfText<int>(textOf(1215)) == 2) {
+        width = 8.0;
+        height = 67.0;
     }
-    case S::ContactBits3And24: {
-        long mask = readLongSetting(key);
-        if (valueOfText<int>(text) != 0) {
-            if (hasBit(mask, 20))
-                mask = setBit(mask, 3);
-            if (hasBit(mask, 21))
-                mask = setBit(mask, 24);
-        } else {
-            mask = clearBit(clearBit(mask, 3), 24);
-        }
-        setLongSetting(key, static_cast<int>(mask));
-        break;
+    setDoubleSetting(L"EsCrossReference.ContactImage.TableWidth", width);
+    setDoubleSetting(L"EsCrossReference.ContactImage.TableHeight", height);
+}
+
+// 1212: the headings of the make and break columns, by lines or else by words.
+void ZefProjektParam::convertTableHeadings(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    const EString& text = data.value;
+    EStringTokenizer tokens(text, text.findFirst(L'\n') >= 0 ? L"\n" : L" ");
+    if (tokens.countTokens() >= 2) {
+        setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNO", tokens.getToken(0));
+        setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNC", tokens.getToken(1));
     }
-    case S::ContactTableSize: {
-        const int n = valueOfText<int>(text);
-        double width = 16.0, height = 20.0;
-        if (n != 0)
-            height = n * 0.025;
-        else if (hasParam(1215) && valueOfText<int>(textOf(1215)) == 2) {
-            width = 8.0;
-            height = 67.0;
-        }
-        setDoubleSetting(L"EsCrossReference.ContactImage.TableWidth", width);
-        setDoubleSetting(L"EsCrossReference.ContactImage.TableHeight", height);
-        break;
+}
+
+// 1214 and 1220: the cross references of a block; the consulted parameter at "0" makes it one.
+void ZefProjektParam::convertCrossReferenceBlock(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    const EString key = keyOf(row);
+    EString copy = data.value;
+    if (hasParam(row.iParam) && textOf(row.iParam) == L"0")
+        copy = L"1";
+    if (copy == L"1")
+        setBoolSetting(key + L".ShowCrossReferenceBlockAsRow", true);
+    setULongSetting(key + L".NoOfCrossReferencesInBlock", valueOfText<unsigned>(copy));
+}
+
+// 1204: page counting; 0 and 2 count consecutively, every other value by path numbers.
+void ZefProjektParam::convertPageCounting(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    const int n = valueOfText<int>(data.value);
+    if (n == 0 || n == 2) {
+        setIntSetting(L"PageBrowserGui.default_consecutively", 0);
+        return;
     }
-    case S::TableHeadings: {
-        EStringTokenizer tokens(text, text.findFirst(L'\n') >= 0 ? L"\n" : L" ");
-        if (tokens.countTokens() >= 2) {
-            setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNO", tokens.getToken(0));
-            setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNC", tokens.getToken(1));
-        }
-        break;
+    setIntSetting(L"PageBrowserGui.default_consecutively", 2);
+    setBoolSetting(L"PageBrowserGui.pathnumbering_only_for_logic_pages", false);
+    setBoolSetting(L"PageBrowserGui.pathnumbering_consider_gaps", true);
+    setBoolSetting(L"PageBrowserGui.pathnumbering_generate_subnumbers", true);
+    setBoolSetting(L"EsCrossReference.Format.WithoutPageCounter", true);
+}
+
+// 1305: 'J' keeps function texts; 'N' replaces them by nothing, any other text by itself.
+void ZefProjektParam::convertFuncTextReplace(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    const EString& text = data.value;
+    const wchar_t c = text.charAt(0);
+    if (c == L'J') {
+        setBoolSetting(L"FormGeneratorGui.Common.FuncTextReplace", false);
+    } else {
+        setBoolSetting(L"FormGeneratorGui.Common.FuncTextReplace", true);
+        setStringSetting(L"FormGeneratorGui.Common.FuncTextReplaceString", c == L'N' ? EString() : text);
     }
-    case S::CrossReferenceBlock: {
-        EString copy = text;
-        if (hasParam(row.iParam) && textOf(row.iParam) == L"0")
-            copy = L"1";
-        if (copy == L"1")
-            setBoolSetting(key + L".ShowCrossReferenceBlockAsRow", true);
-        setULongSetting(key + L".NoOfCrossReferencesInBlock", valueOfText<unsigned>(copy));
-        break;
+}
+
+// 1303 and 1304: the shorter of the two names, 1304 when both are as long.
+void ZefProjektParam::convertShieldName(int, const ZEFPARAMDATA&, const ZefProjectParamConversionRow& row)
+{
+    const EString text1304 = textOf(1304);
+    const EString text1303 = textOf(1303);
+    EString name = text1304;
+    if (text1304.isEmpty() || (!text1303.isEmpty() && text1303.getLength() < text1304.getLength()))
+        name = text1303;
+    setStringSetting(keyOf(row), name);
+}
+
+// 1324: only a digit names a unit; an empty or other value writes nothing.
+void ZefProjektParam::convertUnitOfCableLength(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    const wchar_t c = data.value.charAt(0);
+    if (!EString::isDigit(c))
+        return;
+    const int n = c - L'0';
+    setIntSetting(keyOf(row), n == 0 ? 0 : n - 1);
+}
+
+// 1325: the digit itself.
+void ZefProjektParam::convertElectricalWireUnit(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+{
+    const wchar_t c = data.value.charAt(0);
+    if (!EString::isDigit(c))
+        return;
+    setIntSetting(keyOf(row), c - L'0');
+}
+
+// 1366: the default cross-section of every craft and its unit; the electrical unit only
+// when the text names one or none is set yet.
+void ZefProjektParam::convertWireCrossSection(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    EString value;
+    long unit = 0;
+    ZefCableInstance::getCrossSectionValueAndUnit(value, unit, data.value);
+    const wchar_t* const* crafts = ZefProjectParamConversionTable::getCrafts();
+    for (int i = 0; crafts[i]; ++i)
+        setStringSetting(EString(L"EsConnection.") + crafts[i] + L".DefaultWireCrossSection", value);
+    for (const wchar_t* craft : {L"Cooling", L"Hydraulics", L"Lubrication", L"Pneumatics"})
+        setIntSetting(EString(L"EsConnection.") + craft + L".DefaultWireCrossSectionUnit", static_cast<int>(unit));
+    const EString electrical = L"EsConnection.Electrical.DefaultWireCrossSectionUnit";
+    if (unit != 0)
+        setIntSetting(electrical, static_cast<int>(unit));
+    else if (readIntSetting(electrical) == 0)
+        setIntSetting(electrical, 0);
+}
+
+// 1223: into the entry's own target, 0 as 1, 1 as 2 and any other value as 3.
+void ZefProjektParam::convertOwnTargetCount(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    if (data.target.isEmpty())
+        return;
+    const int n = valueOfText<int>(data.value);
+    setIntSetting(data.target, n == 0 ? 1 : (n == 1 ? 2 : 3));
+}
+
+// 1461 to 1475: one language each; the last hands the list collected so far.
+void ZefProjektParam::convertFirstLanguageList(int number, const ZEFPARAMDATA& data,
+                                               const ZefProjectParamConversionRow&)
+{
+    const EString& text = data.value;
+    if (!text.isEmpty() && text != L"yy_XX")
+        m_languageList.push_back(text);
+    if (number == 1475)
+        handLanguageList(true, m_languageList);
+}
+
+// 1476: languages of five characters each, one after the other.
+void ZefProjektParam::convertSecondLanguageList(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+{
+    const EString& text = data.value;
+    std::vector<EString> list;
+    for (int pos = 0; pos < text.getLength(); pos += 5) {
+        const EString piece = text.mid(pos, 5);
+        if (piece != L"yy_XX")
+            list.push_back(piece);
     }
-    case S::PageCounting: {
-        const int n = valueOfText<int>(text);
-        if (n == 0 || n == 2) {
-            setIntSetting(L"PageBrowserGui.default_consecutively", 0);
-            break;
-        }
-        setIntSetting(L"PageBrowserGui.default_consecutively", 2);
-        setBoolSetting(L"PageBrowserGui.pathnumbering_only_for_logic_pages", false);
-        setBoolSetting(L"PageBrowserGui.pathnumbering_consider_gaps", true);
-        setBoolSetting(L"PageBrowserGui.pathnumbering_generate_subnumbers", true);
-        setBoolSetting(L"EsCrossReference.Format.WithoutPageCounter", true);
-        break;
-    }
-    case S::FuncTextReplace: {
-        const wchar_t c = text.charAt(0);
-        if (c == L'J') {
-            setBoolSetting(L"FormGeneratorGui.Common.FuncTextReplace", false);
-        } else {
-            setBoolSetting(L"FormGeneratorGui.Common.FuncTextReplace", true);
-            setStringSetting(L"FormGeneratorGui.Common.FuncTextReplaceString", c == L'N' ? EString() : text);
-        }
-        break;
-    }
-    case S::ShieldName: {
-        const EString text1304 = textOf(1304);
-        const EString text1303 = textOf(1303);
-        EString name = text1304;
-        if (text1304.isEmpty() || (!text1303.isEmpty() && text1303.getLength() < text1304.getLength()))
-            name = text1303;
-        setStringSetting(key, name);
-        break;
-    }
-    case S::UnitOfCableLength: {
-        // Only a digit names a unit; an empty or other value writes nothing.
-        const wchar_t c = text.charAt(0);
-        if (!EString::isDigit(c))
-            break;
-        const int n = c - L'0';
-        setIntSetting(key, n == 0 ? 0 : n - 1);
-        break;
-    }
-    case S::ElectricalWireUnit: {
-        const wchar_t c = text.charAt(0);
-        if (!EString::isDigit(c))
-            break;
-        setIntSetting(key, c - L'0');
-        break;
-    }
-    case S::WireCrossSection: {
-        EString value;
-        long unit = 0;
-        ZefCableInstance::getCrossSectionValueAndUnit(value, unit, text);
-        const wchar_t* const* crafts = ZefProjectParamConversionTable::getCrafts();
-        for (int i = 0; crafts[i]; ++i)
-            setStringSetting(EString(L"EsConnection.") + crafts[i] + L".DefaultWireCrossSection", value);
-        for (const wchar_t* craft : {L"Cooling", L"Hydraulics", L"Lubrication", L"Pneumatics"})
-            setIntSetting(EString(L"EsConnection.") + craft + L".DefaultWireCrossSectionUnit", static_cast<int>(unit));
-        const EString electrical = L"EsConnection.Electrical.DefaultWireCrossSectionUnit";
-        if (unit != 0)
-            setIntSetting(electrical, static_cast<int>(unit));
-        else if (readIntSetting(electrical) == 0)
-            setIntSetting(electrical, 0);
-        break;
-    }
-    case S::OwnTargetCount: {
-        if (data.target.isEmpty())
-            break;
-        const int n = valueOfText<int>(text);
-        setIntSetting(data.target, n == 0 ? 1 : (n == 1 ? 2 : 3));
-        break;
-    }
-    case S::FirstLanguageList: {
-        if (!text.isEmpty() && text != L"yy_XX")
-            m_languageList.push_back(text);
-        if (number == 1475)
-            handLanguageList(true, m_languageList);
-        break;
-    }
-    case S::SecondLanguageList: {
-        std::vector<EString> list;
-        for (int pos = 0; pos < text.getLength(); pos += 5) {
-            const EString piece = text.mid(pos, 5);
-            if (piece != L"yy_XX")
-                list.push_back(piece);
-        }
-        handLanguageList(false, list);
-        break;
-    }
-    case S::FluidWireNumbering:
-        convertWireNumbering(data, row);
-        break;
-    case S::None:
-        break;
-    }
+    handLanguageList(false, list);
 }
 
 void ZefProjektParam::handLanguageList(bool first, std::vector<EString> list)
@@ -531,7 +598,8 @@ void ZefProjektParam::handLanguageList(bool first, std::vector<EString> list)
         m_pTrSettings->setSecondLanguageList(m_ulDatabaseId, list);
 }
 
-void ZefProjektParam::convertWireNumbering(const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+// 1900, 1903, 1906 and 1909: the wire numbering scheme of one fluid craft, made from "Standard".
+void ZefProjektParam::convertWireNumbering(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
 {
     const EString craft = row.pKey;
     XSSchemeSettingsProjectAgent agent(s_pathWireNumbering, L"");

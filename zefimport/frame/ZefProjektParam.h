@@ -56,8 +56,40 @@ private:
     void setSchemePreSelCables(const EString& scheme, const EString& setting, const EString& value);
     void mapV5FormToT6Form(const EString& oldName, EString& newName) const;
 
+    // What a conversion row computes from the text: a number, a text and a double.
+    struct RowValue {
+        long long number = 0;
+        EString text;
+        double dbl = 0.0;
+    };
+    using SpecialConversion = void (ZefProjektParam::*)(int number, const ZEFPARAMDATA& data,
+                                                        const ZefProjectParamConversionRow& row);
+
     void convertRow(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    bool convertWithoutValue(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    bool computeRowValue(const EString& text, const ZefProjectParamConversionRow& row, RowValue& value) const;
     void convertSpecial(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    // The conversions of their own, one per special code of the conversion table.
+    void convertContactorDisplayBitMask(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertContactBits2And19(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertContactBits22And23(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertContactBits20And21(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertContactBits3And24(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertContactTableSize(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertTableHeadings(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertCrossReferenceBlock(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertPageCounting(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertFuncTextReplace(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertShieldName(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertUnitOfCableLength(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertElectricalWireUnit(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertWireCrossSection(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertOwnTargetCount(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertFirstLanguageList(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertSecondLanguageList(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void convertWireNumbering(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    void chooseMaskBit(const EString& key, const EString& text, int bitForOne, int bitForTwo);
+    void followMaskBits(const EString& key, const EString& text, int sourceA, int targetA, int sourceB, int targetB);
     void writeValue(const ZefProjectParamConversionRow& row, const EString& key, int intValue, const EString& textValue,
                     double doubleValue);
     void setLayerIdVisibility(short layerId, bool visible);
@@ -65,11 +97,10 @@ private:
     int readIntSetting(const EString& key);
     EString textOf(int number) const;
     bool hasParam(int number) const { return find(number) != nullptr; }
-    void convertWireNumbering(const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void handLanguageList(bool first, std::vector<EString> list);
 
     unsigned long m_ulDatabaseId;
-    DMSettingNodeHandle* m_pSettingNode;
+    std::unique_ptr<DMSettingNodeHandle> m_pSettingNode;
     std::map<EString, EString> m_formMapping;
 
     // Live only while import runs.

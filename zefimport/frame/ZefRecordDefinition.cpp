@@ -32,7 +32,7 @@ const wchar_t* ZefRecordDefinition::paddingValue() const
 {
     if (m_iRecordNumber == 28 || m_iRecordNumber == 251)
         return L"";
-    return m_iKind == 0 ? L"0" : L"";
+    return m_eKind == ZefRecordKind::SplitPadZero ? L"0" : L"";
 }
 
 const ZefRecordDefinition* ZefRecordDefinition::findRecordDefinition(int recordNumber, int precedingRecord,

@@ -2,22 +2,39 @@
 
 class EString;
 
+// How the field text of a record is cut and padded (the format's kinds 0 to 4). The format
+// tells kinds 1 and 2, and kinds 3 and 4, apart; the reader treats each pair alike.
+enum class ZefRecordKind : int {
+    SplitPadZero = 0,     // split at every separator; a short record is padded with "0"
+    LastTakesRest = 1,    // the last field takes the rest of the field text
+    LastTakesRestToo = 2, // read as LastTakesRest
+    SplitPadEmpty = 3,    // split at every separator; a short record is padded with an empty field
+    SplitPadEmptyToo = 4, // read as SplitPadEmpty
+};
+
+// What a record of a splitting kind (0, 3 or 4) with fewer fields than its row asks for gets.
+enum class ZefRecordReport : int {
+    PadMissing = 0,    // one padding field is appended
+    ReportMissing = 1, // a message names the record; nothing is appended
+};
+
 // One row of the record definition table: how the field text of a record is cut into
 // fields, how many fields the record must have and what happens when it has fewer.
 //
-// kind 1 and 2: the last field takes the rest of the field text;
-// kind 0, 3 and 4: the text is split at every separator.
 // A field count of 0 or -1 means the count is not checked; 1 makes the whole field text
 // the one field, whatever the kind.
 struct ZefRecordDefinition {
     int m_iRecordNumber;    // -1 describes every negative record number
     int m_iPrecedingRecord; // the record this one must follow for the row to apply; -1 = any
     int m_iFieldCount;
-    int m_iKind;
-    int m_iReport; // 1: missing fields of kind 0, 3 or 4 are reported instead of padded
+    ZefRecordKind m_eKind;
+    ZefRecordReport m_eReport;
 
     // The last field takes the rest of the text once count - 1 separators were used up.
-    bool lastFieldTakesRest() const { return m_iKind == 1 || m_iKind == 2; }
+    bool lastFieldTakesRest() const
+    {
+        return m_eKind == ZefRecordKind::LastTakesRest || m_eKind == ZefRecordKind::LastTakesRestToo;
+    }
     // How many separators may end a field; -1 for no limit.
     int splitLimit() const
     {
@@ -26,7 +43,7 @@ struct ZefRecordDefinition {
         return m_iFieldCount - 1;
     }
     // The text appended to a record that has fewer fields than its row asks for:
-    // "0" for kind 0, empty for every other kind and always empty for records 28 and 251.
+    // "0" for SplitPadZero, empty for every other kind and always empty for records 28 and 251.
     const wchar_t* paddingValue() const;
 
     // The row for a record: the first row in table order with that number (every negative

@@ -80,15 +80,15 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
             frame.frameNumber = pRow->iFrameNumber;
             frame.firstColumnWidth = pRow->dFirstColumnWidth;
             frame.columnWidth = pRow->dColumnWidth;
-            frame.value1685 = pRow->iValue1685;
+            frame.value1685 = pRow->iDivisionValue;
             frame.columnCount = pRow->iColumnCount;
-            frame.value1688 = pRow->iValue1688;
-            frame.value1686 = pRow->iValue1686;
+            frame.value1688 = pRow->iRowCount;
+            frame.value1686 = pRow->iFramePropertyValue;
             frame.rowHeight = pRow->dRowHeight;
-            frame.value1204 = pRow->iValue1204;
-            frame.value1271 = pRow->iValue1271;
+            frame.value1204 = pRow->iOrientationValue;
+            frame.value1271 = pRow->iCountValue;
             frame.character = pRow->cCharacter;
-            frame.value1229 = pRow->dValue1229;
+            frame.value1229 = pRow->dLengthValue;
             frame.fixedColumnCount = pRow->bColumnCountApplies;
         }
     }

@@ -42,7 +42,6 @@ public:
     void exchangePagePlaceHolderIds(PageHandle& page);
     void exchangeFormPlaceHolderIds(FormHandle& form);
 
-    const EFileName& getFileName() const { return m_fileName; }
     std::uint8_t getDocumentKind() const { return m_cDocumentKind; }
     const std::map<int, EString>& getValues() const { return m_values; }
     const std::map<int, int>& getIntegerValues() const { return m_integerValues; }
