@@ -59,7 +59,7 @@ void V5Symbol::dropVariants()
 
 bool V5Symbol::isFluidSymbol(int iBauteilflag) { return ZefFluidCraft::isFluidComponentType(iBauteilflag); }
 
-bool V5Symbol::isGraphicSymbol(int iBauteilflag) { return iBauteilflag >= 250 && iBauteilflag <= 254; }
+bool V5Symbol::isGraphicSymbol(int iBauteilflag) { return ZefFluidCraft::isGraphicComponentType(iBauteilflag); }
 
 void V5Symbol::setReserved(const wchar_t* text)
 {

@@ -77,7 +77,7 @@ public:
 
     // Component types of the fluid-power crafts (those that ZefFluidCraft gives a craft).
     static bool isFluidSymbol(int iBauteilflag);
-    // Purely graphical component types: 250 to 254.
+    // Purely graphical component types: 250 to 254 (those that ZefFluidCraft calls graphic).
     static bool isGraphicSymbol(int iBauteilflag);
 
     // A new symbol numbered iNewNumber that joins the variants of base with those of the
