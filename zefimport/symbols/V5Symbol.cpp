@@ -20,7 +20,7 @@
 namespace {
 
 // Language 22 of the host's ISO 639 enumeration: the language of the texts of record 997031.
-const ISO639Code::Language kLanguage997031 = 22;
+const ISO639Code::Language kTextLanguage = 22;
 
 std::int16_t fieldShort(const ZefEntry& entry, int index)
 {
@@ -129,7 +129,7 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         int iKey = 0;
         entry.getField(0).get(iKey);
         EMultiLangString text(1);
-        text.setString(kLanguage997031, entry.getField(1));
+        text.setString(kTextLanguage, entry.getField(1));
         m_Texts[static_cast<wchar_t>(iKey)] = text;
         return true;
     }
@@ -205,7 +205,7 @@ bool V5Symbol::closeVariant()
         pVariant->setVariantNumber(iNewNumber);
     const bool bMatch = iNewNumber == -1;
     if (pVariant->getVariantNumber() == 16)
-        takeOwnVariant16();
+        takeOwnContactImage();
 
     if (pVariant->importSymbolVariant(m_hSymbol, bMatch, false, doAdjustTerminals() ? pBase : nullptr)) {
         DMTransactionHelper transaction(false);
@@ -221,11 +221,11 @@ bool V5Symbol::closeVariant()
     return bResult;
 }
 
-void V5Symbol::takeOwnVariant16()
+void V5Symbol::takeOwnContactImage()
 {
     // The file's own variant 16 holds: a contact image made before it from variant 0 goes, so
     // that the symbol has one variant 16, and none is made after it.
-    m_bOwnVariant16 = true;
+    m_bOwnContactImage = true;
     if (!m_hContactImage.isValid())
         return;
     DMTransactionHelper transaction(false);
@@ -238,7 +238,7 @@ void V5Symbol::makeContactImage(V5SymbolVariante& variant)
 {
     // One contact image per symbol, from the first variant that makes one; none when the file
     // brings its own variant 16, and never from that variant, which would replace itself.
-    if (m_bContactImageMade || m_bOwnVariant16 || getSymbolVariante(16) == &variant)
+    if (m_bContactImageMade || m_bOwnContactImage || getSymbolVariante(16) == &variant)
         return;
     V5SymbolVariante* pImage = variant.makeContactImageContactor();
     if (!pImage)

@@ -50,9 +50,7 @@ public:
     void setReserved(const wchar_t* text);
     int getKind() const { return m_iKind; }
     const SymbolHandle& getHandle() const { return m_hSymbol; }
-    const V5SymbolList* getSymbolList() const { return m_pSymbolList; }
     unsigned long getDatabaseId() const { return m_ulDatabaseId; }
-    bool hasFluidSymbols() const { return m_bHasFluidSymbols; }
     // The symbol belongs to the host's standard symbol library.
     bool isSpecialSymbol() const;
     // The variant of that number; null when the symbol has none.
@@ -102,8 +100,8 @@ private:
     void openVariant(int iNumber);
     bool closeVariant();
     void makeContactImage(V5SymbolVariante& variant);
-    // A variant of the file becomes variant 16 of the symbol.
-    void takeOwnVariant16();
+    // A variant of the file becomes variant 16, the contact image, of the symbol.
+    void takeOwnContactImage();
     // The standard tag of a component-flag code (the tag stays as it was when none is known).
     void getStandardFctDefTag(int iCode, DMFctDefTag& tag) const;
     void setVDPDataForCableOrShielding();
@@ -134,6 +132,7 @@ private:
     // The contact-image variant 16 is made once per symbol, and not when the file brings its
     // own variant 16; the host variant made, until the file's own variant 16 replaces it.
     bool m_bContactImageMade = false;
-    bool m_bOwnVariant16 = false;
+    bool m_bOwnContactImage = false; // the file brings its own variant 16
+
     SymbolVariantHandle m_hContactImage;
 };

@@ -42,14 +42,12 @@ public:
     int getAnschlussSize() const { return static_cast<int>(m_Terminals.size()); }
     bool containsManualPropertyInstances() const { return !m_PropertyPlacements.empty(); }
     V5SymbolType getSymbolType() const;
-    bool isFluid() const { return m_bFluid; }
     const std::vector<gfkanbindung>& getTerminals() const { return m_Terminals; }
     const std::vector<gfkanbindung>& getTerminalList() const { return m_TerminalList; }
     const std::list<V5PropertyPlacement>& getPropertyPlacements() const { return m_PropertyPlacements; }
     const int* getExtent1108() const { return m_Extent1108; }
     const int* getExtent1109() const { return m_Extent1109; }
     const SymbolVariantHandle& getHandle() const { return m_hVariant; }
-    int getMatchState() const { return m_iMatchState; }
 
     // The variant has a terminal, a drawing element or a property placement.
     bool isNonEmptyVariant() const;
@@ -83,7 +81,6 @@ public:
     // The offset of connection texts used when a terminal gives no text position of its own,
     // for every variant (old parameters 1225 and 1226, or the symbol-file request).
     static void setAnschlTextPos(const EPoint& position) { s_pntAnschlTextPos = position; }
-    static const EPoint& getAnschlTextPos() { return s_pntAnschlTextPos; }
     void setAktAnschlTextPos(const EPoint& position) { m_pntAktAnschlTextPos = position; }
 
     // The connection-text position of a direction from the current offset: the point, the
