@@ -43,6 +43,58 @@ bool flagsMatchRow(const MultiPartComponentList::PartSet& parts,
     return i == n;
 }
 
+// Parts of these component flags give the device its variant (the mapped one); flag 2 with a
+// function-definition id 3 makes the id 1, flag 4 with another id makes it 3.
+void takeVariantOfFlag(int iFlag, const DMFctDefTag& tag, int iMappedVariant, int& iVariant, std::int16_t& sId)
+{
+    switch (iFlag) {
+    case 2:
+    case 4:
+    case 12:
+    case 14:
+    case 50:
+    case 151:
+    case 152:
+    case 154:
+    case 254:
+        iVariant = iMappedVariant;
+        if (iFlag == 2 && tag.getID() == 3)
+            sId = 1;
+        else if (iFlag == 4 && tag.getID() != 3)
+            sId = 3;
+        break;
+    default:
+        break;
+    }
+}
+
+// The connection parts drawn with symbols 16 and 18 take variant 6 and the name of the
+// connection they stand for: "OWU" and "ZOWU" become "O", "WV" "V", "SWU", "WM1" and "ZSWU" "W".
+void renameConnectionPart(const SymbolHandle& hSymbol, EString& partName, int& iVariant)
+{
+    if (hSymbol.getId() == 16 && (partName == L"OWU" || partName == L"ZOWU")) {
+        iVariant = 6;
+        partName = L"O";
+    } else if (hSymbol.getId() == 16 && partName == L"WV") {
+        iVariant = 6;
+        partName = L"V";
+    } else if (hSymbol.getId() == 18 && (partName == L"SWU" || partName == L"WM1" || partName == L"ZSWU")) {
+        iVariant = 6;
+        partName = L"W";
+    }
+}
+
+// The connection points of a symbol variant, moved by the offset.
+void addConnections(const SymbolVariantHandle& hVariant, const EPoint& offset,
+                    MultiPartComponentList::ConnectionSet& connections)
+{
+    for (int i = 0; i < hVariant.getGraphTermDefCount(); ++i) {
+        const EPoint position = hVariant.getTerminalPos(i) + offset;
+        connections.insert(
+            MultiPartComponentList::Connection{position.getX(), position.getY(), hVariant.getTerminalDirection(i)});
+    }
+}
+
 } // namespace
 
 bool MultiPartComponentList::ltZefSymbSortByX::operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const
@@ -302,35 +354,8 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
             partName = hSymbol.getName();
         const int iFlag = pPart->getBauteilTyp();
         const DMFctDefTag tag = hSymbol.getFctDefTag();
-        switch (iFlag) {
-        case 2:
-        case 4:
-        case 12:
-        case 14:
-        case 50:
-        case 151:
-        case 152:
-        case 154:
-        case 254:
-            iVariant = mapped.m_symbolData.getVariant();
-            if (iFlag == 2 && tag.getID() == 3)
-                sId = 1;
-            else if (iFlag == 4 && tag.getID() != 3)
-                sId = 3;
-            break;
-        default:
-            break;
-        }
-        if (hSymbol.getId() == 16 && (partName == L"OWU" || partName == L"ZOWU")) {
-            iVariant = 6;
-            partName = L"O";
-        } else if (hSymbol.getId() == 16 && partName == L"WV") {
-            iVariant = 6;
-            partName = L"V";
-        } else if (hSymbol.getId() == 18 && (partName == L"SWU" || partName == L"WM1" || partName == L"ZSWU")) {
-            iVariant = 6;
-            partName = L"W";
-        }
+        takeVariantOfFlag(iFlag, tag, mapped.m_symbolData.getVariant(), iVariant, sId);
+        renameConnectionPart(hSymbol, partName, iVariant);
         EPoint offset;
         if (!pPrevious) {
             name = partName;
@@ -341,11 +366,7 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
             ZefBaseDocument::s_computeRelativePoint(pPart->getSignedXPos() - pFirst->getSignedXPos(),
                                                     pPart->getSignedYPos() - pFirst->getSignedYPos(), offset);
         }
-        const SymbolVariantHandle hVariant = hSymbol.getVariant(mapped.m_symbolData.getVariant());
-        for (int i = 0; i < hVariant.getGraphTermDefCount(); ++i) {
-            const EPoint position = hVariant.getTerminalPos(i) + offset;
-            connections.insert(Connection{position.getX(), position.getY(), hVariant.getTerminalDirection(i)});
-        }
+        addConnections(hSymbol.getVariant(mapped.m_symbolData.getVariant()), offset, connections);
         pPrevious = pPart;
     }
     return true;

@@ -329,6 +329,85 @@ void V5Symbol::setVDPDataForCableOrShielding()
     }
 }
 
+void V5Symbol::writeIdentity()
+{
+    EPropertyDef definition;
+    EPropDescr descriptor;
+    if (m_Description.containsData() && ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor))
+        m_hSymbol.setProperty(descriptor, m_Description);
+    m_hSymbol.setName(m_strName);
+    m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
+    m_hSymbol.setCreateInfo();
+}
+
+int V5Symbol::placementTypeOf(const V5SymbolHostTypeRow& row) const
+{
+    if (row.placementType == kPlacementThreeFor40)
+        return m_iSymbolNumber == 40 ? 3 : 0;
+    if (row.placementType != kPlacementOrdinary)
+        return row.placementType;
+    if (m_bHasFluidSymbols) {
+        if (isGraphicSymbol(m_iBauteilflag))
+            return 7;
+        if (!isFluidSymbol(m_iBauteilflag))
+            return -2;
+    }
+    return m_cPlacementType;
+}
+
+void V5Symbol::writeHostTypes(const V5SymbolHostTypeRow& row)
+{
+    if (row.hostType == kHostTypeByNumber)
+        m_hSymbol.setType(zefLookupHostTypeByNumber(m_iSymbolNumber));
+    else if (row.hostType != kHostTypeNotSet)
+        m_hSymbol.setType(row.hostType);
+    m_hSymbol.setPlacementType(static_cast<unsigned char>(placementTypeOf(row)));
+}
+
+DMFctDefTag V5Symbol::chooseFctDefTag(int iStdTagCode, bool& bFromTable) const
+{
+    DMFctDefTag tag = m_FctDefTag;
+    bFromTable = false;
+    if (tag.isValidTag())
+        return tag;
+    if (m_hSymbol.getType() == 1) {
+        if (m_pSymbolList)
+            tag = m_pSymbolList->getSymbolsStandardFctDefTag(m_strName, m_iSymbolNumber);
+        bFromTable = tag.isValidTag();
+        if (!bFromTable) {
+            getStandardFctDefTag(m_iBauteilflag, tag);
+            const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second;
+            if (m_iBauteilflag == 51 && pLowest && pLowest->getAnschlussSize() == 2)
+                tag = DMFctDefTag(6, 2, 1);
+        }
+    } else if (iStdTagCode != 0) {
+        getStandardFctDefTag(iStdTagCode, tag);
+    }
+    return tag;
+}
+
+void V5Symbol::writeFctDefTag(int iStdTagCode)
+{
+    bool bFromTable = false;
+    const DMFctDefTag tag = chooseFctDefTag(iStdTagCode, bFromTable);
+    if (tag.isValidTag()) {
+        m_hSymbol.setFctDefLibraryId(V5SymbolList::getFctDefLibraryIndex());
+        m_hSymbol.setFctDefTag(tag);
+        if (!bFromTable && (tag.getCategory() == 1301 || tag.getCategory() == 6001))
+            writeErrorMessage(15200, m_iCurrentVariantNumber, 2002);
+    } else {
+        writeErrorMessage(15200, m_iCurrentVariantNumber, 2001);
+    }
+}
+
+void V5Symbol::writeTextsAndLock()
+{
+    for (const auto& text : m_Texts)
+        m_hSymbol.setProperty(EPropDescr(16050, static_cast<std::int16_t>(text.first)), text.second);
+    if (m_pSymbolList && m_pSymbolList->getDoLockSymbol(m_strName, m_iSymbolNumber))
+        m_hSymbol.setProperty(EPropDescr(16012, 0), true);
+}
+
 bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandle& /*hLibrary*/)
 {
     if (isImported())
@@ -340,74 +419,19 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         m_hSymbol = DMSymbol::create(ulDatabaseId, false, 2147483647L);
         if (!ZEF_ASSERT(m_hSymbol.isValid(), L"V5Symbol"))
             return false;
-
-        EPropertyDef definition;
-        EPropDescr descriptor;
-        if (m_Description.containsData() && ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor))
-            m_hSymbol.setProperty(descriptor, m_Description);
-        m_hSymbol.setName(m_strName);
-        m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
-        m_hSymbol.setCreateInfo();
-
+        writeIdentity();
         const V5SymbolHostTypeRow& row = zefLookupSymbolHostType(getSymbolType());
-        if (row.hostType == kHostTypeByNumber)
-            m_hSymbol.setType(zefLookupHostTypeByNumber(m_iSymbolNumber));
-        else if (row.hostType != kHostTypeNotSet)
-            m_hSymbol.setType(row.hostType);
-        int iPlacementType = row.placementType;
-        if (iPlacementType == kPlacementThreeFor40) {
-            iPlacementType = m_iSymbolNumber == 40 ? 3 : 0;
-        } else if (iPlacementType == kPlacementOrdinary) {
-            iPlacementType = m_cPlacementType;
-            if (m_bHasFluidSymbols) {
-                if (isGraphicSymbol(m_iBauteilflag))
-                    iPlacementType = 7;
-                else if (!isFluidSymbol(m_iBauteilflag))
-                    iPlacementType = -2;
-            }
-        }
-        m_hSymbol.setPlacementType(static_cast<unsigned char>(iPlacementType));
+        writeHostTypes(row);
         if (row.tag[0] != 0 || row.tag[1] != 0 || row.tag[2] != 0)
             m_FctDefTag = DMFctDefTag(row.tag[0], row.tag[1], row.tag[2]);
-        const int iStdTagCode = row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode;
         if (row.adjustTerminals)
             m_bAdjustTerminals = true;
         if (row.cableData)
             setVDPDataForCableOrShielding();
-
         if (!m_strKindText.isEmpty())
             m_hSymbol.setProperty(EPropDescr(16010, 0), m_strKindText);
-
-        DMFctDefTag tag = m_FctDefTag;
-        bool bFromTable = false;
-        if (!tag.isValidTag()) {
-            if (m_hSymbol.getType() == 1) {
-                if (m_pSymbolList)
-                    tag = m_pSymbolList->getSymbolsStandardFctDefTag(m_strName, m_iSymbolNumber);
-                bFromTable = tag.isValidTag();
-                if (!bFromTable) {
-                    getStandardFctDefTag(m_iBauteilflag, tag);
-                    const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second;
-                    if (m_iBauteilflag == 51 && pLowest && pLowest->getAnschlussSize() == 2)
-                        tag = DMFctDefTag(6, 2, 1);
-                }
-            } else if (iStdTagCode != 0) {
-                getStandardFctDefTag(iStdTagCode, tag);
-            }
-        }
-        if (tag.isValidTag()) {
-            m_hSymbol.setFctDefLibraryId(V5SymbolList::getFctDefLibraryIndex());
-            m_hSymbol.setFctDefTag(tag);
-            if (!bFromTable && (tag.getCategory() == 1301 || tag.getCategory() == 6001))
-                writeErrorMessage(15200, m_iCurrentVariantNumber, 2002);
-        } else {
-            writeErrorMessage(15200, m_iCurrentVariantNumber, 2001);
-        }
-
-        for (const auto& text : m_Texts)
-            m_hSymbol.setProperty(EPropDescr(16050, static_cast<std::int16_t>(text.first)), text.second);
-        if (m_pSymbolList && m_pSymbolList->getDoLockSymbol(m_strName, m_iSymbolNumber))
-            m_hSymbol.setProperty(EPropDescr(16012, 0), true);
+        writeFctDefTag(row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode);
+        writeTextsAndLock();
         transaction.commit();
         return true;
     } catch (EBaseException& exception) {

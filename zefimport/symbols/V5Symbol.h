@@ -16,6 +16,7 @@
 class EPoint;
 class V5SymbolList;
 class V5SymbolVariante;
+struct V5SymbolHostTypeRow;
 
 // One symbol of an old symbol file (records 1100 to 1151) with its variants. It writes itself
 // into the target library when its first variant that is not empty closes, and each variant
@@ -105,6 +106,21 @@ private:
     // The standard tag of a component-flag code (the tag stays as it was when none is known).
     void getStandardFctDefTag(int iCode, DMFctDefTag& tag) const;
     void setVDPDataForCableOrShielding();
+    // The steps of importSymbol. The description (record 1102), name, number and create
+    // information.
+    void writeIdentity();
+    // The host type and the placement type the symbol type's row gives.
+    void writeHostTypes(const V5SymbolHostTypeRow& row);
+    int placementTypeOf(const V5SymbolHostTypeRow& row) const;
+    // The function-definition tag: the symbol's own (record 997038 or the row's); else for a
+    // host symbol of type 1 the standard table's, or the standard tag of the component flag
+    // (6.2.1 for flag 51 whose lowest variant has two terminals); else the standard tag of
+    // the row's code. bFromTable: the standard table gave it.
+    DMFctDefTag chooseFctDefTag(int iStdTagCode, bool& bFromTable) const;
+    // Writes the tag chosen, or an error-list entry when there is none.
+    void writeFctDefTag(int iStdTagCode);
+    // The texts of records 997031 (16050) and the lock the standard table asks for (16012).
+    void writeTextsAndLock();
 
     std::map<int, V5SymbolVariante*> m_Variants;
     EString m_strName;

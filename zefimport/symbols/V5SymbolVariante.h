@@ -15,6 +15,7 @@
 #include <vector>
 
 class V5Symbol;
+struct V5TermTextStyleRow;
 
 // One variant of an old symbol (records 1105 to 1150): its drawing, its terminals (records
 // 1111), its property-text placements (997032) and a few layout values (1106 to 1109). It
@@ -108,8 +109,20 @@ private:
                                    const std::vector<DMGraphTermDef>& base, const std::vector<DMGraphTermDef>& other,
                                    std::vector<DMGraphTermDef>& result);
     void createContactImage();
-    // The texts of Part "connection-point and property texts".
+    // The connection-point texts (property 20028) of the variant's graphical terminal
+    // definitions in the style of its symbol type, in the order of their sort criterion.
     void createTermProps(bool bContactImage);
+    // The position of the next terminal's own connection text, into own; false when it gives
+    // none. Sets the current connection-text offset (0 with an own position, else the default).
+    bool takeTermTextPosition(std::vector<gfkanbindung>::const_iterator& cursor, EPoint& own);
+    // The one connection-point text of a terminal definition in the contact image.
+    void addContactImageTermText(const DMGraphTermDef& def, const V5TermTextStyleRow& style, bool bOwn,
+                                 const EPoint& own);
+    // The connection-point texts of a terminal definition for project configurations 2 and 1,
+    // moved back by the terminal's adjustment: with P or S made the terminal's property text,
+    // with both or neither given a visible copy.
+    void addTermTexts(const DMGraphTermDef& def, const V5TermTextStyleRow& style, bool bOwn, const EPoint& own,
+                      const EPoint& adjustment);
     bool createPropertyInstances();
     bool createImportedPropertyInstances();
 
