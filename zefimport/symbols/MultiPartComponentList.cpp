@@ -13,6 +13,8 @@
 #include <projmodel/DMSymbolQuery.h>
 #include <projmodel/SymbolVariantHandle.h>
 
+#include <utility>
+
 namespace {
 
 // The symbol library database of a library index of the project; DB_ID_NONE when none.
@@ -124,6 +126,8 @@ bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, c
     return a.y < b.y;
 }
 
+MultiPartComponentList::MultiPartComponentList() = default;
+
 MultiPartComponentList::~MultiPartComponentList() { clearList(); }
 
 bool MultiPartComponentList::isFirstPartOfMultiPartComponent(int iFlag)
@@ -158,7 +162,7 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInst
     if (page != m_componentMap.end()) {
         COMPONENT probe;
         probe.componentList.insert(pInstance);
-        auto range = page->second->equal_range(&probe);
+        auto range = page->second.equal_range(&probe);
         for (auto it = range.first; it != range.second; ++it) {
             if (!isNextPartOfMultiPartComponent((*it)->componentList, pInstance))
                 continue;
@@ -169,11 +173,11 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInst
     if (!isFirstPartOfMultiPartComponent(pInstance->getBauteilTyp()))
         return false;
     if (page == m_componentMap.end())
-        page = m_componentMap.emplace(pageName, new ComponentSet()).first;
-    COMPONENT* pComponent = new COMPONENT();
+        page = m_componentMap.emplace(pageName, ComponentSet()).first;
+    std::unique_ptr<COMPONENT> pComponent(new COMPONENT());
     pComponent->bOldPageType20 = bOldPageType20;
     pComponent->componentList.insert(pInstance);
-    page->second->insert(pComponent);
+    page->second.insert(std::move(pComponent));
     return true;
 }
 
@@ -421,8 +425,8 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryInd
         for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
             points.push_back(point);
     const ZefSymbolInstance* pFirst = *component.componentList.begin();
-    ZefSymbolInstance* pInstance = ZefSymbolInstance::createObject(nullptr);
-    component.pInstance = pInstance;
+    component.pInstance.reset(ZefSymbolInstance::createObject(nullptr));
+    ZefSymbolInstance* pInstance = component.pInstance.get();
     pInstance->setXPos(pFirst->getSignedXPos());
     pInstance->setYPos(pFirst->getSignedYPos());
     pInstance->setSymbolFile(pFirst->getSymbolFile());
@@ -462,7 +466,7 @@ void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProjec
     DMTransactionHelper transaction(true);
     try {
         for (auto& page : m_componentMap)
-            for (COMPONENT* pComponent : *page.second) {
+            for (const std::unique_ptr<COMPONENT>& pComponent : page.second) {
                 if (pComponent->componentList.size() < 2)
                     continue;
                 const int iRow = getDefineNumber(*pComponent);
@@ -476,18 +480,15 @@ void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProjec
     // Devices that lost their parts and pages without devices leave the list; emptied devices
     // are removed by iterator, never compared.
     for (auto page = m_componentMap.begin(); page != m_componentMap.end();) {
-        ComponentSet& set = *page->second;
+        ComponentSet& set = page->second;
         for (auto it = set.begin(); it != set.end();) {
             if ((*it)->componentList.empty()) {
-                delete (*it)->pInstance;
-                delete *it;
                 it = set.erase(it);
             } else {
                 ++it;
             }
         }
         if (set.empty()) {
-            delete page->second;
             page = m_componentMap.erase(page);
         } else {
             ++page;
@@ -507,22 +508,20 @@ MultiPartComponentList::findMultiPartComponent(const EString& pageName, const Ze
         return nullptr;
     COMPONENT probe;
     probe.componentList.insert(const_cast<ZefSymbolInstance*>(pInstance));
-    auto range = page->second->equal_range(&probe);
+    auto range = page->second.equal_range(&probe);
     for (auto it = range.first; it != range.second; ++it)
         if ((*it)->componentList.count(const_cast<ZefSymbolInstance*>(pInstance)))
-            return *it;
+            return it->get();
     return nullptr;
 }
 
 void MultiPartComponentList::clearList()
 {
     for (auto& page : m_componentMap) {
-        for (COMPONENT* pComponent : *page.second) {
+        for (const std::unique_ptr<COMPONENT>& pComponent : page.second) {
             deleteParts(*pComponent);
-            delete pComponent->pInstance;
-            delete pComponent;
+            pComponent->pInstance.reset();
         }
-        delete page.second;
     }
     m_componentMap.clear();
     // The candidate symbols belong to this import's libraries: the next import finds its own.

@@ -17,6 +17,8 @@
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMSymbolErrorMessage.h>
 
+#include <utility>
+
 namespace {
 
 // Language 22 of the host's ISO 639 enumeration: the language of the texts of record 997031.
@@ -51,8 +53,6 @@ V5Symbol::~V5Symbol() { dropVariants(); }
 
 void V5Symbol::dropVariants()
 {
-    for (auto& entry : m_Variants)
-        delete entry.second;
     m_Variants.clear();
     m_pCurrentVariante = nullptr;
 }
@@ -73,7 +73,7 @@ bool V5Symbol::isSpecialSymbol() const { return m_pSymbolList && m_pSymbolList->
 V5SymbolVariante* V5Symbol::getSymbolVariante(int iNumber) const
 {
     auto it = m_Variants.find(iNumber);
-    return it == m_Variants.end() ? nullptr : it->second;
+    return it == m_Variants.end() ? nullptr : it->second.get();
 }
 
 bool V5Symbol::isNameSuggestingADummy() const { return m_strName == EString::formatted(L"_%d", m_iSymbolNumber); }
@@ -155,16 +155,11 @@ bool V5Symbol::addEntry(ZefEntry& entry)
 void V5Symbol::openVariant(int iNumber)
 {
     m_iCurrentVariantNumber = iNumber;
-    V5SymbolVariante* pVariant = V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag));
-    // A second variant of a number replaces the first, which the symbol owns and deletes.
-    auto it = m_Variants.find(iNumber);
-    if (it != m_Variants.end()) {
-        delete it->second;
-        it->second = pVariant;
-    } else {
-        m_Variants.emplace(iNumber, pVariant);
-    }
-    m_pCurrentVariante = pVariant;
+    std::unique_ptr<V5SymbolVariante> pVariant(
+        V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag)));
+    m_pCurrentVariante = pVariant.get();
+    // A second variant of a number replaces the first.
+    m_Variants[iNumber] = std::move(pVariant);
 }
 
 bool V5Symbol::closeVariant()
@@ -178,11 +173,10 @@ bool V5Symbol::closeVariant()
     const int iOldNumber = pVariant->getVariantNumber();
     if (!pVariant->isNonEmptyVariant() && (iOldNumber != 0 || isNameSuggestingADummy())) {
         for (auto it = m_Variants.begin(); it != m_Variants.end(); ++it)
-            if (it->second == pVariant) {
+            if (it->second.get() == pVariant) {
                 m_Variants.erase(it);
                 break;
             }
-        delete pVariant;
         return true;
     }
 
@@ -240,17 +234,12 @@ void V5Symbol::makeContactImage(V5SymbolVariante& variant)
     // brings its own variant 16, and never from that variant, which would replace itself.
     if (m_bContactImageMade || m_bOwnContactImage || getSymbolVariante(16) == &variant)
         return;
-    V5SymbolVariante* pImage = variant.makeContactImageContactor();
-    if (!pImage)
+    std::unique_ptr<V5SymbolVariante> pOwnedImage = variant.makeContactImageContactor();
+    if (!pOwnedImage)
         return;
     m_bContactImageMade = true;
-    auto it = m_Variants.find(16);
-    if (it != m_Variants.end()) {
-        delete it->second;
-        it->second = pImage;
-    } else {
-        m_Variants.emplace(16, pImage);
-    }
+    V5SymbolVariante* pImage = pOwnedImage.get();
+    m_Variants[16] = std::move(pOwnedImage);
     pImage->importSymbolVariant(m_hSymbol, true, true, nullptr);
     m_hContactImage = pImage->getHandle();
 }
@@ -376,7 +365,7 @@ DMFctDefTag V5Symbol::chooseFctDefTag(int iStdTagCode, bool& bFromTable) const
         bFromTable = tag.isValidTag();
         if (!bFromTable) {
             getStandardFctDefTag(m_iBauteilflag, tag);
-            const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second;
+            const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second.get();
             if (m_iBauteilflag == 51 && pLowest && pLowest->getAnschlussSize() == 2)
                 tag = DMFctDefTag(6, 2, 1);
         }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 class EPoint;
@@ -56,7 +57,7 @@ public:
     bool isSpecialSymbol() const;
     // The variant of that number; null when the symbol has none.
     V5SymbolVariante* getSymbolVariante(int iNumber) const;
-    const std::map<int, V5SymbolVariante*>& getVariants() const { return m_Variants; }
+    const std::map<int, std::unique_ptr<V5SymbolVariante>>& getVariants() const { return m_Variants; }
 
     V5SymbolType getSymbolType() const;
     // The layer of graphics that bring none: record 997041 outside a variant, else by type.
@@ -122,7 +123,7 @@ private:
     // The texts of records 997031 (16050) and the lock the standard table asks for (16012).
     void writeTextsAndLock();
 
-    std::map<int, V5SymbolVariante*> m_Variants;
+    std::map<int, std::unique_ptr<V5SymbolVariante>> m_Variants;
     EString m_strName;
     EString m_strText;
     EMultiLangString m_Description{1};

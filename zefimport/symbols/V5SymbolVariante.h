@@ -12,6 +12,7 @@
 #include <projmodel/SymbolVariantHandle.h>
 
 #include <list>
+#include <memory>
 #include <vector>
 
 class V5Symbol;
@@ -61,10 +62,10 @@ public:
     void resize(double dXFactor, double dYFactor);
     // A new variant of the same symbol, number and fluid flag with copies of the drawing,
     // the terminals and the values of records 1108 and 1109; null when it cannot be made.
-    V5SymbolVariante* clone() const;
+    std::unique_ptr<V5SymbolVariante> clone() const;
     // The contact-image variant 16 of a contactor: this variant turned a quarter and scaled
-    // by 0.75 and 0.6; null when it cannot be made. The caller owns it.
-    V5SymbolVariante* makeContactImageContactor() const;
+    // by 0.75 and 0.6; null when it cannot be made.
+    std::unique_ptr<V5SymbolVariante> makeContactImageContactor() const;
     // Adds to target the terminal definitions (numbered after its own), graphics and
     // connection-point texts of other, all moved by the offset.
     static void mergeVariants(SymbolVariantHandle& hTarget, const SymbolVariantHandle& hOther, const EPoint& offset);
