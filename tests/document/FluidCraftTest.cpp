@@ -33,23 +33,30 @@ TEST(FluidCraft, EachComponentTypeAndItsCraft)
         texts.push_back(std::make_unique<SettingOverride>(c.setting, std::vector<EString>{},
                                                           std::vector<EString>{EString::number(c.craft * 11LL)}));
 
+    // The role of a type: 'm' the main device of a craft (its next type is the other part),
+    // 'g' a purely graphic symbol, ' ' neither.
     struct Case {
         int type;
         int craft;
+        char role;
     };
     const Case cases[] = {
-        {180, 2}, {181, 2}, {250, 2},                     // hydraulics
-        {184, 3}, {185, 3}, {251, 3},                     // pneumatics
-        {192, 4}, {193, 4}, {253, 4},                     // cooling
-        {188, 5}, {189, 5}, {252, 5},                     // lubrication
-        {0, 0},   {100, 0}, {179, 0}, {182, 0}, {183, 0}, // no craft
-        {186, 0}, {190, 0}, {194, 0}, {249, 0}, {254, 0}, {255, 0}, {-180, 0},
+        {180, 2, 'm'}, {181, 2, ' '}, {250, 2, 'g'},                                // hydraulics
+        {184, 3, 'm'}, {185, 3, ' '}, {251, 3, 'g'},                                // pneumatics
+        {192, 4, 'm'}, {193, 4, ' '}, {253, 4, 'g'},                                // cooling
+        {188, 5, 'm'}, {189, 5, ' '}, {252, 5, 'g'},                                // lubrication
+        {0, 0, ' '},   {100, 0, ' '}, {179, 0, ' '},  {182, 0, ' '}, {183, 0, ' '}, // no craft
+        {186, 0, ' '}, {190, 0, ' '}, {194, 0, ' '},  {249, 0, ' '}, {254, 0, 'g'}, // 254: plain graphic
+        {255, 0, ' '}, {153, 0, ' '}, {-180, 0, ' '},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(ZefFluidCraft::ofComponentType(c.type), c.craft);
         EXPECT_EQ(ZefFluidCraft::isFluidComponentType(c.type), c.craft != 0);
         EXPECT_EQ(V5Symbol::isFluidSymbol(c.type), c.craft != 0);
+        EXPECT_EQ(ZefFluidCraft::isMainComponentType(c.type), c.role == 'm');
+        EXPECT_EQ(ZefFluidCraft::isGraphicComponentType(c.type), c.role == 'g');
+        EXPECT_EQ(V5Symbol::isGraphicSymbol(c.type), c.role == 'g');
         if (c.craft == 0)
             continue;
         const Craft* pCraft = nullptr;

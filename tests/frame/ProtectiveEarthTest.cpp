@@ -29,4 +29,25 @@ TEST(ProtectiveEarth, TextsThatNameIt)
     }
 }
 
+// A line of an exchange or catalogue file writes "PE" as the byte 207; each such byte becomes
+// the two letters, and nothing else changes.
+TEST(ProtectiveEarth, FileBytesSpelledOut)
+{
+    struct Case {
+        const wchar_t* line;
+        const wchar_t* spelled;
+    };
+    const Case cases[] = {
+        {L"\u00CF", L"PE"}, {L"X1:\u00CF", L"X1:PE"}, {L"\u00CF1\u00CF\u00CF", L"PE1PEPE"},
+        {L"PE", L"PE"},     {L"\u00EF", L"\u00EF"}, // the lower-case letter is another byte
+        {L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.line).toUtf8());
+        EString line = c.line;
+        ZefProtectiveEarth::spellOutFileMarks(line);
+        EXPECT_EQ(line, EString(c.spelled));
+    }
+}
+
 } // namespace

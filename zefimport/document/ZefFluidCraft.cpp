@@ -17,6 +17,9 @@ constexpr CraftRow s_aCrafts[] = {
     {5, {188, 189, 252}, L"USER.V5ZefImport.FluidImport.CraftStringLubrication"},
 };
 
+// The component type of a plain graphic symbol, of no craft.
+constexpr int s_iPlainGraphicType = 254;
+
 const CraftRow* rowOfCraft(long lCraft)
 {
     for (const CraftRow& row : s_aCrafts)
@@ -36,10 +39,28 @@ int ZefFluidCraft::ofComponentType(int iType)
     return 0;
 }
 
+bool ZefFluidCraft::isMainComponentType(int iType)
+{
+    for (const CraftRow& row : s_aCrafts)
+        if (row.aComponentTypes[0] == iType)
+            return true;
+    return false;
+}
+
+bool ZefFluidCraft::isGraphicComponentType(int iType)
+{
+    if (iType == s_iPlainGraphicType)
+        return true;
+    for (const CraftRow& row : s_aCrafts)
+        if (row.aComponentTypes[2] == iType)
+            return true;
+    return false;
+}
+
 int ZefFluidCraft::graphicComponentTypeOf(long lCraft)
 {
     const CraftRow* pRow = rowOfCraft(lCraft);
-    return pRow ? pRow->aComponentTypes[2] : 254;
+    return pRow ? pRow->aComponentTypes[2] : s_iPlainGraphicType;
 }
 
 EString ZefFluidCraft::craftText(int iCraft)

@@ -13,6 +13,12 @@ public:
     static int ofComponentType(int iType);
     // True for the component types of a craft.
     static bool isFluidComponentType(int iType) { return ofComponentType(iType) != 0; }
+    // True for the first component type of a craft (180, 184, 188, 192): the main device of a
+    // fluid group, whose next type is its other part.
+    static bool isMainComponentType(int iType);
+    // True for the purely graphic component types: the crafts' graphic symbols (250 to 253) and
+    // the plain graphic symbol 254.
+    static bool isGraphicComponentType(int iType);
     // The component type of a craft's graphic symbols (250 to 253); 254, a plain graphic
     // symbol, for a value that is no craft.
     static int graphicComponentTypeOf(long lCraft);

@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefProtectiveEarth.h"
 #include "frame/ZefRecordDefinition.h"
 #include "frame/ZefTrace.h"
 
@@ -19,7 +20,6 @@ namespace {
 const wchar_t* const s_module = L"ZefImport";
 const wchar_t* const s_source = L"BaseParser";
 const wchar_t s_recordMark = 186; // digits before it extend the record number
-const wchar_t s_peMark = 207;     // stands for "PE"
 // Message numbers of this reader.
 const unsigned s_msgFileMissing = 1002;
 const unsigned s_msgBadHeader = 1005;
@@ -210,11 +210,7 @@ bool BaseParser::readLineCounted(EString& line)
         if (!line.empty())
             break;
     }
-    size_t pos = line.find(s_peMark);
-    while (pos != EString::npos) {
-        line.replace(pos, 1, L"PE");
-        pos = line.find(s_peMark, pos + 2);
-    }
+    ZefProtectiveEarth::spellOutFileMarks(line);
     return true;
 }
 

@@ -9,3 +9,5 @@ bool ZefProtectiveEarth::isNamedIn(const EString& text)
 {
     return text.contains(L"PE") || text.findFirst(s_cPeSign) >= 0;
 }
+
+void ZefProtectiveEarth::spellOutFileMarks(EString& line) { line.replaceSubstr(EString(s_cFileMark), L"PE"); }

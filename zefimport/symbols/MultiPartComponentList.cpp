@@ -13,6 +13,8 @@
 #include <projmodel/DMSymbolQuery.h>
 #include <projmodel/SymbolVariantHandle.h>
 
+#include <utility>
+
 namespace {
 
 // The symbol library database of a library index of the project; DB_ID_NONE when none.
@@ -43,6 +45,58 @@ bool flagsMatchRow(const MultiPartComponentList::PartSet& parts,
     return i == n;
 }
 
+// Parts of these component flags give the device its variant (the mapped one); flag 2 with a
+// function-definition id 3 makes the id 1, flag 4 with another id makes it 3.
+void takeVariantOfFlag(int iFlag, const DMFctDefTag& tag, int iMappedVariant, int& iVariant, std::int16_t& sId)
+{
+    switch (iFlag) {
+    case 2:
+    case 4:
+    case 12:
+    case 14:
+    case 50:
+    case 151:
+    case 152:
+    case 154:
+    case 254:
+        iVariant = iMappedVariant;
+        if (iFlag == 2 && tag.getID() == 3)
+            sId = 1;
+        else if (iFlag == 4 && tag.getID() != 3)
+            sId = 3;
+        break;
+    default:
+        break;
+    }
+}
+
+// The connection parts drawn with symbols 16 and 18 take variant 6 and the name of the
+// connection they stand for: "OWU" and "ZOWU" become "O", "WV" "V", "SWU", "WM1" and "ZSWU" "W".
+void renameConnectionPart(const SymbolHandle& hSymbol, EString& partName, int& iVariant)
+{
+    if (hSymbol.getId() == 16 && (partName == L"OWU" || partName == L"ZOWU")) {
+        iVariant = 6;
+        partName = L"O";
+    } else if (hSymbol.getId() == 16 && partName == L"WV") {
+        iVariant = 6;
+        partName = L"V";
+    } else if (hSymbol.getId() == 18 && (partName == L"SWU" || partName == L"WM1" || partName == L"ZSWU")) {
+        iVariant = 6;
+        partName = L"W";
+    }
+}
+
+// The connection points of a symbol variant, moved by the offset.
+void addConnections(const SymbolVariantHandle& hVariant, const EPoint& offset,
+                    MultiPartComponentList::ConnectionSet& connections)
+{
+    for (int i = 0; i < hVariant.getGraphTermDefCount(); ++i) {
+        const EPoint position = hVariant.getTerminalPos(i) + offset;
+        connections.insert(
+            MultiPartComponentList::Connection{position.getX(), position.getY(), hVariant.getTerminalDirection(i)});
+    }
+}
+
 } // namespace
 
 bool MultiPartComponentList::ltZefSymbSortByX::operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const
@@ -71,6 +125,8 @@ bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, c
         return a.x < b.x;
     return a.y < b.y;
 }
+
+MultiPartComponentList::MultiPartComponentList() = default;
 
 MultiPartComponentList::~MultiPartComponentList() { clearList(); }
 
@@ -106,7 +162,7 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInst
     if (page != m_componentMap.end()) {
         COMPONENT probe;
         probe.componentList.insert(pInstance);
-        auto range = page->second->equal_range(&probe);
+        auto range = page->second.equal_range(&probe);
         for (auto it = range.first; it != range.second; ++it) {
             if (!isNextPartOfMultiPartComponent((*it)->componentList, pInstance))
                 continue;
@@ -117,11 +173,11 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInst
     if (!isFirstPartOfMultiPartComponent(pInstance->getBauteilTyp()))
         return false;
     if (page == m_componentMap.end())
-        page = m_componentMap.emplace(pageName, new ComponentSet()).first;
-    COMPONENT* pComponent = new COMPONENT();
+        page = m_componentMap.emplace(pageName, ComponentSet()).first;
+    std::unique_ptr<COMPONENT> pComponent(new COMPONENT());
     pComponent->bOldPageType20 = bOldPageType20;
     pComponent->componentList.insert(pInstance);
-    page->second->insert(pComponent);
+    page->second.insert(std::move(pComponent));
     return true;
 }
 
@@ -302,35 +358,8 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
             partName = hSymbol.getName();
         const int iFlag = pPart->getBauteilTyp();
         const DMFctDefTag tag = hSymbol.getFctDefTag();
-        switch (iFlag) {
-        case 2:
-        case 4:
-        case 12:
-        case 14:
-        case 50:
-        case 151:
-        case 152:
-        case 154:
-        case 254:
-            iVariant = mapped.m_symbolData.getVariant();
-            if (iFlag == 2 && tag.getID() == 3)
-                sId = 1;
-            else if (iFlag == 4 && tag.getID() != 3)
-                sId = 3;
-            break;
-        default:
-            break;
-        }
-        if (hSymbol.getId() == 16 && (partName == L"OWU" || partName == L"ZOWU")) {
-            iVariant = 6;
-            partName = L"O";
-        } else if (hSymbol.getId() == 16 && partName == L"WV") {
-            iVariant = 6;
-            partName = L"V";
-        } else if (hSymbol.getId() == 18 && (partName == L"SWU" || partName == L"WM1" || partName == L"ZSWU")) {
-            iVariant = 6;
-            partName = L"W";
-        }
+        takeVariantOfFlag(iFlag, tag, mapped.m_symbolData.getVariant(), iVariant, sId);
+        renameConnectionPart(hSymbol, partName, iVariant);
         EPoint offset;
         if (!pPrevious) {
             name = partName;
@@ -341,11 +370,7 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
             ZefBaseDocument::s_computeRelativePoint(pPart->getSignedXPos() - pFirst->getSignedXPos(),
                                                     pPart->getSignedYPos() - pFirst->getSignedYPos(), offset);
         }
-        const SymbolVariantHandle hVariant = hSymbol.getVariant(mapped.m_symbolData.getVariant());
-        for (int i = 0; i < hVariant.getGraphTermDefCount(); ++i) {
-            const EPoint position = hVariant.getTerminalPos(i) + offset;
-            connections.insert(Connection{position.getX(), position.getY(), hVariant.getTerminalDirection(i)});
-        }
+        addConnections(hSymbol.getVariant(mapped.m_symbolData.getVariant()), offset, connections);
         pPrevious = pPart;
     }
     return true;
@@ -400,8 +425,8 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryInd
         for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
             points.push_back(point);
     const ZefSymbolInstance* pFirst = *component.componentList.begin();
-    ZefSymbolInstance* pInstance = ZefSymbolInstance::createObject(nullptr);
-    component.pInstance = pInstance;
+    component.pInstance.reset(ZefSymbolInstance::createObject(nullptr));
+    ZefSymbolInstance* pInstance = component.pInstance.get();
     pInstance->setXPos(pFirst->getSignedXPos());
     pInstance->setYPos(pFirst->getSignedYPos());
     pInstance->setSymbolFile(pFirst->getSymbolFile());
@@ -441,7 +466,7 @@ void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProjec
     DMTransactionHelper transaction(true);
     try {
         for (auto& page : m_componentMap)
-            for (COMPONENT* pComponent : *page.second) {
+            for (const std::unique_ptr<COMPONENT>& pComponent : page.second) {
                 if (pComponent->componentList.size() < 2)
                     continue;
                 const int iRow = getDefineNumber(*pComponent);
@@ -455,18 +480,15 @@ void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProjec
     // Devices that lost their parts and pages without devices leave the list; emptied devices
     // are removed by iterator, never compared.
     for (auto page = m_componentMap.begin(); page != m_componentMap.end();) {
-        ComponentSet& set = *page->second;
+        ComponentSet& set = page->second;
         for (auto it = set.begin(); it != set.end();) {
             if ((*it)->componentList.empty()) {
-                delete (*it)->pInstance;
-                delete *it;
                 it = set.erase(it);
             } else {
                 ++it;
             }
         }
         if (set.empty()) {
-            delete page->second;
             page = m_componentMap.erase(page);
         } else {
             ++page;
@@ -486,22 +508,20 @@ MultiPartComponentList::findMultiPartComponent(const EString& pageName, const Ze
         return nullptr;
     COMPONENT probe;
     probe.componentList.insert(const_cast<ZefSymbolInstance*>(pInstance));
-    auto range = page->second->equal_range(&probe);
+    auto range = page->second.equal_range(&probe);
     for (auto it = range.first; it != range.second; ++it)
         if ((*it)->componentList.count(const_cast<ZefSymbolInstance*>(pInstance)))
-            return *it;
+            return it->get();
     return nullptr;
 }
 
 void MultiPartComponentList::clearList()
 {
     for (auto& page : m_componentMap) {
-        for (COMPONENT* pComponent : *page.second) {
+        for (const std::unique_ptr<COMPONENT>& pComponent : page.second) {
             deleteParts(*pComponent);
-            delete pComponent->pInstance;
-            delete pComponent;
+            pComponent->pInstance.reset();
         }
-        delete page.second;
     }
     m_componentMap.clear();
     // The candidate symbols belong to this import's libraries: the next import finds its own.

@@ -6,6 +6,7 @@
 #include <projmodel/SymbolLibraryHandle.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -47,15 +48,23 @@ public:
     // One device being assembled.
     struct COMPONENT {
         bool imported = false;
-        ZefSymbolInstance* pInstance = nullptr; // the combined instance (owned)
-        PartSet componentList;                  // the parts (owned)
-        bool bOldPageType20 = false;            // its page is of old type 20 (symbol files of set 1)
+        std::unique_ptr<ZefSymbolInstance> pInstance; // the combined instance
+        PartSet componentList;                        // the parts (owned)
+        bool bOldPageType20 = false;                  // its page is of old type 20 (symbol files of set 1)
     };
-    // Devices ordered by the device tag of their first part, then its y position.
+    // Devices ordered by the device tag of their first part, then its y position. A device
+    // the list holds is also compared with a probe device it does not hold.
     struct ltComponent {
+        using is_transparent = void;
         bool operator()(const COMPONENT* a, const COMPONENT* b) const;
+        bool operator()(const std::unique_ptr<COMPONENT>& a, const std::unique_ptr<COMPONENT>& b) const
+        {
+            return (*this)(a.get(), b.get());
+        }
+        bool operator()(const COMPONENT* a, const std::unique_ptr<COMPONENT>& b) const { return (*this)(a, b.get()); }
+        bool operator()(const std::unique_ptr<COMPONENT>& a, const COMPONENT* b) const { return (*this)(a.get(), b); }
     };
-    typedef std::multiset<COMPONENT*, ltComponent> ComponentSet;
+    typedef std::multiset<std::unique_ptr<COMPONENT>, ltComponent> ComponentSet;
 
     // A connection point of a host symbol: position and direction.
     struct Connection {
@@ -70,7 +79,7 @@ public:
     };
     typedef std::multiset<Connection, ltAnschlSortByXY> ConnectionSet;
 
-    MultiPartComponentList() = default;
+    MultiPartComponentList();
     MultiPartComponentList(const MultiPartComponentList& other) = delete;
     MultiPartComponentList& operator=(const MultiPartComponentList& other) = delete;
     virtual ~MultiPartComponentList();
@@ -121,7 +130,7 @@ private:
     static void deleteParts(COMPONENT& component);
 
     const ZefProject* m_pProject = nullptr;
-    std::map<EString, ComponentSet*> m_componentMap;
+    std::map<EString, ComponentSet> m_componentMap;
     bool m_bCandidatesInitialised = false;
     std::vector<std::pair<int, int>> m_candidates[kDefinitionCount];
 };

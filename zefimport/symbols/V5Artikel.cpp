@@ -45,7 +45,7 @@ const EString& V5Artikel::getText(int iField) const
     case 3:
         return m_sText3;
     case 6:
-        return m_sText6;
+        return m_sDescription;
     case 9:
         return m_sText9;
     default:
@@ -71,7 +71,7 @@ void V5Artikel::readEntry(const ZefEntry& entry)
     if (iCount >= 5)
         m_iTypeCode = entry.getFieldInt(4);
     if (iCount >= 7)
-        m_sText6 = entry.getField(6);
+        m_sDescription = entry.getField(6);
     if (iCount >= 10)
         m_sText9 = entry.getField(9);
     if (iCount >= 11)
@@ -115,7 +115,7 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     pProject->getArticle(m_sPartNo, m_sVariant, hArticle);
     if (!hArticle.isValid())
         return;
-    setIfEmpty(hArticle, 22002, m_sText6);
+    setIfEmpty(hArticle, 22002, m_sDescription);
     setIfEmpty(hArticle, 22026, m_sText2);
     setIfEmpty(hArticle, 22027, m_sText3);
     setIfEmpty(hArticle, 22029, m_sText9);

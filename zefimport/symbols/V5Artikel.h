@@ -22,8 +22,6 @@ public:
     int getCount() const { return m_iCount; }
     const EString& getVariant() const { return m_sVariant; }
     const EString& getText(int iField) const;
-    int getKindCode() const { return m_iKindCode; }
-    int getTypeCode() const { return m_iTypeCode; }
     void setPartAssignment(short& sAssignment) { m_sPartAssignment = sAssignment; }
     short getPartAssignment() const { return m_sPartAssignment; }
     bool hasPartNo() const { return !m_sPartNo.isEmpty(); }
@@ -47,15 +45,16 @@ public:
     static bool moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo);
 
 private:
-    EString m_sPartNo;
-    int m_iKindCode = 0;
-    EString m_sText6;
-    int m_iCount = 0;
-    EString m_sText2;
-    EString m_sText3;
-    int m_iTypeCode = 0;
-    EString m_sText9;
-    EString m_sVariant = L"1";
-    EString m_aTexts12To17[6];
-    short m_sPartAssignment = 0;
+    // Each value with the field of the record it comes from.
+    EString m_sPartNo;           // field 0
+    int m_iKindCode = 0;         // field 10
+    EString m_sDescription;      // field 6
+    int m_iCount = 0;            // field 1
+    EString m_sText2;            // field 2
+    EString m_sText3;            // field 3
+    int m_iTypeCode = 0;         // field 4
+    EString m_sText9;            // field 9
+    EString m_sVariant = L"1";   // field 11
+    EString m_aTexts12To17[6];   // fields 12 to 17
+    short m_sPartAssignment = 0; // not read from the record
 };

@@ -17,10 +17,12 @@
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMSymbolErrorMessage.h>
 
+#include <utility>
+
 namespace {
 
 // Language 22 of the host's ISO 639 enumeration: the language of the texts of record 997031.
-const ISO639Code::Language kLanguage997031 = 22;
+const ISO639Code::Language kTextLanguage = 22;
 
 std::int16_t fieldShort(const ZefEntry& entry, int index)
 {
@@ -51,15 +53,13 @@ V5Symbol::~V5Symbol() { dropVariants(); }
 
 void V5Symbol::dropVariants()
 {
-    for (auto& entry : m_Variants)
-        delete entry.second;
     m_Variants.clear();
     m_pCurrentVariante = nullptr;
 }
 
 bool V5Symbol::isFluidSymbol(int iBauteilflag) { return ZefFluidCraft::isFluidComponentType(iBauteilflag); }
 
-bool V5Symbol::isGraphicSymbol(int iBauteilflag) { return iBauteilflag >= 250 && iBauteilflag <= 254; }
+bool V5Symbol::isGraphicSymbol(int iBauteilflag) { return ZefFluidCraft::isGraphicComponentType(iBauteilflag); }
 
 void V5Symbol::setReserved(const wchar_t* text)
 {
@@ -73,7 +73,7 @@ bool V5Symbol::isSpecialSymbol() const { return m_pSymbolList && m_pSymbolList->
 V5SymbolVariante* V5Symbol::getSymbolVariante(int iNumber) const
 {
     auto it = m_Variants.find(iNumber);
-    return it == m_Variants.end() ? nullptr : it->second;
+    return it == m_Variants.end() ? nullptr : it->second.get();
 }
 
 bool V5Symbol::isNameSuggestingADummy() const { return m_strName == EString::formatted(L"_%d", m_iSymbolNumber); }
@@ -129,7 +129,7 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         int iKey = 0;
         entry.getField(0).get(iKey);
         EMultiLangString text(1);
-        text.setString(kLanguage997031, entry.getField(1));
+        text.setString(kTextLanguage, entry.getField(1));
         m_Texts[static_cast<wchar_t>(iKey)] = text;
         return true;
     }
@@ -155,16 +155,11 @@ bool V5Symbol::addEntry(ZefEntry& entry)
 void V5Symbol::openVariant(int iNumber)
 {
     m_iCurrentVariantNumber = iNumber;
-    V5SymbolVariante* pVariant = V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag));
-    // A second variant of a number replaces the first, which the symbol owns and deletes.
-    auto it = m_Variants.find(iNumber);
-    if (it != m_Variants.end()) {
-        delete it->second;
-        it->second = pVariant;
-    } else {
-        m_Variants.emplace(iNumber, pVariant);
-    }
-    m_pCurrentVariante = pVariant;
+    std::unique_ptr<V5SymbolVariante> pVariant(
+        V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag)));
+    m_pCurrentVariante = pVariant.get();
+    // A second variant of a number replaces the first.
+    m_Variants[iNumber] = std::move(pVariant);
 }
 
 bool V5Symbol::closeVariant()
@@ -178,11 +173,10 @@ bool V5Symbol::closeVariant()
     const int iOldNumber = pVariant->getVariantNumber();
     if (!pVariant->isNonEmptyVariant() && (iOldNumber != 0 || isNameSuggestingADummy())) {
         for (auto it = m_Variants.begin(); it != m_Variants.end(); ++it)
-            if (it->second == pVariant) {
+            if (it->second.get() == pVariant) {
                 m_Variants.erase(it);
                 break;
             }
-        delete pVariant;
         return true;
     }
 
@@ -205,7 +199,7 @@ bool V5Symbol::closeVariant()
         pVariant->setVariantNumber(iNewNumber);
     const bool bMatch = iNewNumber == -1;
     if (pVariant->getVariantNumber() == 16)
-        takeOwnVariant16();
+        takeOwnContactImage();
 
     if (pVariant->importSymbolVariant(m_hSymbol, bMatch, false, doAdjustTerminals() ? pBase : nullptr)) {
         DMTransactionHelper transaction(false);
@@ -221,11 +215,11 @@ bool V5Symbol::closeVariant()
     return bResult;
 }
 
-void V5Symbol::takeOwnVariant16()
+void V5Symbol::takeOwnContactImage()
 {
     // The file's own variant 16 holds: a contact image made before it from variant 0 goes, so
     // that the symbol has one variant 16, and none is made after it.
-    m_bOwnVariant16 = true;
+    m_bOwnContactImage = true;
     if (!m_hContactImage.isValid())
         return;
     DMTransactionHelper transaction(false);
@@ -238,19 +232,14 @@ void V5Symbol::makeContactImage(V5SymbolVariante& variant)
 {
     // One contact image per symbol, from the first variant that makes one; none when the file
     // brings its own variant 16, and never from that variant, which would replace itself.
-    if (m_bContactImageMade || m_bOwnVariant16 || getSymbolVariante(16) == &variant)
+    if (m_bContactImageMade || m_bOwnContactImage || getSymbolVariante(16) == &variant)
         return;
-    V5SymbolVariante* pImage = variant.makeContactImageContactor();
-    if (!pImage)
+    std::unique_ptr<V5SymbolVariante> pOwnedImage = variant.makeContactImageContactor();
+    if (!pOwnedImage)
         return;
     m_bContactImageMade = true;
-    auto it = m_Variants.find(16);
-    if (it != m_Variants.end()) {
-        delete it->second;
-        it->second = pImage;
-    } else {
-        m_Variants.emplace(16, pImage);
-    }
+    V5SymbolVariante* pImage = pOwnedImage.get();
+    m_Variants[16] = std::move(pOwnedImage);
     pImage->importSymbolVariant(m_hSymbol, true, true, nullptr);
     m_hContactImage = pImage->getHandle();
 }
@@ -329,6 +318,85 @@ void V5Symbol::setVDPDataForCableOrShielding()
     }
 }
 
+void V5Symbol::writeIdentity()
+{
+    EPropertyDef definition;
+    EPropDescr descriptor;
+    if (m_Description.containsData() && ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor))
+        m_hSymbol.setProperty(descriptor, m_Description);
+    m_hSymbol.setName(m_strName);
+    m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
+    m_hSymbol.setCreateInfo();
+}
+
+int V5Symbol::placementTypeOf(const V5SymbolHostTypeRow& row) const
+{
+    if (row.placementType == kPlacementThreeFor40)
+        return m_iSymbolNumber == 40 ? 3 : 0;
+    if (row.placementType != kPlacementOrdinary)
+        return row.placementType;
+    if (m_bHasFluidSymbols) {
+        if (isGraphicSymbol(m_iBauteilflag))
+            return 7;
+        if (!isFluidSymbol(m_iBauteilflag))
+            return -2;
+    }
+    return m_cPlacementType;
+}
+
+void V5Symbol::writeHostTypes(const V5SymbolHostTypeRow& row)
+{
+    if (row.hostType == kHostTypeByNumber)
+        m_hSymbol.setType(zefLookupHostTypeByNumber(m_iSymbolNumber));
+    else if (row.hostType != kHostTypeNotSet)
+        m_hSymbol.setType(row.hostType);
+    m_hSymbol.setPlacementType(static_cast<unsigned char>(placementTypeOf(row)));
+}
+
+DMFctDefTag V5Symbol::chooseFctDefTag(int iStdTagCode, bool& bFromTable) const
+{
+    DMFctDefTag tag = m_FctDefTag;
+    bFromTable = false;
+    if (tag.isValidTag())
+        return tag;
+    if (m_hSymbol.getType() == 1) {
+        if (m_pSymbolList)
+            tag = m_pSymbolList->getSymbolsStandardFctDefTag(m_strName, m_iSymbolNumber);
+        bFromTable = tag.isValidTag();
+        if (!bFromTable) {
+            getStandardFctDefTag(m_iBauteilflag, tag);
+            const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second.get();
+            if (m_iBauteilflag == 51 && pLowest && pLowest->getAnschlussSize() == 2)
+                tag = DMFctDefTag(6, 2, 1);
+        }
+    } else if (iStdTagCode != 0) {
+        getStandardFctDefTag(iStdTagCode, tag);
+    }
+    return tag;
+}
+
+void V5Symbol::writeFctDefTag(int iStdTagCode)
+{
+    bool bFromTable = false;
+    const DMFctDefTag tag = chooseFctDefTag(iStdTagCode, bFromTable);
+    if (tag.isValidTag()) {
+        m_hSymbol.setFctDefLibraryId(V5SymbolList::getFctDefLibraryIndex());
+        m_hSymbol.setFctDefTag(tag);
+        if (!bFromTable && (tag.getCategory() == 1301 || tag.getCategory() == 6001))
+            writeErrorMessage(15200, m_iCurrentVariantNumber, 2002);
+    } else {
+        writeErrorMessage(15200, m_iCurrentVariantNumber, 2001);
+    }
+}
+
+void V5Symbol::writeTextsAndLock()
+{
+    for (const auto& text : m_Texts)
+        m_hSymbol.setProperty(EPropDescr(16050, static_cast<std::int16_t>(text.first)), text.second);
+    if (m_pSymbolList && m_pSymbolList->getDoLockSymbol(m_strName, m_iSymbolNumber))
+        m_hSymbol.setProperty(EPropDescr(16012, 0), true);
+}
+
 bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandle& /*hLibrary*/)
 {
     if (isImported())
@@ -340,74 +408,19 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         m_hSymbol = DMSymbol::create(ulDatabaseId, false, 2147483647L);
         if (!ZEF_ASSERT(m_hSymbol.isValid(), L"V5Symbol"))
             return false;
-
-        EPropertyDef definition;
-        EPropDescr descriptor;
-        if (m_Description.containsData() && ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor))
-            m_hSymbol.setProperty(descriptor, m_Description);
-        m_hSymbol.setName(m_strName);
-        m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
-        m_hSymbol.setCreateInfo();
-
+        writeIdentity();
         const V5SymbolHostTypeRow& row = zefLookupSymbolHostType(getSymbolType());
-        if (row.hostType == kHostTypeByNumber)
-            m_hSymbol.setType(zefLookupHostTypeByNumber(m_iSymbolNumber));
-        else if (row.hostType != kHostTypeNotSet)
-            m_hSymbol.setType(row.hostType);
-        int iPlacementType = row.placementType;
-        if (iPlacementType == kPlacementThreeFor40) {
-            iPlacementType = m_iSymbolNumber == 40 ? 3 : 0;
-        } else if (iPlacementType == kPlacementOrdinary) {
-            iPlacementType = m_cPlacementType;
-            if (m_bHasFluidSymbols) {
-                if (isGraphicSymbol(m_iBauteilflag))
-                    iPlacementType = 7;
-                else if (!isFluidSymbol(m_iBauteilflag))
-                    iPlacementType = -2;
-            }
-        }
-        m_hSymbol.setPlacementType(static_cast<unsigned char>(iPlacementType));
+        writeHostTypes(row);
         if (row.tag[0] != 0 || row.tag[1] != 0 || row.tag[2] != 0)
             m_FctDefTag = DMFctDefTag(row.tag[0], row.tag[1], row.tag[2]);
-        const int iStdTagCode = row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode;
         if (row.adjustTerminals)
             m_bAdjustTerminals = true;
         if (row.cableData)
             setVDPDataForCableOrShielding();
-
         if (!m_strKindText.isEmpty())
             m_hSymbol.setProperty(EPropDescr(16010, 0), m_strKindText);
-
-        DMFctDefTag tag = m_FctDefTag;
-        bool bFromTable = false;
-        if (!tag.isValidTag()) {
-            if (m_hSymbol.getType() == 1) {
-                if (m_pSymbolList)
-                    tag = m_pSymbolList->getSymbolsStandardFctDefTag(m_strName, m_iSymbolNumber);
-                bFromTable = tag.isValidTag();
-                if (!bFromTable) {
-                    getStandardFctDefTag(m_iBauteilflag, tag);
-                    const V5SymbolVariante* pLowest = m_Variants.empty() ? nullptr : m_Variants.begin()->second;
-                    if (m_iBauteilflag == 51 && pLowest && pLowest->getAnschlussSize() == 2)
-                        tag = DMFctDefTag(6, 2, 1);
-                }
-            } else if (iStdTagCode != 0) {
-                getStandardFctDefTag(iStdTagCode, tag);
-            }
-        }
-        if (tag.isValidTag()) {
-            m_hSymbol.setFctDefLibraryId(V5SymbolList::getFctDefLibraryIndex());
-            m_hSymbol.setFctDefTag(tag);
-            if (!bFromTable && (tag.getCategory() == 1301 || tag.getCategory() == 6001))
-                writeErrorMessage(15200, m_iCurrentVariantNumber, 2002);
-        } else {
-            writeErrorMessage(15200, m_iCurrentVariantNumber, 2001);
-        }
-
-        for (const auto& text : m_Texts)
-            m_hSymbol.setProperty(EPropDescr(16050, static_cast<std::int16_t>(text.first)), text.second);
-        if (m_pSymbolList && m_pSymbolList->getDoLockSymbol(m_strName, m_iSymbolNumber))
-            m_hSymbol.setProperty(EPropDescr(16012, 0), true);
+        writeFctDefTag(row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode);
+        writeTextsAndLock();
         transaction.commit();
         return true;
     } catch (EBaseException& exception) {

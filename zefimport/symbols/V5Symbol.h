@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 class EPoint;
 class V5SymbolList;
 class V5SymbolVariante;
+struct V5SymbolHostTypeRow;
 
 // One symbol of an old symbol file (records 1100 to 1151) with its variants. It writes itself
 // into the target library when its first variant that is not empty closes, and each variant
@@ -50,14 +52,12 @@ public:
     void setReserved(const wchar_t* text);
     int getKind() const { return m_iKind; }
     const SymbolHandle& getHandle() const { return m_hSymbol; }
-    const V5SymbolList* getSymbolList() const { return m_pSymbolList; }
     unsigned long getDatabaseId() const { return m_ulDatabaseId; }
-    bool hasFluidSymbols() const { return m_bHasFluidSymbols; }
     // The symbol belongs to the host's standard symbol library.
     bool isSpecialSymbol() const;
     // The variant of that number; null when the symbol has none.
     V5SymbolVariante* getSymbolVariante(int iNumber) const;
-    const std::map<int, V5SymbolVariante*>& getVariants() const { return m_Variants; }
+    const std::map<int, std::unique_ptr<V5SymbolVariante>>& getVariants() const { return m_Variants; }
 
     V5SymbolType getSymbolType() const;
     // The layer of graphics that bring none: record 997041 outside a variant, else by type.
@@ -77,7 +77,7 @@ public:
 
     // Component types of the fluid-power crafts (those that ZefFluidCraft gives a craft).
     static bool isFluidSymbol(int iBauteilflag);
-    // Purely graphical component types: 250 to 254.
+    // Purely graphical component types: 250 to 254 (those that ZefFluidCraft calls graphic).
     static bool isGraphicSymbol(int iBauteilflag);
 
     // A new symbol numbered iNewNumber that joins the variants of base with those of the
@@ -102,13 +102,28 @@ private:
     void openVariant(int iNumber);
     bool closeVariant();
     void makeContactImage(V5SymbolVariante& variant);
-    // A variant of the file becomes variant 16 of the symbol.
-    void takeOwnVariant16();
+    // A variant of the file becomes variant 16, the contact image, of the symbol.
+    void takeOwnContactImage();
     // The standard tag of a component-flag code (the tag stays as it was when none is known).
     void getStandardFctDefTag(int iCode, DMFctDefTag& tag) const;
     void setVDPDataForCableOrShielding();
+    // The steps of importSymbol. The description (record 1102), name, number and create
+    // information.
+    void writeIdentity();
+    // The host type and the placement type the symbol type's row gives.
+    void writeHostTypes(const V5SymbolHostTypeRow& row);
+    int placementTypeOf(const V5SymbolHostTypeRow& row) const;
+    // The function-definition tag: the symbol's own (record 997038 or the row's); else for a
+    // host symbol of type 1 the standard table's, or the standard tag of the component flag
+    // (6.2.1 for flag 51 whose lowest variant has two terminals); else the standard tag of
+    // the row's code. bFromTable: the standard table gave it.
+    DMFctDefTag chooseFctDefTag(int iStdTagCode, bool& bFromTable) const;
+    // Writes the tag chosen, or an error-list entry when there is none.
+    void writeFctDefTag(int iStdTagCode);
+    // The texts of records 997031 (16050) and the lock the standard table asks for (16012).
+    void writeTextsAndLock();
 
-    std::map<int, V5SymbolVariante*> m_Variants;
+    std::map<int, std::unique_ptr<V5SymbolVariante>> m_Variants;
     EString m_strName;
     EString m_strText;
     EMultiLangString m_Description{1};
@@ -134,6 +149,7 @@ private:
     // The contact-image variant 16 is made once per symbol, and not when the file brings its
     // own variant 16; the host variant made, until the file's own variant 16 replaces it.
     bool m_bContactImageMade = false;
-    bool m_bOwnVariant16 = false;
+    bool m_bOwnContactImage = false; // the file brings its own variant 16
+
     SymbolVariantHandle m_hContactImage;
 };

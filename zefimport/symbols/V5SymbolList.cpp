@@ -11,6 +11,8 @@
 #include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projstore/EsSymbolLibrary.h>
 
+#include <utility>
+
 short V5SymbolList::s_sFctDefLibraryIndex = 0;
 
 V5SymbolList* V5SymbolList::createObject(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
@@ -24,16 +26,12 @@ V5SymbolList::V5SymbolList(const SymbolLibraryHandle& hLibrary, const ZefSymbolS
     : m_bSpecialSymbolBib(bSpecialSymbolBib), m_hSymbolLibrary(hLibrary), m_pStdMappingTable(pStdTable)
 {}
 
-V5SymbolList::~V5SymbolList()
-{
-    for (V5Symbol* pSymbol : m_Symbols)
-        delete pSymbol;
-}
+V5SymbolList::~V5SymbolList() = default;
 
-void V5SymbolList::appendSymbol(V5Symbol* pSymbol)
+void V5SymbolList::appendSymbol(std::unique_ptr<V5Symbol> pSymbol)
 {
     if (pSymbol)
-        m_Symbols.push_back(pSymbol);
+        m_Symbols.push_back(std::move(pSymbol));
 }
 
 bool V5SymbolList::addEntry(ZefEntry& entry)

@@ -6,6 +6,7 @@
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/SymbolLibraryHandle.h>
 
+#include <memory>
 #include <vector>
 
 class V5Symbol;
@@ -34,9 +35,8 @@ public:
     // The index of the standard function-definition library in the library being written.
     static short getFctDefLibraryIndex() { return s_sFctDefLibraryIndex; }
 
-    // Takes a symbol whose last record has been read; the list deletes it.
-    void appendSymbol(V5Symbol* pSymbol);
-    const std::vector<V5Symbol*>& getSymbols() const { return m_Symbols; }
+    // Takes a symbol whose last record has been read.
+    void appendSymbol(std::unique_ptr<V5Symbol> pSymbol);
 
     int GetAnzahlSymbole() const { return m_iSymbolAnzahl; }
     void setSymbolAnzahl(int i) { m_iSymbolAnzahl = i; }
@@ -61,7 +61,7 @@ private:
     V5SymbolList(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
                  bool bSpecialSymbolBib);
 
-    std::vector<V5Symbol*> m_Symbols;
+    std::vector<std::unique_ptr<V5Symbol>> m_Symbols;
     EString m_strVersion;
     EString m_strDatum;
     EString m_strZeit;

@@ -324,11 +324,11 @@ void V5SymbolVariante::resize(double dXFactor, double dYFactor)
     }
 }
 
-V5SymbolVariante* V5SymbolVariante::clone() const
+std::unique_ptr<V5SymbolVariante> V5SymbolVariante::clone() const
 {
-    V5SymbolVariante* pClone = createObject(m_pSymbol, m_iVariantNumber, m_bFluid);
+    std::unique_ptr<V5SymbolVariante> pClone(createObject(m_pSymbol, m_iVariantNumber, m_bFluid));
     for (const ZefDrawBaseElement* pElement : getElements())
-        pClone->addDrawElement(pElement->clone(pClone, 0.0));
+        pClone->addDrawElement(pElement->clone(pClone.get(), 0.0));
     std::copy(m_Extent1108, m_Extent1108 + 2, pClone->m_Extent1108);
     std::copy(m_Extent1109, m_Extent1109 + 2, pClone->m_Extent1109);
     pClone->m_TerminalOrder = m_TerminalOrder;
@@ -336,9 +336,9 @@ V5SymbolVariante* V5SymbolVariante::clone() const
     return pClone;
 }
 
-V5SymbolVariante* V5SymbolVariante::makeContactImageContactor() const
+std::unique_ptr<V5SymbolVariante> V5SymbolVariante::makeContactImageContactor() const
 {
-    V5SymbolVariante* pImage = clone();
+    std::unique_ptr<V5SymbolVariante> pImage = clone();
     if (!pImage)
         return nullptr;
     pImage->setVariantNumber(16);

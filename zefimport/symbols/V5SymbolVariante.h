@@ -12,9 +12,11 @@
 #include <projmodel/SymbolVariantHandle.h>
 
 #include <list>
+#include <memory>
 #include <vector>
 
 class V5Symbol;
+struct V5TermTextStyleRow;
 
 // One variant of an old symbol (records 1105 to 1150): its drawing, its terminals (records
 // 1111), its property-text placements (997032) and a few layout values (1106 to 1109). It
@@ -42,14 +44,12 @@ public:
     int getAnschlussSize() const { return static_cast<int>(m_Terminals.size()); }
     bool containsManualPropertyInstances() const { return !m_PropertyPlacements.empty(); }
     V5SymbolType getSymbolType() const;
-    bool isFluid() const { return m_bFluid; }
     const std::vector<gfkanbindung>& getTerminals() const { return m_Terminals; }
     const std::vector<gfkanbindung>& getTerminalList() const { return m_TerminalList; }
     const std::list<V5PropertyPlacement>& getPropertyPlacements() const { return m_PropertyPlacements; }
     const int* getExtent1108() const { return m_Extent1108; }
     const int* getExtent1109() const { return m_Extent1109; }
     const SymbolVariantHandle& getHandle() const { return m_hVariant; }
-    int getMatchState() const { return m_iMatchState; }
 
     // The variant has a terminal, a drawing element or a property placement.
     bool isNonEmptyVariant() const;
@@ -62,10 +62,10 @@ public:
     void resize(double dXFactor, double dYFactor);
     // A new variant of the same symbol, number and fluid flag with copies of the drawing,
     // the terminals and the values of records 1108 and 1109; null when it cannot be made.
-    V5SymbolVariante* clone() const;
+    std::unique_ptr<V5SymbolVariante> clone() const;
     // The contact-image variant 16 of a contactor: this variant turned a quarter and scaled
-    // by 0.75 and 0.6; null when it cannot be made. The caller owns it.
-    V5SymbolVariante* makeContactImageContactor() const;
+    // by 0.75 and 0.6; null when it cannot be made.
+    std::unique_ptr<V5SymbolVariante> makeContactImageContactor() const;
     // Adds to target the terminal definitions (numbered after its own), graphics and
     // connection-point texts of other, all moved by the offset.
     static void mergeVariants(SymbolVariantHandle& hTarget, const SymbolVariantHandle& hOther, const EPoint& offset);
@@ -83,7 +83,6 @@ public:
     // The offset of connection texts used when a terminal gives no text position of its own,
     // for every variant (old parameters 1225 and 1226, or the symbol-file request).
     static void setAnschlTextPos(const EPoint& position) { s_pntAnschlTextPos = position; }
-    static const EPoint& getAnschlTextPos() { return s_pntAnschlTextPos; }
     void setAktAnschlTextPos(const EPoint& position) { m_pntAktAnschlTextPos = position; }
 
     // The connection-text position of a direction from the current offset: the point, the
@@ -111,8 +110,20 @@ private:
                                    const std::vector<DMGraphTermDef>& base, const std::vector<DMGraphTermDef>& other,
                                    std::vector<DMGraphTermDef>& result);
     void createContactImage();
-    // The texts of Part "connection-point and property texts".
+    // The connection-point texts (property 20028) of the variant's graphical terminal
+    // definitions in the style of its symbol type, in the order of their sort criterion.
     void createTermProps(bool bContactImage);
+    // The position of the next terminal's own connection text, into own; false when it gives
+    // none. Sets the current connection-text offset (0 with an own position, else the default).
+    bool takeTermTextPosition(std::vector<gfkanbindung>::const_iterator& cursor, EPoint& own);
+    // The one connection-point text of a terminal definition in the contact image.
+    void addContactImageTermText(const DMGraphTermDef& def, const V5TermTextStyleRow& style, bool bOwn,
+                                 const EPoint& own);
+    // The connection-point texts of a terminal definition for project configurations 2 and 1,
+    // moved back by the terminal's adjustment: with P or S made the terminal's property text,
+    // with both or neither given a visible copy.
+    void addTermTexts(const DMGraphTermDef& def, const V5TermTextStyleRow& style, bool bOwn, const EPoint& own,
+                      const EPoint& adjustment);
     bool createPropertyInstances();
     bool createImportedPropertyInstances();
 

@@ -57,6 +57,68 @@ DMContextPropertyInstanceHandle addText(const SymbolVariantHandle& hVariant, std
 // The attachment of records 1106 and 1107 (their fourth value).
 int attachmentOf(int iCode) { return iCode == 0 ? 4 : iCode == 1 ? 5 : 6; }
 
+// The style of a symbol type's connection-point texts; for types 3 and 4 the layer and S
+// chosen by the host symbol: 428 with S when it is not valid, 428 without S for placement
+// type 3, else 432 with S.
+V5TermTextStyleRow resolvedTermTextStyle(const V5TermTextStyleRow& row, const V5Symbol* pSymbol)
+{
+    V5TermTextStyleRow style = row;
+    if (!row.byPlacementType)
+        return style;
+    const SymbolHandle& hSymbol = pSymbol->getHandle();
+    if (!hSymbol.isValid()) {
+        style.layer = 428;
+        style.flagS = true;
+    } else if (hSymbol.getPlacementType() == 3) {
+        style.layer = 428;
+        style.flagS = false;
+    } else {
+        style.layer = 432;
+        style.flagS = true;
+    }
+    return style;
+}
+
+// Whether a terminal gives its connection text a position of its own: not at (0, 0), and for
+// symbols 329 and 330 not farther than 20000 old units in either direction.
+bool hasOwnTextPosition(const gfkanbindung& terminal, int iSymbolNumber)
+{
+    if (terminal.textX == 0 && terminal.textY == 0)
+        return false;
+    const bool bFar = std::abs(static_cast<long long>(terminal.textX)) > 20000 ||
+                      std::abs(static_cast<long long>(terminal.textY)) > 20000;
+    return !(bFar && (iSymbolNumber == 329 || iSymbolNumber == 330));
+}
+
+// The property index of a terminal definition's connection-point text.
+std::int16_t terminalIndexOf(const DMGraphTermDef& def) { return static_cast<std::int16_t>(def.getTerminalIdx() + 1); }
+
+// The text made the terminal's property text at the terminal itself: S (20038) or P (20039,
+// layer 421), index 0.
+void makeTerminalPropertyText(DMContextPropertyInstanceHandle& hText, bool bS, const EPoint& location)
+{
+    hText.setPropIndex(0);
+    if (bS) {
+        hText.setPropId(20038);
+    } else {
+        hText.setPropId(20039);
+        hText.setLayerId(421);
+    }
+    hText.setReferencePoint(0);
+    hText.setLocation(location);
+}
+
+// A visible copy of the text on layer 421 with the text as its master: property 20039 with P,
+// 20029 without.
+void addVisibleCopy(const DMContextPropertyInstanceHandle& hText, const SymbolVariantHandle& hVariant, bool bP)
+{
+    DMContextPropertyInstanceHandle hCopy = DMContextPropertyInstance::cloneEmbedded(hText, hVariant);
+    hCopy.setPropId(bP ? 20039 : 20029);
+    hCopy.setLayerId(421);
+    hCopy.setInvisible(false);
+    hCopy.setMaster(hText);
+}
+
 } // namespace
 
 void V5SymbolVariante::getAnschlPosKorrektur(EPoint& point, char cDirection, int& iAttachment, double& dAngle,
@@ -93,115 +155,102 @@ void V5SymbolVariante::getAnschlPosKorrektur(EPoint& point, char cDirection, int
     point = EPoint(x0 * 0.025, 0.0 - y0 * 0.025);
 }
 
+// ---------------------------------------------------------------- connection-point texts
+
 void V5SymbolVariante::createTermProps(bool bContactImage)
 {
-    const V5TermTextStyleRow* pStyle = zefLookupTermTextStyle(getSymbolType());
-    if (!pStyle || !m_hVariant.isValid())
+    const V5TermTextStyleRow* pRow = zefLookupTermTextStyle(getSymbolType());
+    if (!pRow || !m_hVariant.isValid())
         return;
-    short sLayer = pStyle->layer;
-    const bool bInvisible = pStyle->invisible;
-    const bool bP = pStyle->flagP;
-    bool bS = pStyle->flagS;
-    if (pStyle->byPlacementType) {
-        const SymbolHandle& hSymbol = m_pSymbol->getHandle();
-        if (!hSymbol.isValid()) {
-            sLayer = 428;
-            bS = true;
-        } else if (hSymbol.getPlacementType() == 3) {
-            sLayer = 428;
-            bS = false;
-        } else {
-            sLayer = 432;
-            bS = true;
-        }
-    }
-    const bool bCopy = bP == bS;
+    const V5TermTextStyleRow style = resolvedTermTextStyle(*pRow, m_pSymbol);
 
     std::vector<DMGraphTermDef> defs = m_hVariant.getGraphTermDefs();
     std::stable_sort(defs.begin(), defs.end(), XZefV5GraphTermDefSortCriterion());
     auto cursor = m_Terminals.cbegin();
-    const int iNumber = m_pSymbol ? m_pSymbol->getSymbolNumber() : 0;
-
     for (const DMGraphTermDef& def : defs) {
-        const char d = def.getDirection();
-        const std::int16_t sIndex = static_cast<std::int16_t>(def.getTerminalIdx() + 1);
         double dx = 0.0, dy = 0.0;
-        getTermAdjustment(d, dx, dy);
-        bool bOwn = false;
+        getTermAdjustment(def.getDirection(), dx, dy);
         EPoint own;
-        if (cursor == m_Terminals.cend() || (cursor->textX == 0 && cursor->textY == 0) ||
-            ((std::abs(static_cast<long long>(cursor->textX)) > 20000 ||
-              std::abs(static_cast<long long>(cursor->textY)) > 20000) &&
-             (iNumber == 329 || iNumber == 330))) {
-            m_pntAktAnschlTextPos = s_pntAnschlTextPos;
-        } else {
-            m_pntAktAnschlTextPos = EPoint(0.0, 0.0);
-            computePoint(cursor->textX, cursor->textY, own);
-            bOwn = true;
-        }
-        if (cursor != m_Terminals.cend())
-            ++cursor;
-
+        const bool bOwn = takeTermTextPosition(cursor, own);
         if (bContactImage) {
-            EPoint location;
-            int iAttachment = 7;
-            double dAngle = 0.0;
-            if (d == 8) {
-                iAttachment = 9;
-            } else if (d == 2) {
-                iAttachment = 7;
-            } else if (bOwn) {
-                location = own;
-            } else {
-                getAnschlPosKorrektur(location, d, iAttachment, dAngle, false);
-            }
-            DMContextPropertyInstanceHandle hText =
-                addText(m_hVariant, 20028, sIndex, sLayer, textInfo(0.0, iAttachment), location);
-            hText.setReferencePoint(16);
-            hText.setInvisible(bInvisible);
+            addContactImageTermText(def, style, bOwn, own);
             continue;
         }
-
-        const int iDocking = d == 4 ? 8 : 16;
-        const bool bMayRotate = d != 8 && d != 2;
-        // Two texts: project configuration 2 (never turned) and 1 (turned for vertical terminals).
-        for (int iConfiguration = 2; iConfiguration >= 1; --iConfiguration) {
-            EPoint location = own;
-            DmgTextInfo info = textInfo(0.0, DmgTextInfo().getJustification());
-            if (!bOwn) {
-                int iAttachment = 7;
-                double dAngle = 0.0;
-                getAnschlPosKorrektur(location, d, iAttachment, dAngle, iConfiguration == 1 && bMayRotate);
-                info.setAngle(dAngle);
-                info.setJustification(iAttachment);
-            }
-            location -= EPoint(dx, dy);
-            DMContextPropertyInstanceHandle hText = addText(m_hVariant, 20028, sIndex, sLayer, info, location);
-            hText.setProjectConfiguration(iConfiguration);
-            hText.setReferencePoint(16);
-            hText.setInvisible(bInvisible);
-            if (bP || bS) {
-                hText.setPropIndex(0);
-                if (bS) {
-                    hText.setPropId(20038);
-                } else {
-                    hText.setPropId(20039);
-                    hText.setLayerId(421);
-                }
-                hText.setReferencePoint(0);
-                hText.setLocation(location + def.getTerminalPos());
-            }
-            if (bCopy) {
-                DMContextPropertyInstanceHandle hCopy = DMContextPropertyInstance::cloneEmbedded(hText, m_hVariant);
-                hCopy.setPropId(bP ? 20039 : 20029);
-                hCopy.setLayerId(421);
-                hCopy.setInvisible(false);
-                hCopy.setMaster(hText);
-                hText.setDockingStyle(iConfiguration == 2 ? iDocking : 16);
-            }
-        }
-        if (bP || bS)
+        addTermTexts(def, style, bOwn, own, EPoint(dx, dy));
+        // With P or S only the first terminal gets texts.
+        if (style.flagP || style.flagS)
             break;
+    }
+}
+
+bool V5SymbolVariante::takeTermTextPosition(std::vector<gfkanbindung>::const_iterator& cursor, EPoint& own)
+{
+    const int iNumber = m_pSymbol ? m_pSymbol->getSymbolNumber() : 0;
+    bool bOwn = false;
+    if (cursor == m_Terminals.cend() || !hasOwnTextPosition(*cursor, iNumber)) {
+        m_pntAktAnschlTextPos = s_pntAnschlTextPos;
+    } else {
+        m_pntAktAnschlTextPos = EPoint(0.0, 0.0);
+        computePoint(cursor->textX, cursor->textY, own);
+        bOwn = true;
+    }
+    if (cursor != m_Terminals.cend())
+        ++cursor;
+    return bOwn;
+}
+
+void V5SymbolVariante::addContactImageTermText(const DMGraphTermDef& def, const V5TermTextStyleRow& style, bool bOwn,
+                                               const EPoint& own)
+{
+    const char d = def.getDirection();
+    EPoint location;
+    int iAttachment = 7;
+    double dAngle = 0.0;
+    if (d == 8) {
+        iAttachment = 9;
+    } else if (d == 2) {
+        iAttachment = 7;
+    } else if (bOwn) {
+        location = own;
+    } else {
+        getAnschlPosKorrektur(location, d, iAttachment, dAngle, false);
+    }
+    DMContextPropertyInstanceHandle hText =
+        addText(m_hVariant, 20028, terminalIndexOf(def), style.layer, textInfo(0.0, iAttachment), location);
+    hText.setReferencePoint(16);
+    hText.setInvisible(style.invisible);
+}
+
+void V5SymbolVariante::addTermTexts(const DMGraphTermDef& def, const V5TermTextStyleRow& style, bool bOwn,
+                                    const EPoint& own, const EPoint& adjustment)
+{
+    const char d = def.getDirection();
+    const int iDocking = d == 4 ? 8 : 16;
+    const bool bMayRotate = d != 8 && d != 2;
+    const bool bCopy = style.flagP == style.flagS;
+    // Two texts: project configuration 2 (never turned) and 1 (turned for vertical terminals).
+    for (int iConfiguration = 2; iConfiguration >= 1; --iConfiguration) {
+        EPoint location = own;
+        DmgTextInfo info = textInfo(0.0, DmgTextInfo().getJustification());
+        if (!bOwn) {
+            int iAttachment = 7;
+            double dAngle = 0.0;
+            getAnschlPosKorrektur(location, d, iAttachment, dAngle, iConfiguration == 1 && bMayRotate);
+            info.setAngle(dAngle);
+            info.setJustification(iAttachment);
+        }
+        location -= adjustment;
+        DMContextPropertyInstanceHandle hText =
+            addText(m_hVariant, 20028, terminalIndexOf(def), style.layer, info, location);
+        hText.setProjectConfiguration(iConfiguration);
+        hText.setReferencePoint(16);
+        hText.setInvisible(style.invisible);
+        if (style.flagP || style.flagS)
+            makeTerminalPropertyText(hText, style.flagS, location + def.getTerminalPos());
+        if (bCopy) {
+            addVisibleCopy(hText, m_hVariant, style.flagP);
+            hText.setDockingStyle(iConfiguration == 2 ? iDocking : 16);
+        }
     }
 }
 

@@ -44,7 +44,6 @@ public:
 
     const EString& getCableType() const { return m_sCableType; }
     const EMultiLangString& getDescription() const { return m_description; }
-    int getFlags() const { return m_iFlags; }
     int getWireCount() const { return m_iWireCount; }
     int getInnerWireCount() const { return m_iInnerWireCount; }
     int getCrossSectionCode() const { return m_iCrossSectionCode; }

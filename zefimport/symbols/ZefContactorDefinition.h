@@ -53,11 +53,6 @@ public:
 
     const EString& getArticleNumber() const { return m_sArticleNumber; }
     const EString& getDescription() const { return m_sDescription; }
-    // 1 to 5; 0 when the header gave another value.
-    int getKind() const { return m_iKind; }
-    // 2 for the letter "B", 1 for "E", 0 otherwise.
-    int getLetterCode() const { return m_iLetterCode; }
-    const EString& getAdditionalText() const { return m_sAdditionalText; }
     // The article variant: "1" for the default, else the old variant plus 2.
     const EString& getVariant() const { return m_sVariant; }
     // The accepted contacts in record order.
@@ -81,8 +76,8 @@ private:
     ZefArticleImportMode m_importMode;
     EString m_sArticleNumber;
     EString m_sDescription;
-    int m_iKind = 0;
-    int m_iLetterCode = 0;
+    int m_iKind = 0;       // 1 to 5; 0 when the header gave another value
+    int m_iLetterCode = 0; // 2 for the letter "B", 1 for "E", 0 otherwise
     EString m_sAdditionalText;
     EString m_sVariant;
     std::list<ZefOneContactDefinition> m_lstContacts;

@@ -6,9 +6,11 @@
 
 MultiPartComponentList ZefContactorDefinitionManager::m_ComponentPartList;
 
+ZefContactorDefinitionManager::ZefContactorDefinitionManager() = default;
+
 ZefContactorDefinitionManager::~ZefContactorDefinitionManager()
 {
-    delete m_pZefContactorDefinition;
+    m_pZefContactorDefinition.reset();
     m_ComponentPartList.clearList();
 }
 
@@ -20,10 +22,10 @@ ZefContactorDefinition* ZefContactorDefinitionManager::createZefContactorDefinit
     if (m_pZefContactorDefinition) {
         EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefContactorDefinition==NULL) failed",
                                              L"ZefContactorDefinitionManager", 51);
-        delete m_pZefContactorDefinition;
+        m_pZefContactorDefinition.reset();
     }
-    m_pZefContactorDefinition = ZefContactorDefinition::createObject(databaseId, character, symbolLibraryId, mode);
-    return m_pZefContactorDefinition;
+    m_pZefContactorDefinition.reset(ZefContactorDefinition::createObject(databaseId, character, symbolLibraryId, mode));
+    return m_pZefContactorDefinition.get();
 }
 
 bool ZefContactorDefinitionManager::addEntry(ZefEntry& entry)
@@ -44,7 +46,6 @@ bool ZefContactorDefinitionManager::finishContactor()
         EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefContactorDefinition->isImported()) failed",
                                              L"ZefContactorDefinitionManager", 81);
     const bool result = m_pZefContactorDefinition->finish();
-    delete m_pZefContactorDefinition;
-    m_pZefContactorDefinition = nullptr;
+    m_pZefContactorDefinition.reset();
     return result;
 }

@@ -6,13 +6,14 @@
 #include "symbols/MultiPartComponentList.h"
 
 #include <cstdint>
+#include <memory>
 
 class ZefContactorDefinition;
 enum ZefArticleImportMode : int32_t;
 
 class ZefContactorDefinitionManager : public ZefBaseManager {
 public:
-    ZefContactorDefinitionManager() = default;
+    ZefContactorDefinitionManager();
     ZefContactorDefinitionManager(const ZefContactorDefinitionManager&) = delete;
     ZefContactorDefinitionManager& operator=(const ZefContactorDefinitionManager&) = delete;
     ~ZefContactorDefinitionManager() override;
@@ -20,7 +21,7 @@ public:
     // Makes the held definition (one still held is replaced, with an assertion trace).
     ZefContactorDefinition* createZefContactorDefinition(unsigned long databaseId, char character,
                                                          short symbolLibraryId, ZefArticleImportMode mode);
-    ZefContactorDefinition* getContactorDefinition() const { return m_pZefContactorDefinition; }
+    ZefContactorDefinition* getContactorDefinition() const { return m_pZefContactorDefinition.get(); }
     // To the held definition; false without one.
     bool addEntry(ZefEntry& entry) override;
     // The held definition's import; false without one.
@@ -33,5 +34,5 @@ public:
     static MultiPartComponentList m_ComponentPartList;
 
 private:
-    ZefContactorDefinition* m_pZefContactorDefinition = nullptr;
+    std::unique_ptr<ZefContactorDefinition> m_pZefContactorDefinition;
 };

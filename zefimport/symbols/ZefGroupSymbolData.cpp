@@ -1,6 +1,7 @@
 #include "symbols/ZefGroupSymbolData.h"
 
 #include "devices/ZefBaseSymbolInstance.h"
+#include "document/ZefFluidCraft.h"
 #include "frame/ZefTrace.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <projmodel/FunctionBaseHandle.h>
 
 namespace {
-
-bool isMainFluidFlag(int iFlag) { return iFlag == 180 || iFlag == 184 || iFlag == 188 || iFlag == 192; }
 
 // Whether a function shows a visible name (a name of empty parts counts as none).
 bool hasVisibleName(const DMFunctionHandle& hFunction)
@@ -24,7 +23,7 @@ bool hasVisibleName(const DMFunctionHandle& hFunction)
 void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag)
 {
     if (!m_members.empty() && m_hPage.isValid()) {
-        const bool bFluidMain = std::any_of(m_flags.begin(), m_flags.end(), isMainFluidFlag);
+        const bool bFluidMain = std::any_of(m_flags.begin(), m_flags.end(), ZefFluidCraft::isMainComponentType);
         const bool bHas153 = std::find(m_flags.begin(), m_flags.end(), 153) != m_flags.end();
         DmgGroupHandle hGroup;
         if (bFluidMain && bHas153) {
@@ -64,7 +63,7 @@ void ZefGroupSymbolData::takeOverDeviceTag()
     EPropertyList tag;
     int iMainFlag = 0;
     for (size_t i = 0; i < m_members.size() && i < m_flags.size(); ++i) {
-        if (!isMainFluidFlag(m_flags[i]))
+        if (!ZefFluidCraft::isMainComponentType(m_flags[i]))
             continue;
         DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(m_members[i]);
         if (!hFunction.isValid() || !hasVisibleName(hFunction))

@@ -76,7 +76,7 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
                 EString pin;
                 if (!file.readString(pin))
                     continue;
-                pin.replaceSubstr(EString(static_cast<wchar_t>(0xCF)), L"PE");
+                ZefProtectiveEarth::spellOutFileMarks(pin);
                 languageTool->convertLine(pin);
                 def.m_vecPinNames.push_back(pin);
             }

@@ -16,6 +16,8 @@
 #include <projstore/EsSymbolLibrarySettings.h>
 #include <v5import/V5ImportRecords.h>
 
+#include <utility>
+
 ZefSymbolImport::ZefSymbolImport(const zefimportsymboldata& request, const EString& baseFile, bool bStandardLibrary)
     : BaseParser(request.symbolFile), m_TargetFileName(request.targetLibrary), m_ulDatabaseId(DB_ID_NONE),
       m_bStandardLibrary(bStandardLibrary), m_bReplaceLibrary(request.replaceLibrary),
@@ -37,15 +39,14 @@ ZefSymbolImport::ZefSymbolImport(const zefimportsymboldata& request, const EStri
 ZefSymbolImport::~ZefSymbolImport()
 {
     dropOpenSymbol();
-    delete m_pSymbolList;
+    m_pSymbolList.reset();
 }
 
 void ZefSymbolImport::dropOpenSymbol()
 {
-    if (m_pReceiver == m_V5Symbol)
-        m_pReceiver = m_pSymbolList;
-    delete m_V5Symbol;
-    m_V5Symbol = nullptr;
+    if (m_pReceiver == m_V5Symbol.get())
+        m_pReceiver = m_pSymbolList.get();
+    m_V5Symbol.reset();
 }
 
 bool ZefSymbolImport::isSymbolWithoutConnectionPoints(SymbolHandle hSymbol)
@@ -135,8 +136,8 @@ bool ZefSymbolImport::process(ZefEntry& entry)
     case 1000:
         // A second header record goes to the list of the first.
         if (!m_pSymbolList)
-            m_pSymbolList = V5SymbolList::createObject(m_hSymbolLibrary, &m_StdMappingTable, m_bStandardLibrary);
-        m_pReceiver = m_pSymbolList;
+            m_pSymbolList.reset(V5SymbolList::createObject(m_hSymbolLibrary, &m_StdMappingTable, m_bStandardLibrary));
+        m_pReceiver = m_pSymbolList.get();
         m_pReceiver->addEntry(entry);
         return true;
     case 1100: {
@@ -153,8 +154,9 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         // A symbol that never reached its end is not the list's: it is dropped (what it
         // wrote stays in the library).
         dropOpenSymbol();
-        m_V5Symbol = V5Symbol::createObject(m_ulDatabaseId, m_pSymbolList, m_bPlacementTypeTwo, m_bHasFluidSymbols);
-        m_pReceiver = m_V5Symbol;
+        m_V5Symbol.reset(
+            V5Symbol::createObject(m_ulDatabaseId, m_pSymbolList.get(), m_bPlacementTypeTwo, m_bHasFluidSymbols));
+        m_pReceiver = m_V5Symbol.get();
         m_pReceiver->addEntry(entry);
         return true;
     }
@@ -164,8 +166,7 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         if (!m_V5Symbol->isImported() && !m_V5Symbol->isNameSuggestingADummy() && m_V5Symbol->hasNonEmptyVariants())
             m_V5Symbol->importSymbol(m_ulDatabaseId, m_pSymbolList->getHandle());
         m_V5Symbol->dropVariants();
-        m_pSymbolList->appendSymbol(m_V5Symbol);
-        m_V5Symbol = nullptr;
+        m_pSymbolList->appendSymbol(std::move(m_V5Symbol));
         m_pReceiver = nullptr;
         return true;
     default:
@@ -206,8 +207,7 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
 {
     bool bResult = processFile(100);
     dropOpenSymbol();
-    delete m_pSymbolList;
-    m_pSymbolList = nullptr;
+    m_pSymbolList.reset();
     m_pReceiver = nullptr;
     if (!bResult)
         ZefErrorManager::getInstance()->setSeverityFlag(4);

@@ -7,6 +7,8 @@
 #include <projmodel/SymbolLibraryHandle.h>
 #include <sysio/EFileName.h>
 
+#include <memory>
+
 class AfActionCallingContext;
 class V5Symbol;
 class V5SymbolList;
@@ -73,8 +75,9 @@ private:
     bool m_bStandardLibrary;
     bool m_bReplaceLibrary;
     bool m_bPlacementTypeTwo;
-    V5SymbolList* m_pSymbolList = nullptr;
-    V5Symbol* m_V5Symbol = nullptr;
+    std::unique_ptr<V5SymbolList> m_pSymbolList;
+    std::unique_ptr<V5Symbol> m_V5Symbol;
+    // The list or the symbol that takes the next record.
     ZefBaseObject* m_pReceiver = nullptr;
     // Analyse pass.
     EString m_strSymbolName;

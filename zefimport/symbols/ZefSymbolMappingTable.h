@@ -50,8 +50,6 @@ public:
     // The value of the key's number and name, or (-1, "").
     ZefSymbolMappingValue lookup(const ZefSymbolMappingKey& key) const;
 
-    const EString& getBaseFile() const { return m_sBaseFile; }
-    const EString& getTableName() const { return m_sTableName; }
     std::size_t size() const { return m_map.size(); }
 
 private:

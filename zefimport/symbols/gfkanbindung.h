@@ -31,7 +31,6 @@ public:
             return false;
         return a.x != b.x ? a.x < b.x : a.y < b.y;
     }
-    bool isSorted() const { return m_bSorted; }
 
 private:
     bool m_bSorted;
