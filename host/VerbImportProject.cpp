@@ -317,7 +317,9 @@ int run(HostContext& host)
     };
     if (EStopRequest::isRequested()) {
         dropAll();
-        std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
+        // Memory that ran out asked for this stop: q7host says that in one line of its own.
+        if (!HostContext::outOfMemory())
+            std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
         return 1;
     }
     // What the import made: its libraries, messages, summaries and lists.
@@ -383,12 +385,13 @@ int run(HostContext& host)
     }
     if (!written) {
         dropAll();
-        if (EStopRequest::isRequested())
+        // A stop that memory running out asked for is said by q7host in one line of its own.
+        if (EStopRequest::isRequested() && !HostContext::outOfMemory())
             std::fprintf(stderr,
                          "q7host: import-project: stopped while the database was written; nothing was "
                          "written%s\n",
                          asItWas.c_str());
-        else
+        else if (!EStopRequest::isRequested())
             std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s%s\n",
                          databasePath.c_str(), why.c_str(), asItWas.c_str());
         return 1;

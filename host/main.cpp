@@ -390,14 +390,13 @@ bool writeLog(const GlobalOptions& options)
 // a unit of work, so it could not be told from other failures.
 constexpr std::size_t kMemoryReserve = 32u << 20;
 void* s_memoryReserve = nullptr;
-volatile bool s_outOfMemory = false;
 
 void onOutOfMemory()
 {
     if (s_memoryReserve) {
         std::free(s_memoryReserve);
         s_memoryReserve = nullptr;
-        s_outOfMemory = true;
+        HostContext::noteOutOfMemory();
         EStopRequest::request(-1);
         throw std::bad_alloc();
     }
@@ -633,7 +632,7 @@ int main(int argc, char** argv)
                     status = 1;
                 }
             }
-            outOfMemory = s_outOfMemory;
+            outOfMemory = HostContext::outOfMemory();
             if (outOfMemory)
                 status = 1;
             HostMessages::operationEnded();
@@ -673,13 +672,13 @@ int main(int argc, char** argv)
         status = fail("module " + options.module + " did not unload cleanly");
         outcome = "the module did not unload cleanly";
     }
-    if (EStopRequest::isRequested() && !s_outOfMemory)
+    if (EStopRequest::isRequested() && !HostContext::outOfMemory())
         return stopped(ran > 0 ? uses[ran - 1].verb->name : std::string(), notRun);
     std::set_new_handler(nullptr);
     std::free(s_memoryReserve);
     s_memoryReserve = nullptr;
     // After memory ran out the log is not written: writing it needs memory too.
-    if (s_outOfMemory && !options.log.empty())
+    if (HostContext::outOfMemory() && !options.log.empty())
         outcome += "; no log was written";
     else if (!writeLog(options) && status == 0) {
         status = 1;
