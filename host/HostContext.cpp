@@ -11,6 +11,7 @@
 namespace {
 std::string s_failure;
 std::string s_keptTarget;
+volatile bool s_outOfMemory = false;
 }
 
 int HostContext::answer(bool ok, const std::string& operation) const
@@ -36,6 +37,10 @@ void HostContext::clearFailure()
 void HostContext::setKeptTarget(const std::string& text) { s_keptTarget = text; }
 
 const std::string& HostContext::keptTarget() { return s_keptTarget; }
+
+void HostContext::noteOutOfMemory() { s_outOfMemory = true; }
+
+bool HostContext::outOfMemory() { return s_outOfMemory; }
 
 EString HostContext::modulePathOf(const std::string& localPath)
 {

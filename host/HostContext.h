@@ -40,6 +40,12 @@ public:
     static void setKeptTarget(const std::string& text);
     static const std::string& keptTarget();
 
+    // Memory ran out while a verb ran: the work was asked to stop (as by Ctrl-C), and q7host says
+    // so in one line of its own when the verb has ended. A verb says nothing of a stop then: its
+    // own "stopped" line would tell the same thing a second time, and less.
+    static void noteOutOfMemory();
+    static bool outOfMemory();
+
     // A file named on the command line as the module sees it: made absolute against the
     // current folder (a bare file name has no folder of its own to find its neighbours in),
     // with the module's separators.

@@ -12,6 +12,7 @@
 #include "HostVerb.h"
 #include "HostWiring.h"
 
+#include <appshell/AfInterfaceManager.h>
 #include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
@@ -27,6 +28,7 @@
 #include <sysio/ESafeFile.h>
 #include <taskmeter/EImportSummary.h>
 #include <v5import/IV5ZefImport.h>
+#include <v5import/IV5ZefProjectFile.h>
 #include <v5import/V5ImportRecords.h>
 
 #include <csignal>
@@ -34,6 +36,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,24 +67,71 @@ bool isProjectDatabase(DbDatabaseId id)
     return database && database->kind == "project";
 }
 
-// The project database the import made for the target file: the one of that file, else the
-// newest project database whose file begins with the target's name (a norm-converted project
-// carries a name appendix). The libraries in the target's library folder begin with that name
-// too: they are none (a project removed by the import has none).
-DbDatabaseId findProjectDatabase(const EString& target)
+// The file the project is written to: the target as given, or the name the import gives the
+// project instead (a norm conversion adds the company's name appendix). Every check, the
+// staging and the final rename apply to that file and its folders.
+struct ProjectFile {
+    std::string shown;    // as the user gave it, or the folder of the target with the project's name
+    EString moduleFile;   // the module's spelling
+    bool renamed = false; // the import gives the project another name than the target
+};
+
+// Asks the module which file importProject writes for the options (the module's query
+// "ZefImportProjectFile"; without it, the target as given).
+ProjectFile projectFile()
 {
-    DbDatabaseId id = EsDatabaseInterface::getId(target);
+    ProjectFile file;
+    file.shown = s_options.target;
+    file.moduleFile = HostContext::modulePathOf(s_options.target);
+    if (s_options.target.empty() || s_options.source.empty())
+        return file;
+    IAfInterface* created =
+        AfInterfaceManager::getInstance()->createInstance(L"ZefImportProjectFile", L"q7host", __LINE__);
+    IV5ZefProjectFile* query = dynamic_cast<IV5ZefProjectFile*>(created);
+    if (!query) {
+        if (created)
+            created->release();
+        return file;
+    }
+    zefimportprojectdata request;
+    request.sourceFile = HostContext::modulePathOf(s_options.source);
+    request.targetFile = file.moduleFile;
+    request.normConversion = s_options.normConversion;
+    const EString answered = query->projectFileOf(request);
+    query->release();
+    if (answered.isEmpty() || answered == file.moduleFile)
+        return file;
+    file.renamed = true;
+    file.moduleFile = answered;
+    // Shown beside the target as the user named it, when that names the same place.
+    const std::string local = ELocalPath::resolve(answered);
+    const std::size_t slash = s_options.target.find_last_of("/\\");
+    const std::string beside = (slash == std::string::npos ? std::string() : s_options.target.substr(0, slash + 1)) +
+                               EFileName(answered).getFileName(true).toUtf8();
+    file.shown = HostPaths::localPathOf(beside) == local ? beside : local;
+    return file;
+}
+
+// "out/p_IEC.q7p (the name the norm conversion gives the target out/p.q7p)", or the target.
+std::string describe(const ProjectFile& file)
+{
+    return file.renamed ? file.shown + " (the name the norm conversion gives the target " + s_options.target + ")"
+                        : file.shown;
+}
+
+// The project database the import made: the one of the file q7host expects (none when the import
+// made none, or removed it again); in other, the newest project database the import made for
+// another file (which q7host did not check, so it is never written).
+DbDatabaseId findProjectDatabase(const EString& projectFile, const std::set<DbDatabaseId>& before, DbDatabaseId& other)
+{
+    other = DB_ID_NONE;
+    const DbDatabaseId id = EsDatabaseInterface::getId(projectFile);
     if (id != DB_ID_NONE && isProjectDatabase(id))
         return id;
-    id = DB_ID_NONE;
-    EString stem = target;
-    const std::size_t dot = stem.find_last_of(L'.');
-    if (dot != EString::npos)
-        stem.erase(dot);
     for (DbDatabaseId candidate : Q7Store::instance().databaseIds())
-        if (isProjectDatabase(candidate) && EsDatabaseInterface::getPath(candidate).startsWith(stem))
-            id = candidate;
-    return id;
+        if (!before.count(candidate) && isProjectDatabase(candidate))
+            other = candidate;
+    return DB_ID_NONE;
 }
 
 // The symbol libraries embedded in the project, with the file of each and its symbols.
@@ -142,21 +192,24 @@ void printFinishingSummary()
                 values["connectionsPaired"].c_str(), values["compositionsWritten"].c_str());
 }
 
-// The exchange file can be read, and the target can be
-// written; an existing file is replaced only when the user asked for it; a parts database
-// given with --parts can be read. All of that is settled before anything is imported.
+// The exchange file can be read, and the project file can be written; an existing file is
+// replaced only when the user asked for it; a parts database given with --parts can be read.
+// All of that is settled before anything is imported, for the file the project really gets.
 bool check()
 {
     if (!HostPaths::checkSource("import-project", "project exchange file", s_options.source, HostPaths::Kind::File,
-                                HostPaths::Missing::Refused) ||
-        !HostPaths::checkProjectFolders("import-project", s_options.target, s_options.overwrite) ||
-        !HostPaths::checkTarget("import-project", "target", s_options.target) ||
+                                HostPaths::Missing::Refused))
+        return false;
+    const ProjectFile file = projectFile();
+    const std::string role = file.renamed ? "project file" : "target";
+    if (!HostPaths::checkProjectFolders("import-project", file.shown, s_options.overwrite) ||
+        !HostPaths::checkTarget("import-project", role, file.shown) ||
         (HostParts::isGiven() && !HostParts::check("import-project", false)))
         return false;
     std::error_code error;
-    if (std::filesystem::exists(s_options.target, error) && !s_options.overwrite) {
-        std::fprintf(stderr, "q7host: import-project: the target %s exists; --overwrite replaces it\n",
-                     s_options.target.c_str());
+    if (std::filesystem::exists(HostPaths::localPathOf(file.shown), error) && !s_options.overwrite) {
+        std::fprintf(stderr, "q7host: import-project: the %s %s exists; --overwrite replaces it\n", role.c_str(),
+                     describe(file).c_str());
         return false;
     }
     return true;
@@ -188,13 +241,16 @@ struct SignalsHeld {
 
 int run(HostContext& host)
 {
-    // The folder of the target is there before the import (a folder made for it that stays
-    // empty goes again).
+    // The file the project gets (checked as the target), and the folder it lies in, which is
+    // there before the import (a folder made for it that stays empty goes again).
+    const ProjectFile file = projectFile();
+    if (file.renamed)
+        std::fprintf(stderr, "q7host: import-project: the project is written to %s\n", describe(file).c_str());
     HostTargetFolder folder;
-    if (!folder.make("import-project", "target", s_options.target))
+    if (!folder.make("import-project", "target", file.shown))
         return 1;
     std::error_code error;
-    const bool targetExisted = std::filesystem::exists(s_options.target, error);
+    const bool targetExisted = std::filesystem::exists(HostPaths::localPathOf(file.shown), error);
 
     // What belongs to the target besides its file: the folder of the libraries made from the
     // project's old symbol files, and the project folder with the copies of its bitmaps and
@@ -204,7 +260,7 @@ int run(HostContext& host)
     // folder that exists beside a new target is added to (a library there is not replaced). A
     // project folder that exists is written into where it is (a copy replaces a file there
     // only when its source is newer, as the import decides; it may hold the user's own files).
-    const EString targetFile = HostContext::modulePathOf(s_options.target);
+    const EString targetFile = file.moduleFile;
     const EString libraryFolder = EsProject::libraryDirectoryOf(targetFile);
     const EString projectFolder = EsProject::projectDirectoryOf(targetFile);
     std::unique_ptr<HostStagedFolder> libraries, documents;
@@ -221,13 +277,14 @@ int run(HostContext& host)
         }
     }
     HeldLibrarySaves heldSaves;
-    const std::string kept = targetExisted ? s_options.target + " and its libraries are as they were" : std::string();
+    const std::string kept = targetExisted ? file.shown + " and its libraries are as they were" : std::string();
     const std::string asItWas = kept.empty() ? kept : ", " + kept;
     HostContext::setKeptTarget(kept);
 
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
-    request.targetFile = targetFile;
+    // The target as given: the import names its project by it (and adds its appendix itself).
+    request.targetFile = HostContext::modulePathOf(s_options.target);
     request.displayName = s_options.displayName.empty() ? request.sourceFile : EString::fromUtf8(s_options.displayName);
     request.language = EString::fromUtf8(s_options.language);
     request.progress = host.progress();
@@ -242,9 +299,12 @@ int run(HostContext& host)
     // Article function definitions come from the parts management.
     HostParts::openForReading();
     EImportSummary::clear();
+    const std::vector<DbDatabaseId> open = Q7Store::instance().databaseIds();
+    const std::set<DbDatabaseId> before(open.begin(), open.end());
     const bool ok = host.import()->importProject(request);
     const int severity = host.import()->getResultSeverity();
-    const DbDatabaseId db = findProjectDatabase(request.targetFile);
+    DbDatabaseId elsewhere = DB_ID_NONE;
+    const DbDatabaseId db = findProjectDatabase(targetFile, before, elsewhere);
 
     // Nothing is put in place when the import was stopped, or when it failed with an error over
     // an existing project: the new database, its libraries and its copies are dropped, and what
@@ -257,7 +317,9 @@ int run(HostContext& host)
     };
     if (EStopRequest::isRequested()) {
         dropAll();
-        std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
+        // Memory that ran out asked for this stop: q7host says that in one line of its own.
+        if (!HostContext::outOfMemory())
+            std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
         return 1;
     }
     // What the import made: its libraries, messages, summaries and lists.
@@ -272,11 +334,23 @@ int run(HostContext& host)
         else if (s_options.list == "cables")
             printCableList(db);
     };
+    if (db == DB_ID_NONE && elsewhere != DB_ID_NONE) {
+        // A project of another name than q7host checked: never written, and what the import
+        // made for it goes again (only what was not there before it).
+        dropAll();
+        const EString made = EsDatabaseInterface::getPath(elsewhere);
+        EsProject::removeProjectHierarchy(made, true);
+        std::fprintf(stderr,
+                     "q7host: import-project: the import named its project %s, not %s, which q7host "
+                     "checked; nothing was written%s\n",
+                     ELocalPath::resolve(made).c_str(), file.shown.c_str(), asItWas.c_str());
+        return 1;
+    }
     if (db == DB_ID_NONE) {
         // No project, or one the import removed again when it failed: nothing is put in place.
         dropAll();
-        std::fprintf(stderr, "q7host: import-project: no project database was made for %s%s\n",
-                     s_options.target.c_str(), asItWas.c_str());
+        std::fprintf(stderr, "q7host: import-project: no project database was made for %s%s\n", file.shown.c_str(),
+                     asItWas.c_str());
         return ok ? 1 : host.answer(ok, "importProject");
     }
     if (targetExisted && !ok && (severity == 4 || severity == 5)) {
@@ -311,12 +385,13 @@ int run(HostContext& host)
     }
     if (!written) {
         dropAll();
-        if (EStopRequest::isRequested())
+        // A stop that memory running out asked for is said by q7host in one line of its own.
+        if (EStopRequest::isRequested() && !HostContext::outOfMemory())
             std::fprintf(stderr,
                          "q7host: import-project: stopped while the database was written; nothing was "
                          "written%s\n",
                          asItWas.c_str());
-        else
+        else if (!EStopRequest::isRequested())
             std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s%s\n",
                          databasePath.c_str(), why.c_str(), asItWas.c_str());
         return 1;
@@ -349,7 +424,9 @@ HostVerbRegistration
                 verb.add_flag("--potential-arrow-variant", s_options.potentialArrowVariant,
                               "place potential arrows in their variant");
                 verb.add_flag("--norm-conversion", s_options.normConversion,
-                              "convert the finished project to the norm (name appendix)");
+                              "convert the finished project to the norm; where the old project allows it, the "
+                              "project file gets the company's name appendix (NAME_IEC.q7p for NAME.q7p) and "
+                              "is the target");
                 verb.add_flag("--fluid-user-defined", s_options.fluidUserDefined,
                               "fluid pages and devices get the user-defined structure");
                 verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
@@ -377,10 +454,10 @@ HostVerbRegistration
                 const std::filesystem::path folder = std::filesystem::path(s_options.source).parent_path();
                 files.readsFolder(folder.empty() ? "." : folder.string(), "the old project's folder");
                 files.reads(HostParts::file(), "the parts database");
-                files.writes(s_options.target, "the target");
-                const std::string libraries =
-                    ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(s_options.target)));
-                files.ownsFolder(libraries, s_options.target, "the library folder");
+                const ProjectFile file = projectFile();
+                files.writes(file.shown, file.renamed ? "the project file" : "the target");
+                const std::string libraries = ELocalPath::resolve(EsProject::libraryDirectoryOf(file.moduleFile));
+                files.ownsFolder(libraries, file.shown, "the library folder");
                 if (s_options.overwrite)
                     files.replacesFolder(libraries, "the library folder of the target");
             }});

@@ -172,8 +172,10 @@ int run(HostContext& host)
         EsSymbolLibrary::discardHeldSaves();
         if (db != DB_ID_NONE)
             EsDatabaseInterface::remove(db);
-        std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", problem.c_str(),
-                     existed ? (", " + targetPath + " is as it was").c_str() : "");
+        // A stop that memory running out asked for is said by q7host in one line of its own.
+        if (!HostContext::outOfMemory())
+            std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", problem.c_str(),
+                         existed ? (", " + targetPath + " is as it was").c_str() : "");
         return !ok && status == 2 ? host.answer(ok, "importSymbolFile") : status;
     }
     // The library and what it holds are shown only when it was saved.

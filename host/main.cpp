@@ -390,14 +390,13 @@ bool writeLog(const GlobalOptions& options)
 // a unit of work, so it could not be told from other failures.
 constexpr std::size_t kMemoryReserve = 32u << 20;
 void* s_memoryReserve = nullptr;
-volatile bool s_outOfMemory = false;
 
 void onOutOfMemory()
 {
     if (s_memoryReserve) {
         std::free(s_memoryReserve);
         s_memoryReserve = nullptr;
-        s_outOfMemory = true;
+        HostContext::noteOutOfMemory();
         EStopRequest::request(-1);
         throw std::bad_alloc();
     }
@@ -523,38 +522,6 @@ int main(int argc, char** argv)
     HostParts::setFile(options.parts);
     if (!options.log.empty() && !HostPaths::checkTarget("", "log file", options.log))
         return finalLine(1, "failed: the log file cannot be written" + nothingRan);
-    // No verb may write over a file it reads, nor replace a folder that holds one, and the log
-    // may be none of the files of the line: compared by what the files are on the disk.
-    HostFiles files;
-    files.readsThroughout(options.config, "the settings file");
-    files.readsSettingsFolders();
-    HostFiles::setEarlierUses(&files);
-    for (VerbUse& use : uses) {
-        bool helpShown = false;
-        parseUse(use, helpShown);
-        if (use.verb->check && !use.verb->check()) {
-            HostFiles::setEarlierUses(nullptr);
-            return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
-        }
-        if (!use.verb->files)
-            continue;
-        HostFiles own;
-        use.verb->files(own);
-        const std::string problem = files.conflictWith(own);
-        if (!problem.empty()) {
-            HostFiles::setEarlierUses(nullptr);
-            fail(use.verb->name + ": " + problem);
-            return finalLine(1, "failed: " + use.verb->name + " cannot run as given" + nothingRan);
-        }
-        files.add(own);
-    }
-    HostFiles::setEarlierUses(nullptr);
-    if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty()) {
-        fail("--log: " + problem);
-        return finalLine(1, "failed: the log file cannot be written" + nothingRan);
-    }
-    if (!options.log.empty() && !HostPaths::checkLog(options.log))
-        return finalLine(1, "failed: the log file cannot be written" + nothingRan);
     // Actions and commands go to the log file only: without one they are not kept (a large
     // import records tens of thousands of placement-tool calls).
     if (options.log.empty()) {
@@ -563,16 +530,27 @@ int main(int argc, char** argv)
     }
     // q7host reads none of the stand-in's records of calls.
     Q7Records::setKept(false);
-    // No result is written over a file the work read, however the module found it.
-    ESafeFile::setNotingReads(true);
+    // The files every verb of the line reads.
+    HostFiles files;
+    files.readsThroughout(options.config, "the settings file");
+    files.readsSettingsFolders();
 
     HostMessages messages;
 
+    // The module is loaded before the verbs are checked: a verb may ask it what it will write
+    // (the file a project import gives its project).
     AfModuleLoader loader;
+    // The log of a run that ends before the verbs' files are known: written only where it
+    // takes nothing of the user's.
+    auto writeLogBeforeTheVerbs = [&]() {
+        if (files.conflictOfLastWrite(options.log, "the log file").empty() &&
+            (options.log.empty() || HostPaths::checkLog(options.log)))
+            writeLog(options);
+    };
     if (!loader.load(options.module)) {
         const std::string& why = loader.getError();
         fail(why.find(options.module) != std::string::npos ? why : "cannot load module " + options.module + ": " + why);
-        writeLog(options);
+        writeLogBeforeTheVerbs();
         return finalLine(1, "failed: the module cannot be loaded" + nothingRan);
     }
 
@@ -583,9 +561,47 @@ int main(int argc, char** argv)
             created->release();
         fail("module " + options.module + " registers no import interface ZefImport");
         loader.unload();
-        writeLog(options);
+        writeLogBeforeTheVerbs();
         return finalLine(1, "failed: the module cannot be used" + nothingRan);
     }
+    // A line that cannot run: the module is given up, and nothing ran.
+    auto refused = [&](const std::string& text) {
+        import->release();
+        loader.unload();
+        return finalLine(1, text + nothingRan);
+    };
+
+    // No verb may write over a file it reads, nor replace a folder that holds one, and the log
+    // may be none of the files of the line: compared by what the files are on the disk.
+    HostFiles::setEarlierUses(&files);
+    for (VerbUse& use : uses) {
+        bool helpShown = false;
+        parseUse(use, helpShown);
+        if (use.verb->check && !use.verb->check()) {
+            HostFiles::setEarlierUses(nullptr);
+            return refused("failed: " + use.verb->name + " cannot run as given");
+        }
+        if (!use.verb->files)
+            continue;
+        HostFiles own;
+        use.verb->files(own);
+        const std::string problem = files.conflictWith(own);
+        if (!problem.empty()) {
+            HostFiles::setEarlierUses(nullptr);
+            fail(use.verb->name + ": " + problem);
+            return refused("failed: " + use.verb->name + " cannot run as given");
+        }
+        files.add(own);
+    }
+    HostFiles::setEarlierUses(nullptr);
+    if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty()) {
+        fail("--log: " + problem);
+        return refused("failed: the log file cannot be written");
+    }
+    if (!options.log.empty() && !HostPaths::checkLog(options.log))
+        return refused("failed: the log file cannot be written");
+    // No result is written over a file the work read, however the module found it.
+    ESafeFile::setNotingReads(true);
 
     int status = 0;
     std::string outcome; // what failed, for the final line
@@ -616,7 +632,7 @@ int main(int argc, char** argv)
                     status = 1;
                 }
             }
-            outOfMemory = s_outOfMemory;
+            outOfMemory = HostContext::outOfMemory();
             if (outOfMemory)
                 status = 1;
             HostMessages::operationEnded();
@@ -656,13 +672,13 @@ int main(int argc, char** argv)
         status = fail("module " + options.module + " did not unload cleanly");
         outcome = "the module did not unload cleanly";
     }
-    if (EStopRequest::isRequested() && !s_outOfMemory)
+    if (EStopRequest::isRequested() && !HostContext::outOfMemory())
         return stopped(ran > 0 ? uses[ran - 1].verb->name : std::string(), notRun);
     std::set_new_handler(nullptr);
     std::free(s_memoryReserve);
     s_memoryReserve = nullptr;
     // After memory ran out the log is not written: writing it needs memory too.
-    if (s_outOfMemory && !options.log.empty())
+    if (HostContext::outOfMemory() && !options.log.empty())
         outcome += "; no log was written";
     else if (!writeLog(options) && status == 0) {
         status = 1;

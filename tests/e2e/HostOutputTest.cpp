@@ -508,10 +508,10 @@ TEST_F(HostOutput, AnInstalledQ7hostThatWasMovedFindsItsModule)
         << libraries.out;
 }
 
-// An import that needs more memory than the system gives says that memory ran out, writes
-// nothing and leaves no temporary file (before: "the project database could not be written …:
-// std::bad_alloc", or an abort that left the temporary files behind, as the limit fell). An
-// existing target that --overwrite would replace is as it was, and the message says so.
+// An import that needs more memory than the system gives says that memory ran out, in one
+// message, writes nothing and leaves no temporary file (before: "the project database could not
+// be written …: std::bad_alloc", or an abort that left the temporary files behind, as the limit
+// fell). An existing target that --overwrite would replace is as it was, and the message says so.
 TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -556,6 +556,11 @@ TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
             run.out, said + (existing ? "; " + target + " and its libraries are as they were\n" : std::string("\n"))))
             << run.out;
         EXPECT_EQ(lastLine(run.out), "q7host: failed: import-project ran out of memory");
+        // One message says it (before, the verb's own "stopped; nothing was written …" came first,
+        // and the out-of-memory line said it all again).
+        EXPECT_EQ(countOf(run.out, "nothing was written"), 1u) << run.out;
+        EXPECT_FALSE(contains(run.out, "import-project: stopped")) << run.out;
+        EXPECT_EQ(countOf(run.out, "as they were"), existing ? 1u : 0u) << run.out;
         std::vector<std::string> left;
         for (const auto& entry : fs::recursive_directory_iterator(m_dir / "new"))
             left.push_back(fs::relative(entry.path(), m_dir / "new").string());

@@ -4,7 +4,8 @@
 // settings folder, the symbol-file folder, the form folder, a drive path, another spelling), the
 // permissions of a library, the temporary folders of a run that a second Ctrl-C ends, a database
 // of another kind given to a verb that adds pages, an old project and its folders when the
-// import fails after it has made its new project (which it then removes again). Each case is run
+// import fails after it has made its new project (which it then removes again), the files of
+// the name a norm conversion gives the project (NAME_IEC.q7p for NAME.q7p). Each case is run
 // through q7host as a user would, and the user's files are compared byte for byte, with their
 // permissions and links.
 
@@ -231,6 +232,43 @@ public:
         return at("user.json");
     }
 
+    // The demo project as an old project that allows the norm conversion (old parameter 1215 is
+    // 0), and a settings file that gives the company's name appendix "_IEC": an import with
+    // --norm-conversion and --target out/NAME.q7p gives its project the file out/NAME_IEC.q7p.
+    // The line, without --overwrite.
+    std::vector<std::string> normConversionLine(bool allowed = true) const
+    {
+        fs::copy(demoDir(), dir / "old", fs::copy_options::recursive);
+        if (allowed)
+            std::ofstream(dir / "old" / "projekt.v5s", std::ios::binary | std::ios::app) << "1215 0\r\n";
+        writeFile(dir / "user.json",
+                  nlohmann::json({{"COMPANY.ZefImport.NormConvert.ProjectNameAppendix", "_IEC"}}).dump(), 0600);
+        fs::create_directories(dir / "out");
+        return {"--config", at("user.json"),    "import-project",   at("old/DEMO.ZEF"),
+                "--target", at("out/NAME.q7p"), "--norm-conversion"};
+    }
+
+    // The user's files of both names in out/: another project NAME.q7p with its library and project
+    // folders, and an earlier norm-converted project NAME_IEC.q7p with its library folder.
+    void writeProjectsOfBothNames() const
+    {
+        writeFile(dir / "out" / "NAME.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"NAME\"}}\n", 0640);
+        writeFile(dir / "out" / "NAME.q7e" / "OWN.q7s", "{\"a library\": \"of the project NAME\"}", 0600);
+        writeFile(dir / "out" / "NAME" / "NOTES.TXT", "the user's notes on NAME", 0600);
+        writeFile(dir / "out" / "NAME_IEC.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n",
+                  0640);
+        writeFile(dir / "out" / "NAME_IEC.q7e" / "EARLIER.q7s", "{\"a library\": \"of the earlier import\"}", 0600);
+    }
+
+    // Every entry of out/ that does not belong to the norm-converted project (NAME_IEC*).
+    std::map<std::string, std::string> besidesTheNormConvertedProject() const
+    {
+        std::map<std::string, std::string> files = snapshot(dir / "out");
+        for (auto it = files.begin(); it != files.end();)
+            it = it->first.rfind("NAME_IEC", 0) == 0 ? files.erase(it) : std::next(it);
+        return files;
+    }
+
     // Runs q7host and sends it two Ctrl-C (SIGINT) in a row as soon as it has made its first
     // temporary folder in folder, as a user who presses Ctrl-C twice does; the status is that
     // of a shell (128 and the signal's number for a run the signal ended).
@@ -282,6 +320,8 @@ public:
     }
 
     fs::path dir;
+    // What a case saved before the run, to compare after it.
+    std::map<std::string, std::string> saved;
 
 private:
     mode_t m_umask = 022;
@@ -618,6 +658,95 @@ const UserFilesCase kCases[] = {
      nullptr,
      false,
      true},
+
+    // ---------------------------------------------------------------- the name a norm conversion gives
+    // With the company's name appendix and old parameter 1215 = 0, the import writes NAME_IEC.q7p
+    // for --target NAME.q7p: that file is the target. Before, an existing NAME_IEC.q7p was
+    // replaced without --overwrite (exit 0), and even by an import that failed.
+    {"NormConvertedProjectThatExistsIsRefused",
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  const std::vector<std::string> line = t.normConversionLine();
+                                  t.writeProjectsOfBothNames();
+                                  return line;
+                              },
+     1,
+     {"NAME_IEC.q7p (the name the norm conversion gives the target", "exists; --overwrite replaces it",
+      "import-project cannot run as given; nothing ran"},
+     "out"},
+    // Before, the import replaced NAME_IEC.q7p, added to its library folder instead of replacing it,
+    // and deleted the library folder NAME.q7e of the other project NAME.q7p.
+    {"NormConvertedProjectIsReplacedWithOverwrite",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         std::vector<std::string> line = t.normConversionLine();
+         t.writeProjectsOfBothNames();
+         t.saved = t.besidesTheNormConvertedProject();
+         line.push_back("--overwrite");
+         return line;
+     },
+     0,
+     {"the project is written to", "NAME_IEC.q7p (the name the norm conversion gives the target",
+      "q7host: succeeded: import-project"},
+     nullptr,
+     [](UserFilesHost& t, const HostRun& result) {
+         EXPECT_TRUE(contains(result.out, "project database: " + t.at("out/NAME_IEC.q7p") + "\n")) << result.out;
+         EXPECT_EQ(t.besidesTheNormConvertedProject(), t.saved);
+         const nlohmann::json db = nlohmann::json::parse(readWholeFile(t.at("out/NAME_IEC.q7p")), nullptr, false);
+         EXPECT_EQ(db["database"]["name"], "NAME_IEC");
+         EXPECT_EQ(modeOf(t.dir / "out" / "NAME_IEC.q7p"), 0640u);
+         EXPECT_TRUE(fs::is_regular_file(t.dir / "out" / "NAME_IEC.q7e" / "DEMOSYM.q7s"));
+         EXPECT_FALSE(fs::exists(t.dir / "out" / "NAME_IEC.q7e" / "EARLIER.q7s"))
+             << "the folder is replaced as a whole";
+         EXPECT_EQ(hiddenEntries(t.dir / "out"), std::vector<std::string>());
+     }},
+    // An import that fails with an error (a form file of the project is missing) leaves the
+    // earlier NAME_IEC.q7p and everything beside it as it was.
+    {"NormConvertedProjectIsKeptWhenTheImportFails",
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  std::vector<std::string> line = t.normConversionLine();
+                                  fs::remove(t.dir / "old" / "DEMOKL.NTK");
+                                  t.writeProjectsOfBothNames();
+                                  line.push_back("--overwrite");
+                                  return line;
+                              },
+     2,
+     {"error: The form DEMOKL", "the import failed; nothing was written",
+      "NAME_IEC.q7p and its libraries are as they were"},
+     "out"},
+    // Every refusal applies to the project's own name: its library folder that is a link.
+    {"NormConvertedLibraryFolderThatIsALinkIsRefused",
+     [](UserFilesHost& t) -> std::
+                              vector<std::string> {
+                                  std::vector<std::string> line = t.normConversionLine();
+                                  writeFile(t.dir / "out" / "shared" / "OTHER.q7s",
+                                            "{\"a library\": \"of another project\"}", 0640);
+                                  fs::create_directory_symlink("shared", t.dir / "out" / "NAME_IEC.q7e");
+                                  line.push_back("--overwrite");
+                                  return line;
+                              },
+     1,
+     {"NAME_IEC.q7e", "is a symbolic link (to shared)", "nothing was run"},
+     "out"},
+    // An old project that forbids the conversion (no parameter 1215) keeps the target's name:
+    // NAME.q7p is written (the import says that the conversion was not run and answers false),
+    // and a NAME_IEC.q7p beside it is not touched.
+    {"NormConversionForbiddenKeepsTheTargetName",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         const std::vector<std::string> line = t.normConversionLine(false);
+         writeFile(t.dir / "out" / "NAME_IEC.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n",
+                   0640);
+         t.saved = snapshot(t.dir / "out");
+         return line;
+     },
+     2,
+     {"project parameter 1215 forbids it"},
+     nullptr,
+     [](UserFilesHost& t, const HostRun& result) {
+         EXPECT_TRUE(contains(result.out, "project database: " + t.at("out/NAME.q7p") + "\n")) << result.out;
+         EXPECT_FALSE(contains(result.err, "the project is written to")) << result.err;
+         EXPECT_EQ(snapshot(t.dir / "out")["NAME_IEC.q7p"], t.saved["NAME_IEC.q7p"]);
+     }},
 
     // ---------------------------------------------------------------- a database of another kind
     // Before, the form's and macro's pages were added to the library or parts database.

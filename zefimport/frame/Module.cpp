@@ -6,13 +6,15 @@
 //  2. the module trace switch,
 //  3. the module object,
 //  4. the eight global device-tag and name parsers,
-//  5. last, the registration of the import interface "ZefImport" with its factory.
+//  5. last, the registration of the import interface "ZefImport" with its factory, and of the
+//     query "ZefImportProjectFile" (the file a project import writes) with its own.
 // They live in this one source unit so that their order does not depend on link order.
 
 #include "frame/Module.h"
 
 #include "frame/EModuleFlags.h"
 #include "frame/V5ExtInterface.h"
+#include "frame/V5ProjectFileQuery.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjectMessageManager.h"
 
@@ -68,6 +70,9 @@ namespace {
 // The factory of the import interface: a new object per call, owned by the host.
 AfInterfaceRegistrator s_importInterface(L"ZefImport", 20, &AfBaseClass<V5ExtInterface>::createObject, L"ZefImport",
                                          0L);
+// The file a project import writes, asked by the host before the import runs.
+AfInterfaceRegistrator s_projectFileQuery(L"ZefImportProjectFile", 20, &AfBaseClass<V5ProjectFileQuery>::createObject,
+                                          L"ZefImport", 0L);
 
 } // namespace
 

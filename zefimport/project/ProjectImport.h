@@ -87,6 +87,12 @@ public:
     bool hasDatabase() const { return m_lDatabaseId != 0xFFFFFFFEu; }
     void setCreateCables(bool on) { m_bCreateCables = on; }
     void setNormConversion(bool on) { m_bNormConversion = on; }
+    // The project file the import writes for its target (the one home of this rule, which the
+    // host's query IV5ZefProjectFile answers too): a norm conversion that the old project allows
+    // (old parameter 1215 is 0; a missing parameter counts as 1) adds the company's name appendix
+    // (COMPANY.ZefImport.NormConvert.ProjectNameAppendix) to the file name, before its extension;
+    // otherwise the target itself. Reads the project parameters that are loaded.
+    static EFileName projectFileOf(const EFileName& targetFile, bool normConversion);
     static void setFluidUserDefined(bool on) { s_fluidUserDefined = on; }
     bool getPotentialArrowVariant() const { return m_bPotentialArrowVariant; }
     const EString& getSymbolFileName(int row, int slot) const { return m_aSymbolFiles[row][slot]; }

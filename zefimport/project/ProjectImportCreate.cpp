@@ -86,6 +86,21 @@ void appendTail(IdList& list, bool shortTail)
 
 } // namespace
 
+EFileName ProjectImport::projectFileOf(const EFileName& targetFile, bool normConversion)
+{
+    // The conversion itself is forbidden by a non-zero old parameter 1215, which counts as 1
+    // when it is missing.
+    int forbid = 1;
+    ZefSettings::s_ZefProjectParam.getValue(1215, forbid);
+    EFileName projectFile = targetFile;
+    if (normConversion && forbid == 0) {
+        const EString appendix =
+            ESNodeHandle(L"COMPANY.ZefImport.NormConvert").getStringSetting(L"ProjectNameAppendix", 0);
+        projectFile.setFileName(projectFile.getFileName(false) + appendix);
+    }
+    return projectFile;
+}
+
 bool ProjectImport::createProject()
 {
     // 1. Which hierarchy levels the old project uses.
@@ -249,15 +264,8 @@ bool ProjectImport::createProject()
         s_terminalNameParser.setNameFormat(terminals.nameFormat);
         s_ipNameParser.setNameFormat(interruptionPoints.nameFormat);
 
-        // 7. Name appendix of a norm-converted project. The conversion itself is forbidden by
-        // a non-zero old parameter 1215, which counts as 1 when it is missing.
-        int forbid = 1;
-        ZefSettings::s_ZefProjectParam.getValue(1215, forbid);
-        if (m_bNormConversion && forbid == 0) {
-            const EString appendix =
-                ESNodeHandle(L"COMPANY.ZefImport.NormConvert").getStringSetting(L"ProjectNameAppendix", 0);
-            m_targetFile.setFileName(m_targetFile.getFileName(false) + appendix);
-        }
+        // 7. Name appendix of a norm-converted project.
+        m_targetFile = projectFileOf(m_targetFile, m_bNormConversion);
 
         // 8. The project structure.
         DMProjectStructure structure;
