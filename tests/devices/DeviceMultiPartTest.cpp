@@ -17,6 +17,7 @@
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
+#include "ImportInterface.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,7 @@ class DeviceMultiPart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AfModule::startModules();
-        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = importInterfaceByName();
         ASSERT_NE(m_import, nullptr);
         const EString libraries = ELocalPath::toModulePath(fixture("libraries").string());
         ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", ESettings::TypeString, {},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path workDir(const std::string& name) { return freshWorkDir("forms_", name); }
-
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
 std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
 {

@@ -25,8 +25,6 @@ HostRun runHost(const std::vector<std::string>& args)
     return runQ7Host(args, ::testing::TempDir() + "q7host_" + std::to_string(::getpid()));
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(HostCli, HelpListsTheVerbsAndGlobalOptions)
 {
     const HostRun run = runHost({"--help"});

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -24,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 std::size_t countOf(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
@@ -42,8 +41,6 @@ std::string lastLine(const std::string& text)
     const std::size_t newline = trimmed.find_last_of('\n');
     return newline == std::string::npos ? trimmed : trimmed.substr(newline + 1);
 }
-
-std::string demo(const std::string& file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 void writeFile(const fs::path& path, const std::string& text)
 {

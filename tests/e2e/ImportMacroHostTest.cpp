@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "DatabaseJson.h"
 #include "HostRunner.h"
 
@@ -19,8 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
 fs::path workDir(const std::string& name) { return freshWorkDir("macro_host_", name); }
 

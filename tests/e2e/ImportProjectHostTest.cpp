@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -39,8 +40,6 @@ ImportRun runImport(const std::vector<std::string>& args, const fs::path& dir)
 
 // A fresh working folder per test.
 fs::path workDir(const std::string& name) { return freshWorkDir("import_", name); }
-
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
 // An old project folder with the demo's catalogues, the given parameters and exchange file.
 fs::path oldProject(const fs::path& dir, const std::string& parameters, const std::string& exchangeFile)

@@ -4,6 +4,8 @@
 // reaches the second: old parameters, cable naming, name formats, the function-definition
 // library); the finishing parts, a failing pass and the norm conversion.
 
+#include "DemoFiles.h"
+#include "ImportInterface.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +47,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
-
 // An old project folder: the demo's catalogues and parameters, and the given exchange file.
 fs::path makeProject(const std::string& name, const std::string& exchangeFile, bool withCatalogues = true)
 {
@@ -69,12 +69,8 @@ class ImportProjectInterface : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AfModule::startModules();
-        IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-        m_import = dynamic_cast<IV5ZefImport*>(object);
+        m_import = createImportInterface();
         ASSERT_NE(m_import, nullptr);
-        EHostLog::clear();
-        Q7Faults::reset();
     }
     void TearDown() override
     {

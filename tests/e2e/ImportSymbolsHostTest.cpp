@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 fs::path fixtureDir(const std::string& name) { return fs::path(ZEF_FIXTURE_DIR) / "symbols" / name; }
 
 class ImportSymbolsHost : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ImportInterface.h"
 #include "HostRunner.h"
 
 #include <appshell/AfInterfaceManager.h>
@@ -63,8 +64,7 @@ TEST(OldInstallationDrives, OnlyDrivesWithTheAskedVariantAreListed)
 
 TEST(OldInstallationDrives, TheCallersListIsEmptiedFirst)
 {
-    AfModule::startModules();
-    IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+    IV5ZefImport* import = importInterfaceByName();
     ASSERT_NE(import, nullptr);
     ELocalPath::clearDrives();
     std::vector<EString> drives = {L"stale", L"X:"};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -20,8 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string demo(const char* file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 struct ProgressEvent {
     std::string event;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "CatalogueBuilder.h"
 #include "HostRunner.h"
 
@@ -21,10 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string demo(const char* file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 // Sets an environment variable (or removes it) for the life of the object.
 class ScopedEnv {

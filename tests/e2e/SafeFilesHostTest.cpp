@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -32,10 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 fs::path fixtureDir() { return fs::path(ZEF_FIXTURE_DIR) / "host"; }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -18,10 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class SymbolFileHost : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -35,12 +36,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path demoDir() { return fs::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
-
-std::string demo(const char* file) { return (demoDir() / file).string(); }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void writeFile(const fs::path& path, const std::string& text, mode_t mode = 0644)
 {

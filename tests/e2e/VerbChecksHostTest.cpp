@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "DatabaseJson.h"
 #include "HostRunner.h"
 
@@ -38,10 +39,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string demo(const char* file) { return (fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / file).string(); }
 
 struct ChildOptions {
     long maxFileBytes = 0;                // > 0: no file the run writes may grow beyond this (RLIMIT_FSIZE)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ImportInterface.h"
 #include "frame/ZefErrorManager.h"
 
 #include <appshell/AfInterfaceManager.h>
@@ -32,12 +33,8 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AfModule::startModules();
-        IAfInterface* object = AfInterfaceManager::getInstance()->createInstance(L"ZefImport");
-        m_import = dynamic_cast<IV5ZefImport*>(object);
+        m_import = createImportInterface();
         ASSERT_NE(m_import, nullptr);
-        EHostLog::clear();
-        Q7Faults::reset();
         // The severity flags belong to the module, not to one operation: each test starts clean.
         ZefErrorManager::getInstance()->clear();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();

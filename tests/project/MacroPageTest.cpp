@@ -1,5 +1,6 @@
 // The pages of a macro project become macros when they are finished: a macro box framing what
 // the page holds (or what its begin and end marker texts enclose), named after the page.
+#include "ImportInterface.h"
 #include "PageTestSupport.h"
 
 #include <appshell/AfModule.h>
@@ -256,8 +257,8 @@ MacroProjectImport importOldMacroProject(const std::string& name)
                                                               "850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n"
                                                               "850 800,1200,0,0,-999,0\r\n105 0,60,0,0,M1\r\n";
 
-    AfModule::startModules();
-    IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+    // The fault a test armed for the import stays armed.
+    IV5ZefImport* import = importInterfaceByName();
     MacroProjectImport result;
     if (!import) {
         ADD_FAILURE() << "no ZefImport interface";

@@ -35,6 +35,9 @@ struct HostRun {
     std::string err;
 };
 
+// Whether a text q7host printed holds the part.
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 inline std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -7,12 +7,20 @@
 #include <objhandles/Q7Faults.h>
 #include <v5import/IV5ZefImport.h>
 
+// Starts the modules and creates the interface by name; the host log and the armed faults stay
+// as they are (a test may have armed one for the import). Null when the interface cannot be
+// had. The caller releases it.
+inline IV5ZefImport* importInterfaceByName()
+{
+    AfModule::startModules();
+    return dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+}
+
 // Starts the modules, creates the interface by name and empties the host log and the armed
 // faults; null when the interface cannot be had. The caller releases it.
 inline IV5ZefImport* createImportInterface()
 {
-    AfModule::startModules();
-    IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+    IV5ZefImport* import = importInterfaceByName();
     EHostLog::clear();
     Q7Faults::reset();
     return import;

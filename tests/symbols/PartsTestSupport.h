@@ -4,6 +4,7 @@
 // readers of what the parts database holds.
 
 #include "CatalogueBuilder.h"
+#include "ImportInterface.h"
 #include "ZefRecord.h"
 
 #include "frame/ZefErrorManager.h"
@@ -157,7 +158,7 @@ protected:
     {
         if (m_import)
             m_import->release();
-        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = importInterfaceByName();
         ASSERT_NE(m_import, nullptr);
     }
 

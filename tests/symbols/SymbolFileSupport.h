@@ -3,6 +3,7 @@
 // test, imported through the import interface into a library beside it, and the library
 // read back from the database file the import saved.
 
+#include "ImportInterface.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 
@@ -150,11 +151,8 @@ protected:
         std::string error;
         ASSERT_TRUE(ESettings::loadFile(fixture("symbol-import-settings.json"), &error)) << error;
         ZefLanguageMap::reset();
-        AfModule::startModules();
-        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = createImportInterface();
         ASSERT_NE(m_import, nullptr);
-        EHostLog::clear();
-        Q7Faults::reset();
         ZefErrorManager::getInstance()->clear();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_dir = fs::path(::testing::TempDir()) /

@@ -4,6 +4,7 @@
 // company's table. Checked in the project database: the embedded libraries, and the symbol
 // data of symbols placed afterwards on the imported page from each slot.
 
+#include "ImportInterface.h"
 #include "SymbolsTestSupport.h"
 #include "TestFolder.h"
 #include "ZefRecord.h"
@@ -82,8 +83,7 @@ protected:
     void SetUp() override
     {
         SymbolSettingsTest::SetUp();
-        AfModule::startModules();
-        m_import = dynamic_cast<IV5ZefImport*>(AfInterfaceManager::getInstance()->createInstance(L"ZefImport"));
+        m_import = importInterfaceByName();
         ASSERT_NE(m_import, nullptr);
         const EString libraries = ELocalPath::toModulePath(fixture("libraries"));
         ESettings::defineSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", ESettings::TypeString, {},
