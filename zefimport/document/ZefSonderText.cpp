@@ -101,19 +101,16 @@ bool ZefSonderText::processSpecialPlaceholder(ZefFormLayoutValues& layout, doubl
     const ZefLayoutNumberRow* row = findLayoutNumberRow(m_iTextRecord);
     if (!row)
         return false;
+    // A value text that is there counts as read; one that is no number reads as 0.
     ZefFormLayoutValues::Reading reading;
-    EString text;
-    if (extractValue(text)) {
-        long whole = 0;
-        double decimal = 0.0;
-        if (text.get(whole))
-            reading.whole = whole;
-        if (text.get(decimal))
-            reading.decimal = decimal;
-    }
-    EString second;
+    long whole = 0;
+    if (extractLong(whole))
+        reading.whole = whole;
+    double decimal = 0.0;
+    if (extractDouble(decimal))
+        reading.decimal = decimal;
     long secondWhole = 0;
-    if (extractSecondValue(second) && second.get(secondWhole))
+    if (extractSecondLong(secondWhole))
         reading.secondWhole = secondWhole;
     return layout.apply(*row, reading, dX, dY, iDocumentType);
 }
