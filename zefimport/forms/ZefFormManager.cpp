@@ -4,7 +4,7 @@
 
 #include <corekit/EAssertAndTrace.h>
 
-ZefFormManager::~ZefFormManager() { delete m_pZefFormular; }
+ZefFormManager::~ZefFormManager() = default;
 
 bool ZefFormManager::addEntry(ZefEntry& entry) { return m_pZefFormular ? m_pZefFormular->addEntry(entry) : false; }
 
@@ -18,9 +18,9 @@ ZefFormular* ZefFormManager::createZefFormular(const EString& name, const EFileN
         // The form held so far is completed, not dropped.
         finishForm();
     }
-    m_pZefFormular = new ZefFormular(name, file, documentType, formSettingA, formSettingB, scale, frameValue,
-                                     specialTerminalDiagram, skipDefaultMap, frameData);
-    return m_pZefFormular;
+    m_pZefFormular = std::make_unique<ZefFormular>(name, file, documentType, formSettingA, formSettingB, scale,
+                                                   frameValue, specialTerminalDiagram, skipDefaultMap, frameData);
+    return m_pZefFormular.get();
 }
 
 bool ZefFormManager::importForm(unsigned long databaseId)
@@ -35,7 +35,6 @@ bool ZefFormManager::finishForm()
     if (!m_pZefFormular->isImported())
         EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefFormular->isImported()) failed", L"ZefFormManager", 89);
     const bool result = m_pZefFormular->finish();
-    delete m_pZefFormular;
-    m_pZefFormular = nullptr;
+    m_pZefFormular.reset();
     return result;
 }

@@ -6,6 +6,8 @@
 
 #include <v5import/V5ImportRecords.h>
 
+#include <memory>
+
 class EFileName;
 class EString;
 class ZefFormular;
@@ -30,8 +32,8 @@ public:
     bool importForm(unsigned long databaseId);
     // Finishes and deletes the current form; answers the finishing (true when there is none).
     bool finishForm();
-    ZefFormular* getCurrentForm() const { return m_pZefFormular; }
+    ZefFormular* getCurrentForm() const { return m_pZefFormular.get(); }
 
 private:
-    ZefFormular* m_pZefFormular = nullptr;
+    std::unique_ptr<ZefFormular> m_pZefFormular;
 };

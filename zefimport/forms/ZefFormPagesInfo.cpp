@@ -296,6 +296,107 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
     block.setFilterSchemaData(filter.getEStringFromConditions());
 }
 
+namespace {
+
+// The sort schema of the parameter set (value 1005 picks the row of the sort table); sortValue
+// is the value read (-1 when there is none).
+EString sortDataOf(const ZefV5GetParameterSet& set, unsigned char type, bool namedSet, int& sortValue)
+{
+    sortValue = -1;
+    const bool hasSort = set.getValue(1005, sortValue);
+    EString sortData;
+    for (std::size_t i = 0; hasSort && i < g_zefSortSchemaTableSize; ++i) {
+        const ZefSortSchemaRow& row = g_zefSortSchemaTable[i];
+        if (row.value1005 != sortValue)
+            continue;
+        const bool other = (sortValue == 2 && type == 30) || (sortValue == 14 && namedSet);
+        sortData = other && row.otherData ? row.otherData : row.data;
+    }
+    return sortData;
+}
+
+// Which parts a parts list takes in (values 1004, 1045, 1046; 2 when missing); every other
+// report whether it dissects assemblies (value 1003).
+void setPartsTakenIn(DMEvaluationBlock& block, const ZefV5GetParameterSet& set, unsigned char type)
+{
+    if (type == 13) {
+        int value = 2;
+        set.getValue(1004, value);
+        block.setIncludeDeviceTagsWithoutPartNumber(value);
+        value = 2;
+        set.getValue(1045, value);
+        block.setIncludeTerminalParts(value);
+        value = 2;
+        set.getValue(1046, value);
+        block.setIncludeCableParts(value);
+    } else {
+        int dissect = 0;
+        block.setDissectAssemblies(set.getValue(1003, dissect) && dissect != 0 ? 1 : -1);
+    }
+}
+
+// The crafts the report takes (value 1012, a bit per craft; all when missing).
+void pushCraftCondition(DMPddObjectFilter& filter, const ZefV5GetParameterSet& set)
+{
+    int crafts = 0;
+    if (!set.getValue(1012, crafts)) {
+        filter.pushCondition(condition(20466, L"0"));
+        return;
+    }
+    EString text;
+    if (crafts & 1)
+        text += L"2;";
+    if (crafts & 2)
+        text += L"3;";
+    if (crafts & 4)
+        text += L"5;";
+    if (crafts & 8)
+        text += L"4;";
+    filter.pushCondition(condition(20466, text));
+}
+
+// The range of a report of type 30: from and to (values 1042, 1043) of the sorted property,
+// value 1044 and the choice of value 1014 ("*" and 259 take everything).
+void pushRangeConditions(DMPddObjectFilter& filter, const ZefV5GetParameterSet& set, int sortValue)
+{
+    const unsigned short range = sortValue == 2 ? 20481 : 22003;
+    EString from = L"*";
+    EString to = L"*";
+    EString value1044 = L"*";
+    set.getValue(1042, from);
+    set.getValue(1043, to);
+    set.getValue(1044, value1044);
+    if (from != L"*")
+        filter.pushCondition(condition(range, from, false, 3));
+    if (to != L"*")
+        filter.pushCondition(condition(range, to, false, 4));
+    if (value1044 != L"*")
+        filter.pushCondition(condition(22008, value1044));
+    int value1014 = 0;
+    if (set.getValue(1014, value1014) && value1014 != 259)
+        filter.pushCondition(condition(20092, L"*", value1014 == 257));
+}
+
+// The value filters of the parameter set, by the value filter table ("*" filters nothing).
+void pushValueFilters(DMPddObjectFilter& filter, const ZefV5GetParameterSet& set)
+{
+    for (std::size_t i = 0; i < g_zefValueFilterTableSize; ++i) {
+        const ZefValueFilterRow& row = g_zefValueFilterTable[i];
+        EString text;
+        set.getValue(row.value, text);
+        if (text == L"*")
+            continue;
+        int negation = 0;
+        const bool negated = set.getValue(row.operatorValue, negation) && negation != 0;
+        if (row.property == 0)
+            ZefFormPagesInfo::convertAOParameterSetFilter(filter, text, negated);
+        else
+            ZefFormPagesInfo::convertParameterSetFilter(filter, text, negated, row.property);
+    }
+}
+
+} // namespace
+
 void ZefFormPagesInfo::setParameterSetEvaluationBlocks(DMEvaluationBlock& block, const ZefOneFormPageInfo& record,
                                                        unsigned char type)
 {
@@ -308,82 +409,17 @@ void ZefFormPagesInfo::setParameterSetEvaluationBlocks(DMEvaluationBlock& block,
     }
     const ZefV5GetParameterSet* set = record.getParameterSet();
     if (set) {
-        // Sort schema.
         int sortValue = -1;
-        const bool hasSort = set->getValue(1005, sortValue);
-        EString sortData;
-        for (std::size_t i = 0; hasSort && i < g_zefSortSchemaTableSize; ++i) {
-            const ZefSortSchemaRow& row = g_zefSortSchemaTable[i];
-            if (row.value1005 != sortValue)
-                continue;
-            const bool other = (sortValue == 2 && type == 30) || (sortValue == 14 && namedSet);
-            sortData = other && row.otherData ? row.otherData : row.data;
-        }
+        const EString sortData = sortDataOf(*set, type, namedSet, sortValue);
         block.setSortSchemaName(schemaName);
         block.setSortSchemaData(sortData);
-
-        if (type == 13) {
-            int value = 2;
-            set->getValue(1004, value);
-            block.setIncludeDeviceTagsWithoutPartNumber(value);
-            value = 2;
-            set->getValue(1045, value);
-            block.setIncludeTerminalParts(value);
-            value = 2;
-            set->getValue(1046, value);
-            block.setIncludeCableParts(value);
-        } else {
-            int dissect = 0;
-            block.setDissectAssemblies(set->getValue(1003, dissect) && dissect != 0 ? 1 : -1);
-        }
+        setPartsTakenIn(block, *set, type);
 
         DMPddObjectFilter filter;
-        int crafts = 0;
-        if (set->getValue(1012, crafts)) {
-            EString text;
-            if (crafts & 1)
-                text += L"2;";
-            if (crafts & 2)
-                text += L"3;";
-            if (crafts & 4)
-                text += L"5;";
-            if (crafts & 8)
-                text += L"4;";
-            filter.pushCondition(condition(20466, text));
-        } else {
-            filter.pushCondition(condition(20466, L"0"));
-        }
-        if (type == 30) {
-            const unsigned short range = sortValue == 2 ? 20481 : 22003;
-            EString from = L"*";
-            EString to = L"*";
-            EString value1044 = L"*";
-            set->getValue(1042, from);
-            set->getValue(1043, to);
-            set->getValue(1044, value1044);
-            if (from != L"*")
-                filter.pushCondition(condition(range, from, false, 3));
-            if (to != L"*")
-                filter.pushCondition(condition(range, to, false, 4));
-            if (value1044 != L"*")
-                filter.pushCondition(condition(22008, value1044));
-            int value1014 = 0;
-            if (set->getValue(1014, value1014) && value1014 != 259)
-                filter.pushCondition(condition(20092, L"*", value1014 == 257));
-        }
-        for (std::size_t i = 0; i < g_zefValueFilterTableSize; ++i) {
-            const ZefValueFilterRow& row = g_zefValueFilterTable[i];
-            EString text;
-            set->getValue(row.value, text);
-            if (text == L"*")
-                continue;
-            int negation = 0;
-            const bool negated = set->getValue(row.operatorValue, negation) && negation != 0;
-            if (row.property == 0)
-                convertAOParameterSetFilter(filter, text, negated);
-            else
-                convertParameterSetFilter(filter, text, negated, row.property);
-        }
+        pushCraftCondition(filter, *set);
+        if (type == 30)
+            pushRangeConditions(filter, *set, sortValue);
+        pushValueFilters(filter, *set);
         const EString filterData = filter.getEStringFromConditions();
         if (!filterData.isEmpty()) {
             block.setFilterSchemaName(schemaName);

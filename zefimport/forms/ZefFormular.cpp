@@ -258,6 +258,47 @@ bool ZefFormular::import(unsigned long databaseId)
     return result;
 }
 
+ZefFormular::FrameDivisions ZefFormular::divisionsAlongTheHeight(double width, double height) const
+{
+    FrameDivisions d;
+    double sum = 0.0;
+    for (int i = 0; i < m_frameData.value1688 && i < kMaxColumns; ++i) {
+        d.rows.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
+        sum += d.rows.back();
+    }
+    const double rest = height - sum;
+    if (std::fabs(rest) > 0.00001)
+        d.origin = EPoint(0.0, rest);
+    d.extra.assign(static_cast<std::size_t>(std::max(0, std::min(m_frameData.value1271, kMaxColumns) - 1)), 0.0);
+    d.columns.push_back(width / m_frameData.value1271);
+    d.ladderDirection = false;
+    d.value12011 = m_frameData.rowHeight != 0.0 ? 1 : 0;
+    d.value12009 = m_frameData.value1204 == 1 ? 1 : 0;
+    d.value12060 = m_dScale;
+    d.value12061 = m_iFrameValue == 0 ? 5.0 : m_iFrameValue == 2 ? -5.0 : 0.0;
+    return d;
+}
+
+ZefFormular::FrameDivisions ZefFormular::divisionsAlongTheWidth(double width, double height) const
+{
+    FrameDivisions d;
+    const double rowHeight = m_frameData.rowHeight;
+    const int count = getColumnCount(width);
+    for (int i = 0; i < count; ++i)
+        d.columns.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
+    if (m_frameData.frameNumber == 19 && !d.columns.empty())
+        d.columns.back() = m_frameData.firstColumnWidth;
+    d.rows.push_back(height);
+    if (rowHeight > 0.0)
+        d.rows.assign(static_cast<std::size_t>(std::min<double>(height / rowHeight, kMaxColumns)), rowHeight);
+    d.ladderDirection = true;
+    d.value12011 = m_frameData.value1204 == 1 ? 1 : 0;
+    d.value12009 = rowHeight != 0.0 ? 1 : 0;
+    d.value12060 = m_frameData.value1229 + 3.0;
+    d.value12061 = m_dScale;
+    return d;
+}
+
 void ZefFormular::importFrame(unsigned long databaseId)
 {
     if (m_frameData.value1271 == 0)
@@ -267,68 +308,34 @@ void ZefFormular::importFrame(unsigned long databaseId)
     const double width = getPageXSize();
     const double height = getPageYSize();
     const double rowHeight = m_frameData.rowHeight;
-
-    std::vector<double> columns;
-    std::vector<double> rows;
-    std::vector<double> extra;
-    EPoint origin(0.0, 0.0);
-    bool ladderDirection = true;
-    long value12011 = 0;
-    long value12009 = 0;
-    double value12060 = 0.0;
-    double value12061 = 0.0;
-    if (layout == 2) {
-        // Divisions along the height.
-        double sum = 0.0;
-        for (int i = 0; i < m_frameData.value1688 && i < kMaxColumns; ++i) {
-            rows.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
-            sum += rows.back();
-        }
-        const double rest = height - sum;
-        if (std::fabs(rest) > 0.00001)
-            origin = EPoint(0.0, rest);
-        extra.assign(static_cast<std::size_t>(std::max(0, std::min(m_frameData.value1271, kMaxColumns) - 1)), 0.0);
-        columns.push_back(width / m_frameData.value1271);
-        ladderDirection = false;
-        value12011 = rowHeight != 0.0 ? 1 : 0;
-        value12009 = m_frameData.value1204 == 1 ? 1 : 0;
-        value12060 = m_dScale;
-        value12061 = m_iFrameValue == 0 ? 5.0 : m_iFrameValue == 2 ? -5.0 : 0.0;
-    } else {
-        // Divisions along the width.
-        const int count = getColumnCount(width);
-        for (int i = 0; i < count; ++i)
-            columns.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
-        if (m_frameData.frameNumber == 19 && !columns.empty())
-            columns.back() = m_frameData.firstColumnWidth;
-        rows.push_back(height);
-        if (rowHeight > 0.0)
-            rows.assign(static_cast<std::size_t>(std::min<double>(height / rowHeight, kMaxColumns)), rowHeight);
-        ladderDirection = true;
-        value12011 = m_frameData.value1204 == 1 ? 1 : 0;
-        value12009 = rowHeight != 0.0 ? 1 : 0;
-        value12060 = m_frameData.value1229 + 3.0;
-        value12061 = m_dScale;
-    }
+    // Layout 2 divides the frame along its height, every other along its width.
+    const FrameDivisions d =
+        layout == 2 ? divisionsAlongTheHeight(width, height) : divisionsAlongTheWidth(width, height);
     if (rowHeight > 0.0 && DMProject::getProject(databaseId).isValid())
         DMSettingNodeHandle(static_cast<DbDatabaseId>(databaseId), EString())
             .setStringSetting(L"EsCrossReference.Format.SeparatorBetweenPathAndPos", EString());
 
-    m_hFrame =
-        DMFrame::create(databaseId, columns, rows, origin, ladderDirection, true, true, extra, false, kLastArgument);
+    m_hFrame = DMFrame::create(databaseId, d.columns, d.rows, d.origin, d.ladderDirection, true, true, d.extra, false,
+                               kLastArgument);
+    writeFrameProperties(layout, d, width, height);
+    m_hDocument = m_hFrame;
+}
+
+void ZefFormular::writeFrameProperties(int layout, const FrameDivisions& d, double width, double height)
+{
     DMFrame frame(m_hFrame);
-    frame.setProperty(EPropDescr(12060, 0), value12060);
-    frame.setProperty(EPropDescr(12061, 0), value12061);
+    frame.setProperty(EPropDescr(12060, 0), d.value12060);
+    frame.setProperty(EPropDescr(12061, 0), d.value12061);
     frame.setFrameArea(ERectangle(0.0, 0.0, width, height));
     frame.setProperty(EPropDescr(18000, 0), m_sName);
     frame.setProperty(EPropDescr(18011, 0), m_description);
     frame.setProperty(EPropDescr(18061, 0), 1.0);
     frame.setProperty(EPropDescr(14021, 0), m_date);
     frame.setProperty(EPropDescr(14023, 0), ETime::now());
-    if (m_frameData.value1204 == 1 || rowHeight > 0.0)
+    if (m_frameData.value1204 == 1 || m_frameData.rowHeight > 0.0)
         frame.setProperty(EPropDescr(12032, 0), EString(L"ABCDEFGHJKLMNPQRSTUVWXYZ"));
-    frame.setProperty(EPropDescr(12011, 0), value12011);
-    frame.setProperty(EPropDescr(12009, 0), value12009);
+    frame.setProperty(EPropDescr(12011, 0), d.value12011);
+    frame.setProperty(EPropDescr(12009, 0), d.value12009);
     frame.setProperty(EPropDescr(12014, 0), true);
     if (m_frameData.value1686 != 0)
         frame.setProperty(EPropDescr(12029, 0), m_frameData.value1686);
@@ -336,7 +343,6 @@ void ZefFormular::importFrame(unsigned long databaseId)
         frame.setProperty(EPropDescr(layout == 2 ? 12026 : 12025, 0), m_frameData.value1685);
     if (layout == 2 && !m_frameData.fixedColumnCount)
         frame.setProperty(EPropDescr(12006, 0), static_cast<long>(m_frameData.value1688));
-    m_hDocument = m_hFrame;
 }
 
 void ZefFormular::importForm(unsigned long databaseId)

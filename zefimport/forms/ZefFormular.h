@@ -63,10 +63,7 @@ public:
     void convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out);
 
     unsigned char getDocumentType() const { return m_cDocumentType; }
-    bool isFrame() const { return m_bIsFrame; }
     const EString& getName() const { return m_sName; }
-    const EString& getHeaderText() const { return m_sHeaderText; }
-    int getHeaderValue() const { return m_iHeaderValue; }
     // The written form or frame (invalid until imported, or when the host refused it).
     const DmgDocumentHandle& getDocument() const { return m_hDocument; }
 
@@ -92,7 +89,23 @@ protected:
     bool isLogicalPage() const override { return false; }
 
 private:
+    // How a plot frame is divided, and the values of its properties 12011, 12009, 12060 and
+    // 12061 that follow from the way.
+    struct FrameDivisions {
+        std::vector<double> columns;
+        std::vector<double> rows;
+        std::vector<double> extra;
+        EPoint origin = EPoint(0.0, 0.0);
+        bool ladderDirection = true;
+        long value12011 = 0;
+        long value12009 = 0;
+        double value12060 = 0.0;
+        double value12061 = 0.0;
+    };
+    FrameDivisions divisionsAlongTheHeight(double width, double height) const;
+    FrameDivisions divisionsAlongTheWidth(double width, double height) const;
     void importFrame(unsigned long databaseId);
+    void writeFrameProperties(int layout, const FrameDivisions& divisions, double width, double height);
     void importForm(unsigned long databaseId);
     void writeFormatString(EsFormParser& parser);
     void writeTableGeometry();

@@ -229,12 +229,27 @@ bool ZefMacro::finish()
 
     DmgInstanceQuery query(m_hPage.getDatabaseId());
     std::vector<DmgInstanceHandle> instances = query.getInstances(m_hPage);
-
     EPoint upperLeft;
     EPoint lowerRight;
+    spanHeadBox(instances, upperLeft, lowerRight);
+    referenceInstances(box, query, instances, upperLeft, lowerRight);
+    extendByInstances(instances, upperLeft, lowerRight);
+    ERectangle rectangle;
+    rectangle.span(upperLeft, lowerRight);
+    describeBox(box, rectangle, boxName, databaseName);
+    placeBoxOnPage(box);
+    transaction.commit();
+
+    if (m_bStoreAsWindowMacro)
+        handToWindowMacroService();
+    return result;
+}
+
+void ZefMacro::spanHeadBox(const std::vector<DmgInstanceHandle>& instances, EPoint& upperLeft, EPoint& lowerRight) const
+{
     computeFgrafSzPos(EPoint(m_head.m_iBoxX, m_head.m_iBoxY), upperLeft);
     computeFgrafSzPos(EPoint(m_head.m_iBoxX + m_head.m_iBoxWidth, m_head.m_iBoxY + m_head.m_iBoxHeight), lowerRight);
-
+    // A compound macro without a box of its own: its group moves to the middle of the page.
     if (isCompoundMacro() && m_head.m_iBoxX == 0 && m_head.m_iBoxY == 0 && m_head.m_iBoxWidth == 0 &&
         m_head.m_iBoxHeight == 0 && !instances.empty()) {
         DmgGroupHandle group = handle_cast<DmgGroupHandle>(instances.front());
@@ -245,31 +260,37 @@ bool ZefMacro::finish()
             lowerRight += offset;
         }
     }
+}
 
-    if (isGroupSymbolMacro() && m_hPage.isValid()) {
-        const double farthest = std::numeric_limits<double>::max();
-        upperLeft = EPoint(farthest, -farthest);
-        lowerRight = EPoint(-farthest, farthest);
-        DmgGroupHandle group = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647);
-        if (group.isValid()) {
-            instances = query.getGroupInstances(m_hPage);
-            m_hPage.addMember(group, false, true);
-            for (const DmgInstanceHandle& instance : instances)
-                group.addMember(instance, true, true);
-            group.addMember(box, true, true);
-            box.setReferencesActive(true);
-            box.addReference(group);
-        }
-    } else {
+void ZefMacro::referenceInstances(DMMacroBox& box, DmgInstanceQuery& query, std::vector<DmgInstanceHandle>& instances,
+                                  EPoint& upperLeft, EPoint& lowerRight)
+{
+    if (!isGroupSymbolMacro() || !m_hPage.isValid()) {
         box.setReferencesActive(true);
         box.setReferences(instances);
+        return;
     }
-    extendByInstances(instances, upperLeft, lowerRight);
+    // A group symbol's macro: the page's instances and the box form one group, which the box
+    // references; the box spans the instances only.
+    const double farthest = std::numeric_limits<double>::max();
+    upperLeft = EPoint(farthest, -farthest);
+    lowerRight = EPoint(-farthest, farthest);
+    DmgGroupHandle group = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647);
+    if (group.isValid()) {
+        instances = query.getGroupInstances(m_hPage);
+        m_hPage.addMember(group, false, true);
+        for (const DmgInstanceHandle& instance : instances)
+            group.addMember(instance, true, true);
+        group.addMember(box, true, true);
+        box.setReferencesActive(true);
+        box.addReference(group);
+    }
+}
 
-    ERectangle rectangle;
-    rectangle.span(upperLeft, lowerRight);
+void ZefMacro::describeBox(DMMacroBox& box, const ERectangle& rectangle, const EString& boxName,
+                           const EString& databaseName) const
+{
     box.set(rectangle.getLowerLeft(), rectangle.getUpperRight());
-
     box.setVariantId(m_iVariant);
     box.setProperty(EPropDescr(23001, 0), macroFileText(m_targetMacroFile, m_sMacroDirectory));
     box.setProperty(EPropDescr(23002, 0), boxName);
@@ -278,7 +299,10 @@ bool ZefMacro::finish()
     box.setProperty(EPropDescr(23005, 0), databaseName);
     box.setInsertionPointActive(true);
     box.setInsertionPoint(computeInsertionPoint(rectangle));
+}
 
+void ZefMacro::placeBoxOnPage(DMMacroBox& box)
+{
     if (!isGroupSymbolMacro() && m_hPage.isValid())
         m_hPage.addMember(box, false, true);
     ZefProjectMessageManager::getInstance()->checkMacroBox(box);
@@ -286,11 +310,6 @@ bool ZefMacro::finish()
         EsFunctionPlacementTools(m_hPage).evaluateAndSetAllNames();
     EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsOnPage(m_hPage);
     explodeGraphicalBoxes();
-    transaction.commit();
-
-    if (m_bStoreAsWindowMacro)
-        handToWindowMacroService();
-    return result;
 }
 
 void ZefMacro::handToWindowMacroService()

@@ -18,6 +18,8 @@
 
 #include <list>
 
+class DMMacroBox;
+class DmgInstanceQuery;
 class EPropDescr;
 class EPropertyDef;
 class ERectangle;
@@ -77,7 +79,6 @@ public:
     int getVariant() const { return m_iVariant; }
 
     const PageHandle& getPageHandle() const { return m_hPage; }
-    const DMMacroBoxHandle& getMacroBox() const { return m_hMacroBox; }
     const ZefMacroHeadData& getHead() const { return m_head; }
     char getPageType() const { return m_cPageType; }
     const std::list<ZefGraphicalBoxEntry>& getGraphicalBoxes() const { return m_graphicalBoxes; }
@@ -92,7 +93,20 @@ protected:
 
 private:
     void createPage();
-    // The rectangle of the box from the head's box and the given instances (finish steps 6-9).
+    // The corners of the head's box on the page (a compound macro without a box moves its
+    // group to the middle of the page first).
+    void spanHeadBox(const std::vector<DmgInstanceHandle>& instances, EPoint& upperLeft, EPoint& lowerRight) const;
+    // What the macro box references: the page's instances, or for a group symbol's macro the
+    // group of them; instances becomes what the box spans.
+    void referenceInstances(DMMacroBox& box, DmgInstanceQuery& query, std::vector<DmgInstanceHandle>& instances,
+                            EPoint& upperLeft, EPoint& lowerRight);
+    // The box's rectangle, variant, file, name, description, database name and insertion point.
+    void describeBox(DMMacroBox& box, const ERectangle& rectangle, const EString& boxName,
+                     const EString& databaseName) const;
+    // Puts the box on the page, checks it, names the page's functions and replaces the
+    // graphical boxes by their graphics.
+    void placeBoxOnPage(DMMacroBox& box);
+    // The rectangle of the box from the head's box and the given instances.
     void extendByInstances(const std::vector<DmgInstanceHandle>& instances, EPoint& upperLeft,
                            EPoint& lowerRight) const;
     EPoint computeInsertionPoint(const ERectangle& rectangle) const;

@@ -27,8 +27,6 @@ public:
     // file holds no macro.
     bool readFile();
 
-    // The number of macros finished so far.
-    int getFinishedMacroCount() const { return m_iFinishedMacros; }
     bool isFluid() const { return m_bFluid; }
     const ZefMacroHeadData& getHead() const { return m_head; }
 

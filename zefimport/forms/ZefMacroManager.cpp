@@ -7,7 +7,11 @@ namespace {
 const wchar_t* const kSource = L"ZefMacroManager";
 } // namespace
 
-ZefMacroManager::~ZefMacroManager() { delete m_pZefMacro; }
+ZefMacroManager::ZefMacroManager(const ZefMacroManager&) : ZefBaseManager() {}
+
+ZefMacroManager& ZefMacroManager::operator=(const ZefMacroManager&) { return *this; }
+
+ZefMacroManager::~ZefMacroManager() = default;
 
 ZefMacro* ZefMacroManager::createZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType,
                                           const EString& oldFileExtension, const EString& macroDirectory,
@@ -18,9 +22,9 @@ ZefMacro* ZefMacroManager::createZefMacro(const EFileName& targetMacroFile, ZefM
         zefAssertTrace(L"m_pZefMacro==NULL", kSource, 55);
         finishMacro();
     }
-    m_pZefMacro = ZefMacro::createObject(targetMacroFile, macroType, oldFileExtension, macroDirectory, databaseId,
-                                         macroNumber, variant, storeAsWindowMacro, fluid);
-    return m_pZefMacro;
+    m_pZefMacro.reset(ZefMacro::createObject(targetMacroFile, macroType, oldFileExtension, macroDirectory, databaseId,
+                                             macroNumber, variant, storeAsWindowMacro, fluid));
+    return m_pZefMacro.get();
 }
 
 bool ZefMacroManager::importMacro(const ZefMacroHeadData& head)
@@ -35,8 +39,7 @@ bool ZefMacroManager::finishMacro()
     if (!m_pZefMacro->isImported())
         zefAssertTrace(L"m_pZefMacro->isImported()", kSource, 77);
     const bool result = m_pZefMacro->finish();
-    delete m_pZefMacro;
-    m_pZefMacro = nullptr;
+    m_pZefMacro.reset();
     return result;
 }
 

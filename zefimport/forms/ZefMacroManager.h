@@ -9,6 +9,8 @@
 #include <sysio/EFileName.h>
 #include <v5import/V5ImportRecords.h>
 
+#include <memory>
+
 class ZefMacro;
 class ZefMacroHeadData;
 
@@ -16,8 +18,8 @@ class ZefMacroManager : public ZefBaseManager {
 public:
     ZefMacroManager() = default;
     // A macro belongs to one manager: a copy starts without one.
-    ZefMacroManager(const ZefMacroManager&) : ZefBaseManager() {}
-    ZefMacroManager& operator=(const ZefMacroManager&) { return *this; }
+    ZefMacroManager(const ZefMacroManager&);
+    ZefMacroManager& operator=(const ZefMacroManager&);
     ~ZefMacroManager() override;
 
     // Makes a new macro the current one. A macro that is still current is finished first, so
@@ -33,9 +35,9 @@ public:
     // The current macro takes the record; false when there is none.
     bool addEntry(ZefEntry& entry) override;
 
-    ZefMacro* getCurrentMacro() const { return m_pZefMacro; }
+    ZefMacro* getCurrentMacro() const { return m_pZefMacro.get(); }
     void setVariant(int variant);
 
 private:
-    ZefMacro* m_pZefMacro = nullptr;
+    std::unique_ptr<ZefMacro> m_pZefMacro;
 };

@@ -49,7 +49,6 @@ public:
     // The placeholder object; invalid until a variable of the page or macro creates it.
     DMPlaceHolderHandle& getMacroPlaceholder() { return m_hPlaceholder; }
     void setMacroPlaceholder(const DMPlaceHolderHandle& placeholder) { m_hPlaceholder = placeholder; }
-    wchar_t getVariableSign() const { return m_cVariableSign; }
     // Every name the sign conversion met, in order, repeats included.
     const std::vector<EString>& getCollectedNames() const { return m_collectedNames; }
 

@@ -59,7 +59,6 @@ public:
     // Keeps the text; "2" on a table of contents resets the kind of output.
     void setOutputType(const EString& text, unsigned char pageType);
     void setTerminalStripsOrPlugDesignation(const EString& designation);
-    const std::vector<EString>& getTerminalStripsOrPlugDesignations() const { return m_vecStrips; }
     bool hasTerminalOrPlugOutPutGroups(unsigned char pageType) const;
     bool hasCableOutPutGroups(unsigned char pageType) const;
     // Whether the strips named on the page are of both kinds: terminal strips and plugs.
