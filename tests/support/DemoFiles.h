@@ -5,13 +5,7 @@
 #include <string>
 
 // The folder of the demo's old project, symbol file, forms and catalogues.
-inline std::filesystem::path demoDir()
-{
-    return std::filesystem::path(ZEF_SOURCE_DIR) / "examples" / "demo";
-}
+inline std::filesystem::path demoDir() { return std::filesystem::path(ZEF_SOURCE_DIR) / "examples" / "demo"; }
 
 // One file of the demo, as a path for the command line ("" gives the folder, ending in "/").
-inline std::string demo(const std::string& file)
-{
-    return (demoDir() / file).string();
-}
+inline std::string demo(const std::string& file) { return (demoDir() / file).string(); }
