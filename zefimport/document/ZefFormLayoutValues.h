@@ -46,8 +46,8 @@ public:
 
     // What a layout text read from its own text: the whole number before "=",
     // the decimal number before "=", the whole number after the first ",".
-    // An empty optional is a value that is missing or no number; the target
-    // then keeps its value.
+    // An empty optional is a value that is missing; the target then keeps its
+    // value. A value text that is no number reads as 0.
     struct Reading {
         std::optional<long> whole;
         std::optional<double> decimal;
