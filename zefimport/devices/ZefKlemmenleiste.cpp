@@ -11,5 +11,6 @@ bool ZefKlemmenleiste::importComponent(const DmgDocumentHandle& hDocument, unsig
     if (!hFunction.isValid())
         return false;
     m_stripData.storeImportedData(hFunction);
+    m_stripData.reportDamagedCount(hFunction);
     return true;
 }

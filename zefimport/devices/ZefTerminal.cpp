@@ -131,6 +131,9 @@ bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned l
         hFunction.setManualPlacementType(-3);
 
     setDeviceTag(hFunction, hStripOrPlug);
+    // A damaged terminal count of the strip is reported once the strip has the terminal's names.
+    if (m_iStripOrPlug == 1 && hStripOrPlug.isValid())
+        m_stripData.reportDamagedCount(hStripOrPlug);
     writeTerminalProperties(hFunction);
     writeConnectionTexts(hFunction);
     adjustConnectionPoints(hFunction);

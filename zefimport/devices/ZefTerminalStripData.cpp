@@ -1,5 +1,7 @@
 #include "devices/ZefTerminalStripData.h"
 
+#include "frame/BaseParser.h"
+#include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "project/ProjectImport.h"
@@ -15,6 +17,34 @@ void ZefTerminalStripData::takeField(ZefStripRecordRole role, const EString& fie
     }
 }
 
+bool ZefTerminalStripData::addEntry(ZefEntry& entry)
+{
+    if (!ZefStripData::addEntry(entry))
+        return false;
+    if (entry.getRecordNumber() == 107001 && entry.getParser()) {
+        m_iCountLine = entry.getParser()->getRecordLine();
+        m_sCountFile = entry.getParser()->getBareFileName();
+    }
+    return true;
+}
+
+void ZefTerminalStripData::reportDamagedCount(const DMFunctionHandle& hFunction) const
+{
+    if (m_iTerminalCount <= s_iMaxTerminalCount)
+        return;
+    EString name = hFunction.getIdentName();
+    if (name.isEmpty())
+        name = hFunction.getVisibleNameText();
+    if (name.isEmpty()) {
+        name = EString::loadResString(1081, L"ZefImport");
+        name.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(m_iCountLine)), true, false);
+        name.replaceSubstr(L"%2!s!", m_sCountFile, true, false);
+    }
+    ZefErrorManager::getInstance()->outputMessage(1080, ZefErrorManager::SeverityWarning, name,
+                                                  EString::number(static_cast<long long>(m_iTerminalCount)),
+                                                  EString::number(static_cast<long long>(s_iMaxTerminalCount)));
+}
+
 void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const
 {
     storeFlagsAndText(hFunction);
@@ -23,13 +53,9 @@ void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const
     const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(100);
     if (!pTag || !pTag->isValidTag())
         return;
-    // A damaged count would make millions of templates.
-    if (m_iTerminalCount > s_iMaxTerminalCount) {
-        ZefErrorManager::getInstance()->outputMessage(1080, ZefErrorManager::SeverityWarning, hFunction.getIdentName(),
-                                                      EString::number(static_cast<long long>(m_iTerminalCount)),
-                                                      EString::number(static_cast<long long>(s_iMaxTerminalCount)));
+    // A damaged count would make millions of templates (reportDamagedCount says so).
+    if (m_iTerminalCount > s_iMaxTerminalCount)
         return;
-    }
     const unsigned char cLibrary = static_cast<unsigned char>(ProjectImport::s_fctDefLibraryIndex);
     for (int i = 1; i <= m_iTerminalCount; ++i) {
         DMFunctionTemplate terminal(*pTag, cLibrary);

@@ -17,13 +17,23 @@ public:
     EString getClassName() const override { return L"ZefTerminalStripData"; }
     int getTerminalCount() const { return m_iTerminalCount; }
 
+    // The strip's records; for its count (record 107001) also where it was read.
+    bool addEntry(ZefEntry& entry) override;
+
     // Writes the flags and the text, and one terminal template per terminal (numbered from 1
-    // in property 20030) when the company maps terminals to a function definition.
+    // in property 20030) when the company maps terminals to a function definition. A count
+    // above s_iMaxTerminalCount gives no templates; reportDamagedCount says so.
     void storeImportedData(DMFunctionHandle& hFunction) const;
+    // Warning 1080 for a count above s_iMaxTerminalCount, once the strip function has its
+    // names: it names the strip by its full name, else by its visible name, else (a strip
+    // without a name) by the line and file its count was read from.
+    void reportDamagedCount(const DMFunctionHandle& hFunction) const;
 
 protected:
     void takeField(ZefStripRecordRole role, const EString& field) override;
 
 private:
     int m_iTerminalCount = 0;
+    int m_iCountLine = 0; // the line of record 107001
+    EString m_sCountFile; // the file it stands in (its name)
 };

@@ -444,7 +444,7 @@ bool BaseParser::readFirstEntry(ZefEntry& entry)
 
 void BaseParser::outputMessage(const EString& text)
 {
-    const int line = m_iRecordLine > 0 ? m_iRecordLine : getLineNumber();
+    const int line = getRecordLine();
     XZefMsgHandler::getInstance()->outputMessage(
         fill(s_msgAtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
 }

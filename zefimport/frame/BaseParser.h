@@ -69,6 +69,8 @@ public:
     // Lines read so far (every attempt counts, empty lines and the end of the file included),
     // less one while a look-ahead line is held.
     int getLineNumber() const;
+    // The line the record being read begins in (its first line for a record continued on others).
+    int getRecordLine() const { return m_iRecordLine > 0 ? m_iRecordLine : getLineNumber(); }
     void setAlternateRowFlag() { m_bAlternateRow = true; }
     bool getAlternateRowFlag() const { return m_bAlternateRow; }
     const EFileName& getFileName() const { return m_fileName; }
