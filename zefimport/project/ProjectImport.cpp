@@ -82,28 +82,8 @@ ProjectImport::~ProjectImport()
 
 void ProjectImport::dropPendingInstance()
 {
-    if (!m_bPendingKept)
-        delete m_pPendingInstance;
+    m_pendingOwner.reset();
     m_pPendingInstance = nullptr;
-    m_bPendingKept = false;
-}
-
-int ProjectImport::getStructureValue(int record) const
-{
-    switch (record) {
-    case 956:
-        return m_i956;
-    case 957:
-        return m_i957;
-    case 958:
-        return m_i958;
-    case 963:
-        return m_i963;
-    case 966:
-        return m_i966;
-    default:
-        return 0;
-    }
 }
 
 // ---------------------------------------------------------------- parameter sets
@@ -183,175 +163,246 @@ bool ProjectImport::analyse(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
     switch (record) {
-    case 850: {
-        dropPendingInstance();
-        m_sCurrentDeviceTag.clear();
-        if (entry.getFieldCount() < 5)
-            return true;
-        m_iCurrentSymbolNumber = entry.getFieldInt(4);
-        const int type = entry.getFieldInt(3);
-        if (V5Symbol::isFluidSymbol(type))
-            s_projectHasFluid = true;
-        // Placed symbols that may be parts of a multi-part device.
-        if (m_iCurrentSymbolNumber >= 0 &&
-            ((type >= 0 && type <= 51) || type == 151 || type == 152 || type == 154 || type == 254 || type == 255)) {
-            m_pPendingInstance = ZefSymbolInstance::createObject(nullptr);
-            m_pPendingInstance->addEntry(entry);
-        }
-        return true;
-    }
-    case 853: {
-        // The tag as the device will hold it: line feeds removed, an open "?" moved.
-        ZefDeviceDesignation designation;
-        designation.addEntry(entry);
-        m_sCurrentDeviceTag = designation.getRealBmk();
-        if (m_iCurrentSymbolNumber == -92)
-            m_setPlugStripTags.insert(m_sCurrentDeviceTag);
-        else if (m_iCurrentSymbolNumber == -91)
-            m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
-        else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
-            collectPotentialArrowName(m_sCurrentDeviceTag);
-        if (m_pPendingInstance) {
-            m_pPendingInstance->addEntry(entry);
-            if (!m_bPendingKept && s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance,
-                                                                         m_iCurrentOldPageType == 20))
-                m_bPendingKept = true;
-        }
-        return true;
-    }
-    case 901: {
-        m_sCurrentPageName = entry.getField(0);
-        EString frame;
-        if (ZefSettings::s_ZefProjectParam.getValue(1201, frame))
-            m_sCurrentPlotFrame = frame;
-        m_sDefaultPlotFrame = m_sCurrentPlotFrame;
-        if (m_i956 != 1) {
-            ZefPageDesignation designation;
-            designation.addEntry(entry);
-            ZefPageNameParser parser(true, true, true, true);
-            EPropertyList name;
-            parser.parse(designation, name);
-            const EString plant = name.getStringProperty(EPropDescr(1100, 0));
-            if (!plant.isEmpty() && m_setPlants.insert(plant).second)
-                m_vecPlants.push_back(plant);
-            const EString location = name.getStringProperty(EPropDescr(1200, 0));
-            if (!location.isEmpty() && m_setLocations.insert(location).second)
-                m_vecLocations.push_back(location);
-        }
-        // The records of a page belong to no component of the page before.
-        dropPendingInstance();
-        return true;
-    }
+    case 850:
+        startComponent(entry);
+        break;
+    case 853:
+        readDeviceTag(entry);
+        break;
+    case 901:
+        startPage(entry);
+        break;
     case 902:
-        m_iCurrentOldPageType = entry.getFieldInt(0);
-        m_cCurrentHostPageType = ZefPage::convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iCurrentOldPageType));
-        if (m_cCurrentHostPageType == 34)
-            s_projectHasFluid = true;
-        switch (m_cCurrentHostPageType) {
-        case 9:
-        case 10:
-        case 15:
-        case 23:
-        case 27:
-        case 28:
-            m_pCurrentReportPageInfo = &(m_mapReportPageInfos[m_sCurrentPageName] = ZefOneFormAnalyseInfo());
-            m_pCurrentReportPageInfo->setType(m_cCurrentHostPageType);
-            break;
-        default:
-            m_pCurrentReportPageInfo = nullptr;
-        }
-        return true;
+        readPageType(entry);
+        break;
     case 910:
-        if (entry.getFieldCount() >= 1) {
-            if (m_cCurrentHostPageType == 8)
-                m_cCurrentHostPageType = 29;
-            registerForm(entry.getField(0), static_cast<signed char>(m_cCurrentHostPageType), m_iCurrentOldPageType,
-                         true);
-        }
-        return true;
+        if (entry.getFieldCount() >= 1)
+            registerPageForm(entry.getField(0));
+        break;
     case 916:
         if (m_bFrameNumbers)
             registerPlotFrame(m_sCurrentPlotFrame);
-        return true;
+        break;
     case 917:
         if (entry.getFieldCount() >= 1) {
             m_sCurrentPlotFrame = entry.getField(0);
             registerPlotFrame(m_sCurrentPlotFrame);
         }
-        return true;
+        break;
     case 923:
         registerPlotFrame(m_sCurrentPlotFrame);
-        return true;
-    case 922: {
-        EString name = entry.getField(0);
-        if (storageLocationAndCorrectName(name) == 1)
-            m_vecDocuments.push_back(name);
-        return true;
-    }
+        break;
+    case 922:
+        collectDocument(entry.getField(0));
+        break;
     case 940:
         if (!entry.getField(0).isEmpty())
             setFieldSeparator(entry.getField(0)[0]);
-        return true;
+        break;
     case 950:
         readSymbolFileNames(entry, 0);
-        return true;
+        break;
     case 970:
         readSymbolFileNames(entry, 1);
-        return true;
+        break;
     case 956:
     case 957:
     case 958:
     case 963:
     case 966:
-        if (entry.getFieldCount() >= 1) {
-            int& target = record == 956   ? m_i956
-                          : record == 957 ? m_i957
-                          : record == 958 ? m_i958
-                          : record == 963 ? m_i963
-                                          : m_i966;
-            target = entry.getFieldInt(0);
-        }
-        return true;
+        if (entry.getFieldCount() >= 1)
+            structureValue(record) = entry.getFieldInt(0);
+        break;
     case 107002:
     case 108002:
         if (entry.getFieldCount() >= 1)
             registerForm(entry.getField(0), record == 107002 ? 9 : 28, 0, false);
-        return true;
+        break;
     case 204:
-        // A form placed on the page: its file's extension gives its type.
-        if (entry.getFieldCount() >= 6) {
-            const EFileName form(entry.getField(5));
-            unsigned char type = 0;
-            int oldType = -1;
-            ZefFormular::getDocumentTypeFromExtension(form, type, oldType);
-            registerForm(form.getFileName(false), static_cast<signed char>(type), oldType, true);
-        }
-        return true;
+        registerPlacedForm(entry);
+        break;
     case 360017:
-        if (!m_sCurrentDeviceTag.isEmpty()) {
-            if (entry.getFieldInt(0) == 1)
-                m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
-            else if (entry.getFieldInt(0) == 2)
-                m_setPlugStripTags.insert(m_sCurrentDeviceTag);
-        }
-        return true;
+        collectStripTag(entry.getFieldInt(0));
+        break;
     case 997034:
-    case 997035: {
-        EMultiLangString description;
-        if (entry.getFieldCount() >= 3)
-            convV5LanguageToQ7Language(entry.getField(2), description);
-        ZefOneLocationInfo info(entry.getField(0), entry.getFieldInt(1), description);
-        (record == 997034 ? m_vecPlantDescriptions : m_vecLocationDescriptions).push_back(info);
-        return true;
-    }
+    case 997035:
+        collectLocationDescription(entry);
+        break;
     default:
-        if (m_pPendingInstance)
-            m_pPendingInstance->addEntry(entry);
-        // The strip a report page shows, by its placeholder text.
-        if (m_pCurrentReportPageInfo && ZefSonderText::isPlaceHolder(record) && entry.getFieldCount() >= 5)
-            m_pCurrentReportPageInfo->addFilteredValue(record, entry.getField(4));
-        return true;
+        readComponentRecord(entry);
+        break;
     }
+    return true;
+}
+
+// Record 850 starts a component: its symbol number, whether the project has fluid symbols, and
+// the placed symbols that may be parts of a multi-part device.
+void ProjectImport::startComponent(ZefEntry& entry)
+{
+    dropPendingInstance();
+    m_sCurrentDeviceTag.clear();
+    if (entry.getFieldCount() < 5)
+        return;
+    m_iCurrentSymbolNumber = entry.getFieldInt(4);
+    const int type = entry.getFieldInt(3);
+    if (V5Symbol::isFluidSymbol(type))
+        s_projectHasFluid = true;
+    if (m_iCurrentSymbolNumber >= 0 &&
+        ((type >= 0 && type <= 51) || type == 151 || type == 152 || type == 154 || type == 254 || type == 255)) {
+        m_pendingOwner.reset(ZefSymbolInstance::createObject(nullptr));
+        m_pPendingInstance = m_pendingOwner.get();
+        m_pPendingInstance->addEntry(entry);
+    }
+}
+
+// Record 853: the tag as the device will hold it (line feeds removed, an open "?" moved); the
+// tags of strips and potential arrows are collected, and the pending symbol may become a part
+// of a multi-part device.
+void ProjectImport::readDeviceTag(ZefEntry& entry)
+{
+    ZefDeviceDesignation designation;
+    designation.addEntry(entry);
+    m_sCurrentDeviceTag = designation.getRealBmk();
+    if (m_iCurrentSymbolNumber == -92)
+        m_setPlugStripTags.insert(m_sCurrentDeviceTag);
+    else if (m_iCurrentSymbolNumber == -91)
+        m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
+    else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
+        collectPotentialArrowName(m_sCurrentDeviceTag);
+    if (m_pPendingInstance) {
+        m_pPendingInstance->addEntry(entry);
+        if (m_pendingOwner &&
+            s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance, m_iCurrentOldPageType == 20))
+            m_pendingOwner.release(); // the list keeps it
+    }
+}
+
+// Record 901 starts a page: its name, its plot frame (parameter 1201), and the plant and
+// location its name holds.
+void ProjectImport::startPage(ZefEntry& entry)
+{
+    m_sCurrentPageName = entry.getField(0);
+    EString frame;
+    if (ZefSettings::s_ZefProjectParam.getValue(1201, frame))
+        m_sCurrentPlotFrame = frame;
+    m_sDefaultPlotFrame = m_sCurrentPlotFrame;
+    if (m_pageStructure != 1)
+        collectPlantAndLocation(entry);
+    // The records of a page belong to no component of the page before.
+    dropPendingInstance();
+}
+
+void ProjectImport::collectPlantAndLocation(ZefEntry& entry)
+{
+    ZefPageDesignation designation;
+    designation.addEntry(entry);
+    ZefPageNameParser parser(true, true, true, true);
+    EPropertyList name;
+    parser.parse(designation, name);
+    const EString plant = name.getStringProperty(EPropDescr(1100, 0));
+    if (!plant.isEmpty() && m_setPlants.insert(plant).second)
+        m_vecPlants.push_back(plant);
+    const EString location = name.getStringProperty(EPropDescr(1200, 0));
+    if (!location.isEmpty() && m_setLocations.insert(location).second)
+        m_vecLocations.push_back(location);
+}
+
+// Record 902: the page type, old and host; a report page starts collecting the strips it shows.
+void ProjectImport::readPageType(ZefEntry& entry)
+{
+    m_iCurrentOldPageType = entry.getFieldInt(0);
+    m_cCurrentHostPageType = ZefPage::convV5PageTypeToQ7PageType(static_cast<unsigned>(m_iCurrentOldPageType));
+    if (m_cCurrentHostPageType == 34)
+        s_projectHasFluid = true;
+    switch (m_cCurrentHostPageType) {
+    case 9:
+    case 10:
+    case 15:
+    case 23:
+    case 27:
+    case 28:
+        m_pCurrentReportPageInfo = &(m_mapReportPageInfos[m_sCurrentPageName] = ZefOneFormAnalyseInfo());
+        m_pCurrentReportPageInfo->setType(m_cCurrentHostPageType);
+        break;
+    default:
+        m_pCurrentReportPageInfo = nullptr;
+    }
+}
+
+// Record 910: the form of the page; a page of host type 8 with a form is one of type 29.
+void ProjectImport::registerPageForm(const EString& name)
+{
+    if (m_cCurrentHostPageType == 8)
+        m_cCurrentHostPageType = 29;
+    registerForm(name, static_cast<signed char>(m_cCurrentHostPageType), m_iCurrentOldPageType, true);
+}
+
+// Record 922: a document of the page that lies beside the old project is copied with it.
+void ProjectImport::collectDocument(const EString& fileName)
+{
+    EString name = fileName;
+    if (storageLocationAndCorrectName(name) == 1)
+        m_vecDocuments.push_back(name);
+}
+
+int& ProjectImport::structureValue(int record)
+{
+    switch (record) {
+    case 956:
+        return m_pageStructure;
+    case 957:
+        return m_deviceStructure;
+    case 958:
+        return m_terminalStructure;
+    case 963:
+        return m_interruptionPointStructure;
+    default:
+        return m_cableStructure;
+    }
+}
+
+// Record 204: a form placed on the page; its file's extension gives its type.
+void ProjectImport::registerPlacedForm(ZefEntry& entry)
+{
+    if (entry.getFieldCount() < 6)
+        return;
+    const EFileName form(entry.getField(5));
+    unsigned char type = 0;
+    int oldType = -1;
+    ZefFormular::getDocumentTypeFromExtension(form, type, oldType);
+    registerForm(form.getFileName(false), static_cast<signed char>(type), oldType, true);
+}
+
+// Record 360017: the current device is a terminal strip (1) or a plug (2).
+void ProjectImport::collectStripTag(int kind)
+{
+    if (m_sCurrentDeviceTag.isEmpty())
+        return;
+    if (kind == 1)
+        m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
+    else if (kind == 2)
+        m_setPlugStripTags.insert(m_sCurrentDeviceTag);
+}
+
+// Records 997034 and 997035: a plant or location the old project describes.
+void ProjectImport::collectLocationDescription(ZefEntry& entry)
+{
+    EMultiLangString description;
+    if (entry.getFieldCount() >= 3)
+        convV5LanguageToQ7Language(entry.getField(2), description);
+    ZefOneLocationInfo info(entry.getField(0), entry.getFieldInt(1), description);
+    (entry.getRecordNumber() == 997034 ? m_vecPlantDescriptions : m_vecLocationDescriptions).push_back(info);
+}
+
+// Any other record belongs to the pending symbol; a placeholder text of a report page names a
+// strip the page shows.
+void ProjectImport::readComponentRecord(ZefEntry& entry)
+{
+    if (m_pPendingInstance)
+        m_pPendingInstance->addEntry(entry);
+    const int record = entry.getRecordNumber();
+    if (m_pCurrentReportPageInfo && ZefSonderText::isPlaceHolder(record) && entry.getFieldCount() >= 5)
+        m_pCurrentReportPageInfo->addFilteredValue(record, entry.getField(4));
 }
 
 void ProjectImport::collectPotentialArrowName(const EString& fullTag)

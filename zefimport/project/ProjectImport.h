@@ -15,15 +15,18 @@
 
 #include <corekit/EMultiLangString.h>
 #include <projmodel/ProjectHandle.h>
+#include <storeids/DbObjectId.h>
 #include <sysio/EFileName.h>
 #include <v5import/V5ImportRecords.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
 
+class DMProjectStructure;
 class EProgress;
 class ZefV5GetParameterSet;
 
@@ -96,18 +99,9 @@ public:
     static void setFluidUserDefined(bool on) { s_fluidUserDefined = on; }
     bool getPotentialArrowVariant() const { return m_bPotentialArrowVariant; }
     const EString& getSymbolFileName(int row, int slot) const { return m_aSymbolFiles[row][slot]; }
-    const EFileName& getTargetFile() const { return m_targetFile; }
 
     // The host page type of a report page: terminal or plug variant by the strips named on it.
     unsigned char getReportPageType(const EString& pageName, unsigned char type) const;
-
-    // What the analyse pass collected (read by the later steps and by tests).
-    const std::vector<EString>& getPlantsSeen() const { return m_vecPlants; }
-    const std::vector<EString>& getLocationsSeen() const { return m_vecLocations; }
-    const std::set<ZefFormRecord>& getForms() const { return m_setForms; }
-    const std::set<EString>& getPlotFrames() const { return m_setPlotFrames; }
-    const std::vector<EString>& getDocuments() const { return m_vecDocuments; }
-    int getStructureValue(int record) const;
 
     // Statics shared by the import. The fluid-content flag has this one owner: every project
     // import starts with it clear, its analyse pass sets it, and the parameter conversion, the
@@ -129,8 +123,34 @@ protected:
     void afterProcess() override;
 
 private:
+    // Steps of createProject that use what the import holds.
+    DbDatabaseId createDatabase(const DMProjectStructure& structure);
+    void createPlantsAndLocations(DbDatabaseId id, bool plants, bool locations,
+                                  const std::vector<std::uint16_t>& plantLevels,
+                                  const std::vector<std::uint16_t>& locationLevels);
+
+    // Records of the analyse pass.
+    void startComponent(ZefEntry& entry);
+    void readDeviceTag(ZefEntry& entry);
+    void startPage(ZefEntry& entry);
+    void collectPlantAndLocation(ZefEntry& entry);
+    void readPageType(ZefEntry& entry);
+    void registerPageForm(const EString& name);
+    void collectDocument(const EString& fileName);
+    // The structure value a structure record (956, 957, 958, 963 or 966) sets.
+    int& structureValue(int record);
+    void registerPlacedForm(ZefEntry& entry);
+    void collectStripTag(int kind);
+    void collectLocationDescription(ZefEntry& entry);
+    void readComponentRecord(ZefEntry& entry);
+
     void registerForm(const EString& name, signed char type, int oldType, bool companion);
     void registerPlotFrame(const EString& name);
+    // Steps of importMasterData.
+    void registerParameterFormsAndFrame();
+    int countMasterDataUnits() const;
+    bool embedFunctionDefinitionLibrary(EProgress* progress);
+    void copyLinkedDocuments(EProgress* progress, const EString& oldDirectory, const EString& documentDirectory);
     // Master data: the plot frames and forms the analyse pass found (message 587 and 586 for a
     // file that is missing or cannot be read), and the host forms the company's form mapping names for an old
     // form (loaded through the host's macro service).
@@ -161,7 +181,12 @@ private:
     ZefCompManager m_compManager;
     ZefBaseManager* m_pCurrentReceiver = nullptr;
 
-    int m_i956 = 0, m_i957 = 0, m_i958 = 0, m_i966 = 0, m_i963 = 0;
+    // The structure mode of the old project, 0 where its record is missing.
+    int m_pageStructure = 0;              // record 956: structure of the page names
+    int m_deviceStructure = 0;            // record 957: structure of the device tags
+    int m_terminalStructure = 0;          // record 958: structure of the terminal and plug tags
+    int m_cableStructure = 0;             // record 966: structure of the cable tags
+    int m_interruptionPointStructure = 0; // record 963: structure of the interruption-point tags
     EString m_sCurrentPageName;
     EString m_sCurrentPlotFrame;
     EString m_sDefaultPlotFrame;
@@ -176,10 +201,10 @@ private:
     EString m_aSymbolFiles[2][8];
     int m_iCurrentSymbolNumber = 0;
     EString m_sCurrentDeviceTag;
-    // The symbol instance of the last component record of pass 1; owned unless the multi-part
-    // list kept it.
+    // The symbol instance of the last component record of pass 1, and its owner until the
+    // multi-part list keeps it (the list owns it then, and the pass still hands it records).
     ZefSymbolInstance* m_pPendingInstance = nullptr;
-    bool m_bPendingKept = false;
+    std::unique_ptr<ZefSymbolInstance> m_pendingOwner;
     std::set<EString> m_setTerminalStripTags;
     std::set<EString> m_setPlugStripTags;
     // The report pages (terminal and plug reports) by page name, with the strip names their

@@ -277,6 +277,16 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
     }
 }
 
+// The contacts of the project's contactor definitions are drawn from the standard contactor
+// symbol file: parameter 1353, else the first symbol file of set 0.
+void setContactorSymbolFile()
+{
+    EString contactorSymbolFile;
+    if (!ZefSettings::s_ZefProjectParam.getValue(1353, contactorSymbolFile))
+        contactorSymbolFile.clear();
+    ZefContactorDefinition::setStdSchuetzSymboldatei(contactorSymbolFile);
+}
+
 } // namespace
 
 namespace {
@@ -403,55 +413,15 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
 {
     const EString oldDirectory = sourceFile.getDir();
     const EString documentDirectory = EsProject::getDocumentDirectory(static_cast<DbDatabaseId>(m_lDatabaseId));
-
-    EString frame;
-    if (m_sDefaultPlotFrame.isEmpty() && ZefSettings::s_ZefProjectParam.getValue(1201, frame))
-        registerPlotFrame(frame);
-    for (std::size_t i = 0; i < g_zefFormParameterTableSize; ++i) {
-        const ZefFormParameterRow& row = g_zefFormParameterTable[i];
-        EString name;
-        if (ZefSettings::s_ZefProjectParam.getValue(row.parameter, name) && !name.isEmpty())
-            m_setForms.insert(ZefFormRecord{name, row.hostDocumentType, row.oldType});
-    }
-
-    int units = 1 + static_cast<int>(m_setPlotFrames.size() + m_setForms.size() + m_vecDocuments.size());
-    for (const auto& row : m_aSymbolFiles)
-        for (const EString& name : row)
-            if (!name.isEmpty())
-                ++units;
+    registerParameterFormsAndFrame();
     if (progress)
         progress->beginPart(share, ZefOperationProgress::title(128, EFileName(displayName).getFileName(true)),
-                            100 * units);
-
-    const EString libraryName = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
-    if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {
-        EString text;
-        text.format(EString::loadResString(127, L"ZefImport").c_str(), libraryName);
-        eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
-        ZefErrorManager::getInstance()->setSeverityFlag(5);
-        if (progress)
-            progress->endPart();
+                            100 * countMasterDataUnits());
+    if (!embedFunctionDefinitionLibrary(progress))
         return false;
-    }
-    {
-        DMTransactionHelper transaction(true);
-        std::uint8_t index = 0;
-        if (DMProject::getFctDefLibraryIndex(DMProject::getProject(m_lDatabaseId), libraryName, index))
-            s_fctDefLibraryIndex = index;
-        else
-            EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ProjectImport", 2211);
-        transaction.commit();
-    }
     if (progress)
         progress->step(100);
-
-    // The contacts of the project's contactor definitions are drawn from the standard
-    // contactor symbol file: parameter 1353, else the first symbol file of set 0.
-    EString contactorSymbolFile;
-    if (!ZefSettings::s_ZefProjectParam.getValue(1353, contactorSymbolFile))
-        contactorSymbolFile.clear();
-    ZefContactorDefinition::setStdSchuetzSymboldatei(contactorSymbolFile);
-
+    setContactorSymbolFile();
     importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory, m_aSymbolFiles,
                       m_vecSymbolFilePaths);
 
@@ -463,7 +433,67 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     importPlotFrames(progress, oldDirectory, frameData);
     importForms(progress, oldDirectory, frameData);
 
-    // Linked documents go into the project's document folder.
+    copyLinkedDocuments(progress, oldDirectory, documentDirectory);
+    if (progress)
+        progress->endPart();
+    return true;
+}
+
+// The default plot frame (parameter 1201) when no page named one, and the forms the form
+// parameters of the old project name.
+void ProjectImport::registerParameterFormsAndFrame()
+{
+    EString frame;
+    if (m_sDefaultPlotFrame.isEmpty() && ZefSettings::s_ZefProjectParam.getValue(1201, frame))
+        registerPlotFrame(frame);
+    for (std::size_t i = 0; i < g_zefFormParameterTableSize; ++i) {
+        const ZefFormParameterRow& row = g_zefFormParameterTable[i];
+        EString name;
+        if (ZefSettings::s_ZefProjectParam.getValue(row.parameter, name) && !name.isEmpty())
+            m_setForms.insert(ZefFormRecord{name, row.hostDocumentType, row.oldType});
+    }
+}
+
+// One unit of progress for the function-definition library and one for each symbol file, plot
+// frame, form and document.
+int ProjectImport::countMasterDataUnits() const
+{
+    int units = 1 + static_cast<int>(m_setPlotFrames.size() + m_setForms.size() + m_vecDocuments.size());
+    for (const auto& row : m_aSymbolFiles)
+        for (const EString& name : row)
+            if (!name.isEmpty())
+                ++units;
+    return units;
+}
+
+// The host's standard function-definition library goes into the project; when it cannot, the
+// user is warned (text 127) and the part of the progress ends.
+bool ProjectImport::embedFunctionDefinitionLibrary(EProgress* progress)
+{
+    const EString libraryName = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
+    if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {
+        EString text;
+        text.format(EString::loadResString(127, L"ZefImport").c_str(), libraryName);
+        eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
+        ZefErrorManager::getInstance()->setSeverityFlag(5);
+        if (progress)
+            progress->endPart();
+        return false;
+    }
+    DMTransactionHelper transaction(true);
+    std::uint8_t index = 0;
+    if (DMProject::getFctDefLibraryIndex(DMProject::getProject(m_lDatabaseId), libraryName, index))
+        s_fctDefLibraryIndex = index;
+    else
+        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ProjectImport", 2211);
+    transaction.commit();
+    return true;
+}
+
+// Linked documents go into the project's document folder.
+void ProjectImport::copyLinkedDocuments(EProgress* progress, const EString& oldDirectory,
+                                        const EString& documentDirectory)
+{
     for (const EString& document : m_vecDocuments) {
         if (!ZefBitmap::staysInsideFolder(document)) {
             ZefErrorManager::getInstance()->outputMessage(1042, 4, document);
@@ -476,9 +506,6 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
         if (progress)
             progress->step(100);
     }
-    if (progress)
-        progress->endPart();
-    return true;
 }
 
 // ---------------------------------------------------------------- completion

@@ -72,105 +72,97 @@ unsigned char ZefPage::convV5PageTypeToQ7PageType(unsigned oldType) { return zef
 
 bool ZefPage::addEntry(ZefEntry& entry)
 {
-    const int record = entry.getRecordNumber();
-    const ZefPageRecordRow* row = zefFindPageRecord(record);
-    if (!row) {
-        if (m_designation.addEntry(entry))
-            return true;
-        // A record that neither the page nor its name takes is not converted: the user is told,
-        // as for the project header's records.
-        entry.outputUnhandledMessage();
-        return false;
+    const ZefPageRecordRow* row = zefFindPageRecord(entry.getRecordNumber());
+    if (row) {
+        readRecord(*row, entry);
+        return true;
     }
+    if (m_designation.addEntry(entry))
+        return true;
+    // A record that neither the page nor its name takes is not converted: the user is told, as
+    // for the project header's records.
+    entry.outputUnhandledMessage();
+    return false;
+}
+
+void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
+{
+    const int record = entry.getRecordNumber();
     const EString& value = entry.getField(0);
-    switch (row->kind) {
-    case ZefPageRecordKind::PageType:
-        value.get(m_iOldPageType);
-        break;
-    case ZefPageRecordKind::LanguageText: {
-        EMultiLangString& target = record == 903      ? m_text903
-                                   : record == 904    ? m_text904
-                                   : record == 908001 ? m_text908001
-                                                      : m_text908002;
+    switch (row.kind) {
+    case ZefPageRecordKind::LanguageText:
+    case ZefPageRecordKind::LanguageArray: {
+        EMultiLangString& target = m_mapLanguageTexts[record];
         target = EMultiLangString();
         convV5LanguageToQ7Language(value, target);
         break;
     }
     case ZefPageRecordKind::Text:
-        switch (record) {
-        case 905:
-            m_sText905 = value;
-            break;
-        case 910:
-            m_sFormName = value;
-            break;
-        case 917:
-            m_sText917 = value;
-            break;
-        case 918:
-            m_sText918 = value;
-            break;
-        case 920002:
-            m_sText920002 = value;
-            break;
-        case 920003:
-            m_sText920003 = value;
-            break;
-        case 922:
-            m_sDocumentFile = value;
-            break;
-        case 924:
-            m_sReportData = value;
-            break;
-        case 930:
-            m_sText930 = value;
-            break;
-        case 997047:
-            m_sText997047 = value;
-            break;
-        default:
-            break;
-        }
+        m_mapTexts[record] = value;
         break;
-    case ZefPageRecordKind::LanguageArray: {
-        EMultiLangString& target = m_aTexts908[record - row->first];
-        target = EMultiLangString();
-        convV5LanguageToQ7Language(value, target);
+    case ZefPageRecordKind::TextNoBackslash: {
+        EString& target = m_mapTexts[record];
+        target = value;
+        if (!target.isEmpty() && target[0] == L'\\')
+            target.erase(0, 1);
         break;
     }
-    case ZefPageRecordKind::Raster:
-        value.get(m_iRasterCode);
+    case ZefPageRecordKind::Time:
+        m_mapTimes[record] = convV5TimeToETime(value);
         break;
-    case ZefPageRecordKind::Nothing:
+    case ZefPageRecordKind::FormName:
+        m_sFormName = value;
+        break;
+    case ZefPageRecordKind::Flag:
+        if (entry.getFieldCount() >= 1)
+            m_bMappedFlag = entry.getFieldInt(0) != 0;
         break;
     case ZefPageRecordKind::Scale:
         value.get(m_iScale);
         break;
-    case ZefPageRecordKind::Time:
-        (record == 913 ? m_time913 : m_time914) = convV5TimeToETime(value);
+    case ZefPageRecordKind::DocumentFile:
+        m_sDocumentFile = value;
         break;
-    case ZefPageRecordKind::Flag:
-        if (entry.getFieldCount() >= 1)
-            m_bFlag915 = entry.getFieldInt(0) != 0;
+    case ZefPageRecordKind::Raster:
+        value.get(m_iRasterCode);
         break;
-    case ZefPageRecordKind::Value916:
-        value.get(m_iValue916);
-        break;
-    case ZefPageRecordKind::TextNoBackslash:
-        m_sText920001 = value;
-        if (!m_sText920001.isEmpty() && m_sText920001[0] == L'\\')
-            m_sText920001.erase(0, 1);
+    case ZefPageRecordKind::PageType:
+        value.get(m_iOldPageType);
         break;
     case ZefPageRecordKind::FormatCharacter:
         if (!value.isEmpty())
             setFormatCharacter(value[0]);
         break;
+    case ZefPageRecordKind::ReportData:
+        m_sReportData = value;
+        break;
     case ZefPageRecordKind::GraphicalFormPage:
         m_bGraphicalFormPage = true;
         m_sParameterSetBase = value;
         break;
+    case ZefPageRecordKind::Ignored:
+        break;
     }
-    return true;
+}
+
+const EString& ZefPage::text(int record) const
+{
+    static const EString none;
+    const auto it = m_mapTexts.find(record);
+    return it == m_mapTexts.end() ? none : it->second;
+}
+
+const EMultiLangString& ZefPage::languageText(int record) const
+{
+    static const EMultiLangString none;
+    const auto it = m_mapLanguageTexts.find(record);
+    return it == m_mapLanguageTexts.end() ? none : it->second;
+}
+
+ETime ZefPage::time(int record) const
+{
+    const auto it = m_mapTimes.find(record);
+    return it == m_mapTimes.end() ? ETime() : it->second;
 }
 
 bool ZefPage::isLogicalPage() const
@@ -277,52 +269,64 @@ void ZefPage::storeFunctionDeviceTag(const DMFunctionHandle& function, const ESt
 void ZefPage::writeMappedProperties()
 {
     EPropertyDef def;
-    EPropDescr d;
-    auto mapped = [&](int record) { return getMappedProperty(record, def, d); };
-    if (m_text903.containsData() && mapped(903))
-        m_hPage.setProperty(d, m_text903);
-    if (m_text908001.containsData() && mapped(908001))
-        m_hPage.setProperty(d, m_text908001);
-    if (m_text908002.containsData() && mapped(908002))
-        m_hPage.setProperty(d, m_text908002);
-    if (!m_sText905.isEmpty() && mapped(905))
-        m_hPage.setProperty(d, m_sText905);
-    for (int i = 0; i < 7; ++i)
-        if (m_aTexts908[i].containsData() && mapped(908003 + i))
-            m_hPage.setProperty(EPropDescr(d.getId(), static_cast<std::int16_t>(i + 1)), m_aTexts908[i]);
-    m_hPage.setProperty(EPropDescr(11051, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
-    if (mapped(913))
-        m_hPage.setProperty(d, m_time913);
-    if (mapped(914))
-        m_hPage.setProperty(d, m_time914);
-    if (!m_sText917.isEmpty() && mapped(917))
-        m_hPage.setProperty(d, m_sText917);
-    if (m_text904.containsData() && mapped(904))
-        m_hPage.setProperty(d, m_text904);
-    if (!m_sText918.isEmpty() && mapped(918))
-        m_hPage.setProperty(d, m_sText918);
-    if (!m_sText920001.isEmpty() && mapped(920001))
-        m_hPage.setProperty(d, m_sText920001);
-    if (!m_sText920002.isEmpty() && mapped(920002))
-        m_hPage.setProperty(d, m_sText920002);
-    if (!m_sText920003.isEmpty() && mapped(920003))
-        m_hPage.setProperty(d, m_sText920003);
-    if (!m_sFormName.isEmpty() && mapped(910)) {
-        m_hPage.setProperty(d, m_sFormName);
-        checkSpecialTerminalDiagram();
+    EPropDescr descr;
+    for (std::size_t i = 0; i < g_zefPageRecordTableSize; ++i) {
+        const ZefPageRecordRow& row = g_zefPageRecordTable[i];
+        for (int record = row.first; record <= row.last; ++record)
+            writeRecordProperty(row.kind, record, row.first, def, descr);
     }
-    if (mapped(915))
-        m_hPage.setProperty(d, m_bFlag915);
-    if (mapped(912)) {
-        if (m_iScale != 0)
-            m_hPage.setProperty(d, static_cast<double>(m_iScale));
-        else
-            m_hPage.removeProperty(d);
+}
+
+void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first, EPropertyDef& def, EPropDescr& descr)
+{
+    auto mapped = [&]() { return getMappedProperty(record, def, descr); };
+    switch (kind) {
+    case ZefPageRecordKind::LanguageText:
+        if (languageText(record).containsData() && mapped())
+            m_hPage.setProperty(descr, languageText(record));
+        break;
+    case ZefPageRecordKind::LanguageArray:
+        if (languageText(record).containsData() && mapped())
+            m_hPage.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(record - first + 1)),
+                                languageText(record));
+        break;
+    case ZefPageRecordKind::Text:
+    case ZefPageRecordKind::TextNoBackslash:
+        if (!text(record).isEmpty() && mapped())
+            m_hPage.setProperty(descr, text(record));
+        break;
+    case ZefPageRecordKind::Time:
+        if (mapped())
+            m_hPage.setProperty(descr, time(record));
+        break;
+    case ZefPageRecordKind::FormName:
+        if (!m_sFormName.isEmpty() && mapped()) {
+            m_hPage.setProperty(descr, m_sFormName);
+            checkSpecialTerminalDiagram();
+        }
+        break;
+    case ZefPageRecordKind::Flag:
+        if (mapped())
+            m_hPage.setProperty(descr, m_bMappedFlag);
+        break;
+    case ZefPageRecordKind::Scale:
+        if (mapped()) {
+            if (m_iScale != 0)
+                m_hPage.setProperty(descr, static_cast<double>(m_iScale));
+            else
+                m_hPage.removeProperty(descr);
+        }
+        break;
+    case ZefPageRecordKind::DocumentFile:
+        if (!m_sDocumentFile.isEmpty() && mapped())
+            m_hPage.setProperty(descr, documentFileText());
+        break;
+    case ZefPageRecordKind::Raster:
+        m_hPage.setProperty(EPropDescr(11051, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
+        break;
+    default: // the other kinds are no property of the host page
+        break;
     }
-    if (!m_sText997047.isEmpty() && mapped(997047))
-        m_hPage.setProperty(d, m_sText997047);
-    if (!m_sDocumentFile.isEmpty() && mapped(922))
-        m_hPage.setProperty(d, documentFileText());
 }
 
 void ZefPage::checkSpecialTerminalDiagram()
@@ -630,7 +634,7 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     box.setProperty(EPropDescr(23002, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
     box.setProperty(EPropDescr(23003, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
     box.setProperty(EPropDescr(23005, 0), EsDatabaseInterface::getFullDatabaseName(db));
-    box.setProperty(EPropDescr(23004, 0), m_text903);
+    box.setProperty(EPropDescr(23004, 0), languageText(903)); // the page's record 903
     if (m_hPage.isValid()) {
         m_hPage.addMember(box, false, true);
         ZefProjectMessageManager::getInstance()->checkMacroBox(box);

@@ -25,6 +25,8 @@ class EProgress;
 class ZefBmkSet;
 class ZefProject;
 struct ZefNameChange;
+struct ZefPageRecordRow;
+enum class ZefPageRecordKind;
 
 class ZefPage : public ZefBaseDocument {
 public:
@@ -76,17 +78,14 @@ public:
     bool getMappedProperty(int record, EPropertyDef& def, EPropDescr& descr) const;
 
     const PageHandle& getPageHandle() const { return m_hPage; }
-    const ZefPageDesignation& getDesignation() const { return m_designation; }
     int getOldPageType() const { return m_iOldPageType; }
     int getRasterCode() const { return m_iRasterCode; }
     int getScale() const { return m_iScale; }
-    const EString& getFormName() const { return m_sFormName; }
-    const EString& getDocumentFile() const { return m_sDocumentFile; }
-    const EString& getText920001() const { return m_sText920001; }
-    bool getFlag915() const { return m_bFlag915; }
+    const EString& getText920001() const { return text(920001); }
+    bool getFlag915() const { return m_bMappedFlag; }
     bool isGraphicalFormPage() const { return m_bGraphicalFormPage; }
     const EString& getParameterSetBase() const { return m_sParameterSetBase; }
-    const EMultiLangString& getText908(int i) const { return m_aTexts908[i]; }
+    const EMultiLangString& getText908(int i) const { return languageText(908003 + i); }
 
     void addSymbolFunction(const DMFunctionHandle& function) { m_vecSymbolFunctions.push_back(function); }
     const std::vector<DMFunctionHandle>& getSymbolFunctions() const { return m_vecSymbolFunctions; }
@@ -143,7 +142,17 @@ protected:
     bool isV5PlaceHolderIdUsed(int) override { return false; }
 
 private:
+    // One page record of the page record table.
+    void readRecord(const ZefPageRecordRow& row, ZefEntry& entry);
+    // The value of a text, language-text or time record the page keeps (empty when the record
+    // did not come).
+    const EString& text(int record) const;
+    const EMultiLangString& languageText(int record) const;
+    ETime time(int record) const;
+    // The host page receives the values of the page records as properties, in the order of the
+    // page record table.
     void writeMappedProperties();
+    void writeRecordProperty(ZefPageRecordKind kind, int record, int first, EPropertyDef& def, EPropDescr& descr);
     // The form of a graphical form page: the form named after the page's form and parameter set,
     // else a copy of the page's form under that name.
     void findOrCopyGraphicalForm(unsigned char lookupType);
@@ -206,27 +215,17 @@ private:
 
     ZefProject* m_pProject;
     ZefPageDesignation m_designation;
-    int m_iOldPageType = 0;
-    EMultiLangString m_text903;
-    EMultiLangString m_text904;
-    EString m_sText905;
-    EMultiLangString m_text908001;
-    EMultiLangString m_text908002;
-    EMultiLangString m_aTexts908[7];
-    int m_iRasterCode = 0;
-    EString m_sFormName;
-    int m_iScale = 0;
-    ETime m_time913;
-    ETime m_time914;
-    bool m_bFlag915 = false;
-    int m_iValue916 = 0;
-    EString m_sText917;
-    EString m_sText918;
-    EString m_sText920001;
-    EString m_sText920002;
-    EString m_sText920003;
-    EString m_sText930;
-    EString m_sDocumentFile;
+    int m_iOldPageType = 0; // record 902
+    // The texts, language texts and times of the page records that the host page receives as
+    // their mapped properties, by record number (ZefPageRecordTable.cpp says which are which).
+    std::map<int, EString> m_mapTexts;
+    std::map<int, EMultiLangString> m_mapLanguageTexts;
+    std::map<int, ETime> m_mapTimes;
+    int m_iRasterCode = 0;      // record 909: old grid code
+    EString m_sFormName;        // record 910: form of the page
+    int m_iScale = 0;           // record 912: old scale
+    bool m_bMappedFlag = false; // record 915: a flag the host page receives as its mapped property
+    EString m_sDocumentFile;    // record 922: file name of a page document
     PageHandle m_hPage;
     mutable std::vector<DmgBaseReferenceHandle> m_vecBaseReferences;
     std::vector<DMFunctionHandle> m_vecSymbolFunctions;
@@ -234,10 +233,9 @@ private:
     std::vector<std::pair<DMFunctionHandle, int>> m_vecPairCrossReferences;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecFluidPairCrossReferences;
     std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
-    bool m_bGraphicalFormPage = false;
-    EString m_sText997047;
-    EString m_sReportData;
-    EString m_sParameterSetBase;
+    bool m_bGraphicalFormPage = false; // record 926
+    EString m_sReportData;             // record 924
+    EString m_sParameterSetBase;       // record 926
     std::vector<EString> m_vecBeginMarkers;
     std::vector<EString> m_vecEndMarkers;
     bool m_bSpecialTerminalDiagram = false;

@@ -4,16 +4,16 @@
 
 #include <corekit/EAssertAndTrace.h>
 
-ZefPageManager::~ZefPageManager() { delete m_pZefPage; }
+ZefPageManager::~ZefPageManager() = default;
 
 ZefPage* ZefPageManager::createZefPage(ZefProject* project)
 {
     if (m_pZefPage) {
         EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefPage==NULL) failed", L"ZefPageManager", 34);
-        delete m_pZefPage; // a page that was never finished is not kept alive
+        m_pZefPage.reset(); // a page that was never finished is not kept alive
     }
-    m_pZefPage = new ZefPage(project);
-    return m_pZefPage;
+    m_pZefPage = std::make_unique<ZefPage>(project);
+    return m_pZefPage.get();
 }
 
 bool ZefPageManager::addEntry(ZefEntry& entry) { return m_pZefPage && m_pZefPage->addEntry(entry); }
@@ -27,7 +27,6 @@ bool ZefPageManager::finishPage(EProgress* progress)
     if (!m_pZefPage->isImported())
         EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefPage->isImported()) failed", L"ZefPageManager", 58);
     const bool result = m_pZefPage->finish(progress);
-    delete m_pZefPage;
-    m_pZefPage = nullptr;
+    m_pZefPage.reset();
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include "frame/ZefBaseManager.h"
 
+#include <memory>
+
 class EProgress;
 class ZefPage;
 class ZefProject;
@@ -21,8 +23,8 @@ public:
     bool importPage(const ZefProject* project);
     // True without a page; otherwise finishes and deletes the page.
     bool finishPage(EProgress* progress);
-    ZefPage* getCurrentPage() const { return m_pZefPage; }
+    ZefPage* getCurrentPage() const { return m_pZefPage.get(); }
 
 private:
-    ZefPage* m_pZefPage = nullptr;
+    std::unique_ptr<ZefPage> m_pZefPage;
 };

@@ -1,30 +1,41 @@
 #pragma once
 #include <cstddef>
 
-// What a page does with its own records. Records outside the table go to the page's
+// What a page does with each of its own records: how it reads and keeps the value, and how the
+// host page receives it when the page is created. Records outside the table go to the page's
 // designation (page name, plant, location), which answers false for the others.
 enum class ZefPageRecordKind {
-    PageType,      // old page type
-    LanguageText,  // old language text
-    Text,          // text as read
-    LanguageArray, // element (record - first) of the seven texts
-    Raster,        // old grid code
-    Nothing,       // known, without effect
-    Scale,
-    Time,
-    Flag,              // value != 0, only when the record has a field
-    Value916,          // kept, not used
-    TextNoBackslash,   // text without a leading backslash
+    // Kinds the host page receives as properties: the mapped property of the record, or
+    // (Raster) one of its own.
+    LanguageText,    // old language text, kept by record number; written when it holds data
+    LanguageArray,   // old language text, kept by record number; written under the index
+                     // (record - first + 1) of the property, when it holds data
+    Text,            // text as read, kept by record number; written when not empty
+    TextNoBackslash, // the same, without a leading backslash
+    Time,            // old time stamp, kept by record number; always written
+    FormName,        // the page's form; written when not empty, then checks for a special
+                     // terminal diagram
+    Flag,            // value != 0, only when the record has a field; always written
+    Scale,           // old scale; written when not 0, else the property is removed
+    DocumentFile,    // file name of a page document; written as the place it lies, when given
+    Raster,          // old grid code; the grid size is always written as property 11051
+    // Kinds the host page receives otherwise.
+    PageType,          // old page type
     FormatCharacter,   // first character of a non-empty value
-    GraphicalFormPage, // base name of the page's parameter set
+    ReportData,        // report-page data for the page's finishing
+    GraphicalFormPage, // the page is one; base name of the page's parameter set
+    Ignored,           // known, without effect (the row says why)
 };
 
 struct ZefPageRecordRow {
     int first;
     int last;
     ZefPageRecordKind kind;
+    // Why an ignored record has no effect here (null for the other kinds).
+    const char* whyIgnored = nullptr;
 };
 
+// The rows in the order the host page receives the values.
 extern const ZefPageRecordRow g_zefPageRecordTable[];
 extern const std::size_t g_zefPageRecordTableSize;
 

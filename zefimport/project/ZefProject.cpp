@@ -97,36 +97,16 @@ bool ZefProject::addEntry(ZefEntry& entry)
     case ZefProjectRecordKind::Location:
         m_sLocation = first;
         return true;
-    case ZefProjectRecordKind::CableDefinition: {
-        ZefCableDefinition def;
-        const bool ok = def.addEntry(entry);
-        def.setOuterShieldName(m_sShieldName);
-        if (ok)
-            m_lstCableDefinitions.push_back(def);
-        return ok;
-    }
+    case ZefProjectRecordKind::CableDefinition:
+        return addCableDefinition(entry);
     case ZefProjectRecordKind::CableDetail:
         return !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry);
-    case ZefProjectRecordKind::PlugDefinition: {
-        ZefPlugDefinition def;
-        const bool ok = def.addEntry(entry);
-        if (ok)
-            m_lstPlugDefinitions.push_back(def);
-        return ok;
-    }
+    case ZefProjectRecordKind::PlugDefinition:
+        return addPlugDefinition(entry);
     case ZefProjectRecordKind::PlugDetail:
         return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
-    case ZefProjectRecordKind::ContactorDefinition: {
-        // A definition of the project has no project of its own and no symbol library: it is
-        // kept, not written into the parts management. A later one of the same article number
-        // replaces it.
-        ZefContactorDefinition def;
-        if (!def.addEntry(entry))
-            return false;
-        const EString articleNumber = def.getArticleNumber();
-        m_itCurrentContactorDefinition = m_mapContactorDefinitions.insert_or_assign(articleNumber, def).first;
-        return true;
-    }
+    case ZefProjectRecordKind::ContactorDefinition:
+        return addContactorDefinition(entry);
     case ZefProjectRecordKind::ContactorDetail:
         return m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
                m_itCurrentContactorDefinition->second.addEntry(entry);
@@ -139,19 +119,57 @@ bool ZefProject::addEntry(ZefEntry& entry)
     case ZefProjectRecordKind::TagText2:
         m_mapTagTexts2[first] = m_sCurrentTagText;
         return true;
-    case ZefProjectRecordKind::ExporterMessage: {
-        const int number = entry.getFieldInt(0);
-        const EFileName file(entry.getField(1));
-        if (!file.getExtension(false).isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(number + 1000), 4, file.getFullName());
-        else
-            ZefErrorManager::getInstance()->outputMessage(1500, 4, file.getFileName(true), file.getDir());
+    case ZefProjectRecordKind::ExporterMessage:
+        reportExporterMessage(entry);
         return true;
-    }
     case ZefProjectRecordKind::Ignored:
         return true;
     }
     return true;
+}
+
+bool ZefProject::addCableDefinition(ZefEntry& entry)
+{
+    ZefCableDefinition def;
+    const bool ok = def.addEntry(entry);
+    def.setOuterShieldName(m_sShieldName);
+    if (ok)
+        m_lstCableDefinitions.push_back(def);
+    return ok;
+}
+
+bool ZefProject::addPlugDefinition(ZefEntry& entry)
+{
+    ZefPlugDefinition def;
+    const bool ok = def.addEntry(entry);
+    if (ok)
+        m_lstPlugDefinitions.push_back(def);
+    return ok;
+}
+
+// A contactor definition of the project has no project of its own and no symbol library: it is
+// kept, not written into the parts management. A later one of the same article number replaces
+// it.
+bool ZefProject::addContactorDefinition(ZefEntry& entry)
+{
+    ZefContactorDefinition def;
+    if (!def.addEntry(entry))
+        return false;
+    const EString articleNumber = def.getArticleNumber();
+    m_itCurrentContactorDefinition = m_mapContactorDefinitions.insert_or_assign(articleNumber, def).first;
+    return true;
+}
+
+// Record 997999: a message the old exporter left in the file, about a file (message number +
+// 1000) or a directory (message 1500).
+void ZefProject::reportExporterMessage(ZefEntry& entry)
+{
+    const int number = entry.getFieldInt(0);
+    const EFileName file(entry.getField(1));
+    if (!file.getExtension(false).isEmpty())
+        ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(number + 1000), 4, file.getFullName());
+    else
+        ZefErrorManager::getInstance()->outputMessage(1500, 4, file.getFileName(true), file.getDir());
 }
 
 bool ZefProject::getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const
@@ -559,7 +577,7 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
 bool ZefProject::finishProject(EProgress* progress, double share, const EString& title)
 {
     const bool skip = (m_lState == 2);
-    std::unique_ptr<DMTransactionHelper> shared(new DMTransactionHelper(false));
+    auto shared = std::make_unique<DMTransactionHelper>(false);
     if (progress)
         progress->setTitle(m_sTitle);
     bool partOpen = false;
@@ -582,7 +600,7 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
         std::unique_ptr<DMTransactionHelper> own;
         if (row.transaction == ZefPassTransaction::Own ||
             (row.transaction == ZefPassTransaction::OwnWhenWork && hasPassWork(row.id)))
-            own.reset(new DMTransactionHelper(false));
+            own = std::make_unique<DMTransactionHelper>(false);
         bool answer = true;
         switch (row.errors) {
         case ZefPassErrors::Propagate:

@@ -76,9 +76,7 @@ public:
     bool getPlacementVariantFlag() const;
     bool isConnectionUpdateSuppressed() const { return m_lState == 2; }
     int getState() const { return m_lState; }
-    const EString& getShieldName() const { return m_sShieldName; }
 
-    const std::list<ZefPlugDefinition>& getPlugDefinitions() const { return m_lstPlugDefinitions; }
     const std::list<ZefCableDefinition>& getCableDefinitions() const { return m_lstCableDefinitions; }
     const ZefPlugDefinition* findPlugDefinition(const EString& plugType) const;
     // The contactor definition of the project (records 997036/997037) with exactly this
@@ -106,15 +104,10 @@ public:
     const std::map<DMFunctionHandle, EString>& getFunctionDeviceTags() const { return m_mapFunctionDeviceTags; }
     // Placeholder texts whose source is filled in later (table-of-contents pages and others).
     void addPlaceHolderText(const PlaceHolderTextHandle& text) { m_setPlaceHolderTexts.insert(text); }
-    const std::set<PlaceHolderTextHandle>& getPlaceHolderTexts() const { return m_setPlaceHolderTexts; }
     // The page a table-of-contents placeholder text stands for.
     void addPlaceHolderTextSourcePage(const PlaceHolderTextHandle& text, const EString& pageName)
     {
         m_mapPlaceHolderSourcePages[text] = pageName;
-    }
-    const std::map<PlaceHolderTextHandle, EString>& getPlaceHolderSourcePages() const
-    {
-        return m_mapPlaceHolderSourcePages;
     }
     // Forms of generated pages of host page types 10, 27 and 25, removed from the master data
     // at the end.
@@ -122,7 +115,6 @@ public:
     void addFormNameOfType27(const EString& name) { m_vecRemovedForms27.push_back(name); }
     void addFormNameOfType25(const EString& name) { m_vecRemovedForms25.push_back(name); }
     const std::vector<EString>& getFormNamesOfType10() const { return m_vecRemovedForms10; }
-    const std::vector<EString>& getFormNamesOfType27() const { return m_vecRemovedForms27; }
     const std::vector<EString>& getFormNamesOfType25() const { return m_vecRemovedForms25; }
     // The data of the cable of a cable page, by cable name (a later page replaces an earlier one);
     // pass [4] hands it to the cable functions of that name.
@@ -154,7 +146,6 @@ public:
     {
         return m_mapFunctionArticles;
     }
-    const std::map<ArticleHandle, DMFunctionHandle>& getArticleFunctions() const { return m_mapArticleFunctions; }
     // The function first registered under the function's identifying name; an empty handle when
     // the name is new (the function is registered then) or empty.
     DMFunctionHandle getFunctionByIdentName(const DMFunctionHandle& function);
@@ -165,8 +156,6 @@ public:
     typedef std::map<EString, std::pair<std::vector<DMFunctionHandle>, std::vector<DMFunctionHandle>>> PairMap;
     void addPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag);
     void addFluidPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag);
-    const PairMap& getPairCrossReferences() const { return m_mapPairCrossReferences; }
-    const PairMap& getFluidPairCrossReferences() const { return m_mapFluidPairCrossReferences; }
     // Cables. The cable functions whose record 109024 was set (pass [14] writes their
     // compositions).
     void addCableFunction(const DMFunctionHandle& function) { m_vecCableFunctions.push_back(function); }
@@ -218,6 +207,13 @@ public:
     const std::map<EString, DMFunctionHandle>& getBoxFunctions() const { return m_mapBoxFunctions; }
 
 private:
+    // Records of the definitions the project keeps (false when the definition does not take
+    // the record) and of the old exporter's messages.
+    bool addCableDefinition(ZefEntry& entry);
+    bool addPlugDefinition(ZefEntry& entry);
+    bool addContactorDefinition(ZefEntry& entry);
+    void reportExporterMessage(ZefEntry& entry);
+
     // Finishing passes (the driver runs each once, in the order of the pass table).
     // [2] The templates of the functions of devices with numbered positions: numbered after the
     // functions of the same name.

@@ -111,6 +111,103 @@ DMFunctionHandle otherEndOfSingleWire(unsigned long databaseId, const DMFunction
     return handle_cast<DMFunctionHandle>(other);
 }
 
+// The connection functions of the project (category 300).
+std::vector<DMFunctionHandle> findConnectionFunctions(unsigned long databaseId)
+{
+    std::vector<DMFunctionHandle> functions;
+    DMTransactionHelper transaction(true);
+    DMFunctionQuery query(databaseId, 0);
+    query.getFunctions(300, 0);
+    functions.assign(query.begin(), query.end());
+    transaction.commit();
+    return functions;
+}
+
+typedef std::map<ConnectionKey, DMFunctionHandle> ConnectionsByKey;
+
+// Placed connection functions (placement type 3) and their counterparts (type 1) by key; a
+// later function of an equal key replaces the earlier one.
+void sortByPlacement(const std::vector<DMFunctionHandle>& functions, ConnectionsByKey& placed,
+                     ConnectionsByKey& counterparts)
+{
+    for (const DMFunctionHandle& function : functions) {
+        DMTransactionHelper transaction(true);
+        const ConnectionKey key{function.getFctDefTag(), function.getPropertyText(EPropDescr(20005, 0)),
+                                compactText(function, 20407), compactText(function, 20400)};
+        const int placement = function.getPlacementType();
+        if (placement == 3)
+            placed[key] = function;
+        else if (placement == 1)
+            counterparts[key] = function;
+        transaction.commit();
+    }
+}
+
+std::set<PageHandle> pagesOf(const ConnectionsByKey& functions)
+{
+    std::set<PageHandle> pages;
+    for (const auto& entry : functions) {
+        DMTransactionHelper transaction(true);
+        const PageHandle page = entry.second.getPage();
+        if (page.isValid())
+            pages.insert(page);
+        transaction.commit();
+    }
+    return pages;
+}
+
+// The device at the other end of the one wire of a counterpart, when it is a device of
+// category 100 or 101 with the counterpart's property 20005; else none.
+DMFunctionHandle wirePartner(unsigned long databaseId, const DMFunctionHandle& function, const ConnectionKey& key)
+{
+    DMFunctionHandle partner = otherEndOfSingleWire(databaseId, function);
+    if (partner.isValid()) {
+        const short category = partner.getFctDefTag().getCategory();
+        if ((category != 100 && category != 101) || partner.getPropertyText(EPropDescr(20005, 0)) != key.text20005)
+            partner = DMFunctionHandle();
+    }
+    return partner;
+}
+
+// A counterpart takes the designation, the property 20406 and (for the groups 1, 2 and 4 of
+// category 300) the second text of its placed connection function.
+void takeOverPlacedConnection(DMFunctionHandle& function, DMFunctionHandle original)
+{
+    function.setConnPointDesignation(0, original.getConnPointDesignation(0));
+    function.setProperty(EPropDescr(20406, 0), original.getPropertyText(EPropDescr(20406, 0)));
+    const DMFctDefTag tag = original.getFctDefTag();
+    if (tag.getCategory() == 300 && (tag.getGroup() == 1 || isTextGroup(tag))) {
+        function.setConnPointSecondText(0, original.getConnPointSecondText(0));
+        if (isTextGroup(tag)) {
+            dropConnectionTexts(original);
+            dropConnectionTexts(function);
+        }
+    }
+}
+
+// A counterpart without a placed connection function takes the designation of its wire
+// partner, else its own text 20400.
+void takeOverPartnerDesignation(DMFunctionHandle& function, const DMFunctionHandle& partner)
+{
+    const EString designation = partner.isValid() ? partner.getPropertyText(EPropDescr(20030, 0))
+                                                  : function.getPropertyText(EPropDescr(20400, 0));
+    // A designation the function has already is not written again.
+    if (designation != function.getConnPointDesignation(0))
+        function.setConnPointDesignation(0, designation);
+    const DMFctDefTag tag = function.getFctDefTag();
+    if (tag.getCategory() == 300 && isTextGroup(tag))
+        dropConnectionTexts(function);
+}
+
+void dropTextsOfPlacedConnections(ConnectionsByKey& placed)
+{
+    for (auto& entry : placed) {
+        const DMFctDefTag tag = entry.second.getFctDefTag();
+        if (tag.getCategory() == 300 && isTextGroup(tag))
+            dropConnectionTexts(entry.second);
+    }
+}
+
 } // namespace
 
 void ZefProject::copyPageCableData(const EString& name, const ZefPageCableData& data)
@@ -173,36 +270,16 @@ void ZefProject::updateConnectionsOfPages(const std::set<PageHandle>& pages, int
 bool ZefProject::pairConnectionFunctions(const ProjectHandle& /*project*/)
 {
     ZefPassProgress progress(EString(), 5);
-    std::vector<DMFunctionHandle> functions;
-    {
-        DMTransactionHelper transaction(true);
-        DMFunctionQuery query(m_lDatabaseId, 0);
-        query.getFunctions(300, 0);
-        functions.assign(query.begin(), query.end());
-        transaction.commit();
-    }
+    const std::vector<DMFunctionHandle> functions = findConnectionFunctions(m_lDatabaseId);
     progress.step();
     if (functions.empty()) {
         for (int i = 0; i < 4; ++i)
             progress.step();
         return true;
     }
-
-    // Placed connection functions (placement type 3) and their counterparts (type 1) by key; a
-    // later function of an equal key replaces the earlier one.
-    std::map<ConnectionKey, DMFunctionHandle> placed;
-    std::map<ConnectionKey, DMFunctionHandle> counterparts;
-    for (const DMFunctionHandle& function : functions) {
-        DMTransactionHelper transaction(true);
-        const ConnectionKey key{function.getFctDefTag(), function.getPropertyText(EPropDescr(20005, 0)),
-                                compactText(function, 20407), compactText(function, 20400)};
-        const int placement = function.getPlacementType();
-        if (placement == 3)
-            placed[key] = function;
-        else if (placement == 1)
-            counterparts[key] = function;
-        transaction.commit();
-    }
+    ConnectionsByKey placed;
+    ConnectionsByKey counterparts;
+    sortByPlacement(functions, placed, counterparts);
     progress.step();
 
     // A project whose connections are not updated gets them updated for the pages of the
@@ -210,13 +287,7 @@ bool ZefProject::pairConnectionFunctions(const ProjectHandle& /*project*/)
     const bool skip = (m_lState == 2);
     std::set<PageHandle> pages;
     if (skip) {
-        for (const auto& entry : counterparts) {
-            DMTransactionHelper transaction(true);
-            const PageHandle page = entry.second.getPage();
-            if (page.isValid())
-                pages.insert(page);
-            transaction.commit();
-        }
+        pages = pagesOf(counterparts);
         updateConnectionsOfPages(pages, 1);
     }
     progress.step();
@@ -224,44 +295,17 @@ bool ZefProject::pairConnectionFunctions(const ProjectHandle& /*project*/)
     DMTransactionHelper transaction(false);
     for (auto& entry : counterparts) {
         DMFunctionHandle function = entry.second;
-        DMFunctionHandle partner = otherEndOfSingleWire(m_lDatabaseId, function);
-        if (partner.isValid()) {
-            const short category = partner.getFctDefTag().getCategory();
-            if ((category != 100 && category != 101) ||
-                partner.getPropertyText(EPropDescr(20005, 0)) != entry.first.text20005)
-                partner = DMFunctionHandle();
-        }
+        const DMFunctionHandle partner = wirePartner(m_lDatabaseId, function, entry.first);
         const auto match = skip ? placed.end() : placed.find(entry.first);
         if (match != placed.end()) {
-            DMFunctionHandle original = match->second;
-            function.setConnPointDesignation(0, original.getConnPointDesignation(0));
-            function.setProperty(EPropDescr(20406, 0), original.getPropertyText(EPropDescr(20406, 0)));
-            const DMFctDefTag tag = original.getFctDefTag();
-            if (tag.getCategory() == 300 && (tag.getGroup() == 1 || isTextGroup(tag))) {
-                function.setConnPointSecondText(0, original.getConnPointSecondText(0));
-                if (isTextGroup(tag)) {
-                    dropConnectionTexts(original);
-                    dropConnectionTexts(function);
-                }
-            }
+            takeOverPlacedConnection(function, match->second);
             ++m_summary.connectionsPaired;
-            continue;
+        } else {
+            takeOverPartnerDesignation(function, partner);
         }
-        const EString designation = partner.isValid() ? partner.getPropertyText(EPropDescr(20030, 0))
-                                                      : function.getPropertyText(EPropDescr(20400, 0));
-        // A designation the function has already is not written again.
-        if (designation != function.getConnPointDesignation(0))
-            function.setConnPointDesignation(0, designation);
-        const DMFctDefTag tag = function.getFctDefTag();
-        if (tag.getCategory() == 300 && isTextGroup(tag))
-            dropConnectionTexts(function);
     }
     progress.step();
-    for (auto& entry : placed) {
-        const DMFctDefTag tag = entry.second.getFctDefTag();
-        if (tag.getCategory() == 300 && isTextGroup(tag))
-            dropConnectionTexts(entry.second);
-    }
+    dropTextsOfPlacedConnections(placed);
     transaction.commit();
     progress.step();
 

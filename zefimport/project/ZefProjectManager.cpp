@@ -5,14 +5,15 @@
 #include <corekit/EAssertAndTrace.h>
 #include <sysio/EFileName.h>
 
-ZefProjectManager::~ZefProjectManager() { delete m_pZefProject; }
+ZefProjectManager::~ZefProjectManager() = default;
 
 ZefProject* ZefProjectManager::createZefProject(const ProjectImport* importer, unsigned long databaseId,
                                                 const ProjectHandle& project)
 {
-    delete m_pZefProject;
-    m_pZefProject = new ZefProject(importer, databaseId, project);
-    return m_pZefProject;
+    // The project still held goes before the new one is made.
+    m_pZefProject.reset();
+    m_pZefProject = std::make_unique<ZefProject>(importer, databaseId, project);
+    return m_pZefProject.get();
 }
 
 bool ZefProjectManager::addEntry(ZefEntry& entry) { return m_pZefProject && m_pZefProject->addEntry(entry); }
@@ -30,8 +31,7 @@ bool ZefProjectManager::finishProject(EProgress* progress, double share, const E
         EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefProject->isImported()) failed", L"ZefProjectManager",
                                              __LINE__);
     const bool result = m_pZefProject->finishProject(progress, share, title);
-    delete m_pZefProject;
-    m_pZefProject = nullptr;
+    m_pZefProject.reset();
     return result;
 }
 

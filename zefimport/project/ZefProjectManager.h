@@ -5,6 +5,8 @@
 
 #include <corekit/EString.h>
 
+#include <memory>
+
 class EFileName;
 class EProgress;
 class ProjectHandle;
@@ -20,7 +22,7 @@ public:
 
     // Replaces a project still held by a new one.
     ZefProject* createZefProject(const ProjectImport* importer, unsigned long databaseId, const ProjectHandle& project);
-    ZefProject* getCurrentProject() const { return m_pZefProject; }
+    ZefProject* getCurrentProject() const { return m_pZefProject.get(); }
     bool addEntry(ZefEntry& entry) override;
     bool import(const EFileName& targetFile);
     // Finishes and deletes the project; true without one.
@@ -28,5 +30,5 @@ public:
     void updateConnections(EProgress* progress, bool flag);
 
 private:
-    ZefProject* m_pZefProject = nullptr;
+    std::unique_ptr<ZefProject> m_pZefProject;
 };

@@ -32,6 +32,8 @@ struct ZefProjectRecordRow {
     int first;
     int last;
     ZefProjectRecordKind kind;
+    // Why an ignored record has no effect here (null for the other kinds).
+    const char* whyIgnored = nullptr;
 };
 
 extern const ZefProjectRecordRow g_zefProjectRecordTable[];
