@@ -15,7 +15,6 @@ public:
     ~ZefTerminalStripData() override = default;
 
     EString getClassName() const override { return L"ZefTerminalStripData"; }
-    int getTerminalCount() const { return m_iTerminalCount; }
 
     // Writes the flags and the text, and one terminal template per terminal (numbered from 1
     // in property 20030) when the company maps terminals to a function definition.
