@@ -18,7 +18,7 @@ void ZefBaseDocument::processDeferredImportedObject()
     // Deferred components were handed over with their imported flag set; the
     // dimension chains they form are drawn by the dimension processing. What is
     // left is deleted here, once.
-    ZefDimensionChains::process(*this, m_deferredComponents);
+    ZefDimensionChains::process(*this, getDeferredImportedObjects());
     deleteDeferredComponents();
 }
 
