@@ -33,6 +33,63 @@ void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMul
         hFunction.setProperty(descr, text);
 }
 
+
+// The second card text (20406) that follows the card text (20038) stands on its own, 3.5 above it
+// with the card text's text info.
+void detachSecondCardText(SymbolReferenceHandle& hReference)
+{
+    DMContextPropertyInstanceHandle h38 = ZefBaseSymbolInstance::getPropertyInstance(hReference, EPropDescr(20038, 0));
+    DMContextPropertyInstanceHandle h406 = ZefBaseSymbolInstance::getPropertyInstance(hReference, EPropDescr(20406, 0));
+    if (h38.isValid() && h406.isValid() && h406.getMaster() == h38.getDbObjectId()) {
+        h406.setMaster(DmgBaseTextHandle());
+        h406.setLocation(h38.getLocation() + EPoint(0.0, 3.5));
+        h406.setTextInfo(h38.getTextInfo());
+    }
+}
+
+// The justification in the row of the text's own, and the angle of the position; a turned device
+// tag or terminal text of the rotated-tag rule takes the justification of its new row.
+void turnAndJustify(DmgTextInfo& info, const ZefPropInstPosition& position, const EPropDescr& main,
+                    ZefBaseSymbolInstance::ZefDeviceType eDeviceType)
+{
+    if (position.isJustificationFound()) {
+        const int j = info.getJustification();
+        info.setJustification(position.getJustification() + ((j - 1) / 3) * 3 + 1);
+    }
+    if (position.isAngleFound()) {
+        info.setAngle(position.getAngle() * 282.7433388230814 * 0.005555555555555556);
+        if (eDeviceType == ZefBaseSymbolInstance::eRotatedTagRule && position.getAngle() == 1) {
+            const int j = info.getJustification();
+            if (main == EPropDescr(20010, 0))
+                info.setJustification((j - 1) % 3 + 10);
+            else if (main == EPropDescr(20030, 0))
+                info.setJustification((j - 1) % 3 + 1);
+        }
+    }
+}
+
+// The scale of the position applied to the text height; a height taken from the layer is
+// first read from the project's layer table.
+void scaleText(DmgTextInfo& info, const ZefPropInstPosition& position, const DMContextPropertyInstanceHandle& hMoved)
+{
+    double dHeight = info.getTextHeight();
+    if (dHeight == s_dTakeFromLayer)
+        dHeight = EsgLayerTable::ofProject(hMoved.getDatabaseId()).getTextHeight(hMoved.getLayerId());
+    if (position.getScale() != 0.0)
+        dHeight *= position.getScale();
+    info.setTextHeight(dHeight);
+}
+
+// Every displayed text but 20028 and 20029 is hidden.
+void hideOtherTexts(SymbolReferenceHandle& hReference)
+{
+    for (DMContextPropertyInstanceHandle& hInstance : hReference.getPropertyInstances()) {
+        const unsigned short uId = hInstance.getPropId();
+        if (uId != 20028 && uId != 20029)
+            hInstance.setVisibilityFlag(false);
+    }
+}
+
 } // namespace
 
 ZefBaseSymbolInstance::ZefBaseSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
@@ -71,7 +128,7 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
             return false;
         const EString& field = entry.getField(0);
         if (!field.isEmpty() && (static_cast<unsigned>(field[0]) & 1u) != 0)
-            m_bRecord95 = true;
+            m_bPlacedSymbolFlag = true;
         return true;
     }
     default:
@@ -147,16 +204,8 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
     if (!position.hasBeenFound())
         return;
     hReference.switchCurrentSelectedPropertySetToLocalInstances();
-
-    if (main == EPropDescr(20406, 0) || main == EPropDescr(20038, 0)) {
-        DMContextPropertyInstanceHandle h38 = getPropertyInstance(hReference, EPropDescr(20038, 0));
-        DMContextPropertyInstanceHandle h406 = getPropertyInstance(hReference, EPropDescr(20406, 0));
-        if (h38.isValid() && h406.isValid() && h406.getMaster() == h38.getDbObjectId()) {
-            h406.setMaster(DmgBaseTextHandle());
-            h406.setLocation(h38.getLocation() + EPoint(0.0, 3.5));
-            h406.setTextInfo(h38.getTextInfo());
-        }
-    }
+    if (main == EPropDescr(20406, 0) || main == EPropDescr(20038, 0))
+        detachSecondCardText(hReference);
 
     DMContextPropertyInstanceHandle hMain = getPropertyInstance(hReference, main);
     DMContextPropertyInstanceHandle hMoved = hMain;
@@ -169,46 +218,14 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
         return;
 
     DmgTextInfo info = hMoved.getTextInfo();
-    if (position.isOffsetFound()) {
-        EPoint base;
-        if (eDeviceType == eBox) {
-            hMoved.setReferencePoint(0);
-            base = EPoint(0.0, 0.5);
-        } else {
-            base = hMoved.getLocation();
-        }
-        EPoint offset;
-        if (m_pDocument)
-            m_pDocument->computeRelativePoint(position.getX(), position.getY(), offset);
-        else
-            ZefBaseDocument::s_computeRelativePoint(position.getX(), position.getY(), offset);
-        hMoved.setLocation(base + offset);
-    }
-    if (position.isJustificationFound()) {
-        const int j = info.getJustification();
-        info.setJustification(position.getJustification() + ((j - 1) / 3) * 3 + 1);
-    }
-    if (position.isAngleFound()) {
-        info.setAngle(position.getAngle() * 282.7433388230814 * 0.005555555555555556);
-        if (eDeviceType == eRotatedTagRule && position.getAngle() == 1) {
-            const int j = info.getJustification();
-            if (main == EPropDescr(20010, 0))
-                info.setJustification((j - 1) % 3 + 10);
-            else if (main == EPropDescr(20030, 0))
-                info.setJustification((j - 1) % 3 + 1);
-        }
-    }
+    if (position.isOffsetFound())
+        moveText(hMoved, position, eDeviceType);
+    turnAndJustify(info, position, main, eDeviceType);
     bool bHidden = false;
     if (position.isSizeFound() && hMoved == hMain)
         applySize(info, position, bHideOthers, hMoved, bHidden);
-    if (position.isScaleFound()) {
-        double dHeight = info.getTextHeight();
-        if (dHeight == s_dTakeFromLayer)
-            dHeight = EsgLayerTable::ofProject(hMoved.getDatabaseId()).getTextHeight(hMoved.getLayerId());
-        if (position.getScale() != 0.0)
-            dHeight *= position.getScale();
-        info.setTextHeight(dHeight);
-    }
+    if (position.isScaleFound())
+        scaleText(info, position, hMoved);
     hMoved.setTextInfo(info);
 
     if (hMoved != hMain && hMain.isValid()) {
@@ -217,14 +234,26 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
             applySize(mainInfo, position, bHideOthers, hMoved, bHidden);
         hMain.setTextInfo(mainInfo);
     }
+    if (bHideOthers && bHidden)
+        hideOtherTexts(hReference);
+}
 
-    if (bHideOthers && bHidden) {
-        for (DMContextPropertyInstanceHandle& hInstance : hReference.getPropertyInstances()) {
-            const unsigned short uId = hInstance.getPropId();
-            if (uId != 20028 && uId != 20029)
-                hInstance.setVisibilityFlag(false);
-        }
+void ZefBaseSymbolInstance::moveText(DMContextPropertyInstanceHandle& hMoved, const ZefPropInstPosition& position,
+                                     ZefDeviceType eDeviceType) const
+{
+    EPoint base;
+    if (eDeviceType == eBox) {
+        hMoved.setReferencePoint(0);
+        base = EPoint(0.0, 0.5);
+    } else {
+        base = hMoved.getLocation();
     }
+    EPoint offset;
+    if (m_pDocument)
+        m_pDocument->computeRelativePoint(position.getX(), position.getY(), offset);
+    else
+        ZefBaseDocument::s_computeRelativePoint(position.getX(), position.getY(), offset);
+    hMoved.setLocation(base + offset);
 }
 
 void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& hReference)

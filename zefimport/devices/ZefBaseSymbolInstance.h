@@ -44,7 +44,8 @@ public:
     const ZefDeviceDesignation& getZefDeviceDesignation() const { return m_designation; }
     // Takes the visible tag and then the full tag (without line feeds) of another designation.
     void setDeviceDesignation(const ZefDeviceDesignation& designation);
-    bool getRecord95Flag() const { return m_bRecord95; }
+    // The placed-symbol flag of record 95.
+    bool getRecord95Flag() const { return m_bPlacedSymbolFlag; }
 
     // Writes the descriptive texts as properties of the new function.
     void importProperties(FunctionBaseHandle& hFunction);
@@ -74,6 +75,10 @@ protected:
 
 private:
     // Height of a size code for step "size found"; marks the symbol hidden for negative codes.
+    // Moves a displayed property text by the offset of the position (a box's text from its own
+    // reference point).
+    void moveText(DMContextPropertyInstanceHandle& hMoved, const ZefPropInstPosition& position,
+                  ZefDeviceType eDeviceType) const;
     void applySize(DmgTextInfo& info, const ZefPropInstPosition& position, bool bHideOthers,
                    DMContextPropertyInstanceHandle& hMoved, bool& bHidden) const;
 
@@ -83,6 +88,7 @@ private:
     EMultiLangString m_realFunktionsText{1};
     EMultiLangString m_gravierText{1};
     EMultiLangString m_einbauOrt{1};
-    bool m_bRecord95 = false;
+    // Record 95, bit 0 of its first character: the placed-symbol flag (property 40220 "F05").
+    bool m_bPlacedSymbolFlag = false;
     ZefPropInstPosition m_deviceTagPosition;
 };

@@ -4,6 +4,10 @@
 #include <corekit/EString.h>
 #include <projmodel/FunctionBaseHandle.h>
 
+#include <list>
+
+class SymbolReferenceHandle;
+
 // One box that later components of the same page look at: its function, its area in page
 // coordinates, its text (plug-definition boxes) and whether its function definition was set.
 struct _zefboxentry {
@@ -12,3 +16,9 @@ struct _zefboxentry {
     EString m_sText;
     int m_iHandled = 0;
 };
+
+// True when the point lies inside the area of one of the boxes.
+bool zefBoxesHold(const std::list<_zefboxentry>& boxes, const EPoint& point);
+// True when the placement position of the reference, taken as a function, lies inside one of
+// the boxes; false for a reference that is no function.
+bool zefBoxesHoldFunction(const std::list<_zefboxentry>& boxes, const SymbolReferenceHandle& hReference);

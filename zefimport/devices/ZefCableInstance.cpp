@@ -48,30 +48,12 @@ bool ZefCableInstance::addEntry(ZefEntry& entry)
         return true;
     const EString& text = entry.getField(0);
     switch (entry.getRecordNumber()) {
-    case 95: {
-        // Bit 0 and bit 1 of the first character (the value of a digit 0 to 3).
-        const unsigned uCode = text.isEmpty() ? 0u : static_cast<unsigned>(text[0]);
-        if ((uCode & 1u) != 0)
-            m_bKeep1 = false;
-        if ((uCode & 2u) != 0)
-            m_bKeep2 = false;
+    case 95:
+        readOptionBits(text);
         return true;
-    }
     case 103:
     case 109:
-        // One field: the visible tag (after a record of its group); twelve: the line and the
-        // layout of the texts; other counts carry nothing.
-        if (entry.getFieldCount() == 1) {
-            m_designation.setVisibleBmk(text);
-        } else if (entry.getFieldCount() == 12) {
-            m_lineAttributes.readLineRecord(entry, m_iLineEndX, m_iLineEndY);
-            m_iTextX = entry.getFieldInt(6);
-            m_iTextY = entry.getFieldInt(7);
-            m_textAttributes.setTextSize(static_cast<signed char>(entry.getFieldInt(9)));
-            m_textAttributes.setAngle(entry.getFieldInt(10));
-            m_textAttributes.setJustification(entry.getFieldInt(11));
-            m_textAttributes.setLayer(entry.getRecordNumber() == 103 ? s_sLineTextLayer : s_sCableTextLayer);
-        }
+        readLineOrTag(entry);
         return true;
     case 103001:
     case 109001:
@@ -93,7 +75,7 @@ bool ZefCableInstance::addEntry(ZefEntry& entry)
         convV5LanguageToQ7Language(text, m_description);
         return true;
     case 107002:
-        m_s107002 = text;
+        m_sTerminalDiagramForm = text;
         return true;
     case 109003:
         // The cable text in one language is its first language with a text; an earlier
@@ -109,22 +91,47 @@ bool ZefCableInstance::addEntry(ZefEntry& entry)
         m_sWireCount = text;
         return true;
     case 109021:
-        m_i109021 = entry.getFieldInt(0);
-        return true;
     case 109022:
-        m_i109022 = entry.getFieldInt(0);
+        // Two values of the cable that the import does not use.
         return true;
     case 109023:
-        m_i109023 = entry.getFieldInt(0);
+        m_iCableOption = entry.getFieldInt(0);
         return true;
     case 109024:
-        m_b109024 = entry.getFieldInt(0) != 0;
+        m_bComposedCable = entry.getFieldInt(0) != 0;
         return true;
     case 109026:
-        m_s109026 = text;
+        m_sCablePageName = text;
         return true;
     default:
         return false;
+    }
+}
+
+void ZefCableInstance::readOptionBits(const EString& text)
+{
+    // Bit 0 and bit 1 of the first character (the value of a digit 0 to 3).
+    const unsigned uCode = text.isEmpty() ? 0u : static_cast<unsigned>(text[0]);
+    if ((uCode & 1u) != 0)
+        m_bOptionBit0Clear = false;
+    if ((uCode & 2u) != 0)
+        m_bOptionBit1Clear = false;
+}
+
+void ZefCableInstance::readLineOrTag(const ZefEntry& entry)
+{
+    // One field: the visible tag (after a record of its group); twelve: the line and the
+    // layout of the texts; other counts carry nothing.
+    if (entry.getFieldCount() == 1) {
+        m_designation.setVisibleBmk(entry.getField(0));
+    } else if (entry.getFieldCount() == 12) {
+        m_lineAttributes.readLineRecord(entry, m_iLineEndX, m_iLineEndY);
+        m_iTextX = entry.getFieldInt(6);
+        m_iTextY = entry.getFieldInt(7);
+        m_textAttributes.setTextSize(static_cast<signed char>(entry.getFieldInt(9)));
+        m_textAttributes.setAngle(entry.getFieldInt(10));
+        m_textAttributes.setJustification(entry.getFieldInt(11));
+        m_textAttributes.setLayer(entry.getRecordNumber() == 103 ? s_sLineTextLayer : s_sCableTextLayer);
     }
 }
 
@@ -159,20 +166,50 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
 {
     ZefConnDefLineData line;
     if (getSchaltzeichenNummer() == -82) {
-        line.m_b82 = true;
+        line.m_bShieldingLine = true;
         line.m_bConnectionTextPresent = !m_sConnectionText.isEmpty();
     }
 
+    line.m_displayText = connDefDisplayText();
+    drawConnDefLine(hDocument, ulDatabaseId, line);
+    line.m_textAttributes = m_textAttributes;
+    analyseConnDefPropertiesToDisplay(line.m_bBlock);
+    if (line.m_bBlock)
+        line.m_sBlockFormat = connDefBlockFormat();
+
+    long lUnit = 0;
+    getCrossSectionValueAndUnit(line.m_sCrossSectionValue, lUnit, m_sCrossSection);
+    line.m_iCrossSectionUnit = static_cast<int>(lUnit);
+    line.m_sConnectionText = m_sConnectionText;
+    line.m_sSecondValue = m_sSecondValue;
+    line.m_description = m_description;
+    line.m_sColourText = m_sColourText;
+    line.m_colour = m_colour;
+    line.m_bColourUnlisted = m_bColourUnlisted;
+    line.m_engravingText = getGravierText();
+    line.m_articles = getArtikelList();
+    if (m_pDocument)
+        m_pDocument->addConnDefLineData(line);
+}
+
+EMultiLangString ZefCableInstance::connDefDisplayText() const
+{
     // The text a line without a point on it shows.
+    EMultiLangString text(1);
     EString plain = m_sConnectionText + m_sCrossSection + m_sSecondValue;
     if (!m_bColourUnlisted)
         plain += m_sColourText;
-    line.m_displayText.setString(ISO639Code::None, plain);
+    text.setString(ISO639Code::None, plain);
     if (m_bColourUnlisted)
-        appendMultiLangString(line.m_displayText, m_colour);
-    appendMultiLangString(line.m_displayText, m_description);
-    appendMultiLangString(line.m_displayText, getGravierText());
+        appendMultiLangString(text, m_colour);
+    appendMultiLangString(text, m_description);
+    appendMultiLangString(text, getGravierText());
+    return text;
+}
 
+void ZefCableInstance::drawConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId,
+                                       ZefConnDefLineData& line) const
+{
     // Where the line runs; a line of no length is not drawn.
     EPoint start;
     EPoint end;
@@ -192,39 +229,24 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
         DmgDocumentHandle hTarget = hDocument;
         hTarget.addMember(hLine, false, true);
     }
-    line.m_textAttributes = m_textAttributes;
+}
 
-    analyseConnDefPropertiesToDisplay(line.m_bBlock);
-    if (line.m_bBlock) {
-        EString format;
-        EMultiLangString engraving = getGravierText();
-        addPropertyToBlockProperty(EPropDescr(31011, 0), m_sConnectionText, format);
-        addPropertyToBlockProperty(EPropDescr(31002, 0), m_sWireCount, m_sCrossSection, format);
-        addPropertyToBlockProperty(EPropDescr(31003, 0), m_sSecondValue, format);
-        if (m_bColourUnlisted)
-            addPropertyToBlockProperty(EPropDescr(20901, 1), m_colour, format);
-        else
-            addPropertyToBlockProperty(EPropDescr(31004, 0), m_sColourText, format);
-        addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
-        addPropertyToBlockProperty(EPropDescr(20025, 0), engraving, format);
-        setGravierText(engraving);
-        appendComment(format);
-        line.m_sBlockFormat = format;
-    }
-
-    long lUnit = 0;
-    getCrossSectionValueAndUnit(line.m_sCrossSectionValue, lUnit, m_sCrossSection);
-    line.m_iCrossSectionUnit = static_cast<int>(lUnit);
-    line.m_sConnectionText = m_sConnectionText;
-    line.m_sSecondValue = m_sSecondValue;
-    line.m_description = m_description;
-    line.m_sColourText = m_sColourText;
-    line.m_colour = m_colour;
-    line.m_bColourUnlisted = m_bColourUnlisted;
-    line.m_record14Text = getGravierText();
-    line.m_articles = getArtikelList();
-    if (m_pDocument)
-        m_pDocument->addConnDefLineData(line);
+EString ZefCableInstance::connDefBlockFormat()
+{
+    EString format;
+    EMultiLangString engraving = getGravierText();
+    addPropertyToBlockProperty(EPropDescr(31011, 0), m_sConnectionText, format);
+    addPropertyToBlockProperty(EPropDescr(31002, 0), m_sWireCount, m_sCrossSection, format);
+    addPropertyToBlockProperty(EPropDescr(31003, 0), m_sSecondValue, format);
+    if (m_bColourUnlisted)
+        addPropertyToBlockProperty(EPropDescr(20901, 1), m_colour, format);
+    else
+        addPropertyToBlockProperty(EPropDescr(31004, 0), m_sColourText, format);
+    addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
+    addPropertyToBlockProperty(EPropDescr(20025, 0), engraving, format);
+    setGravierText(engraving);
+    appendComment(format);
+    return format;
 }
 
 // --- cables ---
@@ -247,30 +269,53 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
     bool bAsBlock = false;
     bool bWireCountOwnLine = false;
     analyseCablePropertiesToDisplay(bAsBlock, bWireCountOwnLine);
-    if (bAsBlock) {
-        EString format;
-        addPropertyToBlockProperty(EPropDescr(20010, 0), m_designation.getVisibleBmkByReference(), format);
-        addPropertyToBlockProperty(EPropDescr(20040, 0), m_sCableType, format);
-        addPropertyToBlockProperty(EPropDescr(20041, 0), m_sSecondValue, format);
-        if (bWireCountOwnLine) {
-            addPropertyToBlockProperty(EPropDescr(20042, 0), m_sWireCount, format);
-            addPropertyToBlockProperty(EPropDescr(20070, 0), m_sCrossSection, format);
-        } else {
-            addPropertyToBlockProperty(EPropDescr(20071, 0), m_sWireCount, m_sCrossSection, format);
-        }
-        addPropertyToBlockProperty(EPropDescr(20044, 0), m_sCableText, format);
-        addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
-        if (!format.isEmpty()) {
-            appendComment(format);
-            hCableFunction.setProperty(EPropDescr(20202, 1), format);
-        }
-    }
+    if (bAsBlock)
+        writeCableBlockFormat(hCableFunction, bWireCountOwnLine);
 
     const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(getSchaltzeichenNummer());
     if (pTag && pTag->isValidTag())
         hCableFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
+    const bool bTagInvisible = importCableName(hCableFunction);
 
-    // The cable's name; with the cable naming of the project the visible tag may be the full one.
+    writeCableProperties(hCableFunction);
+    if (PageHandle hPage = handle_cast<PageHandle>(hDocument); hPage.isValid() && hPage.getPageType() == 4)
+        storePageCableData();
+    ZefProject* pProject = getZefProject();
+    if (pProject && m_bComposedCable)
+        pProject->addCableFunction(hCableFunction);
+
+    createCableTexts(hCableFunction, bAsBlock, bTagInvisible);
+    hCableFunction.setUseLocalPropertyInstances(true);
+    importArticles(hCableFunction);
+    takeCatalogueData(hCableFunction);
+    if (m_pDocument)
+        m_pDocument->addCableDefinitionLineOrShielding(hCableFunction);
+    mergeIntoMainCable(hCableFunction);
+}
+
+void ZefCableInstance::writeCableBlockFormat(DMFunctionHandle& hFunction, bool bWireCountOwnLine)
+{
+    EString format;
+    addPropertyToBlockProperty(EPropDescr(20010, 0), m_designation.getVisibleBmkByReference(), format);
+    addPropertyToBlockProperty(EPropDescr(20040, 0), m_sCableType, format);
+    addPropertyToBlockProperty(EPropDescr(20041, 0), m_sSecondValue, format);
+    if (bWireCountOwnLine) {
+        addPropertyToBlockProperty(EPropDescr(20042, 0), m_sWireCount, format);
+        addPropertyToBlockProperty(EPropDescr(20070, 0), m_sCrossSection, format);
+    } else {
+        addPropertyToBlockProperty(EPropDescr(20071, 0), m_sWireCount, m_sCrossSection, format);
+    }
+    addPropertyToBlockProperty(EPropDescr(20044, 0), m_sCableText, format);
+    addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
+    if (!format.isEmpty()) {
+        appendComment(format);
+        hFunction.setProperty(EPropDescr(20202, 1), format);
+    }
+}
+
+bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
+{
+    // With the cable naming of the project the visible tag may be the full one.
     if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
     if (ZefDeviceDesignation::useCableVisualDevTagAsFullDevTag())
@@ -281,31 +326,17 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
     bool bFullRefused = false;
     s_cableNameParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
     if (s_cableNameParser.isSpecialCableModeActive())
-        hCableFunction.setProperty(EPropDescr(20069, 0), true);
-    setLogicalName(hCableFunction, fullName, visibleName, rest);
-    reportRefusedFullTag(hCableFunction, m_designation.getRealBmk(), bFullRefused);
-
-    writeCableProperties(hCableFunction);
-    if (PageHandle hPage = handle_cast<PageHandle>(hDocument); hPage.isValid() && hPage.getPageType() == 4)
-        storePageCableData();
-    ZefProject* pProject = getZefProject();
-    if (pProject && m_b109024)
-        pProject->addCableFunction(hCableFunction);
-
-    createCableTexts(hCableFunction, bAsBlock, visibleName.empty());
-    hCableFunction.setUseLocalPropertyInstances(true);
-    importArticles(hCableFunction);
-    takeCatalogueData(hCableFunction);
-    if (m_pDocument)
-        m_pDocument->addCableDefinitionLineOrShielding(hCableFunction);
-    mergeIntoMainCable(hCableFunction);
+        hFunction.setProperty(EPropDescr(20069, 0), true);
+    setLogicalName(hFunction, fullName, visibleName, rest);
+    reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
+    return visibleName.empty();
 }
 
 void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
 {
     hFunction.setProperty(EPropDescr(20040, 0), m_sCableType);
     hFunction.setProperty(EPropDescr(20041, 0), m_sSecondValue);
-    hFunction.setProperty(EPropDescr(20066, 0), m_b109024);
+    hFunction.setProperty(EPropDescr(20066, 0), m_bComposedCable);
     hFunction.setProperty(EPropDescr(20042, 0), m_sWireCount);
     EString value;
     long lUnit = 0;
@@ -316,15 +347,15 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
     }
     hFunction.setProperty(EPropDescr(20044, 0), m_sCableText);
     hFunction.setProperty(EPropDescr(20045, 0), m_description);
-    hFunction.setProperty(EPropDescr(20092, 0), m_s109026);
-    hFunction.setProperty(EPropDescr(20083, 0), m_s107002);
-    hFunction.setProperty(EPropDescr(20064, 0), m_i109023 == 1);
+    hFunction.setProperty(EPropDescr(20092, 0), m_sCablePageName);
+    hFunction.setProperty(EPropDescr(20083, 0), m_sTerminalDiagramForm);
+    hFunction.setProperty(EPropDescr(20064, 0), m_iCableOption == 1);
     hFunction.setProperty(EPropDescr(20021, 0), true);
-    hFunction.setProperty(EPropDescr(20085, 0), !m_bKeep1);
-    hFunction.setProperty(EPropDescr(20086, 0), !m_bKeep2);
+    hFunction.setProperty(EPropDescr(20085, 0), !m_bOptionBit0Clear);
+    hFunction.setProperty(EPropDescr(20086, 0), !m_bOptionBit1Clear);
     ZefProject* pProject = getZefProject();
-    if (pProject && !m_s109026.isEmpty()) {
-        pProject->setCableFunctionName(hFunction, m_s109026);
+    if (pProject && !m_sCablePageName.isEmpty()) {
+        pProject->setCableFunctionName(hFunction, m_sCablePageName);
         hFunction.setProperty(EPropDescr(20061, 0), true);
     }
 }

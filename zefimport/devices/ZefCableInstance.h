@@ -7,6 +7,7 @@
 #include <corekit/EMultiLangString.h>
 
 class DmgTextInfo;
+class ZefConnDefLineData;
 class EPropDescr;
 
 // A cable drawn on a page (old symbol number -93) and a connection definition line (-81, -82
@@ -66,11 +67,25 @@ protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
 private:
+    // Record 95: the option bits of the cable.
+    void readOptionBits(const EString& text);
+    // Records 103 and 109: the visible tag, or the line and the layout of the texts.
+    void readLineOrTag(const ZefEntry& entry);
     // The colour in the project's language and whether the project's colour table lists it.
     void lookUpColour(const DmgDocumentHandle& hDocument);
     void importConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     void importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // Parts of the import of a connection definition line: the text a line without a point on
+    // it shows, the line itself, and the format of its property block.
+    EMultiLangString connDefDisplayText() const;
+    void drawConnDefLine(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId,
+                         ZefConnDefLineData& line) const;
+    EString connDefBlockFormat();
     // Step by step parts of the cable import.
+    // The format of the cable's property block (20202).
+    void writeCableBlockFormat(DMFunctionHandle& hFunction, bool bWireCountOwnLine);
+    // The cable's full and visible name; true when the visible name is empty.
+    bool importCableName(DMFunctionHandle& hFunction);
     void writeCableProperties(DMFunctionHandle& hFunction) const;
     void storePageCableData() const;
     void createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible);
@@ -96,12 +111,18 @@ private:
     EString m_sCableText;
     EString m_sCableType;
     EString m_sWireCount;
-    int m_i109021 = 0;
-    int m_i109022 = 0;
-    int m_i109023 = 0;
-    bool m_b109024 = false;
-    bool m_bKeep1 = true;
-    bool m_bKeep2 = true;
-    EString m_s109026;
-    EString m_s107002;
+    // Record 109023: the cable's option value; 1 sets property 20064.
+    int m_iCableOption = 0;
+    // Record 109024: the project writes the composition of the cable's parts (property 20067)
+    // and the cable gets property 20066.
+    bool m_bComposedCable = false;
+    // Record 95: bit 0 and bit 1 of its first character are clear; a set bit sets property 20085
+    // (bit 0) or 20086 (bit 1).
+    bool m_bOptionBit0Clear = true;
+    bool m_bOptionBit1Clear = true;
+    // Record 109026: the name of the cable page whose cable data the project copies to this
+    // cable (property 20092).
+    EString m_sCablePageName;
+    // Record 107002: the name of the terminal-diagram form (property 20083).
+    EString m_sTerminalDiagramForm;
 };

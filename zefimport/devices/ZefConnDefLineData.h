@@ -35,7 +35,7 @@ public:
     // Written as a free text when no point lies on the line.
     EMultiLangString m_displayText{1};
     // A shielding line (old symbol number -82).
-    bool m_b82 = false;
+    bool m_bShieldingLine = false;
     EString m_sConnectionText;         // 31011
     EString m_sCrossSectionValue;      // 31002
     int m_iCrossSectionUnit = 0;       // 31059: 1 "mm²", 2 "qmm", 3 "AWG", 4 "mm", 5 "KCM"
@@ -44,7 +44,7 @@ public:
     EString m_sColourText;             // 31004
     EMultiLangString m_colour{1};      // 20901 index 1, when the colour is not in the table
     bool m_bColourUnlisted = false;
-    EMultiLangString m_record14Text{1}; // 20025
+    EMultiLangString m_engravingText{1}; // 20025, the engraving text of record 14
     // For shielding lines: the line carries a shielding name (31046).
     bool m_bConnectionTextPresent = false;
     std::map<int, V5Artikel> m_articles;

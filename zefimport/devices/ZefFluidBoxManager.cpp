@@ -21,17 +21,10 @@ ZefFluidBoxManager::~ZefFluidBoxManager() = default;
 
 bool ZefFluidBoxManager::isMember(const SymbolReferenceHandle& hReference) const
 {
-    const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
-    return hFunction.isValid() && isMember(hFunction.getLocation());
+    return zefBoxesHoldFunction(m_entries, hReference);
 }
 
-bool ZefFluidBoxManager::isMember(const EPoint& point) const
-{
-    for (const _zefboxentry& entry : m_entries)
-        if (entry.m_area.contains(point))
-            return true;
-    return false;
-}
+bool ZefFluidBoxManager::isMember(const EPoint& point) const { return zefBoxesHold(m_entries, point); }
 
 long ZefFluidBoxManager::getCraftType(const EPoint& point) const
 {

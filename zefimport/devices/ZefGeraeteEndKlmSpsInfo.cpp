@@ -22,18 +22,13 @@ const EPropDescr& textOf(wchar_t cLetter) { return s_aTexts[(cLetter | 0x20) - L
 
 bool isSeparator(wchar_t c) { return c == L'.' || c == L':' || c == L';' || c == L'/' || c == L'\\'; }
 
-} // namespace
-
-void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide)
+// The function's own texts: the second and third on the layer of PLC texts, and the card text
+// (20038) hidden when asked.
+void prepareTexts(DMFunctionHandle& hFunction, bool bHide)
 {
-    ZefSpsInfoFormatManager* pManager = ZefSpsInfoFormatManager::getInstance();
-    pManager->readDisplayedLanguages(hFunction.getDatabaseId());
-    int iLanguageMode = 0;
-    ZefSettings::s_ZefProjectParam.getValue(1716, iLanguageMode);
-
     hFunction.switchCurrentSelectedPropertySetToLocalInstances();
     for (const EPropDescr& text : {s_aTexts[1], s_aTexts[2]}) {
-        DMContextPropertyInstanceHandle hText = getPropertyInstance(hFunction, text);
+        DMContextPropertyInstanceHandle hText = ZefBaseSymbolInstance::getPropertyInstance(hFunction, text);
         if (hText.isValid()) {
             hText.setLayerId(s_sPlcTextLayer);
             hText.setSymRefConfiguration(0);
@@ -41,26 +36,53 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
         }
     }
     if (bHide) {
-        DMContextPropertyInstanceHandle hCardText = getPropertyInstance(hFunction, EPropDescr(20038, 0));
+        DMContextPropertyInstanceHandle hCardText =
+            ZefBaseSymbolInstance::getPropertyInstance(hFunction, EPropDescr(20038, 0));
         if (hCardText.isValid())
             hCardText.setInvisible(true);
     }
+}
 
-    const double w = ZefSpsInfoFormatManager::getColumnWidth();
+// The origin and direction of the texts and the format text, both by the orientation of the
+// old symbol number; an orientation without a format leaves the data's own placement.
+void placeByOrientation(int iSymbolNumber, _zefSpsInfoData& data, EString& format)
+{
     const double h = ZefSpsInfoFormatManager::getHalfTextHeight();
-    _zefSpsInfoData data;
-    EString format;
-    const ZefSpsOrientationRow* pOrientation = zefSpsOrientationOf(getSchaltzeichenNummer());
+    const ZefSpsOrientationRow* pOrientation = zefSpsOrientationOf(iSymbolNumber);
     if (pOrientation && ZefSettings::s_ZefProjectParam.getValue(pOrientation->iFormatParameter, format))
         data.setPlacement(EPoint(pOrientation->dOriginX + pOrientation->dOriginXInH * h,
                                  pOrientation->dOriginY + pOrientation->dOriginYInH * h),
                           pOrientation->dDirectionX, pOrientation->dDirectionY, pOrientation->bReversed);
+}
+
+// A separator of the format becomes a text of its own: property 20901 with the next free index,
+// shown on the layer of PLC texts with the text info of the first text.
+EPropDescr addSeparatorText(DMFunctionHandle& hFunction, wchar_t c, short& sSeparator)
+{
+    const EPropDescr separator(20901, sSeparator++);
+    EMultiLangString text(1);
+    text.setString(ISO639Code::None, EString(c));
+    hFunction.setProperty(separator, text);
+    DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(hFunction);
+    hText.setContextType(15);
+    hText.setPropDescr(separator);
+    hText.setLayerId(s_sPlcTextLayer);
+    const DMContextPropertyInstanceHandle hFirst = ZefBaseSymbolInstance::getPropertyInstance(hFunction, s_aTexts[0]);
+    if (hFirst.isValid())
+        hText.setTextInfo(hFirst.getTextInfo());
+    return separator;
+}
+
+// Reads the format into the elements of the data: a width and blanks before each letter,
+// separators and a front offset (D); false at a character the format does not know. The third
+// text (C) takes one element for each displayed language.
+bool readFormat(DMFunctionHandle& hFunction, const EString& format, int iThirdTextElements, _zefSpsInfoData& data)
+{
+    const double w = ZefSpsInfoFormatManager::getColumnWidth();
     EPoint origin;
     double dDirectionX = 0.0, dDirectionY = 0.0;
     bool bReversed = false;
     data.getPlacement(origin, dDirectionX, dDirectionY, bReversed);
-
-    const int iLanguages = std::max(1, static_cast<int>(pManager->getDisplayedLanguages().size()));
     int iNumber = 0;
     int iBlanks = 0;
     short sSeparator = 100;
@@ -73,7 +95,7 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
             // A letter without a width is ignored.
             if (iNumber == 0)
                 continue;
-            const int iElements = c == L'C' && iLanguageMode >= 2 ? iLanguages : 1;
+            const int iElements = c == L'C' ? iThirdTextElements : 1;
             for (int i = 0; i < iElements; ++i)
                 data.addElement(textOf(c), iNumber * w, i == 0 ? iBlanks * w : 2 * w, false, true, i);
             iNumber = iBlanks = 0;
@@ -83,18 +105,7 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
                 data.addElement(textOf(c), 0.0, iBlanks * w, true, true, 0);
             iNumber = iBlanks = 0;
         } else if (isSeparator(c)) {
-            const EPropDescr separator(20901, sSeparator++);
-            EMultiLangString text(1);
-            text.setString(ISO639Code::None, EString(c));
-            hFunction.setProperty(separator, text);
-            DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(hFunction);
-            hText.setContextType(15);
-            hText.setPropDescr(separator);
-            hText.setLayerId(s_sPlcTextLayer);
-            const DMContextPropertyInstanceHandle hFirst = getPropertyInstance(hFunction, s_aTexts[0]);
-            if (hFirst.isValid())
-                hText.setTextInfo(hFirst.getTextInfo());
-            data.addElement(separator, 0.0, iBlanks * w, true, true, 0);
+            data.addElement(addSeparatorText(hFunction, c, sSeparator), 0.0, iBlanks * w, true, true, 0);
             iNumber = iBlanks = 0;
         } else if (c == L'D') {
             iBlanks = iNumber;
@@ -104,10 +115,30 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
             }
             iNumber = 0;
         } else {
-            if (getZefProject())
-                ZefProjectMessageManager::getInstance()->addMessage(2, format, hFunction, BaseHandle());
-            return;
+            return false;
         }
+    }
+    return true;
+}
+
+} // namespace
+
+void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide)
+{
+    ZefSpsInfoFormatManager* pManager = ZefSpsInfoFormatManager::getInstance();
+    pManager->readDisplayedLanguages(hFunction.getDatabaseId());
+    int iLanguageMode = 0;
+    ZefSettings::s_ZefProjectParam.getValue(1716, iLanguageMode);
+
+    prepareTexts(hFunction, bHide);
+    _zefSpsInfoData data;
+    EString format;
+    placeByOrientation(getSchaltzeichenNummer(), data, format);
+    const int iLanguages = std::max(1, static_cast<int>(pManager->getDisplayedLanguages().size()));
+    if (!readFormat(hFunction, format, iLanguageMode >= 2 ? iLanguages : 1, data)) {
+        if (getZefProject())
+            ZefProjectMessageManager::getInstance()->addMessage(2, format, hFunction, BaseHandle());
+        return;
     }
     for (const EPropDescr& text : s_aTexts)
         if (!data.hasElementOf(text.getId()))

@@ -23,14 +23,7 @@ ZefPlugDefinitionBoxManager::~ZefPlugDefinitionBoxManager() = default;
 
 bool ZefPlugDefinitionBoxManager::isMember(const SymbolReferenceHandle& hReference) const
 {
-    const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
-    if (!hFunction.isValid())
-        return false;
-    const EPoint position = hFunction.getLocation();
-    for (const _zefboxentry& entry : m_entries)
-        if (entry.m_area.contains(position))
-            return true;
-    return false;
+    return zefBoxesHoldFunction(m_entries, hReference);
 }
 
 void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& hReference)

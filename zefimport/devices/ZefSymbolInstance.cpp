@@ -38,6 +38,40 @@ const EPropDescr s_noDescr;
 
 bool isSpecialType(int iType) { return (iType >= 150 && iType <= 154) || iType == 255; }
 
+// A connection point of several directions (or none) takes one: the first set bit of its
+// kind, then the next set bit for each index before it.
+int directionOfPoint(int iKind, size_t i)
+{
+    int iDirection = (iKind & 1) ? 1 : (iKind & 2) ? 2 : (iKind & 4) ? 4 : 8;
+    for (size_t k = 0; k < i; ++k) {
+        iDirection <<= 1;
+        while (iDirection <= 8 && (iKind & iDirection) == 0)
+            iDirection <<= 1;
+    }
+    return iDirection;
+}
+
+// The terminal definition of the symbol variant for a point of direction 1 or 8: the one at the
+// point's index when the point had that direction of its own, else the first of that direction.
+bool findTerminalOfDirection(const SymbolVariantHandle& hVariant, int iKind, bool bOriginal, size_t i,
+                             DMGraphTermDef& terminal)
+{
+    if (iKind != 1 && iKind != 8)
+        return false;
+    if (bOriginal) {
+        if (static_cast<int>(i) >= hVariant.getGraphTermDefCount())
+            return false;
+        terminal = hVariant.getGraphTermDef(static_cast<int>(i));
+        return true;
+    }
+    for (const DMGraphTermDef& candidate : hVariant.getGraphTermDefs())
+        if (candidate.getDirection() == iKind) {
+            terminal = candidate;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 ZefSymbolInstance::ZefSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseSymbolInstance(pDocument) {}
@@ -148,116 +182,25 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     if (importiereWirklinie(hDocument, ulDatabaseId))
         return true;
 
-    m_hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance");
-    createPlacement(hDocument, m_hFunction, 0);
-    if (m_bMultiPart && m_multiPartSymbol.isValid())
-        m_hFunction.setSymbolData(m_multiPartSymbol);
-
+    createPlacedFunction(hDocument, ulDatabaseId);
     const int iType = getBauteilTyp();
     const bool bGraphic = V5Symbol::isGraphicSymbol(iType);
     const bool bFluid = V5Symbol::isFluidSymbol(iType);
-    const int iLibrary = ProjectImport::s_fctDefLibraryIndex;
 
-    // Function definition.
-    if (m_bMultiPart) {
-        m_hFunction.setFctDef(iLibrary, m_multiPartTag, true);
-    } else {
-        bool bSet = false;
-        if (iType != 255) {
-            DMFctDefTag tag;
-            if (getFctDefTag(ulDatabaseId, iType, m_hFunction.getSymbolData(), tag)) {
-                m_hFunction.setFctDef(iLibrary, tag, true);
-                bSet = true;
-            }
-        }
-        if (!bSet && (isSpecialType(iType) || bGraphic || bFluid)) {
-            const SymbolHandle hSymbol = m_hFunction.getSymbol();
-            if (hSymbol.isValid() && hSymbol.getFctDefTag().isValidTag())
-                m_hFunction.setFctDef(iLibrary, hSymbol.getFctDefTag(), true);
-        }
-        if ((iType == 11 || iType == 13 || iType == 15 || iType == 51) && getZefProject())
-            ZefProjectMessageManager::getInstance()->addMessage(3, EString(), m_hFunction, BaseHandle());
-    }
-
-    ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument);
-    if (bGraphic) {
-        m_hFunction.setManualPlacementType(7);
-        m_hFunction.setMainFunction(false);
-        if (pPage && !bFluid)
-            pPage->addSymbolFunction(m_hFunction);
-    }
-
-    // Device tag.
-    if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
-        m_designation.setRealBmk(m_designation.getVisibleBmk());
-    EPropertyList fullName;
-    EPropertyList visibleName;
-    EString rest;
-    bool bFullRefused = false;
-    if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
-        s_distributorDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
-    } else if (bFluid) {
-        addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
-    } else {
-        s_deviceTagParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
-    }
-    setLogicalName(m_hFunction, fullName, visibleName, rest);
-    reportRefusedFullTag(m_hFunction, m_designation.getRealBmk(), bFullRefused);
-
+    setFunctionDefinition(ulDatabaseId, iType, bGraphic, bFluid);
+    if (bGraphic)
+        markGraphicFunction(bFluid);
+    DeviceTagNames names;
+    importDeviceTag(bFluid, names);
     importSpecialComponentType(iType);
-
     if (bGraphic)
         m_hFunction.setManualPlacementType(7);
-
-    if (getRecord95Flag()) {
-        EMultiLangString f05(1);
-        f05.setString(ISO639Code::None, L"F05");
-        m_hFunction.setProperty(EPropDescr(40220, 0), f05);
-    }
-
-    bool bSkipFirstName = false;
-    if (iType == 255) {
-        if (!m_bMultiPart)
-            m_hFunction.setProperty(EPropDescr(20021, 0), true);
-        if (m_hFunction.getContactImage().isValid()) {
-            // The function's own copy goes, never the image of its symbol variant.
-            if (!m_hFunction.getUseLocalPropertyInstances())
-                m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
-            m_hFunction.getContactImage().destroy();
-        }
-        const int iCategory = m_hFunction.getFctDefTag().getCategory();
-        if (iCategory == 100 || iCategory == 101) {
-            m_hFunction.setFctDef(iLibrary, DMFctDefTag(1301, 99, 1), true);
-            m_hFunction.setMainFunction(true);
-            setLogicalName(m_hFunction, fullName, visibleName, rest);
-            bSkipFirstName = true;
-        }
-    }
+    if (getRecord95Flag())
+        setPlacedSymbolMark();
+    const bool bSkipFirstName = iType == 255 && importComponentType255(names);
     // The function definition is final now; the fluid craft follows it.
     writeFluidCraft(m_hFunction);
-
-    // Contact image position.
-    int iContactImageMode = 1;
-    ZefSettings::s_ZefProjectParam.getValue(1215, iContactImageMode);
-    if (m_hFunction.getContactImage().isValid() && iContactImageMode == 2) {
-        // The function's own copy moves, never the image of its symbol variant.
-        if (!m_hFunction.getUseLocalPropertyInstances())
-            m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
-        DMContactImageHandle hImage = m_hFunction.getContactImage();
-        int iDistance = 0;
-        int iSide = 0;
-        ZefSettings::s_ZefProjectParam.getValue(1266, iDistance);
-        ZefSettings::s_ZefProjectParam.getValue(1267, iSide);
-        const double d = iDistance * 0.025;
-        const EPoint location = iSide == 0   ? EPoint(d, 5.0)
-                                : iSide == 1 ? EPoint(d - 5.0, 0.0)
-                                : iSide == 2 ? EPoint(d, -5.0)
-                                             : EPoint(d + 5.0, 0.0);
-        hImage.setAutoAlign(false);
-        hImage.setLocation(location);
-    }
+    placeContactImage();
 
     importConnectionPointNames(bSkipFirstName);
     importProperties(m_hFunction);
@@ -271,6 +214,115 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     importArticles(m_hFunction);
     setCDPsForACLAttributes(m_hFunction, false);
     return true;
+}
+
+void ZefSymbolInstance::createPlacedFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    m_hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
+    ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance");
+    createPlacement(hDocument, m_hFunction, 0);
+    if (m_bMultiPart && m_multiPartSymbol.isValid())
+        m_hFunction.setSymbolData(m_multiPartSymbol);
+}
+
+void ZefSymbolInstance::setFunctionDefinition(unsigned long ulDatabaseId, int iType, bool bGraphic, bool bFluid)
+{
+    const int iLibrary = ProjectImport::s_fctDefLibraryIndex;
+    if (m_bMultiPart) {
+        m_hFunction.setFctDef(iLibrary, m_multiPartTag, true);
+        return;
+    }
+    bool bSet = false;
+    if (iType != 255) {
+        DMFctDefTag tag;
+        if (getFctDefTag(ulDatabaseId, iType, m_hFunction.getSymbolData(), tag)) {
+            m_hFunction.setFctDef(iLibrary, tag, true);
+            bSet = true;
+        }
+    }
+    if (!bSet && (isSpecialType(iType) || bGraphic || bFluid)) {
+        const SymbolHandle hSymbol = m_hFunction.getSymbol();
+        if (hSymbol.isValid() && hSymbol.getFctDefTag().isValidTag())
+            m_hFunction.setFctDef(iLibrary, hSymbol.getFctDefTag(), true);
+    }
+    if ((iType == 11 || iType == 13 || iType == 15 || iType == 51) && getZefProject())
+        ZefProjectMessageManager::getInstance()->addMessage(3, EString(), m_hFunction, BaseHandle());
+}
+
+void ZefSymbolInstance::markGraphicFunction(bool bFluid)
+{
+    m_hFunction.setManualPlacementType(7);
+    m_hFunction.setMainFunction(false);
+    ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument);
+    if (pPage && !bFluid)
+        pPage->addSymbolFunction(m_hFunction);
+}
+
+void ZefSymbolInstance::importDeviceTag(bool bFluid, DeviceTagNames& names)
+{
+    if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
+        m_designation.setRealBmk(m_designation.getVisibleBmk());
+    bool bFullRefused = false;
+    if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
+        s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
+                                                    &bFullRefused);
+    } else if (bFluid) {
+        addFluidUserDefined();
+        s_fluidDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &bFullRefused);
+    } else {
+        s_deviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &bFullRefused);
+    }
+    setLogicalName(m_hFunction, names.full, names.visible, names.rest);
+    reportRefusedFullTag(m_hFunction, m_designation.getRealBmk(), bFullRefused);
+}
+
+void ZefSymbolInstance::setPlacedSymbolMark()
+{
+    EMultiLangString f05(1);
+    f05.setString(ISO639Code::None, L"F05");
+    m_hFunction.setProperty(EPropDescr(40220, 0), f05);
+}
+
+bool ZefSymbolInstance::importComponentType255(const DeviceTagNames& names)
+{
+    if (!m_bMultiPart)
+        m_hFunction.setProperty(EPropDescr(20021, 0), true);
+    if (m_hFunction.getContactImage().isValid()) {
+        // The function's own copy goes, never the image of its symbol variant.
+        if (!m_hFunction.getUseLocalPropertyInstances())
+            m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
+        m_hFunction.getContactImage().destroy();
+    }
+    const int iCategory = m_hFunction.getFctDefTag().getCategory();
+    if (iCategory != 100 && iCategory != 101)
+        return false;
+    m_hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(1301, 99, 1), true);
+    m_hFunction.setMainFunction(true);
+    setLogicalName(m_hFunction, names.full, names.visible, names.rest);
+    return true;
+}
+
+void ZefSymbolInstance::placeContactImage()
+{
+    int iContactImageMode = 1;
+    ZefSettings::s_ZefProjectParam.getValue(1215, iContactImageMode);
+    if (!m_hFunction.getContactImage().isValid() || iContactImageMode != 2)
+        return;
+    // The function's own copy moves, never the image of its symbol variant.
+    if (!m_hFunction.getUseLocalPropertyInstances())
+        m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
+    DMContactImageHandle hImage = m_hFunction.getContactImage();
+    int iDistance = 0;
+    int iSide = 0;
+    ZefSettings::s_ZefProjectParam.getValue(1266, iDistance);
+    ZefSettings::s_ZefProjectParam.getValue(1267, iSide);
+    const double d = iDistance * 0.025;
+    const EPoint location = iSide == 0   ? EPoint(d, 5.0)
+                            : iSide == 1 ? EPoint(d - 5.0, 0.0)
+                            : iSide == 2 ? EPoint(d, -5.0)
+                                         : EPoint(d + 5.0, 0.0);
+    hImage.setAutoAlign(false);
+    hImage.setLocation(location);
 }
 
 void ZefSymbolInstance::importSpecialComponentType(int iType)
@@ -454,67 +506,8 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
     bool bLogicalChanged = false;
     for (size_t i = 0; i < m_connectionPoints.size(); ++i) {
         ZefConnectionPoint& point = m_connectionPoints[i];
-        if (!point.getLineAttributes().isDefault() && hVariant.isValid()) {
-            int iKind = point.getKind();
-            const bool bOriginal = iKind == 1 || iKind == 8;
-            if (!bOriginal && iKind != 2 && iKind != 4) {
-                // Several directions (or none): the first set bit, then the next one per index.
-                int iDirection = (iKind & 1) ? 1 : (iKind & 2) ? 2 : (iKind & 4) ? 4 : 8;
-                for (size_t k = 0; k < i; ++k) {
-                    iDirection <<= 1;
-                    while (iDirection <= 8 && (iKind & iDirection) == 0)
-                        iDirection <<= 1;
-                }
-                iKind = iDirection;
-                point.setKind(iKind);
-            }
-            bool bFound = false;
-            DMGraphTermDef terminal;
-            if (iKind == 1 || iKind == 8) {
-                if (bOriginal) {
-                    bFound = static_cast<int>(i) < hVariant.getGraphTermDefCount();
-                    if (bFound)
-                        terminal = hVariant.getGraphTermDef(static_cast<int>(i));
-                } else {
-                    for (const DMGraphTermDef& candidate : hVariant.getGraphTermDefs())
-                        if (candidate.getDirection() == iKind) {
-                            terminal = candidate;
-                            bFound = true;
-                            break;
-                        }
-                }
-            }
-            if (bFound && !(bSkipFirst && i == 0)) {
-                EPoint position = terminal.getTerminalPos() + hReference.getLocation();
-                if (iKind == 1)
-                    position += EPoint(0.0, 0.5);
-                else
-                    position += EPoint(-0.5, 0.0);
-                ConnectionDefinitionPointHandle hPoint =
-                    DMConnectionDefinitionPoint::create(hReference.getDatabaseId(), false, s_lLast);
-                if (hPoint.isValid()) {
-                    const ZefGraphicalAttributes& attributes = point.getLineAttributes();
-                    hPoint.setLocation(position);
-                    hPoint.setSymbolData(DMSymbolData(0, 311, 0));
-                    hPoint.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(EString(L"4.1.1")), true);
-                    hPoint.setProperty(EPropDescr(31005, 0), -16002);
-                    hPoint.setProperty(EPropDescr(31015, 0), static_cast<int>(attributes.getStyleId()));
-                    hPoint.setProperty(EPropDescr(31016, 0), attributes.getLineWidth());
-                    hPoint.setProperty(EPropDescr(31018, 0), attributes.getStyleFactor());
-                    ZefFluidBoxManager* pBoxes = ZefFluidBoxManager::getInstance();
-                    if (pBoxes->isMember(position))
-                        hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pBoxes->getCraftType(position)));
-                    if (point.getFlag())
-                        hPoint.setManualPlacementType(7);
-                    if (m_pDocument) {
-                        DmgDocumentHandle hDocument = m_pDocument->getDmgDocumentHandle();
-                        hDocument.addMember(hPoint, false, true);
-                    }
-                    if (ZefProject* pProject = getZefProject())
-                        pProject->setCDPsForACLAttributes(hPoint);
-                }
-            }
-        }
+        if (!point.getLineAttributes().isDefault() && hVariant.isValid())
+            createLineAttributePoint(hReference, hVariant, point, i, bSkipFirst);
         if (bLogical && point.getFlag()) {
             DMConnectionPoint logical = definition.getConnPoint(static_cast<int>(i));
             if (logical.getType() != 9) {
@@ -526,4 +519,46 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
     }
     if (bLogicalChanged)
         hFunction.setLogicalDefinition(definition);
+}
+
+void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
+                                                 ZefConnectionPoint& point, size_t i, bool bSkipFirst)
+{
+    int iKind = point.getKind();
+    const bool bOriginal = iKind == 1 || iKind == 8;
+    if (!bOriginal && iKind != 2 && iKind != 4) {
+        iKind = directionOfPoint(iKind, i);
+        point.setKind(iKind);
+    }
+    DMGraphTermDef terminal;
+    if (!findTerminalOfDirection(hVariant, iKind, bOriginal, i, terminal) || (bSkipFirst && i == 0))
+        return;
+    EPoint position = terminal.getTerminalPos() + hReference.getLocation();
+    if (iKind == 1)
+        position += EPoint(0.0, 0.5);
+    else
+        position += EPoint(-0.5, 0.0);
+    ConnectionDefinitionPointHandle hPoint =
+        DMConnectionDefinitionPoint::create(hReference.getDatabaseId(), false, s_lLast);
+    if (!hPoint.isValid())
+        return;
+    const ZefGraphicalAttributes& attributes = point.getLineAttributes();
+    hPoint.setLocation(position);
+    hPoint.setSymbolData(DMSymbolData(0, 311, 0));
+    hPoint.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(EString(L"4.1.1")), true);
+    hPoint.setProperty(EPropDescr(31005, 0), -16002);
+    hPoint.setProperty(EPropDescr(31015, 0), static_cast<int>(attributes.getStyleId()));
+    hPoint.setProperty(EPropDescr(31016, 0), attributes.getLineWidth());
+    hPoint.setProperty(EPropDescr(31018, 0), attributes.getStyleFactor());
+    ZefFluidBoxManager* pBoxes = ZefFluidBoxManager::getInstance();
+    if (pBoxes->isMember(position))
+        hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pBoxes->getCraftType(position)));
+    if (point.getFlag())
+        hPoint.setManualPlacementType(7);
+    if (m_pDocument) {
+        DmgDocumentHandle hDocument = m_pDocument->getDmgDocumentHandle();
+        hDocument.addMember(hPoint, false, true);
+    }
+    if (ZefProject* pProject = getZefProject())
+        pProject->setCDPsForACLAttributes(hPoint);
 }

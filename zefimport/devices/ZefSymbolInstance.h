@@ -5,6 +5,7 @@
 
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/DMSymbolData.h>
+#include <projmodel/SymbolVariantHandle.h>
 
 #include <vector>
 
@@ -33,11 +34,9 @@ public:
         m_multiPartTag = tag;
         m_bMultiPart = true;
     }
-    bool isMultiPart() const { return m_bMultiPart; }
     // The library, symbol and variant that the multi-part device list found for the device;
     // the placement shows them as they are, without mapping the symbol file again.
     void setMultiPartSymbolData(const DMSymbolData& symbolData) { m_multiPartSymbol = symbolData; }
-    const DMSymbolData& getMultiPartSymbolData() const { return m_multiPartSymbol; }
 
     // The function-definition tag of a symbol placed with a component type; false (tag
     // unchanged) when the component type has none.
@@ -48,7 +47,6 @@ public:
     // identifier (20013) decides the signal of its connection points.
     static void enableSensorActorCheck(const EString& sensorCodes, const EString& actorCodes);
     static void disableSensorActorCheck();
-    static bool isSensorActorCheckEnabled() { return m_bEnableSensorActorCheck; }
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
@@ -67,11 +65,40 @@ protected:
     DMFunctionHandle m_hFunction;
 
 private:
-    // Step 8 of the import: the special component types 150 to 154 and 50.
+    // The device tag as the import parsed it: full and visible name and the rest text.
+    struct DeviceTagNames {
+        EPropertyList full;
+        EPropertyList visible;
+        EString rest;
+    };
+
+    // A new function placed on the page (with the symbol the multi-part device list found).
+    void createPlacedFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // The function-definition tag: the multi-part tag, the tag of the component type or that
+    // of the symbol; project message 3 for the component types 11, 13, 15 and 51.
+    void setFunctionDefinition(unsigned long ulDatabaseId, int iType, bool bGraphic, bool bFluid);
+    // Graphic component types (250 to 254): placement type 7, no main function, and a
+    // non-fluid one joins the page's symbol functions.
+    void markGraphicFunction(bool bFluid);
+    // Parses the designation into the full and visible names of the function and writes them.
+    void importDeviceTag(bool bFluid, DeviceTagNames& names);
+    // Property 40220 "F05" for a symbol placed with the flag of record 95.
+    void setPlacedSymbolMark();
+    // Component type 255: property 20021, no contact image, and for categories 100 and 101 the
+    // function definition (1301, 99, 1) as a main function; true when the first connection point
+    // stays unnamed.
+    bool importComponentType255(const DeviceTagNames& names);
+    // Old project parameters 1215, 1266 and 1267 place the contact image beside the function.
+    void placeContactImage();
+    // The special component types 150 to 154 and 50.
     void importSpecialComponentType(int iType);
     // The property text 20300 of the pair cross-references of types 151 and 154.
     void createPairCrossReferenceText(int iType);
-    // Names the host's connection points (step 13).
+    // A connection definition point beside the terminal of a connection point with line
+    // attributes (a point of several directions first takes one of them).
+    void createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
+                                  ZefConnectionPoint& point, size_t i, bool bSkipFirst);
+    // Names the host's connection points.
     void importConnectionPointNames(bool bSkipFirst);
 
     std::vector<ZefConnectionPoint> m_connectionPoints;

@@ -58,7 +58,7 @@ bool ZefTerminal::addEntry(ZefEntry& entry)
         return true;
     switch (iRecord) {
     case 90:
-        m_s90 = entry.getField(0);
+        m_sMappedText = entry.getField(0);
         return true;
     case 100: {
         int v = 0;
@@ -74,10 +74,10 @@ bool ZefTerminal::addEntry(ZefEntry& entry)
         return true;
     }
     case 232:
-        m_i232 = entry.getFieldInt(0);
+        m_iLevel = entry.getFieldInt(0);
         return true;
     case 233:
-        m_b233 = true;
+        // Taken; the import does not use it.
         return true;
     case 251:
         m_ownTextPosition.addEntry(entry);
@@ -198,16 +198,16 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
 {
     if (getFunktionsText().containsData())
         writeMappedText(hFunction, 13, EPropertyValue(getFunktionsText()));
-    if (!m_s90.isEmpty())
-        writeMappedText(hFunction, 90, EPropertyValue(m_s90));
+    if (!m_sMappedText.isEmpty())
+        writeMappedText(hFunction, 90, EPropertyValue(m_sMappedText));
     if (m_iBit5 == 1) {
         int iParameter1215 = 0;
         ZefSettings::s_ZefProjectParam.getValue(1215, iParameter1215);
         if (iParameter1215 != 2)
             hFunction.setProperty(EPropDescr(20035, 0), 1);
     }
-    if (m_i232 > 0)
-        hFunction.setProperty(EPropDescr(20034, 0), m_i232);
+    if (m_iLevel > 0)
+        hFunction.setProperty(EPropDescr(20034, 0), m_iLevel);
     // Terminal types 0 to 3; type 4 (the default) writes nothing.
     static const int s_aTypeValues[] = {4, 1, 2, 3};
     if (m_iTerminalType >= 0 && m_iTerminalType <= 3)

@@ -43,19 +43,24 @@ private:
     void writeConnectionTexts(DMFunctionHandle& hFunction) const;
     void movePropertyTexts(DMFunctionHandle& hFunction);
 
-    EString m_s90;
-    int m_i232 = 0;
+    // Record 90: a text written to the property that the language map gives for old property 90.
+    EString m_sMappedText;
+    // Record 232: the terminal's level (property 20034).
+    int m_iLevel = 0;
+    // Record 100, field 1: bit 0 sets property 20811; bit 1 sets property 20810 in place of the
+    // first terminal text; bits 2 to 4 the terminal type (0 to 4); bit 5 asks for property 20035;
+    // bits 6 and 7 the position marks.
     int m_iBit0 = 0;
     int m_iBit1 = 0;
     int m_iTerminalType = 4;
     int m_iBit5 = 0;
+    // Record 100, field 2 (bits 0 to 3) and field 3 (four 2-bit letters): the connection texts.
     int m_iConnectionBits = 0;
     int m_iConnectionLetters = 0;
     ZefPropInstPosition m_ownTextPosition;
     int m_iStripOrPlug = 0;
     ZefTerminalStripData m_stripData;
     ZefPlugData m_plugData;
-    bool m_b233 = false;
     AfInterfaceSmartPtr<ITrmnConnectionInfo> m_connectionInfo;
     int m_iPositionMarks = 0;
 };

@@ -15,7 +15,6 @@ public:
     ~ZefTerminalStripData() override = default;
 
     EString getClassName() const override { return L"ZefTerminalStripData"; }
-    int getTerminalCount() const { return m_iTerminalCount; }
 
     // The strip's records; for its count (record 107001) also where it was read.
     bool addEntry(ZefEntry& entry) override;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -36,23 +37,19 @@ ERectangle extentAtLocation(const DMFunctionHandle& hFunction)
 
 ZefBaseDocument::ZefBaseDocument() = default;
 
-ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other)
-    : ZefBaseObject(other), m_cFormat(other.m_cFormat), m_boxesForResizement(other.m_boxesForResizement),
-      m_cableDefinitionLines(other.m_cableDefinitionLines),
-      m_connectionDefinitionsWithoutLine(other.m_connectionDefinitionsWithoutLine),
-      m_specialPlaceHolderTexts(other.m_specialPlaceHolderTexts), m_cdpsForConnDefLines(other.m_cdpsForConnDefLines),
-      m_blackBoxFunctions(other.m_blackBoxFunctions), m_connDefLineData(other.m_connDefLineData)
-{
-    for (const auto& entry : other.m_groupSymbolData)
-        m_groupSymbolData[entry.first] = new ZefGroupSymbolData(*entry.second);
-    // Deferred components belong to the document that received them.
-}
+ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other) : ZefBaseObject(other) { copyListsOf(other); }
 
 ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other)
 {
     if (this == &other)
         return *this;
     ZefBaseObject::operator=(other);
+    copyListsOf(other);
+    return *this;
+}
+
+void ZefBaseDocument::copyListsOf(const ZefBaseDocument& other)
+{
     m_cFormat = other.m_cFormat;
     m_boxesForResizement = other.m_boxesForResizement;
     m_cableDefinitionLines = other.m_cableDefinitionLines;
@@ -61,28 +58,29 @@ ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other)
     m_cdpsForConnDefLines = other.m_cdpsForConnDefLines;
     m_blackBoxFunctions = other.m_blackBoxFunctions;
     m_connDefLineData = other.m_connDefLineData;
-    for (auto& entry : m_groupSymbolData)
-        delete entry.second;
+    // Each document owns copies of the group symbols; deferred components belong to the
+    // document that received them and are not copied.
     m_groupSymbolData.clear();
     for (const auto& entry : other.m_groupSymbolData)
-        m_groupSymbolData[entry.first] = new ZefGroupSymbolData(*entry.second);
-    return *this;
+        m_groupSymbolData[entry.first] = std::make_unique<ZefGroupSymbolData>(*entry.second);
 }
 
 ZefBaseDocument::~ZefBaseDocument()
 {
-    for (auto& entry : m_groupSymbolData)
-        delete entry.second;
+    m_groupSymbolData.clear();
     // Components still waiting (finish was not reached, or a host exception left
     // it early) are owned here and deleted with the document.
     deleteDeferredComponents();
 }
 
-void ZefBaseDocument::deleteDeferredComponents()
+void ZefBaseDocument::deleteDeferredComponents() { m_deferredComponents.clear(); }
+
+std::list<ZefBaseComponent*> ZefBaseDocument::getDeferredImportedObjects() const
 {
-    for (ZefBaseComponent* pComponent : m_deferredComponents)
-        delete pComponent;
-    m_deferredComponents.clear();
+    std::list<ZefBaseComponent*> components;
+    for (const std::unique_ptr<ZefBaseComponent>& pComponent : m_deferredComponents)
+        components.push_back(pComponent.get());
+    return components;
 }
 
 // --- coordinates ---
@@ -167,7 +165,7 @@ bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint
 void ZefBaseDocument::addDeferredImportedObject(ZefBaseComponent* pComponent)
 {
     if (pComponent)
-        m_deferredComponents.push_back(pComponent);
+        m_deferredComponents.emplace_back(pComponent);
 }
 
 void ZefBaseDocument::addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction)
@@ -247,31 +245,28 @@ bool ZefBaseDocument::finish()
 
 void ZefBaseDocument::addGroupSymbolData(int iKey, ZefGroupSymbolData* pData)
 {
-    ZefGroupSymbolData*& pStored = m_groupSymbolData[iKey];
-    if (pStored != pData)
-        delete pStored;
-    pStored = pData;
+    std::unique_ptr<ZefGroupSymbolData>& pStored = m_groupSymbolData[iKey];
+    if (pStored.get() != pData)
+        pStored.reset(pData);
 }
 
 ZefGroupSymbolData* ZefBaseDocument::getGroupSymbolData(int iKey) const
 {
     auto found = m_groupSymbolData.find(iKey);
-    return found == m_groupSymbolData.end() ? nullptr : found->second;
+    return found == m_groupSymbolData.end() ? nullptr : found->second.get();
 }
 
 ZefGroupSymbolData* ZefBaseDocument::getFirstGroupSymbolData() const
 {
-    return m_groupSymbolData.empty() ? nullptr : m_groupSymbolData.begin()->second;
+    return m_groupSymbolData.empty() ? nullptr : m_groupSymbolData.begin()->second.get();
 }
 
 ZefGroupSymbolData& ZefBaseDocument::groupSymbolDataOf(int iKey)
 {
-    ZefGroupSymbolData* pData = getGroupSymbolData(iKey);
-    if (!pData) {
-        pData = new ZefGroupSymbolData();
-        addGroupSymbolData(iKey, pData);
-    }
-    return *pData;
+    std::unique_ptr<ZefGroupSymbolData>& pStored = m_groupSymbolData[iKey];
+    if (!pStored)
+        pStored = std::make_unique<ZefGroupSymbolData>();
+    return *pStored;
 }
 
 void ZefBaseDocument::finishZefGroupSymbolData()

@@ -13,6 +13,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 class ZefBaseComponent;
@@ -72,7 +73,7 @@ public:
 
     // Deferred components: the document owns them from now on.
     void addDeferredImportedObject(ZefBaseComponent* pComponent);
-    const std::list<ZefBaseComponent*>& getDeferredImportedObjects() const { return m_deferredComponents; }
+    std::list<ZefBaseComponent*> getDeferredImportedObjects() const;
 
     void addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction);
     // True as soon as one function of the cable-definition list has the point in its logical area.
@@ -137,18 +138,20 @@ private:
     void takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
                                  bool bWithTexts);
     void deleteDeferredComponents();
+    // Copy construction and assignment: everything but the deferred components.
+    void copyListsOf(const ZefBaseDocument& other);
     void processSpecialPlaceHolderTexts();
     void doBoxResizementIfNecessary();
     void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction);
 
     wchar_t m_cFormat = L'0';
     std::list<SymbolReferenceHandle> m_boxesForResizement;
-    std::list<ZefBaseComponent*> m_deferredComponents;
+    std::list<std::unique_ptr<ZefBaseComponent>> m_deferredComponents;
     std::list<DMFunctionHandle> m_cableDefinitionLines;
     std::list<ConnectionDefinitionPointHandle> m_connectionDefinitionsWithoutLine;
     std::map<int, PlaceHolderTextHandle> m_specialPlaceHolderTexts;
     std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
     std::vector<DMFunctionHandle> m_blackBoxFunctions;
     std::list<ZefConnDefLineData> m_connDefLineData;
-    std::map<int, ZefGroupSymbolData*> m_groupSymbolData;
+    std::map<int, std::unique_ptr<ZefGroupSymbolData>> m_groupSymbolData;
 };

@@ -18,7 +18,7 @@ void ZefBaseDocument::processDeferredImportedObject()
     // Deferred components were handed over with their imported flag set; the
     // dimension chains they form are drawn by the dimension processing. What is
     // left is deleted here, once.
-    ZefDimensionChains::process(*this, m_deferredComponents);
+    ZefDimensionChains::process(*this, getDeferredImportedObjects());
     deleteDeferredComponents();
 }
 
@@ -91,8 +91,8 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
     if (line.m_bColourUnlisted)
         hPoint.setProperty(EPropDescr(20901, 1), line.m_colour);
     hPoint.setProperty(EPropDescr(20045, 0), line.m_description);
-    hPoint.setProperty(EPropDescr(20025, 0), line.m_record14Text);
-    if (line.m_b82 && line.m_bConnectionTextPresent)
+    hPoint.setProperty(EPropDescr(20025, 0), line.m_engravingText);
+    if (line.m_bShieldingLine && line.m_bConnectionTextPresent)
         hPoint.setProperty(EPropDescr(31046, 0), true);
     hPoint.setUseLocalPropertyInstances(true);
     if (!bWithTexts)
@@ -119,7 +119,7 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
     }
     // The colour entry shows the colour of the colour table, or the unlisted colour.
     const bool bColour = line.m_bColourUnlisted;
-    const EPropDescr aEntries[] = {line.m_b82 ? EPropDescr(31011, 0) : EPropDescr(20010, 0),
+    const EPropDescr aEntries[] = {line.m_bShieldingLine ? EPropDescr(31011, 0) : EPropDescr(20010, 0),
                                    EPropDescr(line.getCrossSectionPropIdToDisplay(), 0),
                                    EPropDescr(31003, 0),
                                    bColour ? EPropDescr(20901, 1) : EPropDescr(31004, 0),

@@ -30,24 +30,28 @@ ZefBaseDrawElementContainer& ZefBaseDrawElementContainer::operator=(const ZefBas
 
 ZefBaseDrawElementContainer::~ZefBaseDrawElementContainer() { deleteElements(); }
 
-void ZefBaseDrawElementContainer::deleteElements()
-{
-    for (ZefDrawBaseElement* pElement : m_elements)
-        delete pElement;
-    m_elements.clear();
-}
+void ZefBaseDrawElementContainer::deleteElements() { m_elements.clear(); }
 
 void ZefBaseDrawElementContainer::cloneElementsOf(const ZefBaseDrawElementContainer& other)
 {
     const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
-    for (const ZefDrawBaseElement* pElement : other.m_elements)
+    for (const std::unique_ptr<ZefDrawBaseElement>& pElement : other.m_elements)
         addDrawElement(pElement->clone(this, dScale));
+}
+
+std::vector<ZefDrawBaseElement*> ZefBaseDrawElementContainer::getElements() const
+{
+    std::vector<ZefDrawBaseElement*> elements;
+    elements.reserve(m_elements.size());
+    for (const std::unique_ptr<ZefDrawBaseElement>& pElement : m_elements)
+        elements.push_back(pElement.get());
+    return elements;
 }
 
 void ZefBaseDrawElementContainer::addDrawElement(ZefDrawBaseElement* pElement)
 {
     if (pElement)
-        m_elements.push_back(pElement);
+        m_elements.emplace_back(pElement);
 }
 
 void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element, bool bText)
@@ -66,85 +70,19 @@ void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element
 bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry)
 {
     const int iCommand = entry.getFieldInt(0);
+    if (iCommand == 10 || iCommand == 16 || iCommand == 20) {
+        setLineAttributes(iCommand, entry);
+        return true;
+    }
+    if (iCommand == 19 && entry.getFieldInt(1) != 0) {
+        addPointToLastElement(entry);
+        return true;
+    }
     ZefDrawBaseElement* pElement = nullptr;
     bool bReset = false;
     bool bText = false;
-    switch (iCommand) {
-    case 1:
-        pElement = ZefLine::createFromDrawCommand(this, entry);
-        break;
-    case 2:
-        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false);
-        break;
-    case 3:
-        pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false);
-        break;
-    case 254:
-        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true);
-        break;
-    case 4:
-        pElement = ZefCircle::createFromDrawCommand(this, entry, false);
-        break;
-    case 5:
-        pElement = ZefCircle::createFromDrawCommand(this, entry, true);
-        break;
-    case 6:
-        pElement = ZefArc::createFromDrawCommand(this, entry);
-        break;
-    case 7:
-        pElement = ZefSegment::createFromDrawCommand(this, entry, false);
-        break;
-    case 8:
-        pElement = ZefSegment::createFromDrawCommand(this, entry, true);
-        break;
-    case 11: {
-        const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
-        pElement = ZefDrawstringText::createFromDrawCommand(this, entry, dScale);
-        bText = true;
-        break;
-    }
-    case 17:
-        pElement = ZefEllipse::createFromDrawCommand(this, entry, false);
-        bReset = true;
-        break;
-    case 18:
-        pElement = ZefEllipse::createFromDrawCommand(this, entry, true);
-        bReset = true;
-        break;
-    case 19:
-        if (entry.getFieldInt(1) == 0) {
-            pElement = ZefPolyLine::createFromDrawCommand(this, entry);
-            bReset = true;
-            break;
-        }
-        // A further point of the last element.
-        if (!m_elements.empty()) {
-            ZefDrawBaseElement* pLast = m_elements.back();
-            if (ZefPolyLine* pPolyLine = dynamic_cast<ZefPolyLine*>(pLast))
-                pPolyLine->addPoint(entry);
-            applyAttributeRule(*pLast, dynamic_cast<ZefDrawstringText*>(pLast) != nullptr);
-        }
-        return true;
-    case 10:
-        m_currentAttributes.setLineType(entry.getFieldInt(1));
-        m_currentAttributes.setPenId(entry.getFieldInt(2));
-        m_currentAttributes.setPatternLength(entry.getFieldInt(3));
-        m_currentAttributes.setLineWidth(entry.getFieldInt(4));
-        return true;
-    case 16:
-        m_currentAttributes.setLineType(entry.getFieldInt(1));
-        m_currentAttributes.setPenId(entry.getFieldInt(2));
-        m_currentAttributes.setPatternLength(4);
-        m_currentAttributes.setLineWidth(0);
-        return true;
-    case 20:
-        m_currentAttributes.setLineWidth(entry.getFieldInt(1));
-        m_currentAttributes.setLineEndType(entry.getFieldInt(2));
-        return true;
-    default:
+    if (!createDrawElement(iCommand, entry, pElement, bReset, bText))
         return false;
-    }
-
     if (!pElement)
         return true;
     addDrawElement(pElement);
@@ -155,6 +93,85 @@ bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry)
     }
     applyAttributeRule(*pElement, bText);
     return true;
+}
+
+bool ZefBaseDrawElementContainer::createDrawElement(int iCommand, ZefEntry& entry, ZefDrawBaseElement*& pElement,
+                                                    bool& bReset, bool& bText)
+{
+    switch (iCommand) {
+    case 1:
+        pElement = ZefLine::createFromDrawCommand(this, entry);
+        return true;
+    case 2:
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false);
+        return true;
+    case 3:
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false);
+        return true;
+    case 254:
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true);
+        return true;
+    case 4:
+        pElement = ZefCircle::createFromDrawCommand(this, entry, false);
+        return true;
+    case 5:
+        pElement = ZefCircle::createFromDrawCommand(this, entry, true);
+        return true;
+    case 6:
+        pElement = ZefArc::createFromDrawCommand(this, entry);
+        return true;
+    case 7:
+        pElement = ZefSegment::createFromDrawCommand(this, entry, false);
+        return true;
+    case 8:
+        pElement = ZefSegment::createFromDrawCommand(this, entry, true);
+        return true;
+    case 11: {
+        const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
+        pElement = ZefDrawstringText::createFromDrawCommand(this, entry, dScale);
+        bText = true;
+        return true;
+    }
+    case 17:
+    case 18:
+        pElement = ZefEllipse::createFromDrawCommand(this, entry, iCommand == 18);
+        bReset = true;
+        return true;
+    case 19:
+        pElement = ZefPolyLine::createFromDrawCommand(this, entry);
+        bReset = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZefBaseDrawElementContainer::addPointToLastElement(ZefEntry& entry)
+{
+    if (m_elements.empty())
+        return;
+    ZefDrawBaseElement* pLast = m_elements.back().get();
+    if (ZefPolyLine* pPolyLine = dynamic_cast<ZefPolyLine*>(pLast))
+        pPolyLine->addPoint(entry);
+    applyAttributeRule(*pLast, dynamic_cast<ZefDrawstringText*>(pLast) != nullptr);
+}
+
+void ZefBaseDrawElementContainer::setLineAttributes(int iCommand, const ZefEntry& entry)
+{
+    if (iCommand == 20) {
+        m_currentAttributes.setLineWidth(entry.getFieldInt(1));
+        m_currentAttributes.setLineEndType(entry.getFieldInt(2));
+        return;
+    }
+    m_currentAttributes.setLineType(entry.getFieldInt(1));
+    m_currentAttributes.setPenId(entry.getFieldInt(2));
+    if (iCommand == 10) {
+        m_currentAttributes.setPatternLength(entry.getFieldInt(3));
+        m_currentAttributes.setLineWidth(entry.getFieldInt(4));
+    } else {
+        m_currentAttributes.setPatternLength(4);
+        m_currentAttributes.setLineWidth(0);
+    }
 }
 
 bool ZefBaseDrawElementContainer::importDrawElements(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
@@ -168,7 +185,8 @@ bool ZefBaseDrawElementContainer::importDrawElements(unsigned long ulDatabaseId,
 ZefRectangle* ZefBaseDrawElementContainer::getFirstRectangleAndRemoveItFromDrawElementList()
 {
     for (auto it = m_elements.begin(); it != m_elements.end(); ++it) {
-        if (ZefRectangle* pRectangle = dynamic_cast<ZefRectangle*>(*it)) {
+        if (ZefRectangle* pRectangle = dynamic_cast<ZefRectangle*>(it->get())) {
+            it->release();
             m_elements.erase(it);
             return pRectangle;
         }

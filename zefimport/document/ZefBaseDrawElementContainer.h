@@ -1,14 +1,15 @@
 #pragma once
 
 #include "document/ZefBaseComponent.h"
+#include "document/ZefDrawBaseElement.h"
 #include "document/ZefGraphicalAttributes.h"
 
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgInstanceHandle.h>
 
+#include <memory>
 #include <vector>
 
-class ZefDrawBaseElement;
 class ZefRectangle;
 
 // A component made of drawing primitives (drawing strings, symbol variants).
@@ -33,8 +34,8 @@ public:
     bool containsGraphicalElements() const { return !m_elements.empty(); }
     // Sets the three by-layer flags of the current attributes.
     void setForceLineAttributesByLayer(bool bByLayer) { m_currentAttributes.setByLayerFlags(bByLayer); }
-    const ZefGraphicalAttributes& getCurrentAttributes() const { return m_currentAttributes; }
-    const std::vector<ZefDrawBaseElement*>& getElements() const { return m_elements; }
+    // The elements in drawing order; the container keeps owning them.
+    std::vector<ZefDrawBaseElement*> getElements() const;
 
 protected:
     // The layer of elements that bring none of their own.
@@ -54,16 +55,21 @@ protected:
     void initForZefDrawString();
     // The layer for the next element (-1: none); used once.
     void setForcedLayer(int iLayer) { m_iForcedLayer = iLayer; }
-    int getForcedLayer() const { return m_iForcedLayer; }
-    ZefGraphicalAttributes& currentAttributes() { return m_currentAttributes; }
 
 private:
     void deleteElements();
     void cloneElementsOf(const ZefBaseDrawElementContainer& other);
     // Gives an element the current attributes with the layer of the layer rule.
     void applyAttributeRule(ZefDrawBaseElement& element, bool bText);
+    // The element a draw command makes (null when its reader refuses the record); false for a
+    // command that makes none. Ellipses and polylines ask for a reset of the line type.
+    bool createDrawElement(int iCommand, ZefEntry& entry, ZefDrawBaseElement*& pElement, bool& bReset, bool& bText);
+    // Command 19 with a point number: a further point of the last element.
+    void addPointToLastElement(ZefEntry& entry);
+    // Commands 10, 16 and 20: the current line attributes.
+    void setLineAttributes(int iCommand, const ZefEntry& entry);
 
-    std::vector<ZefDrawBaseElement*> m_elements;
+    std::vector<std::unique_ptr<ZefDrawBaseElement>> m_elements;
     int m_iForcedLayer = -1;
     ZefGraphicalAttributes m_currentAttributes;
 };

@@ -52,8 +52,6 @@ public:
 
     int getWidth() const { return m_iWidth; }
     int getHeight() const { return m_iHeight; }
-    int getThirdValue() const { return m_iThirdValue; }
-    int getDisplayFlags() const { return m_iDisplayFlags; }
     StorageLocation getStorageLocation() const { return m_eStorageLocation; }
     const EFileName& getFileName() const { return m_fileName; }
     const EMultiLangString& getDescription() const { return m_description; }

@@ -34,9 +34,9 @@ void ZefCompManager::releaseComponent()
     // A deferred component belongs to its document once it was handed over
     // (its imported flag is set then); one that never reached the document is
     // deleted here so that it does not leak.
-    if (m_pComponent && (!m_pComponent->needsDeferredProcessing() || !m_pComponent->isImported()))
-        delete m_pComponent;
-    m_pComponent = nullptr;
+    if (m_pComponent && m_pComponent->needsDeferredProcessing() && m_pComponent->isImported())
+        static_cast<void>(m_pComponent.release());
+    m_pComponent.reset();
 }
 
 ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefEntry& entry)
@@ -47,7 +47,7 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     const int t = entry.getFieldInt(3);
     const ZefCompDispatchRow& row = ZefCompDispatchTable::findRow(n, t);
     const bool bConverted = row.pfnCreate != nullptr;
-    m_pComponent = bConverted ? row.pfnCreate(pDocument) : ZefNotConvertedComponent::createObject(pDocument);
+    m_pComponent.reset(bConverted ? row.pfnCreate(pDocument) : ZefNotConvertedComponent::createObject(pDocument));
 
     // A class this build does not convert says so; a number without a class of its own is
     // named as becoming a general symbol.
@@ -56,7 +56,7 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
         text.replaceSubstr(L"%1!s!", decimal(n), true, false);
         outputRecordMessage(entry, text);
     }
-    return m_pComponent;
+    return m_pComponent.get();
 }
 
 bool ZefCompManager::addEntry(ZefEntry& entry)
@@ -82,7 +82,7 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
     bool bResult = true;
     if (m_pComponent->needsDeferredProcessing()) {
         if (!m_pComponent->isImported() && pDocument) {
-            pDocument->addDeferredImportedObject(m_pComponent);
+            pDocument->addDeferredImportedObject(m_pComponent.get());
             m_pComponent->markAsImported();
         }
     } else {
@@ -92,7 +92,7 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
         ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp");
         MultiPartComponentList::COMPONENT* pDevice =
             pDocument ? ProjectImport::s_multiPartComponentList.findMultiPartComponent(pDocument->getZefDocumentName(),
-                                                                                       m_pComponent)
+                                                                                       m_pComponent.get())
                       : nullptr;
         if (!pDevice || !pDevice->pInstance) {
             bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);

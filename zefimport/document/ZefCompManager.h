@@ -1,10 +1,11 @@
 #pragma once
 
+#include "document/ZefBaseComponent.h"
 #include "frame/ZefBaseManager.h"
 
 #include <functional>
+#include <memory>
 
-class ZefBaseComponent;
 class ZefBaseDocument;
 class ZefEntry;
 
@@ -41,13 +42,13 @@ public:
                                   const std::function<bool()>& writeDocument, unsigned uSkipText,
                                   ZefBaseManager*& pReceiver);
 
-    ZefBaseComponent* getCurrentComponent() const { return m_pComponent; }
+    ZefBaseComponent* getCurrentComponent() const { return m_pComponent.get(); }
 
 private:
     // Deletes the current component unless the document owns it already.
     void releaseComponent();
 
-    ZefBaseComponent* m_pComponent = nullptr;
+    std::unique_ptr<ZefBaseComponent> m_pComponent;
     // A component without a document was reported for this file.
     bool m_bSkipReported = false;
 };

@@ -114,73 +114,82 @@ bool ZefConnectionDesignation::importComponent(const DmgDocumentHandle& hDocumen
         hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pFluidBoxes->getCraftType(position)));
 
     const int k = getPropertyKind();
-    EString v;
-    bool bTextPropertyWritten = false;
-    bool bColourFound = false;
-    if (m_text.containsData()) {
-        if (m_text.getNumberOfLanguages() >= 2) {
-            v = ZefColourTable::textInProjectLanguage(m_text, hPoint.getDatabaseId(), kSource, 213);
-            if (k == 31004) {
-                v = withoutLineFeeds(v);
-                bColourFound = ZefColourTable::nameListedColour(hPoint.getDatabaseId(), v, m_text);
-                if (!bColourFound) {
-                    hPoint.setProperty(EPropDescr(20901, 1), m_text);
-                    bTextPropertyWritten = true;
-                }
-            } else if (k == 31011) {
-                hPoint.setProperty(EPropDescr(20901, 1), m_text);
-                bTextPropertyWritten = true;
-                hPoint.setProperty(EPropDescr(31045, 0), 2);
-            }
-        } else {
-            v = m_text.getFirstString();
-            if (k == 31011) {
-                const EString name = ZefPageLink::getVariableName(v.charAt(0));
-                if (!name.empty()) {
-                    v.erase(0, 1);
-                    hPoint.setProperty(EPropDescr(20901, 2), EMultiLangString(name));
-                    hPoint.setProperty(EPropDescr(20059, 0), false);
-                    hPoint.setProperty(EPropDescr(31046, 0), true);
-                }
-                hPoint.setProperty(EPropDescr(31045, 0), 2);
-            } else {
-                v = withoutLineFeeds(v);
-            }
-        }
-    }
+    DesignationText text;
+    if (m_text.containsData())
+        text = writeDesignationText(hPoint, k);
     if (k != 0)
-        hPoint.setProperty(EPropDescr(static_cast<std::uint16_t>(k), 0), v);
+        hPoint.setProperty(EPropDescr(static_cast<std::uint16_t>(k), 0), text.value);
 
     if (!adjustFunctionDefinitionTag(hPoint, pDocument, this))
         pDocument->addConnectionDefinitionWithoutLine(hPoint);
-
-    if (ZefPageLink::isPage(pDocument) && ZefPageLink::getOldPageType(pDocument) != 27) {
-        const ZefDesignationTextOffset& offset =
-            findDesignationTextOffset(m_textAttributes.getAngle(), m_textAttributes.getJustification());
-        hPoint.setUseLocalPropertyInstances(true);
-        for (DMContextPropertyInstanceHandle& hInstance : DMContextPropertyInstance::getEmbedded(hPoint)) {
-            const unsigned short id = hInstance.getPropId();
-            if (id != k && id != 31061) {
-                hInstance.destroy();
-                continue;
-            }
-            if (id == 31004 || id == 31061) {
-                if (bTextPropertyWritten)
-                    hInstance.setPropDescr(EPropDescr(20901, 1));
-                else if (bColourFound)
-                    hInstance.setPropDescr(EPropDescr(31061, 0));
-                else
-                    hInstance.setPropDescr(EPropDescr(31004, 0));
-            } else if (k == 31011 && bTextPropertyWritten) {
-                hInstance.setPropDescr(EPropDescr(20901, 1));
-            }
-            m_textAttributes.applyTo(hInstance, 1.0, false);
-            hInstance.setLocation(EPoint(offset.dx, offset.dy));
-            hInstance.setJustification(offset.attachment);
-            if ((k == 31004 || k == 31011) && v.empty())
-                hInstance.setInvisible(true);
-        }
-    }
+    if (ZefPageLink::isPage(pDocument) && ZefPageLink::getOldPageType(pDocument) != 27)
+        placeDesignationTexts(hPoint, k, text);
     DmgDocumentHandle(hDocument).addMember(hPoint, false, true);
     return true;
+}
+
+ZefConnectionDesignation::DesignationText
+ZefConnectionDesignation::writeDesignationText(ConnectionDefinitionPointHandle& hPoint, int k) const
+{
+    DesignationText text;
+    if (m_text.getNumberOfLanguages() >= 2) {
+        text.value = ZefColourTable::textInProjectLanguage(m_text, hPoint.getDatabaseId(), kSource, 213);
+        if (k == 31004) {
+            text.value = withoutLineFeeds(text.value);
+            text.bColourFound = ZefColourTable::nameListedColour(hPoint.getDatabaseId(), text.value, m_text);
+            if (!text.bColourFound) {
+                hPoint.setProperty(EPropDescr(20901, 1), m_text);
+                text.bTextPropertyWritten = true;
+            }
+        } else if (k == 31011) {
+            hPoint.setProperty(EPropDescr(20901, 1), m_text);
+            text.bTextPropertyWritten = true;
+            hPoint.setProperty(EPropDescr(31045, 0), 2);
+        }
+        return text;
+    }
+    text.value = m_text.getFirstString();
+    if (k != 31011) {
+        text.value = withoutLineFeeds(text.value);
+        return text;
+    }
+    const EString name = ZefPageLink::getVariableName(text.value.charAt(0));
+    if (!name.empty()) {
+        text.value.erase(0, 1);
+        hPoint.setProperty(EPropDescr(20901, 2), EMultiLangString(name));
+        hPoint.setProperty(EPropDescr(20059, 0), false);
+        hPoint.setProperty(EPropDescr(31046, 0), true);
+    }
+    hPoint.setProperty(EPropDescr(31045, 0), 2);
+    return text;
+}
+
+void ZefConnectionDesignation::placeDesignationTexts(ConnectionDefinitionPointHandle& hPoint, int k,
+                                                     const DesignationText& text) const
+{
+    const ZefDesignationTextOffset& offset =
+        findDesignationTextOffset(m_textAttributes.getAngle(), m_textAttributes.getJustification());
+    hPoint.setUseLocalPropertyInstances(true);
+    for (DMContextPropertyInstanceHandle& hInstance : DMContextPropertyInstance::getEmbedded(hPoint)) {
+        const unsigned short id = hInstance.getPropId();
+        if (id != k && id != 31061) {
+            hInstance.destroy();
+            continue;
+        }
+        if (id == 31004 || id == 31061) {
+            if (text.bTextPropertyWritten)
+                hInstance.setPropDescr(EPropDescr(20901, 1));
+            else if (text.bColourFound)
+                hInstance.setPropDescr(EPropDescr(31061, 0));
+            else
+                hInstance.setPropDescr(EPropDescr(31004, 0));
+        } else if (k == 31011 && text.bTextPropertyWritten) {
+            hInstance.setPropDescr(EPropDescr(20901, 1));
+        }
+        m_textAttributes.applyTo(hInstance, 1.0, false);
+        hInstance.setLocation(EPoint(offset.dx, offset.dy));
+        hInstance.setJustification(offset.attachment);
+        if ((k == 31004 || k == 31011) && text.value.empty())
+            hInstance.setInvisible(true);
+    }
 }

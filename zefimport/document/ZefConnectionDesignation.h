@@ -29,4 +29,20 @@ public:
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+
+private:
+    // The text the point shows, and whether the whole text went to property 20901 index 1 or
+    // the colour was found in the project's colour table.
+    struct DesignationText {
+        EString value;
+        bool bTextPropertyWritten = false;
+        bool bColourFound = false;
+    };
+
+    // The text in the project's language (a colour looked up in the colour table, a designation
+    // with a leading variable name split off) and the properties it writes besides.
+    DesignationText writeDesignationText(ConnectionDefinitionPointHandle& hPoint, int k) const;
+    // The point's own property texts on a page: the text of the designation's property stays,
+    // placed by the designation's angle and justification; every other goes.
+    void placeDesignationTexts(ConnectionDefinitionPointHandle& hPoint, int k, const DesignationText& text) const;
 };

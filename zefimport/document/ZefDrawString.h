@@ -26,12 +26,7 @@ public:
     void computePoint(int x, int y, EPoint& result) const override;
     void computeSize(int iLength, double& dResult) const override;
 
-    bool hasFunctionData() const { return m_bFunction; }
     const EString& getDeviceTag() const { return m_deviceTag; }
-    const EString& getPartNumber() const { return m_partNumber; }
-    const EString& getArticleText() const { return m_articleText; }
-    int getIntegerProperty() const { return m_iIntegerProperty; }
-    const std::vector<ZefDrawStringFunctionText>& getFunctionTexts() const { return m_functionTexts; }
 
     // Builds the device function from the first rectangle; empty without one.
     DMFunctionHandle createFunctionFromRectangle(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);

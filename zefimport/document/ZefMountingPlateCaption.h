@@ -20,7 +20,6 @@ public:
 
     const ZefDeviceDesignation& getDeviceDesignation() const { return m_designation; }
     int getValue(int i) const { return (i >= 0 && i < 5) ? m_aiValues[i] : 0; }
-    const EString& getFormFileName() const { return m_formFileName; }
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;

@@ -18,8 +18,6 @@ public:
     bool addEntry(ZefEntry& entry) override;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
 
-    int getEndDx() const { return m_iEndDx; }
-    int getEndDy() const { return m_iEndDy; }
     const ZefGraphicalAttributes& getAttributes() const { return m_attributes; }
 
 protected:

@@ -26,6 +26,19 @@ const wchar_t* const kSource = L"ZefText";
 // Page types on which an unmapped special text is expected and not reported.
 bool isSilentPageType(int t) { return t == 10 || t == 25 || t == 27; }
 
+// The page type of the document: the form's page type on a page, else the host page's type or
+// the form's document type.
+int documentPageType(const DmgDocumentHandle& hDocument, ZefBaseDocument* pDocument, bool bOnPage)
+{
+    int t = bOnPage ? ZefPageLink::getFormPageType(pDocument, PlaceHolderTextHandle()) : 0;
+    if (t != 0)
+        return t;
+    const PageHandle hPage = handle_cast<PageHandle>(hDocument);
+    if (hPage.isValid())
+        return static_cast<unsigned char>(hPage.getPageType());
+    return ZefPageLink::getFormDocumentType(hDocument);
+}
+
 // (special-text number, page type) pairs whose text is drawn in a text box.
 bool isBoxText(int n, int t)
 {
@@ -104,29 +117,14 @@ DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument,
 
     // The special-text number and the page type of the document.
     int n = -1000 - m_iTextRecord;
-    int t = bOnPage ? ZefPageLink::getFormPageType(pDocument, PlaceHolderTextHandle()) : 0;
-    if (t == 0) {
-        const PageHandle hPage = handle_cast<PageHandle>(hDocument);
-        if (hPage.isValid())
-            t = static_cast<unsigned char>(hPage.getPageType());
-        else
-            t = ZefPageLink::getFormDocumentType(hDocument);
-    }
+    int t = documentPageType(hDocument, pDocument, bOnPage);
 
     ZefQ7PlaceholderId mapped;
     const bool bCompanyMapping = ZefLanguageMap::getMappedPlaceholderId(m_iTextRecord, mapped);
     if (!bCompanyMapping) {
         bBoxText = isBoxText(n, t);
-        if (bBoxText && !bOnPage && m_text.containsData()) {
-            const EString first = m_text.getFirstString();
-            const int comma = first.findFirst(L',');
-            const EString width = comma >= 0 ? first.left(comma) : first;
-            int chars = iBoxChars;
-            if (width.get(chars))
-                iBoxChars = chars;
-            if (comma >= 0 && first.charAt(comma + 1) == L'2')
-                iBoxLines = 2;
-        }
+        if (bBoxText && !bOnPage && m_text.containsData())
+            readTextBoxSize(iBoxChars, iBoxLines);
     }
     if (t == 4 && bOnPage && ZefPageLink::isGraphicalFormPage(pDocument))
         t = 22;
@@ -145,33 +143,11 @@ DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument,
         property = mapped.getProperty();
     } else if (!XEsPlaceHolderManager::getInstance()->getFromV5(static_cast<std::uint8_t>(t), static_cast<unsigned>(n),
                                                                 relation, property, groupType, placeHolderType)) {
-        if (!isSilentPageType(t))
-            zefDebugTrace(kSource, __LINE__, L"PlaceHolderText-Mapping fehlt f\u00fcr Sondertext %d", m_iTextRecord);
-        if (bOnPage) {
-            DmgTextHandle hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
-            if (!isSilentPageType(t))
-                ZefProjectMessageManager::getInstance()->addMessage(9, EString::number(static_cast<long long>(n)),
-                                                                    BaseHandle(hText), BaseHandle());
-            return hText;
-        }
-        if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
-            EString message = EString::loadResString(600, L"ZefImport");
-            message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
-            ZefPageLink::writeFormErrorMessage(hDocument, message);
-        }
-        return DmgTextHandle();
+        return reportUnmappedText(hDocument, ulDatabaseId, n, t);
     }
 
     PlaceHolderTextHandle hPlaceHolder = DMPlaceHolderText::create(ulDatabaseId, false, Q7_CREATE_LAST);
-    if (bOnPage && t == 15) {
-        if (n == 404 && !m_text.getFirstString().empty())
-            ZefPageLink::addStripDesignation(pDocument, m_text.getFirstString());
-    } else if (t == 21 && (n == 508 || n == 509) && ZefPageLink::isForm(pDocument)) {
-        ZefPageLink::addTypedPlaceHolderText(pDocument, 21, n, hPlaceHolder);
-        ZefPageLink::setFormFlag(pDocument, n, n == 509 ? m_bFlag49 : m_bFlag48);
-    } else if (t == 12 && ZefPageLink::isForm(pDocument)) {
-        ZefPageLink::addTypedPlaceHolderText(pDocument, 12, n, hPlaceHolder);
-    }
+    registerTypedPlaceHolderText(hPlaceHolder, n, t);
     if (pDocument && (n == 400 || n == 450))
         pDocument->setSpecialPlaceHolderText(n, hPlaceHolder);
 
@@ -183,6 +159,53 @@ DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument,
     if (bOnPage)
         ZefPageLink::registerPlaceHolderText(pDocument, hPlaceHolder, m_iTextRecord, m_text, m_sourcePageName);
     return hPlaceHolder;
+}
+
+void ZefText::readTextBoxSize(int& iBoxChars, int& iBoxLines) const
+{
+    // "width" or "width,2": the characters of a line and, with 2, two lines.
+    const EString first = m_text.getFirstString();
+    const int comma = first.findFirst(L',');
+    const EString width = comma >= 0 ? first.left(comma) : first;
+    int chars = iBoxChars;
+    if (width.get(chars))
+        iBoxChars = chars;
+    if (comma >= 0 && first.charAt(comma + 1) == L'2')
+        iBoxLines = 2;
+}
+
+DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, int n, int t)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!isSilentPageType(t))
+        zefDebugTrace(kSource, __LINE__, L"PlaceHolderText-Mapping fehlt f\u00fcr Sondertext %d", m_iTextRecord);
+    if (ZefPageLink::isPage(pDocument)) {
+        DmgTextHandle hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
+        if (!isSilentPageType(t))
+            ZefProjectMessageManager::getInstance()->addMessage(9, EString::number(static_cast<long long>(n)),
+                                                                BaseHandle(hText), BaseHandle());
+        return hText;
+    }
+    if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
+        EString message = EString::loadResString(600, L"ZefImport");
+        message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
+        ZefPageLink::writeFormErrorMessage(hDocument, message);
+    }
+    return DmgTextHandle();
+}
+
+void ZefText::registerTypedPlaceHolderText(PlaceHolderTextHandle& hPlaceHolder, int n, int t)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (ZefPageLink::isPage(pDocument) && t == 15) {
+        if (n == 404 && !m_text.getFirstString().empty())
+            ZefPageLink::addStripDesignation(pDocument, m_text.getFirstString());
+    } else if (t == 21 && (n == 508 || n == 509) && ZefPageLink::isForm(pDocument)) {
+        ZefPageLink::addTypedPlaceHolderText(pDocument, 21, n, hPlaceHolder);
+        ZefPageLink::setFormFlag(pDocument, n, n == 509 ? m_bFlag49 : m_bFlag48);
+    } else if (t == 12 && ZefPageLink::isForm(pDocument)) {
+        ZefPageLink::addTypedPlaceHolderText(pDocument, 12, n, hPlaceHolder);
+    }
 }
 
 void ZefText::importMacroVariableText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, int iNumber,

@@ -7,6 +7,7 @@
 
 class DmgBaseTextHandle;
 class DmgTextHandle;
+class PlaceHolderTextHandle;
 
 // A free text (symbol numbers -999, -90, -84) and the base of every text-like
 // component. One text record gives it text, layer and text attributes; at import
@@ -27,10 +28,7 @@ public:
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
 
     const ZefTextAttributes& getTextAttributes() const { return m_textAttributes; }
-    int getTextRecord() const { return m_iTextRecord; }
     const EMultiLangString& getText() const { return m_text; }
-    bool getFlag49() const { return m_bFlag49; }
-    bool getFlag48() const { return m_bFlag48; }
     bool getLanguageMode() const { return m_bLanguageMode; }
 
 protected:
@@ -60,4 +58,13 @@ private:
     // answers the text object made (invalid when none).
     DmgTextHandle importPlaceHolderText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, bool& bBoxText,
                                         int& iBoxChars, int& iBoxLines);
+    // The size of a text box written in the text: characters per line and, with ",2", two lines.
+    void readTextBoxSize(int& iBoxChars, int& iBoxLines) const;
+    // A special text n that no placeholder stands for on a document of page type t: a plain
+    // text with project message 9 on a page, the error text 600 on a form, else nothing.
+    DmgTextHandle reportUnmappedText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, int n, int t);
+    // The placeholder texts that the page or form keeps by number: the strip designation
+    // (404 on page type 15), 508 and 509 on forms of type 21 (with flags 48 and 49), and those of
+    // forms of type 12.
+    void registerTypedPlaceHolderText(PlaceHolderTextHandle& hPlaceHolder, int n, int t);
 };

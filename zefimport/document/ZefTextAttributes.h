@@ -27,7 +27,6 @@ public:
     void setLayer(short sLayer) { m_sLayer = sLayer; }
     short getLayer() const { return m_sLayer; }
     void setUseTextBox(bool bUse) { m_bUseTextBox = bUse; }
-    bool getUseTextBox() const { return m_bUseTextBox; }
     // Record 28 on a text of its own (a free text, the definition text of a strip or plug):
     // read as the position of a property text, only its size counts. A size given (a fifth
     // value that is not empty) makes the text take its height from the layer, and the size
