@@ -21,58 +21,84 @@ std::optional<int> truncated(double v)
 bool ZefFormLayoutValues::apply(const ZefLayoutNumberRow& row, const Reading& value, double px, double py,
                                 int documentType)
 {
-    using T = ZefLayoutTarget;
     bool handled = row.handled;
+    if (row.target == ZefLayoutTarget::DropOnDocumentType)
+        handled = (documentType == 15 || documentType == 23);
+    else if (!applyValue(row, value))
+        applyPosition(row.target, px, py);
+    applyFlags(row.flags);
+    return handled;
+}
+
+bool ZefFormLayoutValues::applyValue(const ZefLayoutNumberRow& row, const Reading& value)
+{
+    using T = ZefLayoutTarget;
     switch (row.target) {
-    case T::None:
-        break;
     case T::HeightValue:
         if (value.decimal)
             m_dHeightValue = *value.decimal * row.factor;
-        break;
+        return true;
     case T::HeightColumnStepDirection:
         if (value.decimal) {
             m_dHeightValue = *value.decimal * row.factor;
             m_dColumnStep = *value.decimal * row.factor;
         }
         m_iTableDirection = 1;
-        break;
+        return true;
     case T::NumberValue:
         if (value.whole)
             m_iNumberValue = static_cast<int>(*value.whole);
-        break;
+        return true;
     case T::TableDirection:
         if (value.whole)
             m_iTableDirection = static_cast<int>(*value.whole);
-        break;
+        return true;
     case T::TableDirectionFromZero:
         if (value.whole)
             m_iTableDirection = (*value.whole == 0) ? 1 : 0;
-        break;
+        return true;
     case T::FirstSize:
         if (value.decimal)
             m_dFirstSize = *value.decimal * row.factor;
-        break;
+        return true;
     case T::FirstCount:
         if (value.whole)
             m_iFirstCount = static_cast<int>(*value.whole);
-        break;
+        return true;
     case T::SecondSize:
         if (value.decimal)
             m_dSecondSize = *value.decimal * row.factor;
-        break;
+        return true;
     case T::SecondCount:
         if (value.whole)
             m_iSecondCount = static_cast<int>(*value.whole * static_cast<long>(row.factor));
-        break;
+        return true;
     case T::ColumnSize:
         if (value.decimal && row.index >= 0 && row.index < 4)
             m_adColumnSize[row.index] = *value.decimal * row.factor;
-        break;
+        return true;
     case T::ColumnCount:
         if (value.whole && row.index >= 0 && row.index < 4)
             m_aiColumnCount[row.index] = static_cast<int>(*value.whole);
-        break;
+        return true;
+    case T::HeightAndFirstRow:
+        if (value.decimal)
+            m_dHeightValue = *value.decimal * row.factor;
+        m_iFirstRow = value.secondWhole ? static_cast<int>(*value.secondWhole) : 1;
+        return true;
+    case T::TextSizeValue:
+        if (value.decimal)
+            m_dTextSizeValue = *value.decimal * row.factor;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZefFormLayoutValues::applyPosition(ZefLayoutTarget target, double px, double py)
+{
+    using T = ZefLayoutTarget;
+    switch (target) {
     case T::NumberFromColumnStep:
         // Without a column step (no -1982 text before) there is nothing to
         // divide by: the number value stays as it is.
@@ -112,30 +138,23 @@ bool ZefFormLayoutValues::apply(const ZefLayoutNumberRow& row, const Reading& va
         m_dFirstSize += py;
         m_dYPos += py;
         break;
-    case T::HeightAndFirstRow:
-        if (value.decimal)
-            m_dHeightValue = *value.decimal * row.factor;
-        m_iFirstRow = value.secondWhole ? static_cast<int>(*value.secondWhole) : 1;
-        break;
-    case T::DropOnDocumentType:
-        handled = (documentType == 15 || documentType == 23);
-        break;
-    case T::TextSizeValue:
-        if (value.decimal)
-            m_dTextSizeValue = *value.decimal * row.factor;
+    default:
         break;
     }
-    if (row.flags & ZefLayoutDirectValues)
+}
+
+void ZefFormLayoutValues::applyFlags(unsigned flags)
+{
+    if (flags & ZefLayoutDirectValues)
         m_bDirectValuesGiven = true;
-    if (row.flags & ZefLayoutColumnValues)
+    if (flags & ZefLayoutColumnValues)
         m_bColumnValuesGiven = true;
-    if (row.flags & ZefLayoutPositions)
+    if (flags & ZefLayoutPositions)
         m_bPositionsGiven = true;
-    if (row.flags & ZefLayoutSecondValues)
+    if (flags & ZefLayoutSecondValues)
         m_bSecondValuesGiven = true;
-    if (row.flags & ZefLayoutFirstCountFixed)
+    if (flags & ZefLayoutFirstCountFixed)
         m_bFirstCountFixed = true;
-    return handled;
 }
 
 bool ZefFormLayoutValues::applyCornerText(int number, double px, double py)

@@ -62,4 +62,12 @@ public:
     // The corner and marker texts: answers true when the text is not drawn.
     // Any other number answers false and changes nothing.
     bool applyCornerText(int number, double px, double py);
+
+private:
+    // The targets that take the value of the text; false for any other target.
+    bool applyValue(const ZefLayoutNumberRow& row, const Reading& value);
+    // The targets that take the position of the text.
+    void applyPosition(ZefLayoutTarget target, double px, double py);
+    // What the row says was given.
+    void applyFlags(unsigned flags);
 };
