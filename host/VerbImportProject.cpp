@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -239,48 +240,51 @@ struct SignalsHeld {
     sigset_t m_before;
 };
 
-int run(HostContext& host)
-{
-    // The file the project gets (checked as the target), and the folder it lies in, which is
-    // there before the import (a folder made for it that stays empty goes again).
-    const ProjectFile file = projectFile();
-    if (file.renamed)
-        std::fprintf(stderr, "q7host: import-project: the project is written to %s\n", describe(file).c_str());
-    HostTargetFolder folder;
-    if (!folder.make("import-project", "target", file.shown))
-        return 1;
-    std::error_code error;
-    const bool targetExisted = std::filesystem::exists(HostPaths::localPathOf(file.shown), error);
+// What belongs to the target besides its file: the folder of the libraries made from the
+// project's old symbol files, and the project folder with the copies of its bitmaps and
+// documents. A new one is built under a temporary name beside its place and put in place with
+// the database, only when the new project is complete; until then the old one stays as it is.
+struct StagedFolders {
+    std::unique_ptr<HostStagedFolder> libraries, documents;
 
-    // What belongs to the target besides its file: the folder of the libraries made from the
-    // project's old symbol files, and the project folder with the copies of its bitmaps and
-    // documents. A new one is built under a temporary name beside its place and put in place
-    // with the database, only when the new project is complete; until then the old one stays
-    // as it is. The library folder of a replaced project is replaced as a whole; a library
-    // folder that exists beside a new target is added to (a library there is not replaced). A
-    // project folder that exists is written into where it is (a copy replaces a file there
-    // only when its source is newer, as the import decides; it may hold the user's own files).
-    const EString targetFile = file.moduleFile;
+    // Drops the new libraries and folders; what was there stays as it was.
+    void dropAll()
+    {
+        EsSymbolLibrary::discardHeldSaves();
+        for (HostStagedFolder* staged : {libraries.get(), documents.get()})
+            if (staged)
+                staged->discard();
+    }
+};
+
+// Stages the folders of the target. The library folder of a replaced project is replaced as a
+// whole; a library folder that exists beside a new target is added to (a library there is not
+// replaced). A project folder that exists is written into where it is (a copy replaces a file
+// there only when its source is newer, as the import decides; it may hold the user's own files).
+// False with a message when a folder cannot be staged.
+bool stageFolders(const EString& targetFile, StagedFolders& folders)
+{
+    std::error_code error;
     const EString libraryFolder = EsProject::libraryDirectoryOf(targetFile);
     const EString projectFolder = EsProject::projectDirectoryOf(targetFile);
-    std::unique_ptr<HostStagedFolder> libraries, documents;
     if (s_options.overwrite || !std::filesystem::exists(ELocalPath::resolve(libraryFolder), error))
-        libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
-                                                       HostStagedFolder::Mode::Replace);
+        folders.libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
+                                                               HostStagedFolder::Mode::Replace);
     if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error))
-        documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
-                                                       HostStagedFolder::Mode::Merge);
-    for (const HostStagedFolder* staged : {libraries.get(), documents.get()}) {
+        folders.documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
+                                                               HostStagedFolder::Mode::Merge);
+    for (const HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()}) {
         if (staged && !staged->isReady()) {
             std::fprintf(stderr, "q7host: import-project: %s; nothing was imported\n", staged->error().c_str());
-            return 1;
+            return false;
         }
     }
-    HeldLibrarySaves heldSaves;
-    const std::string kept = targetExisted ? file.shown + " and its libraries are as they were" : std::string();
-    const std::string asItWas = kept.empty() ? kept : ", " + kept;
-    HostContext::setKeptTarget(kept);
+    return true;
+}
 
+// The request of the import, from the options of the verb.
+zefimportprojectdata requestOf(HostContext& host)
+{
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
     // The target as given: the import names its project by it (and adds its appendix itself).
@@ -295,81 +299,102 @@ int run(HostContext& host)
     request.normConversion = s_options.normConversion;
     request.fluidUserDefined = s_options.fluidUserDefined;
     request.takeFrameNumbers = s_options.takeFrameNumbers;
+    return request;
+}
 
+// What the import made: its libraries, messages, summaries and lists.
+void printReport(DbDatabaseId db)
+{
+    printEmbeddedLibraries(db);
+    printSummary(db, HostReport::printProjectMessages(db));
+    printDeviceSummary(db);
+    printWiringSummary(db);
+    printFinishingSummary();
+    if (s_options.list == "devices")
+        printDeviceList(db);
+    else if (s_options.list == "cables")
+        printCableList(db);
+}
+
+// How the import ended, and what its target was before.
+struct ImportEnd {
+    bool ok = false;
+    int severity = 0;
+    DbDatabaseId db = DB_ID_NONE;        // the project of the file q7host checked
+    DbDatabaseId elsewhere = DB_ID_NONE; // a project the import made under another name
+    bool targetExisted = false;
+    std::string asItWas; // ", <target> and its libraries are as they were", or ""
+};
+
+// Runs the import of the request and finds the project it made.
+ImportEnd runImport(HostContext& host, const EString& targetFile)
+{
+    ImportEnd end;
     // Article function definitions come from the parts management.
     HostParts::openForReading();
     EImportSummary::clear();
     const std::vector<DbDatabaseId> open = Q7Store::instance().databaseIds();
     const std::set<DbDatabaseId> before(open.begin(), open.end());
-    const bool ok = host.import()->importProject(request);
-    const int severity = host.import()->getResultSeverity();
-    DbDatabaseId elsewhere = DB_ID_NONE;
-    const DbDatabaseId db = findProjectDatabase(targetFile, before, elsewhere);
+    end.ok = host.import()->importProject(requestOf(host));
+    end.severity = host.import()->getResultSeverity();
+    end.db = findProjectDatabase(targetFile, before, end.elsewhere);
+    return end;
+}
 
-    // Nothing is put in place when the import was stopped, or when it failed with an error over
-    // an existing project: the new database, its libraries and its copies are dropped, and what
-    // was there stays as it was.
-    auto dropAll = [&]() {
-        EsSymbolLibrary::discardHeldSaves();
-        for (HostStagedFolder* staged : {libraries.get(), documents.get()})
-            if (staged)
-                staged->discard();
-    };
+// Nothing is put in place when the import was stopped, made no project of the checked name, or
+// failed with an error over an existing project: the new database, its libraries and its copies
+// are dropped, and what was there stays as it was. Answers the exit status then.
+std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const ProjectFile& file,
+                                 StagedFolders& folders)
+{
     if (EStopRequest::isRequested()) {
-        dropAll();
+        folders.dropAll();
         // Memory that ran out asked for this stop: q7host says that in one line of its own.
         if (!HostContext::outOfMemory())
-            std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", asItWas.c_str());
+            std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", end.asItWas.c_str());
         return 1;
     }
-    // What the import made: its libraries, messages, summaries and lists.
-    auto printReport = [&]() {
-        printEmbeddedLibraries(db);
-        printSummary(db, HostReport::printProjectMessages(db));
-        printDeviceSummary(db);
-        printWiringSummary(db);
-        printFinishingSummary();
-        if (s_options.list == "devices")
-            printDeviceList(db);
-        else if (s_options.list == "cables")
-            printCableList(db);
-    };
-    if (db == DB_ID_NONE && elsewhere != DB_ID_NONE) {
+    if (end.db == DB_ID_NONE && end.elsewhere != DB_ID_NONE) {
         // A project of another name than q7host checked: never written, and what the import
         // made for it goes again (only what was not there before it).
-        dropAll();
-        const EString made = EsDatabaseInterface::getPath(elsewhere);
+        folders.dropAll();
+        const EString made = EsDatabaseInterface::getPath(end.elsewhere);
         EsProject::removeProjectHierarchy(made, true);
         std::fprintf(stderr,
                      "q7host: import-project: the import named its project %s, not %s, which q7host "
                      "checked; nothing was written%s\n",
-                     ELocalPath::resolve(made).c_str(), file.shown.c_str(), asItWas.c_str());
+                     ELocalPath::resolve(made).c_str(), file.shown.c_str(), end.asItWas.c_str());
         return 1;
     }
-    if (db == DB_ID_NONE) {
+    if (end.db == DB_ID_NONE) {
         // No project, or one the import removed again when it failed: nothing is put in place.
-        dropAll();
+        folders.dropAll();
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s%s\n", file.shown.c_str(),
-                     asItWas.c_str());
-        return ok ? 1 : host.answer(ok, "importProject");
+                     end.asItWas.c_str());
+        return end.ok ? 1 : host.answer(end.ok, "importProject");
     }
-    if (targetExisted && !ok && (severity == 4 || severity == 5)) {
-        dropAll();
-        std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n", asItWas.c_str());
-        return host.answer(ok, "importProject");
+    if (end.targetExisted && !end.ok && (end.severity == 4 || end.severity == 5)) {
+        folders.dropAll();
+        std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n", end.asItWas.c_str());
+        return host.answer(end.ok, "importProject");
     }
+    return std::nullopt;
+}
 
-    // The database is written completely under a temporary name first (Ctrl-C stops that too);
-    // then the libraries, the database and the folders are put in place, one rename each.
+// The database is written completely under a temporary name first (Ctrl-C stops that too); then
+// the libraries, the database and the folders are put in place, one rename each. Answers the
+// exit status.
+int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folders)
+{
     std::string why;
-    const std::string databasePath = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
+    const std::string databasePath = ELocalPath::resolve(EsDatabaseInterface::getPath(end.db));
     ESafeFile::Pending database;
     bool written = false;
     {
         HostProgressStep step(host.progress(),
                               "Writing the project database " +
-                                  EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
-        written = Q7DatabaseFile::prepare(db, databasePath, database, &why);
+                                  EFileName(EsDatabaseInterface::getPath(end.db)).getFileName(true).toUtf8());
+        written = Q7DatabaseFile::prepare(end.db, databasePath, database, &why);
     }
     if (EStopRequest::isRequested())
         written = false;
@@ -379,31 +404,59 @@ int run(HostContext& host)
         HostContext::setKeptTarget(std::string());
         SignalsHeld signalsHeld;
         written = EsSymbolLibrary::commitHeldSaves(nullptr, &why) && ESafeFile::commit(database, &why);
-        for (HostStagedFolder* staged : {libraries.get(), documents.get()})
+        for (HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()})
             if (written && staged && folderProblem.empty() && !staged->commit(&folderProblem))
-                dropAll();
+                folders.dropAll();
     }
     if (!written) {
-        dropAll();
+        folders.dropAll();
         // A stop that memory running out asked for is said by q7host in one line of its own.
         if (EStopRequest::isRequested() && !HostContext::outOfMemory())
             std::fprintf(stderr,
                          "q7host: import-project: stopped while the database was written; nothing was "
                          "written%s\n",
-                         asItWas.c_str());
+                         end.asItWas.c_str());
         else if (!EStopRequest::isRequested())
             std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s%s\n",
-                         databasePath.c_str(), why.c_str(), asItWas.c_str());
+                         databasePath.c_str(), why.c_str(), end.asItWas.c_str());
         return 1;
     }
     std::printf("project database: %s\n", databasePath.c_str());
-    printReport();
+    printReport(end.db);
     if (!folderProblem.empty()) {
         std::fprintf(stderr, "q7host: import-project: the project database was written, but %s\n",
                      folderProblem.c_str());
         return 1;
     }
-    return host.answer(ok, "importProject");
+    return host.answer(end.ok, "importProject");
+}
+
+int run(HostContext& host)
+{
+    // The file the project gets (checked as the target), and the folder it lies in, which is
+    // there before the import (a folder made for it that stays empty goes again).
+    const ProjectFile file = projectFile();
+    if (file.renamed)
+        std::fprintf(stderr, "q7host: import-project: the project is written to %s\n", describe(file).c_str());
+    HostTargetFolder folder;
+    if (!folder.make("import-project", "target", file.shown))
+        return 1;
+    std::error_code error;
+    const bool targetExisted = std::filesystem::exists(HostPaths::localPathOf(file.shown), error);
+
+    StagedFolders folders;
+    if (!stageFolders(file.moduleFile, folders))
+        return 1;
+    HeldLibrarySaves heldSaves;
+    const std::string kept = targetExisted ? file.shown + " and its libraries are as they were" : std::string();
+    HostContext::setKeptTarget(kept);
+
+    ImportEnd end = runImport(host, file.moduleFile);
+    end.targetExisted = targetExisted;
+    end.asItWas = kept.empty() ? kept : ", " + kept;
+    if (const std::optional<int> status = refusePlacing(host, end, file, folders))
+        return *status;
+    return writeAndPlace(host, end, folders);
 }
 
 HostVerbRegistration

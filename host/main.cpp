@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -421,36 +422,34 @@ std::string verbsFrom(const std::vector<VerbUse>& uses, std::size_t first)
     return names;
 }
 
-int main(int argc, char** argv)
-{
-    useInstalledData();
-    preferHugePagesForTheHeap(argv);
-    // Results and messages reach a file or pipe in the order they were printed.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    catchStopSignals();
-    const std::vector<HostVerb> verbs = HostVerbTable::verbs();
-
-    // The line split into the global options and the uses of verbs. A word that is meant as an
-    // option but is none of the verb it follows, or stands before the first verb, is a usage error
-    // of its own (the parser of the verb would only miss a required option).
+// The line split into the global options and the uses of verbs.
+struct Line {
     std::vector<std::string> globalWords;
     std::vector<VerbUse> uses;
     bool help = false;
     bool version = false;
+};
+
+// Splits the line. A word that is meant as an option but is none of the verb it follows, or
+// stands before the first verb, is a usage error of its own (the parser of the verb would only
+// miss a required option). Answers 0, or the exit status of a usage error.
+int splitLine(int argc, char** argv, const std::vector<HostVerb>& verbs, Line& line)
+{
+    std::vector<VerbUse>& uses = line.uses;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (isGlobalOption(word) && (uses.empty() || !uses.back().valueFollows)) {
-            globalWords.push_back(word);
+            line.globalWords.push_back(word);
             if (word.find('=') == std::string::npos && i + 1 < argc)
-                globalWords.push_back(argv[++i]);
+                line.globalWords.push_back(argv[++i]);
             continue;
         }
         if (uses.empty() && (word == "--help" || word == "-h")) {
-            help = true;
+            line.help = true;
             continue;
         }
         if (uses.empty() && word == "--version") {
-            version = true;
+            line.version = true;
             continue;
         }
         const HostVerb* verb = (uses.empty() || !uses.back().valueFollows) ? findVerb(verbs, word) : nullptr;
@@ -477,51 +476,71 @@ int main(int argc, char** argv)
                                         : nullptr;
         use.valueFollows = option && option->get_items_expected_max() > 0 && !option->get_positional();
     }
+    return 0;
+}
 
-    GlobalOptions options;
-    {
-        CLI::App globalParser{"q7host", "q7host"};
-        addGlobalOptions(globalParser, options);
-        std::vector<std::string> reversed(globalWords.rbegin(), globalWords.rend());
-        try {
-            globalParser.parse(reversed);
-        } catch (const CLI::ParseError& e) {
-            return usageError(std::string(e.what()) + " (q7host --help lists the options)");
-        }
-        // An empty path names no file (it does not stand for the default).
-        for (const char* name : {"--module", "--config", "--log", "--parts"}) {
-            const CLI::Option* option = globalParser.get_option(name);
-            if (option->count() > 0 && option->as<std::string>().empty())
-                return usageError(std::string(name) + " is an empty path: name a file");
-        }
+// Reads the global options. Answers 0, or the exit status of a usage error.
+int parseGlobalOptions(const std::vector<std::string>& words, GlobalOptions& options)
+{
+    CLI::App globalParser{"q7host", "q7host"};
+    addGlobalOptions(globalParser, options);
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    try {
+        globalParser.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        return usageError(std::string(e.what()) + " (q7host --help lists the options)");
     }
-    if (help) {
+    // An empty path names no file (it does not stand for the default).
+    for (const char* name : {"--module", "--config", "--log", "--parts"}) {
+        const CLI::Option* option = globalParser.get_option(name);
+        if (option->count() > 0 && option->as<std::string>().empty())
+            return usageError(std::string(name) + " is an empty path: name a file");
+    }
+    return 0;
+}
+
+// Reads the whole line. Every use is checked before anything runs, so that a mistake late on the
+// line does not leave the work of the verbs before it half done: here the words of each, later
+// (with the drive table of the settings) what they ask for and the paths they name. Answers the
+// exit status when the run ends here (a usage error, a help text, the version).
+std::optional<int> readLine(int argc, char** argv, const std::vector<HostVerb>& verbs, Line& line,
+                            GlobalOptions& options)
+{
+    if (const int status = splitLine(argc, argv, verbs, line))
+        return status;
+    if (const int status = parseGlobalOptions(line.globalWords, options))
+        return status;
+    if (line.help) {
         std::printf("%s", fullHelp(verbs).c_str());
         return 0;
     }
-    if (version) {
+    if (line.version) {
         std::printf("q7host %s\n", Q7HOST_VERSION);
         return 0;
     }
-    if (uses.empty())
+    if (line.uses.empty())
         return usageError("name a verb to run (q7host --help lists them)");
-    // Every use is checked before anything runs, so that a mistake late on the line does not
-    // leave the work of the verbs before it half done: first the words of each, then (with the
-    // drive table of the settings) what they ask for and the paths they name.
-    for (VerbUse& use : uses) {
+    for (VerbUse& use : line.uses) {
         bool helpShown = false;
         if (const int status = parseUse(use, helpShown))
             return status;
         if (helpShown)
             return 0;
     }
+    return std::nullopt;
+}
 
-    const std::string nothingRan = "; nothing ran";
+const char* const kNothingRan = "; nothing ran";
+
+// The settings, the parts database and what the host log keeps. Answers the exit status when the
+// run ends here.
+std::optional<int> setUpRun(const GlobalOptions& options)
+{
     if (!setUpSettings(options))
-        return finalLine(1, "failed: the settings cannot be used" + nothingRan);
+        return finalLine(1, std::string("failed: the settings cannot be used") + kNothingRan);
     HostParts::setFile(options.parts);
     if (!options.log.empty() && !HostPaths::checkTarget("", "log file", options.log))
-        return finalLine(1, "failed: the log file cannot be written" + nothingRan);
+        return finalLine(1, std::string("failed: the log file cannot be written") + kNothingRan);
     // Actions and commands go to the log file only: without one they are not kept (a large
     // import records tens of thousands of placement-tool calls).
     if (options.log.empty()) {
@@ -530,30 +549,30 @@ int main(int argc, char** argv)
     }
     // q7host reads none of the stand-in's records of calls.
     Q7Records::setKept(false);
-    // The files every verb of the line reads.
-    HostFiles files;
-    files.readsThroughout(options.config, "the settings file");
-    files.readsSettingsFolders();
+    return std::nullopt;
+}
 
-    HostMessages messages;
+// The log of a run that ends before the verbs' files are known: written only where it takes
+// nothing of the user's.
+void writeLogBeforeTheVerbs(const HostFiles& files, const GlobalOptions& options)
+{
+    if (files.conflictOfLastWrite(options.log, "the log file").empty() &&
+        (options.log.empty() || HostPaths::checkLog(options.log)))
+        writeLog(options);
+}
 
-    // The module is loaded before the verbs are checked: a verb may ask it what it will write
-    // (the file a project import gives its project).
-    AfModuleLoader loader;
-    // The log of a run that ends before the verbs' files are known: written only where it
-    // takes nothing of the user's.
-    auto writeLogBeforeTheVerbs = [&]() {
-        if (files.conflictOfLastWrite(options.log, "the log file").empty() &&
-            (options.log.empty() || HostPaths::checkLog(options.log)))
-            writeLog(options);
-    };
+// Loads the module and creates its import interface. The module is loaded before the verbs are
+// checked: a verb may ask it what it will write (the file a project import gives its project).
+// Answers the interface, or nullptr after the final line, whose exit status is in status.
+IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const GlobalOptions& options, int& status)
+{
     if (!loader.load(options.module)) {
         const std::string& why = loader.getError();
         fail(why.find(options.module) != std::string::npos ? why : "cannot load module " + options.module + ": " + why);
-        writeLogBeforeTheVerbs();
-        return finalLine(1, "failed: the module cannot be loaded" + nothingRan);
+        writeLogBeforeTheVerbs(files, options);
+        status = finalLine(1, std::string("failed: the module cannot be loaded") + kNothingRan);
+        return nullptr;
     }
-
     IAfInterface* created = AfInterfaceManager::getInstance()->createInstance(L"ZefImport", L"q7host", __LINE__);
     IV5ZefImport* import = dynamic_cast<IV5ZefImport*>(created);
     if (!import) {
@@ -561,25 +580,24 @@ int main(int argc, char** argv)
             created->release();
         fail("module " + options.module + " registers no import interface ZefImport");
         loader.unload();
-        writeLogBeforeTheVerbs();
-        return finalLine(1, "failed: the module cannot be used" + nothingRan);
+        writeLogBeforeTheVerbs(files, options);
+        status = finalLine(1, std::string("failed: the module cannot be used") + kNothingRan);
     }
-    // A line that cannot run: the module is given up, and nothing ran.
-    auto refused = [&](const std::string& text) {
-        import->release();
-        loader.unload();
-        return finalLine(1, text + nothingRan);
-    };
+    return import;
+}
 
-    // No verb may write over a file it reads, nor replace a folder that holds one, and the log
-    // may be none of the files of the line: compared by what the files are on the disk.
+// What every use asks for, checked before any runs. No verb may write over a file it reads, nor
+// replace a folder that holds one, and the log may be none of the files of the line: compared by
+// what the files are on the disk. Answers "" when the line can run, else the final line.
+std::string checkUses(std::vector<VerbUse>& uses, HostFiles& files, const GlobalOptions& options)
+{
     HostFiles::setEarlierUses(&files);
     for (VerbUse& use : uses) {
         bool helpShown = false;
         parseUse(use, helpShown);
         if (use.verb->check && !use.verb->check()) {
             HostFiles::setEarlierUses(nullptr);
-            return refused("failed: " + use.verb->name + " cannot run as given");
+            return "failed: " + use.verb->name + " cannot run as given";
         }
         if (!use.verb->files)
             continue;
@@ -589,102 +607,160 @@ int main(int argc, char** argv)
         if (!problem.empty()) {
             HostFiles::setEarlierUses(nullptr);
             fail(use.verb->name + ": " + problem);
-            return refused("failed: " + use.verb->name + " cannot run as given");
+            return "failed: " + use.verb->name + " cannot run as given";
         }
         files.add(own);
     }
     HostFiles::setEarlierUses(nullptr);
     if (const std::string problem = files.conflictOfLastWrite(options.log, "the log file"); !problem.empty()) {
         fail("--log: " + problem);
-        return refused("failed: the log file cannot be written");
+        return "failed: the log file cannot be written";
     }
     if (!options.log.empty() && !HostPaths::checkLog(options.log))
-        return refused("failed: the log file cannot be written");
-    // No result is written over a file the work read, however the module found it.
-    ESafeFile::setNotingReads(true);
+        return "failed: the log file cannot be written";
+    return std::string();
+}
 
+// Runs one use. It is parsed again right before it runs (a verb used twice keeps its options in
+// one place), and checked again, too: an earlier verb may have made or changed what it names.
+// Answers its exit status.
+int runUse(VerbUse& use, HostContext& host)
+{
+    reserveMemory();
+    HostMessages::beginVerb();
+    HostContext::clearFailure();
+    bool helpShown = false;
+    parseUse(use, helpShown);
+    int status = 0;
+    if (use.verb->check && !use.verb->check()) {
+        status = 1;
+    } else if (use.verb->run) {
+        try {
+            status = use.verb->run(host);
+        } catch (const std::bad_alloc&) {
+            // What the verb held is given back as the exception leaves it; its staged files are
+            // dropped.
+            status = 1;
+        }
+    }
+    if (HostContext::outOfMemory())
+        status = 1;
+    HostMessages::operationEnded();
+    return status;
+}
+
+// What failed in a use, for the final line. Memory that ran out is said here in a line of its own.
+std::string failureOf(const VerbUse& use, int status)
+{
+    if (HostContext::outOfMemory()) {
+        std::fflush(stdout);
+        std::fputs("q7host: ", stderr);
+        std::fputs(use.verb->name.c_str(), stderr);
+        std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
+                   "stopped and nothing was written",
+                   stderr);
+        // An existing target stays as it was: the verbs write only a complete result, and what
+        // the module made for it is removed without touching the target.
+        if (!HostContext::keptTarget().empty()) {
+            std::fputs("; ", stderr);
+            std::fputs(HostContext::keptTarget().c_str(), stderr);
+        }
+        std::fputs("\n", stderr);
+        return use.verb->name + " ran out of memory";
+    }
+    if (status == 2 && !HostContext::failureOfOperation().empty())
+        return use.verb->name + ": " + HostContext::failureOfOperation();
+    return use.verb->name + " did not finish (the line before says why)";
+}
+
+// How the verbs of the line ran.
+struct RunEnd {
     int status = 0;
     std::string outcome; // what failed, for the final line
     std::size_t ran = 0; // the uses that ran
-    {
-        EProgress progress(L"q7host");
-        ProgressBar bar(progress);
-        HostContext host(import, options.module, &progress);
-        for (std::size_t i = 0; i < uses.size(); ++i) {
-            VerbUse& use = uses[i];
-            ran = i + 1;
-            reserveMemory();
-            HostMessages::beginVerb();
-            HostContext::clearFailure();
-            // Parsed again right before it runs: a verb used twice keeps its options in one place.
-            // Checked again, too: an earlier verb may have made or changed what it names.
-            bool helpShown = false;
-            parseUse(use, helpShown);
-            bool outOfMemory = false;
-            if (use.verb->check && !use.verb->check()) {
-                status = 1;
-            } else if (use.verb->run) {
-                try {
-                    status = use.verb->run(host);
-                } catch (const std::bad_alloc&) {
-                    // What the verb held is given back as the exception leaves it; its staged
-                    // files are dropped.
-                    status = 1;
-                }
-            }
-            outOfMemory = HostContext::outOfMemory();
-            if (outOfMemory)
-                status = 1;
-            HostMessages::operationEnded();
-            if (status != 0 || EStopRequest::isRequested()) {
-                // The verbs after a failed or stopped one do not run: they may need what it did not
-                // make.
-                if (EStopRequest::isRequested() && !outOfMemory)
-                    break;
-                if (outOfMemory) {
-                    std::fflush(stdout);
-                    std::fputs("q7host: ", stderr);
-                    std::fputs(use.verb->name.c_str(), stderr);
-                    std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
-                               "stopped and nothing was written",
-                               stderr);
-                    // An existing target stays as it was: the verbs write only a complete result,
-                    // and what the module made for it is removed without touching the target.
-                    if (!HostContext::keptTarget().empty()) {
-                        std::fputs("; ", stderr);
-                        std::fputs(HostContext::keptTarget().c_str(), stderr);
-                    }
-                    std::fputs("\n", stderr);
-                    outcome = use.verb->name + " ran out of memory";
-                } else if (status == 2 && !HostContext::failureOfOperation().empty()) {
-                    outcome = use.verb->name + ": " + HostContext::failureOfOperation();
-                } else {
-                    outcome = use.verb->name + " did not finish (the line before says why)";
-                }
-                break;
-            }
-        }
-    }
+};
 
+// Runs the uses in order. The verbs after a failed or stopped one do not run: they may need what
+// it did not make.
+RunEnd runUses(std::vector<VerbUse>& uses, IV5ZefImport* import, const std::string& module)
+{
+    RunEnd end;
+    EProgress progress(L"q7host");
+    ProgressBar bar(progress);
+    HostContext host(import, module, &progress);
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        end.ran = i + 1;
+        end.status = runUse(uses[i], host);
+        if (end.status == 0 && !EStopRequest::isRequested())
+            continue;
+        if (!EStopRequest::isRequested() || HostContext::outOfMemory())
+            end.outcome = failureOf(uses[i], end.status);
+        break;
+    }
+    return end;
+}
+
+// Gives up the module, writes the log and says in the final line how the run ended.
+int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& options, IV5ZefImport* import,
+           AfModuleLoader& loader)
+{
     import->release();
-    const std::string notRun = verbsFrom(uses, ran);
-    if (!loader.unload() && status == 0) {
-        status = fail("module " + options.module + " did not unload cleanly");
-        outcome = "the module did not unload cleanly";
+    const std::string notRun = verbsFrom(uses, end.ran);
+    if (!loader.unload() && end.status == 0) {
+        end.status = fail("module " + options.module + " did not unload cleanly");
+        end.outcome = "the module did not unload cleanly";
     }
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
-        return stopped(ran > 0 ? uses[ran - 1].verb->name : std::string(), notRun);
+        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), notRun);
     std::set_new_handler(nullptr);
     std::free(s_memoryReserve);
     s_memoryReserve = nullptr;
     // After memory ran out the log is not written: writing it needs memory too.
     if (HostContext::outOfMemory() && !options.log.empty())
-        outcome += "; no log was written";
-    else if (!writeLog(options) && status == 0) {
-        status = 1;
-        outcome = "the log file could not be written";
+        end.outcome += "; no log was written";
+    else if (!writeLog(options) && end.status == 0) {
+        end.status = 1;
+        end.outcome = "the log file could not be written";
     }
-    if (status == 0)
+    if (end.status == 0)
         return finalLine(0, "succeeded: " + verbsFrom(uses, 0));
-    return finalLine(status, "failed: " + outcome + (notRun.empty() ? std::string() : "; not run: " + notRun));
+    return finalLine(end.status, "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun));
+}
+
+int main(int argc, char** argv)
+{
+    useInstalledData();
+    preferHugePagesForTheHeap(argv);
+    // Results and messages reach a file or pipe in the order they were printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    catchStopSignals();
+    const std::vector<HostVerb> verbs = HostVerbTable::verbs();
+
+    Line line;
+    GlobalOptions options;
+    if (const std::optional<int> status = readLine(argc, argv, verbs, line, options))
+        return *status;
+    if (const std::optional<int> status = setUpRun(options))
+        return *status;
+    // The files every verb of the line reads.
+    HostFiles files;
+    files.readsThroughout(options.config, "the settings file");
+    files.readsSettingsFolders();
+
+    HostMessages messages;
+    AfModuleLoader loader;
+    int status = 0;
+    IV5ZefImport* import = loadModule(loader, files, options, status);
+    if (!import)
+        return status;
+    if (const std::string refusal = checkUses(line.uses, files, options); !refusal.empty()) {
+        // A line that cannot run: the module is given up, and nothing ran.
+        import->release();
+        loader.unload();
+        return finalLine(1, refusal + kNothingRan);
+    }
+    // No result is written over a file the work read, however the module found it.
+    ESafeFile::setNotingReads(true);
+    const RunEnd end = runUses(line.uses, import, options.module);
+    return endRun(end, line.uses, options, import, loader);
 }
