@@ -1,6 +1,7 @@
 #include "devices/ZefBaseDeviceTagParser.h"
 
 #include "devices/ZefDeviceDesignation.h"
+#include "frame/ZefPropertyId.h"
 
 #include <tagsyntax/EsDeviceTagParser.h>
 #include <tagsyntax/EsInterruptionPointNameParser.h>
@@ -11,8 +12,8 @@ namespace {
 
 // The database id that means none: the parsers are built while the library loads.
 const std::uint32_t NO_DATABASE = 0xFFFFFFFFu;
-const std::uint16_t PLANT = 10002;
-const std::uint16_t LOCATION = 10004;
+const std::uint16_t PLANT = ZefPropertyId::PlantHierarchy;
+const std::uint16_t LOCATION = ZefPropertyId::LocationHierarchy;
 
 bool holdsLevelOf(const EPropertyList& list, const EPropertyList& levels)
 {

@@ -7,6 +7,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
 
@@ -38,8 +39,10 @@ void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMul
 // with the card text's text info.
 void detachSecondCardText(SymbolReferenceHandle& hReference)
 {
-    DMContextPropertyInstanceHandle h38 = ZefBaseSymbolInstance::getPropertyInstance(hReference, EPropDescr(20038, 0));
-    DMContextPropertyInstanceHandle h406 = ZefBaseSymbolInstance::getPropertyInstance(hReference, EPropDescr(20406, 0));
+    DMContextPropertyInstanceHandle h38 =
+        ZefBaseSymbolInstance::getPropertyInstance(hReference, EPropDescr(ZefPropertyId::FunctionText20038, 0));
+    DMContextPropertyInstanceHandle h406 =
+        ZefBaseSymbolInstance::getPropertyInstance(hReference, EPropDescr(ZefPropertyId::PlcCard, 0));
     if (h38.isValid() && h406.isValid() && h406.getMaster() == h38.getDbObjectId()) {
         h406.setMaster(DmgBaseTextHandle());
         h406.setLocation(h38.getLocation() + EPoint(0.0, 3.5));
@@ -60,9 +63,9 @@ void turnAndJustify(DmgTextInfo& info, const ZefPropInstPosition& position, cons
         info.setAngle(position.getAngle() * 282.7433388230814 * 0.005555555555555556);
         if (eDeviceType == ZefBaseSymbolInstance::eRotatedTagRule && position.getAngle() == 1) {
             const int j = info.getJustification();
-            if (main == EPropDescr(20010, 0))
+            if (main == EPropDescr(ZefPropertyId::DeviceTag, 0))
                 info.setJustification((j - 1) % 3 + 10);
-            else if (main == EPropDescr(20030, 0))
+            else if (main == EPropDescr(ZefPropertyId::TemplateNumber, 0))
                 info.setJustification((j - 1) % 3 + 1);
         }
     }
@@ -85,7 +88,7 @@ void hideOtherTexts(SymbolReferenceHandle& hReference)
 {
     for (DMContextPropertyInstanceHandle& hInstance : hReference.getPropertyInstances()) {
         const unsigned short uId = hInstance.getPropId();
-        if (uId != 20028 && uId != 20029)
+        if (uId != ZefPropertyId::ConnectionPointDesignation && uId != ZefPropertyId::ConnectionPointText20029)
             hInstance.setVisibilityFlag(false);
     }
 }
@@ -148,16 +151,16 @@ void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& des
 void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction)
 {
     if (!m_sElektrKenngroessen.isEmpty())
-        hFunction.setProperty(EPropDescr(20027, 0), m_sElektrKenngroessen);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PotentialCode, 0), m_sElektrKenngroessen);
     if (m_zusatzText.containsData())
         writeMappedText(hFunction, 12, m_zusatzText);
     if (m_funktionsText.containsData())
-        hFunction.setProperty(EPropDescr(20011, 0), m_funktionsText);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_funktionsText);
     if (m_gravierText.containsData())
         writeMappedText(hFunction, 14, m_gravierText);
     if (m_einbauOrt.containsData()) {
-        hFunction.setProperty(EPropDescr(20024, 0), m_einbauOrt);
-        EsTextLookUp::setText(20024, m_einbauOrt, hFunction);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::MountingLocation, 0), m_einbauOrt);
+        EsTextLookUp::setText(ZefPropertyId::MountingLocation, m_einbauOrt, hFunction);
     }
 }
 
@@ -204,7 +207,7 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
     if (!position.hasBeenFound())
         return;
     hReference.switchCurrentSelectedPropertySetToLocalInstances();
-    if (main == EPropDescr(20406, 0) || main == EPropDescr(20038, 0))
+    if (main == EPropDescr(ZefPropertyId::PlcCard, 0) || main == EPropDescr(ZefPropertyId::FunctionText20038, 0))
         detachSecondCardText(hReference);
 
     DMContextPropertyInstanceHandle hMain = getPropertyInstance(hReference, main);
@@ -265,7 +268,7 @@ void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& 
     if (format.isEmpty() || format[0] != L'\n' || !hFunction.getUseLocalPropertyInstances())
         return;
     const std::vector<DMContextPropertyInstanceHandle> instances = hFunction.getPropertyInstances();
-    if (instances.empty() || instances.front().getPropDescr() != EPropDescr(20010, 0))
+    if (instances.empty() || instances.front().getPropDescr() != EPropDescr(ZefPropertyId::DeviceTag, 0))
         return;
     DMContextPropertyInstanceHandle hName = instances.front();
     EPoint location = hName.getLocation();

@@ -12,6 +12,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
@@ -201,8 +202,8 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
     if (bGraphic && hBoxFunction.isValid())
         hBoxFunction.setManualPlacementType(7);
     const EPropDescr chosen = importPropertyTexts();
-    importPropertyInstanceMovements(m_hReference, true, EPropDescr(20010, 0), chosen, getDeviceTagPropertyInst(), true,
-                                    eBox);
+    importPropertyInstanceMovements(m_hReference, true, EPropDescr(ZefPropertyId::DeviceTag, 0), chosen,
+                                    getDeviceTagPropertyInst(), true, eBox);
     adjustLineFeedsinVisibleName(m_hReference);
     if (bGraphic) {
         PageHandle hPage = handle_cast<PageHandle>(hDocument);
@@ -289,7 +290,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     if (bFluid) {
         // A fluid box has no function definition of its own; it carries the craft of its
         // component type, which symbols and points placed inside it take over.
-        hBoxFunction.setProperty(EPropDescr(20466, 0), ZefFluidCraft::ofComponentType(iType));
+        hBoxFunction.setProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), ZefFluidCraft::ofComponentType(iType));
         _zefboxentry entry;
         entry.m_hBoxFunction = hBoxFunction;
         entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);
@@ -303,7 +304,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     else if (iType == 153 || V5Symbol::isGraphicSymbol(iType))
         hBoxFunction.setMainFunction(false);
     else if (iType == 255)
-        hBoxFunction.setProperty(EPropDescr(20021, 0), 1);
+        hBoxFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), 1);
 
     // Device tag: the visible tag loses a line feed at its end; an empty full tag is taken from it.
     EString& visibleTag = m_designation.getVisibleBmkByReference();
@@ -409,7 +410,7 @@ void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction)
             continue;
         EMultiLangString text(1);
         text.setString(ISO639Code::None, m_aMoreSpsTexts[i]);
-        hFunction.setProperty(EPropDescr(20901, static_cast<short>(8 + i)), text);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, static_cast<short>(8 + i)), text);
     }
 }
 
@@ -418,12 +419,13 @@ EPropDescr ZefBoxInstance::importPropertyTexts()
     const int iSet = zefBoxPropertySetOf(m_iPropertyInstanceCode);
     if (iSet != 0) {
         m_hReference.setSelectedPropertyInstanceSet(iSet);
-        return iSet == 2 || iSet == 5 || iSet == 8 || iSet == 11 ? EPropDescr(20024, 0) : EPropDescr(20010, 0);
+        return iSet == 2 || iSet == 5 || iSet == 8 || iSet == 11 ? EPropDescr(ZefPropertyId::MountingLocation, 0)
+                                                                 : EPropDescr(ZefPropertyId::DeviceTag, 0);
     }
     const LocalTextLayout layout = decodePropertyInstanceCode(m_iPropertyInstanceCode);
     createPropertyInstances(m_hReference, static_cast<char>(layout.iReferencePoint), layout.location,
                             layout.iAttachment, layout.dAngle, layout.iDocking, layout.bReverse, layout.bCentred);
-    return layout.bReverse ? EPropDescr(20024, 0) : EPropDescr(20010, 0);
+    return layout.bReverse ? EPropDescr(ZefPropertyId::MountingLocation, 0) : EPropDescr(ZefPropertyId::DeviceTag, 0);
 }
 
 bool ZefBoxInstance::createPropertyInstances(SymbolReferenceHandle hReference, char cReferencePoint,
@@ -439,7 +441,7 @@ bool ZefBoxInstance::createPropertyInstances(SymbolReferenceHandle hReference, c
     bool bLead = true;
     for (int k = 0; k < iCount; ++k) {
         const ZefBoxTextRow& row = g_zefBoxTextTable[bReverseOrder ? iCount - 1 - k : k];
-        if (row.uPropertyId == 20300 && getSchaltzeichenNummer() == -94)
+        if (row.uPropertyId == ZefPropertyId::DisplayedText20300 && getSchaltzeichenNummer() == -94)
             continue;
         double dHeight = s_dTakeFromLayer;
         if (dScale != 0.0 && dScale != 1.0)

@@ -1,5 +1,7 @@
 #include "devices/ZefBoxPropertyTextTable.h"
 
+#include "frame/ZefPropertyId.h"
+
 const ZefBoxPropertySetRow g_zefBoxPropertySetTable[] = {
     {0, 0, 1},      {1, 1, 5},      {4, 4, 2},      {5, 5, 6},      {16, 16, 7},    {17, 17, 11},
     {20, 20, 8},    {21, 21, 12},   {64, 64, 3},    {68, 68, 4},    {80, 80, 9},    {81, 81, 13},
@@ -62,7 +64,9 @@ const ZefBoxTextLayoutRow* zefBoxTextLayoutOf(int iCode)
 }
 
 const ZefBoxTextRow g_zefBoxTextTable[] = {
-    {20010, 0, 400}, {20300, 0, 440}, {20027, 0, 500}, {20901, 1, 504},
-    {20011, 0, 501}, {20025, 0, 502}, {20024, 0, 503},
+    {ZefPropertyId::DeviceTag, 0, 400},          {ZefPropertyId::DisplayedText20300, 0, 440},
+    {ZefPropertyId::PotentialCode, 0, 500},      {ZefPropertyId::LanguageText20901, 1, 504},
+    {ZefPropertyId::FunctionDefinition, 0, 501}, {ZefPropertyId::EngravingText, 0, 502},
+    {ZefPropertyId::MountingLocation, 0, 503},
 };
 const std::size_t g_zefBoxTextTableSize = sizeof(g_zefBoxTextTable) / sizeof(g_zefBoxTextTable[0]);

@@ -9,6 +9,7 @@
 #include "document/ZefColourTable.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
@@ -235,15 +236,15 @@ EString ZefCableInstance::connDefBlockFormat()
 {
     EString format;
     EMultiLangString engraving = getGravierText();
-    addPropertyToBlockProperty(EPropDescr(31011, 0), m_sConnectionText, format);
-    addPropertyToBlockProperty(EPropDescr(31002, 0), m_sWireCount, m_sCrossSection, format);
-    addPropertyToBlockProperty(EPropDescr(31003, 0), m_sSecondValue, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::ConnectionDesignation, 0), m_sConnectionText, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::WireCount, 0), m_sWireCount, m_sCrossSection, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::SecondValue, 0), m_sSecondValue, format);
     if (m_bColourUnlisted)
-        addPropertyToBlockProperty(EPropDescr(20901, 1), m_colour, format);
+        addPropertyToBlockProperty(EPropDescr(ZefPropertyId::LanguageText20901, 1), m_colour, format);
     else
-        addPropertyToBlockProperty(EPropDescr(31004, 0), m_sColourText, format);
-    addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
-    addPropertyToBlockProperty(EPropDescr(20025, 0), engraving, format);
+        addPropertyToBlockProperty(EPropDescr(ZefPropertyId::WireDesignation, 0), m_sColourText, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::EngravingText, 0), engraving, format);
     setGravierText(engraving);
     appendComment(format);
     return format;
@@ -296,20 +297,22 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
 void ZefCableInstance::writeCableBlockFormat(DMFunctionHandle& hFunction, bool bWireCountOwnLine)
 {
     EString format;
-    addPropertyToBlockProperty(EPropDescr(20010, 0), m_designation.getVisibleBmkByReference(), format);
-    addPropertyToBlockProperty(EPropDescr(20040, 0), m_sCableType, format);
-    addPropertyToBlockProperty(EPropDescr(20041, 0), m_sSecondValue, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::DeviceTag, 0), m_designation.getVisibleBmkByReference(),
+                               format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableType, 0), m_sCableType, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), m_sSecondValue, format);
     if (bWireCountOwnLine) {
-        addPropertyToBlockProperty(EPropDescr(20042, 0), m_sWireCount, format);
+        addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), m_sWireCount, format);
         addPropertyToBlockProperty(EPropDescr(20070, 0), m_sCrossSection, format);
     } else {
-        addPropertyToBlockProperty(EPropDescr(20071, 0), m_sWireCount, m_sCrossSection, format);
+        addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableWireCountAndCrossSection, 0), m_sWireCount,
+                                   m_sCrossSection, format);
     }
-    addPropertyToBlockProperty(EPropDescr(20044, 0), m_sCableText, format);
-    addPropertyToBlockProperty(EPropDescr(20045, 0), m_description, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableText, 0), m_sCableText, format);
+    addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description, format);
     if (!format.isEmpty()) {
         appendComment(format);
-        hFunction.setProperty(EPropDescr(20202, 1), format);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::BlockFormat, 1), format);
     }
 }
 
@@ -334,29 +337,29 @@ bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
 
 void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
 {
-    hFunction.setProperty(EPropDescr(20040, 0), m_sCableType);
-    hFunction.setProperty(EPropDescr(20041, 0), m_sSecondValue);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CableType, 0), m_sCableType);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), m_sSecondValue);
     hFunction.setProperty(EPropDescr(20066, 0), m_bComposedCable);
-    hFunction.setProperty(EPropDescr(20042, 0), m_sWireCount);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), m_sWireCount);
     EString value;
     long lUnit = 0;
     getCrossSectionValueAndUnit(value, lUnit, m_sCrossSection);
     if (!value.isEmpty()) {
-        hFunction.setProperty(EPropDescr(20043, 0), value);
-        hFunction.setProperty(EPropDescr(20068, 0), static_cast<int>(lUnit));
+        hFunction.setProperty(EPropDescr(ZefPropertyId::CableCrossSection, 0), value);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::CableCrossSectionUnit, 0), static_cast<int>(lUnit));
     }
-    hFunction.setProperty(EPropDescr(20044, 0), m_sCableText);
-    hFunction.setProperty(EPropDescr(20045, 0), m_description);
-    hFunction.setProperty(EPropDescr(20092, 0), m_sCablePageName);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CableText, 0), m_sCableText);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CableText109026, 0), m_sCablePageName);
     hFunction.setProperty(EPropDescr(20083, 0), m_sTerminalDiagramForm);
     hFunction.setProperty(EPropDescr(20064, 0), m_iCableOption == 1);
-    hFunction.setProperty(EPropDescr(20021, 0), true);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);
     hFunction.setProperty(EPropDescr(20085, 0), !m_bOptionBit0Clear);
     hFunction.setProperty(EPropDescr(20086, 0), !m_bOptionBit1Clear);
     ZefProject* pProject = getZefProject();
     if (pProject && !m_sCablePageName.isEmpty()) {
         pProject->setCableFunctionName(hFunction, m_sCablePageName);
-        hFunction.setProperty(EPropDescr(20061, 0), true);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::CableWriteBack, 0), true);
     }
 }
 
@@ -384,7 +387,7 @@ void ZefCableInstance::createCableTexts(DMFunctionHandle& hFunction, bool bAsBlo
     if (bAsBlock) {
         DMContextPropertyInstanceHandle hBlock = DMContextPropertyInstance::createEmbedded(hFunction);
         hBlock.setContextType(15);
-        hBlock.setPropDescr(EPropDescr(20201, 1));
+        hBlock.setPropDescr(EPropDescr(ZefPropertyId::CableBlockText, 1));
         m_textAttributes.applyTo(hBlock, 1.0, false);
         hBlock.setLocation(location);
         return;
@@ -417,7 +420,7 @@ void ZefCableInstance::takeCatalogueData(DMFunctionHandle& hFunction)
             pProject->addInexactCableFunction(hFunction);
     } else if ((eKind == ZefCableDefinition::COLOURED && bInner) || (eKind == ZefCableDefinition::NAMED && !bInner)) {
         const bool bLeadingBlank = !m_sWireCount.isEmpty() && m_sWireCount[0] == L' ';
-        hFunction.setProperty(EPropDescr(20042, 0),
+        hFunction.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0),
                               pDefinition->getShieldCorrectedWireCountAsString(bLeadingBlank, false));
     }
     pProject->storeFunctionArticle(hFunction);
@@ -434,22 +437,24 @@ void ZefCableInstance::mergeIntoMainCable(DMFunctionHandle& hFunction)
     // The first cable of a name is the main function; this one fills only what it lacks. The
     // unit goes with the cross-section value it belongs to and with nothing else.
     hFunction.setMainFunction(false);
-    for (std::uint16_t id : {20040, 20042, 20043, 20041, 20044}) {
+    for (std::uint16_t id : {ZefPropertyId::CableType, ZefPropertyId::CableWireCount, ZefPropertyId::CableCrossSection,
+                             ZefPropertyId::CableSecondValue, ZefPropertyId::CableText}) {
         const EPropDescr descr(id, 0);
         const EString own = hFunction.getPropertyText(descr);
         if (!hMain.getPropertyText(descr).isEmpty() || own.isEmpty())
             continue;
         hMain.setProperty(descr, own);
         int iUnit = 0;
-        if (id == 20043 && hFunction.getProperty(EPropDescr(20068, 0), iUnit))
-            hMain.setProperty(EPropDescr(20068, 0), iUnit);
+        if (id == ZefPropertyId::CableCrossSection &&
+            hFunction.getProperty(EPropDescr(ZefPropertyId::CableCrossSectionUnit, 0), iUnit))
+            hMain.setProperty(EPropDescr(ZefPropertyId::CableCrossSectionUnit, 0), iUnit);
     }
     EMultiLangString mainDescription;
     EMultiLangString ownDescription;
-    hMain.getProperty(EPropDescr(20045, 0), mainDescription);
-    hFunction.getProperty(EPropDescr(20045, 0), ownDescription);
+    hMain.getProperty(EPropDescr(ZefPropertyId::CableDescription, 0), mainDescription);
+    hFunction.getProperty(EPropDescr(ZefPropertyId::CableDescription, 0), ownDescription);
     if (!mainDescription.containsData() && ownDescription.containsData())
-        hMain.setProperty(EPropDescr(20045, 0), ownDescription);
+        hMain.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), ownDescription);
     bool bMain109024 = false;
     bool bOwn109024 = false;
     hMain.getProperty(EPropDescr(20066, 0), bMain109024);

@@ -9,6 +9,7 @@
 
 #include "devices/ZefCableChainTextTable.h"
 #include "devices/ZefCrossSectionUnitTable.h"
+#include "frame/ZefPropertyId.h"
 
 #include <corekit/ERegExpression.h>
 #include <drawmodel/DmgTextInfo.h>
@@ -42,9 +43,9 @@ void appendSeparator(EString& format, int iType, int iCount, const EString& free
 
 void appendBlockProperty(EString& format, const EPropDescr& descr)
 {
-    EsFormatElementBlockProperty element(EPropDescr(20201, 0), descr);
+    EsFormatElementBlockProperty element(EPropDescr(ZefPropertyId::CableBlockText, 0), descr);
     // A connection designation and what follows it are left out while it is empty.
-    if (descr.getId() == 31011)
+    if (descr.getId() == ZefPropertyId::ConnectionDesignation)
         element.setSuppressPropIfEmpty(true);
     element.write(format);
 }
@@ -116,7 +117,7 @@ void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EStri
     if (leading.isEmpty() && trailing.isEmpty())
         return;
     // The "x" between wire count and cross-section stays a text of the block.
-    if (descr.getId() == 31003) {
+    if (descr.getId() == ZefPropertyId::SecondValue) {
         const int iPos = leading.findFirst(L'x');
         if (iPos >= 0) {
             appendSeparator(format, EsFormatElementSeparator::FreeText, 0, L"x");
@@ -124,7 +125,7 @@ void ZefCableInstance::addPropertyToBlockProperty(const EPropDescr& descr, EStri
         }
     }
     appendBlockProperty(format, descr);
-    if (descr.getId() == 20042) {
+    if (descr.getId() == ZefPropertyId::CableWireCount) {
         const int iPos = leading.findFirst(L'x');
         if (iPos >= 0 && iPos == leading.getLength() - 1) {
             appendSeparator(format, EsFormatElementSeparator::FreeText, 0, L"x");

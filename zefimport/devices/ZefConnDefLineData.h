@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ZefTextAttributes.h"
+#include "frame/ZefPropertyId.h"
 #include "symbols/V5Artikel.h"
 
 #include <corekit/EMultiLangString.h>
@@ -22,7 +23,10 @@ public:
     EString getClassName() const override { return L"ZefConnDefLineData"; }
 
     // 31007 when the cross-section has a unit, else 31002.
-    unsigned short getCrossSectionPropIdToDisplay() const { return m_iCrossSectionUnit != 0 ? 31007 : 31002; }
+    unsigned short getCrossSectionPropIdToDisplay() const
+    {
+        return m_iCrossSectionUnit != 0 ? 31007 : ZefPropertyId::WireCount;
+    }
 
     EPoint m_start;
     EPoint m_end;

@@ -5,6 +5,7 @@
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 
@@ -119,7 +120,7 @@ DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDoc
     ZefBaseSymbolInstance::reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
     adjustDeviceTagIfNested(hFunction, fullName);
 
-    hFunction.setProperty(EPropDescr(20011, 0), m_definitionText);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_definitionText);
     createPropertyInstances(hFunction);
     storeMainFunctionForLaterProcessing(hFunction);
     importArticles(hFunction);
@@ -147,7 +148,8 @@ bool ZefDefinitionText::createPropertyInstances(SymbolReferenceHandle hReference
     const bool a = m_bLineFeedAfter;
     const int j = m_textAttributes.getJustification();
     // The tag, its second text and the description, in the order the old text showed them.
-    EPropDescr aOrder[] = {EPropDescr(20010, 0), EPropDescr(20099, 0), EPropDescr(20011, 0)};
+    EPropDescr aOrder[] = {EPropDescr(ZefPropertyId::DeviceTag, 0), EPropDescr(20099, 0),
+                           EPropDescr(ZefPropertyId::FunctionDefinition, 0)};
     bool bThirdDocksAlone = false;
     if (!b && a) {
         if (j != 0)

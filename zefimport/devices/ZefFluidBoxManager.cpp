@@ -1,5 +1,7 @@
 #include "devices/ZefFluidBoxManager.h"
 
+#include "frame/ZefPropertyId.h"
+
 ZefFluidBoxManager* ZefFluidBoxManager::sm_pInstance = nullptr;
 
 ZefFluidBoxManager* ZefFluidBoxManager::getInstance()
@@ -32,7 +34,7 @@ long ZefFluidBoxManager::getCraftType(const EPoint& point) const
         if (!entry.m_area.contains(point))
             continue;
         int iCraft = 0;
-        entry.m_hBoxFunction.getProperty(EPropDescr(20466, 0), iCraft);
+        entry.m_hBoxFunction.getProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), iCraft);
         return iCraft;
     }
     return 0;

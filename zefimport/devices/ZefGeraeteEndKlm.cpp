@@ -8,6 +8,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefProtectiveEarth.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
@@ -159,7 +160,7 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     setLogicalName(hFunction, full, visible, rest);
     reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
     if (bOnlyTerminal)
-        hFunction.setProperty(EPropDescr(20051, 0), 1);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), 1);
 
     hFunction.setSelectedPropertyInstanceSet(bBoxConnection ? 0 : getSetNumber());
     if (bPlc)
@@ -255,9 +256,9 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
             ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm");
     }
     if (!m_sSpsText.isEmpty())
-        hFunction.setProperty(EPropDescr(20402, 0), m_sSpsText);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sSpsText);
     else if (!m_sAlternativeSpsText.isEmpty())
-        hFunction.setProperty(EPropDescr(20402, 0), m_sAlternativeSpsText);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sAlternativeSpsText);
 
     bool bHide = false;
     if (bPlcCard) {
@@ -270,7 +271,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         } else {
             EString card = m_sCardText.left(iColon);
             card.replaceSubstr(L"\n", EString());
-            hFunction.setProperty(EPropDescr(20406, 0), card);
+            hFunction.setProperty(EPropDescr(ZefPropertyId::PlcCard, 0), card);
             hFunction.setConnPointDesignation(0, m_sCardText.mid(iColon + 1));
         }
         if (iCategory == 300) {
@@ -285,29 +286,31 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
     } else if (iCategory == 300 && (iGroup == 2 || iGroup == 3 || iGroup == 4)) {
         hFunction.setConnPointDescription(0, address);
     }
-    hFunction.setProperty(EPropDescr(20400, 0), address);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::PlcAddress, 0), address);
     if (!esMasterAddress.isEmpty())
-        hFunction.setProperty(EPropDescr(20407, 0), esMasterAddress);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PlcMasterAddress, 0), esMasterAddress);
 
     importProperties(hFunction);
-    for (unsigned short uId : {20037, 20301, 20404, 20031})
+    for (unsigned short uId :
+         {ZefPropertyId::DisplayedText20037, ZefPropertyId::PlcTextA, ZefPropertyId::PlcTextB, ZefPropertyId::PlcTextC})
         importPropertyInstanceMovements(hFunction, false, EPropDescr(uId, 0), s_noDescr, getDeviceTagPropertyInst(),
                                         false, eSymbolInstance);
     bool bAddressAsText = false;
     if (ZefSettings::s_ZefProjectParam.getValue(1894, bAddressAsText) && bAddressAsText)
-        changePropertyInstances(hFunction, EPropDescr(20402, 0), EPropDescr(20404, 0));
+        changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::PlcText, 0),
+                                EPropDescr(ZefPropertyId::PlcTextB, 0));
 
     if (!bPlcCard)
         return;
     hFunction.setManualPlacementType(3);
     if (m_firstTextPosition.hasBeenFound() || m_secondTextPosition.hasBeenFound()) {
-        importPropertyInstanceMovements(hFunction, false, EPropDescr(20406, 0), s_noDescr, m_firstTextPosition, false,
-                                        eSymbolInstance);
-        importPropertyInstanceMovements(hFunction, false, EPropDescr(20038, 0), s_noDescr, m_secondTextPosition, false,
-                                        eSymbolInstance);
+        importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::PlcCard, 0), s_noDescr,
+                                        m_firstTextPosition, false, eSymbolInstance);
+        importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::FunctionText20038, 0), s_noDescr,
+                                        m_secondTextPosition, false, eSymbolInstance);
     } else {
-        changePropertyInstances(hFunction, EPropDescr(20038, 0), EPropDescr(20435, 0));
-        DMContextPropertyInstanceHandle hCard = getPropertyInstance(hFunction, EPropDescr(20406, 0));
+        changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::FunctionText20038, 0), EPropDescr(20435, 0));
+        DMContextPropertyInstanceHandle hCard = getPropertyInstance(hFunction, EPropDescr(ZefPropertyId::PlcCard, 0));
         if (hCard.isValid())
             hCard.destroy();
     }
@@ -321,12 +324,14 @@ void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const ES
         !m_sPotentialText.contains(L"L") && !m_sPotentialText.contains(L"N"))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(1302, 1, 2), true);
     hFunction.setConnPointDesignation(0, visibleConnectionText);
-    importPropertyInstanceMovements(hFunction, false, EPropDescr(20036, 0), s_noDescr, getDeviceTagPropertyInst(),
-                                    false, eSymbolInstance);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::DisplayedText20036, 0), s_noDescr,
+                                    getDeviceTagPropertyInst(), false, eSymbolInstance);
     if (m_designation.isVisibleBmkSuppressed())
-        changePropertyInstances(hFunction, EPropDescr(20036, 0), EPropDescr(20038, 0));
+        changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::DisplayedText20036, 0),
+                                EPropDescr(ZefPropertyId::FunctionText20038, 0));
     else if (visibleConnectionText.isEmpty() && bPageType20)
-        changePropertyInstances(hFunction, EPropDescr(20036, 0), EPropDescr(20002, 0));
+        changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::DisplayedText20036, 0),
+                                EPropDescr(ZefPropertyId::VisibleName, 0));
 }
 
 void ZefGeraeteEndKlm::changePropertyInstances(SymbolReferenceHandle& hReference, const EPropDescr& from,

@@ -6,6 +6,7 @@
 #include "devices/ZefSpsOrientationTable.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 
 #include <objhandles/BaseHandle.h>
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr short s_sPlcTextLayer = 441;
-const EPropDescr s_aTexts[3] = {EPropDescr(20301, 0), EPropDescr(20404, 0), EPropDescr(20031, 0)};
+const EPropDescr s_aTexts[3] = {EPropDescr(ZefPropertyId::PlcTextA, 0), EPropDescr(ZefPropertyId::PlcTextB, 0),
+                                EPropDescr(ZefPropertyId::PlcTextC, 0)};
 
 // The text property of a letter of the format (A or a, B or b, C or c).
 const EPropDescr& textOf(wchar_t cLetter) { return s_aTexts[(cLetter | 0x20) - L'a']; }
@@ -37,7 +39,7 @@ void prepareTexts(DMFunctionHandle& hFunction, bool bHide)
     }
     if (bHide) {
         DMContextPropertyInstanceHandle hCardText =
-            ZefBaseSymbolInstance::getPropertyInstance(hFunction, EPropDescr(20038, 0));
+            ZefBaseSymbolInstance::getPropertyInstance(hFunction, EPropDescr(ZefPropertyId::FunctionText20038, 0));
         if (hCardText.isValid())
             hCardText.setInvisible(true);
     }
@@ -59,7 +61,7 @@ void placeByOrientation(int iSymbolNumber, _zefSpsInfoData& data, EString& forma
 // shown on the layer of PLC texts with the text info of the first text.
 EPropDescr addSeparatorText(DMFunctionHandle& hFunction, wchar_t c, short& sSeparator)
 {
-    const EPropDescr separator(20901, sSeparator++);
+    const EPropDescr separator(ZefPropertyId::LanguageText20901, sSeparator++);
     EMultiLangString text(1);
     text.setString(ISO639Code::None, EString(c));
     hFunction.setProperty(separator, text);

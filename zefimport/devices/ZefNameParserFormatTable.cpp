@@ -1,17 +1,46 @@
 #include "devices/ZefNameParserFormatTable.h"
 
+#include "frame/ZefPropertyId.h"
+
 namespace {
 using K = ZefNameParserKind;
 } // namespace
 
 const ZefNameParserFormatRow g_zefNameParserFormatTable[] = {
-    {K::Device, 10075, {10002, 10004, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}, 10},
-    {K::FluidDevice, 10083, {10002, 10004, 10063, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}, 11},
-    {K::Distributor, 10084, {20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}, 8},
-    {K::LocationBox, 10082, {10002, 10004}, 2},
+    {K::Device,
+     10075,
+     {ZefPropertyId::PlantHierarchy, ZefPropertyId::LocationHierarchy, ZefPropertyId::DeviceTagPart1,
+      ZefPropertyId::DeviceTagPart2, ZefPropertyId::DeviceTagPart3, ZefPropertyId::DeviceTagPart4,
+      ZefPropertyId::DeviceTagPart5, ZefPropertyId::DeviceTagPart6, ZefPropertyId::DeviceTagPart7,
+      ZefPropertyId::DeviceTagPart8},
+     10},
+    {K::FluidDevice,
+     10083,
+     {ZefPropertyId::PlantHierarchy, ZefPropertyId::LocationHierarchy, ZefPropertyId::FluidStructure,
+      ZefPropertyId::DeviceTagPart1, ZefPropertyId::DeviceTagPart2, ZefPropertyId::DeviceTagPart3,
+      ZefPropertyId::DeviceTagPart4, ZefPropertyId::DeviceTagPart5, ZefPropertyId::DeviceTagPart6,
+      ZefPropertyId::DeviceTagPart7, ZefPropertyId::DeviceTagPart8},
+     11},
+    {K::Distributor,
+     10084,
+     {ZefPropertyId::DeviceTagPart1, ZefPropertyId::DeviceTagPart2, ZefPropertyId::DeviceTagPart3,
+      ZefPropertyId::DeviceTagPart4, ZefPropertyId::DeviceTagPart5, ZefPropertyId::DeviceTagPart6,
+      ZefPropertyId::DeviceTagPart7, ZefPropertyId::DeviceTagPart8},
+     8},
+    {K::LocationBox, 10082, {ZefPropertyId::PlantHierarchy, ZefPropertyId::LocationHierarchy}, 2},
     {K::Cable, 10081, {}, 0},
-    {K::Terminal, 10079, {10002, 10004, 20012, 20013, 20014, 20015, 20016, 20017, 20018, 20019}, 10},
-    {K::InterruptionPoint, 10071, {10002, 10004, 20012, 20013, 20014, 20015}, 6},
+    {K::Terminal,
+     10079,
+     {ZefPropertyId::PlantHierarchy, ZefPropertyId::LocationHierarchy, ZefPropertyId::DeviceTagPart1,
+      ZefPropertyId::DeviceTagPart2, ZefPropertyId::DeviceTagPart3, ZefPropertyId::DeviceTagPart4,
+      ZefPropertyId::DeviceTagPart5, ZefPropertyId::DeviceTagPart6, ZefPropertyId::DeviceTagPart7,
+      ZefPropertyId::DeviceTagPart8},
+     10},
+    {K::InterruptionPoint,
+     10071,
+     {ZefPropertyId::PlantHierarchy, ZefPropertyId::LocationHierarchy, ZefPropertyId::DeviceTagPart1,
+      ZefPropertyId::DeviceTagPart2, ZefPropertyId::DeviceTagPart3, ZefPropertyId::DeviceTagPart4},
+     6},
 };
 const std::size_t g_zefNameParserFormatTableSize =
     sizeof(g_zefNameParserFormatTable) / sizeof(g_zefNameParserFormatTable[0]);
@@ -30,9 +59,14 @@ std::vector<std::uint16_t> zefNameFormatOf(const ZefNameParserFormatRow& row)
 }
 
 const ZefParserHierarchyRow g_zefParserHierarchyTable[] = {
-    {10002, {1100, 1101, 1102}, 3},
-    {10004, {1200, 1201, 1202, 1203, 1204, 1205}, 6},
-    {10005, {1700}, 1},
+    {ZefPropertyId::PlantHierarchy,
+     {ZefPropertyId::PlantLevel1, ZefPropertyId::PlantLevel2, ZefPropertyId::PlantLevel3},
+     3},
+    {ZefPropertyId::LocationHierarchy,
+     {ZefPropertyId::LocationLevel1, ZefPropertyId::LocationLevel2, ZefPropertyId::LocationLevel3,
+      ZefPropertyId::LocationLevel4, ZefPropertyId::LocationLevel5, ZefPropertyId::LocationLevel6},
+     6},
+    {ZefPropertyId::FluidPlantHierarchy, {1700}, 1},
 };
 const std::size_t g_zefParserHierarchyTableSize =
     sizeof(g_zefParserHierarchyTable) / sizeof(g_zefParserHierarchyTable[0]);

@@ -1,5 +1,6 @@
 #include "devices/ZefPlugDefinitionBoxManager.h"
 
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 
 ZefPlugDefinitionBoxManager* ZefPlugDefinitionBoxManager::sm_pInstance = nullptr;
@@ -43,7 +44,7 @@ void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& h
             pszBoxTag = L"103.1.3";
         entry.m_hBoxFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(EString(pszBoxTag)), true);
         if (!entry.m_sText.isEmpty())
-            entry.m_hBoxFunction.setProperty(EPropDescr(20806, 0), entry.m_sText);
+            entry.m_hBoxFunction.setProperty(EPropDescr(ZefPropertyId::StripText, 0), entry.m_sText);
         entry.m_iHandled = 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefProject.h"
@@ -127,8 +128,8 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     const unsigned char cSet = static_cast<unsigned char>(zefPotentialArrowSetBase(m_iDirection) + m_iSetOffset);
     if (cSet != 1)
         hIP.setSelectedPropertyInstanceSet(cSet);
-    importPropertyInstanceMovements(hIP, true, EPropDescr(20010, 0), s_noDescr, getDeviceTagPropertyInst(), false,
-                                    eSymbolInstance);
+    importPropertyInstanceMovements(hIP, true, EPropDescr(ZefPropertyId::DeviceTag, 0), s_noDescr,
+                                    getDeviceTagPropertyInst(), false, eSymbolInstance);
     setCDPsForACLAttributes(hIP, false);
     placeConnectionBreaker(hDocument, ulDatabaseId);
     return true;

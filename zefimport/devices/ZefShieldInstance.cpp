@@ -3,6 +3,7 @@
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 
@@ -62,7 +63,7 @@ bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
         m_pDocument->computeRelativePoint(m_iLineEndX, m_iLineEndY, q);
     if (iDirection == 0 || iDirection == 2) {
         double w = 0.0;
-        hDocument.getProperty(EPropDescr(11051, 0), w);
+        hDocument.getProperty(EPropDescr(ZefPropertyId::PageValue, 0), w);
         const double h = q.getY() * 0.5;
         q.setX(iDirection == 0 ? q.getX() + std::fabs(w) : q.getX() - std::fabs(w));
         p.setY(p.getY() - h);
@@ -79,7 +80,7 @@ bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     DmgShieldingHandle hShielding = hShieldFunction.getEmbeddedShielding();
     m_lineAttributes.applyTo(hShielding);
 
-    hShieldFunction.setProperty(EPropDescr(20021, 0), true);
+    hShieldFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);
     hShieldFunction.switchCurrentSelectedPropertySetToLocalInstances();
     for (DMContextPropertyInstanceHandle& hText : hShieldFunction.getPropertyInstances())
         hText.setInvisible(true);

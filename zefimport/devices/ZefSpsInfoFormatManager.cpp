@@ -4,6 +4,7 @@
 #include "document/ZefTextAttributes.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 
 #include <objhandles/DMTransactionHelper.h>
@@ -138,7 +139,7 @@ void ZefSpsInfoFormatManager::applyTo(const DMFunctionHandle& hFunction, _zefSps
             continue;
         }
         if (bVariable) {
-            if (property.getId() == 20031 || property.getId() == 20901) {
+            if (property.getId() == ZefPropertyId::PlcTextC || property.getId() == ZefPropertyId::LanguageText20901) {
                 EMultiLangString value(1);
                 if (hFunction.getProperty(property, value) && value.containsData())
                     dWidth = dColumnWidth * longestLanguageText(value);
@@ -153,10 +154,11 @@ void ZefSpsInfoFormatManager::applyTo(const DMFunctionHandle& hFunction, _zefSps
             info.setJustification(iJustification);
             // A further language of a text shows through a copy of the text; the text itself
             // stays where its first language put it.
-            const bool bCopy = property.getId() == 20031 && (iLanguageIndex >= 1 || iLanguageMode < 0);
+            const bool bCopy =
+                property.getId() == ZefPropertyId::PlcTextC && (iLanguageIndex >= 1 || iLanguageMode < 0);
             if (!bCopy || iLanguageIndex == 0)
                 place(hText, info, position);
-            if (property.getId() == 20031) {
+            if (property.getId() == ZefPropertyId::PlcTextC) {
                 if (iLanguageMode == 0) {
                     hText.setLanguageMode(1);
                 } else if (iLanguageMode == 1) {

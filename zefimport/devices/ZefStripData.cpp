@@ -1,6 +1,7 @@
 #include "devices/ZefStripData.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefPropertyId.h"
 
 #include <projmodel/FunctionBaseHandle.h>
 
@@ -36,5 +37,5 @@ void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction) const
     if (!getFlag(3))
         hFunction.setProperty(EPropDescr(20853, 0), true);
     if (!m_sText.isEmpty())
-        hFunction.setProperty(EPropDescr(20806, 0), m_sText);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::StripText, 0), m_sText);
 }

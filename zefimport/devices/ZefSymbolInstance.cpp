@@ -10,6 +10,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
@@ -204,11 +205,11 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
 
     importConnectionPointNames(bSkipFirstName);
     importProperties(m_hFunction);
-    importPropertyInstanceMovements(m_hFunction, true, EPropDescr(20010, 0), s_noDescr, getDeviceTagPropertyInst(),
-                                    false, eSymbolInstance);
+    importPropertyInstanceMovements(m_hFunction, true, EPropDescr(ZefPropertyId::DeviceTag, 0), s_noDescr,
+                                    getDeviceTagPropertyInst(), false, eSymbolInstance);
     if (iType == 151 || iType == 154)
-        importPropertyInstanceMovements(m_hFunction, true, EPropDescr(20300, 0), s_noDescr, getDeviceTagPropertyInst(),
-                                        false, eSymbolInstance);
+        importPropertyInstanceMovements(m_hFunction, true, EPropDescr(ZefPropertyId::DisplayedText20300, 0), s_noDescr,
+                                        getDeviceTagPropertyInst(), false, eSymbolInstance);
     adjustLogicmodelBySensorActorCheck(m_hFunction);
     storeMainFunctionForLaterProcessing(m_hFunction);
     importArticles(m_hFunction);
@@ -286,7 +287,7 @@ void ZefSymbolInstance::setPlacedSymbolMark()
 bool ZefSymbolInstance::importComponentType255(const DeviceTagNames& names)
 {
     if (!m_bMultiPart)
-        m_hFunction.setProperty(EPropDescr(20021, 0), true);
+        m_hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);
     if (m_hFunction.getContactImage().isValid()) {
         // The function's own copy goes, never the image of its symbol variant.
         if (!m_hFunction.getUseLocalPropertyInstances())
@@ -378,13 +379,13 @@ void ZefSymbolInstance::createPairCrossReferenceText(int iType)
     m_hFunction.switchCurrentSelectedPropertySetToLocalInstances();
     std::vector<DMContextPropertyInstanceHandle> removed;
     for (const DMContextPropertyInstanceHandle& hInstance : m_hFunction.getPropertyInstances())
-        if (hInstance.getPropId() != 20028)
+        if (hInstance.getPropId() != ZefPropertyId::ConnectionPointDesignation)
             removed.push_back(hInstance);
     for (DMContextPropertyInstanceHandle& hInstance : removed)
         hInstance.destroy();
     DMContextPropertyInstanceHandle hText = DMContextPropertyInstance::createEmbedded(m_hFunction);
     hText.setContextType(15);
-    hText.setPropId(20300);
+    hText.setPropId(ZefPropertyId::DisplayedText20300);
     hText.setTextInfo(DmgTextInfo(-16002.0, dAngle, 0, -16002, 0, iAttachment));
     hText.setLayerId(440);
     hText.setLocation(offset);
@@ -424,7 +425,7 @@ void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFu
 {
     if (!m_bEnableSensorActorCheck)
         return;
-    const EString identifier = hFunction.getFullName().getStringProperty(EPropDescr(20013, 0));
+    const EString identifier = hFunction.getFullName().getStringProperty(EPropDescr(ZefPropertyId::DeviceTagPart2, 0));
     int iDesired = 0;
     if (!identifier.isEmpty()) {
         if (m_esSensorCodes.findFirst(identifier[0]) >= 0)
@@ -546,13 +547,13 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     hPoint.setLocation(position);
     hPoint.setSymbolData(DMSymbolData(0, 311, 0));
     hPoint.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(EString(L"4.1.1")), true);
-    hPoint.setProperty(EPropDescr(31005, 0), -16002);
-    hPoint.setProperty(EPropDescr(31015, 0), static_cast<int>(attributes.getStyleId()));
-    hPoint.setProperty(EPropDescr(31016, 0), attributes.getLineWidth());
-    hPoint.setProperty(EPropDescr(31018, 0), attributes.getStyleFactor());
+    hPoint.setProperty(EPropDescr(ZefPropertyId::ConnectionColour, 0), -16002);
+    hPoint.setProperty(EPropDescr(ZefPropertyId::ConnectionLineStyle, 0), static_cast<int>(attributes.getStyleId()));
+    hPoint.setProperty(EPropDescr(ZefPropertyId::ConnectionLineWidth, 0), attributes.getLineWidth());
+    hPoint.setProperty(EPropDescr(ZefPropertyId::ConnectionStyleFactor, 0), attributes.getStyleFactor());
     ZefFluidBoxManager* pBoxes = ZefFluidBoxManager::getInstance();
     if (pBoxes->isMember(position))
-        hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pBoxes->getCraftType(position)));
+        hPoint.setProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), static_cast<int>(pBoxes->getCraftType(position)));
     if (point.getFlag())
         hPoint.setManualPlacementType(7);
     if (m_pDocument) {

@@ -6,6 +6,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
@@ -107,7 +108,7 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
     if (m_iStripOrPlug == 1) {
         m_stripData.storeImportedData(hFunction);
         if (getFunktionsText().containsData())
-            hFunction.setProperty(EPropDescr(20011, 0), getFunktionsText());
+            hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), getFunktionsText());
     } else {
         m_plugData.storeImportedData(hFunction, getZefProject());
     }
@@ -124,7 +125,7 @@ bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned l
 
     setFunctionDefinition(hFunction, ulDatabaseId);
     if (isBoxTerminalTag(hFunction.getFctDefTag()) && ZefPlugDefinitionBoxManager::getInstance()->isMember(hFunction)) {
-        hFunction.setProperty(EPropDescr(20021, 0), true);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);
         ZefPlugDefinitionBoxManager::getInstance()->changeBoxFctDef(hFunction);
     }
     if (getBauteilTyp() == 149)
@@ -180,16 +181,16 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
         s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal, bOnlyTerminal,
                                             visibleName, rest, &bFullRefused);
         if (!secondTerminal.isEmpty())
-            hFunction.setProperty(EPropDescr(20030, 0), secondTerminal);
+            hFunction.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), secondTerminal);
         if (m_iBit1 == 1)
             hFunction.setProperty(EPropDescr(20810, 0), true);
         else if (!firstTerminal.isEmpty())
-            hFunction.setProperty(EPropDescr(20809, 0), firstTerminal);
+            hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalText, 0), firstTerminal);
     }
     setLogicalName(hFunction, fullName, visibleName, rest);
     reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
     if (bOnlyTerminal)
-        hFunction.setProperty(EPropDescr(20051, 0), true);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), true);
     if (hStripOrPlug.isValid())
         setLogicalName(hStripOrPlug, fullName, visibleName, rest);
 }
@@ -207,7 +208,7 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
             hFunction.setProperty(EPropDescr(20035, 0), 1);
     }
     if (m_iLevel > 0)
-        hFunction.setProperty(EPropDescr(20034, 0), m_iLevel);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalValue20034, 0), m_iLevel);
     // Terminal types 0 to 3; type 4 (the default) writes nothing.
     static const int s_aTypeValues[] = {4, 1, 2, 3};
     if (m_iTerminalType >= 0 && m_iTerminalType <= 3)
@@ -277,8 +278,8 @@ void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)
             pPosition->setJustification(1);
     }
     setDeviceTagPropertyInst(basePosition);
-    importPropertyInstanceMovements(hFunction, false, EPropDescr(20030, 0), s_noDescr, basePosition, false,
-                                    eRotatedTagRule);
-    importPropertyInstanceMovements(hFunction, false, EPropDescr(20010, 0), s_noDescr, m_ownTextPosition, false,
-                                    eRotatedTagRule);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::TemplateNumber, 0), s_noDescr,
+                                    basePosition, false, eRotatedTagRule);
+    importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::DeviceTag, 0), s_noDescr,
+                                    m_ownTextPosition, false, eRotatedTagRule);
 }

@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 
 #include <projmodel/DMFunctionTemplate.h>
@@ -59,7 +60,7 @@ void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const
     const unsigned char cLibrary = static_cast<unsigned char>(ProjectImport::s_fctDefLibraryIndex);
     for (int i = 1; i <= m_iTerminalCount; ++i) {
         DMFunctionTemplate terminal(*pTag, cLibrary);
-        terminal.setProperty(EPropDescr(20030, 0), EString::formatted(L"%d", i));
+        terminal.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), EString::formatted(L"%d", i));
         hFunction.addTemplate(terminal);
     }
 }

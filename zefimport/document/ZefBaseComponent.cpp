@@ -4,6 +4,7 @@
 #include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // Property of a function that names its fluid-power craft.
-const EPropDescr s_fluidCraftProperty(20466, 0);
+const EPropDescr s_fluidCraftProperty(ZefPropertyId::FluidCraft, 0);
 
 // Manual placement type of a function by the type of the page it is placed on.
 int manualPlacementTypeOfPage(int iPageType)

@@ -7,6 +7,7 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefConnectionDesignation.h"
 #include "document/ZefDimensionChains.h"
+#include "frame/ZefPropertyId.h"
 
 #include <corekit/EBaseException.h>
 #include <drawmodel/DmgTextHandle.h>
@@ -76,24 +77,24 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
         EString designation = line.m_sConnectionText;
         if (!line.m_bBlock && designation.back() == L'\n')
             designation.pop_back();
-        hPoint.setProperty(EPropDescr(31011, 0), designation);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::ConnectionDesignation, 0), designation);
     }
     if (!line.m_sCrossSectionValue.isEmpty()) {
-        hPoint.setProperty(EPropDescr(31002, 0), line.m_sCrossSectionValue);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::WireCount, 0), line.m_sCrossSectionValue);
         hPoint.setProperty(EPropDescr(31059, 0), line.m_iCrossSectionUnit);
     }
     try {
-        hPoint.setProperty(EPropDescr(31003, 0), line.m_sSecondValue);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::SecondValue, 0), line.m_sSecondValue);
     } catch (EExceptionNoConversion& exception) {
         exception.fixMessage();
     }
-    hPoint.setProperty(EPropDescr(31004, 0), line.m_sColourText);
+    hPoint.setProperty(EPropDescr(ZefPropertyId::WireDesignation, 0), line.m_sColourText);
     if (line.m_bColourUnlisted)
-        hPoint.setProperty(EPropDescr(20901, 1), line.m_colour);
-    hPoint.setProperty(EPropDescr(20045, 0), line.m_description);
-    hPoint.setProperty(EPropDescr(20025, 0), line.m_engravingText);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, 1), line.m_colour);
+    hPoint.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), line.m_description);
+    hPoint.setProperty(EPropDescr(ZefPropertyId::EngravingText, 0), line.m_engravingText);
     if (line.m_bShieldingLine && line.m_bConnectionTextPresent)
-        hPoint.setProperty(EPropDescr(31046, 0), true);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::ShieldingNameFlag, 0), true);
     hPoint.setUseLocalPropertyInstances(true);
     if (!bWithTexts)
         return;
@@ -109,22 +110,24 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
     attributes.applyToTextInfo(info, 1.0, false);
 
     if (line.m_bBlock) {
-        hPoint.setProperty(EPropDescr(20202, 1), line.m_sBlockFormat);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::BlockFormat, 1), line.m_sBlockFormat);
         DMContextPropertyInstanceHandle hBlock = DMContextPropertyInstance::createEmbedded(hPoint);
         hBlock.setContextType(15);
-        hBlock.setPropDescr(EPropDescr(20201, 1));
+        hBlock.setPropDescr(EPropDescr(ZefPropertyId::CableBlockText, 1));
         attributes.applyTo(hBlock, 1.0, false);
         hBlock.setLocation(line.m_textPosition);
         return;
     }
     // The colour entry shows the colour of the colour table, or the unlisted colour.
     const bool bColour = line.m_bColourUnlisted;
-    const EPropDescr aEntries[] = {line.m_bShieldingLine ? EPropDescr(31011, 0) : EPropDescr(20010, 0),
+    const EPropDescr aEntries[] = {line.m_bShieldingLine ? EPropDescr(ZefPropertyId::ConnectionDesignation, 0)
+                                                         : EPropDescr(ZefPropertyId::DeviceTag, 0),
                                    EPropDescr(line.getCrossSectionPropIdToDisplay(), 0),
-                                   EPropDescr(31003, 0),
-                                   bColour ? EPropDescr(20901, 1) : EPropDescr(31004, 0),
-                                   EPropDescr(20045, 0),
-                                   EPropDescr(20025, 0)};
+                                   EPropDescr(ZefPropertyId::SecondValue, 0),
+                                   bColour ? EPropDescr(ZefPropertyId::LanguageText20901, 1)
+                                           : EPropDescr(ZefPropertyId::WireDesignation, 0),
+                                   EPropDescr(ZefPropertyId::CableDescription, 0),
+                                   EPropDescr(ZefPropertyId::EngravingText, 0)};
     const bool bReverse = attributes.getAngle() == 3;
     const int iDocking = bReverse ? 16 : 8;
     DMContextPropertyInstanceHandle hPrevious;

@@ -1,6 +1,7 @@
 #include "document/ZefConnectionDesignation.h"
 
 #include "devices/ZefFluidBoxManager.h"
+#include "frame/ZefPropertyId.h"
 
 #include "document/ZefBaseDocument.h"
 #include "document/ZefColourTable.h"
@@ -51,9 +52,9 @@ ZefConnectionDesignation* ZefConnectionDesignation::createObject(ZefBaseDocument
 int ZefConnectionDesignation::getPropertyKind() const
 {
     if (m_iTextRecord == 117)
-        return 31011;
+        return ZefPropertyId::ConnectionDesignation;
     if (m_iTextRecord == 118)
-        return 31004;
+        return ZefPropertyId::WireDesignation;
     return 0;
 }
 
@@ -93,7 +94,7 @@ bool ZefConnectionDesignation::adjustFunctionDefinitionTag(ConnectionDefinitionP
         for (DMContextPropertyInstanceHandle& hInstance : DMContextPropertyInstance::getEmbedded(hPoint))
             hInstance.setLayerId(406);
     }
-    hPoint.setProperty(EPropDescr(31058, 0), true);
+    hPoint.setProperty(EPropDescr(ZefPropertyId::PointOnCableLine, 0), true);
     return true;
 }
 
@@ -111,7 +112,8 @@ bool ZefConnectionDesignation::importComponent(const DmgDocumentHandle& hDocumen
     // A point inside a fluid box takes the box's craft.
     ZefFluidBoxManager* pFluidBoxes = ZefFluidBoxManager::getInstance();
     if (pFluidBoxes->isMember(position))
-        hPoint.setProperty(EPropDescr(20466, 0), static_cast<int>(pFluidBoxes->getCraftType(position)));
+        hPoint.setProperty(EPropDescr(ZefPropertyId::FluidCraft, 0),
+                           static_cast<int>(pFluidBoxes->getCraftType(position)));
 
     const int k = getPropertyKind();
     DesignationText text;
@@ -134,31 +136,31 @@ ZefConnectionDesignation::writeDesignationText(ConnectionDefinitionPointHandle& 
     DesignationText text;
     if (m_text.getNumberOfLanguages() >= 2) {
         text.value = ZefColourTable::textInProjectLanguage(m_text, hPoint.getDatabaseId(), kSource, 213);
-        if (k == 31004) {
+        if (k == ZefPropertyId::WireDesignation) {
             text.value = withoutLineFeeds(text.value);
             text.bColourFound = ZefColourTable::nameListedColour(hPoint.getDatabaseId(), text.value, m_text);
             if (!text.bColourFound) {
-                hPoint.setProperty(EPropDescr(20901, 1), m_text);
+                hPoint.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, 1), m_text);
                 text.bTextPropertyWritten = true;
             }
-        } else if (k == 31011) {
-            hPoint.setProperty(EPropDescr(20901, 1), m_text);
+        } else if (k == ZefPropertyId::ConnectionDesignation) {
+            hPoint.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, 1), m_text);
             text.bTextPropertyWritten = true;
             hPoint.setProperty(EPropDescr(31045, 0), 2);
         }
         return text;
     }
     text.value = m_text.getFirstString();
-    if (k != 31011) {
+    if (k != ZefPropertyId::ConnectionDesignation) {
         text.value = withoutLineFeeds(text.value);
         return text;
     }
     const EString name = ZefPageLink::getVariableName(text.value.charAt(0));
     if (!name.empty()) {
         text.value.erase(0, 1);
-        hPoint.setProperty(EPropDescr(20901, 2), EMultiLangString(name));
+        hPoint.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, 2), EMultiLangString(name));
         hPoint.setProperty(EPropDescr(20059, 0), false);
-        hPoint.setProperty(EPropDescr(31046, 0), true);
+        hPoint.setProperty(EPropDescr(ZefPropertyId::ShieldingNameFlag, 0), true);
     }
     hPoint.setProperty(EPropDescr(31045, 0), 2);
     return text;
@@ -176,20 +178,20 @@ void ZefConnectionDesignation::placeDesignationTexts(ConnectionDefinitionPointHa
             hInstance.destroy();
             continue;
         }
-        if (id == 31004 || id == 31061) {
+        if (id == ZefPropertyId::WireDesignation || id == 31061) {
             if (text.bTextPropertyWritten)
-                hInstance.setPropDescr(EPropDescr(20901, 1));
+                hInstance.setPropDescr(EPropDescr(ZefPropertyId::LanguageText20901, 1));
             else if (text.bColourFound)
                 hInstance.setPropDescr(EPropDescr(31061, 0));
             else
-                hInstance.setPropDescr(EPropDescr(31004, 0));
-        } else if (k == 31011 && text.bTextPropertyWritten) {
-            hInstance.setPropDescr(EPropDescr(20901, 1));
+                hInstance.setPropDescr(EPropDescr(ZefPropertyId::WireDesignation, 0));
+        } else if (k == ZefPropertyId::ConnectionDesignation && text.bTextPropertyWritten) {
+            hInstance.setPropDescr(EPropDescr(ZefPropertyId::LanguageText20901, 1));
         }
         m_textAttributes.applyTo(hInstance, 1.0, false);
         hInstance.setLocation(EPoint(offset.dx, offset.dy));
         hInstance.setJustification(offset.attachment);
-        if ((k == 31004 || k == 31011) && text.value.empty())
+        if ((k == ZefPropertyId::WireDesignation || k == ZefPropertyId::ConnectionDesignation) && text.value.empty())
             hInstance.setInvisible(true);
     }
 }

@@ -1,5 +1,6 @@
 #include "document/ZefDrawString.h"
 
+#include "frame/ZefPropertyId.h"
 #include "symbols/ZefGroupSymbolData.h"
 
 #include "document/ZefBaseDocument.h"
@@ -190,8 +191,8 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
     if (!m_deviceTag.empty())
         ZefPageLink::setDeviceTagNames(hFunction, m_deviceTag);
     if (!m_partNumber.empty()) {
-        hFunction.setProperty(EPropDescr(20100, 1), m_partNumber);
-        hFunction.setProperty(EPropDescr(20102, 1), 1);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PartNumber, 1), m_partNumber);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PartCount, 1), 1);
     }
     if (m_iIntegerProperty >= 0)
         hFunction.setProperty(EPropDescr(20450, 0), m_iIntegerProperty);
@@ -207,10 +208,10 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
         hText.setContextType(15);
         const int flags = text.getSelectorFlags();
         if (flags & 2) {
-            hText.setPropId(20010);
+            hText.setPropId(ZefPropertyId::DeviceTag);
             hText.setLayerId(490);
         } else if (flags & 4) {
-            hText.setPropDescr(EPropDescr(20100, 1));
+            hText.setPropDescr(EPropDescr(ZefPropertyId::PartNumber, 1));
             hText.setLayerId(491);
         } else if (flags & 16) {
             hText.setPropDescr(EPropDescr(20200, 1));

@@ -1,6 +1,7 @@
 #include "document/ZefGraphicalAttributes.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefPropertyId.h"
 
 #include <drawmodel/DmgPen.h>
 #include <drawmodel/DmgVisibleInstanceHandle.h>
@@ -114,10 +115,14 @@ void ZefGraphicalAttributes::applyTo(DmgPen& pen) const
 
 void ZefGraphicalAttributes::applyTo(ConnectionHandle& hConnection) const
 {
-    ConnectionTools::setPropertyEx(hConnection, 31005, EString::number(static_cast<long long>(BY_LAYER)), true);
-    ConnectionTools::setPropertyEx(hConnection, 31015, EString::number(static_cast<long long>(getStyleId())), true);
-    ConnectionTools::setPropertyEx(hConnection, 31016, EString::number(getLineWidth()), true);
-    ConnectionTools::setPropertyEx(hConnection, 31018, EString::number(getStyleFactor()), true);
+    ConnectionTools::setPropertyEx(hConnection, ZefPropertyId::ConnectionColour,
+                                   EString::number(static_cast<long long>(BY_LAYER)), true);
+    ConnectionTools::setPropertyEx(hConnection, ZefPropertyId::ConnectionLineStyle,
+                                   EString::number(static_cast<long long>(getStyleId())), true);
+    ConnectionTools::setPropertyEx(hConnection, ZefPropertyId::ConnectionLineWidth, EString::number(getLineWidth()),
+                                   true);
+    ConnectionTools::setPropertyEx(hConnection, ZefPropertyId::ConnectionStyleFactor, EString::number(getStyleFactor()),
+                                   true);
 }
 
 void ZefGraphicalAttributes::readLineRecord(const ZefEntry& entry, int& iEndX, int& iEndY)

@@ -4,6 +4,7 @@
 #include "document/ZefBaseDocument.h"
 #include "forms/ZefFormular.h"
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
@@ -166,6 +167,6 @@ void ZefPageLink::setArticleText(ZefBaseDocument* pDocument, const EString& part
     ArticleHandle article;
     pProject->getArticle(partNumber, EString(), article);
     if (article.isValid())
-        article.setProperty(EPropDescr(22002, 0), text);
+        article.setProperty(EPropDescr(ZefPropertyId::ArticleDescription, 0), text);
 }
 EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }

@@ -6,6 +6,7 @@
 #include "document/ZefPageLink.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 
 #include <projmodel/DMContextPropertyInstance.h>
@@ -161,7 +162,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
             return true;
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
         hInstance.setContextType(4);
-        hInstance.setPropId(1500);
+        hInstance.setPropId(ZefPropertyId::DocumentTypeLevel1);
         m_textAttributes.setLayer(452);
     } else {
         EPropDescr descr;

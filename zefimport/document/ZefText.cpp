@@ -1,5 +1,6 @@
 #include "document/ZefText.h"
 
+#include "frame/ZefPropertyId.h"
 #include "symbols/ZefGroupSymbolData.h"
 
 #include "document/ZefBaseDocument.h"
@@ -276,7 +277,7 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
         PlaceHolderTextHandle hCopy =
             handle_cast<PlaceHolderTextHandle>(hText.copyObject2Db(hText.getDatabaseId(), false, false));
         if (hCopy.isValid()) {
-            hCopy.setPropDescr(EPropDescr(31011, 0));
+            hCopy.setPropDescr(EPropDescr(ZefPropertyId::ConnectionDesignation, 0));
             DmgDocumentHandle(hDocument).addMember(hCopy, false, true);
         }
     }

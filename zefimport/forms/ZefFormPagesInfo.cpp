@@ -5,6 +5,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
 
@@ -190,14 +191,14 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
         block.setPages(pages);
         block.setDeviceTag(deviceTagOf(record));
         block.setType(static_cast<char>(type));
-        block.setForm(page.getPropertyText(EPropDescr(11015, 0)));
+        block.setForm(page.getPropertyText(EPropDescr(ZefPropertyId::PageFormName, 0)));
         if (type == 29)
             block.setUseFormForUpdate(true);
 
         const bool withOutputGroup = !record.getOutputGroup().isEmpty();
         if (withOutputGroup && (record.hasTerminalOrPlugOutPutGroups(type) || record.hasCableOutPutGroups(type))) {
             // One output per output group, for this and every later report of the kinds.
-            block.setHierarchyFilter(hierarchyCondition(20033, record.getOutputGroup()));
+            block.setHierarchyFilter(hierarchyCondition(ZefPropertyId::OutputGroup, record.getOutputGroup()));
             block.setKindOfOutput(DMEvaluationBlock::KindOfOutput16);
             if (record.hasTerminalOrPlugOutPutGroups(type))
                 setSettingsToOutputGroups(page, ZefOutputGroupKind::TerminalAndPlug);
@@ -239,23 +240,23 @@ void ZefFormPagesInfo::setHierachyFilter(DMEvaluationBlock& block, const ZefOneF
     switch (record.getKindOfOutput()) {
     case 1:
     case 8:
-        block.setHierarchyFilter(hierarchyCondition(10002, record.getPlant()) +
-                                 hierarchyCondition(10004, record.getLocation()));
+        block.setHierarchyFilter(hierarchyCondition(ZefPropertyId::PlantHierarchy, record.getPlant()) +
+                                 hierarchyCondition(ZefPropertyId::LocationHierarchy, record.getLocation()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput1);
         break;
     case 3:
     case 10:
-        block.setHierarchyFilter(hierarchyCondition(10002, record.getPlant()));
+        block.setHierarchyFilter(hierarchyCondition(ZefPropertyId::PlantHierarchy, record.getPlant()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput3);
         break;
     case 5:
     case 12:
-        block.setHierarchyFilter(hierarchyCondition(10004, record.getLocation()));
+        block.setHierarchyFilter(hierarchyCondition(ZefPropertyId::LocationHierarchy, record.getLocation()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput5);
         break;
     case 7:
     case 14:
-        block.setHierarchyFilter(hierarchyCondition(10006, record.getKKS()));
+        block.setHierarchyFilter(hierarchyCondition(ZefPropertyId::DocumentTypeHierarchy, record.getKKS()));
         block.setKindOfOutput(DMEvaluationBlock::KindOfOutput7);
         break;
     default:
@@ -275,7 +276,7 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
         if (row.connectionListType != listType)
             continue;
         const EString name = EString::loadResString(row.schemaNameText, L"ZefImport");
-        filter.pushCondition(condition(20466, row.value20466));
+        filter.pushCondition(condition(ZefPropertyId::FluidCraft, row.value20466));
         filter.pushCondition(condition(20121, L"1"));
         filter.pushFunctionDefinition(L"4.1.15", 0);
         filter.pushLogicalOr();
@@ -287,9 +288,9 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
         return;
     }
     // Every other connection list: electrical connections that are no cable wires.
-    filter.pushCondition(condition(20466, L"0"));
+    filter.pushCondition(condition(ZefPropertyId::FluidCraft, L"0"));
     filter.pushCondition(condition(20121, L"1"));
-    filter.pushCondition(condition(31058, L"0"));
+    filter.pushCondition(condition(ZefPropertyId::PointOnCableLine, L"0"));
     filter.pushFunctionDefinition(L"4.1.7", 0);
     filter.setNegation(true);
     block.setFilterSchemaName(EString::loadResString(138, L"ZefImport"));
@@ -340,7 +341,7 @@ void pushCraftCondition(DMPddObjectFilter& filter, const ZefV5GetParameterSet& s
 {
     int crafts = 0;
     if (!set.getValue(1012, crafts)) {
-        filter.pushCondition(condition(20466, L"0"));
+        filter.pushCondition(condition(ZefPropertyId::FluidCraft, L"0"));
         return;
     }
     EString text;
@@ -352,7 +353,7 @@ void pushCraftCondition(DMPddObjectFilter& filter, const ZefV5GetParameterSet& s
         text += L"5;";
     if (crafts & 8)
         text += L"4;";
-    filter.pushCondition(condition(20466, text));
+    filter.pushCondition(condition(ZefPropertyId::FluidCraft, text));
 }
 
 // The range of a report of type 30: from and to (values 1042, 1043) of the sorted property,
@@ -374,7 +375,7 @@ void pushRangeConditions(DMPddObjectFilter& filter, const ZefV5GetParameterSet& 
         filter.pushCondition(condition(22008, value1044));
     int value1014 = 0;
     if (set.getValue(1014, value1014) && value1014 != 259)
-        filter.pushCondition(condition(20092, L"*", value1014 == 257));
+        filter.pushCondition(condition(ZefPropertyId::CableText109026, L"*", value1014 == 257));
 }
 
 // The value filters of the parameter set, by the value filter table ("*" filters nothing).

@@ -5,6 +5,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
 #include "project/ZefPage.h"
@@ -56,15 +57,15 @@ unsigned short markerProperty(int marker, unsigned char type)
 {
     switch (marker) {
     case 1:
-        return 20010;
+        return ZefPropertyId::DeviceTag;
     case 2:
         if (isOneOf(type, {9, 10, 27, 28}))
-            return 20011;
+            return ZefPropertyId::FunctionDefinition;
         if (isOneOf(type, {11, 26}))
-            return 20045;
+            return ZefPropertyId::CableDescription;
         return 0;
     case 3:
-        return isOneOf(type, {9, 10, 11, 26, 27, 28}) ? 20033 : 0;
+        return isOneOf(type, {9, 10, 11, 26, 27, 28}) ? ZefPropertyId::OutputGroup : 0;
     default:
         return 0;
     }
@@ -77,7 +78,7 @@ void addDefaultHeader(EsFormParser& parser, unsigned char type)
     if (isOneOf(type, {9, 10, 11, 25, 26, 27, 28}))
         parser.addFormatItem(2, 1);
     else if (type == 12)
-        parser.addHeaderObjectProperty(EPropDescr(20011, 0));
+        parser.addHeaderObjectProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0));
 }
 
 } // namespace
@@ -327,7 +328,7 @@ void ZefFormular::writeFrameProperties(int layout, const FrameDivisions& d, doub
     frame.setProperty(EPropDescr(12060, 0), d.value12060);
     frame.setProperty(EPropDescr(12061, 0), d.value12061);
     frame.setFrameArea(ERectangle(0.0, 0.0, width, height));
-    frame.setProperty(EPropDescr(18000, 0), m_sName);
+    frame.setProperty(EPropDescr(ZefPropertyId::FormName, 0), m_sName);
     frame.setProperty(EPropDescr(18011, 0), m_description);
     frame.setProperty(EPropDescr(18061, 0), 1.0);
     frame.setProperty(EPropDescr(14021, 0), m_date);
@@ -350,7 +351,7 @@ void ZefFormular::importForm(unsigned long databaseId)
     m_hForm = DMForm::create(databaseId, false, kLastArgument);
     DMFormBase form(m_hForm);
     form.setDocumentType(static_cast<char>(m_cDocumentType == 3 ? 7 : m_cDocumentType));
-    form.setProperty(EPropDescr(18000, 0), m_sName);
+    form.setProperty(EPropDescr(ZefPropertyId::FormName, 0), m_sName);
     form.setProperty(EPropDescr(18011, 0), m_description);
     form.setProperty(EPropDescr(14021, 0), m_date);
     form.setProperty(EPropDescr(14023, 0), m_date);
@@ -445,7 +446,7 @@ void ZefFormular::writeFormatString(EsFormParser& parser)
                 }
                 if (i == markers.size())
                     break;
-                if (markers[i].property == 20010)
+                if (markers[i].property == ZefPropertyId::DeviceTag)
                     parser.addFormatItem(2, 1);
                 else
                     parser.addHeaderObjectProperty(EPropDescr(markers[i].property, 0));
@@ -516,8 +517,14 @@ void ZefFormular::writeTableGeometry()
             form.setProperty(EPropDescr(13010, 0), -l.m_dTextSizeValue);
             form.setProperty(EPropDescr(13017, 0), 0.0);
             form.setProperty(EPropDescr(13018, 0), 0.0);
-            static const unsigned short countIds[4][2] = {{13030, 13040}, {13032, 13038}, {13034, 0}, {13036, 0}};
-            static const unsigned short widthIds[4][2] = {{13031, 13041}, {13033, 13039}, {13035, 0}, {13037, 0}};
+            static const unsigned short countIds[4][2] = {{ZefPropertyId::FormColumnCount1, 13040},
+                                                          {ZefPropertyId::FormColumnCount2, 13038},
+                                                          {ZefPropertyId::FormColumnCount3, 0},
+                                                          {ZefPropertyId::FormColumnCount4, 0}};
+            static const unsigned short widthIds[4][2] = {{ZefPropertyId::FormColumnWidth1, 13041},
+                                                          {ZefPropertyId::FormColumnWidth2, 13039},
+                                                          {ZefPropertyId::FormColumnWidth3, 0},
+                                                          {ZefPropertyId::FormColumnWidth4, 0}};
             const double sign = rowDistance < 0.0 ? -1.0 : 1.0;
             for (int i = 0; i < 4; ++i) {
                 for (unsigned short id : countIds[i])

@@ -9,6 +9,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefPageDesignation.h"
 #include "project/ZefPageNameParser.h"
@@ -159,7 +160,7 @@ void ZefMacro::createPage()
         m_dScaleFactor = static_cast<double>(m_head.m_iScale);
     }
     m_hPage.setPageType(m_cPageType);
-    m_hPage.setProperty(EPropDescr(11051, 0), raster);
+    m_hPage.setProperty(EPropDescr(ZefPropertyId::PageValue, 0), raster);
     if (m_head.m_iScale != 0)
         m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor);
     EPropertyDef def;
@@ -292,11 +293,11 @@ void ZefMacro::describeBox(DMMacroBox& box, const ERectangle& rectangle, const E
 {
     box.set(rectangle.getLowerLeft(), rectangle.getUpperRight());
     box.setVariantId(m_iVariant);
-    box.setProperty(EPropDescr(23001, 0), macroFileText(m_targetMacroFile, m_sMacroDirectory));
-    box.setProperty(EPropDescr(23002, 0), boxName);
-    box.setProperty(EPropDescr(23004, 0), m_head.m_description);
-    box.setProperty(EPropDescr(23003, 0), m_head.m_fileName.getFullName());
-    box.setProperty(EPropDescr(23005, 0), databaseName);
+    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), macroFileText(m_targetMacroFile, m_sMacroDirectory));
+    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11911, 0), boxName);
+    box.setProperty(EPropDescr(ZefPropertyId::MacroDescription, 0), m_head.m_description);
+    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11034, 0), m_head.m_fileName.getFullName());
+    box.setProperty(EPropDescr(ZefPropertyId::MacroDatabaseName, 0), databaseName);
     box.setInsertionPointActive(true);
     box.setInsertionPoint(computeInsertionPoint(rectangle));
 }

@@ -3,6 +3,7 @@
 #include "forms/ZefMacroVariableNotationTable.h"
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefIPNameParser.h"
+#include "frame/ZefPropertyId.h"
 
 #include <attrlib/EPropertyDef.h>
 #include <confstore/ESettings.h>
@@ -244,7 +245,7 @@ void ZefMacroPlaceholderManager::replaceVariablesInPage(const DmgDocumentHandle&
             continue;
         const FunctionBaseHandle function = handle_cast<FunctionBaseHandle>(instance);
         if (function.isValid())
-            addStringPropertyEntry(function.getVisibleNameText(), function, EPropDescr(20002, 0));
+            addStringPropertyEntry(function.getVisibleNameText(), function, EPropDescr(ZefPropertyId::VisibleName, 0));
         const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
         if (text.isValid())
             addMultiLangPropertyEntry(text.getText(), text, EPropDescr(0, 0));
@@ -411,7 +412,7 @@ void ZefMacroPlaceholderManager::convertVariableSignFunction(const DmgDocumentHa
     if (convertVariableSignText(names, converted, function.getVisibleNameText())) {
         for (const EString& name : names)
             ensureVariable(name, page.getDatabaseId());
-        DMPlaceHolder(m_hPlaceholder).setPropertyEntry(function, 20002, 0, converted);
+        DMPlaceHolder(m_hPlaceholder).setPropertyEntry(function, ZefPropertyId::VisibleName, 0, converted);
         if (m_pDeviceTagTools.isValid()) {
             if (interruptionPoint) {
                 renameInterruptionPoint(function, converted);
@@ -423,7 +424,8 @@ void ZefMacroPlaceholderManager::convertVariableSignFunction(const DmgDocumentHa
     }
     if (interruptionPoint || handle_cast<LocationBoxHandle>(function).isValid())
         return;
-    for (unsigned short id : {20038, 20402, 20400, 20407})
+    for (unsigned short id : {ZefPropertyId::FunctionText20038, ZefPropertyId::PlcText, ZefPropertyId::PlcAddress,
+                              ZefPropertyId::PlcMasterAddress})
         convertVariableSignFunctionProperty(function, EPropDescr(id, 0));
 }
 

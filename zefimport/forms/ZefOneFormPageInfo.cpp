@@ -2,6 +2,7 @@
 
 #include "devices/ZefTerminalNameParser.h"
 #include "forms/ZefFormInfoTables.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefV5GetParameterSet.h"
 #include "project/ProjectImport.h"
 
@@ -25,9 +26,9 @@ void ZefOneFormPageInfo::readPageData(const PageHandle& page)
     DMTransactionHelper transaction(false);
     if (const wchar_t* setting = zefKindOfOutputSetting(getType()))
         m_iKindOfOutput = DMSettingNodeHandle(m_hPage.getDatabaseId(), EString()).getIntSetting(setting, 0);
-    m_sPlant = m_hPage.getHierarchyFullName(10002);
-    m_sLocation = m_hPage.getHierarchyFullName(10004);
-    m_sKKS = m_hPage.getHierarchyFullName(10006);
+    m_sPlant = m_hPage.getHierarchyFullName(ZefPropertyId::PlantHierarchy);
+    m_sLocation = m_hPage.getHierarchyFullName(ZefPropertyId::LocationHierarchy);
+    m_sKKS = m_hPage.getHierarchyFullName(ZefPropertyId::DocumentTypeHierarchy);
     transaction.commit();
 }
 

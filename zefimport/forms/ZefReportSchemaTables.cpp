@@ -1,5 +1,7 @@
 #include "forms/ZefReportSchemaTables.h"
 
+#include "frame/ZefPropertyId.h"
+
 const ZefSortSchemaRow g_zefSortSchemaTable[] = {
     {0, L"19007;", nullptr},
     {1, L"20481;", nullptr},
@@ -18,9 +20,18 @@ const ZefSortSchemaRow g_zefSortSchemaTable[] = {
 const std::size_t g_zefSortSchemaTableSize = sizeof(g_zefSortSchemaTable) / sizeof(g_zefSortSchemaTable[0]);
 
 const ZefValueFilterRow g_zefValueFilterTable[] = {
-    {1015, 1027, 20489}, {1016, 1028, 20490}, {1017, 1029, 22140}, {1018, 1030, 22139},
-    {1019, 1031, 22142}, {1020, 1032, 22141}, {1021, 1033, 22143}, {1022, 1034, 22144},
-    {1026, 1036, 20013}, {1023, 1037, 1720},  {1024, 1038, 20012}, {1025, 1037, 0},
+    {1015, 1027, 20489},
+    {1016, 1028, 20490},
+    {1017, 1029, ZefPropertyId::ArticleText22140},
+    {1018, 1030, ZefPropertyId::ArticleText22139},
+    {1019, 1031, ZefPropertyId::ArticleText22142},
+    {1020, 1032, ZefPropertyId::ArticleText22141},
+    {1021, 1033, ZefPropertyId::ArticleText22143},
+    {1022, 1034, ZefPropertyId::ArticleText22144},
+    {1026, 1036, ZefPropertyId::DeviceTagPart2},
+    {1023, 1037, 1720},
+    {1024, 1038, ZefPropertyId::DeviceTagPart1},
+    {1025, 1037, 0},
 };
 
 const std::size_t g_zefValueFilterTableSize = sizeof(g_zefValueFilterTable) / sizeof(g_zefValueFilterTable[0]);

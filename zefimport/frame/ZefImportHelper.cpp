@@ -1,6 +1,7 @@
 #include "frame/ZefImportHelper.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefTextValue.h"
@@ -217,7 +218,7 @@ EFileName ZefImportHelper::getNameOfBaseSymbolDatabase(const SymbolLibraryHandle
 {
     DMTransactionHelper transaction(true);
     EString baseName;
-    library.getProperty(EPropDescr(15014, 0), baseName);
+    library.getProperty(EPropDescr(ZefPropertyId::BaseSymbolLibraryName, 0), baseName);
     transaction.commit();
     if (baseName.isEmpty())
         return EFileName();
@@ -242,13 +243,13 @@ void ZefImportHelper::checkCustomerDatabase(const EString& libraryPath, const ES
         DMTypedQuery<SymbolHandle> query(id, 0);
         query.queryAll();
         const SymbolHandle first = query.first();
-        hasVariants = first.isValid() && !first.getUsedPropertyIndizes(16031).empty();
+        hasVariants = first.isValid() && !first.getUsedPropertyIndizes(ZefPropertyId::SymbolVariantMapping).empty();
         transaction.commit();
     }
     if (!baseLibraryPath.isEmpty()) {
         DMTransactionHelper transaction(true);
         EString madeFrom;
-        DMSymbolLibrary::getSymbolLibrary(id).getProperty(EPropDescr(15098, 0), madeFrom);
+        DMSymbolLibrary::getSymbolLibrary(id).getProperty(EPropDescr(ZefPropertyId::OldSymbolFileName, 0), madeFrom);
         isBasedOn = madeFrom.equalsNoCase(EFileName(baseLibraryPath).getFileName(false));
         transaction.commit();
     }

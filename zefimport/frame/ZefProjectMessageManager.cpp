@@ -1,5 +1,7 @@
 #include "frame/ZefProjectMessageManager.h"
 
+#include "frame/ZefPropertyId.h"
+
 #include <attrlib/EPropDescr.h>
 #include <projmodel/DMMacroBox.h>
 #include <projmodel/DMProject.h>
@@ -11,7 +13,10 @@ namespace {
 const int kMessageGroup = 18;
 const int kDuplicateMacroBox = 8;
 
-EString macroBoxName(const DMMacroBoxHandle& box) { return DMMacroBox(box).getPropertyString(EPropDescr(23001, 0)); }
+EString macroBoxName(const DMMacroBoxHandle& box)
+{
+    return DMMacroBox(box).getPropertyString(EPropDescr(ZefPropertyId::MacroBoxName, 0));
+}
 
 int macroBoxVariant(const DMMacroBoxHandle& box) { return DMMacroBox(box).getVariantId(); }
 

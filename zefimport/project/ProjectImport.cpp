@@ -3,6 +3,7 @@
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefPotentialArrowInstance.h"
 #include "devices/ZefSymbolInstance.h"
+#include "frame/ZefPropertyId.h"
 
 #include "document/ZefBitmap.h"
 #include "document/ZefSonderText.h"
@@ -299,10 +300,10 @@ void ProjectImport::collectPlantAndLocation(ZefEntry& entry)
     ZefPageNameParser parser(true, true, true, true);
     EPropertyList name;
     parser.parse(designation, name);
-    const EString plant = name.getStringProperty(EPropDescr(1100, 0));
+    const EString plant = name.getStringProperty(EPropDescr(ZefPropertyId::PlantLevel1, 0));
     if (!plant.isEmpty() && m_setPlants.insert(plant).second)
         m_vecPlants.push_back(plant);
-    const EString location = name.getStringProperty(EPropDescr(1200, 0));
+    const EString location = name.getStringProperty(EPropDescr(ZefPropertyId::LocationLevel1, 0));
     if (!location.isEmpty() && m_setLocations.insert(location).second)
         m_vecLocations.push_back(location);
 }

@@ -13,6 +13,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
@@ -146,7 +147,8 @@ void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& projec
         const SymbolLibraryHandle library =
             DMSymbolLibrary::getSymbolLibrary(DMProject::getSymbolLibraryDatabase(project, index));
         EString baseName;
-        if (library.isValid() && library.getProperty(EPropDescr(15014, 0), baseName) && !baseName.isEmpty())
+        if (library.isValid() && library.getProperty(EPropDescr(ZefPropertyId::BaseSymbolLibraryName, 0), baseName) &&
+            !baseName.isEmpty())
             node.setStringSetting(L"TrDMProject.BaseSymbolLibraryName", baseName);
     }
     transaction.commit();
@@ -616,7 +618,7 @@ bool ProjectImport::finishMasterDataImport()
         m_pCurrentReceiver = nullptr;
         {
             DMTransactionHelper transaction(false);
-            m_hProject.setProperty(EPropDescr(10902, 0), 2);
+            m_hProject.setProperty(EPropDescr(ZefPropertyId::ProjectState, 0), 2);
             transaction.commit();
         }
         DMSettingNodeHandle(static_cast<DbDatabaseId>(m_lDatabaseId), EString())

@@ -13,6 +13,7 @@
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "project/ZefPageNameParser.h"
 #include "project/ZefStructureTables.h"
@@ -79,8 +80,8 @@ std::vector<EsBaseNameParser*> deviceTagParsers()
 
 void appendTail(IdList& list, bool shortTail)
 {
-    const std::uint16_t last = shortTail ? 20015 : 20019;
-    for (std::uint16_t id = 20012; id <= last; ++id)
+    const std::uint16_t last = shortTail ? ZefPropertyId::DeviceTagPart4 : ZefPropertyId::DeviceTagPart8;
+    for (std::uint16_t id = ZefPropertyId::DeviceTagPart1; id <= last; ++id)
         list.push_back(id);
 }
 
@@ -134,9 +135,14 @@ struct LevelLists {
 LevelLists buildLevelLists(const LevelUse& use, int pageStructure)
 {
     LevelLists levels;
-    levels.plant = use.plant ? IdList{1100, 1101, 1102, 1103} : IdList();
-    levels.location = use.location ? IdList{1200, 1201, 1202, 1203, 1204, 1205} : IdList();
-    levels.documentType = pageStructure == 6 ? IdList{1500} : IdList();
+    levels.plant = use.plant ? IdList{ZefPropertyId::PlantLevel1, ZefPropertyId::PlantLevel2,
+                                      ZefPropertyId::PlantLevel3, ZefPropertyId::PlantLevel4}
+                             : IdList();
+    levels.location = use.location ? IdList{ZefPropertyId::LocationLevel1, ZefPropertyId::LocationLevel2,
+                                            ZefPropertyId::LocationLevel3, ZefPropertyId::LocationLevel4,
+                                            ZefPropertyId::LocationLevel5, ZefPropertyId::LocationLevel6}
+                                   : IdList();
+    levels.documentType = pageStructure == 6 ? IdList{ZefPropertyId::DocumentTypeLevel1} : IdList();
     return levels;
 }
 

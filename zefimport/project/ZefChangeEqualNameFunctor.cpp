@@ -1,6 +1,7 @@
 #include "project/ZefChangeEqualNameFunctor.h"
 
 #include "document/ZefFluidCraft.h"
+#include "frame/ZefPropertyId.h"
 
 #include <attrlib/EPropertyList.h>
 #include <confstore/ESettings.h>
@@ -38,7 +39,7 @@ void ZefChangeEqualNameFunctor::doChangeFullPageName(PageHandle& page, unsigned 
     std::vector<int> values;
     for (const FunctionBaseHandle& function : functions) {
         int v = 0;
-        function.getProperty(EPropDescr(20466, 0), v);
+        function.getProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), v);
         values.push_back(v);
     }
     const EString craft = ZefFluidCraft::craftText(chooseCraft(values));
@@ -47,7 +48,7 @@ void ZefChangeEqualNameFunctor::doChangeFullPageName(PageHandle& page, unsigned 
     const EString separator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
     EString identifying;
     page.getIdentifiingName(identifying);
-    EsPageNameParser parser(page.getDatabaseId(), 10070);
+    EsPageNameParser parser(page.getDatabaseId(), ZefPropertyId::PageNameFormat);
     EPropertyList list;
     parser.parseName(separator + craft + identifying, list);
     page.setName(list);

@@ -2,6 +2,7 @@
 
 #include "devices/ZefFluidBoxManager.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
+#include "frame/ZefPropertyId.h"
 
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBitmap.h"
@@ -322,7 +323,7 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
             m_hPage.setProperty(descr, documentFileText());
         break;
     case ZefPageRecordKind::Raster:
-        m_hPage.setProperty(EPropDescr(11051, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
+        m_hPage.setProperty(EPropDescr(ZefPropertyId::PageValue, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
         break;
     default: // the other kinds are no property of the host page
         break;
@@ -342,12 +343,14 @@ void ZefPage::checkSpecialTerminalDiagram()
         return;
     // A form with column counts or widths lays its columns out itself.
     const FormHandle form = query.first();
-    for (int id : {13030, 13032, 13034, 13036}) {
+    for (int id : {ZefPropertyId::FormColumnCount1, ZefPropertyId::FormColumnCount2, ZefPropertyId::FormColumnCount3,
+                   ZefPropertyId::FormColumnCount4}) {
         int value = 0;
         if (form.getProperty(EPropDescr(static_cast<std::uint16_t>(id), 0), value) && value > 0)
             m_bSpecialTerminalDiagram = false;
     }
-    for (int id : {13031, 13033, 13035, 13037}) {
+    for (int id : {ZefPropertyId::FormColumnWidth1, ZefPropertyId::FormColumnWidth2, ZefPropertyId::FormColumnWidth3,
+                   ZefPropertyId::FormColumnWidth4}) {
         double value = 0.0;
         if (form.getProperty(EPropDescr(static_cast<std::uint16_t>(id), 0), value) && value > 0.0)
             m_bSpecialTerminalDiagram = false;
@@ -369,7 +372,7 @@ bool ZefPage::findOrCopyFormOfSet(const EString& setFormName, unsigned char type
         return false;
     // The page's own copy of the form, with the placeholders of its parameter set.
     form = handle_cast<FormHandle>(query.first().deepCopyObject2Db(db, false, false));
-    form.setProperty(EPropDescr(18000, 0), setFormName);
+    form.setProperty(EPropDescr(ZefPropertyId::FormName, 0), setFormName);
     copied = true;
     if (ZefV5GetParameterSet* set = setOfCopy())
         set->exchangeFormPlaceHolderIds(form);
@@ -578,7 +581,7 @@ void ZefPage::findOrCopyParameterSetForm(unsigned char pageType, const EString& 
     bool copied = false;
     if (findOrCopyFormOfSet(
             combinedName, pageType, [set]() { return set; }, form, copied))
-        m_hPage.setProperty(EPropDescr(11015, 0), combinedName);
+        m_hPage.setProperty(EPropDescr(ZefPropertyId::PageFormName, 0), combinedName);
     if (set)
         set->exchangePagePlaceHolderIds(m_hPage);
     transaction.commit();
@@ -630,11 +633,11 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     EString fileName = macroName + EsFileNameUtility::getDotExtension(28);
     fileName.makeUpper();
     m_hPage.setProperty(EPropDescr(11910, 0), EString());
-    box.setProperty(EPropDescr(23001, 0), fileName);
-    box.setProperty(EPropDescr(23002, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
-    box.setProperty(EPropDescr(23003, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
-    box.setProperty(EPropDescr(23005, 0), EsDatabaseInterface::getFullDatabaseName(db));
-    box.setProperty(EPropDescr(23004, 0), languageText(903)); // the page's record 903
+    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), fileName);
+    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11911, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
+    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11034, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
+    box.setProperty(EPropDescr(ZefPropertyId::MacroDatabaseName, 0), EsDatabaseInterface::getFullDatabaseName(db));
+    box.setProperty(EPropDescr(ZefPropertyId::MacroDescription, 0), languageText(903)); // the page's record 903
     if (m_hPage.isValid()) {
         m_hPage.addMember(box, false, true);
         ZefProjectMessageManager::getInstance()->checkMacroBox(box);
@@ -645,7 +648,7 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     DMPlaceHolderHandle placeholder = manager->getMacroPlaceholder();
     if (placeholder.isValid()) {
         double grid = 0.0;
-        m_hPage.getProperty(EPropDescr(11051, 0), grid);
+        m_hPage.getProperty(EPropDescr(ZefPropertyId::PageValue, 0), grid);
         placeholder.setLocation(EPoint(upperLeft.getX() + grid, upperLeft.getY() - grid));
         if (m_hPage.isValid()) {
             m_hPage.addMember(placeholder, false, true);
@@ -701,7 +704,7 @@ void ZefPage::computeMacroRectangle(ERectangle& result)
 
     // A macro is at least one grid wide and high; a flat one grows downwards.
     double grid = 0.0;
-    m_hPage.getProperty(EPropDescr(11051, 0), grid);
+    m_hPage.getProperty(EPropDescr(ZefPropertyId::PageValue, 0), grid);
     if (!result.isValid())
         return;
     if (result.getWidth() < grid)

@@ -8,6 +8,7 @@
 #include "project/ZefPage.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefV5GetParameterSet.h"
 #include "project/ZefProject.h"
 
@@ -55,7 +56,7 @@ EString wireEndText(const DMFunctionHandle& function, int connectionPoint)
 {
     if (!function.isValid())
         return EString();
-    EString text = function.getPropertyText(EPropDescr(20030, 0));
+    EString text = function.getPropertyText(EPropDescr(ZefPropertyId::TemplateNumber, 0));
     if (text.isEmpty())
         text = function.getConnPointDesignation(connectionPoint);
     return text;
@@ -101,7 +102,7 @@ void ZefPage::finishCableLayoutPage()
         if (!values.empty()) {
             m_sCableName = values.front();
             sanitizeCableName();
-            m_hPage.setProperty(EPropDescr(11015, 0), m_sCableName);
+            m_hPage.setProperty(EPropDescr(ZefPropertyId::PageFormName, 0), m_sCableName);
         }
     }
 }
@@ -117,8 +118,8 @@ void ZefPage::convertCablePage(const FormHandle& form)
 
     const DbDatabaseId db = form.getDatabaseId();
     FormHandle copy = handle_cast<FormHandle>(form.deepCopyObject2Db(db, false, false));
-    copy.setProperty(EPropDescr(18000, 0), m_sCableName);
-    m_hPage.setProperty(EPropDescr(11015, 0), m_sCableName);
+    copy.setProperty(EPropDescr(ZefPropertyId::FormName, 0), m_sCableName);
+    m_hPage.setProperty(EPropDescr(ZefPropertyId::PageFormName, 0), m_sCableName);
 
     // The generated cable layout continues on the pages that follow.
     FormInsertionPointHandle insertion = DMFormInsertionPoint::create(db, false, 2147483647);
@@ -177,7 +178,7 @@ EString ZefPage::collectCableWires() const
             std::swap(startText, endText);
         if (!list.isEmpty())
             list += L"|";
-        list += startText + L";" + endText + L";" + wire.getPropertyText(EPropDescr(31004, 0));
+        list += startText + L";" + endText + L";" + wire.getPropertyText(EPropDescr(ZefPropertyId::WireDesignation, 0));
     }
     return list;
 }

@@ -1,6 +1,7 @@
 // Page finishing phases that hand a page to the host's connection services, tidy report pages
 // and mark symbols connected to automatically placed functions.
 
+#include "frame/ZefPropertyId.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 
@@ -57,7 +58,7 @@ void ZefPage::copyFormPlaceHolderTextFormat()
     DMFormQuery forms(m_hPage.getDatabaseId(), 0);
     if (forms.getForm(m_sFormName, pageType) != 0 || forms.isEmpty())
         return;
-    const std::set<std::uint16_t> ids = {20011};
+    const std::set<std::uint16_t> ids = {ZefPropertyId::FunctionDefinition};
     DMPlaceHolderTextQuery formTexts(m_hPage.getDatabaseId(), 0);
     if (formTexts.getPlaceHolderText(forms.first(), ids) != 0 || formTexts.isEmpty())
         return;

@@ -1,15 +1,16 @@
 #include "project/ZefPageNameParser.h"
 
+#include "frame/ZefPropertyId.h"
 #include "project/ZefPageDesignation.h"
 
 namespace {
 const std::uint32_t NO_DATABASE = 0xFFFFFFFFu;
-const std::uint16_t PAGE_NAME = 10070;
-const std::uint16_t PLANT = 10002;
-const std::uint16_t LOCATION = 10004;
-const std::uint16_t DOCUMENT_TYPE = 10006;
-const std::uint16_t PAGE = 11012;
-const std::uint16_t SUB_PAGE = 11013;
+const std::uint16_t PAGE_NAME = ZefPropertyId::PageNameFormat;
+const std::uint16_t PLANT = ZefPropertyId::PlantHierarchy;
+const std::uint16_t LOCATION = ZefPropertyId::LocationHierarchy;
+const std::uint16_t DOCUMENT_TYPE = ZefPropertyId::DocumentTypeHierarchy;
+const std::uint16_t PAGE = ZefPropertyId::PageNameElement;
+const std::uint16_t SUB_PAGE = ZefPropertyId::SubPageNameElement;
 } // namespace
 
 ZefPageNameParser::ZefPageNameParser(const std::vector<std::uint16_t>& nameFormat)
@@ -23,16 +24,21 @@ ZefPageNameParser::ZefPageNameParser(bool oneLevel, bool withDocumentType, bool 
 {
     std::vector<std::uint16_t> format;
     if (withDocumentType) {
-        setHierarchyFormat(DOCUMENT_TYPE, {1500});
+        setHierarchyFormat(DOCUMENT_TYPE, {ZefPropertyId::DocumentTypeLevel1});
         format.push_back(DOCUMENT_TYPE);
         getProjectStructureInfo().getLocalProjectStructure().setDocumentTypeSeparator(EString());
     }
     if (withPlant) {
-        setHierarchyFormat(PLANT, oneLevel ? IdList{1100} : IdList{1100, 1101, 1102});
+        setHierarchyFormat(PLANT, oneLevel ? IdList{ZefPropertyId::PlantLevel1}
+                                           : IdList{ZefPropertyId::PlantLevel1, ZefPropertyId::PlantLevel2,
+                                                    ZefPropertyId::PlantLevel3});
         format.push_back(PLANT);
     }
     if (withLocation) {
-        setHierarchyFormat(LOCATION, oneLevel ? IdList{1200} : IdList{1200, 1201, 1202, 1203, 1204, 1205});
+        setHierarchyFormat(LOCATION, oneLevel ? IdList{ZefPropertyId::LocationLevel1}
+                                              : IdList{ZefPropertyId::LocationLevel1, ZefPropertyId::LocationLevel2,
+                                                       ZefPropertyId::LocationLevel3, ZefPropertyId::LocationLevel4,
+                                                       ZefPropertyId::LocationLevel5, ZefPropertyId::LocationLevel6});
         format.push_back(LOCATION);
     }
     format.push_back(PAGE);
@@ -79,13 +85,14 @@ void ZefPageNameParser::parse(const ZefPageDesignation& designation, EPropertyLi
     parseName(designation.getPageName(), result, rest);
 
     if (designation.getPlant().isEmpty() && !m_projectPlant.isEmpty() &&
-        result.getStringProperty(EPropDescr(1100, 0)).isEmpty())
+        result.getStringProperty(EPropDescr(ZefPropertyId::PlantLevel1, 0)).isEmpty())
         result += m_projectPlant;
 
     if (!designation.getLocation().isEmpty()) {
         if (m_bDescribingLocations)
             parseHierarchy(LOCATION, EString(L"+") + designation.getLocation(), result);
-    } else if (!m_projectLocation.isEmpty() && result.getStringProperty(EPropDescr(1200, 0)).isEmpty()) {
+    } else if (!m_projectLocation.isEmpty() &&
+               result.getStringProperty(EPropDescr(ZefPropertyId::LocationLevel1, 0)).isEmpty()) {
         result += m_projectLocation;
     }
 }

@@ -6,6 +6,7 @@
 #include "project/ZefPage.h"
 
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ZefBmkSet.h"
 #include "project/ZefNameChange.h"
 #include "project/ZefProject.h"
@@ -30,14 +31,14 @@ void showVisibleNameTexts(FunctionBaseHandle& function)
         function.switchCurrentSelectedPropertySetToLocalInstances();
     for (DMContextPropertyInstanceHandle text : function.getPropertyInstances()) {
         switch (text.getPropId()) {
-        case 20010:
+        case ZefPropertyId::DeviceTag:
             text.setVisibilityFlag(false);
             break;
-        case 20037:
-            text.setPropDescr(EPropDescr(20400, 0));
+        case ZefPropertyId::DisplayedText20037:
+            text.setPropDescr(EPropDescr(ZefPropertyId::PlcAddress, 0));
             break;
-        case 20036:
-            text.setPropDescr(EPropDescr(20038, 0));
+        case ZefPropertyId::DisplayedText20036:
+            text.setPropDescr(EPropDescr(ZefPropertyId::FunctionText20038, 0));
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "project/ZefPage.h"
 
 #include "frame/Module.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
 
 #include <corekit/EBaseException.h>
@@ -44,7 +45,7 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
             group.addMember(instance.deepCopyObject2Db(db, false, false), true, true);
         if (m_pProject) {
             ++m_pProject->getFinishSummary().reportPagesConverted;
-            const EString formName = m_hPage.getPropertyText(EPropDescr(11015, 0));
+            const EString formName = m_hPage.getPropertyText(EPropDescr(ZefPropertyId::PageFormName, 0));
             if (pageType == 10)
                 m_pProject->addFormNameOfType10(formName);
             else if (pageType == 27)
@@ -52,7 +53,7 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
             else if (pageType == 25)
                 m_pProject->addFormNameOfType25(formName);
         }
-        m_hPage.setProperty(EPropDescr(11015, 0), EString());
+        m_hPage.setProperty(EPropDescr(ZefPropertyId::PageFormName, 0), EString());
     }
     if (m_bGraphicalFormPage) {
         DMFormQuery query(db, 0);

@@ -3,6 +3,7 @@
 // connection definition points of connection points with line attributes, and the boxes that
 // the finishing passes rework.
 
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 #include "project/ZefProject.h"
 
@@ -20,21 +21,21 @@ void ZefProject::getArticle(const EString& partNumber, const EString& variant, A
     article = DMArticle::create(m_lDatabaseId, false, 2147483647L);
     if (!article.isValid())
         return;
-    article.setProperty(EPropDescr(22001, 0), partNumber);
-    article.setProperty(EPropDescr(22024, 0), variant);
+    article.setProperty(EPropDescr(ZefPropertyId::ArticlePartNumber, 0), partNumber);
+    article.setProperty(EPropDescr(ZefPropertyId::ArticleVariant, 0), variant);
     createArticleTemplates(article);
     m_mapArticles[key] = article;
 }
 
 void ZefProject::storeFunctionArticle(const DMFunctionHandle& function)
 {
-    const EString partNumber = function.getPropertyText(EPropDescr(20100, 1));
+    const EString partNumber = function.getPropertyText(EPropDescr(ZefPropertyId::PartNumber, 1));
     if (partNumber.isEmpty())
         return;
     ArticleHandle article;
     getArticle(partNumber, L"1", article);
     int kind = 0;
-    if (article.isValid() && article.getProperty(EPropDescr(22041, 0), kind) && kind == 29)
+    if (article.isValid() && article.getProperty(EPropDescr(ZefPropertyId::ArticleKind, 0), kind) && kind == 29)
         m_mapArticleFunctions.emplace(article, function);
 }
 
@@ -66,8 +67,8 @@ void ZefProject::addPairCrossReferenceFunction(const DMFunctionHandle& function,
 {
     DMTransactionHelper transaction(true);
     if (function.isValid() && (componentFlag == 151 || componentFlag == 152 || componentFlag == 154)) {
-        const EString key =
-            function.getIdentifiingName() + L"[" + function.getPropertyText(EPropDescr(20038, 0)) + L"]";
+        const EString key = function.getIdentifiingName() + L"[" +
+                            function.getPropertyText(EPropDescr(ZefPropertyId::FunctionText20038, 0)) + L"]";
         auto& lists = m_mapPairCrossReferences[key];
         (componentFlag == 152 ? lists.second : lists.first).push_back(function);
     }
@@ -97,6 +98,9 @@ void ZefProject::optimizeConnectionDefinitionPoints(bool flag)
     if (m_vecConnectionDefinitionPoints.empty())
         return;
     DMTransactionHelper transaction(false);
-    ConnectionTools::optimizeCDP(m_vecConnectionDefinitionPoints, {31005, 31015, 31016, 31018}, flag);
+    ConnectionTools::optimizeCDP(m_vecConnectionDefinitionPoints,
+                                 {ZefPropertyId::ConnectionColour, ZefPropertyId::ConnectionLineStyle,
+                                  ZefPropertyId::ConnectionLineWidth, ZefPropertyId::ConnectionStyleFactor},
+                                 flag);
     transaction.commit();
 }

@@ -3,6 +3,7 @@
 // definitions of pair cross-references, and the articles of functions that cannot carry them.
 
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPassProgress.h"
@@ -37,7 +38,7 @@ bool hasArticleProperties(const DMFunctionHandle& function)
 bool ZefProject::setArticleFunctionDefinitions()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapFunctionDeviceTags.size()));
-    const EsDeviceTagParser parser(m_lDatabaseId, 10074);
+    const EsDeviceTagParser parser(m_lDatabaseId, ZefPropertyId::DeviceTagParser);
     for (const auto& entry : m_mapFunctionDeviceTags) {
         progress.step();
         DMFunctionHandle function = entry.first;
@@ -194,7 +195,7 @@ bool ZefProject::assignArticlesToFunctionsByName(const EPropertyList& identName,
     for (const auto& article : articles)
         remaining[article.second.getPartNo()] += article.second.getCount();
     for (const DMFunctionHandle& function : query) {
-        auto it = remaining.find(function.getPropertyText(EPropDescr(20100, 1)));
+        auto it = remaining.find(function.getPropertyText(EPropDescr(ZefPropertyId::PartNumber, 1)));
         if (it == remaining.end())
             continue;
         if (it->second <= 0 || --it->second == 0)

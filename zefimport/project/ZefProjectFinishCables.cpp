@@ -3,6 +3,7 @@
 // composition texts of the cables; the host's cable creation and the completion of the cables
 // from the cable catalogue.
 
+#include "frame/ZefPropertyId.h"
 #include "project/ZefPassProgress.h"
 #include "project/ZefProject.h"
 
@@ -70,14 +71,14 @@ void moveDisplayedText(const DMFunctionHandle& function)
     std::vector<DMContextPropertyInstanceHandle> texts = function.getPropertyInstances();
     bool shows20037 = false;
     for (const DMContextPropertyInstanceHandle& text : texts)
-        shows20037 = shows20037 || text.getPropId() == 20037;
+        shows20037 = shows20037 || text.getPropId() == ZefPropertyId::DisplayedText20037;
     if (!shows20037)
         return;
     for (DMContextPropertyInstanceHandle& text : texts) {
-        if (text.getPropId() == 20039)
+        if (text.getPropId() == ZefPropertyId::DisplayedText20039)
             text.setInvisible(true);
-        else if (text.getPropId() == 20037)
-            text.setPropId(20039);
+        else if (text.getPropId() == ZefPropertyId::DisplayedText20037)
+            text.setPropId(ZefPropertyId::DisplayedText20039);
     }
 }
 
@@ -85,9 +86,9 @@ void moveDisplayedText(const DMFunctionHandle& function)
 // place of 20037.
 void dropConnectionTexts(DMFunctionHandle& function)
 {
-    function.removeProperty(EPropDescr(20400, 0));
+    function.removeProperty(EPropDescr(ZefPropertyId::PlcAddress, 0));
     moveDisplayedText(function);
-    function.removeProperty(EPropDescr(20407, 0));
+    function.removeProperty(EPropDescr(ZefPropertyId::PlcMasterAddress, 0));
 }
 
 // The function at the other end of the one wire of a placement: the wire must be the only one
@@ -133,7 +134,8 @@ void sortByPlacement(const std::vector<DMFunctionHandle>& functions, Connections
     for (const DMFunctionHandle& function : functions) {
         DMTransactionHelper transaction(true);
         const ConnectionKey key{function.getFctDefTag(), function.getPropertyText(EPropDescr(20005, 0)),
-                                compactText(function, 20407), compactText(function, 20400)};
+                                compactText(function, ZefPropertyId::PlcMasterAddress),
+                                compactText(function, ZefPropertyId::PlcAddress)};
         const int placement = function.getPlacementType();
         if (placement == 3)
             placed[key] = function;
@@ -174,7 +176,8 @@ DMFunctionHandle wirePartner(unsigned long databaseId, const DMFunctionHandle& f
 void takeOverPlacedConnection(DMFunctionHandle& function, DMFunctionHandle original)
 {
     function.setConnPointDesignation(0, original.getConnPointDesignation(0));
-    function.setProperty(EPropDescr(20406, 0), original.getPropertyText(EPropDescr(20406, 0)));
+    function.setProperty(EPropDescr(ZefPropertyId::PlcCard, 0),
+                         original.getPropertyText(EPropDescr(ZefPropertyId::PlcCard, 0)));
     const DMFctDefTag tag = original.getFctDefTag();
     if (tag.getCategory() == 300 && (tag.getGroup() == 1 || isTextGroup(tag))) {
         function.setConnPointSecondText(0, original.getConnPointSecondText(0));
@@ -189,8 +192,9 @@ void takeOverPlacedConnection(DMFunctionHandle& function, DMFunctionHandle origi
 // partner, else its own text 20400.
 void takeOverPartnerDesignation(DMFunctionHandle& function, const DMFunctionHandle& partner)
 {
-    const EString designation = partner.isValid() ? partner.getPropertyText(EPropDescr(20030, 0))
-                                                  : function.getPropertyText(EPropDescr(20400, 0));
+    const EString designation = partner.isValid()
+                                    ? partner.getPropertyText(EPropDescr(ZefPropertyId::TemplateNumber, 0))
+                                    : function.getPropertyText(EPropDescr(ZefPropertyId::PlcAddress, 0));
     // A designation the function has already is not written again.
     if (designation != function.getConnPointDesignation(0))
         function.setConnPointDesignation(0, designation);
@@ -218,15 +222,15 @@ void ZefProject::copyPageCableData(const EString& name, const ZefPageCableData& 
         DMFunctionHandle function = entry.first;
         if (!function.isValid())
             continue;
-        function.setProperty(EPropDescr(20040, 0), data.m_sCableType);
-        function.setProperty(EPropDescr(20042, 0), data.m_sWireCount);
+        function.setProperty(EPropDescr(ZefPropertyId::CableType, 0), data.m_sCableType);
+        function.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), data.m_sWireCount);
         if (!data.m_sCrossSectionValue.isEmpty()) {
-            function.setProperty(EPropDescr(20043, 0), data.m_sCrossSectionValue);
-            function.setProperty(EPropDescr(20068, 0), data.m_iCrossSectionUnit);
+            function.setProperty(EPropDescr(ZefPropertyId::CableCrossSection, 0), data.m_sCrossSectionValue);
+            function.setProperty(EPropDescr(ZefPropertyId::CableCrossSectionUnit, 0), data.m_iCrossSectionUnit);
         }
-        function.setProperty(EPropDescr(20044, 0), data.m_sCableText);
-        if (function.getPropertyText(EPropDescr(20041, 0)).isEmpty())
-            function.setProperty(EPropDescr(20041, 0), data.m_sSecondValue);
+        function.setProperty(EPropDescr(ZefPropertyId::CableText, 0), data.m_sCableText);
+        if (function.getPropertyText(EPropDescr(ZefPropertyId::CableSecondValue, 0)).isEmpty())
+            function.setProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), data.m_sSecondValue);
         m_mapFunctionArticles[function] = data.m_articles;
         ++m_summary.cableDataCopied;
     }
@@ -254,7 +258,7 @@ void ZefProject::updateConnectionsOfPages(const std::set<PageHandle>& pages, int
         return;
     {
         DMTransactionHelper transaction(false);
-        m_hProject.setProperty(EPropDescr(10902, 0), projectState);
+        m_hProject.setProperty(EPropDescr(ZefPropertyId::ProjectState, 0), projectState);
         for (PageHandle page : pages) {
             DMTransactionHelper pageTransaction(false);
             page.switchBitOn(1);
@@ -325,8 +329,8 @@ bool ZefProject::writeCableCompositions()
         query.getFunctionsAndNestedFunctionsByName(cable);
         EString composition;
         for (const DMFunctionHandle& part : query) {
-            const EString count = part.getPropertyText(EPropDescr(20042, 0));
-            const EString value = part.getPropertyText(EPropDescr(20043, 0));
+            const EString count = part.getPropertyText(EPropDescr(ZefPropertyId::CableWireCount, 0));
+            const EString value = part.getPropertyText(EPropDescr(ZefPropertyId::CableCrossSection, 0));
             if (count.isEmpty() || value.isEmpty())
                 continue;
             // Parts are joined by "/"; a text never begins with one.
@@ -383,9 +387,9 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
         progress.step();
         if (!cable.isValid())
             continue;
-        const EString ownType = cable.getPropertyText(EPropDescr(20040, 0));
+        const EString ownType = cable.getPropertyText(EPropDescr(ZefPropertyId::CableType, 0));
         EString type = ownType;
-        EString count = cable.getPropertyText(EPropDescr(20042, 0));
+        EString count = cable.getPropertyText(EPropDescr(ZefPropertyId::CableWireCount, 0));
         if (type.isEmpty()) {
             type = preselectedType;
             if (count.isEmpty())
@@ -406,7 +410,7 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
         }
         // A cable that took its data from a cable page or a name keeps its texts.
         bool keepTexts = false;
-        cable.getProperty(EPropDescr(20061, 0), keepTexts);
+        cable.getProperty(EPropDescr(ZefPropertyId::CableWriteBack, 0), keepTexts);
         const bool writeBack = !keepTexts;
         bool replaceTemplates = !hasTemplates;
         if (definition) {
@@ -422,9 +426,10 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
                 }
             }
             if (writeBack) {
-                cable.setProperty(EPropDescr(20042, 0), definition->getShieldCorrectedWireCountAsString(true, false));
+                cable.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0),
+                                  definition->getShieldCorrectedWireCountAsString(true, false));
                 if (ownType.isEmpty())
-                    cable.setProperty(EPropDescr(20040, 0), type);
+                    cable.setProperty(EPropDescr(ZefPropertyId::CableType, 0), type);
             }
             if (replaceTemplates) {
                 cable.clearTemplates();
@@ -441,7 +446,7 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
         if (parts.empty())
             continue;
         if (writeBack)
-            cable.setProperty(EPropDescr(20042, 0), count);
+            cable.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), count);
         BaseHandle target(cable);
         ZefCableDefinition(parts).addTemplatesToFunction(target);
         ++m_summary.cablesCompleted;

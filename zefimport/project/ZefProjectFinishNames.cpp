@@ -6,6 +6,7 @@
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefDeviceTagParser.h"
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 #include "project/XZefRemoveMasterData.h"
 #include "project/ZefPageDesignation.h"
@@ -53,7 +54,7 @@ bool ZefProject::resolvePlaceHolderSources()
     if (m_setPlaceHolderTexts.empty())
         return true;
     ZefPassProgress progress(EString(), static_cast<int>(m_setPlaceHolderTexts.size()));
-    const EsDeviceTagParser parser(m_lDatabaseId, 10074);
+    const EsDeviceTagParser parser(m_lDatabaseId, ZefPropertyId::DeviceTagParser);
     DMFunctionQuery query(m_lDatabaseId, 0);
     for (const PlaceHolderTextHandle& entry : m_setPlaceHolderTexts) {
         progress.step();
@@ -103,7 +104,7 @@ void ZefProject::setMainFunctionText(const EString& deviceTag, const EString& te
     DMFunctionQuery query(m_lDatabaseId, 0);
     if (query.getMainFunction(fullName) == 0 && !query.isEmpty()) {
         DMFunctionHandle function = query.first();
-        function.setProperty(EPropDescr(20033, 0), text);
+        function.setProperty(EPropDescr(ZefPropertyId::OutputGroup, 0), text);
     }
 }
 
@@ -144,10 +145,10 @@ bool ZefProject::numberFluidWireTexts(EProgress* progress)
         const PageHandle page = text.getPage();
         if (!page.isValid() || static_cast<unsigned char>(page.getPageType()) != 34)
             continue;
-        if (text.getPropertyText(EPropDescr(31011, 0)) == L"?") {
+        if (text.getPropertyText(EPropDescr(ZefPropertyId::ConnectionDesignation, 0)) == L"?") {
             DmgInstanceHandle wireText = text;
-            wireText.setProperty(EPropDescr(31011, 0), EString());
-            wireText.setProperty(EPropDescr(31046, 0), 0);
+            wireText.setProperty(EPropDescr(ZefPropertyId::ConnectionDesignation, 0), EString());
+            wireText.setProperty(EPropDescr(ZefPropertyId::ShieldingNameFlag, 0), 0);
         }
     }
     return true;

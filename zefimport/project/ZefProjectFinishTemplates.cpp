@@ -3,6 +3,7 @@
 // take from their functions (pass [20]).
 
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPassProgress.h"
 #include "project/ZefProject.h"
@@ -23,7 +24,8 @@ DMFunctionTemplate numberedTemplate(int k)
     const DMFctDefTag* definition = ZefLanguageMap::getMappedFunctionDef(100);
     if (definition && definition->isValidTag())
         functionTemplate.setFctDef(ProjectImport::s_fctDefLibraryIndex, *definition);
-    functionTemplate.setProperty(EPropDescr(20030, 0), EString::number(static_cast<long long>(k)));
+    functionTemplate.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0),
+                                 EString::number(static_cast<long long>(k)));
     return functionTemplate;
 }
 
@@ -46,7 +48,8 @@ public:
     {
         if (i < m_count) {
             DMFunctionTemplate functionTemplate = m_function.getTemplate(i);
-            functionTemplate.setProperty(EPropDescr(20030, 0), EString::number(static_cast<long long>(k)));
+            functionTemplate.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0),
+                                         EString::number(static_cast<long long>(k)));
             m_function.setTemplate(i, functionTemplate);
         } else {
             m_function.addTemplate(numberedTemplate(k));
@@ -56,17 +59,17 @@ public:
     void takeFrom(int i, const DMFunctionHandle& source)
     {
         const DMFctDefTag tag = source.getFctDefTag();
-        const EString designation = source.getPropertyText(EPropDescr(20030, 0));
+        const EString designation = source.getPropertyText(EPropDescr(ZefPropertyId::TemplateNumber, 0));
         if (i < m_count) {
             DMFunctionTemplate functionTemplate = m_function.getTemplate(i);
             functionTemplate.setFctDefTag(tag);
-            functionTemplate.setProperty(EPropDescr(20030, 0), designation);
+            functionTemplate.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), designation);
             m_function.setTemplate(i, functionTemplate);
         } else {
             DMFunctionTemplate functionTemplate;
             if (tag.isValidTag())
                 functionTemplate.setFctDef(ProjectImport::s_fctDefLibraryIndex, tag);
-            functionTemplate.setProperty(EPropDescr(20030, 0), designation);
+            functionTemplate.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), designation);
             m_function.addTemplate(functionTemplate);
         }
     }
@@ -100,7 +103,7 @@ bool ZefProject::buildContactorTemplates(const EString& articleNumber, std::vect
 
 bool ZefProject::createArticleTemplates(ArticleHandle& article)
 {
-    const EString articleNumber = article.getPropertyText(EPropDescr(22001, 0));
+    const EString articleNumber = article.getPropertyText(EPropDescr(ZefPropertyId::ArticlePartNumber, 0));
     if (!findContactorDefinition(articleNumber))
         return false;
     std::vector<DMFunctionTemplate> templates;
@@ -136,11 +139,12 @@ bool ZefProject::createDeviceTemplates()
                 continue;
             int number = count;
             int level = 0;
-            const bool positive = other.getProperty(EPropDescr(20034, 0), level) && level > 0;
-            const EString text = other.getPropertyText(EPropDescr(20030, 0));
+            const bool positive =
+                other.getProperty(EPropDescr(ZefPropertyId::TerminalValue20034, 0), level) && level > 0;
+            const EString text = other.getPropertyText(EPropDescr(ZefPropertyId::TemplateNumber, 0));
             if (text.isEmpty())
                 continue;
-            const EString alternative = other.getPropertyText(EPropDescr(20809, 0));
+            const EString alternative = other.getPropertyText(EPropDescr(ZefPropertyId::TerminalText, 0));
             const bool leadingDigit = std::iswdigit(text[0]) != 0;
             bool allDigits = true;
             for (wchar_t c : text)

@@ -1,5 +1,7 @@
 #include "project/ZefStructureTables.h"
 
+#include "frame/ZefPropertyId.h"
+
 namespace {
 constexpr ZefIdList none() { return {{0, 0, 0, 0}, 0}; }
 constexpr ZefIdList one(unsigned short a) { return {{a, 0, 0, 0}, 1}; }
@@ -58,9 +60,9 @@ const std::size_t g_zefStripFormatTableSize = sizeof(g_zefStripFormatTable) / si
 
 using SL = ZefStructureList;
 const ZefStructureDescriptionRow g_zefStructureDescriptionTable[] = {
-    {10002, SL::PlantLevels},
-    {10004, SL::LocationLevels},
-    {10006, SL::DocumentTypeLevels},
+    {ZefPropertyId::PlantHierarchy, SL::PlantLevels},
+    {ZefPropertyId::LocationHierarchy, SL::LocationLevels},
+    {ZefPropertyId::DocumentTypeHierarchy, SL::DocumentTypeLevels},
     {10050, SL::PageStructure},
     {10051, SL::InterruptionPointStructure},
     {10055, SL::DeviceStructure},
@@ -71,9 +73,9 @@ const ZefStructureDescriptionRow g_zefStructureDescriptionTable[] = {
     {10062, SL::LocationBoxStructure},
     {10057, SL::BoxDeviceStructure},
     {10056, SL::BoxDeviceStructure},
-    {10063, SL::FluidStructure},
+    {ZefPropertyId::FluidStructure, SL::FluidStructure},
     {10064, SL::DistributorStructure},
-    {10070, SL::PageNameFormat},
+    {ZefPropertyId::PageNameFormat, SL::PageNameFormat},
     {10071, SL::InterruptionPointNameFormat},
     {10075, SL::DeviceNameFormat},
     {10073, SL::DeviceNameFormat},

@@ -1,4 +1,7 @@
 #pragma once
+
+#include "frame/ZefPropertyId.h"
+
 #include <cstddef>
 
 // Tables that turn the structure records of an old project (956 pages, 957 devices,
@@ -7,13 +10,13 @@
 
 // Element ids of the project structure.
 enum : unsigned short {
-    ZEF_ELEM_PLANT = 10002,
-    ZEF_ELEM_LOCATION = 10004,
-    ZEF_ELEM_FLUID_PLANT_NUMBER = 10005,
-    ZEF_ELEM_DOCUMENT_TYPE = 10006,
+    ZEF_ELEM_PLANT = ZefPropertyId::PlantHierarchy,
+    ZEF_ELEM_LOCATION = ZefPropertyId::LocationHierarchy,
+    ZEF_ELEM_FLUID_PLANT_NUMBER = ZefPropertyId::FluidPlantHierarchy,
+    ZEF_ELEM_DOCUMENT_TYPE = ZefPropertyId::DocumentTypeHierarchy,
     ZEF_ELEM_FLUID_FREE = 10007,
-    ZEF_ELEM_PAGE = 11012,
-    ZEF_ELEM_SUB_PAGE = 11013,
+    ZEF_ELEM_PAGE = ZefPropertyId::PageNameElement,
+    ZEF_ELEM_SUB_PAGE = ZefPropertyId::SubPageNameElement,
 };
 
 // A short list of element ids.

@@ -1,6 +1,7 @@
 #include "symbols/V5Artikel.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
 
 #include <projmodel/ArticleHandle.h>
@@ -100,9 +101,9 @@ void V5Artikel::readEntry(const ZefEntry& entry)
 void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
 {
     if (sPosition <= DMArticleReference::getLastValidArticlePos(hObject)) {
-        hObject.setProperty(EPropDescr(20100, sPosition), m_sPartNo);
+        hObject.setProperty(EPropDescr(ZefPropertyId::PartNumber, sPosition), m_sPartNo);
         hObject.setProperty(EPropDescr(20101, sPosition), m_sVariant);
-        hObject.setProperty(EPropDescr(20102, sPosition), m_iCount);
+        hObject.setProperty(EPropDescr(ZefPropertyId::PartCount, sPosition), m_iCount);
         hObject.setProperty(EPropDescr(20902, sPosition), m_sText2);
         hObject.setProperty(EPropDescr(20903, sPosition), m_sText3);
         hObject.setProperty(EPropDescr(20103, sPosition), getTypeValue());
@@ -115,20 +116,20 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     pProject->getArticle(m_sPartNo, m_sVariant, hArticle);
     if (!hArticle.isValid())
         return;
-    setIfEmpty(hArticle, 22002, m_sDescription);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleDescription, m_sDescription);
     setIfEmpty(hArticle, 22026, m_sText2);
     setIfEmpty(hArticle, 22027, m_sText3);
     setIfEmpty(hArticle, 22029, m_sText9);
-    hArticle.setProperty(EPropDescr(22023, 0), getTypeValue());
-    hArticle.setProperty(EPropDescr(22028, 0), getKindValue());
-    hArticle.setProperty(EPropDescr(22138, 0), 1);
-    setIfEmpty(hArticle, 22142, m_aTexts12To17[3]);
-    setIfEmpty(hArticle, 22143, m_aTexts12To17[4]);
-    setIfEmpty(hArticle, 22144, m_aTexts12To17[5]);
-    setIfEmpty(hArticle, 22140, m_aTexts12To17[1]);
-    setIfEmpty(hArticle, 22024, m_sVariant);
-    setIfEmpty(hArticle, 22139, m_aTexts12To17[0]);
-    setIfEmpty(hArticle, 22141, m_aTexts12To17[2]);
+    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22023, 0), getTypeValue());
+    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22028, 0), getKindValue());
+    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), 1);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText22142, m_aTexts12To17[3]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText22143, m_aTexts12To17[4]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText22144, m_aTexts12To17[5]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText22140, m_aTexts12To17[1]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleVariant, m_sVariant);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText22139, m_aTexts12To17[0]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText22141, m_aTexts12To17[2]);
 }
 
 void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
@@ -155,7 +156,8 @@ bool V5Artikel::moveArticleProperties(PropertyUserHandle& hSource, short sFrom, 
         return false;
     // The part assignment moves with the other article properties, so that neither object
     // keeps half an article.
-    static const unsigned short s_aIds[] = {20100, 20101, 20102, 20902, 20903, 20103, 20905, 20904};
+    static const unsigned short s_aIds[] = {
+        ZefPropertyId::PartNumber, 20101, ZefPropertyId::PartCount, 20902, 20903, 20103, 20905, 20904};
     for (unsigned short uId : s_aIds) {
         EPropertyValue value;
         if (hSource.getProperty(EPropDescr(uId, sFrom), value))

@@ -1,17 +1,19 @@
 #include "symbols/V5PropertyTextTable.h"
 
+#include "frame/ZefPropertyId.h"
+
 // clang-format off
 const V5PropertyTextRow g_v5PropertyTextTable[] = {
-    // type, main, layer, place,                               second, layer, more,  layer
-    {0,  20010, 403, V5PropertyTextPlace::NumberTable,   24300, 442, 0,     0},
-    {2,  20036, 420, V5PropertyTextPlace::NumberTable,   0,     0,   0,     0},
-    {5,  20036, 420, V5PropertyTextPlace::NumberTable,   0,     0,   0,     0},
-    {3,  20037, 425, V5PropertyTextPlace::NumberTable,   20301, 441, 0,     0},
-    {4,  20037, 425, V5PropertyTextPlace::NumberTable,   20301, 441, 0,     0},
-    {9,  20010, 401, V5PropertyTextPlace::MainLeft,      0,     0,   20030, 422},
-    {10, 20010, 402, V5PropertyTextPlace::MainLeft,      0,     0,   20030, 423},
-    {11, 20010, 402, V5PropertyTextPlace::MainLeft,      20304, 443, 20030, 423},
-    {12, 20010, 400, V5PropertyTextPlace::MainAndSecond, 20300, 440, 0,     0},
+    // type, main,                            layer, place,                            second,                            layer, more,                        layer
+    {0,  ZefPropertyId::DeviceTag,          403, V5PropertyTextPlace::NumberTable,   24300,                             442, 0,                             0},
+    {2,  ZefPropertyId::DisplayedText20036, 420, V5PropertyTextPlace::NumberTable,   0,                                 0,   0,                             0},
+    {5,  ZefPropertyId::DisplayedText20036, 420, V5PropertyTextPlace::NumberTable,   0,                                 0,   0,                             0},
+    {3,  ZefPropertyId::DisplayedText20037, 425, V5PropertyTextPlace::NumberTable,   ZefPropertyId::PlcTextA,           441, 0,                             0},
+    {4,  ZefPropertyId::DisplayedText20037, 425, V5PropertyTextPlace::NumberTable,   ZefPropertyId::PlcTextA,           441, 0,                             0},
+    {9,  ZefPropertyId::DeviceTag,          401, V5PropertyTextPlace::MainLeft,      0,                                 0,   ZefPropertyId::TemplateNumber, 422},
+    {10, ZefPropertyId::DeviceTag,          402, V5PropertyTextPlace::MainLeft,      0,                                 0,   ZefPropertyId::TemplateNumber, 423},
+    {11, ZefPropertyId::DeviceTag,          402, V5PropertyTextPlace::MainLeft,      20304,                             443, ZefPropertyId::TemplateNumber, 423},
+    {12, ZefPropertyId::DeviceTag,          400, V5PropertyTextPlace::MainAndSecond, ZefPropertyId::DisplayedText20300, 440, 0,                             0},
 };
 
 const V5PropertyTextNumberRow g_v5PropertyTextNumberTable[] = {
@@ -26,7 +28,11 @@ const V5PropertyTextNumberRow g_v5PropertyTextNumberTable[] = {
 };
 
 const V5PropertyTextChainRow g_v5PropertyTextChainTable[] = {
-    {20027, 0, 500}, {20901, 1, 504}, {20011, 0, 501}, {20025, 0, 502}, {20024, 0, 503},
+    {ZefPropertyId::PotentialCode,      0, 500},
+    {ZefPropertyId::LanguageText20901,  1, 504},
+    {ZefPropertyId::FunctionDefinition, 0, 501},
+    {ZefPropertyId::EngravingText,      0, 502},
+    {ZefPropertyId::MountingLocation,   0, 503},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5SymbolHostTypeTable.h"
 #include "symbols/V5SymbolKindTable.h"
@@ -203,8 +204,9 @@ bool V5Symbol::closeVariant()
 
     if (pVariant->importSymbolVariant(m_hSymbol, bMatch, false, doAdjustTerminals() ? pBase : nullptr)) {
         DMTransactionHelper transaction(false);
-        m_hSymbol.setProperty(EPropDescr(16031, static_cast<std::int16_t>(iOldNumber + 1)),
-                              pVariant->getVariantNumber() + 1);
+        m_hSymbol.setProperty(
+            EPropDescr(ZefPropertyId::SymbolVariantMapping, static_cast<std::int16_t>(iOldNumber + 1)),
+            pVariant->getVariantNumber() + 1);
         transaction.commit();
     } else {
         writeErrorMessage(15201, pVariant->getVariantNumber(), pVariant->getErrMsg());

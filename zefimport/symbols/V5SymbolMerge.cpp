@@ -1,6 +1,7 @@
 // Symbols joined from two symbols of a library: the derived symbols of the library's
 // post-pass are copies of one symbol whose variants take in the variants of another.
 
+#include "frame/ZefPropertyId.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolVariante.h"
 
@@ -74,7 +75,8 @@ void V5SymbolVariante::mergeVariants(SymbolVariantHandle& hTarget, const SymbolV
     }
     DMCloneContext context(hOther.getDatabaseId(), false, hOther.isTransient());
     for (const DMContextPropertyInstanceHandle& hText : DMContextPropertyInstance::getEmbedded(hOther)) {
-        if (hText.getPropId() != 20028 && hText.getPropId() != 20029)
+        if (hText.getPropId() != ZefPropertyId::ConnectionPointDesignation &&
+            hText.getPropId() != ZefPropertyId::ConnectionPointText20029)
             continue;
         DMContextPropertyInstanceHandle hClone = DMContextPropertyInstance::cloneEmbedded(hText, hTarget);
         if (!hClone.isValid())

@@ -4,6 +4,7 @@
 
 #include "symbols/V5SymbolVariante.h"
 
+#include "frame/ZefPropertyId.h"
 #include "symbols/V5PropertyTextTable.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolList.h"
@@ -99,9 +100,9 @@ void makeTerminalPropertyText(DMContextPropertyInstanceHandle& hText, bool bS, c
 {
     hText.setPropIndex(0);
     if (bS) {
-        hText.setPropId(20038);
+        hText.setPropId(ZefPropertyId::FunctionText20038);
     } else {
-        hText.setPropId(20039);
+        hText.setPropId(ZefPropertyId::DisplayedText20039);
         hText.setLayerId(421);
     }
     hText.setReferencePoint(0);
@@ -113,7 +114,7 @@ void makeTerminalPropertyText(DMContextPropertyInstanceHandle& hText, bool bS, c
 void addVisibleCopy(const DMContextPropertyInstanceHandle& hText, const SymbolVariantHandle& hVariant, bool bP)
 {
     DMContextPropertyInstanceHandle hCopy = DMContextPropertyInstance::cloneEmbedded(hText, hVariant);
-    hCopy.setPropId(bP ? 20039 : 20029);
+    hCopy.setPropId(bP ? ZefPropertyId::DisplayedText20039 : ZefPropertyId::ConnectionPointText20029);
     hCopy.setLayerId(421);
     hCopy.setInvisible(false);
     hCopy.setMaster(hText);
@@ -216,7 +217,8 @@ void V5SymbolVariante::addContactImageTermText(const DMGraphTermDef& def, const 
         getAnschlPosKorrektur(location, d, iAttachment, dAngle, false);
     }
     DMContextPropertyInstanceHandle hText =
-        addText(m_hVariant, 20028, terminalIndexOf(def), style.layer, textInfo(0.0, iAttachment), location);
+        addText(m_hVariant, ZefPropertyId::ConnectionPointDesignation, terminalIndexOf(def), style.layer,
+                textInfo(0.0, iAttachment), location);
     hText.setReferencePoint(16);
     hText.setInvisible(style.invisible);
 }
@@ -240,8 +242,8 @@ void V5SymbolVariante::addTermTexts(const DMGraphTermDef& def, const V5TermTextS
             info.setJustification(iAttachment);
         }
         location -= adjustment;
-        DMContextPropertyInstanceHandle hText =
-            addText(m_hVariant, 20028, terminalIndexOf(def), style.layer, info, location);
+        DMContextPropertyInstanceHandle hText = addText(m_hVariant, ZefPropertyId::ConnectionPointDesignation,
+                                                        terminalIndexOf(def), style.layer, info, location);
         hText.setProjectConfiguration(iConfiguration);
         hText.setReferencePoint(16);
         hText.setInvisible(style.invisible);
@@ -289,7 +291,7 @@ bool V5SymbolVariante::createPropertyInstances()
     }
 
     DmgTextInfo info = textInfo(0.0, iAttachment);
-    if (pRow->mainProperty == 20010 && m_bFluid)
+    if (pRow->mainProperty == ZefPropertyId::DeviceTag && m_bFluid)
         info.setAttribute(kFluidTextAttribute);
     DMContextPropertyInstanceHandle hLast = addText(m_hVariant, pRow->mainProperty, 0, pRow->mainLayer, info, position);
     if (pRow->secondProperty != 0) {
@@ -331,7 +333,7 @@ bool V5SymbolVariante::createImportedPropertyInstances()
         computePoint(placement.m_iX, placement.m_iY, location);
         DmgTextInfo info =
             textInfo(placement.m_Attributes.getAngleInRadians(), placement.m_Attributes.getQ7Justification());
-        if (placement.m_uPropId == 20010 && bStandardThree)
+        if (placement.m_uPropId == ZefPropertyId::DeviceTag && bStandardThree)
             info.setAttribute(kFluidTextAttribute);
         DMContextPropertyInstanceHandle hText = addText(m_hVariant, placement.m_uPropId, placement.m_sPropIndex,
                                                         placement.m_Attributes.getLayer(), info, location);

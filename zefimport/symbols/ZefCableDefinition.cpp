@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
@@ -412,13 +413,14 @@ void ZefCableDefinition::createCableTemplates(const EString& articleNumber, cons
                                                    bundleSearch, bundleSearch ? static_cast<unsigned int>(i) : 0u);
         // The article's own cross-section goes onto every wire.
         if (crossSection != 0.0)
-            properties.setStringProperty(EPropDescr(20030, 0), EString::number(crossSection));
+            properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), EString::number(crossSection));
         parts.addTemplate(articleNumber, kArticleVariant, tag, properties, false);
     }
     if (isOuterShielded()) {
         EPropertyList properties;
-        properties.setStringProperty(EPropDescr(21000, 1), m_sOuterShieldName);
-        properties.setStringProperty(EPropDescr(20027, 0), EString().set(kZefOuterShieldPotentialCode));
+        properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateDesignation, 1), m_sOuterShieldName);
+        properties.setStringProperty(EPropDescr(ZefPropertyId::PotentialCode, 0),
+                                     EString().set(kZefOuterShieldPotentialCode));
         parts.addTemplate(articleNumber, kArticleVariant,
                           DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::OuterShield))), properties, false);
     }
@@ -469,8 +471,8 @@ void ZefCableDefinition::convertIntoTemplates(std::vector<DMFunctionTemplate>& t
     }
     if (isOuterShielded()) {
         DMFunctionTemplate shield(DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::OuterShield))), libraryIndex);
-        shield.setProperty(EPropDescr(21000, 1), m_sOuterShieldName);
-        shield.setProperty(EPropDescr(20027, 0), EString().set(kZefOuterShieldPotentialCode));
+        shield.setProperty(EPropDescr(ZefPropertyId::TemplateDesignation, 1), m_sOuterShieldName);
+        shield.setProperty(EPropDescr(ZefPropertyId::PotentialCode, 0), EString().set(kZefOuterShieldPotentialCode));
         templates.push_back(shield);
     }
 }

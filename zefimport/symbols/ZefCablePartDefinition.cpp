@@ -1,5 +1,6 @@
 #include "symbols/ZefCablePartDefinition.h"
 
+#include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefPartsTables.h"
 
@@ -20,7 +21,7 @@ void ZefCablePartDefinition::getArticleDBFunctionTemplate(const std::vector<ZefC
                                                           bool outerShielded, const EString& outerShieldName,
                                                           bool bundleSearch, unsigned int position) const
 {
-    properties.setStringProperty(EPropDescr(21000, 1), m_sWireNumber);
+    properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateDesignation, 1), m_sWireNumber);
     tag = DMFctDefTag(EString(zefTemplateTag(ZefTemplateKind::Wire)));
     if (m_iIndex > 0 || bundleSearch) {
         if (isShielding()) {
@@ -41,8 +42,8 @@ void ZefCablePartDefinition::getArticleDBFunctionTemplate(const std::vector<ZefC
         properties.setStringProperty(EPropDescr(21002, 1), outerShieldName);
     }
     if (hasCrossSection())
-        properties.setStringProperty(EPropDescr(20030, 0), EString::number(m_dCrossSection));
-    properties.setStringProperty(EPropDescr(20027, 0), EString().set(getPotentialCode()));
+        properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), EString::number(m_dCrossSection));
+    properties.setStringProperty(EPropDescr(ZefPropertyId::PotentialCode, 0), EString().set(getPotentialCode()));
 }
 
 void ZefCablePartDefinition::initFunctionTemplate(const std::vector<ZefCablePartDefinition>& wires,

@@ -1,6 +1,7 @@
 #include "symbols/ZefContactGroupFinder.h"
 
 #include "devices/ZefSymbolInstance.h"
+#include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
 #include "symbols/MultiPartComponentList.h"
 #include "symbols/ZefOneContactDefinition.h"
@@ -118,6 +119,6 @@ int ZefContactGroupFinder::addDesignations(const std::vector<const ZefOneContact
     for (const ZefOneContactDefinition* contact : group)
         for (const EString* designation : {&contact->m_sDesignation1, &contact->m_sDesignation2})
             if (!designation->isEmpty())
-                properties.setStringProperty(EPropDescr(21000, index++), *designation);
+                properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateDesignation, index++), *designation);
     return index - 1;
 }

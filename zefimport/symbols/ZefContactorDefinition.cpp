@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefPropertyId.h"
 #include "symbols/MultiPartComponentList.h"
 #include "symbols/ZefContactGroupFinder.h"
 #include "symbols/ZefContactorDefinitionManager.h"
@@ -129,16 +130,16 @@ void ZefContactorDefinition::readContact(const ZefEntry& entry)
 
 void ZefContactorDefinition::fillArticleProperties(EPropertyList& properties) const
 {
-    properties.setProperty(EPropDescr(22138, 0), EPropertyValue(1));
-    properties.setProperty(EPropDescr(22041, 0), EPropertyValue(2));
-    properties.setProperty(EPropDescr(22028, 0), EPropertyValue(m_iKind == 5 ? 3 : 2));
+    properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), EPropertyValue(1));
+    properties.setProperty(EPropDescr(ZefPropertyId::ArticleKind, 0), EPropertyValue(2));
+    properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22028, 0), EPropertyValue(m_iKind == 5 ? 3 : 2));
     if (m_iLetterCode == 1)
-        properties.setProperty(EPropDescr(22023, 0), EPropertyValue(1));
+        properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22023, 0), EPropertyValue(1));
     else if (m_iLetterCode == 2)
-        properties.setProperty(EPropDescr(22023, 0), EPropertyValue(4));
+        properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22023, 0), EPropertyValue(4));
     if (!m_sAdditionalText.isEmpty())
         properties.setStringProperty(EPropDescr(22025, 0), m_sAdditionalText);
-    properties.setStringProperty(EPropDescr(22002, 0), m_sDescription);
+    properties.setStringProperty(EPropDescr(ZefPropertyId::ArticleDescription, 0), m_sDescription);
 }
 
 void ZefContactorDefinition::createArticle(IPartsManagement& parts) const

@@ -2,6 +2,7 @@
 
 #include "devices/ZefBaseSymbolInstance.h"
 #include "document/ZefFluidCraft.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 
 #include <algorithm>
@@ -88,7 +89,8 @@ void ZefGroupSymbolData::takeOverDeviceTag()
     if (!bGiven)
         return;
     hMain.setUseLocalPropertyInstances(true);
-    DMContextPropertyInstanceHandle hText = ZefBaseSymbolInstance::getPropertyInstance(hMain, EPropDescr(20300, 0));
+    DMContextPropertyInstanceHandle hText =
+        ZefBaseSymbolInstance::getPropertyInstance(hMain, EPropDescr(ZefPropertyId::DisplayedText20300, 0));
     if (hText.isValid())
         hText.setVisibilityFlag(false);
 }

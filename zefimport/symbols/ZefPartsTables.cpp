@@ -1,5 +1,7 @@
 #include "symbols/ZefPartsTables.h"
 
+#include "frame/ZefPropertyId.h"
+
 #include <attrlib/EPropertyList.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -31,19 +33,26 @@ const wchar_t* zefTemplateTag(ZefTemplateKind kind)
 }
 
 const ZefArticlePropertyRow g_zefCableArticleTable[] = {
-    {22138, ZefArticleValue::Constant, 1, false},        {22041, ZefArticleValue::Constant, 29, false},
-    {22028, ZefArticleValue::Constant, 1, false},        {22023, ZefArticleValue::Constant, 1, false},
-    {22004, ZefArticleValue::Description, 0, false},     {22030, ZefArticleValue::CableType, 0, true},
-    {22031, ZefArticleValue::WireCountText, 0, true},    {22032, ZefArticleValue::CrossSectionText, 0, true},
+    {ZefPropertyId::ArticleValue22138, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, 29, false},
+    {ZefPropertyId::ArticleValue22028, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleValue22023, ZefArticleValue::Constant, 1, false},
+    {22004, ZefArticleValue::Description, 0, false},
+    {22030, ZefArticleValue::CableType, 0, true},
+    {22031, ZefArticleValue::WireCountText, 0, true},
+    {22032, ZefArticleValue::CrossSectionText, 0, true},
     {22068, ZefArticleValue::CrossSectionCode, 0, true},
 };
 
 const std::size_t g_zefCableArticleTableSize = sizeof(g_zefCableArticleTable) / sizeof(g_zefCableArticleTable[0]);
 
 const ZefArticlePropertyRow g_zefPlugArticleTable[] = {
-    {22023, ZefArticleValue::Constant, 1, false},    {22138, ZefArticleValue::Constant, 1, false},
-    {22041, ZefArticleValue::Constant, 4, false},    {22028, ZefArticleValue::Constant, 1, false},
-    {22004, ZefArticleValue::Description, 0, false}, {22035, ZefArticleValue::PinCountText, 0, false},
+    {ZefPropertyId::ArticleValue22023, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleValue22138, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, 4, false},
+    {ZefPropertyId::ArticleValue22028, ZefArticleValue::Constant, 1, false},
+    {22004, ZefArticleValue::Description, 0, false},
+    {22035, ZefArticleValue::PinCountText, 0, false},
 };
 
 const std::size_t g_zefPlugArticleTableSize = sizeof(g_zefPlugArticleTable) / sizeof(g_zefPlugArticleTable[0]);

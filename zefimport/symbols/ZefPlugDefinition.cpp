@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefProtectiveEarth.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
@@ -99,7 +100,7 @@ void ZefPlugDefinition::addTemplatesToFunction(DMFunctionHandle& function) const
     function.addTemplate(DMFunctionTemplate(templateTag(ZefTemplateKind::Plug), libraryIndex));
     for (const EString& pin : m_vecPinNames) {
         DMFunctionTemplate pinTemplate(pinTag(pin), libraryIndex);
-        pinTemplate.setProperty(EPropDescr(20030, 0), pin);
+        pinTemplate.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), pin);
         function.addTemplate(pinTemplate);
     }
 }
@@ -127,7 +128,7 @@ void ZefPlugDefinition::createPlugTemplates(IPartsManagement& parts) const
     parts.addTemplate(m_sPlugType, kArticleVariant, templateTag(ZefTemplateKind::Plug), EPropertyList(), true);
     for (const EString& pin : m_vecPinNames) {
         EPropertyList properties;
-        properties.setStringProperty(EPropDescr(20030, 0), pin);
+        properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), pin);
         parts.addTemplate(m_sPlugType, kArticleVariant, pinTag(pin), properties, false);
     }
 }

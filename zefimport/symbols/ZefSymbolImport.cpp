@@ -2,6 +2,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
@@ -193,7 +194,7 @@ bool ZefSymbolImport::createSymbolLibrary(const EFileName& symbolFile)
         if (!m_hSymbolLibrary.isValid())
             return false;
         DMTransactionHelper transaction(false);
-        m_hSymbolLibrary.setProperty(EPropDescr(15098, 0), symbolFile.getFileName(false));
+        m_hSymbolLibrary.setProperty(EPropDescr(ZefPropertyId::OldSymbolFileName, 0), symbolFile.getFileName(false));
         m_hSymbolLibrary.setCreateInfo();
         transaction.commit();
         return true;
@@ -216,7 +217,7 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
     SymbolLibraryHandle hLibrary = DMSymbolLibrary::getSymbolLibrary(static_cast<DbDatabaseId>(m_ulDatabaseId));
     if (hLibrary.isValid()) {
         DMTransactionHelper transaction(false);
-        hLibrary.setProperty(EPropDescr(15014, 0), EString(L"BaseSymbolLibrary"));
+        hLibrary.setProperty(EPropDescr(ZefPropertyId::BaseSymbolLibraryName, 0), EString(L"BaseSymbolLibrary"));
         transaction.commit();
     }
     if (bShowFctDefDialog)

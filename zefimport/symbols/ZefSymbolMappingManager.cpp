@@ -1,6 +1,7 @@
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefPropertyId.h"
 
 #include <confstore/ESettings.h>
 #include <corekit/EAssertAndTrace.h>
@@ -18,7 +19,7 @@ const int kSymbolLibraryFileType = 2;
 // Symbol numbers from here on are placed from their slot's library as they are.
 const int kFirstPlainSymbolNumber = 512;
 // Property of a symbol: at index (old variant + 1) the new variant + 1.
-const std::uint16_t kVariantMappingProperty = 16031;
+const std::uint16_t kVariantMappingProperty = ZefPropertyId::SymbolVariantMapping;
 
 EString symbolsDirectory() { return EPathMap::substitutePath(ESettings::getStringSetting(kSymbolsDirectory, 0)); }
 
