@@ -37,34 +37,6 @@ ERectangle extentAtLocation(const DMFunctionHandle& hFunction)
 
 ZefBaseDocument::ZefBaseDocument() = default;
 
-ZefBaseDocument::ZefBaseDocument(const ZefBaseDocument& other) : ZefBaseObject(other) { copyListsOf(other); }
-
-ZefBaseDocument& ZefBaseDocument::operator=(const ZefBaseDocument& other)
-{
-    if (this == &other)
-        return *this;
-    ZefBaseObject::operator=(other);
-    copyListsOf(other);
-    return *this;
-}
-
-void ZefBaseDocument::copyListsOf(const ZefBaseDocument& other)
-{
-    m_cFormat = other.m_cFormat;
-    m_boxesForResizement = other.m_boxesForResizement;
-    m_cableDefinitionLines = other.m_cableDefinitionLines;
-    m_connectionDefinitionsWithoutLine = other.m_connectionDefinitionsWithoutLine;
-    m_specialPlaceHolderTexts = other.m_specialPlaceHolderTexts;
-    m_cdpsForConnDefLines = other.m_cdpsForConnDefLines;
-    m_blackBoxFunctions = other.m_blackBoxFunctions;
-    m_connDefLineData = other.m_connDefLineData;
-    // Each document owns copies of the group symbols; deferred components belong to the
-    // document that received them and are not copied.
-    m_groupSymbolData.clear();
-    for (const auto& entry : other.m_groupSymbolData)
-        m_groupSymbolData[entry.first] = std::make_unique<ZefGroupSymbolData>(*entry.second);
-}
-
 ZefBaseDocument::~ZefBaseDocument()
 {
     m_groupSymbolData.clear();

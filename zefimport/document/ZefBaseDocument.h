@@ -33,8 +33,8 @@ public:
     enum RasterSize { RASTER_SIZE_1 = 1, RASTER_SIZE_2 = 2, RASTER_SIZE_3 = 3 };
 
     ZefBaseDocument();
-    ZefBaseDocument(const ZefBaseDocument& other);
-    ZefBaseDocument& operator=(const ZefBaseDocument& other);
+    ZefBaseDocument(const ZefBaseDocument& other) = delete;
+    ZefBaseDocument& operator=(const ZefBaseDocument& other) = delete;
     ~ZefBaseDocument() override;
 
     EString getClassName() const override { return L"ZefBaseDocument"; }
@@ -138,8 +138,6 @@ private:
     void takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
                                  bool bWithTexts);
     void deleteDeferredComponents();
-    // Copy construction and assignment: everything but the deferred components.
-    void copyListsOf(const ZefBaseDocument& other);
     void processSpecialPlaceHolderTexts();
     void doBoxResizementIfNecessary();
     void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction);

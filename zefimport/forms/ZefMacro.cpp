@@ -51,8 +51,6 @@ ZefMacro::ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, con
       m_bStoreAsWindowMacro(storeAsWindowMacro), m_bFluid(fluid)
 {}
 
-ZefMacro::ZefMacro(const ZefMacro& other) = default;
-ZefMacro& ZefMacro::operator=(const ZefMacro& other) = default;
 ZefMacro::~ZefMacro() = default;
 
 ZefMacro* ZefMacro::createObject(const EFileName& targetMacroFile, ZefMacroType macroType,

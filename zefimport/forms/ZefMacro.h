@@ -29,8 +29,8 @@ public:
     ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, const EString& oldFileExtension,
              const EString& macroDirectory, unsigned long databaseId, long macroNumber, int variant,
              bool storeAsWindowMacro, bool fluid);
-    ZefMacro(const ZefMacro& other);
-    ZefMacro& operator=(const ZefMacro& other);
+    ZefMacro(const ZefMacro& other) = delete;
+    ZefMacro& operator=(const ZefMacro& other) = delete;
     ~ZefMacro() override;
 
     // A new macro; the box lists of fluid-power and plug-definition boxes and the macro

@@ -79,7 +79,7 @@ bool ZefProject::addEntry(ZefEntry& entry)
             m_mapHeaderTexts[record] = first;
         return true;
     case ZefProjectRecordKind::LanguageArray:
-        convV5LanguageToQ7Language(first, m_aDescriptions954[record - row->first]);
+        convV5LanguageToQ7Language(first, m_aDescriptionLines[record - row->first]);
         return true;
     case ZefProjectRecordKind::HeaderBlock1:
         m_aHeaderBlock1[record % 1000 - 1] = first;
@@ -227,9 +227,9 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
         writeHeaderText(952);
         writeHeaderLanguageText(953);
         for (int i = 0; i < 7; ++i)
-            if (m_aDescriptions954[i].containsData() && getMappedHeaderProperty(954001 + i, descr))
+            if (m_aDescriptionLines[i].containsData() && getMappedHeaderProperty(954001 + i, descr))
                 m_hProject.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(i + 1)),
-                                       m_aDescriptions954[i]);
+                                       m_aDescriptionLines[i]);
         for (int record : {955008, 955009, 955010})
             writeHeaderText(record);
 

@@ -300,7 +300,7 @@ private:
     std::map<int, EMultiLangString> m_mapHeaderLanguageTexts;
     std::map<int, EString> m_mapHeaderTexts;
     std::map<int, ETime> m_mapHeaderTimes;
-    EMultiLangString m_aDescriptions954[7];
+    EMultiLangString m_aDescriptionLines[7]; // records 954001 to 954007
     EString m_aHeaderBlock1[14];
     EString m_aHeaderBlock2[14];
     int m_lState = 0;
