@@ -25,13 +25,11 @@ ZefSymbolInstance* part(int iType, int x, int y, const std::wstring& tag)
     return pInstance;
 }
 
-// Offers a part to the list; the test deletes what the list refused.
+// Offers a part to the list; what the list refused is deleted here.
 bool offer(MultiPartComponentList& list, ZefSymbolInstance* pInstance, const EString& page = L"1")
 {
-    if (list.addCandidate(page, pInstance))
-        return true;
-    delete pInstance;
-    return false;
+    std::unique_ptr<ZefSymbolInstance> pOffered(pInstance);
+    return list.addCandidate(page, pOffered);
 }
 
 MultiPartComponentList::COMPONENT component(const std::vector<int>& types)
@@ -39,17 +37,10 @@ MultiPartComponentList::COMPONENT component(const std::vector<int>& types)
     MultiPartComponentList::COMPONENT c;
     int x = 400;
     for (int iType : types) {
-        c.componentList.insert(part(iType, x, 400, L"-Q1"));
+        c.componentList.insert(std::unique_ptr<ZefSymbolInstance>(part(iType, x, 400, L"-Q1")));
         x += 400;
     }
     return c;
-}
-
-void release(MultiPartComponentList::COMPONENT& c)
-{
-    for (ZefSymbolInstance* p : c.componentList)
-        delete p;
-    c.componentList.clear();
 }
 
 } // namespace
@@ -142,9 +133,9 @@ TEST(MultiPartComponentList, PartAtTheXOfAKeptPartIsRefused)
     MultiPartComponentList list;
     ZefSymbolInstance* pFirst = part(2, 400, 400, L"-K1");
     ASSERT_TRUE(offer(list, pFirst));
-    ZefSymbolInstance* pSame = part(2, 400, 400, L"-K1");
+    std::unique_ptr<ZefSymbolInstance> pSame(part(2, 400, 400, L"-K1"));
     EXPECT_FALSE(list.addCandidate(L"1", pSame));
-    delete pSame;
+    EXPECT_NE(pSame, nullptr);
     EXPECT_EQ(list.findMultiPartComponent(L"1", pFirst)->componentList.size(), 1u);
 }
 
@@ -177,7 +168,6 @@ TEST(MultiPartComponentList, DefinitionRowOfASetOfParts)
         SCOPED_TRACE(::testing::PrintToString(c.types));
         MultiPartComponentList::COMPONENT device = component(c.types);
         EXPECT_EQ(MultiPartComponentList::getDefineNumber(device), c.iRow);
-        release(device);
     }
 }
 
@@ -195,6 +185,5 @@ TEST(MultiPartComponentList, ComponentFlagOfTheCombinedSymbol)
         SCOPED_TRACE(::testing::PrintToString(c.types));
         MultiPartComponentList::COMPONENT device = component(c.types);
         EXPECT_EQ(MultiPartComponentList::getBauteilFlag(device), c.iFlag);
-        release(device);
     }
 }

@@ -272,9 +272,9 @@ void ProjectImport::readDeviceTag(ZefEntry& entry)
         collectPotentialArrowName(m_sCurrentDeviceTag);
     if (m_pPendingInstance) {
         m_pPendingInstance->addEntry(entry);
-        if (m_pendingOwner &&
-            s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pPendingInstance, m_iCurrentOldPageType == 20))
-            m_pendingOwner.release(); // the list keeps it
+        // The list takes it when it is a part of a multi-part device.
+        if (m_pendingOwner)
+            s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pendingOwner, m_iCurrentOldPageType == 20);
     }
 }
 

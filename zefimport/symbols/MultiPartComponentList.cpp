@@ -104,17 +104,47 @@ bool MultiPartComponentList::ltZefSymbSortByX::operator()(const ZefSymbolInstanc
     return a->xPos() < b->xPos();
 }
 
-bool MultiPartComponentList::ltComponent::operator()(const COMPONENT* a, const COMPONENT* b) const
+namespace {
+// The first part of a device, which orders it (nullptr, asserted, for a device without parts).
+const ZefSymbolInstance* firstPart(const MultiPartComponentList::COMPONENT& component)
 {
-    auto iter1 = a->componentList.begin();
-    auto iter2 = b->componentList.begin();
-    if (!ZEF_ASSERT(iter1 != a->componentList.end() && iter2 != b->componentList.end(), L"MultiPartComponentList"))
+    const auto first = component.componentList.begin();
+    if (!ZEF_ASSERT(first != component.componentList.end(), L"MultiPartComponentList"))
+        return nullptr;
+    return first->get();
+}
+
+// Devices by the device tag of their first part, then its y position.
+bool firstPartLess(const ZefSymbolInstance* a, const ZefSymbolInstance* b)
+{
+    if (!a || !b)
         return false;
-    const EString& tag1 = (*iter1)->getRealBmk();
-    const EString& tag2 = (*iter2)->getRealBmk();
+    const EString& tag1 = a->getRealBmk();
+    const EString& tag2 = b->getRealBmk();
     if (tag1 != tag2)
         return tag1 < tag2;
-    return (*iter1)->yPos() < (*iter2)->yPos();
+    return a->yPos() < b->yPos();
+}
+} // namespace
+
+bool MultiPartComponentList::ltComponent::operator()(const std::unique_ptr<COMPONENT>& a,
+                                                     const std::unique_ptr<COMPONENT>& b) const
+{
+    const ZefSymbolInstance* first1 = firstPart(*a);
+    const ZefSymbolInstance* first2 = first1 ? firstPart(*b) : nullptr;
+    return firstPartLess(first1, first2);
+}
+
+bool MultiPartComponentList::ltComponent::operator()(const ZefSymbolInstance* a,
+                                                     const std::unique_ptr<COMPONENT>& b) const
+{
+    return firstPartLess(a, firstPart(*b));
+}
+
+bool MultiPartComponentList::ltComponent::operator()(const std::unique_ptr<COMPONENT>& a,
+                                                     const ZefSymbolInstance* b) const
+{
+    return firstPartLess(firstPart(*a), b);
 }
 
 bool MultiPartComponentList::ltAnschlSortByXY::operator()(const Connection& a, const Connection& b) const
@@ -143,7 +173,7 @@ bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts
     const size_t n = parts.size();
     if (n == 0 || n > 2 || !pInstance)
         return false;
-    const ZefSymbolInstance* pFirst = *parts.begin();
+    const ZefSymbolInstance* pFirst = parts.begin()->get();
     for (const MultiPartComponentDefinition& row : m_defList) {
         if (!flagsMatchRow(parts, row, n))
             continue;
@@ -156,27 +186,30 @@ bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts
     return false;
 }
 
-bool MultiPartComponentList::addCandidate(const EString& pageName, ZefSymbolInstance* pInstance, bool bOldPageType20)
+bool MultiPartComponentList::addCandidate(const EString& pageName, std::unique_ptr<ZefSymbolInstance>& pInstance,
+                                          bool bOldPageType20)
 {
+    const ZefSymbolInstance* const pPart = pInstance.get();
     auto page = m_componentMap.find(pageName);
     if (page != m_componentMap.end()) {
-        COMPONENT probe;
-        probe.componentList.insert(pInstance);
-        auto range = page->second.equal_range(&probe);
+        auto range = page->second.equal_range(pPart);
         for (auto it = range.first; it != range.second; ++it) {
-            if (!isNextPartOfMultiPartComponent((*it)->componentList, pInstance))
+            if (!isNextPartOfMultiPartComponent((*it)->componentList, pPart))
                 continue;
             // A part with the x of a part already there is refused: the caller keeps it.
-            return (*it)->componentList.insert(pInstance).second;
+            if ((*it)->componentList.count(pPart))
+                return false;
+            (*it)->componentList.insert(std::move(pInstance));
+            return true;
         }
     }
-    if (!isFirstPartOfMultiPartComponent(pInstance->getBauteilTyp()))
+    if (!isFirstPartOfMultiPartComponent(pPart->getBauteilTyp()))
         return false;
     if (page == m_componentMap.end())
         page = m_componentMap.emplace(pageName, ComponentSet()).first;
-    std::unique_ptr<COMPONENT> pComponent(new COMPONENT());
+    auto pComponent = std::make_unique<COMPONENT>();
     pComponent->bOldPageType20 = bOldPageType20;
-    pComponent->componentList.insert(pInstance);
+    pComponent->componentList.insert(std::move(pInstance));
     page->second.insert(std::move(pComponent));
     return true;
 }
@@ -189,7 +222,7 @@ int MultiPartComponentList::getDefineNumber(const COMPONENT& component)
         const MultiPartComponentDefinition& row = m_defList[r];
         const int aParts[] = {row.iPart1, row.iPart2, row.iPart3};
         int iMatched = 0;
-        for (const ZefSymbolInstance* pPart : component.componentList) {
+        for (const std::unique_ptr<ZefSymbolInstance>& pPart : component.componentList) {
             if (iMatched >= 3 || pPart->getBauteilTyp() != aParts[iMatched])
                 break;
             ++iMatched;
@@ -334,7 +367,7 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
     const ZefSymbolInstance* pFirst = nullptr;
     const ZefSymbolInstance* pPrevious = nullptr;
     ZefSymbolMappingManager* pMapping = ZefSymbolMappingManager::getInstance();
-    for (const ZefSymbolInstance* pPart : component.componentList) {
+    for (const std::unique_ptr<ZefSymbolInstance>& pPart : component.componentList) {
         // The part's own symbol, from the library its page places it from.
         const ZefSymbolMappingManager::SlotPair slot =
             ZefSymbolMappingManager::slotOfSymbolFile(pPart->getSymbolFile(), component.bOldPageType20);
@@ -363,7 +396,7 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
         EPoint offset;
         if (!pPrevious) {
             name = partName;
-            pFirst = pPart;
+            pFirst = pPart.get();
         } else {
             const int iGap = pPart->getSignedXPos() - pPrevious->getSignedXPos();
             name += EString(L"_") + (iGap > 165 ? L"2" : L"1") + L"_" + partName;
@@ -371,7 +404,7 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
                                                     pPart->getSignedYPos() - pFirst->getSignedYPos(), offset);
         }
         addConnections(hSymbol.getVariant(mapped.m_symbolData.getVariant()), offset, connections);
-        pPrevious = pPart;
+        pPrevious = pPart.get();
     }
     return true;
 }
@@ -421,10 +454,10 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryInd
                                            const DMFctDefTag& tag)
 {
     std::vector<ZefConnectionPoint> points;
-    for (const ZefSymbolInstance* pPart : component.componentList)
+    for (const std::unique_ptr<ZefSymbolInstance>& pPart : component.componentList)
         for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
             points.push_back(point);
-    const ZefSymbolInstance* pFirst = *component.componentList.begin();
+    const ZefSymbolInstance* pFirst = component.componentList.begin()->get();
     component.pInstance.reset(ZefSymbolInstance::createObject(nullptr));
     ZefSymbolInstance* pInstance = component.pInstance.get();
     pInstance->setXPos(pFirst->getSignedXPos());
@@ -452,12 +485,7 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryInd
     pInstance->setDeviceTagPropertyInst(pFirst->getDeviceTagPropertyInst());
 }
 
-void MultiPartComponentList::deleteParts(COMPONENT& component)
-{
-    for (ZefSymbolInstance* pPart : component.componentList)
-        delete pPart;
-    component.componentList.clear();
-}
+void MultiPartComponentList::deleteParts(COMPONENT& component) { component.componentList.clear(); }
 
 void MultiPartComponentList::createMultiPartComponents(const ZefProject* pProject)
 {
@@ -506,11 +534,9 @@ MultiPartComponentList::findMultiPartComponent(const EString& pageName, const Ze
     auto page = m_componentMap.find(pageName);
     if (page == m_componentMap.end())
         return nullptr;
-    COMPONENT probe;
-    probe.componentList.insert(const_cast<ZefSymbolInstance*>(pInstance));
-    auto range = page->second.equal_range(&probe);
+    auto range = page->second.equal_range(pInstance);
     for (auto it = range.first; it != range.second; ++it)
-        if ((*it)->componentList.count(const_cast<ZefSymbolInstance*>(pInstance)))
+        if ((*it)->componentList.count(pInstance))
             return it->get();
     return nullptr;
 }

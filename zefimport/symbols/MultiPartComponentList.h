@@ -39,30 +39,40 @@ public:
     static const MultiPartComponentDefinition m_defList[20];
     static constexpr int kDefinitionCount = 20;
 
-    // Parts ordered by their old x position (unsigned); parts with the same x are one part.
+    // Parts ordered by their old x position (unsigned); parts with the same x are one part. A
+    // part the set holds is also compared with one it does not hold.
     struct ltZefSymbSortByX {
+        using is_transparent = void;
         bool operator()(const ZefSymbolInstance* a, const ZefSymbolInstance* b) const;
+        bool operator()(const std::unique_ptr<ZefSymbolInstance>& a, const std::unique_ptr<ZefSymbolInstance>& b) const
+        {
+            return (*this)(a.get(), b.get());
+        }
+        bool operator()(const ZefSymbolInstance* a, const std::unique_ptr<ZefSymbolInstance>& b) const
+        {
+            return (*this)(a, b.get());
+        }
+        bool operator()(const std::unique_ptr<ZefSymbolInstance>& a, const ZefSymbolInstance* b) const
+        {
+            return (*this)(a.get(), b);
+        }
     };
-    typedef std::set<ZefSymbolInstance*, ltZefSymbSortByX> PartSet;
+    typedef std::set<std::unique_ptr<ZefSymbolInstance>, ltZefSymbSortByX> PartSet;
 
     // One device being assembled.
     struct COMPONENT {
         bool imported = false;
         std::unique_ptr<ZefSymbolInstance> pInstance; // the combined instance
-        PartSet componentList;                        // the parts (owned)
+        PartSet componentList;                        // the parts
         bool bOldPageType20 = false;                  // its page is of old type 20 (symbol files of set 1)
     };
     // Devices ordered by the device tag of their first part, then its y position. A device
-    // the list holds is also compared with a probe device it does not hold.
+    // the list holds is also compared with a part it does not hold (as a device of that part).
     struct ltComponent {
         using is_transparent = void;
-        bool operator()(const COMPONENT* a, const COMPONENT* b) const;
-        bool operator()(const std::unique_ptr<COMPONENT>& a, const std::unique_ptr<COMPONENT>& b) const
-        {
-            return (*this)(a.get(), b.get());
-        }
-        bool operator()(const COMPONENT* a, const std::unique_ptr<COMPONENT>& b) const { return (*this)(a, b.get()); }
-        bool operator()(const std::unique_ptr<COMPONENT>& a, const COMPONENT* b) const { return (*this)(a.get(), b); }
+        bool operator()(const std::unique_ptr<COMPONENT>& a, const std::unique_ptr<COMPONENT>& b) const;
+        bool operator()(const ZefSymbolInstance* a, const std::unique_ptr<COMPONENT>& b) const;
+        bool operator()(const std::unique_ptr<COMPONENT>& a, const ZefSymbolInstance* b) const;
     };
     typedef std::multiset<std::unique_ptr<COMPONENT>, ltComponent> ComponentSet;
 
@@ -85,9 +95,11 @@ public:
     virtual ~MultiPartComponentList();
 
     // Collecting in the analyse pass: takes the part into a device of the page, or starts a
-    // new device with it; false when the list did not keep it (the caller still owns it). The
+    // new device with it, and then holds it (pInstance is empty after); false when the list did not
+    // keep it (pInstance still holds it). The
     // page's old type 20 says from which set of symbol files its parts come.
-    bool addCandidate(const EString& pageName, ZefSymbolInstance* pInstance, bool bOldPageType20 = false);
+    bool addCandidate(const EString& pageName, std::unique_ptr<ZefSymbolInstance>& pInstance,
+                      bool bOldPageType20 = false);
     // Builds the combined instances; devices that cannot be assembled lose their parts.
     void createMultiPartComponents(const ZefProject* pProject);
     // The device of a page that holds the component (same tag, same y, a part with its x).
