@@ -3,16 +3,16 @@
 #include <objhandles/handle_cast.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
-bool zefBoxesHold(const std::list<_zefboxentry>& boxes, const EPoint& point)
+bool ZefBoxList::isMember(const EPoint& point) const
 {
-    for (const _zefboxentry& entry : boxes)
+    for (const _zefboxentry& entry : m_entries)
         if (entry.m_area.contains(point))
             return true;
     return false;
 }
 
-bool zefBoxesHoldFunction(const std::list<_zefboxentry>& boxes, const SymbolReferenceHandle& hReference)
+bool ZefBoxList::isMember(const SymbolReferenceHandle& hReference) const
 {
     const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
-    return hFunction.isValid() && zefBoxesHold(boxes, hFunction.getLocation());
+    return hFunction.isValid() && isMember(hFunction.getLocation());
 }

@@ -17,8 +17,19 @@ struct _zefboxentry {
     int m_iHandled = 0;
 };
 
-// True when the point lies inside the area of one of the boxes.
-bool zefBoxesHold(const std::list<_zefboxentry>& boxes, const EPoint& point);
-// True when the placement position of the reference, taken as a function, lies inside one of
-// the boxes; false for a reference that is no function.
-bool zefBoxesHoldFunction(const std::list<_zefboxentry>& boxes, const SymbolReferenceHandle& hReference);
+// The boxes of the page or macro being imported that later components look at; the list is
+// emptied by every new page and macro.
+class ZefBoxList {
+public:
+    void addEntry(const _zefboxentry& entry) { m_entries.push_back(entry); }
+    void clearEntries() { m_entries.clear(); }
+
+    // True when the point lies inside the area of one of the boxes.
+    bool isMember(const EPoint& point) const;
+    // True when the placement position of the reference, taken as a function, lies inside one
+    // of the boxes; false for a reference that is no function.
+    bool isMember(const SymbolReferenceHandle& hReference) const;
+
+protected:
+    std::list<_zefboxentry> m_entries;
+};

@@ -21,13 +21,6 @@ ZefFluidBoxManager::ZefFluidBoxManager() = default;
 
 ZefFluidBoxManager::~ZefFluidBoxManager() = default;
 
-bool ZefFluidBoxManager::isMember(const SymbolReferenceHandle& hReference) const
-{
-    return zefBoxesHoldFunction(m_entries, hReference);
-}
-
-bool ZefFluidBoxManager::isMember(const EPoint& point) const { return zefBoxesHold(m_entries, point); }
-
 long ZefFluidBoxManager::getCraftType(const EPoint& point) const
 {
     for (const _zefboxentry& entry : m_entries) {

@@ -22,11 +22,6 @@ ZefPlugDefinitionBoxManager::ZefPlugDefinitionBoxManager() = default;
 
 ZefPlugDefinitionBoxManager::~ZefPlugDefinitionBoxManager() = default;
 
-bool ZefPlugDefinitionBoxManager::isMember(const SymbolReferenceHandle& hReference) const
-{
-    return zefBoxesHoldFunction(m_entries, hReference);
-}
-
 void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& hReference)
 {
     const DMFunctionHandle hFunction = handle_cast<DMFunctionHandle>(hReference);
