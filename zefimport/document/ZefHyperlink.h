@@ -32,7 +32,6 @@ public:
     EString getClassName() const override { return L"ZefHyperlink"; }
     bool addEntry(ZefEntry& entry) override;
 
-    const EString& getComment() const { return m_comment; }
     StorageLocation getStorageLocation() const { return m_eStorageLocation; }
 
 protected:

@@ -64,8 +64,6 @@ public:
 
     unsigned char getDocumentType() const { return m_cDocumentType; }
     const EString& getName() const { return m_sName; }
-    // The written form or frame (invalid until imported, or when the host refused it).
-    const DmgDocumentHandle& getDocument() const { return m_hDocument; }
 
     // What the texts of the form hand it.
     ZefFormLayoutValues& getLayoutValues() { return m_layout; }

@@ -176,10 +176,6 @@ public:
     {
         m_vecConnectionDefinitionPoints.push_back(point);
     }
-    const std::vector<ConnectionDefinitionPointHandle>& getCDPsForACLAttributes() const
-    {
-        return m_vecConnectionDefinitionPoints;
-    }
 
     // Cables (ZefProjectFinishCables.cpp). The cable definition the project's cable
     // preselection names (scheme "CableLog.CableAutoSelectionScheme"), with its cable type and

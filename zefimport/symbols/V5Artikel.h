@@ -24,7 +24,6 @@ public:
     const EString& getText(int iField) const;
     void setPartAssignment(short& sAssignment) { m_sPartAssignment = sAssignment; }
     short getPartAssignment() const { return m_sPartAssignment; }
-    bool hasPartNo() const { return !m_sPartNo.isEmpty(); }
 
     // 4 for type code 13, else 1.
     int getTypeValue() const { return m_iTypeCode == 13 ? 4 : 1; }
