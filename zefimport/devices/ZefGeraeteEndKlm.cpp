@@ -260,6 +260,34 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
     else if (!m_sAlternativeSpsText.isEmpty())
         hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sAlternativeSpsText);
 
+    const bool bHide = setPlcConnectionPoint(hFunction, iCategory, iGroup, address, bPlcCard);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::PlcAddress, 0), address);
+    if (!esMasterAddress.isEmpty())
+        hFunction.setProperty(EPropDescr(ZefPropertyId::PlcMasterAddress, 0), esMasterAddress);
+
+    importProperties(hFunction);
+    for (unsigned short uId :
+         {ZefPropertyId::DisplayedText20037, ZefPropertyId::PlcTextA, ZefPropertyId::PlcTextB, ZefPropertyId::PlcTextC})
+        importPropertyInstanceMovements(hFunction, false, EPropDescr(uId, 0), s_noDescr, getDeviceTagPropertyInst(),
+                                        false, eSymbolInstance);
+    bool bAddressAsText = false;
+    if (ZefSettings::s_ZefProjectParam.getValue(1894, bAddressAsText) && bAddressAsText)
+        changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::PlcText, 0),
+                                EPropDescr(ZefPropertyId::PlcTextB, 0));
+
+    if (!bPlcCard)
+        return;
+    placePlcCardTexts(hFunction);
+    createSpsInfoData(hFunction, bHide);
+}
+
+// The connection point of a PLC point: on a PLC card its designation from the card text (the
+// address when there is none, and then the designation is hidden) and its description by the
+// point's group; elsewhere the address describes the points of groups 2 to 4. True when the
+// designation is hidden.
+bool ZefGeraeteEndKlm::setPlcConnectionPoint(DMFunctionHandle& hFunction, int iCategory, int iGroup,
+                                             const EString& address, bool bPlcCard)
+{
     bool bHide = false;
     if (bPlcCard) {
         const int iColon = m_sCardText.findFirst(L':');
@@ -286,22 +314,13 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
     } else if (iCategory == 300 && (iGroup == 2 || iGroup == 3 || iGroup == 4)) {
         hFunction.setConnPointDescription(0, address);
     }
-    hFunction.setProperty(EPropDescr(ZefPropertyId::PlcAddress, 0), address);
-    if (!esMasterAddress.isEmpty())
-        hFunction.setProperty(EPropDescr(ZefPropertyId::PlcMasterAddress, 0), esMasterAddress);
+    return bHide;
+}
 
-    importProperties(hFunction);
-    for (unsigned short uId :
-         {ZefPropertyId::DisplayedText20037, ZefPropertyId::PlcTextA, ZefPropertyId::PlcTextB, ZefPropertyId::PlcTextC})
-        importPropertyInstanceMovements(hFunction, false, EPropDescr(uId, 0), s_noDescr, getDeviceTagPropertyInst(),
-                                        false, eSymbolInstance);
-    bool bAddressAsText = false;
-    if (ZefSettings::s_ZefProjectParam.getValue(1894, bAddressAsText) && bAddressAsText)
-        changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::PlcText, 0),
-                                EPropDescr(ZefPropertyId::PlcTextB, 0));
-
-    if (!bPlcCard)
-        return;
+// The texts of a PLC card: moved where the old card put them; without their positions the
+// function text shows as property 20435 and the card text's own instance is removed.
+void ZefGeraeteEndKlm::placePlcCardTexts(DMFunctionHandle& hFunction)
+{
     hFunction.setManualPlacementType(3);
     if (m_firstTextPosition.hasBeenFound() || m_secondTextPosition.hasBeenFound()) {
         importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::PlcCard, 0), s_noDescr,
@@ -314,7 +333,6 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         if (hCard.isValid())
             hCard.destroy();
     }
-    createSpsInfoData(hFunction, bHide);
 }
 
 void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText,

@@ -45,6 +45,9 @@ private:
     // A box connection point takes the variant of the nearest edge of every black box it sits on.
     void alignToBoxEdges(DMFunctionHandle& hFunction);
     void importPlcPoint(DMFunctionHandle& hFunction, const EString& fullConnectionText, bool bPlcCard);
+    bool setPlcConnectionPoint(DMFunctionHandle& hFunction, int iCategory, int iGroup, const EString& address,
+                               bool bPlcCard);
+    void placePlcCardTexts(DMFunctionHandle& hFunction);
     void importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText, bool bPageType20);
     // Switches the reference to its own property texts and makes every text of one property
     // show another.
