@@ -96,13 +96,18 @@ private:
         m_pInfo = nullptr;
         if (!pInfo)
             return;
-        const int32_t remaining = --pInfo->m_nRefCount;
-        if (remaining == 0) {
-            // The last reference gives the interface back and frees the block.
-            if (pInfo->m_pInterface)
-                pInfo->m_pInterface->release();
-            delete pInfo;
-        }
+        if (--pInfo->m_nRefCount == 0)
+            freeBlock(pInfo);
+    }
+
+    // The last reference gives the interface back and frees the block. Kept out of line: where
+    // two pointers sharing a block are destroyed in one function, GCC would otherwise take the
+    // first one's free for a use after free in the second (it cannot see the count).
+    [[gnu::noinline]] static void freeBlock(Info* pInfo)
+    {
+        if (pInfo->m_pInterface)
+            pInfo->m_pInterface->release();
+        delete pInfo;
     }
 
     Info* m_pInfo = nullptr;
