@@ -12,12 +12,43 @@ namespace {
 std::string s_failure;
 std::string s_keptTarget;
 volatile bool s_outOfMemory = false;
+
+// "1 error was reported", "1 fatal error and 2 errors were reported" since the verb began; ""
+// for none.
+std::string reportedErrors()
+{
+    const HostMessages::Counts counts = HostMessages::countsOfVerb();
+    std::string text;
+    if (counts.fatalErrors > 0)
+        text = std::to_string(counts.fatalErrors) + (counts.fatalErrors == 1 ? " fatal error" : " fatal errors");
+    if (counts.errors > 0)
+        text +=
+            (text.empty() ? "" : " and ") + std::to_string(counts.errors) + (counts.errors == 1 ? " error" : " errors");
+    if (text.empty())
+        return text;
+    return text + (counts.fatalErrors + counts.errors == 1 ? " was reported" : " were reported");
+}
+} // namespace
+
+bool HostContext::succeeded(bool ok) const { return ok && reportedErrors().empty(); }
+
+int HostContext::statusAfterRun()
+{
+    const std::string errors = reportedErrors();
+    if (errors.empty())
+        return 0;
+    s_failure = errors + " while it ran";
+    return 2;
 }
 
 int HostContext::answer(bool ok, const std::string& operation) const
 {
-    if (ok)
-        return 0;
+    if (ok) {
+        if (statusAfterRun() == 0)
+            return 0;
+        s_failure = operation + " answered true, but " + s_failure;
+        return 2;
+    }
     // The verbs after a failed one do not run, so a get-severity after it would never show the
     // severity the operation set: the final line shows it.
     const int severity = m_import.getResultSeverity();

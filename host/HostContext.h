@@ -25,9 +25,19 @@ public:
     // The host's progress object for a request (drives the progress bar on a terminal).
     EProgress* progress() const { return m_progress; }
 
-    // Exit status for an operation's answer: 0 for true; for false status 2, and the final line
-    // of q7host names the operation and the result severity it left (failureOfOperation).
+    // The one rule for success of every verb: its operation answered true and nothing reported
+    // an error or a fatal error while the verb ran, whatever reported it (the module, a reader of
+    // the old files, the parameter readers, the host). Only then is a result put in place and an
+    // existing target replaced.
+    bool succeeded(bool ok) const;
+    // Exit status for an operation's answer: 0 when the verb succeeded; else 2, and the final
+    // line of q7host names the operation and the result severity it left, or the errors that
+    // were reported although it answered true (failureOfOperation).
     int answer(bool ok, const std::string& operation) const;
+    // Exit status of a verb that answered 0 without asking answer (a verb whose operation
+    // answers no success, or whose result is only printed): 2 when an error was reported while
+    // it ran, 0 otherwise.
+    static int statusAfterRun();
     // "importForm answered false (result severity 4, error)" for the last operation that
     // answered false, "" when none did since the last clearFailure.
     static const std::string& failureOfOperation();

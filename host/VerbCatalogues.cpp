@@ -134,9 +134,9 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
     if (!HostParts::file().empty() && std::filesystem::exists(HostParts::file(), error))
         HostContext::setKeptTarget("the parts database " + HostParts::file() + " is as it was");
     const bool ok = operation(request);
-    // A failed import leaves the parts database file as it was, and what an operation did is
-    // shown only once it is saved.
-    if (!ok) {
+    // A failed import (or one that reported an error) leaves the parts database file as it was,
+    // and what an operation did is shown only once it is saved.
+    if (!host.succeeded(ok)) {
         printMessageCounts();
         if (!HostParts::file().empty())
             std::fprintf(stderr, "q7host: %s: the parts database %s is left as it was\n", verb.c_str(),
@@ -179,7 +179,7 @@ void addCommonOptions(CLI::App& verb, Options& options, const char* what, const 
         ->capture_default_str();
     verb.add_option("--language", options.language, "language of the import (e.g. de_DE)");
     describeFailure(verb, "the parts database file is left as it was and no summary is printed (exit 2 when the "
-                          "import answered false, 1 when a file cannot be used or written).");
+                          "import answered false or reported an error, 1 when a file cannot be used or written).");
 }
 
 HostVerbRegistration s_cableVerb(

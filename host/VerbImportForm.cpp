@@ -38,8 +38,10 @@ int run(HostContext& host)
         request.formSetting2 = static_cast<int32_t>(s_options.settings[1]);
     }
     const std::set<std::uint32_t> before = HostReport::objectIds(target.getId());
-    const bool ok = host.import()->importForm(request);
-    // Only a form that was imported whole reaches the file, and only what reached it is shown.
+    const bool answered = host.import()->importForm(request);
+    // Only a form that was imported whole, without an error, reaches the file, and only what
+    // reached it is shown.
+    const bool ok = host.succeeded(answered);
     if (!ok)
         target.keepFile();
     else if (!target.write(host.progress()))
@@ -48,7 +50,7 @@ int run(HostContext& host)
         HostReport::printAddedObjects(target.getId(), before);
         HostReport::printMessageCounts();
     }
-    return host.answer(ok, "importForm");
+    return host.answer(answered, "importForm");
 }
 
 HostVerbRegistration s_verb({"import-form", "Imports an old form file (extension nt? or sk?) into a database file",

@@ -49,8 +49,10 @@ int run(HostContext& host)
     request.scale = s_options.scale;
     request.frameValue = s_options.frameValue;
     const std::set<std::uint32_t> before = HostReport::objectIds(target.getId());
-    const bool ok = host.import()->importFormWithFrame(request);
-    // Only a form that was imported whole reaches the file, and only what reached it is shown.
+    const bool answered = host.import()->importFormWithFrame(request);
+    // Only a form that was imported whole, without an error, reaches the file, and only what
+    // reached it is shown.
+    const bool ok = host.succeeded(answered);
     if (!ok)
         target.keepFile();
     else if (!target.write(host.progress()))
@@ -59,7 +61,7 @@ int run(HostContext& host)
         HostReport::printAddedObjects(target.getId(), before);
         HostReport::printMessageCounts();
     }
-    return host.answer(ok, "importFormWithFrame");
+    return host.answer(answered, "importFormWithFrame");
 }
 
 HostVerbRegistration s_verb(

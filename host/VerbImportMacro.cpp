@@ -146,9 +146,9 @@ int run(HostContext& host)
         HostContext::setKeptTarget("the project database " + s_options.target + " is as it was");
     const bool ok = host.import()->importMacro(request);
 
-    // Only a macro that was imported whole reaches the file, and only what reached it is shown;
-    // the project messages of a failed one say why it failed.
-    if (!ok) {
+    // Only a macro that was imported whole, without an error, reaches the file, and only what
+    // reached it is shown; the project messages of a failed one say why it failed.
+    if (!host.succeeded(ok)) {
         std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n",
                      ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
         HostReport::printMessageCounts(HostReport::printProjectMessages(db));
@@ -193,7 +193,7 @@ HostVerbRegistration s_verb(
                          "each part of the import takes 100 / N of the progress")
              ->check(CLI::PositiveNumber);
          describeFailure(verb, "the project database is left as it was and no macro page "
-                               "is printed (exit 2 when the import answered false, 1 when "
+                               "is printed (exit 2 when the import answered false or reported an error, 1 when "
                                "the file cannot be used or written).");
      },
      run, check,

@@ -319,7 +319,6 @@ void printReport(DbDatabaseId db)
 // How the import ended, and what its target was before.
 struct ImportEnd {
     bool ok = false;
-    int severity = 0;
     DbDatabaseId db = DB_ID_NONE;        // the project of the file q7host checked
     DbDatabaseId elsewhere = DB_ID_NONE; // a project the import made under another name
     bool targetExisted = false;
@@ -336,14 +335,14 @@ ImportEnd runImport(HostContext& host, const EString& targetFile)
     const std::vector<DbDatabaseId> open = Q7Store::instance().databaseIds();
     const std::set<DbDatabaseId> before(open.begin(), open.end());
     end.ok = host.import()->importProject(requestOf(host));
-    end.severity = host.import()->getResultSeverity();
     end.db = findProjectDatabase(targetFile, before, end.elsewhere);
     return end;
 }
 
 // Nothing is put in place when the import was stopped, made no project of the checked name, or
-// failed with an error over an existing project: the new database, its libraries and its copies
-// are dropped, and what was there stays as it was. Answers the exit status then.
+// did not succeed (it answered false, or an error was reported) over an existing project: the
+// new database, its libraries and its copies are dropped, and what was there stays as it was.
+// Answers the exit status then.
 std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const ProjectFile& file,
                                  StagedFolders& folders)
 {
@@ -373,7 +372,7 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
                      end.asItWas.c_str());
         return end.ok ? 1 : host.answer(end.ok, "importProject");
     }
-    if (end.targetExisted && !end.ok && (end.severity == 4 || end.severity == 5)) {
+    if (end.targetExisted && !host.succeeded(end.ok)) {
         folders.dropAll();
         std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n", end.asItWas.c_str());
         return host.answer(end.ok, "importProject");
@@ -485,15 +484,15 @@ HostVerbRegistration
                 verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
                               "plot frames named by frame numbers are imported too");
                 verb.add_flag("--overwrite", s_options.overwrite,
-                              "replace an existing target and its library folder, only by a complete "
-                              "import (an error or a stop leaves them as they were); a library "
-                              "folder that is a symbolic link is refused");
+                              "replace an existing target and its library folder, only by an import "
+                              "that succeeded (else they stay as they were); a library folder that "
+                              "is a symbolic link is refused");
                 describeFailure(verb, "nothing is imported when SOURCE or --target cannot be used, the target "
                                       "exists without --overwrite, or the target is a file the line reads (exit "
-                                      "1); a project whose import answered false for messages or warnings is "
-                                      "still written, with its messages (exit 2); an import that fails with an "
-                                      "error or a fatal error writes nothing over an existing target, which "
-                                      "stays as it was with its libraries (exit 2); a database that cannot be "
+                                      "1); a new target is still written when the import answered false or "
+                                      "reported an error, with its messages (exit 2); an existing target is then "
+                                      "not replaced and stays as it was with its libraries (exit 2); a database "
+                                      "that cannot be "
                                       "written, or Ctrl-C, leaves no file, no summary and the old target as it "
                                       "was (exit 1, or 130/143).");
                 verb.add_option("--list", s_options.list,

@@ -146,7 +146,8 @@ int run(HostContext& host)
 
     // An existing library is replaced only by an import that succeeded without a message: a
     // missing or unreadable file, one that is no old exchange file, damaged records or Ctrl-C
-    // leave it as it was. A new library is written unless the import failed or was stopped.
+    // leave it as it was. A new library is written unless the import failed, reported an error or
+    // was stopped.
     int messages = 0;
     for (std::size_t i = logStart; i < EHostLog::size(); ++i)
         if (EHostLog::entries()[i].kind == EHostLogEntry::Kind::Message)
@@ -156,8 +157,8 @@ int run(HostContext& host)
     int status = 1;
     if (EStopRequest::isRequested()) {
         problem = "stopped";
-    } else if (!ok) {
-        problem = "the import failed";
+    } else if (!host.succeeded(ok)) {
+        problem = ok ? "the import reported an error" : "the import failed";
         status = 2;
     } else if (existed && messages > 0) {
         problem = "the import reported messages, and an existing library is replaced only by an import without one";
@@ -176,7 +177,7 @@ int run(HostContext& host)
         if (!HostContext::outOfMemory())
             std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", problem.c_str(),
                          existed ? (", " + targetPath + " is as it was").c_str() : "");
-        return !ok && status == 2 ? host.answer(ok, "importSymbolFile") : status;
+        return !host.succeeded(ok) && status == 2 ? host.answer(ok, "importSymbolFile") : status;
     }
     // The library and what it holds are shown only when it was saved.
     if (db == DB_ID_NONE || !std::filesystem::exists(targetPath, error)) {
@@ -206,8 +207,9 @@ HostVerbRegistration s_verb(
                        "ordinary symbols get placement type 2 instead of 1");
          verb.add_flag("--fct-def-dialog", s_options.fctDefDialog,
                        "run the host's function-definition dialog command after the import");
-         describeFailure(verb, "no library is written and no summary is printed: an existing library stays as it "
-                               "was when the import failed or reported a message (exit 2) or was stopped (130/143); "
+         describeFailure(verb, "no library is written and no summary is printed when the import failed or "
+                               "reported an error (exit 2) or was stopped (130/143), and an existing library stays "
+                               "as it was then, and also when the import reported a message (exit 2); "
                                "a target that exists without --replace, is the symbol file, or a path that cannot "
                                "be used stops it before anything is read (exit 1).");
      },

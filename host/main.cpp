@@ -62,8 +62,8 @@ const char* const kExitStatuses =
     "read or written (a missing source too), a target that is a file the line reads, or a settings file or module "
     "that cannot be used (all found before the first verb runs), and when a verb could not finish: a result that "
     "could not be written (or would replace a file without --overwrite), or an import that ran out of memory; 2 "
-    "when an operation answered false (an existing target is then left as it was, except by an import-project "
-    "that reported only messages or warnings, see --overwrite and --replace); 130 (Ctrl-C) or 143 (SIGTERM) when "
+    "when an operation answered false or an error was reported while it ran (an existing target is then left as "
+    "it was; only a new target of import-project is still written); 130 (Ctrl-C) or 143 (SIGTERM) when "
     "the work was stopped: nothing half-written is left, and files it would have replaced are as they were. The "
     "verbs after a failed one do not run. The last line on standard error says how the run ended: which verbs "
     "succeeded, or which failed, why, and which did not run.";
@@ -645,6 +645,10 @@ int runUse(VerbUse& use, HostContext& host)
     }
     if (HostContext::outOfMemory())
         status = 1;
+    // A verb that printed its result fails, as every other, when an error was reported while it
+    // ran.
+    if (status == 0 && !EStopRequest::isRequested())
+        status = HostContext::statusAfterRun();
     HostMessages::operationEnded();
     return status;
 }

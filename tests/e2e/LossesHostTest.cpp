@@ -1,10 +1,11 @@
 // Nothing of a user's input is lost without a word: each row takes a small old project, symbol
 // file or catalogue whose input cannot (or can only in part) be converted, runs the q7host verb
 // over an existing target made from the complete input, and checks the exit status, the
-// message the user is told and what is left at the target: an import that lost something
-// fails and leaves the earlier project (with its library folder), library or parts database
-// byte for byte as it was; an input that loses nothing but is odd (an unknown page record,
-// catalogue entries that repeat a record) is told and gives what the plain input gives.
+// message the user is told and what is left at the target: an import that lost something, or
+// that reported an error while it answered true, fails and leaves the earlier project (with its
+// library folder), library or parts database byte for byte as it was; an input that loses
+// nothing but is odd (an unknown page record, catalogue entries that repeat a record) is told
+// and, where the verb succeeds, gives what the plain input gives.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,10 @@ std::string randomBytes(std::size_t count, unsigned seed)
 }
 
 const char* const kText = "# Notes on the old plant\r\n\r\nThe cabinets were rebuilt in 1998; see the folder.\r\n";
+
+// A form (or macro, or frame) of one bitmap that is not beside it.
+const char* const kShowsAMissingBitmap =
+    "600 3001\r\n608 Terminal diagram\r\n850 400,400,0,0,-102,0\r\n202 80,80,0,0,PGONE.BMP\r\n";
 
 // The exchange file of the fixture with one line put in after the line `after` (1 = first).
 std::string projectWithLine(int after, const std::string& line)
@@ -184,6 +189,8 @@ const std::vector<LossCase>& cases()
           "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 0 internal checks, 0 project "
           "messages"},
          Left::Written},
+        // The import answers false for the message: exit 2, and an existing project is replaced
+        // only by an import that succeeded.
         {"CatalogueRepeatingARecordBesideAProject",
          Target::Project,
          [](const fs::path& in, std::string&) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
@@ -191,9 +198,35 @@ const std::vector<LossCase>& cases()
          2,
          {"message: KABEL.KLB: 49 index entries name a record that an earlier entry names; the record was "
           "read "
-          "once."},
-         Left::AsFromReference,
-         [](const fs::path& in) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(1)); }},
+          "once.",
+          "q7host: import-project: the import failed; nothing was written"},
+         Left::AsItWas},
+        // An import that answered true while an error was reported: the macro, the form and the
+        // frame lost their picture, yet the earlier project was rewritten with exit 0.
+        {"MacroShowingABitmapThatIsNotThere",
+         Target::Project,
+         [](const fs::path& in, std::string&) { writeFile(in / "GONE.M1", kShowsAMissingBitmap); },
+         {"import-macro", "{IN}/GONE.M1", "--target", "{OUT}/P.q7p", "--macro-file", "m.q7m"},
+         2,
+         {"error: The file GONE.BMP was not found.",
+          "q7host: failed: import-macro: importMacro answered true, but 1 error was reported while it ran"},
+         Left::AsItWas},
+        {"FormShowingABitmapThatIsNotThere",
+         Target::Project,
+         [](const fs::path& in, std::string&) { writeFile(in / "GONE.NTK", kShowsAMissingBitmap); },
+         {"import-form", "{IN}/GONE.NTK", "--target", "{OUT}/P.q7p"},
+         2,
+         {"error: The file GONE.BMP was not found.",
+          "q7host: failed: import-form: importForm answered true, but 1 error was reported while it ran"},
+         Left::AsItWas},
+        {"FrameShowingABitmapThatIsNotThere",
+         Target::Project,
+         [](const fs::path& in, std::string&) { writeFile(in / "GONE.EXP", kShowsAMissingBitmap); },
+         {"import-form-with-frame", "{IN}/GONE.EXP", "--target", "{OUT}/P.q7p", "--scale", "1", "--frame-value", "0"},
+         2,
+         {"error: The file GONE.BMP was not found.", "q7host: failed: import-form-with-frame: importFormWithFrame "
+                                                     "answered true, but 1 error was reported while it ran"},
+         Left::AsItWas},
         // A file of a catalogue's name beside the project that is no catalogue read as one of no
         // entries: the project lost its cable or plug types, and the import answered true.
         {"CableCatalogueBesideAProjectIsAText",

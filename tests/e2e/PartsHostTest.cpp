@@ -308,14 +308,16 @@ TEST_F(PartsHost, ContactorDefinitionsThatCannotBeImported)
     EXPECT_EQ(missing.status, 1) << missing.out << missing.err;
     EXPECT_FALSE(fs::exists(parts));
 
-    // A contact that is not converted is an error; the definition is still written.
+    // A contact that is not converted is an error: the import answers true, but the verb fails
+    // and the parts database is not written (it was, with exit 0).
     const std::string file =
         write("BAD.DAT", "4001 Contactors\r\n997036 K1,Relay,1,,,<>\r\n997037 1,12,20,1,2\r\n997037 2,10,1,A1,A2\r\n");
     HostRun bad = runParts(parts, {"import-contactor-definitions", file});
-    EXPECT_EQ(bad.status, 0) << bad.err;
+    EXPECT_EQ(bad.status, 2) << bad.err;
     EXPECT_TRUE(contains(bad.err, "Contact 1 of article K1 (variant 1) is incomplete")) << bad.err;
     EXPECT_TRUE(contains(bad.out, "messages: 0 fatal errors, 1 errors")) << bad.out;
-    EXPECT_TRUE(contains(readWholeFile(parts.string()), "\"K1\""));
+    EXPECT_TRUE(contains(bad.err, "importContactorDefinitions answered true, but 1 error was reported")) << bad.err;
+    EXPECT_FALSE(fs::exists(parts));
 
     // A project that is not there.
     HostRun noProject = runParts(
