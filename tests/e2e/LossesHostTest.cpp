@@ -4,7 +4,8 @@
 // message the user is told and what is left at the target: an import that lost something
 // fails and leaves the earlier project (with its library folder), library or parts database
 // byte for byte as it was; an input that loses nothing but is odd (an unknown page record,
-// catalogue entries that repeat a record) is told and gives what the plain input gives.
+// catalogue entries that repeat a record or start inside one) is told and gives what the plain
+// input gives.
 
 #include <gtest/gtest.h>
 
@@ -53,18 +54,25 @@ std::string projectWithLine(int after, const std::string& line)
 }
 
 // A cable record of numbered wires (two specifications) and a plug record of four pins, each
-// named by `entries` index entries.
-std::string repeatingCableCatalogue(int entries)
+// named by one index entry per shift: at the byte that many bytes into the record.
+std::string cableCatalogueNamedAt(const std::vector<int>& shifts)
 {
     CatalogueRecord record = cableRecord("LIYY", 1, "3,5");
     record.byte(0);
-    return buildCatalogueNamingOneRecord(record, entries);
+    return buildCatalogueNamingOneRecordAt(record, shifts);
 }
 
-std::string repeatingPlugCatalogue(int entries)
+std::string plugCatalogueNamedAt(const std::vector<int>& shifts)
 {
-    return buildCatalogueNamingOneRecord(plugRecord("X4", "4", "1", {"1", "2", "3", "PE"}), entries);
+    return buildCatalogueNamingOneRecordAt(plugRecord("X4", "4", "1", {"1", "2", "3", "PE"}), shifts);
 }
+
+// The records named by `entries` index entries at their start.
+std::string repeatingCableCatalogue(int entries) { return cableCatalogueNamedAt(std::vector<int>(entries, 0)); }
+std::string repeatingPlugCatalogue(int entries) { return plugCatalogueNamedAt(std::vector<int>(entries, 0)); }
+
+// The records named at their start and one and two bytes into them.
+const std::vector<int> kEntriesInsideTheRecord = {0, 1, 2};
 
 std::string goodCableCatalogue()
 {
@@ -296,6 +304,30 @@ const std::vector<LossCase>& cases()
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
          {"message: R.KLS: 49 index entries name a record that an earlier entry names; the record was read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
+        // An entry that starts inside a record read before read that record again as a new one,
+        // from the wrong byte.
+        {"CableCatalogueEntryInsideARecord",
+         Target::Parts,
+         [](const fs::path& in, std::string&) {
+             writeFile(in / "R.KLB", cableCatalogueNamedAt(kEntriesInsideTheRecord));
+         },
+         {"import-cable-definitions", "{IN}/R.KLB"},
+         0,
+         {"message: R.KLB: 2 index entries name a record that an earlier entry names; the record was read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path& in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
+        {"PlugCatalogueEntryInsideARecord",
+         Target::Parts,
+         [](const fs::path& in, std::string&) {
+             writeFile(in / "R.KLS", plugCatalogueNamedAt(kEntriesInsideTheRecord));
+         },
+         {"import-plug-definitions", "{IN}/R.KLS"},
+         0,
+         {"message: R.KLS: 2 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
          [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},

@@ -5,7 +5,51 @@
 #include <corekit/EBaseException.h>
 #include <sysio/EFileName.h>
 
-#include <unordered_set>
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+namespace {
+
+// The bytes of the records read so far, as ranges [first, end) that neither touch nor overlap:
+// an index entry that starts inside one names a record that was read already.
+class RecordsRead {
+public:
+    bool contains(std::size_t offset) const
+    {
+        auto next = m_ranges.upper_bound(offset);
+        return next != m_ranges.begin() && offset < std::prev(next)->second;
+    }
+    // Adds the record's bytes [first, end), joined with the ranges they touch.
+    void add(std::size_t first, std::size_t end)
+    {
+        auto it = m_ranges.upper_bound(first);
+        if (it != m_ranges.begin() && std::prev(it)->second >= first) {
+            --it;
+            first = it->first;
+            end = std::max(end, it->second);
+            it = m_ranges.erase(it);
+        }
+        while (it != m_ranges.end() && it->first <= end) {
+            end = std::max(end, it->second);
+            it = m_ranges.erase(it);
+        }
+        m_ranges.emplace(first, end);
+    }
+
+private:
+    std::map<std::size_t, std::size_t> m_ranges; // first byte -> end
+};
+
+// The end of the record that starts at `first` with the length `length` (counted from its
+// length field): where its length ends it, within the file, and past its first byte at least.
+std::size_t recordEnd(std::size_t first, int16_t length, std::size_t fileLength)
+{
+    const long long end = std::min(static_cast<long long>(first) + length, static_cast<long long>(fileLength));
+    return std::max(first + 1, end > 0 ? static_cast<std::size_t>(end) : std::size_t{0});
+}
+
+} // namespace
 
 bool ZefCatalogueFile::open(const EString& fileName)
 {
@@ -109,26 +153,27 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
         }
         if (80 + 6 * index.size() > file.getLength())
             found.isCatalogue = false;
-        // Each record is read once, however many entries name it: entries that all name one
-        // record would otherwise make a small file cost time and memory without end.
-        std::unordered_set<uint32_t> read;
+        // Each record is read once, however many entries name it, at its start or at a byte
+        // inside it: entries that all name one record would otherwise make a small file cost
+        // time and memory without end, and one inside a record would read it again from the
+        // wrong byte.
+        RecordsRead read;
         int inUse = 0;
         int gave = 0;
         for (const auto& slot : index) {
             if (slot.second == 0)
                 continue;
             ++inUse;
-            if (read.count(slot.first) != 0) {
+            if (read.contains(slot.first)) {
                 ++found.repeatedEntries;
                 continue;
             }
             if (!file.seek(slot.first))
                 continue;
-            read.insert(slot.first);
             int16_t length = 0;
-            if (!file.readInt16(length))
-                continue;
-            if (visit(file, static_cast<long long>(slot.first) + length))
+            const bool hasLength = file.readInt16(length);
+            read.add(slot.first, recordEnd(slot.first, length, file.getLength()));
+            if (hasLength && visit(file, static_cast<long long>(slot.first) + length))
                 ++gave;
         }
         if (inUse > 0 && gave == 0)
