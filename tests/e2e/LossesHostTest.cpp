@@ -237,6 +237,28 @@ const std::vector<LossCase>& cases()
          2,
          {"error: LSYM.ASC gives no symbol", "error: The symbol file LSYM.ASC could not be imported."},
          Left::AsItWas},
+        // A symbol file cut short (CUT.ASC: record 1003 announces 3 symbols, the second is cut
+        // off) read as a complete library of the symbols before the cut, which replaced the
+        // earlier library or was embedded in the project.
+        {"SymbolFileOfAProjectCutShort",
+         Target::Project,
+         [](const fs::path& in, std::string&) {
+             fs::copy_file(in / "CUT.ASC", in / "LSYM.ASC", fs::copy_options::overwrite_existing);
+         },
+         kProjectArgs,
+         2,
+         {"error: LSYM.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+          "damaged, and no symbol library was made from it.",
+          "error: The symbol file LSYM.ASC could not be imported."},
+         Left::AsItWas},
+        {"SymbolFileCutShort",
+         Target::Library,
+         [](const fs::path&, std::string&) {},
+         {"import-symbol-file", "{IN}/CUT.ASC", "--target", "{OUT}/L.q7s", "--replace"},
+         2,
+         {"error: CUT.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+          "damaged, and no symbol library was made from it."},
+         Left::AsItWas},
         {"SymbolFileEmpty",
          Target::Library,
          [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", ""); },
@@ -467,8 +489,8 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
 INSTANTIATE_TEST_SUITE_P(Inputs, LossesHost, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
-// A symbol file of a new project that gives no symbol leaves no library: the library made from
-// it was left, not embedded, in the project's library folder.
+// A symbol file of a new project that gives no symbol, or fewer than it announces, leaves no
+// library: the library made from it was left, not embedded, in the project's library folder.
 class LossesHostNewTarget : public ::testing::Test {
 protected:
     void SetUp() override { m_dir = freshWorkDir("losses_", "new_target"); }
@@ -478,18 +500,34 @@ protected:
 
 TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary)
 {
-    const fs::path& dir = m_dir;
-    fs::copy(fixtureDir(), dir / "in", fs::copy_options::recursive);
-    writeFile(dir / "in" / "LSYM.ASC", kText);
+    struct Case {
+        const char* what;
+        const char* folder;
+        std::function<void(const fs::path& in)> prepare;
+    };
+    const Case cases[] = {
+        {"a text", "text", [](const fs::path& in) { writeFile(in / "LSYM.ASC", kText); }},
+        {"a file cut short", "cut",
+         [](const fs::path& in) {
+             fs::copy_file(in / "CUT.ASC", in / "LSYM.ASC", fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = m_dir / c.folder;
+        fs::create_directories(dir);
+        fs::copy(fixtureDir(), dir / "in", fs::copy_options::recursive);
+        c.prepare(dir / "in");
 
-    const HostRun run =
-        runQ7Host({"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
-                  (dir / "q7host").string());
-    EXPECT_EQ(run.status, 2) << run.out << run.err;
-    EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos) << run.err;
-    // A new project is written with what could be imported, and without the library.
-    ASSERT_TRUE(fs::exists(dir / "out" / "P.q7p")) << run.out << run.err;
-    const nlohmann::json project = nlohmann::json::parse(readWholeFile((dir / "out" / "P.q7p").string()));
-    EXPECT_TRUE(project["embeddedLibraries"].empty()) << project["embeddedLibraries"];
-    EXPECT_FALSE(fs::exists(dir / "out" / "P.q7e")) << "no library folder beside the project";
+        const HostRun run =
+            runQ7Host({"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
+                      (dir / "q7host").string());
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos) << run.err;
+        // A new project is written with what could be imported, and without the library.
+        ASSERT_TRUE(fs::exists(dir / "out" / "P.q7p")) << run.out << run.err;
+        const nlohmann::json project = nlohmann::json::parse(readWholeFile((dir / "out" / "P.q7p").string()));
+        EXPECT_TRUE(project["embeddedLibraries"].empty()) << project["embeddedLibraries"];
+        EXPECT_FALSE(fs::exists(dir / "out" / "P.q7e")) << "no library folder beside the project";
+    }
 }
