@@ -71,8 +71,9 @@ std::string plugCatalogueNamedAt(const std::vector<int>& shifts)
 std::string repeatingCableCatalogue(int entries) { return cableCatalogueNamedAt(std::vector<int>(entries, 0)); }
 std::string repeatingPlugCatalogue(int entries) { return plugCatalogueNamedAt(std::vector<int>(entries, 0)); }
 
-// The records named at their start and one and two bytes into them.
-const std::vector<int> kEntriesInsideTheRecord = {0, 1, 2};
+// The records named at their start and one and two bytes into them, the entry two bytes in
+// standing before the start in the index.
+const std::vector<int> kEntriesInsideTheRecord = {2, 0, 1};
 
 std::string goodCableCatalogue()
 {
