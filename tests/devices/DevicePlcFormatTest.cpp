@@ -267,6 +267,48 @@ TEST_F(DevicePlcFormat, FormatWithAnUnknownCharacterIsReportedAndStoresNothing)
     EXPECT_EQ(entries[0].object, function.getDbObjectId());
 }
 
+TEST_F(DevicePlcFormat, NumbersUpTo999AreReadAndLargerOnesMakeTheFormatInvalid)
+{
+    struct Case {
+        std::wstring format;
+        int iWidthOfA; // in columns; 0: the format is invalid
+    };
+    const Case cases[] = {
+        {L"999A", 999},
+        {L"0000999A", 999}, // leading zeros add nothing
+        {L"1000A", 0},
+        {L"4294967301A", 0},                // 2^32 + 5, which a 32-bit number would take for 5
+        {std::wstring(30, L'7') + L"A", 0}, // a run of 30 digits
+        {L"1000D5A", 0},                    // the number of a gap
+        {L"1000a", 0},                      // a number that drops the variable part after it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.format).toUtf8());
+        ZefSpsInfoFormatManager::deinit();
+        MsgManagementState::clear();
+        ZefSettings::s_ZefProjectParam.clearSettingList();
+        parameter(1273, L"4");
+        parameter(1437, c.format.c_str());
+        const DMFunctionHandle function = layout(-322);
+        const _zefSpsInfoData* pData = stored(function);
+        const auto entries = MsgManagementState::entriesOf(m_db);
+        if (c.iWidthOfA > 0) {
+            ASSERT_NE(pData, nullptr);
+            expectElements(*pData, {{20301, 0, c.iWidthOfA * w, 0, false, true, 0},
+                                    {20404, 0, 0, 0, false, false, 0},
+                                    {20031, 0, 0, 0, false, false, 0}});
+            EXPECT_TRUE(entries.empty());
+        } else {
+            // As a format with a character it does not know: reported, and no layout stored.
+            EXPECT_EQ(pData, nullptr);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].number, 2);
+            EXPECT_EQ(entries[0].text, EString(c.format));
+            EXPECT_EQ(entries[0].object, function.getDbObjectId());
+        }
+    }
+}
+
 TEST_F(DevicePlcFormat, CardPointWithoutCardTextHidesItsCardText)
 {
     parameter(1437, L"5A");

@@ -4,8 +4,8 @@
 // message the user is told and what is left at the target: an import that lost something, or
 // that reported an error while it answered true, fails and leaves the earlier project (with its
 // library folder), library or parts database byte for byte as it was; an input that loses
-// nothing but is odd (an unknown page record, catalogue entries that repeat a record) is told
-// and, where the verb succeeds, gives what the plain input gives.
+// nothing but is odd (an unknown page record, catalogue entries that repeat a record or start
+// inside one) is told and, where the verb succeeds, gives what the plain input gives.
 
 #include <gtest/gtest.h>
 
@@ -58,18 +58,26 @@ std::string projectWithLine(int after, const std::string& line)
 }
 
 // A cable record of numbered wires (two specifications) and a plug record of four pins, each
-// named by `entries` index entries.
-std::string repeatingCableCatalogue(int entries)
+// named by one index entry per shift: at the byte that many bytes into the record.
+std::string cableCatalogueNamedAt(const std::vector<int>& shifts)
 {
     CatalogueRecord record = cableRecord("LIYY", 1, "3,5");
     record.byte(0);
-    return buildCatalogueNamingOneRecord(record, entries);
+    return buildCatalogueNamingOneRecordAt(record, shifts);
 }
 
-std::string repeatingPlugCatalogue(int entries)
+std::string plugCatalogueNamedAt(const std::vector<int>& shifts)
 {
-    return buildCatalogueNamingOneRecord(plugRecord("X4", "4", "1", {"1", "2", "3", "PE"}), entries);
+    return buildCatalogueNamingOneRecordAt(plugRecord("X4", "4", "1", {"1", "2", "3", "PE"}), shifts);
 }
+
+// The records named by `entries` index entries at their start.
+std::string repeatingCableCatalogue(int entries) { return cableCatalogueNamedAt(std::vector<int>(entries, 0)); }
+std::string repeatingPlugCatalogue(int entries) { return plugCatalogueNamedAt(std::vector<int>(entries, 0)); }
+
+// The records named at their start and one and two bytes into them, the entry two bytes in
+// standing before the start in the index.
+const std::vector<int> kEntriesInsideTheRecord = {2, 0, 1};
 
 std::string goodCableCatalogue()
 {
@@ -262,6 +270,28 @@ const std::vector<LossCase>& cases()
          2,
          {"error: LSYM.ASC gives no symbol", "error: The symbol file LSYM.ASC could not be imported."},
          Left::AsItWas},
+        // A symbol file cut short (CUT.ASC: record 1003 announces 3 symbols, the second is cut
+        // off) read as a complete library of the symbols before the cut, which replaced the
+        // earlier library or was embedded in the project.
+        {"SymbolFileOfAProjectCutShort",
+         Target::Project,
+         [](const fs::path& in, std::string&) {
+             fs::copy_file(in / "CUT.ASC", in / "LSYM.ASC", fs::copy_options::overwrite_existing);
+         },
+         kProjectArgs,
+         2,
+         {"error: LSYM.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+          "damaged, and no symbol library was made from it.",
+          "error: The symbol file LSYM.ASC could not be imported."},
+         Left::AsItWas},
+        {"SymbolFileCutShort",
+         Target::Library,
+         [](const fs::path&, std::string&) {},
+         {"import-symbol-file", "{IN}/CUT.ASC", "--target", "{OUT}/L.q7s", "--replace"},
+         2,
+         {"error: CUT.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+          "damaged, and no symbol library was made from it."},
+         Left::AsItWas},
         {"SymbolFileEmpty",
          Target::Library,
          [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", ""); },
@@ -329,6 +359,30 @@ const std::vector<LossCase>& cases()
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
          {"message: R.KLS: 49 index entries name a record that an earlier entry names; the record was read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
+        // An entry that starts inside a record read before read that record again as a new one,
+        // from the wrong byte.
+        {"CableCatalogueEntryInsideARecord",
+         Target::Parts,
+         [](const fs::path& in, std::string&) {
+             writeFile(in / "R.KLB", cableCatalogueNamedAt(kEntriesInsideTheRecord));
+         },
+         {"import-cable-definitions", "{IN}/R.KLB"},
+         0,
+         {"message: R.KLB: 2 index entries name a record that an earlier entry names; the record was read "
+          "once."},
+         Left::AsFromReference,
+         [](const fs::path& in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
+        {"PlugCatalogueEntryInsideARecord",
+         Target::Parts,
+         [](const fs::path& in, std::string&) {
+             writeFile(in / "R.KLS", plugCatalogueNamedAt(kEntriesInsideTheRecord));
+         },
+         {"import-plug-definitions", "{IN}/R.KLS"},
+         0,
+         {"message: R.KLS: 2 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
          [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
@@ -468,8 +522,8 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
 INSTANTIATE_TEST_SUITE_P(Inputs, LossesHost, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
-// A symbol file of a new project that gives no symbol leaves no library: the library made from
-// it was left, not embedded, in the project's library folder.
+// A symbol file of a new project that gives no symbol, or fewer than it announces, leaves no
+// library: the library made from it was left, not embedded, in the project's library folder.
 class LossesHostNewTarget : public ::testing::Test {
 protected:
     void SetUp() override { m_dir = freshWorkDir("losses_", "new_target"); }
@@ -479,18 +533,34 @@ protected:
 
 TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary)
 {
-    const fs::path& dir = m_dir;
-    fs::copy(fixtureDir(), dir / "in", fs::copy_options::recursive);
-    writeFile(dir / "in" / "LSYM.ASC", kText);
+    struct Case {
+        const char* what;
+        const char* folder;
+        std::function<void(const fs::path& in)> prepare;
+    };
+    const Case cases[] = {
+        {"a text", "text", [](const fs::path& in) { writeFile(in / "LSYM.ASC", kText); }},
+        {"a file cut short", "cut",
+         [](const fs::path& in) {
+             fs::copy_file(in / "CUT.ASC", in / "LSYM.ASC", fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = m_dir / c.folder;
+        fs::create_directories(dir);
+        fs::copy(fixtureDir(), dir / "in", fs::copy_options::recursive);
+        c.prepare(dir / "in");
 
-    const HostRun run =
-        runQ7Host({"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
-                  (dir / "q7host").string());
-    EXPECT_EQ(run.status, 2) << run.out << run.err;
-    EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos) << run.err;
-    // A new project is written with what could be imported, and without the library.
-    ASSERT_TRUE(fs::exists(dir / "out" / "P.q7p")) << run.out << run.err;
-    const nlohmann::json project = nlohmann::json::parse(readWholeFile((dir / "out" / "P.q7p").string()));
-    EXPECT_TRUE(project["embeddedLibraries"].empty()) << project["embeddedLibraries"];
-    EXPECT_FALSE(fs::exists(dir / "out" / "P.q7e")) << "no library folder beside the project";
+        const HostRun run =
+            runQ7Host({"import-project", (dir / "in" / "P.ZEF").string(), "--target", (dir / "out" / "P.q7p").string()},
+                      (dir / "q7host").string());
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_NE(run.err.find("error: The symbol file LSYM.ASC could not be imported."), std::string::npos) << run.err;
+        // A new project is written with what could be imported, and without the library.
+        ASSERT_TRUE(fs::exists(dir / "out" / "P.q7p")) << run.out << run.err;
+        const nlohmann::json project = nlohmann::json::parse(readWholeFile((dir / "out" / "P.q7p").string()));
+        EXPECT_TRUE(project["embeddedLibraries"].empty()) << project["embeddedLibraries"];
+        EXPECT_FALSE(fs::exists(dir / "out" / "P.q7e")) << "no library folder beside the project";
+    }
 }

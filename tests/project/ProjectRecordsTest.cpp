@@ -8,9 +8,12 @@
 #include "frame/ZefLanguageMap.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfInterfaceManager.h>
+#include <corekit/EBaseException.h>
 #include <corekit/EHostLog.h>
+#include <objhandles/Q7Faults.h>
 #include <services/IV5LanguageTool.h>
 #include <projmodel/DMProject.h>
 #include <projstore/EsDatabaseInterface.h>
@@ -34,6 +37,14 @@ protected:
         m_tool = dynamic_cast<IV5LanguageTool*>(AfInterfaceManager::getInstance()->createInstance(L"V5LanguageTool"));
         ASSERT_NE(m_tool, nullptr);
         ZefBaseObject::registerLanguageTool(m_tool);
+        ASSERT_NO_FATAL_FAILURE(newProject());
+    }
+    // A new project database and the old project that is imported into it.
+    void newProject()
+    {
+        m_project.reset();
+        if (m_db != DB_ID_NONE)
+            EsDatabaseInterface::remove(m_db);
         static int s_count = 0;
         m_db = EsDatabaseInterface::create(EString::fromUtf8(
             ::testing::TempDir() + "records_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count) + ".q7p"));
@@ -43,6 +54,8 @@ protected:
     void TearDown() override
     {
         m_project.reset();
+        Q7Faults::reset();
+        ZefSymbolMappingManager::deinit();
         EsDatabaseInterface::remove(m_db);
         if (m_tool) {
             ZefBaseObject::unregisterLanguageTool(m_tool);
@@ -86,6 +99,46 @@ TEST_F(ProjectRecords, HeaderRecordsReachTheProject)
     // old state 3 is a macro project: state 2, connection updates suppressed
     EXPECT_EQ(props["10161.0"], 2);
     EXPECT_TRUE(m_project->isConnectionUpdateSuppressed());
+}
+
+// Writing the header makes the project's multi-part devices first: a host exception there passes
+// to the caller, which reports the import failed and removes the half-made project. One while the
+// header's values are written ends their writing only, and the import goes on.
+TEST_F(ProjectRecords, HostExceptionWhileTheHeaderIsWritten)
+{
+    struct Case {
+        const char* what;
+        const char* point; // where the host throws
+        bool bPassesToTheCaller;
+        bool bFirstValueWritten; // record 15, property 10115
+    };
+    const Case cases[] = {
+        {"making the multi-part devices", "DMProject::getSymbolLibraryDatabase", true, false},
+        {"writing the second value", "property:10116", false, true},
+    };
+    // The project's symbol file LSYM (slot 0) became its library 1, in whose symbols the
+    // multi-part devices are looked up.
+    ZefSymbolMappingManager* pMapping = ZefSymbolMappingManager::getInstance();
+    pMapping->setUsedSymbolFiles(0, 0, L"LSYM");
+    pMapping->addOldFileIdToNewFileIdMapping({0, 0}, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(newProject());
+        EXPECT_TRUE(feed(15, {L"Demo plant"}));
+        EXPECT_TRUE(feed(16, {L"DEMO-1"}));
+        EXPECT_TRUE(feed(28003, {L"third"}));
+        Q7Faults::reset();
+        Q7Faults::arm(c.point);
+        if (c.bPassesToTheCaller)
+            EXPECT_THROW(m_project->import(EFileName(L"x")), EBaseException);
+        else
+            EXPECT_TRUE(m_project->import(EFileName(L"x")));
+        EXPECT_EQ(Q7Faults::passes(c.point), 1);
+        const nlohmann::json props = projectObject()["properties"];
+        EXPECT_EQ(props.contains("10115.0"), c.bFirstValueWritten) << props;
+        EXPECT_FALSE(props.contains("10116.0")) << props;
+        EXPECT_FALSE(props.contains("10203.0")) << "no later value is written";
+    }
 }
 
 TEST_F(ProjectRecords, OldStatesBecomeHostStates)

@@ -49,22 +49,30 @@ inline std::string buildCatalogue(const std::vector<CatalogueRecord>& records, i
     return header + index + data;
 }
 
-// The catalogue of one record whose `entries` index entries all name that record.
-inline std::string buildCatalogueNamingOneRecord(const CatalogueRecord& record, int entries)
+// The catalogue of one record named by one index entry per shift: each entry names the byte
+// that many bytes into the record (0: its start).
+inline std::string buildCatalogueNamingOneRecordAt(const CatalogueRecord& record, const std::vector<int>& shifts)
 {
     const std::string one = buildCatalogue({record});
-    const std::size_t offset = 80 + 6 * static_cast<std::size_t>(entries);
+    const std::size_t offset = 80 + 6 * shifts.size();
     std::string index;
-    for (int i = 0; i < entries; ++i) {
+    for (int shift : shifts) {
         for (int b = 0; b < 4; ++b)
-            index += static_cast<char>((offset >> (8 * b)) & 0xFF);
+            index += static_cast<char>(((offset + shift) >> (8 * b)) & 0xFF);
         index += static_cast<char>(record.inUse ? 1 : 0);
         index += '\0';
     }
+    const int last = static_cast<int>(shifts.size()) - 1;
     std::string catalogue = one.substr(0, 80) + index + one.substr(86);
-    catalogue[8] = static_cast<char>((entries - 1) & 0xFF);
-    catalogue[9] = static_cast<char>(((entries - 1) >> 8) & 0xFF);
+    catalogue[8] = static_cast<char>(last & 0xFF);
+    catalogue[9] = static_cast<char>((last >> 8) & 0xFF);
     return catalogue;
+}
+
+// The catalogue of one record whose `entries` index entries all name that record.
+inline std::string buildCatalogueNamingOneRecord(const CatalogueRecord& record, int entries)
+{
+    return buildCatalogueNamingOneRecordAt(record, std::vector<int>(static_cast<std::size_t>(entries), 0));
 }
 
 // The head of a cable record: type, description "Description of <type>", flag byte and the

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr short s_sPlcTextLayer = 441;
+// The largest number (width, gap) a format may give, in columns.
+constexpr int s_iLargestNumber = 999;
 const EPropDescr s_aTexts[3] = {EPropDescr(ZefPropertyId::PlcTextA, 0), EPropDescr(ZefPropertyId::PlcTextB, 0),
                                 EPropDescr(ZefPropertyId::PlcTextC, 0)};
 
@@ -76,8 +78,8 @@ EPropDescr addSeparatorText(DMFunctionHandle& hFunction, wchar_t c, short& sSepa
 }
 
 // Reads the format into the elements of the data: a width and blanks before each letter,
-// separators and a front offset (D); false at a character the format does not know. The third
-// text (C) takes one element for each displayed language.
+// separators and a front offset (D); false at a character the format does not know or a number
+// above 999. The third text (C) takes one element for each displayed language.
 bool readFormat(DMFunctionHandle& hFunction, const EString& format, int iThirdTextElements, _zefSpsInfoData& data)
 {
     const double w = ZefSpsInfoFormatManager::getColumnWidth();
@@ -92,7 +94,11 @@ bool readFormat(DMFunctionHandle& hFunction, const EString& format, int iThirdTe
         if (c == L' ') {
             ++iBlanks;
         } else if (EString::isDigit(c)) {
+            // A width or gap of more than 999 columns is no layout: the format is invalid, as
+            // at a character it does not know (and the number cannot outgrow an int).
             iNumber = iNumber * 10 + (c - L'0');
+            if (iNumber > s_iLargestNumber)
+                return false;
         } else if (c == L'A' || c == L'B' || c == L'C') {
             // A letter without a width is ignored.
             if (iNumber == 0)

@@ -38,11 +38,10 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
             AfActionCallingContext context(request.callingContext);
             if (!importer.finish(request.showFctDefDialog, &context)) {
                 bResult = false;
-            } else if (!importer.gaveSymbols()) {
-                // A file that gives no symbol (an empty file, a text, random bytes) made an
-                // empty library: that is no import, and it must not replace a library.
-                ZefErrorManager::getInstance()->outputMessage(1051, ZefErrorManager::SeverityError,
-                                                              request.symbolFile.getFileName(true));
+            } else if (!importer.gaveItsSymbols()) {
+                // A file that gives no symbol (an empty file, a text, random bytes) made an empty
+                // library, a file cut short one without its last symbols: that is no import, and
+                // it must not replace a library.
                 bResult = false;
             }
             progress.endPart();

@@ -156,8 +156,9 @@ void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& projec
 
 // An old symbol file of the project read into a new library beside the project and embedded
 // in it. A file that cannot be found is shown to the user and reported (message 585), as is a
-// library that cannot be made or filled, or that holds no symbol, which is not embedded: either
-// way the project loses the file's symbols, and the import is no success.
+// library that cannot be made or filled, or that holds no symbol or fewer than the file
+// announces, which is not embedded: either way the project loses the file's symbols, and the
+// import is no success.
 void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, const EString& oldDirectory,
                          const EString& symbolDirectory, const EString& name, const EString& origin, bool secondSet)
 {
@@ -198,13 +199,12 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(origin).getFileName(true));
         return;
     }
-    if (!importer.gaveSymbols()) {
+    if (!importer.gaveItsSymbols()) {
         // A file that gives no symbol (an empty file, a text, random bytes) would be embedded
-        // as an empty library: the project would lose the file's symbols without a word. It is
-        // told as the symbol-file import tells it, and as a symbol file that could not be
-        // imported; its empty library is neither embedded nor saved.
-        ZefErrorManager::getInstance()->outputMessage(1051, ZefErrorManager::SeverityError,
-                                                      symbolFile.getFileName(true));
+        // as an empty library, a file cut short as one without its last symbols: the project
+        // would lose the file's symbols without a word. It is told as the symbol-file import
+        // tells it, and as a symbol file that could not be imported; its library is neither
+        // embedded nor saved.
         ZefErrorManager::getInstance()->outputMessage(585, 4, symbolFile.getFileName(true));
         importer.discardLibrary();
         return;

@@ -210,63 +210,71 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
     if (isImported())
         return true;
     DMTransactionHelper transaction(false);
+    // The multi-part devices come first, outside the handler below: a host exception while they
+    // are made passes to the caller, which reports the import failed and removes the half-made
+    // project.
+    ProjectImport::s_multiPartComponentList.createMultiPartComponents(this);
     try {
-        ProjectImport::s_multiPartComponentList.createMultiPartComponents(this);
-        for (int record : s_headerOrder) {
-            writeHeaderLanguageText(record);
-            writeHeaderText(record);
-        }
-        EPropDescr descr;
-        for (int i = 0; i < 14; ++i)
-            if (!m_aHeaderBlock1[i].isEmpty() && getMappedHeaderProperty(28001 + i, descr))
-                m_hProject.setProperty(descr, m_aHeaderBlock1[i]);
-        for (int i = 0; i < 14; ++i)
-            if (!m_aHeaderBlock2[i].isEmpty() && getMappedHeaderProperty(29001 + i, descr))
-                m_hProject.setProperty(descr, m_aHeaderBlock2[i]);
-        writeHeaderLanguageText(951);
-        writeHeaderText(952);
-        writeHeaderLanguageText(953);
-        for (int i = 0; i < 7; ++i)
-            if (m_aDescriptionLines[i].containsData() && getMappedHeaderProperty(954001 + i, descr))
-                m_hProject.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(i + 1)),
-                                       m_aDescriptionLines[i]);
-        for (int record : {955008, 955009, 955010})
-            writeHeaderText(record);
-
-        // The old states 0 to 2 are normal projects, 3 a macro project whose connections are
-        // not updated; this holds whether or not the state is written into the new project.
-        if (m_bStateRead && m_lState >= 0 && m_lState <= 3) {
-            m_lState = m_lState == 3 ? 2 : 1;
-            if (getMappedHeaderProperty(959, descr))
-                m_hProject.setProperty(descr, m_lState);
-        }
-
-        EString plant = m_sPlant;
-        EString location = m_sLocation;
-        // The page-name parser takes what the page names hold; the device tags get the rest.
-        s_pageNameParser.setProjectPlantAndLocation(plant, location);
-        s_deviceTagParser.setProjectPlantAndLocation(plant, location);
-        s_boxDeviceTagParser.setProjectPlantAndLocation(plant, location);
-        s_fluidDeviceTagParser.setProjectPlantAndLocation(plant, location);
-        s_distributorDeviceTagParser.setProjectPlantAndLocation(plant, location);
-        s_cableNameParser.setProjectPlantAndLocation(plant, location);
-        s_terminalNameParser.setProjectPlantAndLocation(plant, location);
-        s_ipNameParser.setProjectPlantAndLocation(plant, location);
-
-        writeHeaderTime(962, false);
-        writeHeaderTime(997020, true);
-        writeHeaderText(968);
-        writeHeaderText(30);
-        writeHeaderTime(33, false);
-        writeHeaderTime(31, false);
-        writeHeaderTime(34001, false);
+        writeHeaderValues();
     } catch (EBaseException& e) {
+        // A value the host does not take ends the writing of the header; the import goes on.
         e.fixMessage();
     } catch (...) {
     }
     transaction.commit();
     markAsImported();
     return true;
+}
+
+void ZefProject::writeHeaderValues()
+{
+    for (int record : s_headerOrder) {
+        writeHeaderLanguageText(record);
+        writeHeaderText(record);
+    }
+    EPropDescr descr;
+    for (int i = 0; i < 14; ++i)
+        if (!m_aHeaderBlock1[i].isEmpty() && getMappedHeaderProperty(28001 + i, descr))
+            m_hProject.setProperty(descr, m_aHeaderBlock1[i]);
+    for (int i = 0; i < 14; ++i)
+        if (!m_aHeaderBlock2[i].isEmpty() && getMappedHeaderProperty(29001 + i, descr))
+            m_hProject.setProperty(descr, m_aHeaderBlock2[i]);
+    writeHeaderLanguageText(951);
+    writeHeaderText(952);
+    writeHeaderLanguageText(953);
+    for (int i = 0; i < 7; ++i)
+        if (m_aDescriptionLines[i].containsData() && getMappedHeaderProperty(954001 + i, descr))
+            m_hProject.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(i + 1)), m_aDescriptionLines[i]);
+    for (int record : {955008, 955009, 955010})
+        writeHeaderText(record);
+
+    // The old states 0 to 2 are normal projects, 3 a macro project whose connections are not
+    // updated; this holds whether or not the state is written into the new project.
+    if (m_bStateRead && m_lState >= 0 && m_lState <= 3) {
+        m_lState = m_lState == 3 ? 2 : 1;
+        if (getMappedHeaderProperty(959, descr))
+            m_hProject.setProperty(descr, m_lState);
+    }
+
+    EString plant = m_sPlant;
+    EString location = m_sLocation;
+    // The page-name parser takes what the page names hold; the device tags get the rest.
+    s_pageNameParser.setProjectPlantAndLocation(plant, location);
+    s_deviceTagParser.setProjectPlantAndLocation(plant, location);
+    s_boxDeviceTagParser.setProjectPlantAndLocation(plant, location);
+    s_fluidDeviceTagParser.setProjectPlantAndLocation(plant, location);
+    s_distributorDeviceTagParser.setProjectPlantAndLocation(plant, location);
+    s_cableNameParser.setProjectPlantAndLocation(plant, location);
+    s_terminalNameParser.setProjectPlantAndLocation(plant, location);
+    s_ipNameParser.setProjectPlantAndLocation(plant, location);
+
+    writeHeaderTime(962, false);
+    writeHeaderTime(997020, true);
+    writeHeaderText(968);
+    writeHeaderText(30);
+    writeHeaderTime(33, false);
+    writeHeaderTime(31, false);
+    writeHeaderTime(34001, false);
 }
 
 namespace {

@@ -47,7 +47,9 @@ public:
     EString getClassName() const override { return L"ZefProject"; }
     bool addEntry(ZefEntry& entry) override;
 
-    // Writes the header into the new project once; always true.
+    // Writes the header into the new project once: makes the multi-part devices, whose host
+    // exception passes to the caller, then writes the header's values, of which a host exception
+    // skips the rest. True unless it throws.
     bool import(const EFileName& targetFile);
 
     // The catalogues of the old project directory ("STECKER.KLS", "KABEL.KLB", or the names of
@@ -269,6 +271,8 @@ private:
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
+    // The header's values, the state, the plant and location of the name parsers, and the times.
+    void writeHeaderValues();
     void writeHeaderText(int record);
     void writeHeaderLanguageText(int record);
     void writeHeaderTime(int record, bool onlyValid);

@@ -38,7 +38,10 @@ public:
     // Takes a symbol whose last record has been read.
     void appendSymbol(std::unique_ptr<V5Symbol> pSymbol);
 
+    // The number of symbols record 1003 announces (0 without the record), and the number of
+    // symbols read to their end.
     int GetAnzahlSymbole() const { return m_iSymbolAnzahl; }
+    int getReadSymbolCount() const { return static_cast<int>(m_Symbols.size()); }
     void setSymbolAnzahl(int i) { m_iSymbolAnzahl = i; }
     void setVnsFlg(int i) { m_iVnsFlg = i; }
     void setVersion(const EString& s) { m_strVersion = s; }

@@ -5,7 +5,60 @@
 #include <corekit/EBaseException.h>
 #include <sysio/EFileName.h>
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The end of the record that starts at `first` with the length `length` (counted from its
+// length field): where its length ends it, within the file, and past its first byte at least.
+std::size_t recordEnd(std::size_t first, int16_t length, std::size_t fileLength)
+{
+    const long long end = std::min(static_cast<long long>(first) + length, static_cast<long long>(fileLength));
+    return std::max(first + 1, end > 0 ? static_cast<std::size_t>(end) : std::size_t{0});
+}
+
+// What an index entry in use names.
+enum class EntryKind {
+    Free,      // not in use
+    Record,    // a record of its own, read from its first byte
+    Repeat,    // a byte of a record another entry starts: that record, read once
+    PastTheEnd // no byte of the file
+};
+
+// Sorts the entries in use by their offsets, whatever the order of the index: the lowest starts
+// a record, and an entry at or inside the bytes of a record that an entry below it starts names
+// that record. Entries that all name one record would otherwise make a small file cost time and
+// memory without end, and one inside a record would read it again as a new one, from the wrong
+// byte.
+std::vector<EntryKind> kindsOf(ZefCatalogueFile& file, const std::vector<std::pair<uint32_t, int16_t>>& index)
+{
+    std::vector<EntryKind> kinds(index.size(), EntryKind::Free);
+    std::vector<std::size_t> inUse;
+    for (std::size_t i = 0; i < index.size(); ++i)
+        if (index[i].second != 0)
+            inUse.push_back(i);
+    std::stable_sort(inUse.begin(), inUse.end(),
+                     [&index](std::size_t a, std::size_t b) { return index[a].first < index[b].first; });
+    std::size_t readUpTo = 0; // the end of the records started so far
+    for (std::size_t i : inUse) {
+        const std::size_t first = index[i].first;
+        if (readUpTo > first) {
+            kinds[i] = EntryKind::Repeat;
+            continue;
+        }
+        if (!file.seek(first)) {
+            kinds[i] = EntryKind::PastTheEnd;
+            continue;
+        }
+        kinds[i] = EntryKind::Record;
+        int16_t length = 0;
+        readUpTo = file.readInt16(length) ? recordEnd(first, length, file.getLength()) : first + 1;
+    }
+    return kinds;
+}
+
+} // namespace
 
 bool ZefCatalogueFile::open(const EString& fileName)
 {
@@ -109,26 +162,20 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
         }
         if (80 + 6 * index.size() > file.getLength())
             found.isCatalogue = false;
-        // Each record is read once, however many entries name it: entries that all name one
-        // record would otherwise make a small file cost time and memory without end.
-        std::unordered_set<uint32_t> read;
+        // Each record is read once, however many entries name it, at its start or at a byte
+        // inside it.
+        const std::vector<EntryKind> kinds = kindsOf(file, index);
         int inUse = 0;
         int gave = 0;
-        for (const auto& slot : index) {
-            if (slot.second == 0)
-                continue;
-            ++inUse;
-            if (read.count(slot.first) != 0) {
+        for (std::size_t i = 0; i < index.size(); ++i) {
+            if (kinds[i] != EntryKind::Free)
+                ++inUse;
+            if (kinds[i] == EntryKind::Repeat)
                 ++found.repeatedEntries;
+            if (kinds[i] != EntryKind::Record || !file.seek(index[i].first))
                 continue;
-            }
-            if (!file.seek(slot.first))
-                continue;
-            read.insert(slot.first);
             int16_t length = 0;
-            if (!file.readInt16(length))
-                continue;
-            if (visit(file, static_cast<long long>(slot.first) + length))
+            if (file.readInt16(length) && visit(file, static_cast<long long>(index[i].first) + length))
                 ++gave;
         }
         if (inUse > 0 && gave == 0)

@@ -46,15 +46,16 @@ public:
         // entries in use none of which gave a record that visit took. A catalogue of no entries
         // (last index -1) or of free entries only is one.
         bool isCatalogue = true;
-        // Entries in use that name a record an earlier entry named: the record is read once.
+        // Entries in use that name a record an earlier entry named, at its start or at a byte
+        // inside it (by its length): the record is read once.
         int repeatedEntries = 0;
     };
 
     // Opens a catalogue and hands each record in use to visit: the file stands after the
     // record's length field; the record ends at recordEnd; visit answers whether the record gave
     // a definition. Slots that are free, point past the end of the file or have no length field
-    // are passed over, and so is a slot whose record an earlier slot named (a message names the
-    // file and the number of such slots). False when the file cannot be opened or read to its
+    // are passed over, and so is a slot that starts at or inside a record an earlier slot named
+    // (a message names the file and the number of such slots). False when the file cannot be opened or read to its
     // end; true for an empty catalogue. The outcome, when asked for, tells whether the file is a
     // catalogue at all.
     using RecordVisitor = std::function<bool(ZefCatalogueFile& file, long long recordEnd)>;

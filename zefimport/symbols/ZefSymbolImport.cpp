@@ -208,6 +208,10 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
 {
     bool bResult = processFile(100);
     dropOpenSymbol();
+    if (m_pSymbolList) {
+        m_iAnnouncedSymbols = m_pSymbolList->GetAnzahlSymbole();
+        m_iReadSymbols = m_pSymbolList->getReadSymbolCount();
+    }
     m_pSymbolList.reset();
     m_pReceiver = nullptr;
     if (!bResult)
@@ -238,9 +242,21 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
     return bResult;
 }
 
-bool ZefSymbolImport::gaveSymbols() const
+bool ZefSymbolImport::gaveItsSymbols() const
 {
-    return DMSymbolQuery(static_cast<DbDatabaseId>(m_ulDatabaseId), 0).getSymbols() == 0;
+    const EString fileName = getFileName().getFileName(true);
+    bool bGave = true;
+    if (m_iReadSymbols < m_iAnnouncedSymbols) {
+        ZefErrorManager::getInstance()->outputMessage(1054, ZefErrorManager::SeverityError, fileName,
+                                                      EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
+                                                      EString::number(static_cast<long long>(m_iReadSymbols)));
+        bGave = false;
+    }
+    if (DMSymbolQuery(static_cast<DbDatabaseId>(m_ulDatabaseId), 0).getSymbols() != 0) {
+        ZefErrorManager::getInstance()->outputMessage(1051, ZefErrorManager::SeverityError, fileName);
+        bGave = false;
+    }
+    return bGave;
 }
 
 void ZefSymbolImport::discardLibrary()

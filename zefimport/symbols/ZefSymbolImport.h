@@ -44,9 +44,12 @@ public:
     // The target library's database id: -2 before it is created, after finish the id of the
     // library opened again.
     unsigned long getDatabaseId() const { return m_ulDatabaseId; }
-    // After finish: whether the library holds a symbol. A file that gives none (an empty file,
-    // a text, random bytes) leaves an empty library, which is no import.
-    bool gaveSymbols() const;
+    // After finish: whether the file gave its symbols: the library holds a symbol, and no fewer
+    // symbols were read than the file's record 1003 announces (a file without it announces
+    // none). A file that gives no symbol (an empty file, a text, random bytes) leaves an empty
+    // library, a file cut short a library without its last symbols; neither is an import, and
+    // each is reported as an error naming the file (a file cut short with both counts).
+    bool gaveItsSymbols() const;
     // After finish: closes the library and gives its file up, so that nothing of a library its
     // caller does not keep is saved.
     void discardLibrary();
@@ -76,6 +79,9 @@ private:
     bool m_bReplaceLibrary;
     bool m_bPlacementTypeTwo;
     std::unique_ptr<V5SymbolList> m_pSymbolList;
+    // Of the process pass: the symbols record 1003 announces, and the symbols read to their end.
+    int m_iAnnouncedSymbols = 0;
+    int m_iReadSymbols = 0;
     std::unique_ptr<V5Symbol> m_V5Symbol;
     // The list or the symbol that takes the next record.
     ZefBaseObject* m_pReceiver = nullptr;

@@ -18,7 +18,8 @@ public:
     // embedding order (0 is the base symbols of every project). A library is known by its
     // file name, compared without directory, extension and letter case.
     static bool getSymbolLibraryIndex(const ProjectHandle& project, const EString& fileName, std::uint16_t& index);
-    // The database of the symbol library of an index; DB_ID_NONE when there is none.
+    // The database of the symbol library of an index; DB_ID_NONE when there is none. Passes the
+    // fault point "DMProject::getSymbolLibraryDatabase" (Invalid: DB_ID_NONE).
     static DbDatabaseId getSymbolLibraryDatabase(const ProjectHandle& project, std::uint16_t index);
     // Index (from 1, in embedding order) of a function-definition library the project embedded
     // (EsProject::embedFunctionDefinitionLibrary); false when it did not, or the project is

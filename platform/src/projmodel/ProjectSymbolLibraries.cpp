@@ -40,6 +40,8 @@ bool DMProject::getSymbolLibraryIndex(const ProjectHandle& project, const EStrin
 
 DbDatabaseId DMProject::getSymbolLibraryDatabase(const ProjectHandle& project, std::uint16_t index)
 {
+    if (Q7Faults::hit("DMProject::getSymbolLibraryDatabase") == Q7FaultAction::Invalid)
+        return DB_ID_NONE;
     if (!project.isValid() || index == 0)
         return DB_ID_NONE;
     const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project.getDatabaseId());
