@@ -160,7 +160,8 @@ public:
         std::filesystem::copy_file(ZEF_Q7HOST, m_root / "bin" / "q7host", ec);
         if (failed("copy q7host"))
             return;
-        for (const std::filesystem::directory_entry& library : std::filesystem::directory_iterator(module.parent_path())) {
+        for (const std::filesystem::directory_entry& library :
+             std::filesystem::directory_iterator(module.parent_path())) {
             if (library.path().extension() != ".so")
                 continue;
             std::filesystem::copy_file(library.path(), m_root / "lib" / library.path().filename(), ec);
@@ -168,15 +169,18 @@ public:
                 return;
         }
         for (const char* folder : {"config", "resources"}) {
-            std::filesystem::copy(source / "platform" / folder, m_root / folder, std::filesystem::copy_options::recursive, ec);
+            std::filesystem::copy(source / "platform" / folder, m_root / folder,
+                                  std::filesystem::copy_options::recursive, ec);
             if (failed(std::string("copy the platform's ") + folder))
                 return;
         }
         // Folders and the program 0755, every other file 0644.
-        const std::filesystem::perms open = std::filesystem::perms::owner_all | std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                               std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+        const std::filesystem::perms open = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec;
         const std::filesystem::perms readable =
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+            std::filesystem::perms::group_read | std::filesystem::perms::others_read;
         std::filesystem::permissions(m_root, open);
         for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(m_root)) {
             const bool program = entry.path() == m_root / "bin" / "q7host";

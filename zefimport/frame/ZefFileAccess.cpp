@@ -73,6 +73,5 @@ void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& rea
 
 void ZefFileAccess::reportNothingOfItsKind(const EString& fileName)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(s_msgNothingOfItsKind, ZefErrorManager::SeverityError,
-                                                      fileName);
+    ZefErrorManager::getInstance()->outputFileProblem(s_msgNothingOfItsKind, ZefErrorManager::SeverityError, fileName);
 }

@@ -274,7 +274,7 @@ namespace {
 
 // The messages of the project's cable or plug catalogue: not found, and there but not readable.
 struct CatalogueMessages {
-    int missing;
+    unsigned missing;
     unsigned unreadable;
 };
 const CatalogueMessages s_plugCatalogue = {595, 1037};
@@ -314,7 +314,11 @@ bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outco
 {
     const EString name = EFileName(path).getFileName(true);
     if (!read) {
-        ZefFileAccess::reportUnreadable(name, outcome.unreadable, messages.unreadable);
+        // Gone since it was looked for: as one that is not there.
+        if (outcome.unreadable.isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(messages.missing, 4, name);
+        else
+            ZefFileAccess::reportUnreadable(name, outcome.unreadable, messages.unreadable);
         return false;
     }
     if (outcome.isCatalogue)
