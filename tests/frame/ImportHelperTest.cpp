@@ -10,6 +10,9 @@
 #include <objhandles/DMHandleBase.h>
 #include <projmodel/DMProject.h>
 #include <projstore/EsFileNameUtility.h>
+#include <sysio/EFile.h>
+
+#include <filesystem>
 
 using namespace paramtest;
 
@@ -97,25 +100,49 @@ TEST_F(ImportHelperTest, ShortEntriesChangingAndDeleting)
     EXPECT_EQ(storedEntries(), (std::vector<std::string>{"", "", ""}));
 }
 
+// A project data file that is there but cannot be read (a folder, a read error) or holds no line
+// of its kind (emptied, binary bytes) is an error naming the file and the reason (before: the
+// first two were shown with the answer 0 or a host error code, the others read as a file without
+// symbol files, without a word); a missing one is not reported.
 TEST_F(ImportHelperTest, SymbolFilesOfAnOldProject)
 {
+    const std::string folder = makeDir();
+    std::filesystem::create_directories(folder + "/PRJ_DATA.ASC");
+    const std::string empty = makeDir();
+    writeFile(empty, "PRJ_DATA.ASC", "");
+    const std::string binary = makeDir();
+    writeFile(binary, "PRJ_DATA.ASC", std::string("PROJEKT:\0\x01\r\n", 12));
+    const std::string broken = makeDir();
+    writeFile(broken, "PRJ_DATA.ASC", "PROJEKT:DEMO\r\nSYMBOL:1\r\nC:\\A.ASC\r\n");
     struct Row {
         std::string dir;
+        int readsBeforeFailure; // -1: no read error
         unsigned answer;
         std::vector<std::string> paths;
+        std::wstring told; // the error, empty for none
     } rows[] = {
-        {fixtureDir("prjdata-short"), 0, {"C:\\VEMORA4\\SYM\\ELEKTRO.ASC", "C:\\VEMORA4\\SYM\\FLUID.ASC"}},
-        {fixtureDir("prjdata-nosymbol"), 0, {}},
-        {makeDir(), 2, {}},
+        {fixtureDir("prjdata-short"), -1, 0, {"C:\\VEMORA4\\SYM\\ELEKTRO.ASC", "C:\\VEMORA4\\SYM\\FLUID.ASC"}, L""},
+        {fixtureDir("prjdata-nosymbol"), -1, 0, {}, L""},
+        {makeDir(), -1, 2, {}, L""},
+        {folder, -1, 1, {}, numbered(1033, wide(folder) + L"\\PRJ_DATA.ASC", L"it is a folder")},
+        {empty, -1, 1, {}, numbered(1034, wide(empty) + L"\\PRJ_DATA.ASC")},
+        {binary, -1, 1, {}, numbered(1034, wide(binary) + L"\\PRJ_DATA.ASC")},
+        {broken, 2, 1, {}, numbered(1033, wide(broken) + L"\\PRJ_DATA.ASC", numbered(1035, L"3"))},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.dir);
+        resetHost();
         std::vector<EString> paths;
+        EFile::injectReadFailureAfter(r.readsBeforeFailure);
         EXPECT_EQ(ZefImportHelper::m_readSymbolFilePaths(wide(r.dir), paths), r.answer);
+        EFile::injectReadFailureAfter(-1);
         std::vector<std::string> got;
         for (const EString& p : paths)
             got.push_back(p.toUtf8());
         EXPECT_EQ(got, r.paths);
+        EXPECT_EQ(ZefErrorManager::getInstance()->hasErrors(), !r.told.empty());
+        if (!r.told.empty())
+            EXPECT_TRUE(hasMessage(r.told)) << EString(r.told).toUtf8();
     }
     AfInterfaceManager::getInstance()->setAvailable(L"V5LanguageTool", false);
     std::vector<EString> paths;

@@ -8,6 +8,8 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 
+#include <sysio/EFile.h>
+
 using namespace paramtest;
 
 namespace {
@@ -112,6 +114,58 @@ TEST_F(ParamFileTest, AProjectNeverInheritsTheParametersOfTheOneBefore)
     ZefSettings::readProjectSettings(wide(makeDir()));
     EXPECT_TRUE(ZefSettings::getProjectSettings().empty());
     EXPECT_FALSE(messages().empty());
+}
+
+// A "projekt.v5s" that is there but holds no parameter record (emptied, cut before its first
+// value, a text, binary bytes) is an error naming the file: before, it read as an empty set
+// without a word, and the project lost its plot-frame columns and PLC text formats. A file of
+// records stays a file of parameters, and a missing one is only mentioned.
+TEST_F(ParamFileTest, AParameterFileThatHoldsNoParameterIsAnErrorNamingIt)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool error;
+        const char* value1203; // what the set holds afterwards (null: not looked at)
+    } cases[] = {
+        {"emptied", "", true, "<missing>"},
+        {"cut in half", "1200 ", true, "<missing>"},
+        {"empty lines only", "\r\n\r\n", true, "<missing>"},
+        {"a text", "# Notes on the old plant\r\nThe cabinets were rebuilt in 1998.\r\n", true, "<missing>"},
+        // Binary bytes give no parameters, whatever their first line.
+        {"binary bytes after a fitting first line", std::string("1200 5700\r\n1203 5\0\x01\x02\r\n", 22), true,
+         "<missing>"},
+        {"the version alone", "1200 5700\r\n", false, nullptr},
+        {"parameters without a version", "1203 5\r\n", false, "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHost();
+        const EString directory = wide(projectDir(c.bytes));
+        ZefSettings::readProjectSettings(directory);
+        EXPECT_EQ(ZefErrorManager::getInstance()->hasErrors(), c.error);
+        EXPECT_EQ(hasMessage(numbered(1034, directory + L"\\projekt.v5s")), c.error);
+        if (c.value1203)
+            EXPECT_EQ(valueOf(1203), c.value1203);
+    }
+
+    resetHost();
+    ZefSettings::readProjectSettings(wide(makeDir()));
+    EXPECT_FALSE(messages().empty()) << "the missing file is mentioned";
+    EXPECT_TRUE(ZefErrorManager::getInstance()->hasNoMessages()) << "a missing file sets no flag";
+}
+
+// A read error in the middle of the file is an error naming the file and the line (before: the
+// parameters before it were taken as the whole file, without a word).
+TEST_F(ParamFileTest, AReadErrorInTheMiddleIsAnErrorNamingTheLine)
+{
+    const std::string dir = projectDir(parameterFile("5700", {{1203, "5"}, {1204, "1"}}));
+    EFile::injectReadFailureAfter(1);
+    ZefSettings::readProjectSettings(wide(dir));
+    EFile::injectReadFailureAfter(-1);
+    EXPECT_TRUE(ZefErrorManager::getInstance()->hasErrors());
+    EXPECT_TRUE(hasMessage(numbered(1033, wide(dir) + L"\\projekt.v5s", numbered(1035, L"2"))));
+    EXPECT_EQ(valueOf(1203), "<missing>");
 }
 
 TEST_F(ParamFileTest, ClearingTheProjectSettings)

@@ -2,6 +2,7 @@
 // the exchange of placeholder properties on a page and on a form through the host's
 // placeholder mapping.
 
+#include "FileBytes.h"
 #include "ParamTestSupport.h"
 
 #include "frame/ZefV5GetParameterSet.h"
@@ -90,6 +91,31 @@ TEST_F(ParamSetTest, AMissingSetIsReportedAndMapsNothing)
     EXPECT_FALSE(set.readData(0));
     EXPECT_TRUE(set.getNewOldValueMap().empty());
     EXPECT_FALSE(messages().empty());
+}
+
+// A set that is there but holds no parameter record (emptied, random bytes, a text) is an error
+// naming the file, and maps nothing; a missing one is only mentioned (above).
+TEST_F(ParamSetTest, ASetThatHoldsNoParameterIsAnErrorNamingIt)
+{
+    const std::string dir = makeDir();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"EMPTY.LGO_", ""},
+        {"RANDOM.LGO_", randomBytes(20000, 5)},
+        {"defaultMap.lga", "# Notes on the old plant\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetHost();
+        const EString path = wide(writeFile(dir, c.name, c.bytes));
+        ZefV5GetParameterSet set(path);
+        EXPECT_FALSE(set.readData(0));
+        EXPECT_TRUE(set.getNewOldValueMap().empty());
+        EXPECT_TRUE(ZefErrorManager::getInstance()->hasErrors());
+        EXPECT_TRUE(hasMessage(numbered(1034, path)));
+    }
 }
 
 TEST_F(ParamSetTest, ExchangeOnAPageAndAForm)

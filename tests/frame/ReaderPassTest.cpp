@@ -39,6 +39,19 @@ TEST_F(ReaderPass, HeaderCheckAcceptsUpTo5700)
         {"a number beyond the int range fails", "99999999999 x\r\n", false},
         {"an empty file fails", "", false},
         {"a file of empty lines fails", "\r\n\r\n\r\n", false},
+        // The number must stand alone: a binary file whose first byte is a digit, or a text
+        // whose first word begins with one, is no exchange file.
+        {"a number that runs on into letters fails", "7abc\r\n850 1,2,3,4,5,6\r\n", false},
+        {"a digit before control bytes fails", std::string("7\x03\x01\x7f\r\n850 1,2\r\n"), false},
+        {"a number before a comma fails", "4001,V5\r\n", false},
+        {"a number ended by a TAB passes", "4001\tV5\r\n", true},
+        {"a number alone on its line passes", "4001\r\n850 1,2,3,4,5,6\r\n", true},
+        // A NUL byte in the first 4 KB makes a binary file, whatever its first line.
+        {"a NUL byte in a later line fails", std::string("4001 V5\r\n851 a\0b\r\n", 18), false},
+        {"a NUL byte at byte 4095 fails", "4001 V5\r\n851 " + std::string(4095 - 13, 'x') + std::string(1, '\0'),
+         false},
+        {"a NUL byte at byte 4096 passes", "4001 V5\r\n851 " + std::string(4096 - 13, 'x') + std::string(1, '\0'),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,16 +196,52 @@ TEST_F(ReaderPass, PassesThatCannotReadTheFileFail)
         EXPECT_TRUE(hasMessageWith({L"NOTOOL.ASC"})) << showMessages();
         AfInterfaceManager::getInstance()->makeAllAvailable();
     }
-    // A read error in the middle of the file is not the end of the file: the pass fails and
-    // the message names the line (also in the analyse pass).
-    {
-        EHostLog::clear();
-        RecordingParser parser(writeFile("BROKEN.ASC", "4001 V5\r\n850 1,2,3,4,5,6\r\n851 a\r\n851 b\r\n851 c\r\n"));
-        EFile::injectReadFailureAfter(3);
-        EXPECT_FALSE(parser.processFile(100));
-        EFile::injectReadFailureAfter(-1);
-        EXPECT_LT(parser.processed.size(), 5u);
-        EXPECT_TRUE(hasMessage(atLine(L"BROKEN", 4, numbered(1031)))) << showMessages();
+}
+
+// A file that is there but cannot be read is an error (severity 4) naming the file and the
+// reason, in both passes (the silent one too): a folder in the file's place (before: "does not
+// exist"), and a read error in the middle of the file (before: a message of severity 1, so a
+// file cut by a read error was converted in part as a success). A missing file stays a reader
+// text that sets no flag.
+TEST_F(ReaderPass, AFileThatCannotBeReadIsAnErrorNamingTheReason)
+{
+    const std::string folder = (folderOfThisTest("zef_reader_folder") / "FOLDER.ASC").string();
+    std::filesystem::create_directories(folder);
+    const std::string broken = writeFile("BROKEN.ASC", "4001 V5\r\n850 1,2,3,4,5,6\r\n851 a\r\n851 b\r\n851 c\r\n");
+    const std::wstring isAFolder = numbered(1033, wide(folder), L"it is a folder");
+    const struct {
+        const char* what;
+        std::string path;
+        int readsBeforeFailure; // -1: no read error
+        // The error of the analyse pass and of the process pass; empty: none. The analyse pass
+        // reads the header line once more before its records: the fourth line read is the
+        // third line of the file there.
+        std::wstring told[2];
+    } cases[] = {
+        {"a folder", folder, -1, {isAFolder, isAFolder}},
+        {"a read error in the middle",
+         broken,
+         3,
+         {numbered(1033, wide(broken), numbered(1035, L"3")), numbered(1033, wide(broken), numbered(1035, L"4"))}},
+        {"a missing file", folder + ".missing", -1, {L"", L""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool analysePass : {true, false}) {
+            SCOPED_TRACE(analysePass ? "analyse pass" : "process pass");
+            const std::wstring& told = c.told[analysePass ? 0 : 1];
+            resetHost();
+            RecordingParser parser(c.path);
+            EFile::injectReadFailureAfter(c.readsBeforeFailure);
+            EXPECT_FALSE(analysePass ? parser.analyseFile() : parser.processFile(100));
+            EFile::injectReadFailureAfter(-1);
+            EXPECT_LT(parser.analysed.size() + parser.processed.size(), 5u);
+            EXPECT_EQ(ZefErrorManager::getInstance()->hasErrors(), !told.empty());
+            if (!told.empty()) {
+                EXPECT_TRUE(hasMessage(told)) << showMessages();
+                EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Message).back().severity, 4);
+            }
+        }
     }
 }
 

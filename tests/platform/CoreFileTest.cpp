@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -213,6 +214,43 @@ TEST_F(CoreFile, OpenFailureThrowsWithTheFileName)
     }
     EXPECT_FALSE(f.isValid());
     EXPECT_THROW(f.open(EString::fromUtf8(m_tmp.string())), EBaseException) << "a directory is no file";
+}
+
+// Why a file cannot be opened for reading, in the words a reader puts after "cannot be read: ";
+// open throws with the same reason.
+TEST_F(CoreFile, WhyAFileCannotBeReadIsNamed)
+{
+    writeBytes(m_tmp / "plain.txt", "text\r\n");
+    fs::create_directories(m_tmp / "folder");
+    ASSERT_EQ(::mkfifo((m_tmp / "pipe").c_str(), 0600), 0);
+    const auto name = [this](const char* file) { return EString::fromUtf8((m_tmp / file).string()); };
+    const struct {
+        const char* what;
+        EString path;
+        const wchar_t* reason;
+    } cases[] = {
+        {"a plain file", name("plain.txt"), L""},
+        {"a folder", name("folder"), L"it is a folder"},
+        {"a named pipe", name("pipe"), L"it is not a file"},
+        {"nothing", name("missing.txt"), L"No such file or directory"},
+        {"a drive without an entry", L"Q:\\OLD\\X.ZEF", L"its drive does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(std::wstring(EFile::whyNotReadable(c.path)), c.reason);
+        EStdioFile f;
+        if (*c.reason == L'\0') {
+            EXPECT_TRUE(f.open(c.path));
+            continue;
+        }
+        try {
+            f.open(c.path);
+            ADD_FAILURE() << "no exception";
+        } catch (const EBaseException& e) {
+            EXPECT_TRUE(e.getMessage().contains(c.path)) << e.getMessage();
+            EXPECT_TRUE(e.getMessage().contains(c.reason)) << e.getMessage();
+        }
+    }
 }
 
 TEST_F(CoreFile, InjectedReadAndCloseFailuresThrowFileExceptions)

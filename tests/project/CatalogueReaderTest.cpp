@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueBuilder.h"
+#include "TestFolder.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
 
@@ -14,12 +15,21 @@
 #include <sysio/EFileName.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <list>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The module's reason for a read error at a byte of a catalogue.
+std::wstring readErrorAt(const EString& byte)
+{
+    EString text = EString::loadResString(1036, L"ZefImport");
+    text.replaceSubstr(L"%1!s!", byte);
+    return text;
+}
 
 class CatalogueTest : public ::testing::Test {
 protected:
@@ -83,6 +93,31 @@ protected:
     std::string m_path = ::testing::TempDir() + "catalogue_test_" + std::to_string(::getpid()) + ".bin";
 };
 
+
+// A catalogue that is there but cannot be opened says why (a folder in its place); one that is
+// not there gives no reason: its caller says that it was not found.
+TEST_F(CatalogueTest, ACatalogueThatCannotBeOpenedSaysWhy)
+{
+    const std::string folder = (folderOfThisTest("catalogue_folder") / "KABEL.KLB").string();
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        std::string path;
+        const wchar_t* reason;
+    } cases[] = {
+        {"a folder", folder, L"it is a folder"},
+        {"not there", folder + ".missing", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::list<ZefCableDefinition> list;
+        ZefCatalogueFile::Outcome outcome;
+        EXPECT_FALSE(ZefCableDefinition::readCableDefinitionFileDirectly(EString::fromUtf8(c.path), m_tool, list, L"SH",
+                                                                         &outcome));
+        EXPECT_EQ(std::wstring(outcome.unreadable), c.reason);
+        EXPECT_TRUE(list.empty());
+    }
+}
 } // namespace
 
 TEST_F(CatalogueTest, NumberedWiresWithAndWithoutProtectiveEarth)
@@ -299,30 +334,37 @@ TEST_F(CatalogueTest, AReadFailureOfTheHostFileKeepsNothingOfTheCatalogue)
         const char* what;
         bool cable;
         int linesBeforeFailure;
+        const wchar_t* at; // the byte the failure is told at (null: not looked at)
     };
+    // The first record begins after the header and the two index entries, at 92, with its length.
     const Case cases[] = {
-        {"cable catalogue, first line", true, 0},
-        {"cable catalogue, second record", true, 3},
-        {"plug catalogue, first line", false, 0},
-        {"plug catalogue, second record", false, 6},
+        {"cable catalogue, first line", true, 0, L"94"},
+        {"cable catalogue, second record", true, 3, nullptr},
+        {"plug catalogue, first line", false, 0, L"94"},
+        {"plug catalogue, second record", false, 6, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EFile::injectReadFailureAfter(c.linesBeforeFailure);
         bool ok = true;
         std::size_t count = 0;
+        ZefCatalogueFile::Outcome outcome;
         if (c.cable) {
             std::list<ZefCableDefinition> list(1);
-            ok = ZefCableDefinition::readCableDefinitionFileDirectly(write(cables), m_tool, list, L"SH");
+            ok = ZefCableDefinition::readCableDefinitionFileDirectly(write(cables), m_tool, list, L"SH", &outcome);
             count = list.size();
         } else {
             std::list<ZefPlugDefinition> list(1);
-            ok = ZefPlugDefinition::readPlugDefinitionFileDirectly(write(plugs), m_tool, list);
+            ok = ZefPlugDefinition::readPlugDefinitionFileDirectly(write(plugs), m_tool, list, &outcome);
             count = list.size();
         }
         EFile::injectReadFailureAfter(-1);
         EXPECT_FALSE(ok);
         EXPECT_EQ(count, 1u);
+        // The reader says why, for the message that names the catalogue.
+        EXPECT_EQ(std::wstring(outcome.unreadable).rfind(readErrorAt(L""), 0), 0u) << outcome.unreadable.toUtf8();
+        if (c.at)
+            EXPECT_EQ(std::wstring(outcome.unreadable), readErrorAt(c.at));
     }
     // Without a failure both read all their records.
     std::list<ZefPlugDefinition> all;

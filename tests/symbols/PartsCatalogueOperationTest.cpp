@@ -4,8 +4,13 @@
 
 #include "PartsTestSupport.h"
 
+#include "TestFolder.h"
+
 #include <services/HostServices.h>
+#include <sysio/EFile.h>
 #include <taskmeter/EProgress.h>
+
+#include <filesystem>
 
 using namespace partstest;
 
@@ -27,18 +32,28 @@ std::string onePlug() { return buildCatalogue({plugRecord("X1", "1", "1", {"1"})
 
 } // namespace
 
+// A catalogue that is there but cannot be read is told with its reason: a folder in its place
+// (before: "could not be read." without a reason), a read error in the middle (before: the same).
 TEST_F(CatalogueOperations, MissingPartsManagementLanguageToolOrFileAnswersFalse)
 {
+    const std::string folder = (folderOfThisTest("catalogue_operations") / "CATALOG.KLB").string();
+    std::filesystem::create_directories(folder);
     struct Case {
         const char* what;
         const wchar_t* unavailable; // interface switched off before the import interface is made
-        bool missingFile;
-        const char* messageStart;
+        std::string file;           // the catalogue file given; empty: a good catalogue written
+        int readsBeforeFailure;     // -1: no read error
+        std::string message;        // the start of the one message, then a part of it
+        std::string part;
     };
     const std::vector<Case> cases = {
-        {"no parts management", L"PartsManagement", false, "The host's parts management is not available"},
-        {"no language tool", L"V5LanguageTool", false, "The host's language tool is not available"},
-        {"no catalogue file", nullptr, true, "The file "},
+        {"no parts management", L"PartsManagement", "", -1, "The host's parts management is not available", ""},
+        {"no language tool", L"V5LanguageTool", "", -1, "The host's language tool is not available", ""},
+        {"no catalogue file", nullptr, "/no/such/folder/CATALOG.KLB", -1, "The file ", "does not exist"},
+        {"a folder in the catalogue's place", nullptr, folder, -1, "The file " + folder,
+         " cannot be read: it is a folder."},
+        // The record's first text line, after the header, one index entry and the record length.
+        {"a read error in the middle", nullptr, "", 0, "The file ", " cannot be read: read error at byte 88."},
     };
     for (bool cable : {true, false}) {
         for (const Case& c : cases) {
@@ -52,18 +67,22 @@ TEST_F(CatalogueOperations, MissingPartsManagementLanguageToolOrFileAnswersFalse
             EHostLog::clear();
             const long conversions = V5LanguageToolState::getConvertLineCount();
             bool answer = true;
-            if (c.missingFile) {
+            EFile::injectReadFailureAfter(c.readsBeforeFailure);
+            if (!c.file.empty()) {
                 zefimportplugdata plugs;
                 zefimportcabledata cables;
-                cables.catalogueFile = plugs.catalogueFile = L"/no/such/folder/CATALOG.KLB";
+                cables.catalogueFile = plugs.catalogueFile = EString::fromUtf8(c.file);
                 answer = cable ? m_import->importCableDefinitions(cables) : m_import->importPlugDefinitions(plugs);
             } else {
                 answer = runOperation(cable, cable ? oneCable() : onePlug());
             }
+            EFile::injectReadFailureAfter(-1);
             EXPECT_FALSE(answer);
             EXPECT_EQ(m_import->getResultSeverity(), 4);
             ASSERT_EQ(messages().size(), 1u);
-            EXPECT_EQ(messages()[0].toUtf8().rfind(c.messageStart, 0), 0u) << messages()[0].toUtf8();
+            const std::string message = messages()[0].toUtf8();
+            EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+            EXPECT_NE(message.find(c.part), std::string::npos) << message;
             EXPECT_EQ(V5LanguageToolState::getConvertLineCount(), conversions) << "nothing is read";
             EXPECT_TRUE(PartsDatabase::articles().empty());
         }

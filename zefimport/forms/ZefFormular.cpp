@@ -4,6 +4,7 @@
 #include "forms/ZefFormTypeTable.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -385,8 +386,8 @@ bool ZefFormular::finish()
             adjustCableOverviewTexts();
         if (m_cDocumentType == 12)
             addLineUpPlaceHolderTexts();
-        if (!m_bSkipDefaultMap && m_hForm.isValid())
-            exchangeDefaultMapPlaceHolderIds();
+        if (!m_bSkipDefaultMap && m_hForm.isValid() && !exchangeDefaultMapPlaceHolderIds())
+            result = false;
         transaction.commit();
     } catch (EBaseException& e) {
         ZefErrorManager::reportHostException(e);
@@ -595,9 +596,14 @@ void ZefFormular::addLineUpPlaceHolderTexts()
     }
 }
 
-void ZefFormular::exchangeDefaultMapPlaceHolderIds()
+bool ZefFormular::exchangeDefaultMapPlaceHolderIds()
 {
-    ZefV5GetParameterSet defaultMap((m_sDirectory + L"\\defaultMap.lga").upper());
-    defaultMap.readData(m_cDocumentType);
+    const EString fileName = (m_sDirectory + L"\\defaultMap.lga").upper();
+    ZefV5GetParameterSet defaultMap(fileName);
+    const bool read = defaultMap.readData(m_cDocumentType);
     defaultMap.exchangeFormPlaceHolderIds(m_hForm);
+    // A missing map is only mentioned by its reader. One that is there but cannot be read, or
+    // holds nothing of its kind, has been told as an error: the form's placeholders keep their
+    // old numbers, and the form is not complete.
+    return read || !ZefFileAccess::isThere(fileName);
 }

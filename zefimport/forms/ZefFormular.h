@@ -46,7 +46,7 @@ public:
     bool import(unsigned long databaseId);
     // The base document's finishing, then (forms only) format string, table geometry,
     // placeholder texts and the "defaultMap.lga" exchange. False when the base finishing or a
-    // host exception failed it.
+    // host exception failed it, or a "defaultMap.lga" that is there could not be read.
     bool finish() override;
 
     // The host document type of a form file by its extension (0 for none, 255 for a plot
@@ -109,7 +109,7 @@ private:
     void writeTableGeometry();
     void adjustCableOverviewTexts();
     void addLineUpPlaceHolderTexts();
-    void exchangeDefaultMapPlaceHolderIds();
+    bool exchangeDefaultMapPlaceHolderIds();
 
     int m_iHeaderValue = 0;
     int m_aiValues602[5] = {0, 0, 0, 0, 0};

@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefProtectiveEarth.h"
 #include "frame/ZefRecordDefinition.h"
 #include "frame/ZefTrace.h"
@@ -26,9 +27,7 @@ const unsigned s_msgBadHeader = 1005;
 const unsigned s_msgMissingFields = 1007;
 const unsigned s_msgSurplusFields = 1008;
 const unsigned s_msgAtLine = 1009;
-const unsigned s_msgCannotOpen = 1004;
 const unsigned s_msgNoLanguageTool = 1030;
-const unsigned s_msgReadError = 1031;
 
 // C-library integer conversion: leading blanks skipped, optional sign, then digits; 0 when
 // there are none. Values beyond the int range are held at its ends. *end (when given) is
@@ -91,6 +90,8 @@ BaseParser::BaseParser(const EFileName& fileName)
 BaseParser::~BaseParser() { closeFile(); }
 
 bool BaseParser::analyse(ZefEntry&) { return true; }
+bool BaseParser::hadReadError() const { return m_bReadError; }
+bool BaseParser::startsBinary() { return ZefFileAccess::startsBinary(m_file); }
 void BaseParser::afterAnalyse() {}
 void BaseParser::afterProcess() {}
 
@@ -134,23 +135,21 @@ bool BaseParser::openFile(bool withMessages)
         zefAssertTrace(L"false", s_source, __LINE__);
         return true;
     }
-    if (!m_fileName.existFile()) {
+    EString reason;
+    switch (ZefFileAccess::open(m_file, m_fileName.getFullName(), 0x40040, 128, reason)) {
+    case ZefFileAccess::State::Missing:
         reportFileProblem(s_msgFileMissing, m_fileName.getFullName());
         return false;
-    }
-    try {
-        if (!m_file.open(m_fileName.getFullName(), 0x40040, 128)) {
-            reportFileProblem(s_msgCannotOpen, m_fileName.getFullName());
-            return false;
-        }
-        m_nFileLength = static_cast<std::uint32_t>(m_file.getLength());
-        m_iLineCounter = 0;
-        m_bLookAhead = false;
-        m_bPositionKnown = false;
-    } catch (EBaseException& e) {
-        ZefErrorManager::reportHostException(e);
+    case ZefFileAccess::State::Unreadable:
+        ZefFileAccess::reportUnreadable(m_fileName.getFullName(), reason);
         return false;
+    case ZefFileAccess::State::Open:
+        break;
     }
+    m_nFileLength = static_cast<std::uint32_t>(m_file.getLength());
+    m_iLineCounter = 0;
+    m_bLookAhead = false;
+    m_bPositionKnown = false;
     if (!obtainLanguageTool()) {
         // Without the tool no record would get its fields; rather than importing empty
         // records the pass fails and says why.
@@ -466,13 +465,20 @@ int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangStr
 
 bool BaseParser::checkFileHeader()
 {
+    // A binary file (an archive, random bytes) is no exchange file, whatever its first line.
+    if (startsBinary())
+        return false;
     EString line;
     if (!readLine(line))
         return false;
     // A line that does not begin with a number (a text, a binary file, random bytes) is no
-    // exchange file: read as 0 it would pass, and any file would import as an empty one.
+    // exchange file: read as 0 it would pass, and any file would import as an empty one. Nor is
+    // one whose number runs on into other characters ("7abc", a digit before control bytes).
+    const wchar_t* end = nullptr;
+    leadingInt(line.c_str(), &end);
+    const bool numberStandsAlone = end != line.c_str() && (*end == L'\0' || *end == L' ' || *end == L'\t');
     int number = 0;
-    return line.get(number) && number <= 5700;
+    return numberStandsAlone && line.get(number) && number <= 5700;
 }
 
 void BaseParser::stepProgress(int steps, int& made)
@@ -528,11 +534,7 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made)
     if (m_bReadError) {
         // A file that cannot be read to its end is not a complete file: the pass fails and
         // says where, also in the otherwise silent analyse pass.
-        EBaseException problem(s_module, EString(),
-                               fill(s_msgAtLine, m_sBareFileName,
-                                    EString::number(static_cast<long long>(m_iLineCounter)), fill(s_msgReadError)),
-                               1, s_source, __LINE__);
-        problem.fixMessage();
+        ZefFileAccess::reportUnreadable(m_fileName.getFullName(), ZefFileAccess::readErrorAtLine(m_iLineCounter));
         result = false;
     }
     return result;
@@ -556,9 +558,11 @@ bool BaseParser::analyseFile()
     return result;
 }
 
+bool BaseParser::beforeProcess() { return true; }
+
 bool BaseParser::processFile(int steps)
 {
-    bool result = openFile(true);
+    bool result = openFile(true) && beforeProcess();
     int made = 0;
     if (result) {
         if (steps < 0 && m_pProgress) {

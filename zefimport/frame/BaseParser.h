@@ -87,12 +87,21 @@ public:
     // the import's severity by the tool's status (answered; 0 when there is no tool).
     int convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out);
 
-    // Default header check: the first non-empty line must begin with a number of at most 5700.
+    // Default header check: the first 4 KB hold no NUL byte, and the first non-empty line
+    // begins with a number of at most 5700 that a blank, a TAB or the end of the line ends.
     virtual bool checkFileHeader();
 
 protected:
     virtual bool process(ZefEntry& entry) = 0;
     virtual bool analyse(ZefEntry& entry);
+    // Called by the process pass once the file is open, before its first record; false ends the
+    // pass (the reader has told why). The default accepts every file.
+    virtual bool beforeProcess();
+    // Whether the pass last run met a read error (it has told it).
+    bool hadReadError() const;
+    // Whether the first 4 KB of the open file hold a NUL byte (a binary file); the file stands
+    // at its start afterwards.
+    bool startsBinary();
     virtual void afterAnalyse();
     virtual void afterProcess();
 

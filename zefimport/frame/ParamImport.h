@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/BaseParser.h"
+#include "frame/ParameterFileReader.h"
 
 class ZefBaseParam;
 
 // Reads an old parameter file (such as "projekt.v5s") into a parameter set: record 1200
 // carries the version and brings in the mapping list "PROJECT_SETTINGS"; every other
-// record is one parameter.
-class ParamImport : public BaseParser {
+// record is one parameter. readFile is false also when the version is above 5700.
+class ParamImport : public ParameterFileReader {
 public:
     ParamImport(const EFileName& fileName, ZefBaseParam& target);
     ParamImport(const ParamImport& other) = delete;
@@ -15,13 +15,8 @@ public:
 
     EString getClassName() const override { return L"ParamImport"; }
 
-    // The process pass (no progress object is attached); false when the file cannot be
-    // read or its version is above 5700.
-    bool readFile();
-
 protected:
-    bool analyse(ZefEntry& entry) override;
-    bool process(ZefEntry& entry) override;
+    bool take(ZefEntry& entry) override;
 
 private:
     ZefBaseParam& m_target;

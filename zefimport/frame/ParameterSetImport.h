@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/BaseParser.h"
+#include "frame/ParameterFileReader.h"
 
 class ZefV5GetParameterSet;
 
 // Reads an old parameter set ("*.LG*") into a ZefV5GetParameterSet.
-class ParameterSetImport : public BaseParser {
+class ParameterSetImport : public ParameterFileReader {
 public:
     ParameterSetImport(const EFileName& fileName, ZefV5GetParameterSet& target);
     ParameterSetImport(const ParameterSetImport& other) = delete;
@@ -13,11 +13,8 @@ public:
 
     EString getClassName() const override { return L"ParameterSetImport"; }
 
-    bool readFile();
-
 protected:
-    bool analyse(ZefEntry& entry) override;
-    bool process(ZefEntry& entry) override;
+    bool take(ZefEntry& entry) override;
 
 private:
     ZefV5GetParameterSet& m_target;

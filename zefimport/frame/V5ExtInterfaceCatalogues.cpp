@@ -9,6 +9,7 @@
 #include "frame/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
@@ -54,8 +55,12 @@ public:
                 return fail(1030, m_fileName);
             std::list<Definition> definitions;
             ZefCatalogueFile::Outcome outcome;
-            if (!read(languageTool.get(), definitions, outcome))
-                return fail(EFileName(m_catalogueFile).existFile() ? 1004 : 1002, m_catalogueFile);
+            if (!read(languageTool.get(), definitions, outcome)) {
+                if (outcome.unreadable.isEmpty())
+                    return fail(1002, m_catalogueFile);
+                ZefFileAccess::reportUnreadable(m_catalogueFile, outcome.unreadable);
+                return false;
+            }
             // Any file reads as a catalogue of no definitions; one that is none is no import.
             if (!outcome.isCatalogue)
                 return fail(1052, m_fileName);

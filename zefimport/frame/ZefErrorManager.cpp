@@ -90,10 +90,20 @@ void ZefErrorManager::outputMessage(unsigned number, int severity, const EString
     report(number, severity, args, 3, 113);
 }
 
+void ZefErrorManager::outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2)
+{
+    const EString args[] = {arg1, arg2};
+    deliver(number, severity, args, 2, __LINE__);
+}
+
 void ZefErrorManager::report(unsigned number, int severity, const EString* args, int argCount, int line)
 {
-    if (m_bSilent)
-        return;
+    if (!m_bSilent)
+        deliver(number, severity, args, argCount, line);
+}
+
+void ZefErrorManager::deliver(unsigned number, int severity, const EString* args, int argCount, int line)
+{
     setSeverityFlag(severity);
 
     EString text = EString::loadResString(number, Module::moduleName());

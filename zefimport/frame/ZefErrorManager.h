@@ -45,6 +45,11 @@ public:
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2);
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2, const EString& arg3);
 
+    // As outputMessage, also while silent: a file that cannot be read, or that holds nothing of
+    // its kind, is told (and its flag set) by the pass that finds it, also the silent analyse
+    // pass, since no later pass may get to the file.
+    void outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2 = EString());
+
     // Reports an exception of the host: its message goes to the host's message output, then the
     // host shows it, with no texts of the module's own.
     static void reportHostException(EBaseException& exception);
@@ -52,6 +57,7 @@ public:
 private:
     ZefErrorManager();
     void report(unsigned number, int severity, const EString* args, int argCount, int line);
+    void deliver(unsigned number, int severity, const EString* args, int argCount, int line);
 
     bool m_bMessages = false;
     bool m_bWarnings = false;

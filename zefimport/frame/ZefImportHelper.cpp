@@ -1,6 +1,7 @@
 #include "frame/ZefImportHelper.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefProjektParam.h"
@@ -22,7 +23,7 @@
 #include <services/IV5LanguageTool.h>
 #include <services/IXCSProjectTransform.h>
 #include <showrules/XPddProjectVisibilityHelper.h>
-#include <sysio/EDir.h>
+#include <sysio/CFileException.h>
 #include <sysio/EPathMap.h>
 #include <sysio/EStdioFile.h>
 
@@ -291,36 +292,76 @@ bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
     return false;
 }
 
+namespace {
+
+// A line of "PRJ_DATA.ASC": a name of letters, a colon and its value ("PROJEKT:DEMO", "SYMBOL:2").
+bool isProjectDataLine(const EString& line)
+{
+    const int colon = line.findFirst(L':');
+    if (colon <= 0)
+        return false;
+    for (int i = 0; i < colon; ++i) {
+        const wchar_t c = line[static_cast<size_t>(i)];
+        if ((c < L'A' || c > L'Z') && (c < L'a' || c > L'z'))
+            return false;
+    }
+    return true;
+}
+
+// The paths after the SYMBOL line of the open file; whether the file holds a line of its kind.
+// lines counts the lines read (for a read error, which is thrown).
+bool readSymbolLine(EStdioFile& file, IV5LanguageTool& tool, std::vector<EString>& paths, long long& lines)
+{
+    bool ofItsKind = false;
+    EString line;
+    while (file.readString(line)) {
+        ++lines;
+        tool.convertLine(line);
+        ofItsKind = ofItsKind || isProjectDataLine(line);
+        EStringTokenizer tokens(line, L":");
+        if (tokens.getToken(0) != L"SYMBOL")
+            continue;
+        int count = 0;
+        tokens.getToken(1).get(count);
+        for (int i = 0; i < count && file.readString(line); ++i) {
+            ++lines;
+            tool.convertLine(line);
+            paths.push_back(line);
+        }
+        break;
+    }
+    return ofItsKind;
+}
+
+} // namespace
+
 unsigned ZefImportHelper::m_readSymbolFilePaths(const EString& directory, std::vector<EString>& paths)
 {
     AfInterfaceSmartPtr<IV5LanguageTool> tool(L"V5LanguageTool", kSource, 286);
     if (tool.isNull())
         return 0;
     const EString fileName = directory + L"\\PRJ_DATA.ASC";
-    if (!EDir::existPath(fileName))
+    EStdioFile file;
+    EString reason;
+    switch (ZefFileAccess::open(file, fileName, 0x40000, 128, reason)) {
+    case ZefFileAccess::State::Missing:
         return 2;
-    try {
-        EStdioFile file;
-        file.open(fileName, 0x40000, 128);
-        EString line;
-        while (file.readString(line)) {
-            tool->convertLine(line);
-            EStringTokenizer tokens(line, L":");
-            if (tokens.getToken(0) != L"SYMBOL")
-                continue;
-            int count = 0;
-            tokens.getToken(1).get(count);
-            for (int i = 0; i < count && file.readString(line); ++i) {
-                tool->convertLine(line);
-                paths.push_back(line);
-            }
-            break;
-        }
-    } catch (EBaseException& e) {
-        e.fixMessage();
-        return static_cast<unsigned>(e.getErrCode());
+    case ZefFileAccess::State::Unreadable:
+        ZefFileAccess::reportUnreadable(fileName, reason);
+        return 1;
+    case ZefFileAccess::State::Open:
+        break;
     }
-    return 0;
+    long long lines = 0;
+    try {
+        if (!ZefFileAccess::startsBinary(file) && readSymbolLine(file, *tool.get(), paths, lines))
+            return 0;
+    } catch (const CFileException&) {
+        ZefFileAccess::reportUnreadable(fileName, ZefFileAccess::readErrorAtLine(lines + 1));
+        return 1;
+    }
+    ZefFileAccess::reportNothingOfItsKind(fileName);
+    return 1;
 }
 
 void ZefImportHelper::setProjectInVisible(const DMHandleBase& project, bool invisible)

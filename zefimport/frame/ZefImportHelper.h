@@ -74,8 +74,9 @@ public:
     // True when the file has the host's symbol-library extension; message 1004 otherwise.
     static bool isValidSymbolDB(const EFileName& file);
     // The symbol files named by "PRJ_DATA.ASC" of an old project directory: 0 when read (or
-    // when no language tool can be had), 2 when the file is missing, the error code of a host
-    // failure otherwise (the paths read so far stay).
+    // when no language tool can be had), 2 when the file is missing, 1 when it is there but
+    // cannot be read or holds no line of its kind ("NAME:VALUE"), which is told as an error (the
+    // paths read so far stay).
     static unsigned m_readSymbolFilePaths(const EString& directory, std::vector<EString>& paths);
 
     // ---- projects

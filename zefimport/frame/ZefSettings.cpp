@@ -1,6 +1,7 @@
 #include "frame/ZefSettings.h"
 
 #include "frame/ParamImport.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefFrameDataTable.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefStationParam.h"
@@ -35,8 +36,10 @@ void ZefSettings::readProjectSettings(const EString& directory)
     // converted into this one.
     s_ZefProjectParam.clearSettingList();
 
+    // Something of that name in the project directory (a folder too) is the project's: its
+    // reader tells why it cannot be read.
     const EString path = directory + kParameterFile;
-    if (EFileName(path).existFile()) {
+    if (ZefFileAccess::isThere(path)) {
         readParameterFile(path);
         return;
     }

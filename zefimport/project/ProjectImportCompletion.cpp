@@ -9,6 +9,7 @@
 #include "forms/ZefFormular.h"
 #include "forms/ZefFormularImport.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
@@ -158,14 +159,15 @@ void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& projec
 // in it. A file that cannot be found is shown to the user and reported (message 585), as is a
 // library that cannot be made or filled, or that holds no symbol or fewer than the file
 // announces, which is not embedded: either way the project loses the file's symbols, and the
-// import is no success.
+// import is no success. Something of the file's name that is there but cannot be read (a folder,
+// a file the user may not read) is taken: its reader tells why.
 void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, const EString& oldDirectory,
                          const EString& symbolDirectory, const EString& name, const EString& origin, bool secondSet)
 {
     EFileName symbolFile(oldDirectory + L"\\" + name + L".ASC");
-    if (!symbolFile.existFile())
+    if (!ZefFileAccess::isThere(symbolFile))
         symbolFile = EFileName(symbolDirectory + L"\\" + name + L".ASC");
-    if (!symbolFile.existFile()) {
+    if (!ZefFileAccess::isThere(symbolFile)) {
         ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
         ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(name + L".ASC").getFileName(true));
         return;
@@ -195,8 +197,15 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
     ZefLanguageMap::initMapTable();
     importer.analyseFile();
     AfActionCallingContext context;
-    if (!importer.createSymbolLibrary(EFileName(origin)) || !importer.finish(false, &context)) {
+    if (!importer.createSymbolLibrary(EFileName(origin))) {
         ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(origin).getFileName(true));
+        return;
+    }
+    if (!importer.finish(false, &context)) {
+        // A file that cannot be read (or not to its end) gives a library of part of it or of
+        // nothing: it is neither embedded nor left in the project's library folder.
+        ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(origin).getFileName(true));
+        importer.discardLibrary();
         return;
     }
     if (!importer.gaveItsSymbols()) {

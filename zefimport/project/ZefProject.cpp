@@ -9,6 +9,7 @@
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefFileAccess.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -279,15 +280,24 @@ void ZefProject::writeHeaderValues()
 
 namespace {
 
+// The messages of the project's cable or plug catalogue: not found, and there but not readable.
+struct CatalogueMessages {
+    unsigned missing;
+    unsigned unreadable;
+};
+const CatalogueMessages s_plugCatalogue = {595, 1037};
+const CatalogueMessages s_cableCatalogue = {596, 1038};
+
 // The catalogue of a project directory: the standard name, else the base name that old project
-// parameter `parameter` gives plus the extension. Reports `message` with the name and answers
-// an empty path when neither file exists.
+// parameter `parameter` gives plus the extension. Something of the standard name that is there
+// is taken even when it is no file (a folder): its reader tells why it cannot be read. Reports
+// the missing catalogue with its name and answers an empty path when neither is there.
 EString findCatalogue(const EString& directory, const EString& standardName, int parameter, const EString& extension,
-                      int message)
+                      const CatalogueMessages& messages)
 {
     EString name = standardName;
     EString path = directory + L"\\" + name;
-    if (!EFileName(path).existFile()) {
+    if (!ZefFileAccess::isThere(path)) {
         EString base;
         ZefSettings::s_ZefProjectParam.getValue(parameter, base);
         if (!base.isEmpty()) {
@@ -295,23 +305,33 @@ EString findCatalogue(const EString& directory, const EString& standardName, int
             path = directory + L"\\" + name;
         }
     }
-    if (!EFileName(path).existFile()) {
-        ZefErrorManager::getInstance()->outputMessage(message, 4, name);
+    if (!ZefFileAccess::isThere(path)) {
+        ZefErrorManager::getInstance()->outputMessage(messages.missing, 4, name);
         return EString();
     }
     return path;
 }
 
-// A file of the catalogue's name that is no catalogue (shorter than its header, a count of
-// entries below 0, an index past the end of the file, or entries in use none of which gives a
-// definition) would read as a catalogue of no definitions: the project would lose its cable or
-// plug types without a word. It is reported as an error, and nothing of it is kept.
-bool keepCatalogue(const EString& path, const ZefCatalogueFile::Outcome& outcome)
+// A catalogue that is there but cannot be read (a folder, a file the user may not read, a read
+// error), and a file of the catalogue's name that is no catalogue (shorter than its header, a
+// count of entries below 0, an index past the end of the file, or entries in use none of which
+// gives a definition), would leave the project without its cable or plug types without a word:
+// each is reported as an error, and nothing of it is kept.
+bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outcome& outcome,
+                   const CatalogueMessages& messages)
 {
+    const EString name = EFileName(path).getFileName(true);
+    if (!read) {
+        // Gone since it was looked for: as one that is not there.
+        if (outcome.unreadable.isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(messages.missing, 4, name);
+        else
+            ZefFileAccess::reportUnreadable(name, outcome.unreadable, messages.unreadable);
+        return false;
+    }
     if (outcome.isCatalogue)
         return true;
-    ZefErrorManager::getInstance()->outputMessage(1052, ZefErrorManager::SeverityError,
-                                                  EFileName(path).getFileName(true));
+    ZefErrorManager::getInstance()->outputMessage(1052, ZefErrorManager::SeverityError, name);
     return false;
 }
 
@@ -329,7 +349,7 @@ IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5Langua
 
 void ZefProject::loadPlugCatalogue(const EString& directory)
 {
-    const EString path = findCatalogue(directory, L"STECKER.KLS", 1333, L".KLS", 595);
+    const EString path = findCatalogue(directory, L"STECKER.KLS", 1333, L".KLS", s_plugCatalogue);
     if (path.isEmpty())
         return;
     AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
@@ -338,14 +358,14 @@ void ZefProject::loadPlugCatalogue(const EString& directory)
         return;
     std::list<ZefPlugDefinition> definitions;
     ZefCatalogueFile::Outcome outcome;
-    if (ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, definitions, &outcome) &&
-        keepCatalogue(path, outcome))
+    const bool read = ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, definitions, &outcome);
+    if (keepCatalogue(read, path, outcome, s_plugCatalogue))
         m_lstPlugDefinitions.splice(m_lstPlugDefinitions.end(), definitions);
 }
 
 void ZefProject::loadCableCatalogue(const EString& directory)
 {
-    const EString path = findCatalogue(directory, L"KABEL.KLB", 1326, L".KLB", 596);
+    const EString path = findCatalogue(directory, L"KABEL.KLB", 1326, L".KLB", s_cableCatalogue);
     if (path.isEmpty())
         return;
     AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
@@ -354,8 +374,9 @@ void ZefProject::loadCableCatalogue(const EString& directory)
         return;
     std::list<ZefCableDefinition> definitions;
     ZefCatalogueFile::Outcome outcome;
-    if (ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, definitions, m_sShieldName, &outcome) &&
-        keepCatalogue(path, outcome))
+    const bool read =
+        ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, definitions, m_sShieldName, &outcome);
+    if (keepCatalogue(read, path, outcome, s_cableCatalogue))
         m_lstCableDefinitions.splice(m_lstCableDefinitions.end(), definitions);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/ZefErrorManager.h"
 
 #include <corekit/EBaseException.h>
+#include <sysio/CFileException.h>
 #include <sysio/EFileName.h>
 
 #include <algorithm>
@@ -60,18 +61,15 @@ std::vector<EntryKind> kindsOf(ZefCatalogueFile& file, const std::vector<std::pa
 
 } // namespace
 
-bool ZefCatalogueFile::open(const EString& fileName)
+ZefFileAccess::State ZefCatalogueFile::open(const EString& fileName, EString& reason)
 {
     m_length = 0;
-    try {
-        if (!m_file.open(fileName, 0x48040, 0x80))
-            return false;
-    } catch (const EBaseException&) { // the file class's open failure
-        return false;
-    }
+    const ZefFileAccess::State state = ZefFileAccess::open(m_file, fileName, 0x48040, 0x80, reason);
+    if (state != ZefFileAccess::State::Open)
+        return state;
     const long long length = m_file.getLength();
     m_length = length > 0 ? static_cast<std::size_t>(length) : 0;
-    return true;
+    return state;
 }
 
 std::size_t ZefCatalogueFile::getPosition() const
@@ -147,8 +145,11 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
 {
     Outcome found;
     ZefCatalogueFile file;
-    if (!file.open(fileName))
+    if (file.open(fileName, found.unreadable) != ZefFileAccess::State::Open) {
+        if (outcome)
+            *outcome = found;
         return false;
+    }
     try {
         std::vector<std::pair<uint32_t, int16_t>> index;
         if (!file.readIndex(index)) {
@@ -180,7 +181,13 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
         }
         if (inUse > 0 && gave == 0)
             found.isCatalogue = false;
-    } catch (const EBaseException&) { // a read failure of the file class: as one that cannot be read
+    } catch (const EBaseException& e) {
+        // A read failure of the file class (or another failure of the host): the file cannot be read.
+        found.unreadable = dynamic_cast<const CFileException*>(&e)
+                               ? ZefFileAccess::readErrorAtByte(static_cast<long long>(file.getPosition()))
+                               : e.getMessage();
+        if (outcome)
+            *outcome = found;
         return false;
     }
     if (found.isCatalogue && found.repeatedEntries > 0)

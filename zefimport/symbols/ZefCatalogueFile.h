@@ -5,6 +5,8 @@
 // read and decoded by the host's line reader. No read ever passes the end of the file: a read
 // that would answers false and leaves the position at the end.
 
+#include "frame/ZefFileAccess.h"
+
 #include <corekit/EString.h>
 #include <sysio/EFile.h>
 
@@ -17,8 +19,8 @@ class ZefCatalogueFile {
 public:
     ZefCatalogueFile() = default;
 
-    // Opens the file; false when it cannot be opened.
-    bool open(const EString& fileName);
+    // Opens the file: Open, Missing, or Unreadable with the reason (see ZefFileAccess).
+    ZefFileAccess::State open(const EString& fileName, EString& reason);
 
     std::size_t getLength() const { return m_length; }
     std::size_t getPosition() const;
@@ -49,15 +51,19 @@ public:
         // Entries in use that name a record an earlier entry named, at its start or at a byte
         // inside it (by its length): the record is read once.
         int repeatedEntries = 0;
+        // Why a file that is there could not be read ("it is a folder", "Permission denied",
+        // "read error at byte N"); empty when it was read or is not there.
+        EString unreadable;
     };
 
     // Opens a catalogue and hands each record in use to visit: the file stands after the
     // record's length field; the record ends at recordEnd; visit answers whether the record gave
     // a definition. Slots that are free, point past the end of the file or have no length field
     // are passed over, and so is a slot that starts at or inside a record an earlier slot named
-    // (a message names the file and the number of such slots). False when the file cannot be opened or read to its
-    // end; true for an empty catalogue. The outcome, when asked for, tells whether the file is a
-    // catalogue at all.
+    // (a message names the file and the number of such slots). False when the file is not there
+    // or cannot be opened or read to its end; true for an empty catalogue. The outcome, when asked
+    // for, tells whether the file is a catalogue at all, and why one that is there could not be
+    // read.
     using RecordVisitor = std::function<bool(ZefCatalogueFile& file, long long recordEnd)>;
     static bool forEachRecord(const EString& fileName, const RecordVisitor& visit, Outcome* outcome = nullptr);
 

@@ -33,9 +33,14 @@ public:
     EFile& operator=(const EFile&) = delete;
 
     // Opens for reading; the flags and mode are recorded only. Throws EBaseException (with
-    // the file name in its text) when the file cannot be opened. The file is noted as read
-    // (ESafeFile::noteRead), so that no result of the work is written over it.
+    // the file name and whyNotReadable in its text) when the file cannot be opened. The file is
+    // noted as read (ESafeFile::noteRead), so that no result of the work is written over it.
     virtual bool open(const EString& name, unsigned flags = 0, unsigned mode = 0);
+    // Why open would fail for the file, as a reason to follow "cannot be read: ": "its drive
+    // does not exist", "it is a folder", "it is not a file" (a named pipe, a device), or the
+    // system's text ("No such file or directory", "Permission denied"). Empty when it can be
+    // opened for reading.
+    static EString whyNotReadable(const EString& name);
     // Closes; throws CFileException when a close failure is injected (tests).
     virtual void close();
     bool isValid() const { return m_file != nullptr; }

@@ -59,6 +59,38 @@ bool statusOf(const std::string& local, const EString& name, EFileStatus& status
     return true;
 }
 
+// Why the local file cannot be opened for reading, or "" when it was opened into `file`; `error`
+// is the system's error number of the failure (ENOENT when there is none).
+EString openForReading(const std::string& local, std::FILE*& file, int& error)
+{
+    file = nullptr;
+    error = ENOENT;
+    if (local.empty())
+        return L"its drive does not exist";
+    std::error_code ec;
+    const fs::file_status status = fs::status(local, ec);
+    if (ec && ec.value() != ENOENT) { // a folder on the way the user may not enter, say
+        error = ec.value();
+        return EString::fromUtf8(std::strerror(error));
+    }
+    if (fs::is_directory(status)) {
+        error = EISDIR;
+        return L"it is a folder";
+    }
+    // Anything else that is there but no plain file (a named pipe would make the read wait).
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return L"it is not a file";
+    if (fs::is_regular_file(status)) {
+        errno = 0;
+        file = std::fopen(local.c_str(), "rb");
+        if (file)
+            return EString();
+        if (errno != 0)
+            error = errno;
+    }
+    return EString::fromUtf8(std::strerror(error));
+}
+
 } // namespace
 
 EFile::~EFile()
@@ -78,23 +110,26 @@ bool EFile::open(const EString& name, unsigned flags, unsigned)
     m_name = name;
     m_flags = flags;
     m_localPath = ELocalPath::resolve(name);
-    std::error_code ec;
-    if (!m_localPath.empty() && fs::is_regular_file(m_localPath, ec))
-        m_file = std::fopen(m_localPath.c_str(), "rb");
-    if (!m_file) {
-        int err = errno;
-        EString why = m_localPath.empty() ? EString(L"its drive does not exist")
-                                          : (fs::exists(m_localPath, ec) && !fs::is_regular_file(m_localPath, ec)
-                                                 ? EString(L"it is not a file")
-                                                 : EString::fromUtf8(std::strerror(err ? err : ENOENT)));
+    int error = 0;
+    const EString why = openForReading(m_localPath, m_file, error);
+    if (!m_file)
         throw EBaseException(L"sysio", EString(), EString::formatted(L"The file %s cannot be opened: %s.", name, why),
-                             4, L"EFile", __LINE__, err ? err : ENOENT);
-    }
+                             4, L"EFile", __LINE__, error);
     // The blocks of this class are the only buffer: the stream reads straight into them.
     std::setvbuf(m_file, nullptr, _IONBF, 0);
     // No result of the work may be written over a file it read.
     ESafeFile::noteRead(m_localPath);
     return true;
+}
+
+EString EFile::whyNotReadable(const EString& name)
+{
+    std::FILE* file = nullptr;
+    int error = 0;
+    const EString why = openForReading(ELocalPath::resolve(name), file, error);
+    if (file)
+        std::fclose(file);
+    return why;
 }
 
 void EFile::close()
