@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueBuilder.h"
+#include "FileBytes.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,6 @@
 #include <functional>
 #include <map>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,18 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path fixtureDir() { return fs::path(ZEF_FIXTURE_DIR) / "losses"; }
-
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// Bytes of no meaning, the same on every run.
-std::string randomBytes(std::size_t count, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::string bytes(count, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
 
 const char* const kText = "# Notes on the old plant\r\n\r\nThe cabinets were rebuilt in 1998; see the folder.\r\n";
 
@@ -133,10 +121,10 @@ const std::vector<LossCase>& cases()
          [](const fs::path& in, std::string& config) {
              // The company's table names a master library for the symbol file that is no
              // library at all.
-             writeFile(in / "MASTER.q7s", kText);
+             writeBytes(in / "MASTER.q7s", kText);
              config = (in / "settings.json").string();
-             writeFile(config, "{\"USER.V5ZefImport.SymbolConversionAssignment.Entries\": [\"LSYM;" +
-                                   (in / "MASTER.q7s").string() + ";0;;0\"]}\n");
+             writeBytes(config, "{\"USER.V5ZefImport.SymbolConversionAssignment.Entries\": [\"LSYM;" +
+                                    (in / "MASTER.q7s").string() + ";0;;0\"]}\n");
          },
          kProjectArgs,
          2,
@@ -151,7 +139,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"NotAnExchangeFileRandomBytes",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", randomBytes(20000, 32)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "P.ZEF", randomBytes(20000, 32)); },
          kProjectArgs,
          2,
          {"P.ZEF is not an exchange file of the old generation.",
@@ -159,7 +147,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"NotAnExchangeFileText",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", kText); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "P.ZEF", kText); },
          kProjectArgs,
          2,
          {"P.ZEF is not an exchange file of the old generation.",
@@ -167,7 +155,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"NotAnExchangeFileBinaryCatalogue",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", goodCableCatalogue()); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "P.ZEF", goodCableCatalogue()); },
          kProjectArgs,
          2,
          {"P.ZEF is not an exchange file of the old generation.",
@@ -175,7 +163,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"UnknownRecordInsideAPage",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "P.ZEF", projectWithLine(4, "919 some text")); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "P.ZEF", projectWithLine(4, "919 some text")); },
          kProjectArgs,
          0,
          {"message: P line 5: Record 919 (leading number 919) is not converted."},
@@ -188,7 +176,7 @@ const std::vector<LossCase>& cases()
              std::string text = projectWithLine(1, "4711 x");
              const std::size_t line = text.find("102 4000,0,1,1,0,0");
              text.replace(line, 18, "102 4000,0,1");
-             writeFile(in / "P.ZEF", text);
+             writeBytes(in / "P.ZEF", text);
          },
          kProjectArgs,
          0,
@@ -201,7 +189,7 @@ const std::vector<LossCase>& cases()
         // only by an import that succeeded.
         {"CatalogueRepeatingARecordBesideAProject",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
          kProjectArgs,
          2,
          {"message: KABEL.KLB: 49 index entries name a record that an earlier entry names; the record was "
@@ -213,7 +201,7 @@ const std::vector<LossCase>& cases()
         // frame lost their picture, yet the earlier project was rewritten with exit 0.
         {"MacroShowingABitmapThatIsNotThere",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "GONE.M1", kShowsAMissingBitmap); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "GONE.M1", kShowsAMissingBitmap); },
          {"import-macro", "{IN}/GONE.M1", "--target", "{OUT}/P.q7p", "--macro-file", "m.q7m"},
          2,
          {"error: The file GONE.BMP was not found.",
@@ -221,7 +209,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"FormShowingABitmapThatIsNotThere",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "GONE.NTK", kShowsAMissingBitmap); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "GONE.NTK", kShowsAMissingBitmap); },
          {"import-form", "{IN}/GONE.NTK", "--target", "{OUT}/P.q7p"},
          2,
          {"error: The file GONE.BMP was not found.",
@@ -229,7 +217,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"FrameShowingABitmapThatIsNotThere",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "GONE.EXP", kShowsAMissingBitmap); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "GONE.EXP", kShowsAMissingBitmap); },
          {"import-form-with-frame", "{IN}/GONE.EXP", "--target", "{OUT}/P.q7p", "--scale", "1", "--frame-value", "0"},
          2,
          {"error: The file GONE.BMP was not found.", "q7host: failed: import-form-with-frame: importFormWithFrame "
@@ -239,7 +227,7 @@ const std::vector<LossCase>& cases()
         // entries: the project lost its cable or plug types, and the import answered true.
         {"CableCatalogueBesideAProjectIsAText",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "KABEL.KLB", kText); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "KABEL.KLB", kText); },
          kProjectArgs,
          2,
          {"error: KABEL.KLB is no catalogue of the old generation (its header, index or records do not fit); "
@@ -247,7 +235,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"PlugCatalogueBesideAProjectIsRandomBytes",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "STECKER.KLS", randomBytes(20000, 52)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "STECKER.KLS", randomBytes(20000, 52)); },
          kProjectArgs,
          2,
          {"error: STECKER.KLS is no catalogue of the old generation"},
@@ -256,7 +244,7 @@ const std::vector<LossCase>& cases()
         // and the import answered true.
         {"SymbolFileOfAProjectEmpty",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "LSYM.ASC", ""); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "LSYM.ASC", ""); },
          kProjectArgs,
          2,
          {"error: LSYM.ASC gives no symbol (it is empty or no old symbol file); no symbol library was made "
@@ -265,7 +253,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"SymbolFileOfAProjectText",
          Target::Project,
-         [](const fs::path& in, std::string&) { writeFile(in / "LSYM.ASC", kText); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "LSYM.ASC", kText); },
          kProjectArgs,
          2,
          {"error: LSYM.ASC gives no symbol", "error: The symbol file LSYM.ASC could not be imported."},
@@ -294,7 +282,7 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"SymbolFileEmpty",
          Target::Library,
-         [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", ""); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "X.ASC", ""); },
          {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
          {"error: X.ASC gives no symbol (it is empty or no old symbol file); no symbol library was made from "
@@ -302,21 +290,21 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"SymbolFileRandomBytes",
          Target::Library,
-         [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", randomBytes(20000, 46)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "X.ASC", randomBytes(20000, 46)); },
          {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
          {"error: X.ASC gives no symbol"},
          Left::AsItWas},
         {"SymbolFileText",
          Target::Library,
-         [](const fs::path& in, std::string&) { writeFile(in / "X.ASC", kText); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "X.ASC", kText); },
          {"import-symbol-file", "{IN}/X.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
          {"error: X.ASC gives no symbol"},
          Left::AsItWas},
         {"CableVerbGivenAText",
          Target::Parts,
-         [](const fs::path& in, std::string&) { writeFile(in / "T.KLB", kText); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "T.KLB", kText); },
          {"import-cable-definitions", "{IN}/T.KLB"},
          2,
          {"error: T.KLB is no catalogue of the old generation (its header, index or records do not fit); "
@@ -325,85 +313,69 @@ const std::vector<LossCase>& cases()
          Left::AsItWas},
         {"CableVerbGivenRandomBytes",
          Target::Parts,
-         [](const fs::path& in, std::string&) { writeFile(in / "T.KLB", randomBytes(20000, 51)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "T.KLB", randomBytes(20000, 51)); },
          {"import-cable-definitions", "{IN}/T.KLB"},
          2,
          {"error: T.KLB is no catalogue of the old generation"},
          Left::AsItWas},
         {"PlugVerbGivenAText",
          Target::Parts,
-         [](const fs::path& in, std::string&) { writeFile(in / "T.KLS", kText); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "T.KLS", kText); },
          {"import-plug-definitions", "{IN}/T.KLS"},
          2,
          {"error: T.KLS is no catalogue of the old generation"},
          Left::AsItWas},
         {"PlugVerbGivenRandomBytes",
          Target::Parts,
-         [](const fs::path& in, std::string&) { writeFile(in / "T.KLS", randomBytes(20000, 52)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "T.KLS", randomBytes(20000, 52)); },
          {"import-plug-definitions", "{IN}/T.KLS"},
          2,
          {"error: T.KLS is no catalogue of the old generation"},
          Left::AsItWas},
         {"CableCatalogueRepeatingARecord",
          Target::Parts,
-         [](const fs::path& in, std::string&) { writeFile(in / "R.KLB", repeatingCableCatalogue(50)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "R.KLB", repeatingCableCatalogue(50)); },
          {"import-cable-definitions", "{IN}/R.KLB"},
          0,
          {"message: R.KLB: 49 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path& in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
+         [](const fs::path& in) { writeBytes(in / "R.KLB", repeatingCableCatalogue(1)); }},
         {"PlugCatalogueRepeatingARecord",
          Target::Parts,
-         [](const fs::path& in, std::string&) { writeFile(in / "R.KLS", repeatingPlugCatalogue(50)); },
+         [](const fs::path& in, std::string&) { writeBytes(in / "R.KLS", repeatingPlugCatalogue(50)); },
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
          {"message: R.KLS: 49 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
+         [](const fs::path& in) { writeBytes(in / "R.KLS", repeatingPlugCatalogue(1)); }},
         // An entry that starts inside a record read before read that record again as a new one,
         // from the wrong byte.
         {"CableCatalogueEntryInsideARecord",
          Target::Parts,
          [](const fs::path& in, std::string&) {
-             writeFile(in / "R.KLB", cableCatalogueNamedAt(kEntriesInsideTheRecord));
+             writeBytes(in / "R.KLB", cableCatalogueNamedAt(kEntriesInsideTheRecord));
          },
          {"import-cable-definitions", "{IN}/R.KLB"},
          0,
          {"message: R.KLB: 2 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path& in) { writeFile(in / "R.KLB", repeatingCableCatalogue(1)); }},
+         [](const fs::path& in) { writeBytes(in / "R.KLB", repeatingCableCatalogue(1)); }},
         {"PlugCatalogueEntryInsideARecord",
          Target::Parts,
          [](const fs::path& in, std::string&) {
-             writeFile(in / "R.KLS", plugCatalogueNamedAt(kEntriesInsideTheRecord));
+             writeBytes(in / "R.KLS", plugCatalogueNamedAt(kEntriesInsideTheRecord));
          },
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
          {"message: R.KLS: 2 index entries name a record that an earlier entry names; the record was read "
           "once."},
          Left::AsFromReference,
-         [](const fs::path& in) { writeFile(in / "R.KLS", repeatingPlugCatalogue(1)); }},
+         [](const fs::path& in) { writeBytes(in / "R.KLS", repeatingPlugCatalogue(1)); }},
     };
     return s_cases;
-}
-
-// Every file below the folder with its bytes; folders as "name/".
-std::map<std::string, std::string> snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        const std::string name = fs::relative(it->path(), folder).string();
-        if (it->is_regular_file())
-            files[name] = readWholeFile(it->path().string());
-        else
-            files[name + "/"] = "";
-    }
-    return files;
 }
 
 // The line of the output that starts with `start`, or "".
@@ -426,8 +398,8 @@ protected:
         const fs::path in = m_dir / name;
         fs::copy(fixtureDir(), in, fs::copy_options::recursive);
         // The small project's catalogues beside it, and the good catalogues of the parts rows.
-        writeFile(in / "GOOD.KLB", goodCableCatalogue());
-        writeFile(in / "GOOD.KLS", goodPlugCatalogue());
+        writeBytes(in / "GOOD.KLB", goodCableCatalogue());
+        writeBytes(in / "GOOD.KLS", goodPlugCatalogue());
         return in;
     }
 
@@ -482,7 +454,7 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
     const fs::path out = m_dir / "out";
     fs::create_directories(out);
     ASSERT_NO_FATAL_FAILURE(makeTarget(out));
-    const std::map<std::string, std::string> before = snapshot(out);
+    const std::map<std::string, std::string> before = folderSnapshot(out);
 
     const fs::path in = freshInput("in");
     std::string config;
@@ -492,7 +464,7 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
     for (const std::string& text : c.told)
         EXPECT_NE((result.err + result.out).find(text), std::string::npos) << "not told: " << text << "\n"
                                                                            << result.out << result.err;
-    const std::map<std::string, std::string> after = snapshot(out);
+    const std::map<std::string, std::string> after = folderSnapshot(out);
 
     switch (c.left) {
     case Left::AsItWas:
@@ -510,7 +482,8 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
         c.reference(referenceIn);
         const HostRun reference = run(referenceIn, referenceOut, config, c.args);
         ASSERT_EQ(reference.status, 0) << reference.out << reference.err;
-        EXPECT_TRUE(snapshot(out) == snapshot(referenceOut)) << "the target is what the reference input gives";
+        EXPECT_TRUE(folderSnapshot(out) == folderSnapshot(referenceOut))
+            << "the target is what the reference input gives";
         // The catalogue verbs count what they wrote; the project import what its finishing wrote.
         for (const char* start : {"summary:", "finishing:"})
             EXPECT_EQ(lineStarting(result.out, start), lineStarting(reference.out, start)) << reference.out;
@@ -539,7 +512,7 @@ TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary)
         std::function<void(const fs::path& in)> prepare;
     };
     const Case cases[] = {
-        {"a text", "text", [](const fs::path& in) { writeFile(in / "LSYM.ASC", kText); }},
+        {"a text", "text", [](const fs::path& in) { writeBytes(in / "LSYM.ASC", kText); }},
         {"a file cut short", "cut",
          [](const fs::path& in) {
              fs::copy_file(in / "CUT.ASC", in / "LSYM.ASC", fs::copy_options::overwrite_existing);
