@@ -6,8 +6,10 @@
 
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
+#include <projstore/EsFileNameUtility.h>
 #include <projstore/EsProject.h>
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -61,6 +63,29 @@ std::filesystem::path folderOf(const std::string& local)
 {
     const std::filesystem::path folder = std::filesystem::path(local).parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// The library folder of a project (a folder named with the extension of the embedded libraries,
+// NAME.q7e) that the file lies in, however deep and however reached (links followed); "" when
+// there is none.
+std::string libraryFolderAround(const std::string& local)
+{
+    std::string extension = EsFileNameUtility::getDotExtension(23).toUtf8();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(folderOf(local), error);
+    if (error)
+        return std::string();
+    for (std::filesystem::path p = folder; p.has_relative_path(); p = p.parent_path()) {
+        std::string name = p.filename().string();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), std::string::npos, extension) == 0)
+            return p.string();
+    }
+    return std::string();
 }
 
 } // namespace
@@ -195,6 +220,14 @@ bool HostPaths::checkProjectFolders(const std::string& verb, const std::string& 
     const std::string local = localPathOf(target);
     if (local.empty())
         return true; // refused by the target check
+    const std::string around = libraryFolderAround(ESafeFile::realPath(local));
+    if (!around.empty()) {
+        report(verb, "target", shown(target, local),
+               "lies in " + around +
+                   ", the library folder of a project, which holds that project's libraries only: give the target "
+                   "a folder of its own; nothing was run");
+        return false;
+    }
     const std::string folder = ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(target)));
     struct stat status;
     if (replaced && ::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {

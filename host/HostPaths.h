@@ -38,10 +38,11 @@ public:
     // the file can be written at all is checkTarget's.)
     static bool checkLog(const std::string& given);
 
-    // Whether the folders of a project target are its own: its library folder (NAME.q7e) is
-    // no other database's (a target without the project extension shares it with NAME.q7p),
-    // and, when it is replaced (--overwrite), it is not a symbolic link, whose folder may hold
-    // what is not the target's.
+    // Whether the folders of a project target are its own: the target lies in no project's
+    // library folder (a folder NAME.q7e, which holds that project's libraries only), its library
+    // folder (NAME.q7e) is no other database's (a target without the project extension shares it
+    // with NAME.q7p), and, when it is replaced (--overwrite), it is not a symbolic link, whose
+    // folder may hold what is not the target's.
     static bool checkProjectFolders(const std::string& verb, const std::string& target, bool replaced);
 };
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include <fcntl.h>
@@ -64,6 +65,89 @@ void keepPermissions(const fs::path& fresh, const fs::path& old)
         else if (S_ISREG(now.st_mode) && S_ISREG(was.st_mode))
             ::chmod(entry.path().c_str(), was.st_mode & 07777);
     }
+}
+
+// The entries of a folder, read before any of them is moved or removed; read says whether the
+// folder could be read.
+std::vector<fs::path> entriesOf(const fs::path& folder, bool* read = nullptr)
+{
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error))
+        entries.push_back(it->path());
+    if (read)
+        *read = !error;
+    return entries;
+}
+
+// Whether the entry of the folder is a file the earlier result made: a file (not a link or a
+// folder the user put in its place) of a name it made.
+bool isMadeEarlier(const fs::path& entry, const std::set<std::string>& madeEarlier)
+{
+    struct stat info;
+    return madeEarlier.count(entry.filename().string()) && ::lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Removes the files of the folder that the earlier result made; true when the folder is empty
+// then.
+bool removeMadeEarlier(const fs::path& folder, const std::set<std::string>& madeEarlier)
+{
+    for (const fs::path& entry : entriesOf(folder))
+        if (isMadeEarlier(entry, madeEarlier))
+            ::unlink(entry.c_str());
+    return isEmptyFolder(folder.string());
+}
+
+// Exchanges the new folder with the folder in its place; answers where the replaced folder is
+// now ("" with the reason in why when it could not be done, and then the folder in place stays).
+std::string exchange(const std::string& fresh, const std::string& place, std::string* why)
+{
+    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0)
+        return fresh;
+    // A file system that cannot exchange two names: the old folder steps aside first.
+    const std::string aside = fresh + ".old";
+    int failure = 0;
+    if (std::rename(place.c_str(), aside.c_str()) != 0) {
+        failure = errno;
+    } else if (std::rename(fresh.c_str(), place.c_str()) != 0) {
+        failure = errno;
+        std::rename(aside.c_str(), place.c_str());
+    }
+    if (failure == 0)
+        return aside;
+    if (why)
+        *why = "cannot put " + place + " in place: " + std::strerror(failure);
+    return std::string();
+}
+
+// Moves every entry of the replaced folder that the earlier result did not make, and that the
+// new folder has no entry of its name for, into the new folder as it is (a link stays a link);
+// answers the names that could not be moved.
+std::vector<std::string> moveUsersEntries(const fs::path& replaced, const fs::path& fresh,
+                                          const std::set<std::string>& madeEarlier)
+{
+    std::vector<std::string> stuck;
+    bool read = false;
+    const std::vector<fs::path> entries = entriesOf(replaced, &read);
+    if (!read)
+        stuck.push_back("(its list of files could not be read)");
+    for (const fs::path& entry : entries) {
+        const fs::path place = fresh / entry.filename();
+        struct stat info;
+        if (isMadeEarlier(entry, madeEarlier) || ::lstat(place.c_str(), &info) == 0)
+            continue;
+        if (ESafeFile::renameNew(entry.string(), place.string()) != 0)
+            stuck.push_back(entry.filename().string());
+    }
+    return stuck;
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 
 } // namespace
@@ -136,14 +220,24 @@ bool HostStagedFolder::commit(std::string* why)
             *why = m_error.empty() ? "nothing was built for " + m_folder : m_error;
         return false;
     }
+    // From here on the temporary name may hold the folder that is replaced, with files of the
+    // user's that move on into the new one: a second Ctrl-C no longer removes it.
+    ESafeFile::releaseTemporaryFolder(m_held);
+    m_held = -1;
+    const bool ok = m_mode == Mode::Replace ? replaceFolder(why)
+                    : m_mode == Mode::New   ? placeNew(why)
+                                            : mergeFolder(why);
+    m_staging.clear();
+    return ok;
+}
+
+bool HostStagedFolder::mergeFolder(std::string* why)
+{
     std::error_code error;
-    const bool exists = fs::exists(m_folder, error);
     bool ok = true;
     if (isEmptyFolder(m_staging)) {
-        // The new result has no such folder: a folder it replaces goes.
-        if (exists && m_mode == Mode::Replace)
-            fs::remove_all(m_folder, error);
-    } else if (!exists) {
+        // Nothing to add.
+    } else if (!fs::exists(m_folder, error)) {
         if (std::rename(m_staging.c_str(), m_folder.c_str()) != 0) {
             ok = false;
             if (why)
@@ -151,32 +245,87 @@ bool HostStagedFolder::commit(std::string* why)
         }
     } else {
         keepPermissions(m_staging, m_folder);
-        if (m_mode == Mode::Merge) {
-            ok = mergeInto(m_staging, m_folder, why);
-        } else if (::renameat2(AT_FDCWD, m_staging.c_str(), AT_FDCWD, m_folder.c_str(), RENAME_EXCHANGE) != 0) {
-            // A file system that cannot exchange two names: the old folder steps aside first.
-            const std::string aside = m_staging + ".old";
-            int failure = 0;
-            if (std::rename(m_folder.c_str(), aside.c_str()) != 0) {
-                failure = errno;
-            } else if (std::rename(m_staging.c_str(), m_folder.c_str()) != 0) {
-                failure = errno;
-                std::rename(aside.c_str(), m_folder.c_str());
-            } else {
-                fs::remove_all(aside, error);
-            }
-            ok = failure == 0;
-            if (!ok && why)
-                *why = "cannot put " + m_folder + " in place: " + std::strerror(failure);
-        }
+        ok = mergeInto(m_staging, m_folder, why);
     }
-    // What is left under the temporary name: the old folder after an exchange, an empty or
-    // merged folder, or the new folder that could not be put in place.
+    // What is left under the temporary name: an empty or merged folder, or the new folder that
+    // could not be put in place.
     fs::remove_all(m_staging, error);
-    ESafeFile::releaseTemporaryFolder(m_held);
-    m_held = -1;
-    m_staging.clear();
     return ok;
+}
+
+bool HostStagedFolder::placeNew(std::string* why)
+{
+    std::error_code error;
+    if (isEmptyFolder(m_staging)) {
+        fs::remove_all(m_staging, error);
+        return true;
+    }
+    const int failure = ESafeFile::renameNew(m_staging, m_folder);
+    if (failure != 0) {
+        if (why)
+            *why = ESafeFile::renameNewError(m_folder, failure);
+        fs::remove_all(m_staging, error);
+        return false;
+    }
+    struct stat info;
+    if (::lstat(m_folder.c_str(), &info) == 0) {
+        m_placedNew = true;
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+        m_placedFrom = m_staging;
+    }
+    return true;
+}
+
+bool HostStagedFolder::replaceFolder(std::string* why)
+{
+    std::error_code error;
+    const bool exists = fs::exists(m_folder, error);
+    if (isEmptyFolder(m_staging)) {
+        // The new result has no such folder: the earlier result's files go, and the folder with
+        // them when nothing of the user's is left in it.
+        if (exists && removeMadeEarlier(m_folder, m_madeEarlier))
+            ::rmdir(m_folder.c_str());
+        fs::remove_all(m_staging, error);
+        return true;
+    }
+    if (!exists) {
+        const bool placed = std::rename(m_staging.c_str(), m_folder.c_str()) == 0;
+        if (!placed && why)
+            *why = "cannot put " + m_folder + " in place: " + std::strerror(errno);
+        fs::remove_all(m_staging, error);
+        return placed;
+    }
+    keepPermissions(m_staging, m_folder);
+    const std::string replaced = exchange(m_staging, m_folder, why);
+    if (replaced.empty()) {
+        fs::remove_all(m_staging, error);
+        return false;
+    }
+    // The folder that was replaced now lies under a temporary name: what the user put there
+    // moves on into the new folder; the rest goes with it.
+    const std::vector<std::string> stuck = moveUsersEntries(replaced, m_folder, m_madeEarlier);
+    if (!stuck.empty()) {
+        if (why)
+            *why = "the files of yours " + joined(stuck) + " of the earlier " + m_folder +
+                   " could not be moved into the new one: they are in " + replaced;
+        return false;
+    }
+    fs::remove_all(replaced, error);
+    return true;
+}
+
+void HostStagedFolder::withdraw()
+{
+    if (!m_placedNew)
+        return;
+    m_placedNew = false;
+    struct stat info;
+    if (::lstat(m_folder.c_str(), &info) != 0 || info.st_dev != m_device || info.st_ino != m_inode)
+        return;
+    std::error_code error;
+    if (ESafeFile::renameNew(m_folder, m_placedFrom) == 0)
+        fs::remove_all(m_placedFrom, error);
 }
 
 void HostStagedFolder::discard()

@@ -5,22 +5,29 @@
 // resolves to the temporary one (ELocalPath::redirect), so the import sees the new folder
 // only. A folder that is not committed is removed, and the folder in its place stays as it was.
 //
-// Two ways to put it in place:
-// - Replace: the new folder takes the place of the folder there (which is removed); a new
-//   folder that stayed empty removes the folder there (the new result has none).
+// Three ways to put it in place:
+// - Replace: the new folder takes the place of the folder there. Of the folder there only what
+//   the earlier result made goes (the files setMadeEarlier names) and what the new folder has
+//   a name of; every other entry (a file, folder or link of the user's) moves into the new
+//   folder as it is. A new folder that stayed empty removes the earlier result's files, and the
+//   folder there when nothing else is left in it.
 // - Merge: each file of the new folder replaces the file of its name in the folder there; the
 //   other files there stay.
+// - New: the place must still be free: a folder that appeared there meanwhile (another run)
+//   is not replaced, and commit fails (ESafeFile::renameNew). withdraw takes the folder back
+//   when a later part of the result cannot be placed.
 // A new folder gets the permissions of the folder it replaces, else the usual ones; a file in it
 // that replaces a file of the same name keeps that file's permissions. The folder under its
 // temporary name is removed by a second Ctrl-C too (ESafeFile::removeTemporaries).
 
 #include <corekit/EString.h>
 
+#include <set>
 #include <string>
 
 class HostStagedFolder {
 public:
-    enum class Mode { Replace, Merge };
+    enum class Mode { Replace, Merge, New };
 
     // localFolder: the folder's place on this machine; moduleFolder: its path as the module
     // names it. Check isReady afterwards.
@@ -34,6 +41,10 @@ public:
     const std::string& error() const { return m_error; }
     const std::string& folder() const { return m_folder; }
 
+    // The files of the folder in place that the earlier result made (names in the folder), which
+    // Replace lets go; by default none.
+    void setMadeEarlier(const std::set<std::string>& names) { m_madeEarlier = names; }
+
     // Ends the redirect; paths of the folder name its place again.
     void endRedirect();
     // Puts the new folder in place; false with the reason in error (what is in place then
@@ -41,8 +52,15 @@ public:
     bool commit(std::string* error);
     // Removes the new folder; the folder in its place stays as it was.
     void discard();
+    // Takes a folder that commit put in place by New back out of its place and removes it
+    // (while it is still that folder).
+    void withdraw();
 
 private:
+    bool replaceFolder(std::string* why);
+    bool mergeFolder(std::string* why);
+    bool placeNew(std::string* why);
+
     std::string m_folder;
     EString m_moduleFolder;
     Mode m_mode;
@@ -50,4 +68,10 @@ private:
     int m_held = -1; // the folder's handle for removeTemporaries
     bool m_redirected = false;
     std::string m_error;
+    std::set<std::string> m_madeEarlier;
+    // The folder commit put in place by New, by what it is on the disk, and the temporary name
+    // it came from (free again, for withdraw).
+    bool m_placedNew = false;
+    unsigned long long m_device = 0, m_inode = 0;
+    std::string m_placedFrom;
 };

@@ -9,6 +9,7 @@
 #include <projstore/Q7DatabaseFile.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,37 +19,27 @@
 
 namespace {
 
-// Reads a database file only as far as the kind of its database ("database": {"kind": …}, the
-// first key of the file) and stops there: a large project is not read for it.
-class KindReader : public nlohmann::json_sax<nlohmann::json> {
+// Reads a database file's document event by event, keeping the depth and the last key, so that a
+// reader can stop as soon as it has found what it looks for; a document that is no object stops
+// at its first value.
+class DocumentReader : public nlohmann::json_sax<nlohmann::json> {
 public:
-    std::string kind;
-
     bool null() override { return value(); }
     bool boolean(bool) override { return value(); }
     bool number_integer(number_integer_t) override { return value(); }
     bool number_unsigned(number_unsigned_t) override { return value(); }
     bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t& text) override
-    {
-        if (m_depth == 2 && m_inDatabase && m_key == "kind") {
-            kind = text;
-            return false; // found: stop reading
-        }
-        return value();
-    }
+    bool string(string_t&) override { return value(); }
     bool binary(binary_t&) override { return value(); }
     bool start_object(std::size_t) override
     {
-        m_inDatabase = m_depth == 1 && m_key == "database";
         ++m_depth;
         return true;
     }
     bool end_object() override
     {
         --m_depth;
-        // Past the database's own object there is no kind to find.
-        return !(m_depth == 1 && m_inDatabase);
+        return true;
     }
     bool start_array(std::size_t) override
     {
@@ -67,11 +58,69 @@ public:
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
-private:
-    bool value() { return m_depth > 0; }
+protected:
+    bool value() const { return m_depth > 0; }
     int m_depth = 0;
-    bool m_inDatabase = false;
     std::string m_key;
+};
+
+// Reads a database file only as far as the kind of its database ("database": {"kind": …}, the
+// first key of the file) and stops there: a large project is not read for it.
+class KindReader : public DocumentReader {
+public:
+    std::string kind;
+
+    bool string(string_t& text) override
+    {
+        if (m_depth == 2 && m_inDatabase && m_key == "kind") {
+            kind = text;
+            return false; // found: stop reading
+        }
+        return value();
+    }
+    bool start_object(std::size_t elements) override
+    {
+        m_inDatabase = m_depth == 1 && m_key == "database";
+        return DocumentReader::start_object(elements);
+    }
+    bool end_object() override
+    {
+        DocumentReader::end_object();
+        // Past the database's own object there is no kind to find.
+        return !(m_depth == 1 && m_inDatabase);
+    }
+
+private:
+    bool m_inDatabase = false;
+};
+
+// Reads a database file only as far as the names of its embedded libraries ("embeddedLibraries":
+// [{"name": …}, …], a key of the file's object) and stops after them.
+class EmbeddedLibrariesReader : public DocumentReader {
+public:
+    std::vector<std::string> names;
+
+    bool string(string_t& text) override
+    {
+        if (m_inList && m_depth == 3 && m_key == "name")
+            names.push_back(text);
+        return value();
+    }
+    bool start_array(std::size_t elements) override
+    {
+        if (m_depth == 1)
+            m_inList = m_key == "embeddedLibraries";
+        return DocumentReader::start_array(elements);
+    }
+    bool end_array() override
+    {
+        DocumentReader::end_array();
+        // Past the list there is nothing more to read.
+        return !(m_depth == 1 && m_inList);
+    }
+
+private:
+    bool m_inList = false;
 };
 
 // "a symbol library" for the kind of a database of the store or its file.
@@ -129,7 +178,10 @@ bool HostTargetDatabase::write(EProgress* progress) const
     {
         HostProgressStep step(progress, "Writing the database " +
                                             EFileName(EsDatabaseInterface::getPath(m_id)).getFileName(true).toUtf8());
-        written = Q7DatabaseFile::write(m_id, path, &error);
+        ESafeFile::Pending pending;
+        written =
+            Q7DatabaseFile::prepare(m_id, path, pending, &error) &&
+            ESafeFile::commit(pending, &error, m_bNew ? ESafeFile::Placing::NewOnly : ESafeFile::Placing::Replace);
     }
     if (!written) {
         std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s\n", m_verb.c_str(), path.c_str(),
@@ -165,6 +217,17 @@ bool HostTargetDatabase::fileTakesPages(const std::string& verb, const std::stri
         return true;
     refuse(verb, localPath, reader.kind);
     return false;
+}
+
+std::vector<std::string> HostTargetDatabase::embeddedLibraries(const std::string& localPath)
+{
+    std::error_code error;
+    if (localPath.empty() || !std::filesystem::is_regular_file(localPath, error))
+        return {};
+    std::ifstream in(localPath, std::ios::binary);
+    EmbeddedLibrariesReader reader;
+    nlohmann::json::sax_parse(in, &reader);
+    return reader.names;
 }
 
 void HostTargetDatabase::keepFile() const

@@ -6,6 +6,7 @@
 #include <storeids/DbObjectId.h>
 
 #include <string>
+#include <vector>
 
 class EProgress;
 
@@ -19,7 +20,8 @@ public:
     DbDatabaseId getId() const { return m_id; }
     bool isOpen() const { return m_id != DB_ID_NONE; }
     // Writes the database back to its file (through a temporary file), as a step of its own in
-    // the progress; false with a message.
+    // the progress; a new database takes its place only while it is free (a file another run
+    // put there meanwhile is not replaced). False with a message.
     bool write(EProgress* progress) const;
     // Says on standard error that the file stays as it was (or was not made) after a failed
     // import.
@@ -34,6 +36,11 @@ public:
     // the line runs, a file that an earlier verb of the line writes is left to the check when the
     // verb runs.
     static bool fileTakesPages(const std::string& verb, const std::string& localPath);
+
+    // The names of the symbol libraries a project database file embeds (its library folder holds
+    // their files); none for a file that cannot be read or holds no such list. Read only as far as
+    // that list.
+    static std::vector<std::string> embeddedLibraries(const std::string& localPath);
 
 private:
     std::string m_verb;

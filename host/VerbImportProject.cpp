@@ -9,6 +9,7 @@
 #include "HostProgressStep.h"
 #include "HostReport.h"
 #include "HostStagedFolder.h"
+#include "HostTargetDatabase.h"
 #include "HostVerb.h"
 #include "HostWiring.h"
 
@@ -68,14 +69,32 @@ bool isProjectDatabase(DbDatabaseId id)
     return database && database->kind == "project";
 }
 
-// The file the project is written to: the target as given, or the name the import gives the
-// project instead (a norm conversion adds the company's name appendix). Every check, the
-// staging and the final rename apply to that file and its folders.
+// The file the project is written to: the target as given, or the file a target that is a
+// symbolic link names (the project's library folder and project folder then lie beside that
+// file, so that the three stay together), or the name the import gives the project instead (a
+// norm conversion adds the company's name appendix). Every check, the staging and the final
+// rename apply to that file and its folders.
 struct ProjectFile {
-    std::string shown;    // as the user gave it, or the folder of the target with the project's name
+    std::string shown;    // as the user gave it (links followed), or its folder with the project's name
+    std::string followed; // the target with its links followed: what the import is given
     EString moduleFile;   // the module's spelling
+    bool linked = false;  // the target is a symbolic link
     bool renamed = false; // the import gives the project another name than the target
 };
+
+// A target that is a symbolic link: the file it names, as the module names it (its folders found
+// as the system finds them: a ".." of the link climbs out of the folder a linked folder names).
+void followLink(ProjectFile& file)
+{
+    const std::string local = HostPaths::localPathOf(s_options.target);
+    if (local.empty() || ESafeFile::realPath(local) == local)
+        return;
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::weakly_canonical(ESafeFile::realPath(local), error);
+    file.linked = true;
+    file.moduleFile = HostContext::modulePathOf(error ? ESafeFile::realPath(local) : named.string());
+    file.shown = ELocalPath::resolve(file.moduleFile);
+}
 
 // Asks the module which file importProject writes for the options (the module's query
 // "ZefImportProjectFile"; without it, the target as given).
@@ -84,6 +103,8 @@ ProjectFile projectFile()
     ProjectFile file;
     file.shown = s_options.target;
     file.moduleFile = HostContext::modulePathOf(s_options.target);
+    followLink(file);
+    file.followed = file.shown;
     if (s_options.target.empty() || s_options.source.empty())
         return file;
     IAfInterface* created =
@@ -106,18 +127,22 @@ ProjectFile projectFile()
     file.moduleFile = answered;
     // Shown beside the target as the user named it, when that names the same place.
     const std::string local = ELocalPath::resolve(answered);
-    const std::size_t slash = s_options.target.find_last_of("/\\");
-    const std::string beside = (slash == std::string::npos ? std::string() : s_options.target.substr(0, slash + 1)) +
+    const std::size_t slash = file.followed.find_last_of("/\\");
+    const std::string beside = (slash == std::string::npos ? std::string() : file.followed.substr(0, slash + 1)) +
                                EFileName(answered).getFileName(true).toUtf8();
     file.shown = HostPaths::localPathOf(beside) == local ? beside : local;
     return file;
 }
 
-// "out/p_IEC.q7p (the name the norm conversion gives the target out/p.q7p)", or the target.
+// "out/p_IEC.q7p (the name the norm conversion gives the target out/p.q7p)", "store/p.q7p (the
+// file the link p.q7p names)", or the target.
 std::string describe(const ProjectFile& file)
 {
-    return file.renamed ? file.shown + " (the name the norm conversion gives the target " + s_options.target + ")"
-                        : file.shown;
+    const std::string target =
+        file.linked ? file.followed + " (the file the link " + s_options.target + " names)" : s_options.target;
+    if (file.renamed)
+        return file.shown + " (the name the norm conversion gives the target " + target + ")";
+    return file.linked ? target : file.shown;
 }
 
 // The project database the import made: the one of the file q7host expects (none when the import
@@ -257,22 +282,40 @@ struct StagedFolders {
     }
 };
 
-// Stages the folders of the target. The library folder of a replaced project is replaced as a
-// whole; a library folder that exists beside a new target is added to (a library there is not
-// replaced). A project folder that exists is written into where it is (a copy replaces a file
-// there only when its source is newer, as the import decides; it may hold the user's own files).
-// False with a message when a folder cannot be staged.
+// The library files of the project that --overwrite replaces (those its database names as its
+// embedded libraries): the other files in its library folder are the user's.
+std::set<std::string> librariesOfTheEarlierProject(const EString& targetFile)
+{
+    std::set<std::string> files;
+    for (const std::string& name : HostTargetDatabase::embeddedLibraries(ELocalPath::resolve(targetFile)))
+        files.insert(EFileName(EsSymbolLibrary::libraryFileName(EString::fromUtf8(name))).getFileName(true).toUtf8());
+    return files;
+}
+
+// Stages the folders of the target. With --overwrite the library folder is replaced, but for
+// the files of the user's in it, which stay; without it a new library folder and project folder
+// take only a place that is still free when they are put there, and a library folder that exists
+// beside a new target is added to (a library there is not replaced). A project folder that exists
+// is written into where it is (a copy replaces a file there only when its source is newer, as the
+// import decides; it may hold the user's own files). False with a message when a folder cannot be
+// staged.
 bool stageFolders(const EString& targetFile, StagedFolders& folders)
 {
     std::error_code error;
     const EString libraryFolder = EsProject::libraryDirectoryOf(targetFile);
     const EString projectFolder = EsProject::projectDirectoryOf(targetFile);
-    if (s_options.overwrite || !std::filesystem::exists(ELocalPath::resolve(libraryFolder), error))
+    if (s_options.overwrite) {
         folders.libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
                                                                HostStagedFolder::Mode::Replace);
+        folders.libraries->setMadeEarlier(librariesOfTheEarlierProject(targetFile));
+    } else if (!std::filesystem::exists(ELocalPath::resolve(libraryFolder), error)) {
+        folders.libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
+                                                               HostStagedFolder::Mode::New);
+    }
     if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error))
         folders.documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
-                                                               HostStagedFolder::Mode::Merge);
+                                                               s_options.overwrite ? HostStagedFolder::Mode::Merge
+                                                                                   : HostStagedFolder::Mode::New);
     for (const HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()}) {
         if (staged && !staged->isReady()) {
             std::fprintf(stderr, "q7host: import-project: %s; nothing was imported\n", staged->error().c_str());
@@ -283,12 +326,13 @@ bool stageFolders(const EString& targetFile, StagedFolders& folders)
 }
 
 // The request of the import, from the options of the verb.
-zefimportprojectdata requestOf(HostContext& host)
+zefimportprojectdata requestOf(HostContext& host, const ProjectFile& file)
 {
     zefimportprojectdata request;
     request.sourceFile = HostContext::modulePathOf(s_options.source);
-    // The target as given: the import names its project by it (and adds its appendix itself).
-    request.targetFile = HostContext::modulePathOf(s_options.target);
+    // The target as given (the file its link names): the import names its project by it (and adds
+    // its appendix itself).
+    request.targetFile = HostContext::modulePathOf(file.followed);
     request.displayName = s_options.displayName.empty() ? request.sourceFile : EString::fromUtf8(s_options.displayName);
     request.language = EString::fromUtf8(s_options.language);
     request.progress = host.progress();
@@ -326,7 +370,7 @@ struct ImportEnd {
 };
 
 // Runs the import of the request and finds the project it made.
-ImportEnd runImport(HostContext& host, const EString& targetFile)
+ImportEnd runImport(HostContext& host, const ProjectFile& file)
 {
     ImportEnd end;
     // Article function definitions come from the parts management.
@@ -334,8 +378,8 @@ ImportEnd runImport(HostContext& host, const EString& targetFile)
     EImportSummary::clear();
     const std::vector<DbDatabaseId> open = Q7Store::instance().databaseIds();
     const std::set<DbDatabaseId> before(open.begin(), open.end());
-    end.ok = host.import()->importProject(requestOf(host));
-    end.db = findProjectDatabase(targetFile, before, end.elsewhere);
+    end.ok = host.import()->importProject(requestOf(host, file));
+    end.db = findProjectDatabase(file.moduleFile, before, end.elsewhere);
     return end;
 }
 
@@ -351,6 +395,18 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
         // Memory that ran out asked for this stop: q7host says that in one line of its own.
         if (!HostContext::outOfMemory())
             std::fprintf(stderr, "q7host: import-project: stopped; nothing was written%s\n", end.asItWas.c_str());
+        return 1;
+    }
+    EString library;
+    std::string reason;
+    if (EsSymbolLibrary::heldSaveFailed(&library, &reason)) {
+        // A library of the result could not be written (a full disk): the result is not put in
+        // place without it.
+        folders.dropAll();
+        std::fprintf(stderr,
+                     "q7host: import-project: the symbol library %s could not be written: %s; nothing was "
+                     "written%s\n",
+                     ELocalPath::resolve(library).c_str(), reason.c_str(), end.asItWas.c_str());
         return 1;
     }
     if (end.db == DB_ID_NONE && end.elsewhere != DB_ID_NONE) {
@@ -380,6 +436,45 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
     return std::nullopt;
 }
 
+// Puts the result in place: the libraries, the database, then the folders. A new target
+// (without --overwrite) takes only places that are still free, so that nothing another run put
+// there meanwhile is replaced, and it is placed whole or not at all: a part that cannot be placed
+// takes back the parts placed before it. False with the reason when nothing was put in place;
+// with --overwrite a folder that cannot be put in place after the database is said in
+// folderProblem.
+bool placeResult(ESafeFile::Pending& database, StagedFolders& folders, std::string* why, std::string* folderProblem)
+{
+    const ESafeFile::Placing placing = s_options.overwrite ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly;
+    if (!EsSymbolLibrary::commitHeldSaves(nullptr, why, placing))
+        return false;
+    if (!ESafeFile::commit(database, why, placing)) {
+        EsSymbolLibrary::withdrawCommittedSaves();
+        return false;
+    }
+    std::vector<HostStagedFolder*> placed;
+    for (HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()}) {
+        std::string problem;
+        if (!staged || staged->commit(&problem)) {
+            placed.push_back(staged);
+            continue;
+        }
+        if (placing == ESafeFile::Placing::Replace) {
+            folders.dropAll();
+            *folderProblem = problem;
+            return true;
+        }
+        for (HostStagedFolder* before : placed)
+            if (before)
+                before->withdraw();
+        ESafeFile::withdraw(database);
+        EsSymbolLibrary::withdrawCommittedSaves();
+        folders.dropAll();
+        *why = problem;
+        return false;
+    }
+    return true;
+}
+
 // The database is written completely under a temporary name first (Ctrl-C stops that too); then
 // the libraries, the database and the folders are put in place, one rename each. Answers the
 // exit status.
@@ -402,10 +497,7 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
         // From here on what was there is replaced.
         HostContext::setKeptTarget(std::string());
         SignalsHeld signalsHeld;
-        written = EsSymbolLibrary::commitHeldSaves(nullptr, &why) && ESafeFile::commit(database, &why);
-        for (HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()})
-            if (written && staged && folderProblem.empty() && !staged->commit(&folderProblem))
-                folders.dropAll();
+        written = placeResult(database, folders, &why, &folderProblem);
     }
     if (!written) {
         folders.dropAll();
@@ -416,7 +508,9 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
                          "written%s\n",
                          end.asItWas.c_str());
         else if (!EStopRequest::isRequested())
-            std::fprintf(stderr, "q7host: import-project: the project database could not be written to %s: %s%s\n",
+            std::fprintf(stderr,
+                         "q7host: import-project: the project could not be written to %s: %s; nothing was "
+                         "written%s\n",
                          databasePath.c_str(), why.c_str(), end.asItWas.c_str());
         return 1;
     }
@@ -450,7 +544,7 @@ int run(HostContext& host)
     const std::string kept = targetExisted ? file.shown + " and its libraries are as they were" : std::string();
     HostContext::setKeptTarget(kept);
 
-    ImportEnd end = runImport(host, file.moduleFile);
+    ImportEnd end = runImport(host, file);
     end.targetExisted = targetExisted;
     end.asItWas = kept.empty() ? kept : ", " + kept;
     if (const std::optional<int> status = refusePlacing(host, end, file, folders))
@@ -484,9 +578,9 @@ HostVerbRegistration
                 verb.add_flag("--take-frame-numbers", s_options.takeFrameNumbers,
                               "plot frames named by frame numbers are imported too");
                 verb.add_flag("--overwrite", s_options.overwrite,
-                              "replace an existing target and its library folder, only by an import "
-                              "that succeeded (else they stay as they were); a library folder that "
-                              "is a symbolic link is refused");
+                              "replace an existing target and the libraries it made, only by an "
+                              "import that succeeded (else they stay as they were); a library "
+                              "folder that is a symbolic link is refused");
                 describeFailure(verb, "nothing is imported when SOURCE or --target cannot be used, the target "
                                       "exists without --overwrite, or the target is a file the line reads (exit "
                                       "1); a new target is still written when the import answered false or "

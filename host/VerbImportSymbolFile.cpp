@@ -19,6 +19,7 @@
 #include <projstore/EsSymbolLibrary.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
+#include <sysio/ESafeFile.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -155,8 +156,13 @@ int run(HostContext& host)
     const DbDatabaseId db = EsSymbolLibrary::getId(target);
     std::string problem;
     int status = 1;
+    EString unwritten;
+    std::string reason;
     if (EStopRequest::isRequested()) {
         problem = "stopped";
+    } else if (EsSymbolLibrary::heldSaveFailed(&unwritten, &reason)) {
+        // The library could not be written (a full disk): what the import did is lost with it.
+        problem = "the library could not be written to " + targetPath + ": " + reason;
     } else if (!host.succeeded(ok)) {
         problem = ok ? "the import reported an error" : "the import failed";
         status = 2;
@@ -167,7 +173,10 @@ int run(HostContext& host)
     std::string why;
     if (problem.empty())
         HostContext::setKeptTarget(std::string());
-    if (problem.empty() && !EsSymbolLibrary::commitHeldSaves(nullptr, &why))
+    // A new library takes its place only while it is free: a library another run put there
+    // meanwhile is not replaced.
+    if (problem.empty() && !EsSymbolLibrary::commitHeldSaves(
+                               nullptr, &why, existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly))
         problem = "the library could not be written to " + targetPath + ": " + why;
     if (!problem.empty()) {
         EsSymbolLibrary::discardHeldSaves();

@@ -316,17 +316,24 @@ void PrintTo(const OverwriteCase& c, std::ostream* out) { *out << c.name; }
 class OverwriteOfAProject : public SafeFilesHost, public ::testing::WithParamInterface<OverwriteCase> {};
 
 // An old project demo.q7p with its library folder demo.q7e (one more library in it than the
-// import makes) and its project folder: --overwrite replaces them only with a complete import
-// into that target. Before, the library folder was removed before the import started (so a
-// failed import lost it), and --target demo.json removed demo.q7e too.
+// import makes: the old project's symbol files were DEMOSYM and EXTRA) and its project folder:
+// --overwrite replaces them only with a complete import into that target. Before, the library
+// folder was removed before the import started (so a failed import lost it), and --target
+// demo.json removed demo.q7e too.
 TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete)
 {
     const OverwriteCase& c = GetParam();
     const fs::path out = m_dir / "out";
+    const fs::path earlier = m_dir / "earlier";
+    fs::copy(demoDir(), earlier, fs::copy_options::recursive);
+    fs::copy_file(earlier / "DEMOSYM.ASC", earlier / "EXTRA.ASC");
+    std::string project = readWholeFile((earlier / "DEMO.ZEF").string());
+    project.replace(project.find("950 DEMOSYM\r\n"), 13, "950 DEMOSYM,EXTRA\r\n");
+    writeFile(earlier / "DEMO.ZEF", project);
     const HostRun first =
-        run({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "demo.q7p").string()});
+        run({"import-project", (earlier / "DEMO.ZEF").string(), "--target", (out / "demo.q7p").string()});
     ASSERT_EQ(first.status, 0) << first.err;
-    writeFile(out / "demo.q7e" / "EXTRA.q7s", "a library of the old project only");
+    ASSERT_TRUE(isJson(out / "demo.q7e" / "EXTRA.q7s"));
     writeFile(out / "demo.json", "{\"a\": \"file of the user's\"}");
     const std::map<std::string, std::string> before = snapshot(out);
 

@@ -1,8 +1,11 @@
 // q7host never replaces or deletes a file the user has: a library folder that is a link to a
-// folder of other projects' libraries, the folders of another database, a file that is no log of
-// q7host given to --log, a file the line reads however it was found (the settings file, the
-// settings folder, the symbol-file folder, the form folder, a drive path, another spelling), the
-// permissions of a library, the temporary folders of a run that a second Ctrl-C ends, a database
+// folder of other projects' libraries, the folders of another database, the user's files in a
+// library folder that --overwrite replaces, a project's library folder named as the folder of a
+// target, the file a target link names (its library folder and project folder go beside it), a
+// target, library or folder that another run put in place while the import ran, what is there
+// when a library cannot be written (a full disk), a file that is no log of q7host given to --log, a file the line reads
+// however it was found (the settings file, the settings folder, the symbol-file folder, the form folder, a drive path,
+// another spelling), the permissions of a library, the temporary folders of a run that a second Ctrl-C ends, a database
 // of another kind given to a verb that adds pages, an old project and its folders when the
 // import fails after it has made its new project (which it then removes again), the files of
 // the name a norm conversion gives the project (NAME_IEC.q7p for NAME.q7p). Each case is run
@@ -50,6 +53,12 @@ mode_t modeOf(const fs::path& path)
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
+ino_t inodeOf(const fs::path& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 // Every entry below a folder: a file with its permissions and bytes, a link with what it
 // names (never followed), a folder with its permissions.
 std::map<std::string, std::string> snapshot(const fs::path& folder)
@@ -58,7 +67,8 @@ std::map<std::string, std::string> snapshot(const fs::path& folder)
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        const std::string name = fs::relative(it->path(), folder).string();
+        // Named by the entry itself (a link is not followed).
+        const std::string name = it->path().lexically_relative(folder).string();
         struct stat info;
         ::lstat(it->path().c_str(), &info);
         const std::string mode = std::to_string(info.st_mode & 07777) + " ";
@@ -104,6 +114,21 @@ void writeLargeProject(const fs::path& folder, int pages)
         fs::copy_file(demoDir() / file, folder / file);
 }
 
+// The small old project of tests/fixtures/losses, whose symbol file gives a library of some
+// megabytes (300 more symbols), in the folder: its project database is small, its library large.
+void writeProjectOfALargeLibrary(const fs::path& folder)
+{
+    fs::copy(fs::path(ZEF_FIXTURE_DIR) / "losses", folder, fs::copy_options::recursive);
+    std::string symbols = readWholeFile((folder / "LSYM.ASC").string());
+    const std::string count = "1003 1\r\n";
+    symbols.replace(symbols.find(count), count.size(), "1003 301\r\n");
+    for (int s = 10; s < 310; ++s)
+        symbols += "1100 " + std::to_string(s) + "\r\n1101 K" + std::to_string(s) +
+                   "\r\n1102 Coil\r\n1103 1\r\n1104 1\r\n1105 0\r\n1110 2,-100,-100,100,100\r\n"
+                   "1111 0,-100,0,1,0,0,0,0,0,0\r\n1111 0,100,0,0,0,1,0,0,0,0\r\n1150\r\n1151\r\n";
+    writeFile(folder / "LSYM.ASC", symbols);
+}
+
 // Whether a signal sent to the process waits to be delivered (the pending sets in
 // /proc/PID/status, in hexadecimal).
 bool isPending(pid_t pid, int signalNumber)
@@ -134,6 +159,9 @@ struct UserFilesCase {
     // The run gets 160 MiB of address space, which an import of a large project outgrows: the
     // import fails in its page pass, after it has made its project.
     bool shortOfMemory = false;
+    // The run goes through the shell with what this answers before q7host (a limit of the run, a
+    // variable of a test facility of the stand-in); none: q7host runs as a user runs it.
+    std::function<std::string(UserFilesHost& t)> shell = nullptr;
 };
 
 void PrintTo(const UserFilesCase& c, std::ostream* out) { *out << c.name; }
@@ -160,7 +188,27 @@ public:
     // Runs q7host with 160 MiB of address space (and the heap in small pages, which fit it).
     HostRun runShortOfMemory(const std::vector<std::string>& args) const
     {
-        std::string command = "ulimit -v 163840 && Q7HOST_SMALL_PAGES=1 " + shellQuote(ZEF_Q7HOST);
+        return runThroughShell("ulimit -v 163840 && Q7HOST_SMALL_PAGES=1", args);
+    }
+
+    // No file of the run may grow beyond 1 MiB (SIGXFSZ ignored, so that a write beyond it fails
+    // with "File too large", as a write to a full disk fails): a library of some megabytes cannot
+    // be written, a small project database can.
+    static std::string fileLimit() { return "trap '' XFSZ; ulimit -f 1024 &&"; }
+
+    // The test facility of the stand-in that puts another run's result in place while the import
+    // runs: what placedMeanwhile wrote into the folder "meanwhile" takes its place just before
+    // q7host puts an entry of that name where nothing may be replaced.
+    std::string meanwhile() const { return "Q7_TEST_PLACED_MEANWHILE=" + shellQuote(at("meanwhile")); }
+    void placedMeanwhile(const std::string& name, const std::string& text) const
+    {
+        writeFile(dir / "meanwhile" / name, text, 0640);
+    }
+
+    // Runs q7host through the shell with the words before it.
+    HostRun runThroughShell(const std::string& before, const std::vector<std::string>& args) const
+    {
+        std::string command = before + " " + shellQuote(ZEF_Q7HOST);
         for (const std::string& a : args)
             command += " " + shellQuote(a);
         const std::string out = at("q7host.out"), err = at("q7host.err");
@@ -244,13 +292,16 @@ public:
     }
 
     // The user's files of both names in out/: another project NAME.q7p with its library and project
-    // folders, and an earlier norm-converted project NAME_IEC.q7p with its library folder.
+    // folders, and an earlier norm-converted project NAME_IEC.q7p with its library folder (its
+    // database names the library EARLIER as its own).
     void writeProjectsOfBothNames() const
     {
         writeFile(dir / "out" / "NAME.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"NAME\"}}\n", 0640);
         writeFile(dir / "out" / "NAME.q7e" / "OWN.q7s", "{\"a library\": \"of the project NAME\"}", 0600);
         writeFile(dir / "out" / "NAME" / "NOTES.TXT", "the user's notes on NAME", 0600);
-        writeFile(dir / "out" / "NAME_IEC.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n",
+        writeFile(dir / "out" / "NAME_IEC.q7p",
+                  "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}, \"embeddedLibraries\": "
+                  "[{\"database\": 2, \"name\": \"EARLIER\"}]}\n",
                   0640);
         writeFile(dir / "out" / "NAME_IEC.q7e" / "EARLIER.q7s", "{\"a library\": \"of the earlier import\"}", 0600);
     }
@@ -339,6 +390,7 @@ TEST_P(UserFilesHost, StayAsTheyWere)
 #endif
     const HostRun result = c.doubleStop      ? runStoppedTwice(args, dir / "out")
                            : c.shortOfMemory ? runShortOfMemory(args)
+                           : c.shell         ? runThroughShell(c.shell(*this), args)
                                              : run(args);
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
     for (const std::string& part : c.said)
@@ -349,6 +401,67 @@ TEST_P(UserFilesHost, StayAsTheyWere)
     }
     if (c.check)
         c.check(*this, result);
+}
+
+// A case of another run that puts its result in place while this one imports: the entry (its
+// file written with the text) appears at its place in out/ just before the run puts an entry of
+// that name there. The run is refused (exit 1), and out/ holds just what the other run put there.
+// The line names its target relative to the test's folder.
+UserFilesCase anotherRunMeanwhile(const char* name, const std::string& entry, const std::string& text,
+                                  const std::vector<std::string>& line, const std::vector<std::string>& said)
+{
+    return {name,
+            [entry, text, line](UserFilesHost& t) {
+                t.placedMeanwhile(entry, text);
+                t.saved = snapshot(t.dir / "meanwhile");
+                fs::create_directories(t.dir / "out");
+                std::vector<std::string> args = line;
+                args.back() = t.at(args.back());
+                return args;
+            },
+            1,
+            said,
+            nullptr,
+            [](UserFilesHost& t, const HostRun& result) {
+                EXPECT_EQ(snapshot(t.dir / "out"), t.saved);
+                EXPECT_FALSE(contains(result.out, "database:")) << result.out;
+            },
+            false,
+            false,
+            [](UserFilesHost& t) { return t.meanwhile(); }};
+}
+
+// The same beside a library folder p/demo.q7e that exists, a link to a shared folder of
+// libraries, into which the new target's libraries go: the other run's entry appears at place
+// (below the test's folder), and the shared folder and p/ hold what they held, and that entry.
+UserFilesCase anotherRunMeanwhileBesideALinkedLibraryFolder(const char* name, const std::string& entry,
+                                                            const std::string& text, const std::string& place)
+{
+    // What the user sees in shared/ and p/.
+    static const auto sharedAndProject = [](UserFilesHost& t) {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {"shared", "p"})
+            for (const auto& [file, what] : snapshot(t.dir / folder))
+                files[std::string(folder) + "/" + file] = what;
+        return files;
+    };
+    return {name,
+            [entry, text, place](UserFilesHost& t) -> std::vector<std::string> {
+                writeFile(t.dir / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0640);
+                fs::create_directories(t.dir / "p");
+                fs::create_directory_symlink("../shared", t.dir / "p" / "demo.q7e");
+                t.placedMeanwhile(entry, text);
+                t.saved = sharedAndProject(t);
+                t.saved[place] = snapshot(t.dir / "meanwhile")[entry];
+                return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")};
+            },
+            1,
+            {entry + " in place: it appeared while the work ran", "nothing was written"},
+            nullptr,
+            [](UserFilesHost& t, const HostRun&) { EXPECT_EQ(sharedAndProject(t), t.saved); },
+            false,
+            false,
+            [](UserFilesHost& t) { return t.meanwhile(); }};
 }
 
 const UserFilesCase kCases[] = {
@@ -846,7 +959,184 @@ const UserFilesCase kCases[] = {
      ""},
 };
 
+// The places of a project's result: a target that is a link, a target in another project's
+// library folder, the user's files in a library folder that --overwrite replaces, another run
+// that puts its result in place while this one imports, a library that cannot be written.
+const UserFilesCase kPlacesCases[] = {
+    // ---------------------------------------------------------------- a target that is a link
+    // The project, its library folder and its project folder stay together beside the file the
+    // link names. Before, --overwrite rewrote store/y.q7p but put the new library into ly.q7e/
+    // beside the link, and store/y.q7e/ kept the old one.
+    {"LinkedTargetKeepsItsFoldersBesideTheFileItNames",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("store/y.q7p")});
+         ::chmod(t.at("store/y.q7e/DEMOSYM.q7s").c_str(), 0600);
+         fs::create_directories(t.dir / "p");
+         fs::create_symlink("../store/y.q7p", t.dir / "p" / "ly.q7p");
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/ly.q7p"), "--overwrite"};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost& t, const HostRun& result) {
+         EXPECT_TRUE(contains(result.out, "project database: " + t.at("store/y.q7p") + "\n")) << result.out;
+         EXPECT_TRUE(contains(result.out, "(" + t.at("store/y.q7e/DEMOSYM.q7s") + ")")) << result.out;
+         EXPECT_EQ(snapshot(t.dir / "p"), (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
+         EXPECT_EQ(modeOf(t.dir / "store" / "y.q7e" / "DEMOSYM.q7s"), 0600u) << "the library was not replaced";
+         EXPECT_EQ(readWholeFile(t.at("store/y/img/LOGO.BMP")), readWholeFile(demo("LOGO.BMP")));
+         const nlohmann::json db = nlohmann::json::parse(readWholeFile(t.at("store/y.q7p")), nullptr, false);
+         EXPECT_EQ(db["database"]["name"], "y");
+         EXPECT_EQ(hiddenEntries(t.dir / "store"), std::vector<std::string>());
+     }},
+    {"NewLinkedTargetGetsItsFoldersBesideTheFileItNames",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         fs::create_directories(t.dir / "store");
+         fs::create_directories(t.dir / "p");
+         fs::create_symlink("../store/y.q7p", t.dir / "p" / "ly.q7p");
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/ly.q7p")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost& t, const HostRun&) {
+         EXPECT_EQ(snapshot(t.dir / "p"), (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
+         EXPECT_TRUE(nlohmann::json::parse(readWholeFile(t.at("store/y.q7p")), nullptr, false).is_object());
+         EXPECT_TRUE(fs::is_regular_file(t.dir / "store" / "y.q7e" / "DEMOSYM.q7s"));
+         EXPECT_TRUE(fs::is_regular_file(t.dir / "store" / "y" / "img" / "LOGO.BMP"));
+     }},
+
+    // ---------------------------------------------------------------- another project's library folder
+    // A project's library folder holds its libraries only. Before, a target in it was accepted,
+    // and the next --overwrite of p.q7p deleted that target with the folder.
+    {"TargetInAnotherProjectsLibraryFolderIsRefused",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p")});
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7e/inner.q7p")};
+     },
+     1,
+     {"A/p.q7e/inner.q7p lies in", "A/p.q7e, the library folder of a project", "nothing was run"},
+     "A"},
+    {"TargetInAnotherProjectsLibraryFolderThroughALinkIsRefused",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p")});
+         fs::create_directory_symlink("A/p.q7e", t.dir / "libs");
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("libs/inner.q7p")};
+     },
+     1,
+     {"A/p.q7e, the library folder of a project", "nothing was run"},
+     "A"},
+    // --overwrite replaces the libraries the earlier project made (those its database names); the
+    // user's files, folders and links in the library folder stay, byte for byte. Before, they were
+    // deleted with the folder.
+    {"OverwriteKeepsTheUsersFilesInTheLibraryFolder",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p")});
+         writeFile(t.dir / "A" / "p.q7e" / "NOTES.TXT", "the user's notes on the libraries", 0600);
+         writeFile(t.dir / "A" / "p.q7e" / "inner.q7p", "{\"database\": {\"kind\": \"project\"}}\n", 0640);
+         writeFile(t.dir / "A" / "p.q7e" / "inner.q7e" / "INNER.q7s", "{\"a library\": \"of inner\"}", 0600);
+         writeFile(t.dir / "A" / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0644);
+         fs::create_symlink("../shared/OTHER.q7s", t.dir / "A" / "p.q7e" / "OTHER.q7s");
+         t.saved = snapshot(t.dir / "A" / "p.q7e");
+         t.saved.erase("DEMOSYM.q7s");
+         t.saved["inode of DEMOSYM.q7s"] = std::to_string(inodeOf(t.dir / "A" / "p.q7e" / "DEMOSYM.q7s"));
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p"), "--overwrite"};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost& t, const HostRun&) {
+         std::map<std::string, std::string> users = snapshot(t.dir / "A" / "p.q7e");
+         ASSERT_EQ(users.count("DEMOSYM.q7s"), 1u);
+         users.erase("DEMOSYM.q7s");
+         users["inode of DEMOSYM.q7s"] = t.saved["inode of DEMOSYM.q7s"];
+         EXPECT_EQ(users, t.saved);
+         EXPECT_NE(std::to_string(inodeOf(t.dir / "A" / "p.q7e" / "DEMOSYM.q7s")), t.saved["inode of DEMOSYM.q7s"])
+             << "the library of the earlier project was not replaced";
+         EXPECT_EQ(hiddenEntries(t.dir / "A"), std::vector<std::string>());
+     }},
+
+    // ---------------------------------------------------------------- another run meanwhile
+    // A batch started twice: the other run puts its result in place while this one imports. A new
+    // target takes only places that are still free, and is placed whole or not at all. Before,
+    // the later run replaced the earlier one's result without a word (exit 0).
+    anotherRunMeanwhile("TargetThatAppearedMeanwhileIsNotReplaced", "P.q7p",
+                        "{\"database\": {\"kind\": \"project\", \"name\": \"another run's\"}}\n",
+                        {"import-project", demo("DEMO.ZEF"), "--target", "out/P.q7p"},
+                        {"P.q7p in place: it appeared while the work ran", "nothing was written"}),
+    anotherRunMeanwhile("LibraryFolderThatAppearedMeanwhileIsNotReplaced", "P.q7e/DEMOSYM.q7s",
+                        "{\"a library\": \"of another run\"}",
+                        {"import-project", demo("DEMO.ZEF"), "--target", "out/P.q7p"},
+                        {"P.q7e in place: it appeared while the work ran", "nothing was written"}),
+    anotherRunMeanwhile("ProjectFolderThatAppearedMeanwhileIsNotReplaced", "P/NOTES.TXT", "another run's notes",
+                        {"import-project", demo("DEMO.ZEF"), "--target", "out/P.q7p"},
+                        {"P in place: it appeared while the work ran", "nothing was written"}),
+    // The libraries of a new target go into the library folder that exists (here a link to a
+    // shared folder): a library that appeared there meanwhile is not replaced, and when the
+    // database cannot be placed the libraries already placed are taken back.
+    anotherRunMeanwhileBesideALinkedLibraryFolder("LibraryThatAppearedMeanwhileInALinkedLibraryFolderIsNotReplaced",
+                                                  "DEMOSYM.q7s", "{\"a library\": \"of another run\"}",
+                                                  "shared/DEMOSYM.q7s"),
+    anotherRunMeanwhileBesideALinkedLibraryFolder(
+        "LibrariesPlacedBeforeATargetThatAppearedMeanwhileAreTakenBack", "demo.q7p",
+        "{\"database\": {\"kind\": \"project\", \"name\": \"another run's\"}}\n", "p/demo.q7p"),
+    anotherRunMeanwhile("SymbolLibraryThatAppearedMeanwhileIsNotReplaced", "LIB.q7s",
+                        "{\"a library\": \"of another run\"}",
+                        {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", "out/LIB.q7s"},
+                        {"LIB.q7s in place: it appeared while the work ran", "no library was written"}),
+    anotherRunMeanwhile("FormDatabaseThatAppearedMeanwhileIsNotReplaced", "forms.q7p",
+                        "{\"database\": {\"kind\": \"project\", \"name\": \"another run's\"}}\n",
+                        {"import-form", demo("DEMOKL.NTK"), "--target", "out/forms.q7p"},
+                        {"forms.q7p in place: it appeared while the work ran"}),
+    // ---------------------------------------------------------------- a library that cannot be written
+    // A full disk while the library is written: the result is not written without it, and an old
+    // target stays as it was (exit 1, as a result that cannot be written). Before, the import
+    // answered false (exit 2) and the new project was written without its library.
+    {"LibraryThatCannotBeWrittenLeavesNothing",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         writeProjectOfALargeLibrary(t.dir / "large");
+         fs::create_directories(t.dir / "out");
+         return {"import-project", t.at("large/P.ZEF"), "--target", t.at("out/P.q7p")};
+     },
+     1,
+     {"the symbol library ", "out/P.q7e/LSYM.q7s could not be written", "File too large", "nothing was written"},
+     "out",
+     nullptr,
+     false,
+     false,
+     [](UserFilesHost&) { return UserFilesHost::fileLimit(); }},
+    {"LibraryThatCannotBeWrittenKeepsTheProjectItWouldReplace",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         writeProjectOfALargeLibrary(t.dir / "large");
+         t.runBefore({"import-project", t.at("large/P.ZEF"), "--target", t.at("out/P.q7p")});
+         return {"import-project", t.at("large/P.ZEF"), "--target", t.at("out/P.q7p"), "--overwrite"};
+     },
+     1,
+     {"P.q7e/LSYM.q7s could not be written", "File too large", "P.q7p and its libraries are as they were"},
+     "out",
+     nullptr,
+     false,
+     false,
+     [](UserFilesHost&) { return UserFilesHost::fileLimit(); }},
+    {"SymbolLibraryThatCannotBeWrittenIsNotWritten",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         writeProjectOfALargeLibrary(t.dir / "large");
+         fs::create_directories(t.dir / "out");
+         return {"import-symbol-file", t.at("large/LSYM.ASC"), "--target", t.at("out/LIB.q7s")};
+     },
+     1,
+     {"the library could not be written to", "File too large", "no library was written"},
+     "out",
+     nullptr,
+     false,
+     false,
+     [](UserFilesHost&) { return UserFilesHost::fileLimit(); }},
+};
+
 INSTANTIATE_TEST_SUITE_P(Cases, UserFilesHost, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<UserFilesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Places, UserFilesHost, ::testing::ValuesIn(kPlacesCases),
                          [](const ::testing::TestParamInfo<UserFilesCase>& info) {
                              return std::string(info.param.name);
                          });

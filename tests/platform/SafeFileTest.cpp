@@ -1,8 +1,10 @@
 // The one way output files are written (ESafeFile): a write that fails or is stopped leaves the
-// earlier file and no temporary file; a prepared file is put in place or removed; links are
-// followed to the file they name. And the symbol libraries that use it: removing a library file
-// gives it up for a new library but keeps it until that one is saved; saves the host holds back
-// are put in place or dropped.
+// earlier file and no temporary file; a prepared file is put in place or removed; a new file or
+// folder never replaces what appeared at its place meanwhile, and is taken back on demand; links
+// are followed to the file they name. And the symbol libraries that use it: removing a library
+// file gives it up for a new library but keeps it until that one is saved; saves the host holds
+// back are put in place or dropped, never over a file that appeared meanwhile, and none when one
+// of them could not be written.
 
 #include "StoreTestSupport.h"
 
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <csignal>
 #include <filesystem>
@@ -152,6 +156,76 @@ TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved)
     }
 }
 
+// A file placed as new takes its place only while nothing has the name: what appeared there
+// meanwhile (a file, an empty folder, a dangling link) stays as it is, the temporary file goes,
+// and the reason names the place. A new file is taken back while it is still the file placed.
+// Before, a plain rename replaced whatever had the name.
+TEST_F(SafeFile, ANewFileNeverReplacesWhatAppearedMeanwhile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& place)> meanwhile; // null: the place stays free
+        const char* after;                                    // what the place holds afterwards
+    };
+    const Case cases[] = {
+        {"a free place", nullptr, "new"},
+        {"a file appeared", [](const fs::path& place) { writeFile(place, "another run's"); }, "another run's"},
+        {"an empty folder appeared", [](const fs::path& place) { fs::create_directory(place); }, "(folder)"},
+        {"a dangling link appeared", [](const fs::path& place) { fs::create_symlink("nowhere", place); }, "(link)"},
+    };
+    const fs::path place = m_dir / "data.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(place);
+        ESafeFile::Pending pending;
+        ASSERT_TRUE(ESafeFile::prepare(
+            place.string(), [](std::ostream& out) { out << "new"; }, pending));
+        if (c.meanwhile)
+            c.meanwhile(place);
+        std::string error;
+        const bool placed = ESafeFile::commit(pending, &error, ESafeFile::Placing::NewOnly);
+        EXPECT_EQ(placed, !c.meanwhile);
+        EXPECT_EQ(pending.isPlacedNew(), !c.meanwhile);
+        const std::string now = fs::is_symlink(place)     ? "(link)"
+                                : fs::is_directory(place) ? "(folder)"
+                                                          : readFile(place);
+        EXPECT_EQ(now, c.after);
+        if (c.meanwhile) {
+            EXPECT_NE(error.find(place.string() + " in place: it appeared while the work ran"), std::string::npos)
+                << error;
+        }
+        EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
+        EXPECT_EQ(ESafeFile::withdraw(pending), !c.meanwhile);
+        EXPECT_EQ(fs::exists(fs::symlink_status(place)), static_cast<bool>(c.meanwhile));
+    }
+
+    // A file placed as new that another run replaced since is not taken back.
+    fs::remove_all(place);
+    ESafeFile::Pending pending;
+    ASSERT_TRUE(ESafeFile::prepare(
+        place.string(), [](std::ostream& out) { out << "new"; }, pending));
+    ASSERT_TRUE(ESafeFile::commit(pending, nullptr, ESafeFile::Placing::NewOnly));
+    writeFile(m_dir / "other", "another run's");
+    fs::rename(m_dir / "other", place);
+    EXPECT_FALSE(ESafeFile::withdraw(pending));
+    EXPECT_EQ(readFile(place), "another run's");
+}
+
+// A folder moved to a place as new: only where nothing has the name (an empty folder there is
+// not replaced, as a plain rename would), with everything in it.
+TEST_F(SafeFile, ANewFolderNeverReplacesAFolderThatAppearedMeanwhile)
+{
+    fs::create_directories(m_dir / "built" / "img");
+    writeFile(m_dir / "built" / "img" / "LOGO.BMP", "a bitmap");
+    fs::create_directory(m_dir / "taken");
+    EXPECT_EQ(ESafeFile::renameNew((m_dir / "built").string(), (m_dir / "taken").string()), EEXIST);
+    EXPECT_TRUE(fs::is_empty(m_dir / "taken"));
+    EXPECT_EQ(readFile(m_dir / "built" / "img" / "LOGO.BMP"), "a bitmap");
+    EXPECT_EQ(ESafeFile::renameNew((m_dir / "built").string(), (m_dir / "free").string()), 0);
+    EXPECT_EQ(readFile(m_dir / "free" / "img" / "LOGO.BMP"), "a bitmap");
+    EXPECT_FALSE(fs::exists(m_dir / "built"));
+}
+
 // Links are followed to the file they name, also through a chain, a relative link and a link to
 // a file that does not exist yet; a path that is no link is itself.
 TEST_F(SafeFile, LinksLeadToTheFileTheyName)
@@ -260,6 +334,65 @@ TEST_F(SymbolLibraryFiles, HeldSavesArePutInPlaceOrDropped)
         EXPECT_EQ(written.size(), commit ? 1u : 0u);
         EsSymbolLibrary::remove(m_file, true, false); // for the next round
     }
+}
+
+// Held saves of new libraries never replace a file that appeared meanwhile, and the new files a
+// failed commit placed are taken back; a held save that could not be written (here: its file was
+// read by the work) is told, and then no held save is put in place. Before, a library that appeared
+// meanwhile was replaced, and the libraries that could be written were put in place without the
+// one that could not.
+TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
+{
+    const EString second = ELocalPath::toModulePath((m_dir / "SECOND.q7s").string());
+    // LIB.q7s and SECOND.q7s, both saved while saves are held (the libraries of the round before
+    // forgotten first).
+    auto holdTwoLibraries = [&]() {
+        EsSymbolLibrary::remove(m_file, true, false);
+        EsSymbolLibrary::remove(second, true, false);
+        EsSymbolLibrary::setSavesHeld(true);
+        makeLibrary(L"FIRST");
+        const DbDatabaseId id = EsSymbolLibrary::create(second, EsSymbolLibrarySettings());
+        ASSERT_NE(id, DB_ID_NONE);
+        EsSymbolLibrary::close(id);
+        EsSymbolLibrary::setSavesHeld(false);
+    };
+
+    // SECOND appears meanwhile: LIB.q7s, placed before it, is taken back.
+    holdTwoLibraries();
+    writeFile(m_dir / "SECOND.q7s", "another run's");
+    std::string error;
+    EXPECT_FALSE(EsSymbolLibrary::commitHeldSaves(nullptr, &error, ESafeFile::Placing::NewOnly));
+    EXPECT_NE(error.find("SECOND.q7s in place: it appeared while the work ran"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
+    EXPECT_EQ(readFile(m_dir / "SECOND.q7s"), "another run's");
+    EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
+    fs::remove(m_dir / "SECOND.q7s");
+
+    // Placed, and taken back when a later part of the result cannot be placed.
+    holdTwoLibraries();
+    EXPECT_FALSE(EsSymbolLibrary::heldSaveFailed());
+    EXPECT_TRUE(EsSymbolLibrary::commitHeldSaves(nullptr, nullptr, ESafeFile::Placing::NewOnly));
+    EXPECT_TRUE(fs::exists(m_dir / "LIB.q7s"));
+    EsSymbolLibrary::withdrawCommittedSaves();
+    EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
+    EXPECT_FALSE(fs::exists(m_dir / "SECOND.q7s"));
+
+    // SECOND cannot be written: neither is put in place.
+    writeFile(m_dir / "SECOND.q7s", "a file the work read");
+    ESafeFile::setNotingReads(true);
+    ESafeFile::noteRead((m_dir / "SECOND.q7s").string());
+    holdTwoLibraries();
+    ESafeFile::setNotingReads(false);
+    EString file;
+    std::string reason;
+    ASSERT_TRUE(EsSymbolLibrary::heldSaveFailed(&file, &reason));
+    EXPECT_EQ(file, EsSymbolLibrary::libraryFileName(second));
+    EXPECT_NE(reason.find("is a file this work read"), std::string::npos) << reason;
+    EXPECT_FALSE(EsSymbolLibrary::commitHeldSaves(nullptr, &error));
+    EXPECT_NE(error.find("could not be written"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
+    EXPECT_EQ(readFile(m_dir / "SECOND.q7s"), "a file the work read");
+    EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
 }
 
 } // namespace

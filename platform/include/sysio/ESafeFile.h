@@ -18,6 +18,16 @@
 // prepare and commit split a write in two, for a result of several files that is put in place
 // only when all of them are complete: prepare writes the temporary file completely, commit
 // renames it over the real file, discard (or the Pending's end) removes it.
+//
+// A result that must not replace anything (a new target) is put in place with Placing::NewOnly:
+// the name is taken in one step that fails when something has it (renameat2 with
+// RENAME_NOREPLACE, else a hard link), never by a look followed by a rename, so that a file or
+// folder another run put there meanwhile is never replaced. withdraw takes back what was put in
+// place so, when a later part of the same result cannot be placed.
+//
+// Test facility: when the environment variable Q7_TEST_PLACED_MEANWHILE names a folder, an entry
+// of that folder of the name of a file or folder about to be placed with NewOnly is moved into
+// that place first, as if another run had put its result there meanwhile. Only the tests set it.
 
 #include <functional>
 #include <iosfwd>
@@ -39,6 +49,8 @@ public:
         ~Pending();
 
         bool isPrepared() const { return !m_temporary.empty(); }
+        // Whether commit put the file in place where nothing had its name (Placing::NewOnly).
+        bool isPlacedNew() const { return m_placedNew; }
         // The real file the temporary file replaces (links followed).
         const std::string& target() const { return m_target; }
         const std::string& temporary() const { return m_temporary; }
@@ -49,7 +61,13 @@ public:
         std::string m_target;
         std::string m_temporary;
         int m_slot = -1;
+        // The file commit put in place as new, by what it is on the disk.
+        bool m_placedNew = false;
+        unsigned long long m_device = 0, m_inode = 0;
     };
+
+    // How a prepared file takes its place: over whatever has the name, or only where nothing has it.
+    enum class Placing { Replace, NewOnly };
 
     // Writes the file the safe way: fill writes the contents. False with the reason in error
     // (the earlier file, if any, is then as it was).
@@ -57,7 +75,18 @@ public:
     // Writes the contents under a temporary name beside the real file; false with the reason.
     static bool prepare(const std::string& path, const Fill& fill, Pending& pending, std::string* error = nullptr);
     // Puts a prepared file in place; false with the reason (the temporary file is then gone).
-    static bool commit(Pending& pending, std::string* error = nullptr);
+    // NewOnly fails where the name is taken, and leaves what has it as it is.
+    static bool commit(Pending& pending, std::string* error = nullptr, Placing placing = Placing::Replace);
+    // Removes a file that commit put in place as new, while it is still that file (a file
+    // another run put there since stays); true when it was removed.
+    static bool withdraw(Pending& pending) noexcept;
+    // Moves the file or folder from to the place to, only where nothing has that name: 0, or the
+    // reason as an errno value (EEXIST: the name is taken). A file system that cannot rename
+    // without replacing takes a file by a hard link, a folder by a new folder that its entries
+    // move into.
+    static int renameNew(const std::string& from, const std::string& to);
+    // The text of a failed renameNew, naming the place.
+    static std::string renameNewError(const std::string& to, int error);
     // Removes a prepared file that is not wanted.
     static void discard(Pending& pending) noexcept;
 

@@ -35,6 +35,11 @@ struct LibraryFiles {
     bool savesHeld = false;
     std::map<EString, ESafeFile::Pending> heldSaves;
     std::set<EString> replaced;
+    // The first held save that could not be written: its library file and the reason.
+    EString failedFile;
+    std::string failedReason;
+    // What the last commit put in place as new files.
+    std::vector<ESafeFile::Pending> committed;
 };
 
 LibraryFiles& libraryFiles()
@@ -148,10 +153,15 @@ bool EsSymbolLibrary::close(DbDatabaseId databaseId)
     if (files.savesHeld) {
         ESafeFile::Pending pending;
         written = Q7DatabaseFile::prepare(databaseId, path, pending, &error);
-        if (written)
+        if (written) {
             files.heldSaves[file] = std::move(pending);
-        else
+        } else {
             files.heldSaves.erase(file);
+            if (files.failedFile.isEmpty()) {
+                files.failedFile = file;
+                files.failedReason = error;
+            }
+        }
     } else {
         written = Q7DatabaseFile::write(databaseId, path, &error);
         if (written)
@@ -207,19 +217,52 @@ bool EsSymbolLibrary::remove(const EString& fileName, bool, bool)
     return kept || exists;
 }
 
-void EsSymbolLibrary::setSavesHeld(bool held) { libraryFiles().savesHeld = held; }
-
-bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::string* error)
+void EsSymbolLibrary::setSavesHeld(bool held)
 {
     LibraryFiles& files = libraryFiles();
+    if (held && !files.savesHeld) {
+        files.failedFile = EString();
+        files.failedReason.clear();
+        files.committed.clear();
+    }
+    files.savesHeld = held;
+}
+
+bool EsSymbolLibrary::heldSaveFailed(EString* file, std::string* reason)
+{
+    const LibraryFiles& files = libraryFiles();
+    if (files.failedFile.isEmpty())
+        return false;
+    if (file)
+        *file = files.failedFile;
+    if (reason)
+        *reason = files.failedReason;
+    return true;
+}
+
+bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::string* error, ESafeFile::Placing placing)
+{
+    LibraryFiles& files = libraryFiles();
+    files.committed.clear();
+    if (!files.failedFile.isEmpty()) {
+        // A result that lacks a library is not put in place in part.
+        if (error)
+            *error = "the symbol library " + EFileName(files.failedFile).getLocalPath() +
+                     " could not be written: " + files.failedReason;
+        files.heldSaves.clear();
+        return false;
+    }
     bool ok = true;
     for (auto& [file, pending] : files.heldSaves) {
         const std::string target = pending.target();
         std::string why;
-        if (ESafeFile::commit(pending, &why)) {
+        const ESafeFile::Placing how = files.replaced.count(file) ? ESafeFile::Placing::Replace : placing;
+        if (ok && ESafeFile::commit(pending, &why, how)) {
             files.replaced.erase(file);
             if (written)
                 written->push_back(target);
+            if (pending.isPlacedNew())
+                files.committed.push_back(std::move(pending));
         } else if (ok) {
             ok = false;
             if (error)
@@ -227,7 +270,21 @@ bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::st
         }
     }
     files.heldSaves.clear();
+    // New files do not stay without the rest of the result.
+    if (!ok && placing == ESafeFile::Placing::NewOnly)
+        withdrawCommittedSaves();
     return ok;
 }
 
-void EsSymbolLibrary::discardHeldSaves() { libraryFiles().heldSaves.clear(); }
+void EsSymbolLibrary::withdrawCommittedSaves()
+{
+    for (ESafeFile::Pending& placed : libraryFiles().committed)
+        ESafeFile::withdraw(placed);
+    libraryFiles().committed.clear();
+}
+
+void EsSymbolLibrary::discardHeldSaves()
+{
+    libraryFiles().heldSaves.clear();
+    libraryFiles().committed.clear();
+}

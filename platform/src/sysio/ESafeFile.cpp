@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
@@ -246,15 +249,69 @@ bool fail(std::string* error, const std::string& text)
     return false;
 }
 
+// Test facility (ESafeFile.h): an entry of the folder Q7_TEST_PLACED_MEANWHILE of the place's
+// name takes the place first, as if another run had put it there meanwhile.
+void placeMeanwhileForTests(const std::string& place)
+{
+    const char* folder = std::getenv("Q7_TEST_PLACED_MEANWHILE");
+    if (!folder || !*folder)
+        return;
+    const std::string other = std::string(folder) + "/" + nameOf(place);
+    struct stat info;
+    if (::lstat(other.c_str(), &info) == 0)
+        std::rename(other.c_str(), place.c_str());
+}
+
+// The names in a folder, but "." and "..".
+std::vector<std::string> entriesOf(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A folder put in place where nothing has its name, on a file system that cannot rename without
+// replacing: a new folder takes the name (mkdir fails where the name is taken), and the entries
+// move into it. 0, or the errno value (what moved goes back, and the new folder goes again).
+int moveFolderNew(const std::string& from, const std::string& to, mode_t mode)
+{
+    if (::mkdir(to.c_str(), 0700) != 0)
+        return errno;
+    std::vector<std::string> moved;
+    for (const std::string& name : entriesOf(from)) {
+        if (std::rename((from + "/" + name).c_str(), (to + "/" + name).c_str()) != 0) {
+            const int failure = errno;
+            for (const std::string& back : moved)
+                std::rename((to + "/" + back).c_str(), (from + "/" + back).c_str());
+            ::rmdir(to.c_str());
+            return failure;
+        }
+        moved.push_back(name);
+    }
+    ::chmod(to.c_str(), mode);
+    ::rmdir(from.c_str());
+    return 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Pending
 
 ESafeFile::Pending::Pending(Pending&& other) noexcept
-    : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)), m_slot(other.m_slot)
+    : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)), m_slot(other.m_slot),
+      m_placedNew(other.m_placedNew), m_device(other.m_device), m_inode(other.m_inode)
 {
     other.m_temporary.clear();
     other.m_slot = -1;
+    other.m_placedNew = false;
 }
 
 ESafeFile::Pending& ESafeFile::Pending::operator=(Pending&& other) noexcept
@@ -264,8 +321,12 @@ ESafeFile::Pending& ESafeFile::Pending::operator=(Pending&& other) noexcept
         m_target = std::move(other.m_target);
         m_temporary = std::move(other.m_temporary);
         m_slot = other.m_slot;
+        m_placedNew = other.m_placedNew;
+        m_device = other.m_device;
+        m_inode = other.m_inode;
         other.m_temporary.clear();
         other.m_slot = -1;
+        other.m_placedNew = false;
     }
     return *this;
 }
@@ -377,18 +438,71 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
     return true;
 }
 
-bool ESafeFile::commit(Pending& pending, std::string* error)
+bool ESafeFile::commit(Pending& pending, std::string* error, Placing placing)
 {
     if (!pending.isPrepared())
         return fail(error, "nothing was prepared to be written");
-    if (::rename(pending.m_temporary.c_str(), pending.m_target.c_str()) != 0) {
-        const std::string why = "cannot put " + pending.m_target + " in place: " + errnoText(errno);
+    pending.m_placedNew = false;
+    int failure = 0;
+    if (placing == Placing::NewOnly)
+        failure = renameNew(pending.m_temporary, pending.m_target);
+    else if (::rename(pending.m_temporary.c_str(), pending.m_target.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        const std::string why = placing == Placing::NewOnly
+                                    ? renameNewError(pending.m_target, failure)
+                                    : "cannot put " + pending.m_target + " in place: " + errnoText(failure);
         discard(pending);
         return fail(error, why);
     }
     pending.release();
+    struct stat info;
+    if (placing == Placing::NewOnly && ::lstat(pending.m_target.c_str(), &info) == 0) {
+        pending.m_placedNew = true;
+        pending.m_device = info.st_dev;
+        pending.m_inode = info.st_ino;
+    }
     syncFolder(folderOf(pending.m_target));
     return true;
+}
+
+bool ESafeFile::withdraw(Pending& pending) noexcept
+{
+    if (!pending.m_placedNew)
+        return false;
+    pending.m_placedNew = false;
+    struct stat info;
+    if (::lstat(pending.m_target.c_str(), &info) != 0 || info.st_dev != pending.m_device ||
+        info.st_ino != pending.m_inode)
+        return false;
+    return ::unlink(pending.m_target.c_str()) == 0;
+}
+
+int ESafeFile::renameNew(const std::string& from, const std::string& to)
+{
+    placeMeanwhileForTests(to);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    // A file system that cannot rename without replacing.
+    struct stat info;
+    if (::lstat(from.c_str(), &info) != 0)
+        return errno;
+    if (S_ISDIR(info.st_mode))
+        return moveFolderNew(from, to, info.st_mode & 07777);
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+std::string ESafeFile::renameNewError(const std::string& to, int error)
+{
+    if (error == EEXIST)
+        return "cannot put " + to + " in place: it appeared while the work ran (another run may have written it), " +
+               "and it is not replaced";
+    return "cannot put " + to + " in place: " + errnoText(error);
 }
 
 void ESafeFile::discard(Pending& pending) noexcept
