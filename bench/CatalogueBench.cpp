@@ -1,15 +1,26 @@
 // Time and memory of a catalogue import (the cable and plug operations of the import interface,
 // reading the catalogue and writing its articles into the host's parts management) against the
-// catalogue's size. Three rows:
+// catalogue's size. Five rows:
 //
 //   CableRepeatedEntries/N  one cable record named by N index entries: the file grows by 6 bytes
 //                           per entry, and so must time and memory, however much the record gives
 //   PlugRepeatedEntries/N   the same for a plug record
 //   CableDistinctRecords/N  N records of their own: time and memory grow with the records
+//   CableNumberedSpecifications/K
+//                           one record of numbered wires whose specifications are 1, 2, … K: K
+//                           articles of 1 to K wires, about K²/2 templates from a file of a few
+//                           bytes per specification (the format allows it, so they are written)
+//   CableNamedCrossSections/K
+//                           one record of named wires with K specifications of one wire and K
+//                           cross-sections: every specification writes the same K articles again,
+//                           2·K² templates on K articles
 //
-// Each row prints the file's size (fileBytes), the articles written (articles), and the
-// peak of the heap above the heap before the call (peakHeapKB, counted by the operators new and
-// delete of this program). It is a benchmark, not a test: ctest and CI never run it.
+// Each row prints the file's size (fileBytes), the articles written (articles), the templates
+// written (templates), the peak of the heap above the heap before the call (peakHeapKB, counted
+// by the operators new and delete of this program), that peak per template written
+// (heapBytesPerTemplate), and the heap still held after the call, which the parts database keeps,
+// per template written (heldBytesPerTemplate). It is a benchmark, not a test: ctest and CI never
+// run it.
 //
 //   bench_CatalogueBench [--benchmark_filter=Repeated]
 
@@ -19,6 +30,7 @@
 #include <appshell/AfModuleLoader.h>
 #include <corekit/EHostLog.h>
 #include <corekit/Q7Records.h>
+#include <objhandles/Q7Store.h>
 #include <services/PartsDatabase.h>
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
@@ -136,10 +148,13 @@ void run(benchmark::State& state, const std::string& file, bool cables)
         return;
     }
     long long peak = 0;
+    long long held = 0;
     std::size_t articles = 0;
+    int templates = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PartsDatabase::reset();
+        PartsDatabase::resetCounts();
         EHostLog::clear();
         const long long before = s_heap.load();
         s_peak = before;
@@ -165,12 +180,20 @@ void run(benchmark::State& state, const std::string& file, bool cables)
         if (!ok)
             state.SkipWithError("the catalogue was not imported");
         peak = s_peak.load() - before;
-        articles = PartsDatabase::articles().size();
+        held = s_heap.load() - before;
+        templates = PartsDatabase::counts().templatesAdded;
+        // The articles are counted without reading their templates (which would make every
+        // template again) and before the database goes, so their count is no part of the peak.
+        articles = Q7Store::instance().objectIds(PartsDatabase::current()).size();
+        PartsDatabase::reset();
         state.ResumeTiming();
     }
     state.counters["fileBytes"] = static_cast<double>(fs::file_size(file));
     state.counters["articles"] = static_cast<double>(articles);
+    state.counters["templates"] = static_cast<double>(templates);
     state.counters["peakHeapKB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["heapBytesPerTemplate"] = templates > 0 ? static_cast<double>(peak) / templates : 0.0;
+    state.counters["heldBytesPerTemplate"] = templates > 0 ? static_cast<double>(held) / templates : 0.0;
 }
 
 void CableRepeatedEntries(benchmark::State& state)
@@ -201,10 +224,43 @@ void CableDistinctRecords(benchmark::State& state)
     run(state, write("D" + std::to_string(records) + ".KLB", buildCatalogue(all)), true);
 }
 
+// Specifications 1, 2, … k of numbered wires.
+void CableNumberedSpecifications(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    std::string specifications;
+    for (int i = 1; i <= k; ++i)
+        specifications += (i > 1 ? "," : "") + std::to_string(i);
+    CatalogueRecord record = cableRecord("NUM", 1, specifications);
+    record.byte(0);
+    run(state, write("N" + std::to_string(k) + ".KLB", buildCatalogue({record})), true);
+}
+
+// k specifications of one named wire each (kind 3), and the cross-sections 1.00, 1.01, … of the
+// record: every specification is an article of each cross-section, and all have one wire, so
+// each specification writes the same k articles.
+void CableNamedCrossSections(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    std::string specifications;
+    std::string crossSections;
+    for (int i = 0; i < k; ++i) {
+        specifications += i > 0 ? ",1" : "1";
+        crossSections += (i > 0 ? ";" : "") + std::to_string(100 + i);
+    }
+    CatalogueRecord record = cableRecord("NAMED", 3, specifications);
+    for (int i = 0; i < k; ++i)
+        record.line("0W" + std::to_string(i));
+    record.line(crossSections);
+    run(state, write("C" + std::to_string(k) + ".KLB", buildCatalogue({record})), true);
+}
+
 } // namespace
 
 BENCHMARK(CableRepeatedEntries)->RangeMultiplier(8)->Range(1, 4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlugRepeatedEntries)->RangeMultiplier(8)->Range(1, 4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(CableDistinctRecords)->RangeMultiplier(8)->Range(1, 512)->Unit(benchmark::kMillisecond);
+BENCHMARK(CableNumberedSpecifications)->Arg(64)->Arg(256)->Arg(1024)->Arg(2047)->Unit(benchmark::kMillisecond);
+BENCHMARK(CableNamedCrossSections)->Arg(64)->Arg(256)->Arg(1024)->Arg(1800)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

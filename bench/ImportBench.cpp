@@ -21,8 +21,13 @@
 // location with its size) and 1 cable (name,
 // type, wire count, cross-section and cable text, laid out as one block); every 20th page is a
 // generated report page instead (a terminal diagram of the strip of the page before: its
-// placeholder text, 12 table lines and 8 texts; it becomes an evaluation block). Only kinds that the
-// importer converts are generated, so a run that reports any message is flagged.
+// placeholder text, 12 table lines and 8 texts; it becomes an evaluation block, drawn on the demo's
+// terminal-diagram form DEMOKL, which the project folder holds). Only kinds that the importer
+// converts are generated, so a run that reports any message is flagged.
+//
+// It measures complete imports only: when q7host does not end with status 0, reports an error or
+// writes no database, the benchmark says so on standard error with what q7host printed there,
+// shows no figures for that size and ends with status 1.
 //
 // This is a benchmark, not a test: it is built with the other benchmarks and never run by
 // ctest or CI.
@@ -107,7 +112,7 @@ void writeReportPage(std::string& out, int page)
     line(out, "902 3");
     line(out, "903 Terminal diagram " + num(page));
     line(out, "909 2");
-    line(out, "910 KL");
+    line(out, "910 DEMOKL");
     line(out, "924 OG:terminals");
     line(out, "850 400,400,0,0,-1404,0");
     line(out, "-1404 0,3,0,0,-X" + num(page - 1));
@@ -231,7 +236,7 @@ bool copyFile(const std::string& from, const std::string& to)
 }
 
 // Generates the project folder: the exchange file, and the old project parameters, the list of
-// symbol files and the cable and plug catalogues of the demo project.
+// symbol files, the cable and plug catalogues and the terminal-diagram form of the demo project.
 bool generateProject(const std::string& dir, int pages, std::string& zefPath)
 {
     if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
@@ -255,7 +260,7 @@ bool generateProject(const std::string& dir, int pages, std::string& zefPath)
     if (!out)
         return false;
     const std::string demo = std::string(ZEF_SOURCE_DIR) + "/examples/demo/";
-    for (const char* name : {"projekt.v5s", "PRJ_DATA.ASC", "KABEL.KLB", "STECKER.KLS"})
+    for (const char* name : {"projekt.v5s", "PRJ_DATA.ASC", "KABEL.KLB", "STECKER.KLS", "DEMOKL.NTK"})
         if (!copyFile(demo + name, dir + "/" + name))
             return false;
     return true;
@@ -265,17 +270,35 @@ struct RunResult : ChildRun {
     bool ok = false;
     long messageLines = 0;
     long long databaseBytes = 0;
+    int errors = -1; // fatal errors and errors of q7host's "messages:" line; -1 without that line
 };
 
-long countLines(const std::string& path, const char* needle)
+// The lines q7host printed on standard error besides its last line, which says how the run ended
+// ("q7host: succeeded: import-project").
+long messageLinesOf(const std::string& errLog)
 {
-    std::ifstream in(path);
+    std::ifstream in(errLog);
     std::string l;
     long n = 0;
     while (std::getline(in, l))
-        if (!needle || l.find(needle) != std::string::npos)
+        if (l.rfind("q7host: succeeded:", 0) != 0)
             ++n;
     return n;
+}
+
+// The fatal errors and errors that q7host's line "messages: F fatal errors, E errors, …" counts;
+// -1 when it printed no such line.
+int errorsReported(const std::string& outLog)
+{
+    std::ifstream in(outLog);
+    std::string l;
+    while (std::getline(in, l)) {
+        int fatal = 0;
+        int errors = 0;
+        if (std::sscanf(l.c_str(), "messages: %d fatal errors, %d errors", &fatal, &errors) == 2)
+            return fatal + errors;
+    }
+    return -1;
 }
 
 // Runs q7host on the project in a child process; wall time and the child's peak resident set.
@@ -286,9 +309,24 @@ RunResult importProject(const std::string& zefPath, const std::string& target, c
         runQ7HostVerb(ZEF_Q7HOST, ZEF_MODULE, "import-project", zefPath, target, logBase, r.databaseBytes);
     if (!r.ran)
         return r;
-    r.messageLines = countLines(logBase + ".err", nullptr);
-    r.ok = r.exitStatus == 0 && r.databaseBytes > 0;
+    r.messageLines = messageLinesOf(logBase + ".err");
+    r.errors = errorsReported(logBase + ".out");
+    r.ok = r.exitStatus == 0 && r.errors == 0 && r.databaseBytes > 0;
     return r;
+}
+
+// Says loudly that an import of the benchmark did not succeed, with what q7host printed on
+// standard error.
+void reportFailure(int pages, const RunResult& r, const std::string& logBase)
+{
+    std::fprintf(stderr,
+                 "bench_ImportBench: FAILED: the import of %d pages did not succeed (q7host exit status %d, %d "
+                 "errors reported, database %lld bytes); no figures for it. q7host's standard error (%s.err):\n",
+                 pages, r.exitStatus, r.errors, r.databaseBytes, logBase.c_str());
+    std::ifstream in(logBase + ".err");
+    std::string l;
+    for (int n = 0; n < 20 && std::getline(in, l); ++n)
+        std::fprintf(stderr, "  %s\n", l.c_str());
 }
 
 int usage()
@@ -355,8 +393,15 @@ int main(int argc, char** argv)
         const std::string target = dir + "/bench.q7p";
 
         std::vector<RunResult> results;
-        for (int k = 0; k < runs; ++k)
-            results.push_back(importProject(zefPath, target, dir + "/q7host"));
+        const std::string logBase = dir + "/q7host";
+        for (int k = 0; k < runs && (results.empty() || results.back().ok); ++k)
+            results.push_back(importProject(zefPath, target, logBase));
+        if (!results.back().ok) {
+            reportFailure(pages, results.back(), logBase);
+            ++failures;
+            keep = true;
+            continue;
+        }
         std::sort(results.begin(), results.end(),
                   [](const RunResult& a, const RunResult& b) { return a.seconds < b.seconds; });
         const RunResult& r = results[results.size() / 2];
@@ -370,15 +415,6 @@ int main(int argc, char** argv)
                     static_cast<double>(components) / r.seconds, micros, static_cast<double>(r.peakKb) / 1024.0,
                     micros / firstMicros, static_cast<double>(r.databaseBytes) / 1e6);
         std::fflush(stdout);
-        for (const RunResult& each : results) {
-            if (!each.ok) {
-                std::fprintf(stderr, "  %d pages: q7host ended with status %d (see %s/q7host.err)\n", pages,
-                             each.exitStatus, dir.c_str());
-                ++failures;
-                keep = true;
-                break;
-            }
-        }
         if (r.messageLines > 0) {
             std::fprintf(stderr, "  %d pages: q7host wrote %ld line(s) to standard error (see %s/q7host.err)\n", pages,
                          r.messageLines, dir.c_str());
@@ -391,5 +427,8 @@ int main(int argc, char** argv)
         std::printf("\nprojects kept in %s\n", work.c_str());
     else
         removeTree(work);
+    if (failures > 0)
+        std::fprintf(stderr, "bench_ImportBench: FAILED: %d of %zu sizes did not import\n", failures,
+                     pageCounts.size());
     return failures == 0 ? 0 : 1;
 }

@@ -9,7 +9,9 @@
 # Contactor, CableCatalogue, PlugCatalogue, OldParameters). The corpora live in
 # ${FUZZ_CORPUS:-/tmp/fuzz-corpus}/NAME and are seeded from examples/demo and tests/fixtures
 # (the entry points that read their first byte as a choice get it put before the file); each
-# entry point may make inputs up to twice its largest seed (at least 4096 bytes). What a fuzzer
+# entry point may make inputs up to twice its largest seed (at least 4096 bytes), and makes them
+# that long from the start (-len_control=0: libFuzzer's length control would keep the inputs
+# near the size of the largest seed for hours, whatever -max_len allows). What a fuzzer
 # finds goes to ${FUZZ_ARTIFACTS:-/tmp/fuzz-artifacts}/NAME/ and its output to NAME.log beside
 # it. Each entry point runs with a temporary folder of its own, removed when it ends, so that a
 # run stopped by a time-out or a crash leaves nothing behind. Exits non-zero when any entry point
@@ -119,7 +121,7 @@ run() {
   [ "$largest" -lt 4096 ] && largest=4096
   tmp=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-$name.XXXXXX")
   if TMPDIR="$tmp" nice -n "${FUZZ_NICE:-10}" build-fuzz/bin/fuzz_${name}Fuzz -dict=fuzz/zef.dict \
-      -max_total_time="$seconds" -max_len="$largest" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -max_total_time="$seconds" -max_len="$largest" -len_control=0 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/$name/" "$corpus/$name" >"$artifacts/$name.log" 2>&1; then
     echo "fuzz: $name: $seconds s, no finding (inputs up to $largest bytes)"
   else

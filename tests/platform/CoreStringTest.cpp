@@ -2,6 +2,7 @@
 // tokenising and the numbered texts of module "ZefImport".
 
 #include <corekit/DbDTString.h>
+#include <corekit/EHostLog.h>
 #include <corekit/ERegExpression.h>
 #include <corekit/EResources.h>
 #include <corekit/EString.h>
@@ -266,6 +267,66 @@ TEST(CoreString, RegularExpressionsWithNestedRepetitionsAnswerForLongTexts)
         EXPECT_EQ(EString(c.text).findRegularExpression(c.expression, true), c.position);
         EXPECT_EQ(EString(c.text).index(ERegExpression(c.expression, false)), c.position);
     }
+}
+
+// The warnings of undecided searches in the host log.
+std::vector<EString> undecidedSearches()
+{
+    std::vector<EString> texts;
+    for (const EString& text : EHostLog::textsOf(EHostLogEntry::Kind::Message))
+        if (text.find(L"could not be decided") != EString::npos)
+            texts.push_back(text);
+    return texts;
+}
+
+// A back-reference takes the search that backtracks, which takes exponential time on nested
+// repetitions ("(A*)*\1B" on 16 letters took 6 s, on 18 letters 51 s) and one call of the stack
+// more for every character it takes (a text of 30,000 letters overflowed the stack). The search
+// is bounded: what it cannot decide within the bound counts as no match, and a warning in the
+// host log names the expression and the text. A backslash escapes the character after it, so
+// "\\1" is an escaped backslash and the digit 1: no back-reference, searched in polynomial time.
+TEST(CoreString, RegularExpressionSearchesAreBounded)
+{
+    const std::wstring letters(40, L'A');
+    struct Case {
+        const char* what;
+        const wchar_t* expression;
+        std::wstring text;
+        int position;
+        bool undecided;
+    } cases[] = {
+        {"a nested repetition before a back-reference", L"(A*)*\\1B", std::wstring(18, L'A'), -1, true},
+        {"the same on a long name", L"(A*)*\\1B", letters, -1, true},
+        {"alternatives repeated before a back-reference", L"(A|AA)*\\1C", letters, -1, true},
+        {"a back-reference and a long text", L"(A)\\1.*C", std::wstring(100000, L'A') + L"B", -1, true},
+        {"an escaped backslash and a digit: no back-reference", L"(A*)*\\\\1B", letters, -1, false},
+        {"an escaped backslash and a digit match themselves", L"(A*)*\\\\1B", L"x" + letters + L"\\1B", 1, false},
+        {"an escaped backslash before a back-reference", L"(A)\\\\\\1", L"xA\\A", 1, false},
+        {"a back-reference still refers to its group", L"(ab)\\1", L"xabab", 1, false},
+        {"a back-reference of a short name is decided", L"(A*)*\\1B", L"AAAB", 0, false},
+        {"a back-reference that does not match", L"(a)\\1", L"xab", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EHostLog::clear();
+        EXPECT_EQ(EString(c.text).findRegularExpression(c.expression, true), c.position);
+        const std::vector<EString> warnings = undecidedSearches();
+        if (!c.undecided) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front().toUtf8();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(L"\"" + EString(c.expression) + L"\""), EString::npos) << warnings[0].toUtf8();
+        EXPECT_NE(warnings[0].find(L"it counts as not matching"), EString::npos) << warnings[0].toUtf8();
+        const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].severity, 2) << "a warning";
+    }
+    EHostLog::clear();
+    // Without regard to case a back-reference matches the group's text in either case.
+    EXPECT_EQ(EString(L"xaAb").findRegularExpression(L"(a)\\1", false), 1);
+    EXPECT_EQ(EString(L"xaAb").findRegularExpression(L"(a)\\1", true), -1);
+    EXPECT_TRUE(undecidedSearches().empty());
 }
 
 TEST(CoreString, Utf8RoundTripAndBadBytes)

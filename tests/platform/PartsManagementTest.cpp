@@ -5,6 +5,8 @@
 
 #include <appshell/AfInterfaceManager.h>
 #include <corekit/EStopRequest.h>
+#include <corekit/ETime.h>
+#include <corekit/ISO639Code.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMFctDefTag.h>
 #include <services/IPartsManagement.h>
@@ -284,4 +286,82 @@ TEST_F(PartsManagementTest, AFileIsReadWhenThePartsDatabaseIsFirstUsed)
     PartsDatabase::openOnFirstUse(file.string());
     EXPECT_TRUE(m_parts->articleExists(L"OPEN", L"1"));
     EXPECT_FALSE(m_parts->articleExists(L"SAVED", L"1"));
+}
+
+// The parts management keeps the templates it writes in a compact list; the file holds them as a
+// JSON list of template objects, and an article read from the file keeps that list and takes
+// further templates into it. Both answer the same templates and give the same file, for a value
+// of every kind and for tags with negative parts.
+TEST_F(PartsManagementTest, TemplatesWrittenNowAndReadFromTheFileAnswerAlike)
+{
+    EMultiLangString text;
+    text.setString(0, L"Kabel");
+    text.setString(ISO639Code::fromLocale(L"en_US"), L"cable");
+    const struct Case {
+        const char* what;
+        EPropertyValue value;
+    } cases[] = {
+        {"a text", EPropertyValue(L"12")},
+        {"an empty text", EPropertyValue(L"")},
+        {"a text beyond ASCII", EPropertyValue(L"2,5 mm\u00b2 \u2022 GN\u00cfYE")},
+        {"a long text", EPropertyValue(EString(std::wstring(300, L'x')))},
+        {"a number", EPropertyValue(29)},
+        {"a negative number", EPropertyValue(-70000)},
+        {"an unsigned number", EPropertyValue(4000000000u)},
+        {"a fraction", EPropertyValue(0.1)},
+        {"a large fraction", EPropertyValue(1.5e300)},
+        {"a truth value", EPropertyValue(true)},
+        {"a multi-language text", EPropertyValue(text)},
+        {"a time", EPropertyValue(ETime(2026, 12, 15, 22, 30, 5, -1))},
+    };
+    const DMFctDefTag first(400, 1, 1);
+    const DMFctDefTag second(300, -1, -32768);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EPropertyList properties;
+        properties.setProperty(EPropDescr(21000, 1), c.value);
+        properties.setProperty(EPropDescr(65535, -2), EPropertyValue(L"last"));
+        std::string error;
+
+        // Both templates written in one run.
+        PartsDatabase::reset();
+        ASSERT_TRUE(m_parts->createArticle(L"ALL", L"1", EPropertyList()));
+        ASSERT_TRUE(m_parts->addTemplate(L"ALL", L"1", first, EPropertyList(), true));
+        ASSERT_TRUE(m_parts->addTemplate(L"ALL", L"1", second, properties, false));
+        PartsArticle written;
+        ASSERT_TRUE(PartsDatabase::findArticle(L"ALL", L"1", written));
+        const fs::path once = m_dir / "once" / "parts.json";
+        ASSERT_TRUE(PartsDatabase::save(once.string(), &error)) << error;
+
+        // The second template written after the first was saved and read again.
+        PartsDatabase::reset();
+        ASSERT_TRUE(m_parts->createArticle(L"ALL", L"1", EPropertyList()));
+        ASSERT_TRUE(m_parts->addTemplate(L"ALL", L"1", first, EPropertyList(), true));
+        const fs::path twice = m_dir / "twice" / "parts.json";
+        ASSERT_TRUE(PartsDatabase::save(twice.string(), &error)) << error;
+        ASSERT_TRUE(PartsDatabase::load(twice.string(), &error)) << error;
+        ASSERT_TRUE(m_parts->addTemplate(L"ALL", L"1", second, properties, false));
+        PartsArticle read;
+        ASSERT_TRUE(PartsDatabase::findArticle(L"ALL", L"1", read));
+        ASSERT_TRUE(PartsDatabase::save(twice.string(), &error)) << error;
+
+        EXPECT_EQ(readFile(once), readFile(twice));
+        ASSERT_EQ(written.templates.size(), 2u);
+        ASSERT_EQ(read.templates.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(written.templates[i].tag, read.templates[i].tag);
+            EXPECT_EQ(written.templates[i].properties.toJson(), read.templates[i].properties.toJson());
+        }
+        EXPECT_EQ(written.templates[1].tag, second);
+        EXPECT_EQ(written.templates[1].properties.toJson(), properties.toJson());
+
+        // The file holds each template as its tag and its list of properties.
+        const nlohmann::json file = nlohmann::json::parse(readFile(once));
+        ASSERT_EQ(file["objects"].size(), 1u);
+        const nlohmann::json& templates = file["objects"][0]["templates"];
+        ASSERT_TRUE(templates.is_array()) << templates.dump();
+        ASSERT_EQ(templates.size(), 2u);
+        EXPECT_EQ(templates[0], nlohmann::json({{"tag", "400.1.1"}, {"properties", nlohmann::json::array()}}));
+        EXPECT_EQ(templates[1], nlohmann::json({{"tag", "300.-1.-32768"}, {"properties", properties.toJson()}}));
+    }
 }

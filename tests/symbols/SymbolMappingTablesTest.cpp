@@ -104,6 +104,41 @@ TEST_F(SymbolMappingTables, SummaryPatternWithNestedRepetitionAnswersForALongNam
     }
 }
 
+// A Summary pattern with a back-reference after a repeated repetition is searched under the
+// bound of every search: on an old symbol file of a long name it cannot be decided, counts as not
+// matching and is named in a warning of the host log (before, the search ran for minutes and
+// longer); on a short name it answers as before.
+TEST_F(SymbolMappingTables, SummaryPatternWithBackReferenceIsBoundedForALongName)
+{
+    std::string error;
+    ASSERT_TRUE(ESettings::loadFile(fixture("mapping-back-reference.json"), &error)) << error;
+    struct Case {
+        std::wstring origin;
+        bool found;
+        const wchar_t* base;
+        bool warned;
+    } cases[] = {
+        {L"C:\\OLD\\E" + std::wstring(40, L'L') + L".ASC", false, L"", true},
+        {L"C:\\OLD\\ELLLLTRO.ASC", true, L"BASE8", false},
+        {L"C:\\OLD\\DIN_" + std::wstring(40, L'L') + L".ASC", true, L"BASE7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.origin).toUtf8());
+        EHostLog::clear();
+        EString base, target, customer;
+        bool hasTarget = false;
+        EXPECT_EQ(ZefImportHelper::getSymbolDBsByOriginSymbolFile(c.origin, base, target, hasTarget, customer),
+                  c.found);
+        EXPECT_EQ(text(base), c.base);
+        const std::vector<EString> messages = EHostLog::textsOf(EHostLogEntry::Kind::Message);
+        ASSERT_EQ(messages.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(messages[0].find(L"\"E(L*)*\\1TRO\" could not be decided"), EString::npos)
+                << messages[0].toUtf8();
+        }
+    }
+}
+
 TEST_F(SymbolMappingTables, MalformedSummaryEntriesAreStoredAsTheyRead)
 {
     ESettings::defineSetting(L"COMPANY.ZefImport.SymbolMapping.Summary", ESettings::TypeString,

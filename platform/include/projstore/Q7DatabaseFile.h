@@ -11,13 +11,16 @@
 //    "objects": [{"id", "class", "owner", "properties": {"<id>.<index>": value}, <fields>…}]}
 //
 // Property values are JSON booleans, numbers and strings, multi-language texts objects of
-// language -> text. Transient objects are not written.
+// language -> text. Transient objects are not written. A field that a service keeps in a compact
+// form of its own (a JSON binary value of the service's subtype) is written as the JSON value the
+// service's view makes of it, one object at a time.
 
 #include <storeids/DbObjectId.h>
 #include <sysio/ESafeFile.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -32,6 +35,11 @@ public:
     // leaves the earlier file as it was and no temporary file behind); a link stays a link, a
     // replaced file keeps its permissions. False with the reason in error.
     static bool write(DbDatabaseId databaseId, const std::string& path, std::string* error = nullptr);
+    // Writes the file as write does, naming the database 0 and the file by the name given (not
+    // by the number the database has in this run and its own file), so that the same database
+    // gives the same bytes whatever run wrote it and wherever it was read from.
+    static bool writeAs(DbDatabaseId databaseId, const std::string& path, const std::string& fileName,
+                        std::string* error = nullptr);
     // The first half of write: the complete file under its temporary name, put in place by
     // ESafeFile::commit (or removed by ESafeFile::discard or the end of pending).
     static bool prepare(DbDatabaseId databaseId, const std::string& path, ESafeFile::Pending& pending,
@@ -41,4 +49,10 @@ public:
     static DbDatabaseId read(const std::string& path, std::string* error = nullptr);
     // Names a field may not have, because the object's own members use them.
     static bool isReservedFieldName(const std::string& name);
+
+    // The view of a compact field value: the JSON value the file holds for it. A service
+    // registers the view of its subtype once; a binary value of a subtype without a view is
+    // written as the JSON library writes binary values.
+    using BinaryView = nlohmann::json (*)(const nlohmann::json::binary_t& value);
+    static void setBinaryView(std::uint64_t subtype, BinaryView view);
 };

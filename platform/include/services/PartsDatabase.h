@@ -2,8 +2,11 @@
 // The parts database that the host interface "PartsManagement" works on: a database of kind
 // "parts" in the model store whose objects (class "PartsArticle") are the articles, with the
 // fields "partNumber", "variant" and "templates" and the properties as they were handed over.
-// The host loads it from its file before an operation and saves it afterwards; the file is the
-// database file of the store (Q7DatabaseFile), so the same articles give the same bytes.
+// The templates that the parts management writes are kept in a compact list of a few dozen bytes
+// a template (a catalogue may ask for millions); the file holds them as a JSON list of template
+// objects. The host loads the database from its file before an operation and saves it
+// afterwards, object by object; the file is the database file of the store (Q7DatabaseFile), so
+// the same articles give the same bytes.
 //
 // It also records what the parts management was asked since the last resetCounts(), so that
 // the host can sum up an operation and tests can check the calls.

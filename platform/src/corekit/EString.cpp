@@ -1,6 +1,5 @@
 #include <corekit/EString.h>
 
-#include <corekit/ERegExpression.h>
 #include <corekit/EResources.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <cwchar>
 #include <limits>
 #include <ostream>
-#include <regex>
 
 namespace {
 
@@ -507,59 +505,5 @@ std::vector<EString> EString::splitAtBlanks() const
     }
     return parts;
 }
-
-// ---------------------------------------------------------------- regular expressions
-
-namespace {
-
-// Whether an expression may hold a back-reference (\\1 to \\9).
-bool mayHoldBackReference(const EString& expression)
-{
-    for (size_t i = 0; i + 1 < expression.size(); ++i)
-        if (expression[i] == L'\\' && expression[i + 1] >= L'1' && expression[i + 1] <= L'9')
-            return true;
-    return false;
-}
-
-} // namespace
-
-int ERegExpression::search(const EString& text) const
-{
-    try {
-        auto flags = std::regex_constants::ECMAScript;
-        if (!m_caseSensitive)
-            flags |= std::regex_constants::icase;
-#ifdef __GLIBCXX__
-        // Without back-references the search runs in time polynomial in the text: a backtracking
-        // search takes exponential time on nested repetitions such as "(A*)*B" (a name of 16
-        // letters took seconds, one of 40 for ever). Both answer the same first position.
-        if (!mayHoldBackReference(m_expression))
-            flags |= std::regex_constants::__polynomial;
-#endif
-        std::wregex re(m_expression, flags);
-        std::wsmatch match;
-        if (std::regex_search(static_cast<const std::wstring&>(text), match, re))
-            return static_cast<int>(match.position(0));
-    } catch (const std::regex_error&) {
-    }
-    return -1;
-}
-
-bool ERegExpression::isValid() const
-{
-    try {
-        std::wregex re(m_expression);
-        return true;
-    } catch (const std::regex_error&) {
-        return false;
-    }
-}
-
-int EString::findRegularExpression(const EString& expression, bool caseSensitive) const
-{
-    return ERegExpression(expression, caseSensitive).search(*this);
-}
-
-int EString::index(const ERegExpression& expression) const { return expression.search(*this); }
 
 EString EString::loadResString(unsigned number, const EString& module) { return EResources::load(number, module); }

@@ -82,6 +82,25 @@ bool Q7DatabaseFile::isReservedFieldName(const std::string& name)
 
 namespace {
 
+std::unordered_map<std::uint64_t, Q7DatabaseFile::BinaryView>& binaryViews()
+{
+    static std::unordered_map<std::uint64_t, Q7DatabaseFile::BinaryView> s_views;
+    return s_views;
+}
+
+// The value a field has in the file: its own, or for a compact value what the view of its
+// subtype makes of it (in scratch).
+const json& fileValue(const json& value, json& scratch)
+{
+    if (!value.is_binary() || !value.get_binary().has_subtype())
+        return value;
+    const auto view = binaryViews().find(value.get_binary().subtype());
+    if (view == binaryViews().end())
+        return value;
+    scratch = view->second(value.get_binary());
+    return scratch;
+}
+
 // The parts of the document besides the objects, each under its key. The file is named without
 // its folder, so that a database gives the same bytes wherever it is written.
 json databaseInfoJson(const Q7Database& db)
@@ -137,9 +156,10 @@ json embeddedLibrariesJson(const Q7Database& db)
 json objectJson(std::uint32_t id, const Q7Object& o)
 {
     json j = json::object();
+    json scratch;
     for (auto it = o.fields.begin(); it != o.fields.end(); ++it)
         if (!Q7DatabaseFile::isReservedFieldName(it.key()))
-            j[it.key()] = it.value();
+            j[it.key()] = fileValue(it.value(), scratch);
     j["id"] = id;
     j["class"] = o.className;
     j["owner"] = o.owner;
@@ -162,11 +182,12 @@ public:
                                    json::error_handler_t::replace)
     {}
 
-    void write(const Q7Database& db)
+    // info: the member "database" of the document.
+    void write(const Q7Database& db, const json& info)
     {
         // The keys of the document in the order a dump gives them (sorted).
         m_buffer += "{\n  \"database\": ";
-        value(databaseInfoJson(db), 1);
+        value(info, 1);
         m_buffer += ",\n  \"embeddedLibraries\": ";
         value(embeddedLibrariesJson(db), 1);
         m_buffer += ",\n  \"layers\": ";
@@ -246,7 +267,7 @@ private:
                 own(next++);
             separate();
             key(name, 3);
-            value(it.value(), 3);
+            value(fileValue(it.value(), m_scratch), 3);
         }
         while (next < 4)
             own(next++);
@@ -293,9 +314,19 @@ private:
     nlohmann::detail::serializer<json> m_serializer;
     std::unordered_map<const std::string*, std::string> m_keys;
     std::vector<std::pair<std::string, const EPropertyValue*>> m_props;
+    json m_scratch; // the file's value of a compact field
 };
 
-void writeDocument(std::ostream& out, const Q7Database& db) { DocumentWriter(out).write(db); }
+void writeDocument(std::ostream& out, const Q7Database& db, const json& info) { DocumentWriter(out).write(db, info); }
+
+// The database to write to path; null (and the reason in error) when there is none.
+const Q7Database* databaseToWrite(DbDatabaseId databaseId, const std::string& path, std::string* error)
+{
+    const Q7Database* db = Q7Store::instance().database(databaseId);
+    if (!db && error)
+        *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
+    return db;
+}
 
 } // namespace
 
@@ -324,7 +355,7 @@ std::string Q7DatabaseFile::toText(DbDatabaseId databaseId)
     if (!db)
         return std::string();
     std::ostringstream out;
-    writeDocument(out, *db);
+    writeDocument(out, *db, databaseInfoJson(*db));
     return out.str();
 }
 
@@ -334,17 +365,29 @@ bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std
     return prepare(databaseId, path, pending, error) && ESafeFile::commit(pending, error);
 }
 
+bool Q7DatabaseFile::writeAs(DbDatabaseId databaseId, const std::string& path, const std::string& fileName,
+                             std::string* error)
+{
+    const Q7Database* db = databaseToWrite(databaseId, path, error);
+    if (!db)
+        return false;
+    json info = databaseInfoJson(*db);
+    info["id"] = 0;
+    info["file"] = fileName;
+    return ESafeFile::write(
+        path, [db, &info](std::ostream& out) { writeDocument(out, *db, info); }, error);
+}
+
+void Q7DatabaseFile::setBinaryView(std::uint64_t subtype, BinaryView view) { binaryViews()[subtype] = view; }
+
 bool Q7DatabaseFile::prepare(DbDatabaseId databaseId, const std::string& path, ESafeFile::Pending& pending,
                              std::string* error)
 {
-    const Q7Database* db = Q7Store::instance().database(databaseId);
-    if (!db) {
-        if (error)
-            *error = "There is no database " + std::to_string(databaseId) + " to write to " + path;
+    const Q7Database* db = databaseToWrite(databaseId, path, error);
+    if (!db)
         return false;
-    }
     return ESafeFile::prepare(
-        path, [db](std::ostream& out) { writeDocument(out, *db); }, pending, error);
+        path, [db](std::ostream& out) { writeDocument(out, *db, databaseInfoJson(*db)); }, pending, error);
 }
 
 DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error)

@@ -1,6 +1,8 @@
 // The stand-in's "PartsManagement": articles of the parts database, keyed by part number and
 // variant, with their properties and ordered function templates, and the parts database file.
 
+#include "PartsTemplateList.h"
+
 #include <services/IPartsManagement.h>
 #include <services/PartsDatabase.h>
 
@@ -12,13 +14,11 @@
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
 #include <projstore/Q7DatabaseFile.h>
-#include <sysio/ESafeFile.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <ostream>
 #include <set>
 #include <utility>
 
@@ -139,16 +139,7 @@ PartsArticle articleOf(const DMPropertyUserBase& h)
     a.partNumber = h.getFieldText("partNumber");
     a.variant = h.getFieldText("variant");
     a.properties = h.getProperties();
-    const nlohmann::json list = h.getField("templates");
-    if (list.is_array())
-        for (const auto& entry : list) {
-            PartsTemplate t;
-            if (entry.is_object() && entry.contains("tag") && entry["tag"].is_string())
-                t.tag = DMFctDefTag(EString::fromUtf8(entry["tag"].get<std::string>()));
-            if (entry.is_object() && entry.contains("properties"))
-                t.properties = EPropertyList::fromJson(entry["properties"]);
-            a.templates.push_back(t);
-        }
+    a.templates = PartsTemplateList::templatesOf(h.getField("templates"));
     return a;
 }
 
@@ -183,7 +174,7 @@ public:
             article = DMPropertyUserBase(created, 0);
             article.setFieldText("partNumber", partNumber);
             article.setFieldText("variant", variant);
-            article.setField("templates", nlohmann::json::array());
+            article.setField("templates", PartsTemplateList::empty());
             s.index[key] = created.getObjectId();
             s.created.insert(key);
         } else {
@@ -217,14 +208,15 @@ public:
         PartsState& s = state();
         const ArticleKey key(partNumber, variant);
         // The template is appended where the article keeps its list: an article of a cable
-        // with two thousand wires gets as many templates, one after the other.
+        // with two thousand wires gets as many templates, one after the other, in the compact
+        // list of PartsTemplateList.
         const std::uint32_t id = findArticleId(key);
         Q7Object* article = id != 0 ? Q7Store::instance().modify(DbObjectId(s.db, id)) : nullptr;
         if (article) {
             nlohmann::json& list = article->fields["templates"];
-            if (firstTemplate || !list.is_array())
-                list = nlohmann::json::array();
-            list.push_back({{"tag", tag.getAsString().toUtf8()}, {"properties", templateProperties.toJson()}});
+            if (firstTemplate)
+                list = PartsTemplateList::empty();
+            PartsTemplateList::append(list, tag, templateProperties);
             ++s.templatesAdded;
             if (!s.created.count(key))
                 s.changed.insert(key);
@@ -272,14 +264,9 @@ bool PartsDatabase::save(const std::string& path, std::string* error)
         std::filesystem::create_directories(file.parent_path(), made);
     // The file names neither the folder it is written to nor the number the database has in
     // this run (which depends on what else the run opened), so the same articles give the same
-    // bytes whatever run wrote them.
-    nlohmann::json doc = Q7DatabaseFile::toJson(db);
-    doc["database"]["id"] = 0;
-    doc["database"]["file"] = file.filename().string();
-    return ESafeFile::write(
-        path,
-        [&doc](std::ostream& out) { out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; },
-        error);
+    // bytes whatever run wrote them. It is written object by object: the whole document is
+    // never held in memory at once.
+    return Q7DatabaseFile::writeAs(db, path, file.filename().string(), error);
 }
 
 void PartsDatabase::openOnFirstUse(const std::string& path)
