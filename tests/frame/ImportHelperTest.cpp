@@ -141,8 +141,9 @@ TEST_F(ImportHelperTest, SymbolFilesOfAnOldProject)
             got.push_back(p.toUtf8());
         EXPECT_EQ(got, r.paths);
         EXPECT_EQ(ZefErrorManager::getInstance()->hasErrors(), !r.told.empty());
-        if (!r.told.empty())
+        if (!r.told.empty()) {
             EXPECT_TRUE(hasMessage(r.told)) << EString(r.told).toUtf8();
+        }
     }
     AfInterfaceManager::getInstance()->setAvailable(L"V5LanguageTool", false);
     std::vector<EString> paths;

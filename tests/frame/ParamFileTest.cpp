@@ -145,8 +145,9 @@ TEST_F(ParamFileTest, AParameterFileThatHoldsNoParameterIsAnErrorNamingIt)
         ZefSettings::readProjectSettings(directory);
         EXPECT_EQ(ZefErrorManager::getInstance()->hasErrors(), c.error);
         EXPECT_EQ(hasMessage(numbered(1034, directory + L"\\projekt.v5s")), c.error);
-        if (c.value1203)
+        if (c.value1203) {
             EXPECT_EQ(valueOf(1203), c.value1203);
+        }
     }
 
     resetHost();

@@ -269,7 +269,7 @@ TEST(CoreString, RegularExpressionsWithNestedRepetitionsAnswerForLongTexts)
     }
 }
 
-// The warnings of undecided searches in the host log.
+// The errors of undecided searches in the host log.
 std::vector<EString> undecidedSearches()
 {
     std::vector<EString> texts;
@@ -282,7 +282,7 @@ std::vector<EString> undecidedSearches()
 // A back-reference takes the search that backtracks, which takes exponential time on nested
 // repetitions ("(A*)*\1B" on 16 letters took 6 s, on 18 letters 51 s) and one call of the stack
 // more for every character it takes (a text of 30,000 letters overflowed the stack). The search
-// is bounded: what it cannot decide within the bound counts as no match, and a warning in the
+// is bounded: what it cannot decide within the bound counts as no match, and an error in the
 // host log names the expression and the text. A backslash escapes the character after it, so
 // "\\1" is an escaped backslash and the digit 1: no back-reference, searched in polynomial time.
 TEST(CoreString, RegularExpressionSearchesAreBounded)
@@ -320,7 +320,7 @@ TEST(CoreString, RegularExpressionSearchesAreBounded)
         EXPECT_NE(warnings[0].find(L"it counts as not matching"), EString::npos) << warnings[0].toUtf8();
         const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].severity, 2) << "a warning";
+        EXPECT_EQ(messages[0].severity, 4) << "an error: the answer may be wrong";
     }
     EHostLog::clear();
     // Without regard to case a back-reference matches the group's text in either case.

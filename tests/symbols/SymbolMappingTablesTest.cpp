@@ -106,7 +106,7 @@ TEST_F(SymbolMappingTables, SummaryPatternWithNestedRepetitionAnswersForALongNam
 
 // A Summary pattern with a back-reference after a repeated repetition is searched under the
 // bound of every search: on an old symbol file of a long name it cannot be decided, counts as not
-// matching and is named in a warning of the host log (before, the search ran for minutes and
+// matching and is named in an error of the host log (before, the search ran for minutes and
 // longer); on a short name it answers as before.
 TEST_F(SymbolMappingTables, SummaryPatternWithBackReferenceIsBoundedForALongName)
 {

@@ -127,12 +127,13 @@ std::regex_constants::syntax_option_type flagsOf(const ERegExpression& expressio
     return flags;
 }
 
-// A search that reached its bound is told in the host log, with the expression and the text.
+// A search that reached its bound is told in the host log, with the expression and the text, as
+// an error: what the caller decides on the answer (a symbol mapping applied or not) may be wrong.
 void reportUndecided(const ERegExpression& expression, const EString& text)
 {
     EHostLogEntry entry;
     entry.kind = EHostLogEntry::Kind::Message;
-    entry.severity = 2;
+    entry.severity = 4;
     entry.module = L"ERegExpression";
     entry.text = L"The regular expression \"" + expression.getExpression() + L"\" could not be decided on \"" + text +
                  L"\" within " + EString::number(static_cast<long long>(kSearchSteps)) +
