@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer entry points with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz and runs each of them (or the ones named) for
-# SECONDS (default 600), two at a time, each as one process on its own corpus:
+# SECONDS (default 600), two at a time (FUZZ_JOBS at a time), each as one process on its own
+# corpus:
 #
 #   scripts/fuzz.sh [SECONDS] [NAME...]      e.g. scripts/fuzz.sh 600 Form CableCatalogue
 #
@@ -133,4 +134,4 @@ run() {
 }
 export -f run
 export seconds corpus artifacts
-printf '%s\n' "${names[@]}" | xargs -P 2 -I{} bash -c 'run {}'
+printf '%s\n' "${names[@]}" | xargs -P "${FUZZ_JOBS:-2}" -I{} bash -c 'run {}'
