@@ -116,6 +116,10 @@ struct GlobalOptions {
     std::vector<std::string> drives;
     std::string log;
     std::string parts;
+    // The user settings file: the one of --config, else the one Q7_USER_SETTINGS names, and
+    // which of the two named it.
+    std::string settingsFile;
+    std::string settingsOrigin;
 };
 
 void addGlobalOptions(CLI::App& app, GlobalOptions& options)
@@ -338,24 +342,12 @@ std::string fullHelp(const std::vector<HostVerb>& verbs)
     return app.help();
 }
 
-// Applies --config and --drive; false with a message when one cannot be used.
+// Applies the user settings file (--config, else Q7_USER_SETTINGS) and --drive; false with a
+// message when one cannot be used.
 bool setUpSettings(const GlobalOptions& options)
 {
-    if (!options.config.empty()) {
-        if (!HostPaths::checkSource("", "settings file", options.config, HostPaths::Kind::File,
-                                    HostPaths::Missing::Refused) ||
-            !HostSettingsFile::checkJson(options.config))
-            return false;
-        HostSettingsFile::warnUnknownKeys(options.config);
-        ESettings::setUserFile(options.config);
-        bool ok = true;
-        for (const std::string& problem : ESettings::getLoadErrors()) {
-            fail("settings: " + problem);
-            ok = false;
-        }
-        if (!ok)
-            return false;
-    }
+    if (!HostSettingsFile::use(options.settingsFile, options.settingsOrigin))
+        return false;
     for (const std::string& drive : options.drives) {
         const size_t equals = drive.find('=');
         if (equals != 1 || drive.size() < 3 || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
@@ -740,11 +732,12 @@ int main(int argc, char** argv)
     GlobalOptions options;
     if (const std::optional<int> status = readLine(argc, argv, verbs, line, options))
         return *status;
+    options.settingsFile = HostSettingsFile::userFile(options.config, options.settingsOrigin);
     if (const std::optional<int> status = setUpRun(options))
         return *status;
     // The files every verb of the line reads.
     HostFiles files;
-    files.readsThroughout(options.config, "the settings file");
+    files.readsThroughout(options.settingsFile, "the settings file");
     files.readsSettingsFolders();
 
     HostMessages messages;

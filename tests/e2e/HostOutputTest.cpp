@@ -71,6 +71,8 @@ struct Row {
     std::vector<std::string> outHas; // in this order
     std::string last = {};           // the last line of standard error ("" for any)
     std::function<void(const HostRun& run, const fs::path& work)> more = {};
+    std::string workingDir = {};            // where q7host runs ("" for the test's own working folder)
+    std::vector<std::string> environment{}; // NAME=VALUE settings of its environment
 };
 
 class HostOutput : public ::testing::Test {
@@ -103,7 +105,10 @@ protected:
             std::vector<std::string> args;
             for (const std::string& arg : row.args)
                 args.push_back(expand(arg));
-            const HostRun run = runQ7Host(args, (m_dir / "q7host").string());
+            std::vector<std::string> environment;
+            for (const std::string& setting : row.environment)
+                environment.push_back(expand(setting));
+            const HostRun run = runQ7Host(args, (m_dir / "q7host").string(), expand(row.workingDir), environment);
             EXPECT_EQ(run.status, row.status) << run.err;
             std::size_t at = 0;
             for (const std::string& part : row.errHas) {
@@ -447,6 +452,156 @@ TEST_F(HostOutput, FormSummariesHelpAndVersion)
              EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
              EXPECT_EQ(run.err, "");
          }},
+    });
+}
+
+// The user settings file is checked however it is given: named by Q7_USER_SETTINGS it is refused
+// as the file of --config is, naming the variable, and a misspelt key gets the same warning
+// (before, a missing file, a JSON error and a misspelt key named by Q7_USER_SETTINGS were silent,
+// and the run went on with the default settings). --config comes first.
+TEST_F(HostOutput, TheSettingsFileIsCheckedHoweverItIsGiven)
+{
+    const std::string refused = "q7host: failed: the settings cannot be used; nothing ran";
+    auto settingsFiles = [](const fs::path& work) {
+        writeFile(work / "bad.json", "{\n  \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"\n"
+                                     "  \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"C:\\\\V5\"\n}\n");
+        writeFile(work / "misspelt.json", "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\": \"C:\\\\V5\"}\n");
+        writeFile(work / "good.json", "{\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"}\n");
+    };
+    auto nothingRan = [](const HostRun& run, const fs::path&) { EXPECT_EQ(run.out, "") << "no verb runs"; };
+    runRows({
+        {"a missing file named by Q7_USER_SETTINGS",
+         {"get-severity"},
+         settingsFiles,
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/none.json does not exist\n"},
+         {},
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/none.json"}},
+        {"a file that is no valid JSON named by Q7_USER_SETTINGS",
+         {"get-severity"},
+         settingsFiles,
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/bad.json is no valid JSON: line 3, column ",
+          "found a text in double quotes where "},
+         {"json.exception"},
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/bad.json"}},
+        {"a misspelt key in the file of Q7_USER_SETTINGS",
+         {"get-severity"},
+         settingsFiles,
+         0,
+         {"q7host: warning: the settings file {W}/misspelt.json (named by Q7_USER_SETTINGS) sets "
+          "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\"",
+          "did you mean \"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\"?"},
+         {},
+         {"severity 99"},
+         "q7host: succeeded: get-severity",
+         nullptr,
+         "",
+         {"Q7_USER_SETTINGS={W}/misspelt.json"}},
+        {"a missing file given to --config",
+         {"--config", "{W}/none.json", "get-severity"},
+         settingsFiles,
+         1,
+         {"q7host: --config: the settings file {W}/none.json does not exist\n"},
+         {},
+         {},
+         refused,
+         nothingRan},
+        {"--config comes before Q7_USER_SETTINGS",
+         {"--config", "{W}/good.json", "get-severity"},
+         settingsFiles,
+         0,
+         {},
+         {"Q7_USER_SETTINGS", "none.json"},
+         {"severity 99"},
+         "q7host: succeeded: get-severity",
+         nullptr,
+         "",
+         {"Q7_USER_SETTINGS={W}/none.json"}},
+    });
+}
+
+// A relative folder in a settings file is taken from the folder of the settings file, so that the
+// same file means the same from any working folder (before, from the working folder: run from
+// another folder the import did not find the symbol file). An old drive path, and the folder of a
+// drive-table entry, and a host path stay as they are.
+TEST_F(HostOutput, RelativeFoldersOfASettingsFileAreTakenFromItsFolder)
+{
+    // The demo project without its symbol file, which lies in a folder beside the settings.
+    auto layOut = [](const std::string& settings) {
+        return [settings](const fs::path& work) {
+            fs::create_directories(work / "old");
+            fs::create_directories(work / "elsewhere");
+            for (const auto& entry : fs::directory_iterator(demo("")))
+                if (entry.path().filename() != "DEMOSYM.ASC" && entry.is_regular_file())
+                    fs::copy_file(entry.path(), work / "old" / entry.path().filename());
+            for (const char* folder : {"conf/symbols", "conf/pc/SYMBOLS", "q7/Q7/Symbols"}) {
+                fs::create_directories(work / folder);
+                fs::copy_file(demo("DEMOSYM.ASC"), work / folder / "DEMOSYM.ASC");
+            }
+            writeFile(work / "conf" / "user.json", settings);
+        };
+    };
+    const std::vector<std::string> import = {"import-project", "{W}/old/DEMO.ZEF", "--target", "{W}/new/demo.q7p"};
+    auto withConfig = [&import](const std::string& settings) {
+        std::vector<std::string> args = {"--config", settings};
+        args.insert(args.end(), import.begin(), import.end());
+        return args;
+    };
+    const std::string found = "embedded symbol library DEMOSYM: 8 symbols";
+    const std::string symbols = "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"symbols\"}\n";
+    runRows({
+        {"a folder of the file of --config",
+         withConfig("{W}/conf/user.json"),
+         layOut(symbols),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere"},
+        {"a folder of the file of Q7_USER_SETTINGS, itself named relative to the working folder",
+         import,
+         layOut(symbols),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere",
+         {"Q7_USER_SETTINGS=../conf/user.json"}},
+        {"the folder of a drive-table entry, and an old drive path that stays as it is",
+         withConfig("{W}/conf/user.json"),
+         layOut("{\"STATION.Q7Host.Drives\": [\"S=pc\"], "
+                "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"S:\\\\SYMBOLS\"}\n"),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere"},
+        {"a host path that stays as it is",
+         {"--config", "{W}/conf/user.json", "--drive", "C={W}/q7", "import-project", "{W}/old/DEMO.ZEF", "--target",
+          "{W}/new/demo.q7p"},
+         layOut("{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"$(VEMORA)\\\\Symbols\"}\n"),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere"},
     });
 }
 

@@ -56,11 +56,19 @@ inline std::string shellQuote(const std::string& arg)
 
 // Runs q7host with the arguments; standard output and error are captured apart in
 // outputBase + ".out" / ".err", which are removed afterwards. With a working folder, q7host
-// runs there (outputBase should then be absolute).
+// runs there (outputBase should then be absolute); environment holds NAME=VALUE settings of
+// its environment.
 inline HostRun runQ7Host(const std::vector<std::string>& args, const std::string& outputBase,
-                         const std::string& workingDir = std::string())
+                         const std::string& workingDir = std::string(),
+                         const std::vector<std::string>& environment = {})
 {
     std::string command = workingDir.empty() ? std::string() : "cd " + shellQuote(workingDir) + " && ";
+    if (!environment.empty()) {
+        command += "env";
+        for (const std::string& setting : environment)
+            command += " " + shellQuote(setting);
+        command += " ";
+    }
     command += shellQuote(ZEF_Q7HOST);
     for (const std::string& a : args)
         command += " " + shellQuote(a);
