@@ -4,8 +4,9 @@
 // file (Verb*.cpp) and registers itself in the verb table.
 //
 // The line is a list of verbs, each followed by its own arguments and options; a verb may be
-// given more than once. The global options (--module, --config, --drive, --log, --parts) may stand
-// anywhere on the line. Every verb's arguments are checked before the first verb runs.
+// given more than once. The global options (--module, --config, --drive, --log, --parts) and
+// --version may stand anywhere on the line. Every verb's arguments are checked before the first
+// verb runs.
 
 #include "HostContext.h"
 #include "HostFiles.h"
@@ -14,6 +15,7 @@
 #include "HostParts.h"
 #include "HostPaths.h"
 #include "HostSettingsFile.h"
+#include "HostSpelling.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -269,6 +271,28 @@ const HostVerb* findVerb(const std::vector<HostVerb>& verbs, const std::string& 
     return nullptr;
 }
 
+// The verb a word that is no verb may have been meant for ("" when none is near).
+std::string meantVerb(const std::vector<HostVerb>& verbs, const std::string& word)
+{
+    std::vector<std::string> names;
+    for (const HostVerb& verb : verbs)
+        names.push_back(verb.name);
+    return HostSpelling::nearest(word, names);
+}
+
+// A word among a verb's arguments that is a near miss of a verb, as a hint for its message: a
+// misspelt verb later on the line is taken as an argument of the verb before it.
+std::string misspeltVerbAmong(const std::vector<std::string>& args)
+{
+    const std::vector<HostVerb> verbs = HostVerbTable::verbs();
+    for (const std::string& word : args) {
+        const std::string meant = looksLikeOption(word) ? std::string() : meantVerb(verbs, word);
+        if (!meant.empty())
+            return "; did you mean the verb " + meant + " for " + word + "?";
+    }
+    return std::string();
+}
+
 // Parses the arguments of one verb use into its options (the verb's addOptions starts them
 // from their defaults). Answers 0, or the exit status after a help text or a usage error.
 int parseUse(VerbUse& use, bool& helpShown)
@@ -282,8 +306,9 @@ int parseUse(VerbUse& use, bool& helpShown)
         helpShown = true;
         return 0;
     } catch (const CLI::ParseError& e) {
-        return usageError(use.verb->name + ": " + e.what() + " (q7host " + use.verb->name +
-                          " --help shows its options)");
+        const bool extras = dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr;
+        return usageError(use.verb->name + ": " + e.what() + (extras ? misspeltVerbAmong(use.args) : std::string()) +
+                          " (q7host " + use.verb->name + " --help shows its options)");
     }
     return 0;
 }
@@ -317,6 +342,14 @@ std::string optionBeforeTheVerb(const std::vector<HostVerb>& verbs, const std::s
                "before the verb";
     return name + " is no option of q7host: the global options are --module, --config, --drive, --log and "
                   "--parts (q7host --help lists them and the verbs)";
+}
+
+// The message of a word that stands where a verb should.
+std::string unknownVerb(const std::vector<HostVerb>& verbs, const std::string& word)
+{
+    const std::string meant = meantVerb(verbs, word);
+    return "unknown verb " + word + " (" + (meant.empty() ? std::string() : "did you mean " + meant + "? ") +
+           "q7host --help lists the verbs and options)";
 }
 
 // The message of a word that is no option of the verb it follows.
@@ -440,7 +473,8 @@ int splitLine(int argc, char** argv, const std::vector<HostVerb>& verbs, Line& l
             line.help = true;
             continue;
         }
-        if (uses.empty() && word == "--version") {
+        // --version may stand anywhere, as the global options may (never as an option's value).
+        if (word == "--version" && (uses.empty() || !uses.back().valueFollows)) {
             line.version = true;
             continue;
         }
@@ -455,7 +489,7 @@ int splitLine(int argc, char** argv, const std::vector<HostVerb>& verbs, Line& l
         if (uses.empty() && looksLikeOption(word))
             return usageError(optionBeforeTheVerb(verbs, word));
         if (uses.empty())
-            return usageError("unknown verb " + word + " (q7host --help lists the verbs and options)");
+            return usageError(unknownVerb(verbs, word));
         VerbUse& use = uses.back();
         if (!use.valueFollows && looksLikeOption(word)) {
             const std::string name = word.substr(0, word.find('='));

@@ -605,6 +605,164 @@ TEST_F(HostOutput, RelativeFoldersOfASettingsFileAreTakenFromItsFolder)
     });
 }
 
+// A usage error says what is allowed, in short, and a misspelt verb gets the verb it may have
+// been meant for (before: a range of 454 characters for --share-divisor 0, "Could not convert:
+// --type = one", --library -1 taken as no library while 0 was refused, and no suggestion);
+// --version may stand anywhere, as the README says of the global options (before, after a verb it
+// was a usage error).
+TEST_F(HostOutput, UsageErrorsSayWhatIsAllowed)
+{
+    const std::string usage = "q7host: failed: usage error; nothing ran";
+    auto nothingRan = [](const HostRun& run, const fs::path&) { EXPECT_EQ(run.out, "") << "no verb runs"; };
+    const std::vector<std::string> longRange = {"not in range", "e+308", "Could not convert"};
+    runRows({
+        {"a share divisor of 0",
+         {"get-severity", "import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--share-divisor", "0"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-form: --share-divisor: a whole number from 1 to 2147483647, not 0 ("},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a share divisor that is no whole number",
+         {"import-project", "{D}DEMO.ZEF", "--target", "{W}/p.q7p", "--share-divisor", "1.5"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-project: --share-divisor: a whole number from 1 to 2147483647, not 1.5 ("},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a kind of macro that is no number",
+         {"import-macro", "{D}DEMO.M1", "--target", "{W}/p.q7p", "--macro-file", "{W}/M.M1", "--type", "one"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-macro: --type: the kind of macro is a whole number: 1-5, 9 and 10 logical",
+          ", not one ("},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a severity that is no number",
+         {"set-severity", "two"},
+         nullptr,
+         1,
+         {"q7host: usage error: set-severity: N: the severity is a whole number (1, 2, 4 or 5 set a flag), not two"},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"form settings that are no numbers",
+         {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--settings", "7,x"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-form: --settings: a form setting is a whole number from 0 to 4294967295, "
+          "not x"},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a contact-symbol library of -1, which was taken as none",
+         {"--parts", "{W}/parts.json", "import-contactor-definitions", "{D}SCHUETZ.DAT", "--target", "{W}/p.q7p",
+          "--library", "-1"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-contactor-definitions: --library: ", "counted from 1, not -1"},
+         {},
+         {},
+         usage,
+         nothingRan},
+        {"a misspelt verb",
+         {"improt-project", "{D}DEMO.ZEF", "--target", "{W}/p.q7p"},
+         nullptr,
+         1,
+         {"q7host: usage error: unknown verb improt-project (did you mean import-project? "},
+         {},
+         {},
+         usage,
+         nothingRan},
+        {"a misspelt verb after another verb",
+         {"form-types", "{D}DEMOKL.NTK", "get-sevrity"},
+         nullptr,
+         1,
+         {"q7host: usage error: form-types: ", "get-sevrity", "did you mean the verb get-severity for get-sevrity?"},
+         {},
+         {},
+         usage,
+         nothingRan},
+        {"--version after a verb",
+         {"info", "--version"},
+         nullptr,
+         0,
+         {},
+         {"usage error"},
+         {},
+         "",
+         [](const HostRun& run, const fs::path&) {
+             EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
+         }},
+    });
+}
+
+// An old file of another kind than the verb reads is named for what it is, with the verb that
+// takes it, before anything runs (before, a project's exchange file was "not an exchange file of
+// the old generation" to the symbol, form and macro imports, and a macro file was imported as a
+// form).
+TEST_F(HostOutput, AnOldFileOfAnotherKindIsNamedWithTheVerbThatTakesIt)
+{
+    auto refused = [](const std::string& verb) {
+        return "q7host: failed: " + verb + " cannot run as given; nothing ran";
+    };
+    auto nothingWritten = [](const HostRun& run, const fs::path& work) {
+        EXPECT_EQ(run.out, "") << "no verb runs";
+        EXPECT_FALSE(fs::exists(work / "out")) << "something was written";
+    };
+    const std::vector<std::string> notExchange = {"not an exchange file", "error:"};
+    runRows({
+        {"a project's exchange file to import-symbol-file",
+         {"get-severity", "import-symbol-file", "{D}DEMO.ZEF", "--target", "{W}/out/LIB"},
+         nullptr,
+         1,
+         {"q7host: import-symbol-file: the symbol file {D}DEMO.ZEF is the exchange file of an old project, not an "
+          "old symbol file; import-project takes it\n"},
+         notExchange,
+         {},
+         refused("import-symbol-file"),
+         nothingWritten},
+        {"a project's exchange file to import-form",
+         {"get-severity", "import-form", "{D}DEMO.ZEF", "--target", "{W}/out/f.q7p"},
+         nullptr,
+         1,
+         {"q7host: import-form: the form file {D}DEMO.ZEF is the exchange file of an old project, not an old form "
+          "or plot frame; import-project takes it\n"},
+         notExchange,
+         {},
+         refused("import-form"),
+         nothingWritten},
+        {"a project's exchange file to import-macro",
+         {"get-severity", "import-macro", "{D}DEMO.ZEF", "--target", "{W}/out/p.q7p", "--macro-file", "{W}/M.M1"},
+         nullptr,
+         1,
+         {"q7host: import-macro: the macro file {D}DEMO.ZEF is the exchange file of an old project, not an old macro "
+          "file; import-project takes it\n"},
+         notExchange,
+         {},
+         refused("import-macro"),
+         nothingWritten},
+        {"a macro file to import-form",
+         {"get-severity", "import-form", "{D}DEMO.M1", "--target", "{W}/out/f.q7p"},
+         nullptr,
+         1,
+         {"q7host: import-form: the form file {D}DEMO.M1 is an old macro file, not an old form or plot frame; "
+          "import-macro takes it\n"},
+         {"database:"},
+         {},
+         refused("import-form"),
+         nothingWritten},
+    });
+}
+
 // Runs a command through the shell, with standard output and error together.
 HostRun runShell(const std::string& command, const fs::path& work)
 {
