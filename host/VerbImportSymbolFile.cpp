@@ -156,8 +156,13 @@ int run(HostContext& host)
     const DbDatabaseId db = EsSymbolLibrary::getId(target);
     std::string problem;
     int status = 1;
+    const std::string saveError = EsSymbolLibrary::saveError(target);
     if (EStopRequest::isRequested()) {
         problem = "stopped";
+    } else if (!ok && !saveError.empty()) {
+        // The import made the library but could not save it (a full disk): its result could not
+        // be written, which no result severity tells.
+        problem = "the library could not be written: " + saveError;
     } else if (!ok) {
         problem = "the import failed";
         status = 2;

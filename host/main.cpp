@@ -402,7 +402,7 @@ bool writeLog(const GlobalOptions& options)
     std::string why;
     if (EHostLog::appendJsonLines(options.log, &why))
         return true;
-    fail("cannot write log file " + options.log + ": " + why);
+    fail("--log: the log file " + options.log + " could not be written: " + why);
     return false;
 }
 
@@ -741,16 +741,19 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
     std::set_new_handler(nullptr);
     std::free(s_memoryReserve);
     s_memoryReserve = nullptr;
-    // After memory ran out the log is not written: writing it needs memory too.
+    // After memory ran out the log is not written: writing it needs memory too. A log that cannot
+    // be written is no result of a verb: the verbs' work stands as it ended, and so does the exit
+    // status; the final line says that only the log is missing.
+    std::string logLost;
     if (HostContext::outOfMemory() && !options.log.empty())
         end.outcome += "; no log was written";
-    else if (!writeLog(options) && end.status == 0) {
-        end.status = 1;
-        end.outcome = "the log file could not be written";
-    }
+    else if (!writeLog(options))
+        logLost = "the log file " + options.log + " could not be written (the line before says why)";
     if (end.status == 0)
-        return finalLine(0, "succeeded: " + verbsFrom(uses, 0));
-    return finalLine(end.status, "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun));
+        return finalLine(0, "succeeded: " + verbsFrom(uses, 0) +
+                                (logLost.empty() ? std::string() : "; their results are written, only " + logLost));
+    return finalLine(end.status, "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun) +
+                                     (logLost.empty() ? std::string() : "; " + logLost + " either"));
 }
 
 int main(int argc, char** argv)

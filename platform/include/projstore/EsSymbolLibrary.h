@@ -55,6 +55,9 @@ public:
     static bool commitHeldSaves(std::vector<std::string>* written = nullptr, std::string* error = nullptr);
     // Drops every held save: the files stay as they were.
     static void discardHeldSaves();
+    // Why the last save of the library file failed when it was closed (the system's reason: "File
+    // too large", "No space left on device"); "" when its last save succeeded or there was none.
+    static std::string saveError(const EString& fileName);
     // Registers a function-definition library with a symbol library (kept on its library
     // object, field "functionDefinitionLibraries"); an already registered name stays where it
     // is. False when the database holds no library object.

@@ -35,6 +35,7 @@ struct LibraryFiles {
     bool savesHeld = false;
     std::map<EString, ESafeFile::Pending> heldSaves;
     std::set<EString> replaced;
+    std::map<EString, std::string> saveErrors; // why the last save of a file failed
 };
 
 LibraryFiles& libraryFiles()
@@ -157,6 +158,10 @@ bool EsSymbolLibrary::close(DbDatabaseId databaseId)
         if (written)
             files.replaced.erase(file);
     }
+    if (written)
+        files.saveErrors.erase(file);
+    else
+        files.saveErrors[file] = error;
     if (!written) {
         EHostLogEntry entry;
         entry.kind = EHostLogEntry::Kind::Message;
@@ -231,3 +236,10 @@ bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::st
 }
 
 void EsSymbolLibrary::discardHeldSaves() { libraryFiles().heldSaves.clear(); }
+
+std::string EsSymbolLibrary::saveError(const EString& fileName)
+{
+    const std::map<EString, std::string>& errors = libraryFiles().saveErrors;
+    const auto it = errors.find(libraryFileName(fileName));
+    return it == errors.end() ? std::string() : it->second;
+}
