@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -185,22 +186,60 @@ void preferHugePagesForTheHeap(char** argv)
 #endif
 }
 
+// What q7host says at once when it is asked to stop, and when a second request ends it. A signal
+// handler may only do what is safe in one, so these are fixed texts written with write(2).
+const char kStoppingByInterrupt[] =
+    "q7host: stopping (Ctrl-C): the verb at work stops and nothing of its work is kept; "
+    "no further verb runs (Ctrl-C again ends q7host at once)\n";
+const char kStoppingByTerminate[] = "q7host: stopping (SIGTERM): the verb at work stops and nothing of its work is "
+                                    "kept; no further verb runs (a second signal ends q7host at once)\n";
+const char kEndedByInterrupt[] = "q7host: stopped by a second Ctrl-C (SIGINT) at once: the temporary files were "
+                                 "removed and nothing of the verb at work was kept; no further verb ran and no log "
+                                 "was written\n";
+const char kEndedByTerminate[] = "q7host: stopped by a second signal (SIGTERM) at once: the temporary files were "
+                                 "removed and nothing of the verb at work was kept; no further verb ran and no log "
+                                 "was written\n";
+// On a terminal the progress bar stands in the last line: it is cleared before a text.
+const char kClearTheBar[] = "\r\033[K";
+volatile sig_atomic_t s_errorIsTerminal = 0;
+
+template <std::size_t N> void sayFromTheHandler(const char (&text)[N])
+{
+    if (s_errorIsTerminal && ::write(STDERR_FILENO, kClearTheBar, sizeof kClearTheBar - 1) < 0)
+        return;
+    const ssize_t written = ::write(STDERR_FILENO, text, N - 1);
+    (void)written;
+}
+
 // Ctrl-C (SIGINT) or SIGTERM: the first asks the work to stop (the import stops after the
-// record it reads, a file being written is dropped, nothing is put in place); a second one ends
-// q7host at once, after removing the temporary files and folders it was writing.
+// record or the object it works on, a file being written is dropped, nothing is put in place)
+// and says so at once; a second one ends q7host at once, after removing the temporary files and
+// folders it was writing, and says that too.
 void onStopSignal(int signalNumber)
 {
+    const int savedErrno = errno;
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
+        HostTargetFolder::removeEmptyMadeFolders();
+        if (signalNumber == SIGTERM)
+            sayFromTheHandler(kEndedByTerminate);
+        else
+            sayFromTheHandler(kEndedByInterrupt);
         ::signal(signalNumber, SIG_DFL);
         ::raise(signalNumber);
         return;
     }
     EStopRequest::request(signalNumber);
+    if (signalNumber == SIGTERM)
+        sayFromTheHandler(kStoppingByTerminate);
+    else
+        sayFromTheHandler(kStoppingByInterrupt);
+    errno = savedErrno;
 }
 
 void catchStopSignals()
 {
+    s_errorIsTerminal = ::isatty(STDERR_FILENO) ? 1 : 0;
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -232,15 +271,20 @@ int usageError(const std::string& text)
     return finalLine(1, "failed: usage error; nothing ran");
 }
 
-// The exit status of a stopped run: 128 and the signal's number, as a shell gives it.
-int stopped(const std::string& verb, const std::string& notRun)
+// The exit status of a stopped run: 128 and the signal's number, as a shell gives it. The verb at
+// work when the stop came kept nothing of its work, unless it had finished it (the request came
+// while it put its result in place, which signals do not cut in two).
+int stopped(const std::string& verb, bool verbFinished, const std::string& notRun)
 {
     const int signalNumber = EStopRequest::signalNumber() > 0 ? EStopRequest::signalNumber() : SIGINT;
     const char* const signalName = signalNumber == SIGTERM  ? "SIGTERM"
                                    : signalNumber == SIGINT ? "Ctrl-C (SIGINT)"
                                                             : "a signal";
-    return finalLine(128 + signalNumber, std::string("stopped by ") + signalName +
-                                             (verb.empty() ? std::string() : " in " + verb) +
+    std::string where;
+    if (!verb.empty())
+        where = verbFinished ? " after " + verb + " had finished its work, which is kept"
+                             : " in " + verb + ", which kept nothing of its work";
+    return finalLine(128 + signalNumber, std::string("stopped by ") + signalName + where +
                                              (notRun.empty() ? std::string() : "; not run: " + notRun) +
                                              "; no further verb ran and no log was written");
 }
@@ -715,6 +759,9 @@ RunEnd runUses(std::vector<VerbUse>& uses, IV5ZefImport* import, const std::stri
     ProgressBar bar(progress);
     HostContext host(import, module, &progress);
     for (std::size_t i = 0; i < uses.size(); ++i) {
+        // A verb does not begin after a stop request.
+        if (EStopRequest::isRequested())
+            break;
         end.ran = i + 1;
         end.status = runUse(uses[i], host);
         if (end.status == 0 && !EStopRequest::isRequested())
@@ -737,7 +784,7 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
         end.outcome = "the module did not unload cleanly";
     }
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
-        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), notRun);
+        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), end.status == 0, notRun);
     std::set_new_handler(nullptr);
     std::free(s_memoryReserve);
     s_memoryReserve = nullptr;
