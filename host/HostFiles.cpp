@@ -1,6 +1,7 @@
 #include "HostFiles.h"
 
 #include "HostPaths.h"
+#include "HostSettingsFile.h"
 
 #include <confstore/ESettings.h>
 #include <sysio/ELocalPath.h>
@@ -106,19 +107,7 @@ void HostFiles::readsThroughout(const std::string& path, const std::string& what
 
 void HostFiles::readsSettingsFolders()
 {
-    static const struct {
-        const wchar_t* key;
-        const char* what;
-    } kFolders[] = {
-        {L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "the folder of old parameters"},
-        {L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", "the folder of old symbol files"},
-        {L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", "the folder of old forms"},
-        {L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", "the folder of old plot frames"},
-        {L"USER.TrDMProject.Masterdata.Pathnames.Symbols", "the folder of symbol libraries"},
-        {L"USER.TrDMProject.Masterdata.Pathnames.Forms", "the folder of forms"},
-        {L"USER.TrDMProject.Masterdata.Pathnames.Frames", "the folder of frames"},
-    };
-    for (const auto& folder : kFolders) {
+    for (const HostSettingsFile::Folder& folder : HostSettingsFile::folders()) {
         const EString named = EPathMap::substitutePath(ESettings::getStringSetting(folder.key, 0));
         const std::string local = named.isEmpty() ? std::string() : ELocalPath::resolve(named);
         std::error_code error;

@@ -1,6 +1,7 @@
 #include "HostFormRequest.h"
 
 #include "HostFiles.h"
+#include "HostOldFile.h"
 #include "HostPaths.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
@@ -52,7 +53,7 @@ void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* ty
     verb.add_option("--display-name", displayName, "name shown in the progress text (default: the file name)");
     verb.add_option("--language", language, "language of the import (e.g. de_DE)");
     verb.add_option("--share-divisor", shareDivisor, "the import takes 100 / N of the progress")
-        ->check(CLI::PositiveNumber);
+        ->check(wholeNumber(1, INT_MAX));
     describeFailure(verb, "nothing is written: a new target is not made, an existing one is left as it was "
                           "(exit 2 when the import answered false, 1 when the file cannot be used or written).");
 }
@@ -60,6 +61,7 @@ void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* ty
 bool HostFormOptions::check(const std::string& verb) const
 {
     return HostPaths::checkSource(verb, "form file", file, HostPaths::Kind::File, HostPaths::Missing::Refused) &&
+           HostOldFile::check(verb, "form file", file, {HostOldFile::Kind::Form}) &&
            HostPaths::checkTarget(verb, "target", target) && HostTargetDatabase::fileTakesPages(verb, target);
 }
 

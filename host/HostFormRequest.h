@@ -21,8 +21,9 @@ struct HostFormOptions {
 
     // Declares FILE, --target, --type, --display-name, --language and --share-divisor.
     void addTo(CLI::App& verb, const char* fileText, const char* typeText);
-    // Whether FILE can be read (a missing one the operation reports) and the target written, and
-    // whether an existing target holds a project database (not a library or parts database).
+    // Whether FILE can be read and is no old file of another kind (a macro file, a project's
+    // exchange file), the target can be written, and an existing target holds a project database
+    // (not a library or parts database).
     bool check(const std::string& verb) const;
     // The form file and the placeholder map beside it are read, the target written.
     void addFiles(HostFiles& files) const;

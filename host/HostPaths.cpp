@@ -18,6 +18,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -263,8 +265,43 @@ bool HostPaths::checkProjectFolders(const std::string& verb, const std::string& 
     return false;
 }
 
+namespace {
+
+// The folders made for targets, held while their verb runs, in fixed slots that a signal handler
+// can read: a second Ctrl-C, which ends q7host at once, removes those that are still empty.
+const int kMadeSlots = 16;
+char s_madeFolders[kMadeSlots][PATH_MAX];
+volatile sig_atomic_t s_madeUsed[kMadeSlots];
+
+int holdMadeFolder(const std::string& folder)
+{
+    if (folder.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < kMadeSlots; ++i)
+        if (!s_madeUsed[i]) {
+            std::memcpy(s_madeFolders[i], folder.c_str(), folder.size() + 1);
+            s_madeUsed[i] = 1;
+            return i;
+        }
+    return -1;
+}
+
+} // namespace
+
+void HostTargetFolder::removeEmptyMadeFolders() noexcept
+{
+    // A folder inside another is removed first: as many rounds as there are folders.
+    for (int round = 0; round < kMadeSlots; ++round)
+        for (int i = 0; i < kMadeSlots; ++i)
+            if (s_madeUsed[i] && ::rmdir(s_madeFolders[i]) == 0)
+                s_madeUsed[i] = 0;
+}
+
 HostTargetFolder::~HostTargetFolder()
 {
+    for (int slot : m_slots)
+        if (slot >= 0)
+            s_madeUsed[slot] = 0;
     // Innermost first; a folder that received anything stays.
     for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
         if (::rmdir(it->c_str()) != 0)
@@ -297,5 +334,7 @@ bool HostTargetFolder::make(const std::string& verb, const std::string& role, co
         return false;
     }
     m_made.insert(m_made.end(), missing.begin(), missing.end());
+    for (const std::string& made : missing)
+        m_slots.push_back(holdMadeFolder(made));
     return true;
 }

@@ -58,6 +58,11 @@ public:
     // Makes the missing folders of the target's path; false with a message when it cannot.
     bool make(const std::string& verb, const std::string& role, const std::string& given);
 
+    // Removes the folders made for targets that are still held and empty. Safe to call from a
+    // signal handler (a second Ctrl-C that ends q7host at once, after the temporary files went).
+    static void removeEmptyMadeFolders() noexcept;
+
 private:
     std::vector<std::string> m_made; // outermost first
+    std::vector<int> m_slots;        // where the signal handler finds them (-1: not held there)
 };

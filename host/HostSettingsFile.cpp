@@ -1,11 +1,15 @@
 #include "HostSettingsFile.h"
 
+#include "HostPaths.h"
+#include "HostSpelling.h"
+
 #include <confstore/ESettings.h>
+#include <sysio/ELocalPath.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,29 +108,101 @@ std::string plainProblem(const std::string& detail)
     return plain;
 }
 
-// The size of the smallest change from one text to another (letters compared without case).
-std::size_t distance(const std::string& a, const std::string& b)
+// The keys of the default tree: every *.json file of the configuration directory.
+std::set<std::string> defaultKeys()
 {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
+    std::set<std::string> known;
+    std::error_code error;
+    for (fs::directory_iterator it(ESettings::getConfigDirectory(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() != ".json" || !it->is_regular_file(error))
+            continue;
+        try {
+            const json tree = json::parse(readAll(it->path().string()));
+            if (tree.is_object())
+                for (auto member = tree.begin(); member != tree.end(); ++member)
+                    if (!isComment(member.key()))
+                        known.insert(member.key());
+        } catch (const json::exception&) {
+            // A default file that cannot be read is reported by the settings tree.
         }
     }
-    return row[b.size()];
+    return known;
+}
+
+// Whether the import reads the key with a built-in default.
+bool isReadBesidesTheTree(const std::string& key)
+{
+    for (const char* name : kSettingsReadBesidesTheTree) {
+        const std::string n = name;
+        if (n.back() == '.' ? key.rfind(n, 0) == 0 && key.size() > n.size() : key == n)
+            return true;
+    }
+    return false;
+}
+
+// The setting a misspelt key was meant for ("" when none is near); a name ending in "." stands
+// for the keys below it and is shown so ("COMPANY.ZefImport.SymbolMapping.…").
+std::string meantSetting(const std::string& key, const std::vector<std::string>& names)
+{
+    std::vector<std::string> candidates;
+    for (const std::string& name : names)
+        candidates.push_back(name.back() == '.' ? name.substr(0, name.size() - 1) : name);
+    const std::string nearest = HostSpelling::nearest(key, candidates);
+    for (std::size_t i = 0; i < names.size() && !nearest.empty(); ++i)
+        if (candidates[i] == nearest)
+            return names[i].back() == '.' ? names[i] + "…" : names[i];
+    return std::string();
 }
 
 } // namespace
 
-bool HostSettingsFile::checkJson(const std::string& path)
+const std::vector<HostSettingsFile::Folder>& HostSettingsFile::folders()
+{
+    static const std::vector<Folder> kFolders = {
+        {L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY", "the folder of old parameters"},
+        {L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", "the folder of old symbol files"},
+        {L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY", "the folder of old forms"},
+        {L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY", "the folder of old plot frames"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Symbols", "the folder of symbol libraries"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Forms", "the folder of forms"},
+        {L"USER.TrDMProject.Masterdata.Pathnames.Frames", "the folder of frames"},
+    };
+    return kFolders;
+}
+
+std::string HostSettingsFile::userFile(const std::string& config, std::string& origin)
+{
+    origin = "--config";
+    if (!config.empty())
+        return config;
+    const char* named = std::getenv("Q7_USER_SETTINGS");
+    origin = "Q7_USER_SETTINGS";
+    return named ? named : "";
+}
+
+bool HostSettingsFile::use(const std::string& path, const std::string& origin)
+{
+    std::vector<EString> folderKeys;
+    for (const Folder& folder : folders())
+        folderKeys.push_back(folder.key);
+    ESettings::setFolderKeys(folderKeys, {ELocalPath::drivesKey()});
+    if (path.empty())
+        return true;
+    if (!HostPaths::checkSource(origin, "settings file", path, HostPaths::Kind::File, HostPaths::Missing::Refused) ||
+        !checkJson(path, origin))
+        return false;
+    warnUnknownKeys(path, origin);
+    ESettings::setUserFile(path);
+    bool ok = true;
+    for (const std::string& problem : ESettings::getLoadErrors()) {
+        std::fprintf(stderr, "q7host: %s: settings: %s\n", origin.c_str(), problem.c_str());
+        ok = false;
+    }
+    return ok;
+}
+
+bool HostSettingsFile::checkJson(const std::string& path, const std::string& origin)
 {
     try {
         const json parsed = json::parse(readAll(path));
@@ -144,13 +220,13 @@ bool HostSettingsFile::checkJson(const std::string& path)
         } else if (what.find("empty input") != std::string::npos || what.find("end of input") != std::string::npos) {
             detail = "the file is empty";
         }
-        std::fprintf(stderr, "q7host: --config: the settings file %s is no valid JSON: %s%s\n", path.c_str(),
+        std::fprintf(stderr, "q7host: %s: the settings file %s is no valid JSON: %s%s\n", origin.c_str(), path.c_str(),
                      where.c_str(), plainProblem(detail).c_str());
         return false;
     }
 }
 
-int HostSettingsFile::warnUnknownKeys(const std::string& path)
+int HostSettingsFile::warnUnknownKeys(const std::string& path, const std::string& origin)
 {
     json user;
     try {
@@ -160,55 +236,23 @@ int HostSettingsFile::warnUnknownKeys(const std::string& path)
     }
     if (!user.is_object())
         return 0;
-    // The keys of the default tree: every *.json file of the configuration directory.
-    std::set<std::string> known;
-    std::error_code error;
-    for (fs::directory_iterator it(ESettings::getConfigDirectory(), error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->path().extension() != ".json" || !it->is_regular_file(error))
-            continue;
-        try {
-            const json tree = json::parse(readAll(it->path().string()));
-            if (tree.is_object())
-                for (auto member = tree.begin(); member != tree.end(); ++member)
-                    if (!isComment(member.key()))
-                        known.insert(member.key());
-        } catch (const json::exception&) {
-            // A default file that cannot be read is reported by the settings tree.
-        }
-    }
+    const std::set<std::string> known = defaultKeys();
     std::vector<std::string> names(known.begin(), known.end());
     for (const char* read : kSettingsReadBesidesTheTree)
         names.push_back(read);
+    // The file the user named on the line is plain to see; one of the environment is named so.
+    const std::string file = origin == "--config" ? path : path + " (named by " + origin + ")";
     int unknown = 0;
     for (auto member = user.begin(); member != user.end(); ++member) {
         const std::string& key = member.key();
-        if (isComment(key) || known.count(key))
-            continue;
-        bool read = false;
-        for (const char* name : kSettingsReadBesidesTheTree) {
-            const std::string n = name;
-            read = read || (n.back() == '.' ? key.rfind(n, 0) == 0 && key.size() > n.size() : key == n);
-        }
-        if (read)
+        if (isComment(key) || known.count(key) || isReadBesidesTheTree(key))
             continue;
         ++unknown;
-        // The nearest setting, when the key looks like a misspelling of it.
-        std::string nearest;
-        std::size_t best = 4;
-        for (const std::string& name : names) {
-            const std::string candidate = name.back() == '.' ? name.substr(0, name.size() - 1) : name;
-            const std::size_t d = distance(key, candidate);
-            if (d < best) {
-                best = d;
-                nearest = name.back() == '.' ? name + "…" : name;
-            }
-        }
+        const std::string meant = meantSetting(key, names);
         std::fprintf(stderr,
                      "q7host: warning: the settings file %s sets \"%s\", which is no setting of the import "
                      "nor of the default settings; nothing reads it%s\n",
-                     path.c_str(), key.c_str(),
-                     nearest.empty() ? "" : (" (did you mean \"" + nearest + "\"?)").c_str());
+                     file.c_str(), key.c_str(), meant.empty() ? "" : (" (did you mean \"" + meant + "\"?)").c_str());
     }
     return unknown;
 }

@@ -24,6 +24,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ inline void describeFailure(CLI::App& verb, const std::string& text)
 {
     verb.footer("On failure: " + text + "\n" + verb.get_footer());
 }
+
+// The check of an option or argument that takes a whole number from least to most. Its message
+// says what is allowed, in short: "a whole number from 1 to 2147483647, not 0" ("a whole number"
+// for the range of every int), or the text given ("the number of a macro is ..., not 0").
+CLI::Validator wholeNumber(long long least, long long most, const std::string& allowed = std::string());
 
 struct HostVerbRegistration {
     explicit HostVerbRegistration(HostVerb verb) { HostVerbTable::add(std::move(verb)); }

@@ -101,7 +101,7 @@ struct Options {
     std::string articleFormat = kDefaultArticleFormat;
     std::string language;
     std::string target; // contactors: the project whose symbol library holds the contact symbols
-    int library = -1;   // contactors: that library's id in the project
+    int library = 0;    // contactors: that library's id in the project, from 1 (0: none given)
 } s_cable, s_plug, s_contactor;
 
 void printMessageCounts() { HostReport::printMessageCounts(); }
@@ -290,15 +290,8 @@ bool checkLibrary(const std::string& verb, DbDatabaseId project, const std::vect
 bool checkContactors()
 {
     const std::string verb = "import-contactor-definitions";
-    if (s_contactor.library != -1 && s_contactor.target.empty()) {
+    if (s_contactor.library != 0 && s_contactor.target.empty()) {
         std::fprintf(stderr, "q7host: %s: --library %d needs --target, the project whose symbol library it is\n",
-                     verb.c_str(), s_contactor.library);
-        return false;
-    }
-    if (s_contactor.library != -1 && s_contactor.library < 1) {
-        std::fprintf(stderr,
-                     "q7host: %s: --library wants the number of one of the project's symbol libraries, "
-                     "counted from 1, not %d\n",
                      verb.c_str(), s_contactor.library);
         return false;
     }
@@ -317,7 +310,8 @@ int runContactors(HostContext& host)
     zefimportcontactordata request;
     request.databaseId = static_cast<uint32_t>(-2);
     request.character = static_cast<char>(255);
-    request.symbolLibraryId = static_cast<int16_t>(s_contactor.library);
+    // The operation's "no library" is -1.
+    request.symbolLibraryId = static_cast<int16_t>(s_contactor.library != 0 ? s_contactor.library : -1);
     std::unique_ptr<HostTargetDatabase> project;
     if (!s_contactor.target.empty()) {
         if (!HostPaths::checkSource(verb, "project", s_contactor.target, HostPaths::Kind::File,
@@ -328,7 +322,7 @@ int runContactors(HostContext& host)
             return 1;
         request.databaseId = static_cast<uint32_t>(project->getId());
         const std::vector<EString> opened = openEmbeddedLibraries(project->getId(), s_contactor.target);
-        if (s_contactor.library != -1 && !checkLibrary(verb, project->getId(), opened))
+        if (s_contactor.library != 0 && !checkLibrary(verb, project->getId(), opened))
             return 1;
     }
     if (!HostParts::open(verb))
@@ -351,7 +345,9 @@ HostVerbRegistration s_contactorVerb(
          verb.add_option("--library", s_contactor.library,
                          "the id of that symbol library in the project, from 1 (default: none); a library that "
                          "cannot be opened is an error")
-             ->capture_default_str();
+             ->check(wholeNumber(1, INT_MAX,
+                                 "the id of one of the project's symbol libraries is a whole number, "
+                                 "counted from 1"));
      },
      runContactors, checkContactors, [](HostFiles& files) { addFiles(files, s_contactor); }});
 

@@ -62,7 +62,10 @@ HostVerbRegistration s_verb({"import-form", "Imports an old form file (extension
                                                  "the two form settings of terminal and plug diagrams, S1,S2 "
                                                  "(default: old parameters 1318 and 1319)")
                                      ->delimiter(',')
-                                     ->expected(2);
+                                     ->expected(2)
+                                     ->check(wholeNumber(0, UINT_MAX,
+                                                         "a form setting is a whole number from 0 to "
+                                                         "4294967295"));
                              },
                              run, [] { return s_options.form.check("import-form"); },
                              [](HostFiles& files) { s_options.form.addFiles(files); }});

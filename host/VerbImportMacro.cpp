@@ -5,6 +5,7 @@
 #include "HostContext.h"
 #include "HostDevices.h"
 #include "HostFiles.h"
+#include "HostOldFile.h"
 #include "HostPaths.h"
 #include "HostReport.h"
 #include "HostTargetDatabase.h"
@@ -93,13 +94,15 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
                 variables);
 }
 
-// The macro file can be read (a missing one the import reports); the project database can be
-// read and written back (it may still be made by a verb before this one on the line), and an
-// existing file holds a project database, not a library or parts database.
+// The macro file can be read and is no old file of another kind (a project's exchange file); the
+// project database can be read and written back (it may still be made by a verb before this one
+// on the line), and an existing file holds a project database, not a library or parts database.
 bool check()
 {
     return HostPaths::checkSource("import-macro", "macro file", s_options.source, HostPaths::Kind::File,
                                   HostPaths::Missing::Refused) &&
+           HostOldFile::check("import-macro", "macro file", s_options.source,
+                              {HostOldFile::Kind::Macro, HostOldFile::Kind::Form}) &&
            HostPaths::checkSource("import-macro", "project database", s_options.target, HostPaths::Kind::File,
                                   HostPaths::Missing::Allowed) &&
            HostPaths::checkTarget("import-macro", "project database", s_options.target) &&
@@ -173,25 +176,19 @@ HostVerbRegistration s_verb(
          verb.add_option("--macro-dir", s_options.macroDirectory,
                          "the macro directory; the macro box names the macro file below it");
          verb.add_option("--number", s_options.number, "number of the macro: the name of its page (default 1)")
-             ->check(CLI::Validator(
-                 [](std::string& value) {
-                     int number = 0;
-                     return CLI::detail::lexical_cast(value, number) && number >= 0
-                                ? std::string()
-                                : "the number of a macro is a whole number from 0 to "
-                                  "2147483647, not " +
-                                      value;
-                 },
-                 ""));
+             ->check(wholeNumber(0, INT_MAX, "the number of a macro is a whole number from 0 to 2147483647"));
          verb.add_option("--type", s_options.type,
                          "kind of macro: 1-5, 9 and 10 logical (10 a group symbol), others "
-                         "graphical (7 a compound macro; default 0)");
+                         "graphical (7 a compound macro; default 0)")
+             ->check(wholeNumber(INT_MIN, INT_MAX,
+                                 "the kind of macro is a whole number: 1-5, 9 and 10 logical (10 a group "
+                                 "symbol), others graphical (7 a compound macro; default 0)"));
          verb.add_flag("--option", s_options.windowMacro, "hand the finished macro to the host as a window macro");
          verb.add_option("--display-name", s_options.displayName, "name shown in progress texts (default: SOURCE)");
          verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
          verb.add_option("--share-divisor", s_options.shareDivisor,
                          "each part of the import takes 100 / N of the progress")
-             ->check(CLI::PositiveNumber);
+             ->check(wholeNumber(1, INT_MAX));
          describeFailure(verb, "the project database is left as it was and no macro page "
                                "is printed (exit 2 when the import answered false or reported an error, 1 when "
                                "the file cannot be used or written).");

@@ -563,7 +563,7 @@ HostVerbRegistration
                 verb.add_option("--language", s_options.language, "language of the import (e.g. de_DE)");
                 verb.add_option("--share-divisor", s_options.shareDivisor,
                                 "each part of the import takes 100 / N of the progress")
-                    ->check(CLI::PositiveNumber);
+                    ->check(wholeNumber(1, INT_MAX));
                 verb.add_flag("--master-data-only", s_options.masterDataOnly,
                               "import the master data only, without pages");
                 verb.add_flag("--create-cables", s_options.createCables, "create cables after the pages are imported");

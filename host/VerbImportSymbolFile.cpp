@@ -4,6 +4,7 @@
 
 #include "HostContext.h"
 #include "HostFiles.h"
+#include "HostOldFile.h"
 #include "HostPaths.h"
 #include "HostReport.h"
 #include "HostVerb.h"
@@ -86,9 +87,9 @@ std::string libraryFile()
     return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toUtf8();
 }
 
-// The offset is readable, the symbol file can be read (a missing one the import reports) and
-// the library written; an existing library is replaced only when the user asked for it. All of
-// that is settled before anything is read.
+// The offset is readable, the symbol file can be read and is no old file of another kind (a
+// project's exchange file, a form) and the library written; an existing library is replaced only when the user asked
+// for it. All of that is settled before anything is read.
 bool check()
 {
     EPoint offset;
@@ -99,6 +100,7 @@ bool check()
     }
     if (!HostPaths::checkSource("import-symbol-file", "symbol file", s_options.source, HostPaths::Kind::File,
                                 HostPaths::Missing::Refused) ||
+        !HostOldFile::check("import-symbol-file", "symbol file", s_options.source, {HostOldFile::Kind::SymbolFile}) ||
         !HostPaths::checkTarget("import-symbol-file", "target", libraryFile()))
         return false;
     const std::string targetPath = HostPaths::localPathOf(libraryFile());

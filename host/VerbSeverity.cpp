@@ -23,7 +23,10 @@ HostVerbRegistration s_get({"get-severity",
 HostVerbRegistration s_set({"set-severity", "Sets the flag of a severity (1, 2, 4 or 5; other values change nothing)",
                             [](CLI::App& verb) {
                                 s_severity = 0;
-                                verb.add_option("N", s_severity, "the severity")->required();
+                                verb.add_option("N", s_severity, "the severity")
+                                    ->required()
+                                    ->check(wholeNumber(INT_MIN, INT_MAX,
+                                                        "the severity is a whole number (1, 2, 4 or 5 set a flag)"));
                             },
                             [](HostContext& host) {
                                 host.import()->setResultSeverity(s_severity);

@@ -4,8 +4,9 @@
 // file (Verb*.cpp) and registers itself in the verb table.
 //
 // The line is a list of verbs, each followed by its own arguments and options; a verb may be
-// given more than once. The global options (--module, --config, --drive, --log, --parts) may stand
-// anywhere on the line. Every verb's arguments are checked before the first verb runs.
+// given more than once. The global options (--module, --config, --drive, --log, --parts) and
+// --version may stand anywhere on the line. Every verb's arguments are checked before the first
+// verb runs.
 
 #include "HostContext.h"
 #include "HostFiles.h"
@@ -14,6 +15,7 @@
 #include "HostParts.h"
 #include "HostPaths.h"
 #include "HostSettingsFile.h"
+#include "HostSpelling.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +119,10 @@ struct GlobalOptions {
     std::vector<std::string> drives;
     std::string log;
     std::string parts;
+    // The user settings file: the one of --config, else the one Q7_USER_SETTINGS names, and
+    // which of the two named it.
+    std::string settingsFile;
+    std::string settingsOrigin;
 };
 
 void addGlobalOptions(CLI::App& app, GlobalOptions& options)
@@ -179,22 +186,60 @@ void preferHugePagesForTheHeap(char** argv)
 #endif
 }
 
+// What q7host says at once when it is asked to stop, and when a second request ends it. A signal
+// handler may only do what is safe in one, so these are fixed texts written with write(2).
+const char kStoppingByInterrupt[] =
+    "q7host: stopping (Ctrl-C): the verb at work stops and nothing of its work is kept; "
+    "no further verb runs (Ctrl-C again ends q7host at once)\n";
+const char kStoppingByTerminate[] = "q7host: stopping (SIGTERM): the verb at work stops and nothing of its work is "
+                                    "kept; no further verb runs (a second signal ends q7host at once)\n";
+const char kEndedByInterrupt[] = "q7host: stopped by a second Ctrl-C (SIGINT) at once: the temporary files were "
+                                 "removed and nothing of the verb at work was kept; no further verb ran and no log "
+                                 "was written\n";
+const char kEndedByTerminate[] = "q7host: stopped by a second signal (SIGTERM) at once: the temporary files were "
+                                 "removed and nothing of the verb at work was kept; no further verb ran and no log "
+                                 "was written\n";
+// On a terminal the progress bar stands in the last line: it is cleared before a text.
+const char kClearTheBar[] = "\r\033[K";
+volatile sig_atomic_t s_errorIsTerminal = 0;
+
+template <std::size_t N> void sayFromTheHandler(const char (&text)[N])
+{
+    if (s_errorIsTerminal && ::write(STDERR_FILENO, kClearTheBar, sizeof kClearTheBar - 1) < 0)
+        return;
+    const ssize_t written = ::write(STDERR_FILENO, text, N - 1);
+    (void)written;
+}
+
 // Ctrl-C (SIGINT) or SIGTERM: the first asks the work to stop (the import stops after the
-// record it reads, a file being written is dropped, nothing is put in place); a second one ends
-// q7host at once, after removing the temporary files and folders it was writing.
+// record or the object it works on, a file being written is dropped, nothing is put in place)
+// and says so at once; a second one ends q7host at once, after removing the temporary files and
+// folders it was writing, and says that too.
 void onStopSignal(int signalNumber)
 {
+    const int savedErrno = errno;
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
+        HostTargetFolder::removeEmptyMadeFolders();
+        if (signalNumber == SIGTERM)
+            sayFromTheHandler(kEndedByTerminate);
+        else
+            sayFromTheHandler(kEndedByInterrupt);
         ::signal(signalNumber, SIG_DFL);
         ::raise(signalNumber);
         return;
     }
     EStopRequest::request(signalNumber);
+    if (signalNumber == SIGTERM)
+        sayFromTheHandler(kStoppingByTerminate);
+    else
+        sayFromTheHandler(kStoppingByInterrupt);
+    errno = savedErrno;
 }
 
 void catchStopSignals()
 {
+    s_errorIsTerminal = ::isatty(STDERR_FILENO) ? 1 : 0;
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -226,15 +271,20 @@ int usageError(const std::string& text)
     return finalLine(1, "failed: usage error; nothing ran");
 }
 
-// The exit status of a stopped run: 128 and the signal's number, as a shell gives it.
-int stopped(const std::string& verb, const std::string& notRun)
+// The exit status of a stopped run: 128 and the signal's number, as a shell gives it. The verb at
+// work when the stop came kept nothing of its work, unless it had finished it (the request came
+// while it put its result in place, which signals do not cut in two).
+int stopped(const std::string& verb, bool verbFinished, const std::string& notRun)
 {
     const int signalNumber = EStopRequest::signalNumber() > 0 ? EStopRequest::signalNumber() : SIGINT;
     const char* const signalName = signalNumber == SIGTERM  ? "SIGTERM"
                                    : signalNumber == SIGINT ? "Ctrl-C (SIGINT)"
                                                             : "a signal";
-    return finalLine(128 + signalNumber, std::string("stopped by ") + signalName +
-                                             (verb.empty() ? std::string() : " in " + verb) +
+    std::string where;
+    if (!verb.empty())
+        where = verbFinished ? " after " + verb + " had finished its work, which is kept"
+                             : " in " + verb + ", which kept nothing of its work";
+    return finalLine(128 + signalNumber, std::string("stopped by ") + signalName + where +
                                              (notRun.empty() ? std::string() : "; not run: " + notRun) +
                                              "; no further verb ran and no log was written");
 }
@@ -265,6 +315,28 @@ const HostVerb* findVerb(const std::vector<HostVerb>& verbs, const std::string& 
     return nullptr;
 }
 
+// The verb a word that is no verb may have been meant for ("" when none is near).
+std::string meantVerb(const std::vector<HostVerb>& verbs, const std::string& word)
+{
+    std::vector<std::string> names;
+    for (const HostVerb& verb : verbs)
+        names.push_back(verb.name);
+    return HostSpelling::nearest(word, names);
+}
+
+// A word among a verb's arguments that is a near miss of a verb, as a hint for its message: a
+// misspelt verb later on the line is taken as an argument of the verb before it.
+std::string misspeltVerbAmong(const std::vector<std::string>& args)
+{
+    const std::vector<HostVerb> verbs = HostVerbTable::verbs();
+    for (const std::string& word : args) {
+        const std::string meant = looksLikeOption(word) ? std::string() : meantVerb(verbs, word);
+        if (!meant.empty())
+            return "; did you mean the verb " + meant + " for " + word + "?";
+    }
+    return std::string();
+}
+
 // Parses the arguments of one verb use into its options (the verb's addOptions starts them
 // from their defaults). Answers 0, or the exit status after a help text or a usage error.
 int parseUse(VerbUse& use, bool& helpShown)
@@ -278,8 +350,9 @@ int parseUse(VerbUse& use, bool& helpShown)
         helpShown = true;
         return 0;
     } catch (const CLI::ParseError& e) {
-        return usageError(use.verb->name + ": " + e.what() + " (q7host " + use.verb->name +
-                          " --help shows its options)");
+        const bool extras = dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr;
+        return usageError(use.verb->name + ": " + e.what() + (extras ? misspeltVerbAmong(use.args) : std::string()) +
+                          " (q7host " + use.verb->name + " --help shows its options)");
     }
     return 0;
 }
@@ -315,6 +388,14 @@ std::string optionBeforeTheVerb(const std::vector<HostVerb>& verbs, const std::s
                   "--parts (q7host --help lists them and the verbs)";
 }
 
+// The message of a word that stands where a verb should.
+std::string unknownVerb(const std::vector<HostVerb>& verbs, const std::string& word)
+{
+    const std::string meant = meantVerb(verbs, word);
+    return "unknown verb " + word + " (" + (meant.empty() ? std::string() : "did you mean " + meant + "? ") +
+           "q7host --help lists the verbs and options)";
+}
+
 // The message of a word that is no option of the verb it follows.
 std::string unknownOption(const VerbUse& use, const std::string& word)
 {
@@ -338,24 +419,12 @@ std::string fullHelp(const std::vector<HostVerb>& verbs)
     return app.help();
 }
 
-// Applies --config and --drive; false with a message when one cannot be used.
+// Applies the user settings file (--config, else Q7_USER_SETTINGS) and --drive; false with a
+// message when one cannot be used.
 bool setUpSettings(const GlobalOptions& options)
 {
-    if (!options.config.empty()) {
-        if (!HostPaths::checkSource("", "settings file", options.config, HostPaths::Kind::File,
-                                    HostPaths::Missing::Refused) ||
-            !HostSettingsFile::checkJson(options.config))
-            return false;
-        HostSettingsFile::warnUnknownKeys(options.config);
-        ESettings::setUserFile(options.config);
-        bool ok = true;
-        for (const std::string& problem : ESettings::getLoadErrors()) {
-            fail("settings: " + problem);
-            ok = false;
-        }
-        if (!ok)
-            return false;
-    }
+    if (!HostSettingsFile::use(options.settingsFile, options.settingsOrigin))
+        return false;
     for (const std::string& drive : options.drives) {
         const size_t equals = drive.find('=');
         if (equals != 1 || drive.size() < 3 || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
@@ -377,7 +446,7 @@ bool writeLog(const GlobalOptions& options)
     std::string why;
     if (EHostLog::appendJsonLines(options.log, &why))
         return true;
-    fail("cannot write log file " + options.log + ": " + why);
+    fail("--log: the log file " + options.log + " could not be written: " + why);
     return false;
 }
 
@@ -448,7 +517,8 @@ int splitLine(int argc, char** argv, const std::vector<HostVerb>& verbs, Line& l
             line.help = true;
             continue;
         }
-        if (uses.empty() && word == "--version") {
+        // --version may stand anywhere, as the global options may (never as an option's value).
+        if (word == "--version" && (uses.empty() || !uses.back().valueFollows)) {
             line.version = true;
             continue;
         }
@@ -463,7 +533,7 @@ int splitLine(int argc, char** argv, const std::vector<HostVerb>& verbs, Line& l
         if (uses.empty() && looksLikeOption(word))
             return usageError(optionBeforeTheVerb(verbs, word));
         if (uses.empty())
-            return usageError("unknown verb " + word + " (q7host --help lists the verbs and options)");
+            return usageError(unknownVerb(verbs, word));
         VerbUse& use = uses.back();
         if (!use.valueFollows && looksLikeOption(word)) {
             const std::string name = word.substr(0, word.find('='));
@@ -693,6 +763,9 @@ RunEnd runUses(std::vector<VerbUse>& uses, IV5ZefImport* import, const std::stri
     ProgressBar bar(progress);
     HostContext host(import, module, &progress);
     for (std::size_t i = 0; i < uses.size(); ++i) {
+        // A verb does not begin after a stop request.
+        if (EStopRequest::isRequested())
+            break;
         end.ran = i + 1;
         end.status = runUse(uses[i], host);
         if (end.status == 0 && !EStopRequest::isRequested())
@@ -715,20 +788,26 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
         end.outcome = "the module did not unload cleanly";
     }
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
-        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), notRun);
+        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), end.status == 0, notRun);
     std::set_new_handler(nullptr);
     std::free(s_memoryReserve);
     s_memoryReserve = nullptr;
-    // After memory ran out the log is not written: writing it needs memory too.
+    // After memory ran out the log is not written: writing it needs memory too. A log that cannot
+    // be written is no result of a verb: the verbs' work stands as it ended. It is lost all the
+    // same, so a line whose verbs succeeded ends with exit status 1, and the final line says that
+    // only the log is missing.
+    std::string logLost;
     if (HostContext::outOfMemory() && !options.log.empty())
         end.outcome += "; no log was written";
-    else if (!writeLog(options) && end.status == 0) {
-        end.status = 1;
-        end.outcome = "the log file could not be written";
-    }
-    if (end.status == 0)
+    else if (!writeLog(options))
+        logLost = "the log file " + options.log + " could not be written (the line before says why)";
+    if (end.status == 0 && logLost.empty())
         return finalLine(0, "succeeded: " + verbsFrom(uses, 0));
-    return finalLine(end.status, "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun));
+    if (end.status == 0)
+        return finalLine(1, "failed: " + logLost +
+                                "; the verbs succeeded and their results are written: " + verbsFrom(uses, 0));
+    return finalLine(end.status, "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun) +
+                                     (logLost.empty() ? std::string() : "; " + logLost + " either"));
 }
 
 int main(int argc, char** argv)
@@ -744,11 +823,12 @@ int main(int argc, char** argv)
     GlobalOptions options;
     if (const std::optional<int> status = readLine(argc, argv, verbs, line, options))
         return *status;
+    options.settingsFile = HostSettingsFile::userFile(options.config, options.settingsOrigin);
     if (const std::optional<int> status = setUpRun(options))
         return *status;
     // The files every verb of the line reads.
     HostFiles files;
-    files.readsThroughout(options.config, "the settings file");
+    files.readsThroughout(options.settingsFile, "the settings file");
     files.readsSettingsFolders();
 
     HostMessages messages;

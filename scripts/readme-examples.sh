@@ -19,9 +19,11 @@
 #   (they cannot be seen in the README).
 #
 # The commands run one after the other in one shell whose working folder holds the copy of
-# examples/ and build/bin/q7host (a link to the q7host given), as a user's checkout would; HOME
-# and XDG_CONFIG_HOME point into the temporary folder, so no example touches the user's own
-# settings or parts database.
+# examples/ and build/bin/q7host (a link to the q7host given), as a user's checkout would, and,
+# when q7host lies in a build folder, that folder's install script (build/cmake_install.cmake),
+# so that "cmake --install build" installs what was built; HOME and XDG_CONFIG_HOME point into
+# the temporary folder, so no example touches the user's own settings or parts database, nor
+# installs into the user's folders.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 q7host=${1:-$root/${BUILD_DIR:-build}/bin/q7host}
@@ -38,6 +40,10 @@ work=$tmp/checkout
 mkdir -p "$work/build/bin" "$tmp/home"
 cp -R "$root/examples" "$work/examples"
 ln -s "$q7host" "$work/build/bin/q7host"
+built=$(dirname "$(dirname "$q7host")")
+if [ -f "$built/cmake_install.cmake" ]; then
+  ln -s "$built/cmake_install.cmake" "$work/build/cmake_install.cmake"
+fi
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config
 unset Q7_CONFIG_DIR Q7_USER_SETTINGS Q7_RESOURCE_DIR
 

@@ -71,6 +71,8 @@ struct Row {
     std::vector<std::string> outHas; // in this order
     std::string last = {};           // the last line of standard error ("" for any)
     std::function<void(const HostRun& run, const fs::path& work)> more = {};
+    std::string workingDir = {};            // where q7host runs ("" for the test's own working folder)
+    std::vector<std::string> environment{}; // NAME=VALUE settings of its environment
 };
 
 class HostOutput : public ::testing::Test {
@@ -103,7 +105,10 @@ protected:
             std::vector<std::string> args;
             for (const std::string& arg : row.args)
                 args.push_back(expand(arg));
-            const HostRun run = runQ7Host(args, (m_dir / "q7host").string());
+            std::vector<std::string> environment;
+            for (const std::string& setting : row.environment)
+                environment.push_back(expand(setting));
+            const HostRun run = runQ7Host(args, (m_dir / "q7host").string(), expand(row.workingDir), environment);
             EXPECT_EQ(run.status, row.status) << run.err;
             std::size_t at = 0;
             for (const std::string& part : row.errHas) {
@@ -447,6 +452,314 @@ TEST_F(HostOutput, FormSummariesHelpAndVersion)
              EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
              EXPECT_EQ(run.err, "");
          }},
+    });
+}
+
+// The user settings file is checked however it is given: named by Q7_USER_SETTINGS it is refused
+// as the file of --config is, naming the variable, and a misspelt key gets the same warning
+// (before, a missing file, a JSON error and a misspelt key named by Q7_USER_SETTINGS were silent,
+// and the run went on with the default settings). --config comes first.
+TEST_F(HostOutput, TheSettingsFileIsCheckedHoweverItIsGiven)
+{
+    const std::string refused = "q7host: failed: the settings cannot be used; nothing ran";
+    auto settingsFiles = [](const fs::path& work) {
+        writeFile(work / "bad.json", "{\n  \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"\n"
+                                     "  \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"C:\\\\V5\"\n}\n");
+        writeFile(work / "misspelt.json", "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\": \"C:\\\\V5\"}\n");
+        writeFile(work / "good.json", "{\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\"}\n");
+    };
+    auto nothingRan = [](const HostRun& run, const fs::path&) { EXPECT_EQ(run.out, "") << "no verb runs"; };
+    runRows({
+        {"a missing file named by Q7_USER_SETTINGS",
+         {"get-severity"},
+         settingsFiles,
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/none.json does not exist\n"},
+         {},
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/none.json"}},
+        {"a file that is no valid JSON named by Q7_USER_SETTINGS",
+         {"get-severity"},
+         settingsFiles,
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/bad.json is no valid JSON: line 3, column ",
+          "found a text in double quotes where "},
+         {"json.exception"},
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/bad.json"}},
+        {"a misspelt key in the file of Q7_USER_SETTINGS",
+         {"get-severity"},
+         settingsFiles,
+         0,
+         {"q7host: warning: the settings file {W}/misspelt.json (named by Q7_USER_SETTINGS) sets "
+          "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTROY\"",
+          "did you mean \"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\"?"},
+         {},
+         {"severity 99"},
+         "q7host: succeeded: get-severity",
+         nullptr,
+         "",
+         {"Q7_USER_SETTINGS={W}/misspelt.json"}},
+        {"a missing file given to --config",
+         {"--config", "{W}/none.json", "get-severity"},
+         settingsFiles,
+         1,
+         {"q7host: --config: the settings file {W}/none.json does not exist\n"},
+         {},
+         {},
+         refused,
+         nothingRan},
+        {"--config comes before Q7_USER_SETTINGS",
+         {"--config", "{W}/good.json", "get-severity"},
+         settingsFiles,
+         0,
+         {},
+         {"Q7_USER_SETTINGS", "none.json"},
+         {"severity 99"},
+         "q7host: succeeded: get-severity",
+         nullptr,
+         "",
+         {"Q7_USER_SETTINGS={W}/none.json"}},
+    });
+}
+
+// A relative folder in a settings file is taken from the folder of the settings file, so that the
+// same file means the same from any working folder (before, from the working folder: run from
+// another folder the import did not find the symbol file). An old drive path, and the folder of a
+// drive-table entry, and a host path stay as they are.
+TEST_F(HostOutput, RelativeFoldersOfASettingsFileAreTakenFromItsFolder)
+{
+    // The demo project without its symbol file, which lies in a folder beside the settings.
+    auto layOut = [](const std::string& settings) {
+        return [settings](const fs::path& work) {
+            fs::create_directories(work / "old");
+            fs::create_directories(work / "elsewhere");
+            for (const auto& entry : fs::directory_iterator(demo("")))
+                if (entry.path().filename() != "DEMOSYM.ASC" && entry.is_regular_file())
+                    fs::copy_file(entry.path(), work / "old" / entry.path().filename());
+            for (const char* folder : {"conf/symbols", "conf/pc/SYMBOLS", "q7/Q7/Symbols"}) {
+                fs::create_directories(work / folder);
+                fs::copy_file(demo("DEMOSYM.ASC"), work / folder / "DEMOSYM.ASC");
+            }
+            writeFile(work / "conf" / "user.json", settings);
+        };
+    };
+    const std::vector<std::string> import = {"import-project", "{W}/old/DEMO.ZEF", "--target", "{W}/new/demo.q7p"};
+    auto withConfig = [&import](const std::string& settings) {
+        std::vector<std::string> args = {"--config", settings};
+        args.insert(args.end(), import.begin(), import.end());
+        return args;
+    };
+    const std::string found = "embedded symbol library DEMOSYM: 8 symbols";
+    const std::string symbols = "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"symbols\"}\n";
+    runRows({
+        {"a folder of the file of --config",
+         withConfig("{W}/conf/user.json"),
+         layOut(symbols),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere"},
+        {"a folder of the file of Q7_USER_SETTINGS, itself named relative to the working folder",
+         import,
+         layOut(symbols),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere",
+         {"Q7_USER_SETTINGS=../conf/user.json"}},
+        {"the folder of a drive-table entry, and an old drive path that stays as it is",
+         withConfig("{W}/conf/user.json"),
+         layOut("{\"STATION.Q7Host.Drives\": [\"S=pc\"], "
+                "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"S:\\\\SYMBOLS\"}\n"),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere"},
+        {"a host path that stays as it is",
+         {"--config", "{W}/conf/user.json", "--drive", "C={W}/q7", "import-project", "{W}/old/DEMO.ZEF", "--target",
+          "{W}/new/demo.q7p"},
+         layOut("{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"$(VEMORA)\\\\Symbols\"}\n"),
+         0,
+         {},
+         {"DEMOSYM.ASC"},
+         {found},
+         "q7host: succeeded: import-project",
+         nullptr,
+         "{W}/elsewhere"},
+    });
+}
+
+// A usage error says what is allowed, in short, and a misspelt verb gets the verb it may have
+// been meant for (before: a range of 454 characters for --share-divisor 0, "Could not convert:
+// --type = one", --library -1 taken as no library while 0 was refused, and no suggestion);
+// --version may stand anywhere, as the README says of the global options (before, after a verb it
+// was a usage error).
+TEST_F(HostOutput, UsageErrorsSayWhatIsAllowed)
+{
+    const std::string usage = "q7host: failed: usage error; nothing ran";
+    auto nothingRan = [](const HostRun& run, const fs::path&) { EXPECT_EQ(run.out, "") << "no verb runs"; };
+    const std::vector<std::string> longRange = {"not in range", "e+308", "Could not convert"};
+    runRows({
+        {"a share divisor of 0",
+         {"get-severity", "import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--share-divisor", "0"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-form: --share-divisor: a whole number from 1 to 2147483647, not 0 ("},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a share divisor that is no whole number",
+         {"import-project", "{D}DEMO.ZEF", "--target", "{W}/p.q7p", "--share-divisor", "1.5"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-project: --share-divisor: a whole number from 1 to 2147483647, not 1.5 ("},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a kind of macro that is no number",
+         {"import-macro", "{D}DEMO.M1", "--target", "{W}/p.q7p", "--macro-file", "{W}/M.M1", "--type", "one"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-macro: --type: the kind of macro is a whole number: 1-5, 9 and 10 logical",
+          ", not one ("},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a severity that is no number",
+         {"set-severity", "two"},
+         nullptr,
+         1,
+         {"q7host: usage error: set-severity: N: the severity is a whole number (1, 2, 4 or 5 set a flag), not two"},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"form settings that are no numbers",
+         {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/f.q7p", "--settings", "7,x"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-form: --settings: a form setting is a whole number from 0 to 4294967295, "
+          "not x"},
+         longRange,
+         {},
+         usage,
+         nothingRan},
+        {"a contact-symbol library of -1, which was taken as none",
+         {"--parts", "{W}/parts.json", "import-contactor-definitions", "{D}SCHUETZ.DAT", "--target", "{W}/p.q7p",
+          "--library", "-1"},
+         nullptr,
+         1,
+         {"q7host: usage error: import-contactor-definitions: --library: ", "counted from 1, not -1"},
+         {},
+         {},
+         usage,
+         nothingRan},
+        {"a misspelt verb",
+         {"improt-project", "{D}DEMO.ZEF", "--target", "{W}/p.q7p"},
+         nullptr,
+         1,
+         {"q7host: usage error: unknown verb improt-project (did you mean import-project? "},
+         {},
+         {},
+         usage,
+         nothingRan},
+        {"a misspelt verb after another verb",
+         {"form-types", "{D}DEMOKL.NTK", "get-sevrity"},
+         nullptr,
+         1,
+         {"q7host: usage error: form-types: ", "get-sevrity", "did you mean the verb get-severity for get-sevrity?"},
+         {},
+         {},
+         usage,
+         nothingRan},
+        {"--version after a verb",
+         {"info", "--version"},
+         nullptr,
+         0,
+         {},
+         {"usage error"},
+         {},
+         "",
+         [](const HostRun& run, const fs::path&) {
+             EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
+         }},
+    });
+}
+
+// An old file of another kind than the verb reads is named for what it is, with the verb that
+// takes it, before anything runs (before, a project's exchange file was "not an exchange file of
+// the old generation" to the symbol, form and macro imports, and a macro file was imported as a
+// form).
+TEST_F(HostOutput, AnOldFileOfAnotherKindIsNamedWithTheVerbThatTakesIt)
+{
+    auto refused = [](const std::string& verb) {
+        return "q7host: failed: " + verb + " cannot run as given; nothing ran";
+    };
+    auto nothingWritten = [](const HostRun& run, const fs::path& work) {
+        EXPECT_EQ(run.out, "") << "no verb runs";
+        EXPECT_FALSE(fs::exists(work / "out")) << "something was written";
+    };
+    const std::vector<std::string> notExchange = {"not an exchange file", "error:"};
+    runRows({
+        {"a project's exchange file to import-symbol-file",
+         {"get-severity", "import-symbol-file", "{D}DEMO.ZEF", "--target", "{W}/out/LIB"},
+         nullptr,
+         1,
+         {"q7host: import-symbol-file: the symbol file {D}DEMO.ZEF is the exchange file of an old project, not an "
+          "old symbol file; import-project takes it\n"},
+         notExchange,
+         {},
+         refused("import-symbol-file"),
+         nothingWritten},
+        {"a project's exchange file to import-form",
+         {"get-severity", "import-form", "{D}DEMO.ZEF", "--target", "{W}/out/f.q7p"},
+         nullptr,
+         1,
+         {"q7host: import-form: the form file {D}DEMO.ZEF is the exchange file of an old project, not an old form "
+          "or plot frame; import-project takes it\n"},
+         notExchange,
+         {},
+         refused("import-form"),
+         nothingWritten},
+        {"a project's exchange file to import-macro",
+         {"get-severity", "import-macro", "{D}DEMO.ZEF", "--target", "{W}/out/p.q7p", "--macro-file", "{W}/M.M1"},
+         nullptr,
+         1,
+         {"q7host: import-macro: the macro file {D}DEMO.ZEF is the exchange file of an old project, not an old macro "
+          "file; import-project takes it\n"},
+         notExchange,
+         {},
+         refused("import-macro"),
+         nothingWritten},
+        {"a macro file to import-form",
+         {"get-severity", "import-form", "{D}DEMO.M1", "--target", "{W}/out/f.q7p"},
+         nullptr,
+         1,
+         {"q7host: import-form: the form file {D}DEMO.M1 is an old macro file, not an old form or plot frame; "
+          "import-macro takes it\n"},
+         {"database:"},
+         {},
+         refused("import-form"),
+         nothingWritten},
     });
 }
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -512,6 +513,29 @@ void writeLargeProject(const fs::path& folder, int pages)
         fs::copy_file(demoDir() / file, folder / file);
 }
 
+// The demo's pages repeated, numbered on, after its header records: a project whose finishing
+// steps take their time (its terminals, articles and cables are found again on every page).
+void writeDemoPagesRepeated(const fs::path& folder, int times)
+{
+    fs::create_directories(folder);
+    std::istringstream demoFile(readWholeFile(demo("DEMO.ZEF")));
+    std::string header, pages;
+    for (std::string line; std::getline(demoFile, line);)
+        (pages.empty() && line.compare(0, 4, "901 ") != 0 ? header : pages) += line + "\n";
+    std::string text = header;
+    int number = 0;
+    for (int time = 0; time < times; ++time) {
+        std::istringstream page(pages);
+        for (std::string line; std::getline(page, line);)
+            text += line.compare(0, 4, "901 ") == 0 ? "901 " + std::to_string(++number) + "\r\n" : line + "\n";
+    }
+    writeFile(folder / "BIG.ZEF", text);
+    // The files beside it: its symbol file, forms, catalogues, parameters and bitmap.
+    for (const fs::directory_entry& entry : fs::directory_iterator(demoDir()))
+        if (entry.is_regular_file() && entry.path().extension() != ".ZEF")
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+}
+
 // A large old symbol file: symbols of two variants each.
 void writeLargeSymbolFile(const fs::path& file, int symbols)
 {
@@ -528,16 +552,18 @@ void writeLargeSymbolFile(const fs::path& file, int symbols)
 }
 
 struct SignalledRun {
-    int status = -1;        // exit status; -1 when it did not exit by itself
+    int status = -1;        // exit status, 128 and the signal's number when a signal ended it (as a
+                            // shell gives it); -1 when it was stopped after the time-out
     bool signalled = false; // the moment came and the signal was sent
     std::string terminal;   // what q7host wrote on its terminal (progress bar and messages)
 };
 
 // Runs q7host on a terminal of its own, so that it draws its progress bar, and sends the signal
 // at the moment: when the terminal shows the text, or (text empty) when a file whose name begins
-// with filePrefix appears in folder.
+// with filePrefix appears in folder. With two signals the second follows as soon as the first has
+// reached q7host (two that are pending at once are one), as when a user presses Ctrl-C twice.
 SignalledRun runAndSignal(const std::vector<std::string>& args, const std::string& text, const fs::path& folder,
-                          const std::string& filePrefix, int signalNumber, const fs::path& outFile)
+                          const std::string& filePrefix, int signalNumber, const fs::path& outFile, int signals = 1)
 {
     SignalledRun result;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -586,6 +612,11 @@ SignalledRun runAndSignal(const std::vector<std::string>& args, const std::strin
             }
             if (now) {
                 ::kill(pid, signalNumber);
+                for (int more = 1; more < signals; ++more) {
+                    while (isPending(pid, signalNumber))
+                        ;
+                    ::kill(pid, signalNumber);
+                }
                 result.signalled = true;
             }
         }
@@ -602,7 +633,7 @@ SignalledRun runAndSignal(const std::vector<std::string>& args, const std::strin
     while ((n = ::read(master, buffer, sizeof buffer)) > 0)
         result.terminal.append(buffer, static_cast<std::size_t>(n));
     ::close(master);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
     return result;
 }
 
@@ -612,6 +643,8 @@ struct StopCase {
     bool overOld;      // over an existing target (--overwrite, --replace)
     const char* shown; // the moment: a text of the progress bar; none: the target's temporary file
     int signalNumber;
+    int signals = 1;        // two: the second follows at once
+    bool demoPages = false; // the project is the demo's pages repeated (else pages of lines, texts, devices)
 };
 
 void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
@@ -642,7 +675,10 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas)
             args.push_back("--replace");
         temporary = ".LIB.q7s.";
     } else {
-        writeLargeProject(m_dir / "big", 2000);
+        if (c.demoPages)
+            writeDemoPagesRepeated(m_dir / "big", 150);
+        else
+            writeLargeProject(m_dir / "big", 2000);
         if (c.overOld) {
             const HostRun first =
                 run({"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", (out / "P.q7p").string()});
@@ -658,10 +694,19 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas)
     const std::map<std::string, std::string> before = snapshot(out);
 
     const SignalledRun result =
-        runAndSignal(args, c.shown ? c.shown : "", out, temporary, c.signalNumber, m_dir / "stdout.txt");
+        runAndSignal(args, c.shown ? c.shown : "", out, temporary, c.signalNumber, m_dir / "stdout.txt", c.signals);
     ASSERT_TRUE(result.signalled) << result.terminal;
     EXPECT_EQ(result.status, 128 + c.signalNumber) << result.terminal;
-    EXPECT_TRUE(contains(result.terminal, "stopped")) << result.terminal;
+    // At once, before the work has wound down: that q7host is stopping and keeps nothing of the
+    // verb at work; last, how the run ended, also when a second signal ended it at once.
+    const std::size_t stopping =
+        result.terminal.find(std::string("q7host: stopping (") + (c.signalNumber == SIGTERM ? "SIGTERM" : "Ctrl-C") +
+                             "): the verb at work stops and nothing of its work is kept");
+    const std::size_t ended =
+        result.terminal.find(c.signals > 1 ? "q7host: stopped by a second " : "q7host: stopped by ");
+    EXPECT_NE(stopping, std::string::npos) << result.terminal;
+    EXPECT_NE(ended, std::string::npos) << result.terminal;
+    EXPECT_LT(stopping, ended) << result.terminal;
     EXPECT_EQ(hiddenEntries(out), std::vector<std::string>());
     EXPECT_EQ(snapshot(out), before);
 }
@@ -675,6 +720,11 @@ const StopCase kStopCases[] = {
     {"LibraryWhileRead", true, true, "Reading BIG.ASC", SIGINT},
     {"LibraryWhileImported", true, true, "Importing BIG.ASC", SIGTERM},
     {"LibraryWhileWritten", true, true, nullptr, SIGINT},
+    // Before, the finishing steps ran to their end (38 s for 3,600 pages) and nothing was said
+    // before the last line; a second Ctrl-C printed no last line.
+    {"ProjectWhileFinished", false, true, "Finishing the project BIG", SIGINT, 1, true},
+    {"NewProjectWhileFinished", false, false, "Finishing the project BIG", SIGTERM, 1, true},
+    {"ProjectStoppedTwiceWhileFinished", false, true, "Finishing the project BIG", SIGINT, 2, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::ValuesIn(kStopCases),

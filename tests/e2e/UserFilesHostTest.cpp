@@ -129,19 +129,6 @@ void writeProjectOfALargeLibrary(const fs::path& folder)
     writeFile(folder / "LSYM.ASC", symbols);
 }
 
-// Whether a signal sent to the process waits to be delivered (the pending sets in
-// /proc/PID/status, in hexadecimal).
-bool isPending(pid_t pid, int signalNumber)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    const unsigned long long bit = 1ULL << (signalNumber - 1);
-    for (std::string line; std::getline(status, line);)
-        if ((line.compare(0, 7, "ShdPnd:") == 0 || line.compare(0, 7, "SigPnd:") == 0) &&
-            (std::stoull(line.substr(7), nullptr, 16) & bit) != 0)
-            return true;
-    return false;
-}
-
 class UserFilesHost;
 
 struct UserFilesCase {

@@ -339,6 +339,77 @@ TEST_F(VerbChecks, ResultsArePrintedOnlyForWhatWasSaved)
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// On a full disk (here a limit of the file size) what could not be written is named for what it
+// is. A library that cannot be saved says so with the system's reason and exit status 1, and the
+// old library stays (before: "importSymbolFile answered false (result severity 99, none set)",
+// exit 2). A log that cannot be written after every verb succeeded says that the verbs succeeded
+// and their results are written, and that only the log is missing (before: "failed: the log file
+// could not be written", as if the project had not been written); the log is lost all the same,
+// so the exit status is 1, and the earlier log stays as it was.
+TEST_F(VerbChecks, WhatCouldNotBeWrittenIsNamed)
+{
+    const HostRun library = run({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", path("OLD")});
+    ASSERT_EQ(library.status, 0) << library.err;
+    const std::string libraryBytes = readWholeFile(path("OLD.q7s"));
+    // A log of q7host larger than the project database a run may write.
+    const HostRun first =
+        run({"--log", path("run.log"), "import-project", demo("DEMO.ZEF"), "--target", path("a.q7p")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const long projectBytes = static_cast<long>(fs::file_size(path("a.q7p")));
+    const std::string lines = readWholeFile(path("run.log"));
+    ASSERT_FALSE(lines.empty());
+    {
+        std::ofstream log(path("run.log"), std::ios::binary | std::ios::app);
+        while (static_cast<long>(log.tellp()) < projectBytes + 65536)
+            log << lines;
+    }
+    const std::string logBytes = readWholeFile(path("run.log"));
+    struct Case {
+        std::vector<std::string> args;
+        long maxFileBytes;
+        int status;
+        std::vector<std::string> said; // parts of standard error
+        std::string notSaid;
+        std::string last; // the last line of standard error
+    };
+    const std::vector<Case> cases = {
+        {{"import-symbol-file", demo("DEMOSYM.ASC"), "--target", path("OLD"), "--replace"},
+         8192,
+         1,
+         {"q7host: import-symbol-file: the library could not be written: writing ", "OLD.q7s failed: File too large",
+          "; no library was written, " + path("OLD.q7s") + " is as it was\n"},
+         "answered false",
+         "q7host: failed: import-symbol-file did not finish (the line before says why)"},
+        {{"--log", path("run.log"), "import-project", demo("DEMO.ZEF"), "--target", path("p.q7p")},
+         projectBytes + 32768,
+         1,
+         {"q7host: --log: the log file " + path("run.log") + " could not be written: "},
+         "q7host: succeeded",
+         "q7host: failed: the log file " + path("run.log") +
+             " could not be written (the line before says why); the verbs succeeded and their results are "
+             "written: import-project"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ChildOptions limited;
+        limited.maxFileBytes = c.maxFileBytes;
+        const HostRun r = runChild(c.args, limited);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        for (const std::string& part : c.said)
+            EXPECT_TRUE(contains(r.err, part)) << "wanted: " << part << "\n" << r.err;
+        EXPECT_FALSE(contains(r.err, c.notSaid)) << r.err;
+        std::string err = r.err;
+        while (!err.empty() && err.back() == '\n')
+            err.pop_back();
+        EXPECT_EQ(err.substr(err.find_last_of('\n') + 1), c.last);
+    }
+    EXPECT_EQ(readWholeFile(path("OLD.q7s")), libraryBytes);
+    EXPECT_EQ(readWholeFile(path("run.log")), logBytes);
+    EXPECT_TRUE(contains(readWholeFile(path("p.q7p")), "\"kind\": \"project\"")) << "the project was not written";
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
 // Whatever a verb's own words ask for is checked before the first verb of the line runs (before,
 // the verbs before it had run).
 TEST_F(VerbChecks, AMistakeOfALaterVerbStopsTheLineBeforeTheFirstVerbRuns)

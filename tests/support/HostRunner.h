@@ -54,13 +54,34 @@ inline std::string shellQuote(const std::string& arg)
     return q + "'";
 }
 
+// Whether a signal sent to the process waits to be delivered (the pending sets in
+// /proc/PID/status, in hexadecimal).
+inline bool isPending(pid_t pid, int signalNumber)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const unsigned long long bit = 1ULL << (signalNumber - 1);
+    for (std::string line; std::getline(status, line);)
+        if ((line.compare(0, 7, "ShdPnd:") == 0 || line.compare(0, 7, "SigPnd:") == 0) &&
+            (std::stoull(line.substr(7), nullptr, 16) & bit) != 0)
+            return true;
+    return false;
+}
+
 // Runs q7host with the arguments; standard output and error are captured apart in
 // outputBase + ".out" / ".err", which are removed afterwards. With a working folder, q7host
-// runs there (outputBase should then be absolute).
+// runs there (outputBase should then be absolute); environment holds NAME=VALUE settings of
+// its environment.
 inline HostRun runQ7Host(const std::vector<std::string>& args, const std::string& outputBase,
-                         const std::string& workingDir = std::string())
+                         const std::string& workingDir = std::string(),
+                         const std::vector<std::string>& environment = {})
 {
     std::string command = workingDir.empty() ? std::string() : "cd " + shellQuote(workingDir) + " && ";
+    if (!environment.empty()) {
+        command += "env";
+        for (const std::string& setting : environment)
+            command += " " + shellQuote(setting);
+        command += " ";
+    }
     command += shellQuote(ZEF_Q7HOST);
     for (const std::string& a : args)
         command += " " + shellQuote(a);

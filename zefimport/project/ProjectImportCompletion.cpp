@@ -544,7 +544,12 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
             if (progress)
                 progress->endPart();
             m_projectManager.finishProject(progress, share, title);
-
+            // A finishing that was asked to stop is a cancelled import, like a cancelled page
+            // pass: nothing more is done to the project.
+            if (progress && progress->canceled())
+                result = false;
+        }
+        if (result) {
             if (m_bNormConversion) {
                 EString text;
                 if (progress) {

@@ -603,15 +603,23 @@ bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* 
     return false;
 }
 
+bool ZefProject::finishStopped()
+{
+    if (!m_bFinishStopped && m_pFinishProgress && m_pFinishProgress->canceled())
+        m_bFinishStopped = true;
+    return m_bFinishStopped;
+}
+
 bool ZefProject::finishProject(EProgress* progress, double share, const EString& title)
 {
     const bool skip = (m_lState == 2);
     auto shared = std::make_unique<DMTransactionHelper>(false);
     if (progress)
         progress->setTitle(m_sTitle);
+    m_pFinishProgress = progress;
     bool partOpen = false;
     bool result = true;
-    for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i) {
+    for (std::size_t i = 0; i < g_zefFinishPassTableSize && !finishStopped(); ++i) {
         const ZefFinishPassRow& row = g_zefFinishPassTable[i];
         const bool runs = runsPass(row, skip);
         // The wire-numbering parts are shown only when the numbering runs.
@@ -660,6 +668,7 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
     }
     if (progress && partOpen)
         progress->endPart();
+    m_pFinishProgress = nullptr;
     m_summary.report();
     return result;
 }

@@ -66,7 +66,8 @@ public:
     // updates are suppressed).
     void updateConnections(EProgress* progress, bool flag);
     // The finishing passes [2] to [25]; the answer is that of the connection-pair pass. The
-    // counts of what they did are handed to the host at the end.
+    // counts of what they did are handed to the host at the end. A stop (the progress answers
+    // canceled()) ends the pass at work after the object it works on, and no further pass runs.
     bool finishProject(EProgress* progress, double share, const EString& title);
     // Where the finishing passes and page phases count what they did.
     ZefFinishSummary& getFinishSummary() { return m_summary; }
@@ -281,6 +282,10 @@ private:
     bool hasPassWork(ZefPassId id) const;
     // The work of one finishing pass.
     bool runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* progress);
+    // Whether the finishing was asked to stop (its progress answers canceled(), as after
+    // Ctrl-C): polled by the passes for each object they work on, so that a large project
+    // stops at once; once asked, it stays so.
+    bool finishStopped();
 
     const ProjectImport* m_pProjectImport;
     unsigned long m_lDatabaseId;
@@ -317,6 +322,8 @@ private:
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> m_pConnectionUpdateManager;
     EString m_sPartTitle;
     EString m_sTitle;
+    EProgress* m_pFinishProgress = nullptr; // the progress of the finishing while it runs
+    bool m_bFinishStopped = false;
 
     std::map<DMFunctionHandle, EString> m_mapFunctionDeviceTags;
     std::set<PlaceHolderTextHandle> m_setPlaceHolderTexts;

@@ -40,6 +40,8 @@ bool ZefProject::setArticleFunctionDefinitions()
     ZefPassProgress progress(EString(), static_cast<int>(m_mapFunctionDeviceTags.size()));
     const EsDeviceTagParser parser(m_lDatabaseId, ZefPropertyId::DeviceTagParser);
     for (const auto& entry : m_mapFunctionDeviceTags) {
+        if (finishStopped())
+            break;
         progress.step();
         DMFunctionHandle function = entry.first;
         if (!function.isValid())
@@ -68,6 +70,8 @@ bool ZefProject::mergeMainFunctions()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapMergeCandidates.size()));
     for (const auto& entry : m_mapMergeCandidates) {
+        if (finishStopped())
+            break;
         progress.step();
         if (entry.second.size() < 2)
             continue;
@@ -113,6 +117,8 @@ bool ZefProject::checkPairCrossReferences()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapPairCrossReferences.size()));
     for (const auto& entry : m_mapPairCrossReferences) {
+        if (finishStopped())
+            break;
         progress.step();
         const EString keyName = entry.first.substr(0, entry.first.find(L'['));
         for (const DMFunctionHandle& first : entry.second.first) {
@@ -141,6 +147,8 @@ bool ZefProject::checkFluidPairCrossReferences()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapFluidPairCrossReferences.size()));
     for (const auto& entry : m_mapFluidPairCrossReferences) {
+        if (finishStopped())
+            break;
         progress.step();
         for (const DMFunctionHandle& first : entry.second.first) {
             if (!first.isValid())
@@ -208,6 +216,8 @@ bool ZefProject::assignFunctionArticles()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapFunctionArticles.size()), 50.0);
     for (const auto& entry : m_mapFunctionArticles) {
+        if (finishStopped())
+            break;
         progress.step();
         const DMFunctionHandle& function = entry.first;
         if (!function.isValid())

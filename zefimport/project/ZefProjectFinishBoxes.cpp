@@ -27,6 +27,8 @@ bool ZefProject::dissolveBoxReferences()
     // Without the editor's page proxy the boxes stay as they are.
     if (proxy.isValid()) {
         for (const auto& box : m_vecBoxReferences) {
+            if (finishStopped())
+                break;
             progress.step();
             ZefGraphicalBoxEntry{box.first, box.second}.replaceByGraphics(*proxy.get());
         }
@@ -39,6 +41,8 @@ bool ZefProject::adoptBoxRectangles()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapBoxFunctions.size()));
     for (const auto& entry : m_mapBoxFunctions) {
+        if (finishStopped())
+            break;
         progress.step();
         const DMFunctionHandle& box = entry.second;
         if (!box.isValid())

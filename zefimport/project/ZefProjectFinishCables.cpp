@@ -241,6 +241,8 @@ bool ZefProject::copyAllPageCableData(EProgress* progress)
     if (progress && !m_mapPageCableData.empty())
         progress->setNeededSteps(static_cast<int>(m_mapPageCableData.size()));
     for (const auto& entry : m_mapPageCableData) {
+        if (finishStopped())
+            break;
         copyPageCableData(entry.first, entry.second);
         if (progress)
             progress->step(1);
@@ -322,6 +324,8 @@ bool ZefProject::writeCableCompositions()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_vecCableFunctions.size()));
     for (const DMFunctionHandle& cable : m_vecCableFunctions) {
+        if (finishStopped())
+            break;
         progress.step();
         if (!cable.isValid())
             continue;
@@ -384,6 +388,8 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
     AfInterfaceSmartPtr<IEsCableServices> services(L"IEsCableServices", L"ZefProject", __LINE__);
     ZefPassProgress progress(EString(), static_cast<int>(cables.size()));
     for (DMFunctionHandle& cable : cables) {
+        if (finishStopped())
+            break;
         progress.step();
         if (!cable.isValid())
             continue;

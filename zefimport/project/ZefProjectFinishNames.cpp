@@ -32,6 +32,8 @@ bool ZefProject::resolvePlaceHolderSourcePages(EProgress* progress)
     if (progress)
         progress->setNeededSteps(static_cast<int>(m_mapPlaceHolderSourcePages.size()));
     for (const auto& entry : m_mapPlaceHolderSourcePages) {
+        if (finishStopped())
+            break;
         if (progress)
             progress->step(1);
         DMPageQuery query(m_lDatabaseId, 0);
@@ -57,6 +59,8 @@ bool ZefProject::resolvePlaceHolderSources()
     const EsDeviceTagParser parser(m_lDatabaseId, ZefPropertyId::DeviceTagParser);
     DMFunctionQuery query(m_lDatabaseId, 0);
     for (const PlaceHolderTextHandle& entry : m_setPlaceHolderTexts) {
+        if (finishStopped())
+            break;
         progress.step();
         if (!entry.isValid())
             continue;
@@ -78,10 +82,14 @@ bool ZefProject::setMainFunctionTexts()
 {
     ZefPassProgress progress(m_sPartTitle, static_cast<int>(m_mapTagTexts1.size() + m_mapTagTexts2.size()));
     for (const auto& entry : m_mapTagTexts1) {
+        if (finishStopped())
+            break;
         progress.step();
         setMainFunctionText(entry.first, entry.second);
     }
     for (const auto& entry : m_mapTagTexts2) {
+        if (finishStopped())
+            break;
         progress.step();
         EString tag = entry.first;
         if (!tag.isEmpty() && tag[tag.size() - 1] == L':')
@@ -138,6 +146,8 @@ bool ZefProject::numberFluidWireTexts(EProgress* progress)
     if (progress)
         progress->setNeededSteps(static_cast<int>(texts.size()));
     for (const DmgInstanceHandle& text : texts) {
+        if (finishStopped())
+            break;
         if (progress)
             progress->step(1);
         if (!text.isValid())

@@ -123,6 +123,8 @@ bool ZefProject::createDeviceTemplates()
     const std::vector<DMFunctionHandle> functions(query.begin(), query.end());
     ZefPassProgress progress(EString(), static_cast<int>(functions.size()));
     for (DMFunctionHandle function : functions) {
+        if (finishStopped())
+            break;
         progress.step();
         const int count = function.getTemplateCount();
         if (!function.isValid() || count <= 0)
@@ -193,6 +195,8 @@ bool ZefProject::copyTemplatesToArticles()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapArticleFunctions.size()));
     for (const auto& entry : m_mapArticleFunctions) {
+        if (finishStopped())
+            break;
         progress.step();
         ArticleHandle article = entry.first;
         if (!article.isValid() || article.getTemplateCount() > 0 || !entry.second.isValid())

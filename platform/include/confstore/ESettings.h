@@ -57,6 +57,13 @@ public:
     static void setConfigDirectory(const std::string& directory);
     static std::string getConfigDirectory();
     static void setUserFile(const std::string& path);
+    // The keys whose values name folders of this machine, and the keys whose values are
+    // drive-table entries "X=DIR". A relative folder in a settings file is taken from the folder
+    // of that file as it is loaded ("forms" in /home/me/q7/user.json is /home/me/q7/forms), so
+    // that a file means the same from any working folder. An old drive path ("C:\V5"), a host
+    // path ("$(VEMORA)\Forms"), an absolute path and an empty value stay as they are. Setting
+    // the keys reloads the tree.
+    static void setFolderKeys(const std::vector<EString>& folderKeys, const std::vector<EString>& driveTableKeys = {});
     // Merges one JSON file over the tree; false with a reason when it cannot be read.
     static bool loadFile(const std::string& path, std::string* error = nullptr);
     // Empties the tree and loads the configuration directory and user file again.

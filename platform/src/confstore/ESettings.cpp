@@ -201,6 +201,14 @@ void ESettings::setUserFile(const std::string& path)
     reset();
 }
 
+void ESettings::setFolderKeys(const std::vector<EString>& folderKeys, const std::vector<EString>& driveTableKeys)
+{
+    q7settings::Tree& t = q7settings::rawTree();
+    t.folderKeys = folderKeys;
+    t.driveTableKeys = driveTableKeys;
+    reset();
+}
+
 bool ESettings::loadFile(const std::string& path, std::string* error)
 {
     return q7settings::loadJsonFile(q7settings::tree(), path, error);

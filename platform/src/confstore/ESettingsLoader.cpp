@@ -18,6 +18,8 @@
 // - a member that is a plain string, number or bool is one value of that type; an array is a
 //   string list of values;
 // - members whose name starts with "#" or "//" are comments.
+// A relative folder in a value of a folder key (ESettings::setFolderKeys) is taken from the
+// folder of the file it stands in.
 // A file that is not valid JSON is skipped as a whole and its error is kept
 // (ESettings::getLoadErrors); a member in a wrong shape is skipped with an error.
 
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 
@@ -134,6 +137,43 @@ bool readMember(const std::string& name, const json& v, Setting& s, std::string&
     return true;
 }
 
+// Whether a folder value is relative to the working folder: no old drive path ("C:\V5"), no
+// host path ("$(VEMORA)\Forms"), not absolute, not empty.
+bool isRelativeFolder(const EString& value)
+{
+    if (value.isEmpty() || value[0] == L'$' || value[0] == L'/' || value[0] == L'\\')
+        return false;
+    return !(value.size() >= 2 && value[1] == L':' && std::iswalpha(static_cast<wint_t>(value[0])));
+}
+
+// The value with a relative folder taken from the file's folder; a drive-table entry "X=DIR"
+// has its DIR taken so.
+EString fromFileFolder(const EString& value, const EString& fileFolder, bool driveEntry)
+{
+    if (driveEntry)
+        return value.size() > 2 && value[1] == L'='
+                   ? EString(value.substr(0, 2)) + fromFileFolder(EString(value.substr(2)), fileFolder, false)
+                   : value;
+    return isRelativeFolder(value) ? fileFolder + L"/" + value : value;
+}
+
+// Takes the relative folders of a folder key's values and defaults from the folder of the file
+// they stand in.
+void takeFoldersFromTheFile(const Tree& t, const EString& key, const std::string& path, Setting& s)
+{
+    const bool folder = std::find(t.folderKeys.begin(), t.folderKeys.end(), key) != t.folderKeys.end();
+    const bool driveTable = std::find(t.driveTableKeys.begin(), t.driveTableKeys.end(), key) != t.driveTableKeys.end();
+    if (!folder && !driveTable)
+        return;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(path), ec);
+    const EString fileFolder =
+        EString::fromUtf8((ec ? fs::path(path) : absolute).lexically_normal().parent_path().string());
+    for (std::vector<EString>* list : {&s.defaults, &s.values})
+        for (EString& value : *list)
+            value = fromFileFolder(value, fileFolder, driveTable);
+}
+
 } // namespace
 
 bool loadJsonFile(Tree& t, const std::string& path, std::string* error)
@@ -178,7 +218,9 @@ bool loadJsonFile(Tree& t, const std::string& path, std::string* error)
             ok = false;
             continue;
         }
-        t.keys[EString::fromUtf8(name)] = std::move(s);
+        const EString key = EString::fromUtf8(name);
+        takeFoldersFromTheFile(t, key, path, s);
+        t.keys[key] = std::move(s);
     }
     return ok;
 }

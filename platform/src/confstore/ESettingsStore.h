@@ -23,6 +23,10 @@ struct Tree {
     bool userFileSet = false;
     std::string userFile;
     std::vector<std::string> errors;
+    // The keys whose values name folders, and those whose values are drive-table entries
+    // "X=DIR": a relative folder in a file is taken from the file's own folder.
+    std::vector<EString> folderKeys;
+    std::vector<EString> driveTableKeys;
 };
 
 Tree& tree();          // loads on first use

@@ -202,6 +202,10 @@ public:
             object(id, o);
             if (m_buffer.size() >= kBlock)
                 flush();
+            // A stream that failed (a stop request, a full disk) takes nothing more: the rest is
+            // not formatted in vain.
+            if (!m_out)
+                return;
         }
         m_buffer += first ? "[]" : "\n  ]";
         m_buffer += ",\n  \"schemes\": ";
