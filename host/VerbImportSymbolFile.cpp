@@ -164,7 +164,7 @@ int run(HostContext& host)
         problem = "stopped";
     } else if (EsSymbolLibrary::heldSaveFailed(&unwritten, &reason)) {
         // The library could not be written (a full disk): what the import did is lost with it.
-        problem = "the library could not be written to " + targetPath + ": " + reason;
+        problem = "the library could not be written: " + reason;
     } else if (!host.succeeded(ok)) {
         problem = ok ? "the import reported an error" : "the import failed";
         status = 2;

@@ -1111,7 +1111,7 @@ const UserFilesCase kPlacesCases[] = {
          return {"import-symbol-file", t.at("large/LSYM.ASC"), "--target", t.at("out/LIB.q7s")};
      },
      1,
-     {"the library could not be written to", "File too large", "no library was written"},
+     {"the library could not be written: writing ", "File too large", "no library was written"},
      "out",
      nullptr,
      false,
