@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoFiles.h"
+#include "FileBytes.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -59,24 +60,6 @@ std::vector<std::string> hiddenEntries(const fs::path& folder)
         if (entry.path().filename().string()[0] == '.')
             hidden.push_back(entry.path().filename().string());
     return hidden;
-}
-
-// Every file below a folder with its bytes (links as "-> target").
-std::map<std::string, std::string> snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        const std::string name = fs::relative(it->path(), folder).string();
-        if (it->is_symlink())
-            files[name] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_regular_file())
-            files[name] = readWholeFile(it->path().string());
-        else
-            files[name + "/"] = "";
-    }
-    return files;
 }
 
 bool isJson(const fs::path& path)
@@ -227,13 +210,13 @@ TEST_P(RefusesATargetItReads, BeforeAnythingRuns)
     const RefusalCase& c = GetParam();
     const fs::path old = oldProject();
     const std::vector<std::string> args = c.args(old, m_dir);
-    const std::map<std::string, std::string> before = snapshot(m_dir);
+    const std::map<std::string, std::string> before = folderSnapshot(m_dir);
     const HostRun result = run(args);
     EXPECT_EQ(result.status, 1) << result.out << result.err;
     EXPECT_TRUE(contains(result.err, c.said)) << result.err;
     EXPECT_TRUE(contains(result.err, "nothing was run")) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(snapshot(m_dir), before);
+    EXPECT_EQ(folderSnapshot(m_dir), before);
 }
 
 const RefusalCase kRefusalCases[] = {
@@ -336,12 +319,12 @@ TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete)
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(isJson(out / "demo.q7e" / "EXTRA.q7s"));
     writeFile(out / "demo.json", "{\"a\": \"file of the user's\"}");
-    const std::map<std::string, std::string> before = snapshot(out);
+    const std::map<std::string, std::string> before = folderSnapshot(out);
 
     const HostRun result = run(c.args(out));
     EXPECT_EQ(result.status, c.status) << result.out << result.err;
     EXPECT_EQ(hiddenEntries(out), std::vector<std::string>());
-    const std::map<std::string, std::string> after = snapshot(out);
+    const std::map<std::string, std::string> after = folderSnapshot(out);
     auto keep = [](const std::map<std::string, std::string>& files, const std::string& prefix) {
         std::map<std::string, std::string> kept;
         for (const auto& [name, bytes] : files)
@@ -691,7 +674,7 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas)
             args.push_back("--overwrite");
         temporary = ".P.q7p.";
     }
-    const std::map<std::string, std::string> before = snapshot(out);
+    const std::map<std::string, std::string> before = folderSnapshot(out);
 
     const SignalledRun result =
         runAndSignal(args, c.shown ? c.shown : "", out, temporary, c.signalNumber, m_dir / "stdout.txt", c.signals);
@@ -708,7 +691,7 @@ TEST_P(StopSignal, LeavesNothingHalfWrittenAndTheOldTargetAsItWas)
     EXPECT_NE(ended, std::string::npos) << result.terminal;
     EXPECT_LT(stopping, ended) << result.terminal;
     EXPECT_EQ(hiddenEntries(out), std::vector<std::string>());
-    EXPECT_EQ(snapshot(out), before);
+    EXPECT_EQ(folderSnapshot(out), before);
 }
 
 const StopCase kStopCases[] = {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoFiles.h"
+#include "FileBytes.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -57,29 +58,6 @@ ino_t inodeOf(const fs::path& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-// Every entry below a folder: a file with its permissions and bytes, a link with what it
-// names (never followed), a folder with its permissions.
-std::map<std::string, std::string> snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        // Named by the entry itself (a link is not followed).
-        const std::string name = it->path().lexically_relative(folder).string();
-        struct stat info;
-        ::lstat(it->path().c_str(), &info);
-        const std::string mode = std::to_string(info.st_mode & 07777) + " ";
-        if (S_ISLNK(info.st_mode))
-            files[name] = "-> " + fs::read_symlink(it->path()).string();
-        else if (S_ISREG(info.st_mode))
-            files[name] = mode + readWholeFile(it->path().string());
-        else
-            files[name + "/"] = mode;
-    }
-    return files;
 }
 
 // The names that begin with a dot below a folder: temporary files and folders left behind.
@@ -296,7 +274,7 @@ public:
     // Every entry of out/ that does not belong to the norm-converted project (NAME_IEC*).
     std::map<std::string, std::string> besidesTheNormConvertedProject() const
     {
-        std::map<std::string, std::string> files = snapshot(dir / "out");
+        std::map<std::string, std::string> files = folderSnapshot(dir / "out", true);
         for (auto it = files.begin(); it != files.end();)
             it = it->first.rfind("NAME_IEC", 0) == 0 ? files.erase(it) : std::next(it);
         return files;
@@ -369,7 +347,8 @@ TEST_P(UserFilesHost, StayAsTheyWere)
     if (HasFatalFailure())
         return;
     const fs::path kept = c.kept ? dir / c.kept : fs::path();
-    const std::map<std::string, std::string> before = c.kept ? snapshot(kept) : std::map<std::string, std::string>();
+    const std::map<std::string, std::string> before =
+        c.kept ? folderSnapshot(kept, true) : std::map<std::string, std::string>();
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     if (c.shortOfMemory)
         GTEST_SKIP() << "the sanitizers bring their own allocator, which neither fits in a small address space nor "
@@ -383,7 +362,7 @@ TEST_P(UserFilesHost, StayAsTheyWere)
     for (const std::string& part : c.said)
         EXPECT_TRUE(contains(result.err, part)) << "wanted: " << part << "\n" << result.err;
     if (c.kept) {
-        EXPECT_EQ(snapshot(kept), before);
+        EXPECT_EQ(folderSnapshot(kept, true), before);
         EXPECT_EQ(hiddenEntries(kept), std::vector<std::string>());
     }
     if (c.check)
@@ -400,7 +379,7 @@ UserFilesCase anotherRunMeanwhile(const char* name, const std::string& entry, co
     return {name,
             [entry, text, line](UserFilesHost& t) {
                 t.placedMeanwhile(entry, text);
-                t.saved = snapshot(t.dir / "meanwhile");
+                t.saved = folderSnapshot(t.dir / "meanwhile", true);
                 fs::create_directories(t.dir / "out");
                 std::vector<std::string> args = line;
                 args.back() = t.at(args.back());
@@ -410,7 +389,7 @@ UserFilesCase anotherRunMeanwhile(const char* name, const std::string& entry, co
             said,
             nullptr,
             [](UserFilesHost& t, const HostRun& result) {
-                EXPECT_EQ(snapshot(t.dir / "out"), t.saved);
+                EXPECT_EQ(folderSnapshot(t.dir / "out", true), t.saved);
                 EXPECT_FALSE(contains(result.out, "database:")) << result.out;
             },
             false,
@@ -428,7 +407,7 @@ UserFilesCase anotherRunMeanwhileBesideALinkedLibraryFolder(const char* name, co
     static const auto sharedAndProject = [](UserFilesHost& t) {
         std::map<std::string, std::string> files;
         for (const char* folder : {"shared", "p"})
-            for (const auto& [file, what] : snapshot(t.dir / folder))
+            for (const auto& [file, what] : folderSnapshot(t.dir / folder, true))
                 files[std::string(folder) + "/" + file] = what;
         return files;
     };
@@ -439,7 +418,7 @@ UserFilesCase anotherRunMeanwhileBesideALinkedLibraryFolder(const char* name, co
                 fs::create_directory_symlink("../shared", t.dir / "p" / "demo.q7e");
                 t.placedMeanwhile(entry, text);
                 t.saved = sharedAndProject(t);
-                t.saved[place] = snapshot(t.dir / "meanwhile")[entry];
+                t.saved[place] = folderSnapshot(t.dir / "meanwhile", true)[entry];
                 return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")};
             },
             1,
@@ -831,7 +810,7 @@ const UserFilesCase kCases[] = {
          const std::vector<std::string> line = t.normConversionLine(false);
          writeFile(t.dir / "out" / "NAME_IEC.q7p", "{\"database\": {\"kind\": \"project\", \"name\": \"earlier\"}}\n",
                    0640);
-         t.saved = snapshot(t.dir / "out");
+         t.saved = folderSnapshot(t.dir / "out", true);
          return line;
      },
      2,
@@ -840,7 +819,7 @@ const UserFilesCase kCases[] = {
      [](UserFilesHost& t, const HostRun& result) {
          EXPECT_TRUE(contains(result.out, "project database: " + t.at("out/NAME.q7p") + "\n")) << result.out;
          EXPECT_FALSE(contains(result.err, "the project is written to")) << result.err;
-         EXPECT_EQ(snapshot(t.dir / "out")["NAME_IEC.q7p"], t.saved["NAME_IEC.q7p"]);
+         EXPECT_EQ(folderSnapshot(t.dir / "out", true)["NAME_IEC.q7p"], t.saved["NAME_IEC.q7p"]);
      }},
 
     // ---------------------------------------------------------------- a database of another kind
@@ -968,7 +947,8 @@ const UserFilesCase kPlacesCases[] = {
      [](UserFilesHost& t, const HostRun& result) {
          EXPECT_TRUE(contains(result.out, "project database: " + t.at("store/y.q7p") + "\n")) << result.out;
          EXPECT_TRUE(contains(result.out, "(" + t.at("store/y.q7e/DEMOSYM.q7s") + ")")) << result.out;
-         EXPECT_EQ(snapshot(t.dir / "p"), (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
+         EXPECT_EQ(folderSnapshot(t.dir / "p", true),
+                   (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
          EXPECT_EQ(modeOf(t.dir / "store" / "y.q7e" / "DEMOSYM.q7s"), 0600u) << "the library was not replaced";
          EXPECT_EQ(readWholeFile(t.at("store/y/img/LOGO.BMP")), readWholeFile(demo("LOGO.BMP")));
          const nlohmann::json db = nlohmann::json::parse(readWholeFile(t.at("store/y.q7p")), nullptr, false);
@@ -986,7 +966,8 @@ const UserFilesCase kPlacesCases[] = {
      {},
      nullptr,
      [](UserFilesHost& t, const HostRun&) {
-         EXPECT_EQ(snapshot(t.dir / "p"), (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
+         EXPECT_EQ(folderSnapshot(t.dir / "p", true),
+                   (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
          EXPECT_TRUE(nlohmann::json::parse(readWholeFile(t.at("store/y.q7p")), nullptr, false).is_object());
          EXPECT_TRUE(fs::is_regular_file(t.dir / "store" / "y.q7e" / "DEMOSYM.q7s"));
          EXPECT_TRUE(fs::is_regular_file(t.dir / "store" / "y" / "img" / "LOGO.BMP"));
@@ -1023,7 +1004,7 @@ const UserFilesCase kPlacesCases[] = {
          writeFile(t.dir / "A" / "p.q7e" / "inner.q7e" / "INNER.q7s", "{\"a library\": \"of inner\"}", 0600);
          writeFile(t.dir / "A" / "shared" / "OTHER.q7s", "{\"a library\": \"of another project\"}", 0644);
          fs::create_symlink("../shared/OTHER.q7s", t.dir / "A" / "p.q7e" / "OTHER.q7s");
-         t.saved = snapshot(t.dir / "A" / "p.q7e");
+         t.saved = folderSnapshot(t.dir / "A" / "p.q7e", true);
          t.saved.erase("DEMOSYM.q7s");
          t.saved["inode of DEMOSYM.q7s"] = std::to_string(inodeOf(t.dir / "A" / "p.q7e" / "DEMOSYM.q7s"));
          return {"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p"), "--overwrite"};
@@ -1032,7 +1013,7 @@ const UserFilesCase kPlacesCases[] = {
      {},
      nullptr,
      [](UserFilesHost& t, const HostRun&) {
-         std::map<std::string, std::string> users = snapshot(t.dir / "A" / "p.q7e");
+         std::map<std::string, std::string> users = folderSnapshot(t.dir / "A" / "p.q7e", true);
          ASSERT_EQ(users.count("DEMOSYM.q7s"), 1u);
          users.erase("DEMOSYM.q7s");
          users["inode of DEMOSYM.q7s"] = t.saved["inode of DEMOSYM.q7s"];

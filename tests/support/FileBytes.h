@@ -1,5 +1,5 @@
 // Files of given bytes, and bytes of no meaning, for inputs a user's damaged or foreign file
-// stands for; the bytes of every file below a folder, to tell whether a run left it as it was.
+// stands for; the bytes of every entry below a folder, to tell whether a run left it as it was.
 #pragma once
 
 #include "HostRunner.h"
@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 #include <system_error>
+
+#include <sys/stat.h>
 
 // Writes the bytes as the whole file.
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
@@ -28,19 +30,27 @@ inline std::string randomBytes(std::size_t count, unsigned seed)
     return bytes;
 }
 
-// Every file below the folder with its bytes; folders as "name/".
-inline std::map<std::string, std::string> folderSnapshot(const std::filesystem::path& folder)
+// Every entry below the folder, named by itself (a link is not followed): a file with its bytes,
+// a link with what it names ("-> TARGET"), a folder as "NAME/"; with modes, a file and a folder
+// are led by their permission bits ("384 ").
+inline std::map<std::string, std::string> folderSnapshot(const std::filesystem::path& folder, bool withModes = false)
 {
     namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> entries;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        const std::string name = fs::relative(it->path(), folder).string();
-        if (it->is_regular_file())
-            files[name] = readWholeFile(it->path().string());
+        const std::string name = it->path().lexically_relative(folder).string();
+        struct stat info;
+        if (::lstat(it->path().c_str(), &info) != 0)
+            continue;
+        const std::string mode = withModes ? std::to_string(info.st_mode & 07777) + " " : std::string();
+        if (S_ISLNK(info.st_mode))
+            entries[name] = "-> " + fs::read_symlink(it->path()).string();
+        else if (S_ISREG(info.st_mode))
+            entries[name] = mode + readWholeFile(it->path().string());
         else
-            files[name + "/"] = "";
+            entries[name + "/"] = mode;
     }
-    return files;
+    return entries;
 }
