@@ -192,7 +192,7 @@ const std::vector<LossCase>& cases()
          [](const fs::path& in, std::string&) { writeBytes(in / "KABEL.KLB", repeatingCableCatalogue(50)); },
          kProjectArgs,
          2,
-         {"message: KABEL.KLB: 49 index entries name a record that an earlier entry names; the record was "
+         {"message: KABEL.KLB: 49 index entries name a record that another entry names; the record was "
           "read "
           "once.",
           "q7host: import-project: the import failed; nothing was written"},
@@ -337,7 +337,7 @@ const std::vector<LossCase>& cases()
          [](const fs::path& in, std::string&) { writeBytes(in / "R.KLB", repeatingCableCatalogue(50)); },
          {"import-cable-definitions", "{IN}/R.KLB"},
          0,
-         {"message: R.KLB: 49 index entries name a record that an earlier entry names; the record was read "
+         {"message: R.KLB: 49 index entries name a record that another entry names; the record was read "
           "once."},
          Left::AsFromReference,
          [](const fs::path& in) { writeBytes(in / "R.KLB", repeatingCableCatalogue(1)); }},
@@ -346,7 +346,7 @@ const std::vector<LossCase>& cases()
          [](const fs::path& in, std::string&) { writeBytes(in / "R.KLS", repeatingPlugCatalogue(50)); },
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
-         {"message: R.KLS: 49 index entries name a record that an earlier entry names; the record was read "
+         {"message: R.KLS: 49 index entries name a record that another entry names; the record was read "
           "once."},
          Left::AsFromReference,
          [](const fs::path& in) { writeBytes(in / "R.KLS", repeatingPlugCatalogue(1)); }},
@@ -359,7 +359,7 @@ const std::vector<LossCase>& cases()
          },
          {"import-cable-definitions", "{IN}/R.KLB"},
          0,
-         {"message: R.KLB: 2 index entries name a record that an earlier entry names; the record was read "
+         {"message: R.KLB: 2 index entries name a record that another entry names; the record was read "
           "once."},
          Left::AsFromReference,
          [](const fs::path& in) { writeBytes(in / "R.KLB", repeatingCableCatalogue(1)); }},
@@ -370,7 +370,7 @@ const std::vector<LossCase>& cases()
          },
          {"import-plug-definitions", "{IN}/R.KLS"},
          0,
-         {"message: R.KLS: 2 index entries name a record that an earlier entry names; the record was read "
+         {"message: R.KLS: 2 index entries name a record that another entry names; the record was read "
           "once."},
          Left::AsFromReference,
          [](const fs::path& in) { writeBytes(in / "R.KLS", repeatingPlugCatalogue(1)); }},

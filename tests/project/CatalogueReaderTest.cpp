@@ -267,7 +267,7 @@ TEST_F(CatalogueTest, EntriesNamingOneRecordReadItOnce)
             EXPECT_TRUE(messages().empty());
         } else {
             const std::string told = fileName + ": " + std::to_string(entries - 1) +
-                                     " index entries name a record that an earlier entry names; the record was "
+                                     " index entries name a record that another entry names; the record was "
                                      "read once.";
             ASSERT_EQ(messages().size(), 2u);
             EXPECT_EQ(messages()[0].toUtf8(), told);

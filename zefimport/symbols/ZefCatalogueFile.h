@@ -48,8 +48,9 @@ public:
         // entries in use none of which gave a record that visit took. A catalogue of no entries
         // (last index -1) or of free entries only is one.
         bool isCatalogue = true;
-        // Entries in use that name a record an earlier entry named, at its start or at a byte
-        // inside it (by its length): the record is read once.
+        // Entries in use that name a record another entry names, at its start or at a byte inside
+        // it (by its length; the entries taken by their offsets from the lowest up): the record is
+        // read once.
         int repeatedEntries = 0;
         // Why a file that is there could not be read ("it is a folder", "Permission denied",
         // "read error at byte N"); empty when it was read or is not there.
@@ -59,8 +60,8 @@ public:
     // Opens a catalogue and hands each record in use to visit: the file stands after the
     // record's length field; the record ends at recordEnd; visit answers whether the record gave
     // a definition. Slots that are free, point past the end of the file or have no length field
-    // are passed over, and so is a slot that starts at or inside a record an earlier slot named
-    // (a message names the file and the number of such slots). False when the file is not there
+    // are passed over, and so is a slot that starts at or inside a record a slot of a lower offset
+    // names (a message names the file and the number of such slots). False when the file is not there
     // or cannot be opened or read to its end; true for an empty catalogue. The outcome, when asked
     // for, tells whether the file is a catalogue at all, and why one that is there could not be
     // read.
