@@ -9,10 +9,10 @@
 //   CableNumberedSpecifications/K
 //                           one record of numbered wires whose specifications are 1, 2, … K: K
 //                           articles of 1 to K wires, about K²/2 templates from a file of a few
-//                           bytes per specification (the format allows it, so they are written)
+//                           bytes for each of them (the format allows it, so they are written)
 //   CableNamedCrossSections/K
 //                           one record of named wires with K specifications of one wire and K
-//                           cross-sections: every specification writes the same K articles again,
+//                           cross-sections: each of the K writes the same K articles again,
 //                           2·K² templates on K articles
 //
 // Each row prints the file's size (fileBytes), the articles written (articles), the templates
@@ -237,8 +237,8 @@ void CableNumberedSpecifications(benchmark::State& state)
 }
 
 // k specifications of one named wire each (kind 3), and the cross-sections 1.00, 1.01, … of the
-// record: every specification is an article of each cross-section, and all have one wire, so
-// each specification writes the same k articles.
+// record: each of the specifications is an article of each cross-section, and all have one
+// wire, so each of them writes the same k articles.
 void CableNamedCrossSections(benchmark::State& state)
 {
     const int k = static_cast<int>(state.range(0));
