@@ -31,6 +31,7 @@
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -189,7 +190,9 @@ void askSummaryList(const std::vector<EString>& lines)
     ZefImportHelper::getVectorOfBaseSymbolFiles(bases);
     std::vector<EString> origins(std::begin(s_origins), std::end(s_origins));
     origins.insert(origins.end(), bases.begin(), bases.end());
-    origins.insert(origins.end(), lines.begin(), lines.end());
+    // Each origin is looked up against every line, so a few lines as origins are enough: all of
+    // them would make the run grow with the square of the input.
+    origins.insert(origins.end(), lines.begin(), lines.begin() + std::min<std::size_t>(lines.size(), 16));
     for (const EString& origin : origins) {
         EString database, second, customer;
         bool hasSecond = false;
