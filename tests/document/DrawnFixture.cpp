@@ -58,7 +58,7 @@ ZefBaseComponent* createDrawnComponent(ZefBaseDocument* document, int n)
 
 namespace {
 // Imports or keeps one finished component, as the component manager does.
-void complete(DrawnProject& project, std::unique_ptr<ZefBaseComponent>& component)
+void complete(DrawnProject& project, std::unique_ptr<ZefBaseComponent> component)
 {
     if (!component)
         return;
@@ -68,7 +68,6 @@ void complete(DrawnProject& project, std::unique_ptr<ZefBaseComponent>& componen
         return;
     }
     component->importComponentWithTXN(project.hDocument, project.db);
-    component.reset();
 }
 
 // Feeds the components of a file through the component manager, as the page import does.
@@ -138,7 +137,7 @@ void DrawnProject::feed(const std::vector<ZefEntry>& records)
         if (component)
             component->addEntry(entry);
     }
-    complete(*this, component);
+    complete(*this, std::move(component));
 }
 
 nlohmann::json DrawnProject::json() const { return Q7DatabaseFile::toJson(db); }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,11 +26,10 @@ ZefSymbolInstance* part(int iType, int x, int y, const std::wstring& tag)
     return pInstance;
 }
 
-// Offers a part to the list; what the list refused is deleted here.
+// Offers a part to the list; whether it kept the part. What the list refused is deleted here.
 bool offer(MultiPartComponentList& list, ZefSymbolInstance* pInstance, const EString& page = L"1")
 {
-    std::unique_ptr<ZefSymbolInstance> pOffered(pInstance);
-    return list.addCandidate(page, pOffered);
+    return list.addCandidate(page, std::unique_ptr<ZefSymbolInstance>(pInstance)) == nullptr;
 }
 
 MultiPartComponentList::COMPONENT component(const std::vector<int>& types)
@@ -134,8 +134,9 @@ TEST(MultiPartComponentList, PartAtTheXOfAKeptPartIsRefused)
     ZefSymbolInstance* pFirst = part(2, 400, 400, L"-K1");
     ASSERT_TRUE(offer(list, pFirst));
     std::unique_ptr<ZefSymbolInstance> pSame(part(2, 400, 400, L"-K1"));
-    EXPECT_FALSE(list.addCandidate(L"1", pSame));
-    EXPECT_NE(pSame, nullptr);
+    const ZefSymbolInstance* const pOffered = pSame.get();
+    const std::unique_ptr<ZefSymbolInstance> pRefused = list.addCandidate(L"1", std::move(pSame));
+    EXPECT_EQ(pRefused.get(), pOffered);
     EXPECT_EQ(list.findMultiPartComponent(L"1", pFirst)->componentList.size(), 1u);
 }
 

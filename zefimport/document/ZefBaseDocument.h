@@ -71,7 +71,8 @@ public:
     double getPageXSize() const;
     double getPageYSize() const;
 
-    // Deferred components: the document owns them from now on.
+    // Deferred components: a non-null one is the document's from the call on (the caller hands
+    // it over with release() of its unique_ptr).
     void addDeferredImportedObject(ZefBaseComponent* pComponent);
     std::list<ZefBaseComponent*> getDeferredImportedObjects() const;
 

@@ -78,67 +78,68 @@ bool ZefBaseDrawElementContainer::processDrawCommand(ZefEntry& entry)
         addPointToLastElement(entry);
         return true;
     }
-    ZefDrawBaseElement* pElement = nullptr;
+    std::unique_ptr<ZefDrawBaseElement> pElement;
     bool bReset = false;
     bool bText = false;
     if (!createDrawElement(iCommand, entry, pElement, bReset, bText))
         return false;
     if (!pElement)
         return true;
-    addDrawElement(pElement);
     if (bReset) {
         // Ellipses and polylines start a new run of line type 7.
         m_currentAttributes.setLineType(7);
         m_currentAttributes.setVisibilityFlag(true);
     }
     applyAttributeRule(*pElement, bText);
+    addDrawElement(pElement.release());
     return true;
 }
 
-bool ZefBaseDrawElementContainer::createDrawElement(int iCommand, ZefEntry& entry, ZefDrawBaseElement*& pElement,
-                                                    bool& bReset, bool& bText)
+bool ZefBaseDrawElementContainer::createDrawElement(int iCommand, ZefEntry& entry,
+                                                    std::unique_ptr<ZefDrawBaseElement>& pElement, bool& bReset,
+                                                    bool& bText)
 {
     switch (iCommand) {
     case 1:
-        pElement = ZefLine::createFromDrawCommand(this, entry);
+        pElement.reset(ZefLine::createFromDrawCommand(this, entry));
         return true;
     case 2:
-        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false);
+        pElement.reset(ZefRectangle::createFromDrawCommand(this, entry, false, false));
         return true;
     case 3:
-        pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false);
+        pElement.reset(ZefRectangle::createFromDrawCommand(this, entry, true, false));
         return true;
     case 254:
-        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true);
+        pElement.reset(ZefRectangle::createFromDrawCommand(this, entry, false, true));
         return true;
     case 4:
-        pElement = ZefCircle::createFromDrawCommand(this, entry, false);
+        pElement.reset(ZefCircle::createFromDrawCommand(this, entry, false));
         return true;
     case 5:
-        pElement = ZefCircle::createFromDrawCommand(this, entry, true);
+        pElement.reset(ZefCircle::createFromDrawCommand(this, entry, true));
         return true;
     case 6:
-        pElement = ZefArc::createFromDrawCommand(this, entry);
+        pElement.reset(ZefArc::createFromDrawCommand(this, entry));
         return true;
     case 7:
-        pElement = ZefSegment::createFromDrawCommand(this, entry, false);
+        pElement.reset(ZefSegment::createFromDrawCommand(this, entry, false));
         return true;
     case 8:
-        pElement = ZefSegment::createFromDrawCommand(this, entry, true);
+        pElement.reset(ZefSegment::createFromDrawCommand(this, entry, true));
         return true;
     case 11: {
         const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
-        pElement = ZefDrawstringText::createFromDrawCommand(this, entry, dScale);
+        pElement.reset(ZefDrawstringText::createFromDrawCommand(this, entry, dScale));
         bText = true;
         return true;
     }
     case 17:
     case 18:
-        pElement = ZefEllipse::createFromDrawCommand(this, entry, iCommand == 18);
+        pElement.reset(ZefEllipse::createFromDrawCommand(this, entry, iCommand == 18));
         bReset = true;
         return true;
     case 19:
-        pElement = ZefPolyLine::createFromDrawCommand(this, entry);
+        pElement.reset(ZefPolyLine::createFromDrawCommand(this, entry));
         bReset = true;
         return true;
     default:

@@ -43,7 +43,8 @@ protected:
 
     // Handles one draw-command record; false for a command not in the table.
     bool processDrawCommand(ZefEntry& entry);
-    // Appends a non-null element; the container owns it.
+    // Appends a non-null element and owns it from then on: the caller hands it over with the call
+    // (a factory's or clone's result directly, or release() of the caller's unique_ptr).
     void addDrawElement(ZefDrawBaseElement* pElement);
     int getElementCount() const { return static_cast<int>(m_elements.size()); }
     // Creates the host graphics of the elements from index uFirst on; always true.
@@ -61,9 +62,10 @@ private:
     void cloneElementsOf(const ZefBaseDrawElementContainer& other);
     // Gives an element the current attributes with the layer of the layer rule.
     void applyAttributeRule(ZefDrawBaseElement& element, bool bText);
-    // The element a draw command makes (null when its reader refuses the record); false for a
-    // command that makes none. Ellipses and polylines ask for a reset of the line type.
-    bool createDrawElement(int iCommand, ZefEntry& entry, ZefDrawBaseElement*& pElement, bool& bReset, bool& bText);
+    // The element a draw command makes (empty when its factory fails); false for a command that
+    // makes none. Ellipses and polylines ask for a reset of the line type.
+    bool createDrawElement(int iCommand, ZefEntry& entry, std::unique_ptr<ZefDrawBaseElement>& pElement, bool& bReset,
+                           bool& bText);
     // Command 19 with a point number: a further point of the last element.
     void addPointToLastElement(ZefEntry& entry);
     // Commands 10, 16 and 20: the current line attributes.

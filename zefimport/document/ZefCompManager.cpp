@@ -27,21 +27,11 @@ void outputRecordMessage(const ZefEntry& entry, const EString& text)
 
 } // namespace
 
-ZefCompManager::~ZefCompManager() { releaseComponent(); }
-
-void ZefCompManager::releaseComponent()
-{
-    // A deferred component belongs to its document once it was handed over
-    // (its imported flag is set then); one that never reached the document is
-    // deleted here so that it does not leak.
-    if (m_pComponent && m_pComponent->needsDeferredProcessing() && m_pComponent->isImported())
-        static_cast<void>(m_pComponent.release());
-    m_pComponent.reset();
-}
+ZefCompManager::~ZefCompManager() = default;
 
 ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefEntry& entry)
 {
-    releaseComponent();
+    m_pComponent.reset();
 
     const int n = entry.getFieldInt(4);
     const int t = entry.getFieldInt(3);
@@ -81,9 +71,11 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
         return true;
     bool bResult = true;
     if (m_pComponent->needsDeferredProcessing()) {
-        if (!m_pComponent->isImported() && pDocument) {
-            pDocument->addDeferredImportedObject(m_pComponent.get());
+        // The document owns a deferred component from here on; without a document it is
+        // deleted below like any other.
+        if (pDocument) {
             m_pComponent->markAsImported();
+            pDocument->addDeferredImportedObject(m_pComponent.release());
         }
     } else {
         DmgDocumentHandle hDocument;
@@ -105,18 +97,18 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
             pDevice->pInstance->setActualDocument(nullptr);
         }
     }
-    releaseComponent();
+    m_pComponent.reset();
     return bResult;
 }
 
-void ZefCompManager::clearUp() { releaseComponent(); }
+void ZefCompManager::clearUp() { m_pComponent.reset(); }
 
 bool ZefCompManager::startComponentOnDocument(ZefBaseDocument* pDocument, unsigned long ulDatabaseId, ZefEntry& entry,
                                               const std::function<bool()>& writeDocument, unsigned uSkipText,
                                               ZefBaseManager*& pReceiver)
 {
     if (!pDocument) {
-        releaseComponent();
+        clearUp();
         pReceiver = nullptr;
         if (!m_bSkipReported) {
             entry.outputMessage(EString::loadResString(uSkipText, L"ZefImport"));

@@ -45,9 +45,7 @@ public:
     ZefBaseComponent* getCurrentComponent() const { return m_pComponent.get(); }
 
 private:
-    // Deletes the current component unless the document owns it already.
-    void releaseComponent();
-
+    // The manager owns the current component until import hands a deferred one to its document.
     std::unique_ptr<ZefBaseComponent> m_pComponent;
     // A component without a document was reported for this file.
     bool m_bSkipReported = false;

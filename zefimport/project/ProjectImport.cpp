@@ -83,8 +83,13 @@ ProjectImport::~ProjectImport()
 
 void ProjectImport::dropPendingInstance()
 {
-    m_pendingOwner.reset();
-    m_pPendingInstance = nullptr;
+    m_pPendingInstance.reset();
+    m_pListedPart = nullptr;
+}
+
+ZefSymbolInstance* ProjectImport::pendingPart() const
+{
+    return m_pPendingInstance ? m_pPendingInstance.get() : m_pListedPart;
 }
 
 // ---------------------------------------------------------------- parameter sets
@@ -250,8 +255,7 @@ void ProjectImport::startComponent(ZefEntry& entry)
         s_projectHasFluid = true;
     if (m_iCurrentSymbolNumber >= 0 &&
         ((type >= 0 && type <= 51) || type == 151 || type == 152 || type == 154 || type == 254 || type == 255)) {
-        m_pendingOwner.reset(ZefSymbolInstance::createObject(nullptr));
-        m_pPendingInstance = m_pendingOwner.get();
+        m_pPendingInstance.reset(ZefSymbolInstance::createObject(nullptr));
         m_pPendingInstance->addEntry(entry);
     }
 }
@@ -270,12 +274,19 @@ void ProjectImport::readDeviceTag(ZefEntry& entry)
         m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
     else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
         collectPotentialArrowName(m_sCurrentDeviceTag);
-    if (m_pPendingInstance) {
-        m_pPendingInstance->addEntry(entry);
-        // The list takes it when it is a part of a multi-part device.
-        if (m_pendingOwner)
-            s_multiPartComponentList.addCandidate(m_sCurrentPageName, m_pendingOwner, m_iCurrentOldPageType == 20);
-    }
+    ZefSymbolInstance* const pPart = pendingPart();
+    if (!pPart)
+        return;
+    pPart->addEntry(entry);
+    if (!m_pPendingInstance)
+        return;
+    // The list keeps it when it is a part of a multi-part device; a part it refuses stays the pass's.
+    std::unique_ptr<ZefSymbolInstance> pRefused = s_multiPartComponentList.addCandidate(
+        m_sCurrentPageName, std::move(m_pPendingInstance), m_iCurrentOldPageType == 20);
+    if (pRefused)
+        m_pPendingInstance = std::move(pRefused);
+    else
+        m_pListedPart = pPart;
 }
 
 // Record 901 starts a page: its name, its plot frame (parameter 1201), and the plant and
@@ -399,8 +410,8 @@ void ProjectImport::collectLocationDescription(ZefEntry& entry)
 // strip the page shows.
 void ProjectImport::readComponentRecord(ZefEntry& entry)
 {
-    if (m_pPendingInstance)
-        m_pPendingInstance->addEntry(entry);
+    if (ZefSymbolInstance* pPart = pendingPart())
+        pPart->addEntry(entry);
     const int record = entry.getRecordNumber();
     if (m_pCurrentReportPageInfo && ZefSonderText::isPlaceHolder(record) && entry.getFieldCount() >= 5)
         m_pCurrentReportPageInfo->addFilteredValue(record, entry.getField(4));

@@ -116,7 +116,8 @@ public:
 
 protected:
     bool analyse(ZefEntry& entry) override;
-    // Deletes the pending symbol instance unless the multi-part list kept it.
+    // Ends the symbol instance of the component being read: deleted while it is the pass's own,
+    // left to the multi-part list once the list kept it.
     void dropPendingInstance();
     void afterAnalyse() override;
     bool process(ZefEntry& entry) override;
@@ -143,6 +144,8 @@ private:
     void collectStripTag(int kind);
     void collectLocationDescription(ZefEntry& entry);
     void readComponentRecord(ZefEntry& entry);
+    // The symbol instance that takes the current component's records (null for none).
+    ZefSymbolInstance* pendingPart() const;
 
     void registerForm(const EString& name, signed char type, int oldType, bool companion);
     void registerPlotFrame(const EString& name);
@@ -201,10 +204,11 @@ private:
     EString m_aSymbolFiles[2][8];
     int m_iCurrentSymbolNumber = 0;
     EString m_sCurrentDeviceTag;
-    // The symbol instance of the last component record of pass 1, and its owner until the
-    // multi-part list keeps it (the list owns it then, and the pass still hands it records).
-    ZefSymbolInstance* m_pPendingInstance = nullptr;
-    std::unique_ptr<ZefSymbolInstance> m_pendingOwner;
+    // The symbol instance of the last component record of pass 1, which takes the component's
+    // records: the pass's own until the multi-part list keeps it as a part; then the list owns it
+    // and the pass reaches it through m_pListedPart. At most one of the two is set.
+    std::unique_ptr<ZefSymbolInstance> m_pPendingInstance;
+    ZefSymbolInstance* m_pListedPart = nullptr;
     std::set<EString> m_setTerminalStripTags;
     std::set<EString> m_setPlugStripTags;
     // The report pages (terminal and plug reports) by page name, with the strip names their

@@ -186,8 +186,9 @@ bool MultiPartComponentList::isNextPartOfMultiPartComponent(const PartSet& parts
     return false;
 }
 
-bool MultiPartComponentList::addCandidate(const EString& pageName, std::unique_ptr<ZefSymbolInstance>& pInstance,
-                                          bool bOldPageType20)
+std::unique_ptr<ZefSymbolInstance> MultiPartComponentList::addCandidate(const EString& pageName,
+                                                                        std::unique_ptr<ZefSymbolInstance> pInstance,
+                                                                        bool bOldPageType20)
 {
     const ZefSymbolInstance* const pPart = pInstance.get();
     auto page = m_componentMap.find(pageName);
@@ -196,22 +197,22 @@ bool MultiPartComponentList::addCandidate(const EString& pageName, std::unique_p
         for (auto it = range.first; it != range.second; ++it) {
             if (!isNextPartOfMultiPartComponent((*it)->componentList, pPart))
                 continue;
-            // A part with the x of a part already there is refused: the caller keeps it.
+            // A part with the x of a part already there is refused: the caller gets it back.
             if ((*it)->componentList.count(pPart))
-                return false;
+                return pInstance;
             (*it)->componentList.insert(std::move(pInstance));
-            return true;
+            return nullptr;
         }
     }
     if (!isFirstPartOfMultiPartComponent(pPart->getBauteilTyp()))
-        return false;
+        return pInstance;
     if (page == m_componentMap.end())
         page = m_componentMap.emplace(pageName, ComponentSet()).first;
     auto pComponent = std::make_unique<COMPONENT>();
     pComponent->bOldPageType20 = bOldPageType20;
     pComponent->componentList.insert(std::move(pInstance));
     page->second.insert(std::move(pComponent));
-    return true;
+    return nullptr;
 }
 
 int MultiPartComponentList::getDefineNumber(const COMPONENT& component)

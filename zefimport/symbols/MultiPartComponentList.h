@@ -95,11 +95,11 @@ public:
     virtual ~MultiPartComponentList();
 
     // Collecting in the analyse pass: takes the part into a device of the page, or starts a
-    // new device with it, and then holds it (pInstance is empty after); false when the list did not
-    // keep it (pInstance still holds it). The
-    // page's old type 20 says from which set of symbol files its parts come.
-    bool addCandidate(const EString& pageName, std::unique_ptr<ZefSymbolInstance>& pInstance,
-                      bool bOldPageType20 = false);
+    // new device with it, and then holds it. Answers the part it did not keep (empty when it kept
+    // it): the caller keeps or drops that. The page's old type 20 says from which set of symbol
+    // files its parts come.
+    [[nodiscard]] std::unique_ptr<ZefSymbolInstance>
+    addCandidate(const EString& pageName, std::unique_ptr<ZefSymbolInstance> pInstance, bool bOldPageType20 = false);
     // Builds the combined instances; devices that cannot be assembled lose their parts.
     void createMultiPartComponents(const ZefProject* pProject);
     // The device of a page that holds the component (same tag, same y, a part with its x).
