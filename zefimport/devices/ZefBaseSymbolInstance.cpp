@@ -5,6 +5,7 @@
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -273,7 +274,7 @@ void ZefBaseSymbolInstance::adjustLineFeedsinVisibleName(SymbolReferenceHandle& 
     DMContextPropertyInstanceHandle hName = instances.front();
     EPoint location = hName.getLocation();
     int iSizeCode = 0;
-    if (ZefSettings::s_ZefProjectParam.getValue(1244, iSizeCode)) {
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::DeviceTagTextSize, iSizeCode)) {
         const double dStep = ZefTextAttributes::sizeToTextHeight(iSizeCode) * 1.3;
         const int iDegrees = static_cast<int>(hName.getRotation() * 57.29577951308232 + 0.5);
         while (!format.isEmpty() && format[0] == L'\n') {
@@ -311,8 +312,8 @@ void ZefBaseSymbolInstance::addFluidUserDefined()
     const EString plantSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorPlantNo", 0);
     const EString freeSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
     int iStructure = 0;
-    const bool bFree = ZefSettings::s_ZefProjectParam.getValue(1647, iStructure) && iStructure != 30 &&
-                       iStructure != 31 && iStructure != 128;
+    const bool bFree = ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FluidStructure, iStructure) &&
+                       iStructure != 30 && iStructure != 31 && iStructure != 128;
     m_designation.setRealBmk(freeSeparator + craft + (bFree ? EString(L"-") : plantSeparator) +
                              m_designation.getRealBmk());
 }

@@ -11,6 +11,7 @@
 #include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -365,7 +366,7 @@ void ZefBoxInstance::computeLogicalArea(EPoint& lowerLeft, EPoint& upperRight, c
         return;
     upperRight += EPoint(0.0, 8.0);
     bool bWideMargin = false;
-    ZefSettings::s_ZefProjectParam.getValue(1292, bWideMargin);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::WideBoxMargin, bWideMargin);
     double dMargin = 4.0;
     if (!bWideMargin) {
         dMargin = 3.2;

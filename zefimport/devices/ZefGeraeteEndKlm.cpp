@@ -7,6 +7,7 @@
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefProtectiveEarth.h"
@@ -271,7 +272,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         importPropertyInstanceMovements(hFunction, false, EPropDescr(uId, 0), s_noDescr, getDeviceTagPropertyInst(),
                                         false, eSymbolInstance);
     bool bAddressAsText = false;
-    if (ZefSettings::s_ZefProjectParam.getValue(1894, bAddressAsText) && bAddressAsText)
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlcAddressAsText, bAddressAsText) && bAddressAsText)
         changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::PlcText, 0),
                                 EPropDescr(ZefPropertyId::PlcTextB, 0));
 

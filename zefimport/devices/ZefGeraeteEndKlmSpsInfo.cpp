@@ -4,6 +4,7 @@
 
 #include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefSpsOrientationTable.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -136,7 +137,7 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
     ZefSpsInfoFormatManager* pManager = ZefSpsInfoFormatManager::getInstance();
     pManager->readDisplayedLanguages(hFunction.getDatabaseId());
     int iLanguageMode = 0;
-    ZefSettings::s_ZefProjectParam.getValue(1716, iLanguageMode);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlcLanguageMode, iLanguageMode);
 
     prepareTexts(hFunction, bHide);
     _zefSpsInfoData data;

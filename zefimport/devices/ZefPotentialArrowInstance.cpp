@@ -4,6 +4,7 @@
 #include "devices/ZefPotentialArrowTable.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -113,7 +114,8 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     hIP.setSortId(static_cast<unsigned short>(m_iSortNumber + DMInterruptionPoint::StandardSortId - 1));
     if (m_iSortNumber == 0) {
         EString first;
-        if (!ZefSettings::s_ZefProjectParam.getValue(1219, first) || first != L"0")
+        if (!ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::InterruptionPointBlockAsRow, first) ||
+            first != L"0")
             hIP.setProperty(EPropDescr(24020, 0), 1);
     }
 

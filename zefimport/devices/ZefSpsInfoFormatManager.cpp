@@ -3,6 +3,7 @@
 #include "devices/ZefBaseSymbolInstance.h"
 #include "document/ZefTextAttributes.h"
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -23,7 +24,7 @@ constexpr short s_sPlcTextLayer = 441;
 int textSizeCode()
 {
     int iCode = 0;
-    ZefSettings::s_ZefProjectParam.getValue(1273, iCode);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlcTextSize, iCode);
     return iCode;
 }
 
@@ -101,7 +102,7 @@ void ZefSpsInfoFormatManager::applyToSpsTexts()
 {
     const double dColumnWidth = getColumnWidth();
     int iLanguageMode = 0;
-    ZefSettings::s_ZefProjectParam.getValue(1716, iLanguageMode);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlcLanguageMode, iLanguageMode);
     EProgress progress;
     progress.beginPart(100.0, EString(), static_cast<int>(m_records.size()));
     for (auto& record : m_records) {

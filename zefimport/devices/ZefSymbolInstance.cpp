@@ -8,6 +8,7 @@
 #include "document/ZefGraphicalAttributes.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -305,9 +306,8 @@ bool ZefSymbolInstance::importComponentType255(const DeviceTagNames& names)
 
 void ZefSymbolInstance::placeContactImage()
 {
-    int iContactImageMode = 1;
-    ZefSettings::s_ZefProjectParam.getValue(1215, iContactImageMode);
-    if (!m_hFunction.getContactImage().isValid() || iContactImageMode != 2)
+    if (!m_hFunction.getContactImage().isValid() ||
+        !ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam))
         return;
     // The function's own copy moves, never the image of its symbol variant.
     if (!m_hFunction.getUseLocalPropertyInstances())
@@ -315,8 +315,8 @@ void ZefSymbolInstance::placeContactImage()
     DMContactImageHandle hImage = m_hFunction.getContactImage();
     int iDistance = 0;
     int iSide = 0;
-    ZefSettings::s_ZefProjectParam.getValue(1266, iDistance);
-    ZefSettings::s_ZefProjectParam.getValue(1267, iSide);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactImageDistance, iDistance);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactImageSide, iSide);
     const double d = iDistance * 0.025;
     const EPoint location = iSide == 0   ? EPoint(d, 5.0)
                             : iSide == 1 ? EPoint(d - 5.0, 0.0)
@@ -369,9 +369,9 @@ void ZefSymbolInstance::importSpecialComponentType(int iType)
 
 void ZefSymbolInstance::createPairCrossReferenceText(int iType)
 {
-    bool bParameter1283 = false;
-    ZefSettings::s_ZefProjectParam.getValue(1283, bParameter1283);
-    const bool bUpright = iType == 154 || bParameter1283;
+    bool bUprightParameter = false;
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::UprightPairCrossReferences, bUprightParameter);
+    const bool bUpright = iType == 154 || bUprightParameter;
     const EPoint offset = bUpright ? EPoint(0.0, -5.0) : EPoint(0.0, -8.0);
     const int iAttachment = bUpright ? 6 : 11;
     const double dAngle = bUpright ? 1.5707963267948966 : 0.0;

@@ -5,6 +5,7 @@
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -202,9 +203,7 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
     if (!m_sMappedText.isEmpty())
         writeMappedText(hFunction, 90, EPropertyValue(m_sMappedText));
     if (m_iBit5 == 1) {
-        int iParameter1215 = 0;
-        ZefSettings::s_ZefProjectParam.getValue(1215, iParameter1215);
-        if (iParameter1215 != 2)
+        if (!ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam))
             hFunction.setProperty(EPropDescr(20035, 0), 1);
     }
     if (m_iLevel > 0)

@@ -3,6 +3,7 @@
 #include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "symbols/ZefGroupSymbolData.h"
@@ -94,9 +95,10 @@ void ZefBaseDocument::computeFgrafSzPos(const ZefBaseComponent& component, EPoin
 void ZefBaseDocument::computeRasteredSzPos(const ZefBaseComponent& component, double raster, EPoint& result) const
 {
     double height = getPageYSize();
-    double param1228 = 0.0;
-    if (getFormatCharacter() == L'0' && ZefSettings::s_ZefProjectParam.getValue(1228, param1228) && param1228 > 0.0)
-        height = param1228 * s_dOldUnit;
+    double pageHeight = 0.0;
+    if (getFormatCharacter() == L'0' &&
+        ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PageHeight, pageHeight) && pageHeight > 0.0)
+        height = pageHeight * s_dOldUnit;
     if (raster > 0.0) {
         const double rest = std::fmod(height, raster);
         const double q = height / raster;

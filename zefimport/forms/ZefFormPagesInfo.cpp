@@ -4,6 +4,7 @@
 #include "forms/ZefReportSchemaTables.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -405,7 +406,8 @@ void ZefFormPagesInfo::setParameterSetEvaluationBlocks(DMEvaluationBlock& block,
     bool namedSet = false;
     if (type == 22 || type == 30) {
         EString named;
-        if (ZefSettings::s_ZefProjectParam.getValue(type == 22 ? 1745 : 1748, named))
+        if (ZefSettings::s_ZefProjectParam.getValue(
+                type == 22 ? ZefOldParameter::ParameterSetOfType22 : ZefOldParameter::ParameterSetOfType30, named))
             namedSet = named.upper() == schemaName;
     }
     const ZefV5GetParameterSet* set = record.getParameterSet();

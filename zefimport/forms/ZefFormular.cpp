@@ -5,6 +5,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -305,25 +306,23 @@ void ZefFormular::importFrame(unsigned long databaseId)
 {
     if (m_frameData.value1271 == 0)
         m_frameData.value1271 = 1;
-    int layout = 1;
-    ZefSettings::s_ZefProjectParam.getValue(1215, layout);
+    const bool alongTheHeight = ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam);
     const double width = getPageXSize();
     const double height = getPageYSize();
     const double rowHeight = m_frameData.rowHeight;
-    // Layout 2 divides the frame along its height, every other along its width.
     const FrameDivisions d =
-        layout == 2 ? divisionsAlongTheHeight(width, height) : divisionsAlongTheWidth(width, height);
+        alongTheHeight ? divisionsAlongTheHeight(width, height) : divisionsAlongTheWidth(width, height);
     if (rowHeight > 0.0 && DMProject::getProject(databaseId).isValid())
         DMSettingNodeHandle(static_cast<DbDatabaseId>(databaseId), EString())
             .setStringSetting(L"EsCrossReference.Format.SeparatorBetweenPathAndPos", EString());
 
     m_hFrame = DMFrame::create(databaseId, d.columns, d.rows, d.origin, d.ladderDirection, true, true, d.extra, false,
                                kLastArgument);
-    writeFrameProperties(layout, d, width, height);
+    writeFrameProperties(alongTheHeight, d, width, height);
     m_hDocument = m_hFrame;
 }
 
-void ZefFormular::writeFrameProperties(int layout, const FrameDivisions& d, double width, double height)
+void ZefFormular::writeFrameProperties(bool alongTheHeight, const FrameDivisions& d, double width, double height)
 {
     DMFrame frame(m_hFrame);
     frame.setProperty(EPropDescr(12060, 0), d.value12060);
@@ -342,8 +341,8 @@ void ZefFormular::writeFrameProperties(int layout, const FrameDivisions& d, doub
     if (m_frameData.value1686 != 0)
         frame.setProperty(EPropDescr(12029, 0), m_frameData.value1686);
     if (m_frameData.value1685 != 0)
-        frame.setProperty(EPropDescr(layout == 2 ? 12026 : 12025, 0), m_frameData.value1685);
-    if (layout == 2 && !m_frameData.fixedColumnCount)
+        frame.setProperty(EPropDescr(alongTheHeight ? 12026 : 12025, 0), m_frameData.value1685);
+    if (alongTheHeight && !m_frameData.fixedColumnCount)
         frame.setProperty(EPropDescr(12006, 0), static_cast<long>(m_frameData.value1688));
 }
 

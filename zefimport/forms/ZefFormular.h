@@ -103,7 +103,7 @@ private:
     FrameDivisions divisionsAlongTheHeight(double width, double height) const;
     FrameDivisions divisionsAlongTheWidth(double width, double height) const;
     void importFrame(unsigned long databaseId);
-    void writeFrameProperties(int layout, const FrameDivisions& divisions, double width, double height);
+    void writeFrameProperties(bool alongTheHeight, const FrameDivisions& divisions, double width, double height);
     void importForm(unsigned long databaseId);
     void writeFormatString(EsFormParser& parser);
     void writeTableGeometry();

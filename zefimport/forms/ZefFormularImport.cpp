@@ -5,6 +5,7 @@
 #include "forms/ZefFormular.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 
@@ -67,9 +68,9 @@ ZefFormularImport::~ZefFormularImport() = default;
 void ZefFormularImport::takeFormSettingsFromParameters()
 {
     int settingA = 4;
-    ZefSettings::s_ZefProjectParam.getValue(1318, settingA);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FormSettingA, settingA);
     int value1319 = 2;
-    ZefSettings::s_ZefProjectParam.getValue(1319, value1319);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FormSettingB, value1319);
     m_uFormSettingA = static_cast<unsigned>(settingA);
     m_iFormSettingB = 2 - value1319;
 }

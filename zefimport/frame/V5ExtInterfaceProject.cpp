@@ -9,6 +9,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -35,11 +36,11 @@ void takeCableNaming()
 {
     ZefDeviceDesignation::resetCableSettings();
     EString text;
-    if (ZefSettings::s_ZefProjectParam.getValue(1307, text))
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::CableFormat, text))
         ZefDeviceDesignation::setCableFormat(text);
-    if (ZefSettings::s_ZefProjectParam.getValue(1308, text))
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::CableCode, text))
         ZefDeviceDesignation::setCableCode(text);
-    if (ZefSettings::s_ZefProjectParam.getValue(1309, text))
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::CableDestinationSeparator, text))
         ZefDeviceDesignation::setCableDestinationSeparator(text);
 }
 
@@ -49,12 +50,12 @@ void takeSensorActorCheck(bool masterDataOnly)
 {
     ZefSymbolInstance::disableSensorActorCheck();
     bool check = false;
-    if (masterDataOnly || !ZefSettings::s_ZefProjectParam.getValue(1448, check) || !check)
+    if (masterDataOnly || !ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::SensorActorCheck, check) || !check)
         return;
     EString sensors;
     EString actors;
-    ZefSettings::s_ZefProjectParam.getValue(1452, sensors);
-    ZefSettings::s_ZefProjectParam.getValue(1453, actors);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::SensorCodes, sensors);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ActorCodes, actors);
     ZefSymbolInstance::enableSensorActorCheck(sensors, actors);
 }
 
@@ -64,8 +65,8 @@ void takeTextOffset()
 {
     double dTextOffsetX = 0.0;
     double dTextOffsetY = 0.0;
-    if (ZefSettings::s_ZefProjectParam.getValue(1225, dTextOffsetX) &&
-        ZefSettings::s_ZefProjectParam.getValue(1226, dTextOffsetY))
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ConnectionTextOffsetX, dTextOffsetX) &&
+        ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ConnectionTextOffsetY, dTextOffsetY))
         V5SymbolVariante::setAnschlTextPos(EPoint(dTextOffsetX, dTextOffsetY));
 }
 

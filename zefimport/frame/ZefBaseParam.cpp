@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
@@ -126,7 +127,7 @@ void ZefBaseParam::specialTreatment(int number)
         if (joined.isEmpty()) {
             // The main language stands in. It is only read: a missing 1460 does not
             // become an empty parameter of the project.
-            const ZEFPARAMDATA* pMain = find(1460);
+            const ZEFPARAMDATA* pMain = find(ZefOldParameter::MainLanguage);
             if (pMain && !pMain->value.isEmpty()) {
                 EString converted;
                 if (pTool->convertLanguageLetter(pMain->value.charAt(0), converted))

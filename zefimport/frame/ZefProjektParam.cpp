@@ -3,6 +3,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectParamConversionTable.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
@@ -342,7 +343,8 @@ void ZefProjektParam::convertContactorDisplayBitMask(int, const ZEFPARAMDATA& da
                                                      const ZefProjectParamConversionRow& row)
 {
     const wchar_t c = data.value.charAt(0);
-    const bool noTableHeight = hasParam(1270) && valueOfText<int>(textOf(1270)) == 0;
+    const bool noTableHeight = hasParam(ZefOldParameter::ContactTableHeight) &&
+                               valueOfText<int>(textOf(ZefOldParameter::ContactTableHeight)) == 0;
     long mask = 0;
     switch (c) {
     case L'A':
@@ -367,7 +369,7 @@ void ZefProjektParam::convertContactorDisplayBitMask(int, const ZEFPARAMDATA& da
     }
     if (c == L'A' || c == L'B' || c == L'T') {
         int contacts = 0;
-        getValue(1267, contacts);
+        getValue(ZefOldParameter::ContactImageSide, contacts);
         if (contacts == 1)
             mask |= 131072;
         else if (contacts == 2)
@@ -440,7 +442,7 @@ void ZefProjektParam::convertContactTableSize(int, const ZEFPARAMDATA& data, con
     double width = 16.0, height = 20.0;
     if (n != 0)
         height = n * 0.025;
-    else if (hasParam(1215) && valueOfText<int>(textOf(1215)) == 2) {
+    else if (ZefOldParameter::laysOutAlongTheHeight(*this)) {
         width = 8.0;
         height = 67.0;
     }
@@ -502,11 +504,11 @@ void ZefProjektParam::convertFuncTextReplace(int, const ZEFPARAMDATA& data, cons
 // 1303 and 1304: the shorter of the two names, 1304 when both are as long.
 void ZefProjektParam::convertShieldName(int, const ZEFPARAMDATA&, const ZefProjectParamConversionRow& row)
 {
-    const EString text1304 = textOf(1304);
-    const EString text1303 = textOf(1303);
-    EString name = text1304;
-    if (text1304.isEmpty() || (!text1303.isEmpty() && text1303.getLength() < text1304.getLength()))
-        name = text1303;
+    const EString name2 = textOf(ZefOldParameter::ShieldName2);
+    const EString name1 = textOf(ZefOldParameter::ShieldName1);
+    EString name = name2;
+    if (name2.isEmpty() || (!name1.isEmpty() && name1.getLength() < name2.getLength()))
+        name = name1;
     setStringSetting(keyOf(row), name);
 }
 
@@ -564,7 +566,7 @@ void ZefProjektParam::convertFirstLanguageList(int number, const ZEFPARAMDATA& d
     const EString& text = data.value;
     if (!text.isEmpty() && text != L"yy_XX")
         m_languageList.push_back(text);
-    if (number == 1475)
+    if (number == ZefOldParameter::LastOfFirstLanguageList)
         handLanguageList(true, m_languageList);
 }
 
@@ -585,7 +587,7 @@ void ZefProjektParam::handLanguageList(bool first, std::vector<EString> list)
 {
     if (list.empty()) {
         // The main language stands in; it is only read, never added to the set.
-        const EString main = textOf(1460);
+        const EString main = textOf(ZefOldParameter::MainLanguage);
         if (main.isEmpty())
             return; // a project is never given one empty language
         list.push_back(main);
@@ -623,11 +625,11 @@ void ZefProjektParam::convertWireNumbering(int, const ZEFPARAMDATA& data, const 
     }
 
     int placeMode = 0;
-    getValue(1775, placeMode);
+    getValue(ZefOldParameter::FluidWirePlaceMode, placeMode);
     setSchemeIntSetting(s_pathWireNumbering, L"TabPlacement.PlaceMode", placeMode + 1);
     setSchemeIntSetting(s_pathWireNumbering, L"TabDesignation.FormatGroup1.NumberOfFormatDefinitions", 8);
 
-    EString separator = textOf(1897);
+    EString separator = textOf(ZefOldParameter::FluidWireSeparator);
     if (separator.charAt(0) == L'/')
         separator = L"&sle";
     else if (separator.charAt(0) == L'|')

@@ -3,6 +3,7 @@
 #include "frame/ParamImport.h"
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefFrameDataTable.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefStationParam.h"
 #include "frame/ZefUserParam.h"
@@ -60,17 +61,24 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
     const ZefProjektParam& p = s_ZefProjectParam;
     frame.character = L'0';
 
-    bool complete = p.getValue(1203, frame.frameNumber) && p.getValue(1229, frame.value1229) &&
-                    p.getValue(1266, scale) && p.getValue(1267, value);
+    bool complete = p.getValue(ZefOldParameter::FrameNumber, frame.frameNumber) &&
+                    p.getValue(ZefOldParameter::FrameLength, frame.value1229) &&
+                    p.getValue(ZefOldParameter::ContactImageDistance, scale) &&
+                    p.getValue(ZefOldParameter::ContactImageSide, value);
     if (complete) {
         scale *= 0.025;
         frame.value1229 *= 0.025;
         int value1930 = 0;
-        complete = p.getValue(1204, frame.value1204) && p.getValue(1683, frame.firstColumnWidth) &&
-                   p.getValue(1684, frame.columnWidth) && p.getValue(1685, frame.value1685) &&
-                   p.getValue(1686, frame.value1686) && p.getValue(1930, value1930) &&
-                   p.getValue(1687, frame.columnCount) && p.getValue(1688, frame.value1688) &&
-                   p.getValue(1271, frame.value1271) && p.getValue(1595, frame.rowHeight);
+        complete = p.getValue(ZefOldParameter::PageCounting, frame.value1204) &&
+                   p.getValue(ZefOldParameter::FrameFirstColumnWidth, frame.firstColumnWidth) &&
+                   p.getValue(ZefOldParameter::FrameColumnWidth, frame.columnWidth) &&
+                   p.getValue(ZefOldParameter::FrameDivisionValue, frame.value1685) &&
+                   p.getValue(ZefOldParameter::FramePropertyValue, frame.value1686) &&
+                   p.getValue(ZefOldParameter::FrameFixedColumnCount, value1930) &&
+                   p.getValue(ZefOldParameter::FrameColumnCount, frame.columnCount) &&
+                   p.getValue(ZefOldParameter::FrameRowCount, frame.value1688) &&
+                   p.getValue(ZefOldParameter::FrameCount, frame.value1271) &&
+                   p.getValue(ZefOldParameter::FrameRowHeight, frame.rowHeight);
         if (complete) {
             frame.rowHeight *= 0.025;
             frame.fixedColumnCount = !(value1930 == 0 && frame.frameNumber == 99);

@@ -3,6 +3,7 @@
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefPotentialArrowInstance.h"
 #include "devices/ZefSymbolInstance.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefPropertyId.h"
 
 #include "document/ZefBitmap.h"
@@ -295,7 +296,7 @@ void ProjectImport::startPage(ZefEntry& entry)
 {
     m_sCurrentPageName = entry.getField(0);
     EString frame;
-    if (ZefSettings::s_ZefProjectParam.getValue(1201, frame))
+    if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlotFrame, frame))
         m_sCurrentPlotFrame = frame;
     m_sDefaultPlotFrame = m_sCurrentPlotFrame;
     if (m_pageStructure != 1)

@@ -12,6 +12,7 @@
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -293,7 +294,7 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
 void setContactorSymbolFile()
 {
     EString contactorSymbolFile;
-    if (!ZefSettings::s_ZefProjectParam.getValue(1353, contactorSymbolFile))
+    if (!ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactorSymbolFile, contactorSymbolFile))
         contactorSymbolFile.clear();
     ZefContactorDefinition::setStdSchuetzSymboldatei(contactorSymbolFile);
 }
@@ -455,7 +456,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
 void ProjectImport::registerParameterFormsAndFrame()
 {
     EString frame;
-    if (m_sDefaultPlotFrame.isEmpty() && ZefSettings::s_ZefProjectParam.getValue(1201, frame))
+    if (m_sDefaultPlotFrame.isEmpty() && ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlotFrame, frame))
         registerPlotFrame(frame);
     for (std::size_t i = 0; i < g_zefFormParameterTableSize; ++i) {
         const ZefFormParameterRow& row = g_zefFormParameterTable[i];
@@ -556,9 +557,7 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
                     progress->beginPart(share, title + L" [26]");
                     text = EString::loadResString(132, L"ZefImport");
                 }
-                int forbid = 1;
-                ZefSettings::s_ZefProjectParam.getValue(1215, forbid);
-                if (forbid != 0)
+                if (ZefOldParameter::forbidsNormConversion(ZefSettings::s_ZefProjectParam))
                     ZefErrorManager::getInstance()->outputMessage(593, 4, m_targetFileCopy.getFullName());
                 else
                     ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), progress,
@@ -582,12 +581,8 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
             if (progress)
                 progress->endPart();
         }
-    } catch (EBaseException& e) {
-        m_pCurrentReceiver = nullptr;
-        removeHalfMadeProject();
-        ZefErrorManager::getInstance()->outputMessage(584, 4, title);
-        throw;
     } catch (...) {
+        // A host exception or any other: the half-made project goes, and the exception with it.
         m_pCurrentReceiver = nullptr;
         removeHalfMadeProject();
         ZefErrorManager::getInstance()->outputMessage(584, 4, title);

@@ -12,6 +12,7 @@
 #include "devices/ZefLocationBoxNameParser.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -35,14 +36,207 @@ typedef std::vector<std::uint16_t> IdList;
 
 IdList toList(const ZefIdList& l) { return IdList(l.ids, l.ids + l.count); }
 
-struct StripFormat {
+// The structure mode of the old project, 0 where its record is missing.
+struct StructureModes {
+    int pages;              // record 956
+    int devices;            // record 957
+    int terminals;          // record 958
+    int interruptionPoints; // record 963
+    int cables;             // record 966
+};
+
+// Which hierarchy levels the old project uses.
+struct LevelUse {
+    bool plant = false;
+    bool location = false;
+    bool describesLocations = false; // page names describe locations
+    bool takeOverPageNumber = false; // device tags take over the page number
+};
+
+// How the old project uses fluid devices.
+struct FluidUse {
+    bool inProject = false;
+    bool userDefined = false;    // the fluid devices have a free, user-defined hierarchy
+    bool structureGiven = false; // parameter 1647 says how the fluid devices are structured
+    int structure = 0;
+    // The pages and the fluid devices take the free fluid hierarchy.
+    bool userStructure() const { return userDefined && inProject; }
+};
+
+// A structure and the name format that goes with it.
+struct Format {
     IdList structure;
     IdList nameFormat;
+};
+
+// The format of cables, terminals or interruption points, with their special DIN mode.
+struct StripFormat : Format {
     bool din = false;
 };
 
-StripFormat buildStructureFormat(int value, bool plantInTags, bool locationInTags)
+// What the new project's structure is made of: the levels of its hierarchies, and the
+// structure and name format of its pages and of each kind of object.
+struct ProjectFormats {
+    IdList plantLevels, locationLevels, documentTypeLevels;
+    Format pages;
+    Format devices, fluid, boxes, locationBoxes, distributors;
+    StripFormat cables, terminals, interruptionPoints;
+};
+
+const IdList s_fluidPlantNumberLevels{1700};
+const IdList s_fluidFreeLevels{1600};
+
+// The levels a row switches on join those of the use.
+void join(LevelUse& use, const ZefLevelUseRow* row)
 {
+    if (!row)
+        return;
+    use.plant = use.plant || row->plant;
+    use.location = use.location || row->location;
+}
+
+// The plant and location levels the pages use (record 956).
+LevelUse pageLevelUse(int pages)
+{
+    LevelUse use;
+    join(use, zefFindLevelUse(g_zefPageLevelUse, g_zefPageLevelUseSize, pages));
+    return use;
+}
+
+// The plant and location levels the cables, terminals and interruption points use.
+LevelUse stripLevelUse(const StructureModes& modes)
+{
+    LevelUse use;
+    for (int value : {modes.cables, modes.terminals, modes.interruptionPoints})
+        join(use, zefFindLevelUse(g_zefStripLevelUse, g_zefStripLevelUseSize, value));
+    return use;
+}
+
+LevelUse findLevelUse(const StructureModes& modes)
+{
+    LevelUse use = stripLevelUse(modes);
+    if (const ZefLevelUseRow* row = zefFindLevelUse(g_zefPageLevelUse, g_zefPageLevelUseSize, modes.pages)) {
+        join(use, row);
+        use.describesLocations = row->describesLocations;
+    }
+    if (const ZefLevelUseRow* row = zefFindLevelUse(g_zefDeviceLevelUse, g_zefDeviceLevelUseSize, modes.devices)) {
+        join(use, row);
+        use.takeOverPageNumber = row->takeOverPageNumber;
+    }
+    return use;
+}
+
+FluidUse findFluidUse(bool projectHasFluid, bool fluidUserDefined)
+{
+    FluidUse fluid;
+    fluid.inProject = projectHasFluid;
+    fluid.userDefined = fluidUserDefined;
+    fluid.structureGiven = ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FluidStructure, fluid.structure);
+    return fluid;
+}
+
+// The page structure and page name format by record 956.
+Format pageFormat(int pageStructure, const FluidUse& fluid)
+{
+    Format page;
+    if (fluid.userStructure())
+        page.nameFormat.push_back(ZEF_ELEM_FLUID_FREE);
+    for (std::size_t i = 0; i < g_zefPageFormatTableSize; ++i) {
+        if (g_zefPageFormatTable[i].value != pageStructure)
+            continue;
+        page.structure = toList(g_zefPageFormatTable[i].structure);
+        const IdList names = toList(g_zefPageFormatTable[i].nameFormat);
+        page.nameFormat.insert(page.nameFormat.end(), names.begin(), names.end());
+    }
+    page.structure.push_back(ZEF_ELEM_PAGE);
+    page.structure.push_back(ZEF_ELEM_SUB_PAGE);
+    page.nameFormat.push_back(ZEF_ELEM_PAGE);
+    page.nameFormat.push_back(ZEF_ELEM_SUB_PAGE);
+    return page;
+}
+
+// The row of the normal devices by record 957, which also says whether their tags hold plant
+// and location; null when there is none.
+const ZefDeviceFormatRow* deviceFormatRow(int deviceStructure)
+{
+    const ZefDeviceFormatRow* found = nullptr;
+    for (std::size_t i = 0; i < g_zefDeviceFormatTableSize; ++i)
+        if (g_zefDeviceFormatTable[i].value == deviceStructure)
+            found = &g_zefDeviceFormatTable[i];
+    return found;
+}
+
+Format deviceFormat(const ZefDeviceFormatRow* row)
+{
+    Format devices;
+    if (row) {
+        devices.structure = toList(row->structure);
+        devices.nameFormat = toList(row->nameFormat);
+    }
+    return devices;
+}
+
+// Fluid devices: the free fluid hierarchy and the plant number, or the normal devices' format.
+Format fluidFormat(const Format& devices, const FluidUse& fluid)
+{
+    if (!fluid.inProject)
+        return devices;
+    Format out;
+    if (fluid.userDefined) {
+        out.structure.push_back(ZEF_ELEM_FLUID_FREE);
+        out.nameFormat.push_back(ZEF_ELEM_FLUID_FREE);
+    }
+    if (fluid.structureGiven && fluid.structure >= 30) {
+        if (fluid.structure == 30 || fluid.structure == 31) {
+            out.structure.push_back(ZEF_ELEM_FLUID_PLANT_NUMBER);
+            out.nameFormat.push_back(ZEF_ELEM_FLUID_PLANT_NUMBER);
+        } else if (fluid.structure == 128) {
+            out = devices;
+        }
+    }
+    return out;
+}
+
+// Box devices and location boxes by record 957; their names take a level the pages and the
+// strips both use.
+Format boxFormat(const StructureModes& modes)
+{
+    const LevelUse pages = pageLevelUse(modes.pages);
+    const LevelUse strips = stripLevelUse(modes);
+    Format box;
+    switch (modes.devices) {
+    case 2:
+        box.structure = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION};
+        box.nameFormat = box.structure;
+        break;
+    case 3:
+        box.structure = {ZEF_ELEM_PLANT};
+        box.nameFormat = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION};
+        break;
+    case 4:
+        box.structure = {ZEF_ELEM_PLANT};
+        box.nameFormat = {ZEF_ELEM_PLANT};
+        if (pages.location && strips.location)
+            box.nameFormat.push_back(ZEF_ELEM_LOCATION);
+        break;
+    case 5:
+        box.structure = {ZEF_ELEM_LOCATION};
+        if (pages.plant && strips.plant)
+            box.nameFormat.push_back(ZEF_ELEM_PLANT);
+        box.nameFormat.push_back(ZEF_ELEM_LOCATION);
+        break;
+    default:
+        break;
+    }
+    return box;
+}
+
+// Cables, terminals or interruption points by their record value; some follow the plant and
+// location of the device tags.
+StripFormat stripFormat(int value, const ZefDeviceFormatRow* devices)
+{
+    const bool plantInTags = devices && devices->plantInTags;
+    const bool locationInTags = devices && devices->locationInTags;
     StripFormat out;
     for (std::size_t i = 0; i < g_zefStripFormatTableSize; ++i) {
         const ZefStripFormatRow& row = g_zefStripFormatTable[i];
@@ -62,330 +256,78 @@ StripFormat buildStructureFormat(int value, bool plantInTags, bool locationInTag
     return out;
 }
 
-void applyLevelUse(const ZefLevelUseRow* table, std::size_t size, int value, bool& plant, bool& location)
+// Cables. The cable format of the old project decides whether cable names keep their
+// hierarchies (and how every cable tag of this import is read).
+StripFormat cableFormat(int value, const ZefDeviceFormatRow* devices)
 {
-    if (const ZefLevelUseRow* row = zefFindLevelUse(table, size, value)) {
-        plant = plant || row->plant;
-        location = location || row->location;
-    }
+    StripFormat cables = stripFormat(value, devices);
+    EString format;
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::CableFormat, format);
+    ZefDeviceDesignation::correctAndSetCableStructure(cables.structure, cables.nameFormat, cables.din, format);
+    return cables;
 }
 
-// The device-tag and name parsers that take the project's hierarchy separators; the page-name
-// parser takes them too.
-std::vector<EsBaseNameParser*> deviceTagParsers()
-{
-    return {&s_deviceTagParser,       &s_boxDeviceTagParser, &s_fluidDeviceTagParser, &s_distributorDeviceTagParser,
-            &s_locationBoxNameParser, &s_cableNameParser,    &s_terminalNameParser,   &s_ipNameParser};
-}
-
-void appendTail(IdList& list, bool shortTail)
+// A format whose structure and name format end with the tail of the device tag, or its short
+// form.
+template <class F> F withTail(F format, bool shortTail = false)
 {
     const std::uint16_t last = shortTail ? ZefPropertyId::DeviceTagPart4 : ZefPropertyId::DeviceTagPart8;
-    for (std::uint16_t id = ZefPropertyId::DeviceTagPart1; id <= last; ++id)
-        list.push_back(id);
+    for (IdList* list : {&format.structure, &format.nameFormat})
+        for (std::uint16_t id = ZefPropertyId::DeviceTagPart1; id <= last; ++id)
+            list->push_back(id);
+    return format;
 }
 
-// The structure mode of the old project, 0 where its record is missing.
-struct StructureModes {
-    int pages;              // record 956
-    int devices;            // record 957
-    int terminals;          // record 958
-    int interruptionPoints; // record 963
-    int cables;             // record 966
-};
-
-// Which hierarchy levels the old project uses.
-struct LevelUse {
-    bool plant = false;
-    bool location = false;
-    bool describesLocations = false; // page names describe locations
-    bool takeOverPageNumber = false; // device tags take over the page number
-};
-
-// The plant and location levels the cables, terminals and interruption points use.
-void applyStripLevelUse(const StructureModes& modes, bool& plant, bool& location)
+ProjectFormats buildProjectFormats(const StructureModes& modes, const LevelUse& use, const FluidUse& fluid)
 {
-    for (int value : {modes.cables, modes.terminals, modes.interruptionPoints})
-        applyLevelUse(g_zefStripLevelUse, g_zefStripLevelUseSize, value, plant, location);
-}
-
-LevelUse findLevelUse(const StructureModes& modes)
-{
-    LevelUse use;
-    if (const ZefLevelUseRow* row = zefFindLevelUse(g_zefPageLevelUse, g_zefPageLevelUseSize, modes.pages)) {
-        use.plant = row->plant;
-        use.location = row->location;
-        use.describesLocations = row->describesLocations;
-    }
-    if (const ZefLevelUseRow* row = zefFindLevelUse(g_zefDeviceLevelUse, g_zefDeviceLevelUseSize, modes.devices)) {
-        use.plant = use.plant || row->plant;
-        use.location = use.location || row->location;
-        use.takeOverPageNumber = row->takeOverPageNumber;
-    }
-    applyStripLevelUse(modes, use.plant, use.location);
-    return use;
-}
-
-struct LevelLists {
-    IdList plant;
-    IdList location;
-    IdList documentType;
-};
-
-LevelLists buildLevelLists(const LevelUse& use, int pageStructure)
-{
-    LevelLists levels;
-    levels.plant = use.plant ? IdList{ZefPropertyId::PlantLevel1, ZefPropertyId::PlantLevel2,
-                                      ZefPropertyId::PlantLevel3, ZefPropertyId::PlantLevel4}
-                             : IdList();
-    levels.location = use.location ? IdList{ZefPropertyId::LocationLevel1, ZefPropertyId::LocationLevel2,
-                                            ZefPropertyId::LocationLevel3, ZefPropertyId::LocationLevel4,
-                                            ZefPropertyId::LocationLevel5, ZefPropertyId::LocationLevel6}
-                                   : IdList();
-    levels.documentType = pageStructure == 6 ? IdList{ZefPropertyId::DocumentTypeLevel1} : IdList();
-    return levels;
-}
-
-const IdList s_fluidPlantNumberLevels{1700};
-const IdList s_fluidFreeLevels{1600};
-
-// How the old project structures its fluid devices (parameter 1647), when it says so.
-struct FluidParameter {
-    bool present = false;
-    int value = 0;
-};
-
-FluidParameter readFluidParameter()
-{
-    FluidParameter fluid;
-    fluid.present = ZefSettings::s_ZefProjectParam.getValue(1647, fluid.value);
-    return fluid;
-}
-
-// Hierarchy formats of the parsers. The fluid device tags take theirs only when the old project
-// says how its fluid devices are structured; the distributors name no plant or location.
-void setHierarchyFormats(const LevelLists& levels, const FluidParameter& fluid, bool fluidUserStructure,
-                         bool fluidUserDefined)
-{
-    if (fluid.present) {
-        if (fluidUserDefined)
-            s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, s_fluidFreeLevels);
-        if (fluid.value < 30 || fluid.value > 31) {
-            s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_PLANT, levels.plant);
-            s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_LOCATION, levels.location);
-        } else {
-            s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_FLUID_PLANT_NUMBER, s_fluidPlantNumberLevels);
-        }
-    }
-    if (fluidUserStructure)
-        s_pageNameParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, s_fluidFreeLevels);
-    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_DOCUMENT_TYPE, levels.documentType);
-    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_PLANT, levels.plant);
-    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_LOCATION, levels.location);
-    EsObjectNameParser* const withPlantAndLocation[] = {&s_deviceTagParser,       &s_boxDeviceTagParser,
-                                                        &s_locationBoxNameParser, &s_cableNameParser,
-                                                        &s_terminalNameParser,    &s_ipNameParser};
-    for (EsObjectNameParser* parser : withPlantAndLocation) {
-        parser->setHierarchyFormat(ZEF_ELEM_PLANT, levels.plant);
-        parser->setHierarchyFormat(ZEF_ELEM_LOCATION, levels.location);
-    }
-}
-
-struct PageFormats {
-    IdList structure;
-    IdList nameFormat;
-};
-
-// The page structure and page name format by record 956; the page-name parser takes the name
-// format.
-PageFormats configurePageNames(int pageStructure, bool fluidUserStructure, bool describesLocations)
-{
-    PageFormats page;
-    if (fluidUserStructure)
-        page.nameFormat.push_back(ZEF_ELEM_FLUID_FREE);
-    for (std::size_t i = 0; i < g_zefPageFormatTableSize; ++i) {
-        if (g_zefPageFormatTable[i].value != pageStructure)
-            continue;
-        page.structure = toList(g_zefPageFormatTable[i].structure);
-        const IdList names = toList(g_zefPageFormatTable[i].nameFormat);
-        page.nameFormat.insert(page.nameFormat.end(), names.begin(), names.end());
-    }
-    page.structure.push_back(ZEF_ELEM_PAGE);
-    page.structure.push_back(ZEF_ELEM_SUB_PAGE);
-    page.nameFormat.push_back(ZEF_ELEM_PAGE);
-    page.nameFormat.push_back(ZEF_ELEM_SUB_PAGE);
-    s_pageNameParser.setNameFormat(page.nameFormat);
-    s_pageNameParser.enableDescribingLocations(describesLocations);
-    return page;
-}
-
-// The structure and name format of the device tags of each kind of object.
-struct NameFormats {
-    IdList deviceStructure, deviceNames;
-    bool plantInTags = false, locationInTags = false;
-    IdList fluidStructure, fluidNames;
-    IdList boxStructure, boxNames;
-    IdList locationBoxStructure, locationBoxNames;
-    StripFormat cables, terminals, interruptionPoints;
-    IdList distributorStructure, distributorNames;
-};
-
-// Normal devices by record 957, which also says whether their tags hold plant and location.
-void buildDeviceFormats(int deviceStructure, NameFormats& formats)
-{
-    for (std::size_t i = 0; i < g_zefDeviceFormatTableSize; ++i) {
-        const ZefDeviceFormatRow& row = g_zefDeviceFormatTable[i];
-        if (row.value != deviceStructure)
-            continue;
-        formats.deviceStructure = toList(row.structure);
-        formats.deviceNames = toList(row.nameFormat);
-        formats.plantInTags = row.plantInTags;
-        formats.locationInTags = row.locationInTags;
-    }
-}
-
-// Fluid devices: the free fluid hierarchy and the plant number, or the normal devices' format.
-void buildFluidFormats(const FluidParameter& fluid, bool projectHasFluid, bool fluidUserDefined, NameFormats& formats)
-{
-    if (!projectHasFluid) {
-        formats.fluidStructure = formats.deviceStructure;
-        formats.fluidNames = formats.deviceNames;
-        return;
-    }
-    if (fluidUserDefined) {
-        formats.fluidStructure.push_back(ZEF_ELEM_FLUID_FREE);
-        formats.fluidNames.push_back(ZEF_ELEM_FLUID_FREE);
-    }
-    if (fluid.present && fluid.value >= 30) {
-        if (fluid.value == 30 || fluid.value == 31) {
-            formats.fluidStructure.push_back(ZEF_ELEM_FLUID_PLANT_NUMBER);
-            formats.fluidNames.push_back(ZEF_ELEM_FLUID_PLANT_NUMBER);
-        } else if (fluid.value == 128) {
-            formats.fluidStructure = formats.deviceStructure;
-            formats.fluidNames = formats.deviceNames;
-        }
-    }
-}
-
-// Box devices and location boxes by record 957; their names take a level the pages and the
-// strips both use.
-void buildBoxFormats(const StructureModes& modes, NameFormats& formats)
-{
-    bool stripPlant = false, stripLocation = false;
-    applyStripLevelUse(modes, stripPlant, stripLocation);
-    const bool pagesHavePlant = modes.pages == 2 || modes.pages == 3 || modes.pages == 5 || modes.pages == 6;
-    const bool pagesHaveLocation = modes.pages == 2 || modes.pages == 3 || modes.pages == 4 || modes.pages == 6;
-    IdList& structure = formats.boxStructure;
-    IdList& names = formats.boxNames;
-    switch (modes.devices) {
-    case 2:
-        structure = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION};
-        names = structure;
-        break;
-    case 3:
-        structure = {ZEF_ELEM_PLANT};
-        names = {ZEF_ELEM_PLANT, ZEF_ELEM_LOCATION};
-        break;
-    case 4:
-        structure = {ZEF_ELEM_PLANT};
-        names = {ZEF_ELEM_PLANT};
-        if (pagesHaveLocation && stripLocation)
-            names.push_back(ZEF_ELEM_LOCATION);
-        break;
-    case 5:
-        structure = {ZEF_ELEM_LOCATION};
-        if (pagesHavePlant && stripPlant)
-            names.push_back(ZEF_ELEM_PLANT);
-        names.push_back(ZEF_ELEM_LOCATION);
-        break;
-    default:
-        break;
-    }
-    formats.locationBoxStructure = structure;
-    formats.locationBoxNames = names;
-}
-
-// Cables, terminals and interruption points. The cable format of the old project decides
-// whether cable names keep their hierarchies (and how every cable tag of this import is read).
-void buildStripFormats(const StructureModes& modes, NameFormats& formats)
-{
-    formats.cables = buildStructureFormat(modes.cables, formats.plantInTags, formats.locationInTags);
-    EString cableFormat;
-    ZefSettings::s_ZefProjectParam.getValue(1307, cableFormat);
-    ZefDeviceDesignation::correctAndSetCableStructure(formats.cables.structure, formats.cables.nameFormat,
-                                                      formats.cables.din, cableFormat);
-    formats.terminals = buildStructureFormat(modes.terminals, formats.plantInTags, formats.locationInTags);
-    formats.interruptionPoints =
-        buildStructureFormat(modes.interruptionPoints, formats.plantInTags, formats.locationInTags);
-}
-
-// Every structure and name format ends with the tail of the device tag; the interruption
-// points' with its short form.
-void appendTails(NameFormats& formats)
-{
-    for (IdList* list :
-         {&formats.deviceNames, &formats.boxNames, &formats.cables.nameFormat, &formats.terminals.nameFormat,
-          &formats.locationBoxNames, &formats.fluidNames, &formats.distributorNames})
-        appendTail(*list, false);
-    for (IdList* list :
-         {&formats.deviceStructure, &formats.boxStructure, &formats.cables.structure, &formats.terminals.structure,
-          &formats.locationBoxStructure, &formats.fluidStructure, &formats.distributorStructure})
-        appendTail(*list, false);
-    appendTail(formats.interruptionPoints.nameFormat, true);
-    appendTail(formats.interruptionPoints.structure, true);
-}
-
-NameFormats buildNameFormats(const StructureModes& modes, const FluidParameter& fluid, bool projectHasFluid,
-                             bool fluidUserDefined)
-{
-    NameFormats formats;
-    buildDeviceFormats(modes.devices, formats);
-    buildFluidFormats(fluid, projectHasFluid, fluidUserDefined, formats);
-    buildBoxFormats(modes, formats);
-    buildStripFormats(modes, formats);
-    appendTails(formats);
+    ProjectFormats formats;
+    if (use.plant)
+        formats.plantLevels = {ZefPropertyId::PlantLevel1, ZefPropertyId::PlantLevel2, ZefPropertyId::PlantLevel3,
+                               ZefPropertyId::PlantLevel4};
+    if (use.location)
+        formats.locationLevels = {ZefPropertyId::LocationLevel1, ZefPropertyId::LocationLevel2,
+                                  ZefPropertyId::LocationLevel3, ZefPropertyId::LocationLevel4,
+                                  ZefPropertyId::LocationLevel5, ZefPropertyId::LocationLevel6};
+    if (modes.pages == 6)
+        formats.documentTypeLevels = {ZefPropertyId::DocumentTypeLevel1};
+    formats.pages = pageFormat(modes.pages, fluid);
+    const ZefDeviceFormatRow* devices = deviceFormatRow(modes.devices);
+    formats.devices = withTail(deviceFormat(devices));
+    formats.fluid = withTail(fluidFormat(deviceFormat(devices), fluid));
+    formats.boxes = withTail(boxFormat(modes));
+    formats.locationBoxes = formats.boxes;
+    formats.cables = withTail(cableFormat(modes.cables, devices));
+    formats.terminals = withTail(stripFormat(modes.terminals, devices));
+    formats.interruptionPoints = withTail(stripFormat(modes.interruptionPoints, devices), true);
+    formats.distributors = withTail(Format());
     return formats;
 }
 
-// Name formats of the device-tag and name parsers.
-void setNameFormats(const NameFormats& formats)
-{
-    s_deviceTagParser.setNameFormat(formats.deviceNames);
-    s_boxDeviceTagParser.setNameFormat(formats.boxNames);
-    s_fluidDeviceTagParser.setNameFormat(formats.fluidNames);
-    s_distributorDeviceTagParser.setNameFormat(formats.distributorNames);
-    s_locationBoxNameParser.setNameFormat(formats.locationBoxNames);
-    s_cableNameParser.setNameFormat(formats.cables.nameFormat);
-    s_terminalNameParser.setNameFormat(formats.terminals.nameFormat);
-    s_ipNameParser.setNameFormat(formats.interruptionPoints.nameFormat);
-}
-
 // The structure descriptions of the project structure, by the list each one takes.
-void setStructureDescriptions(DMProjectStructure& structure, const LevelLists& levels, const PageFormats& page,
-                              const NameFormats& formats)
+void setStructureDescriptions(DMProjectStructure& structure, const ProjectFormats& formats)
 {
     const std::map<ZefStructureList, const IdList*> lists = {
-        {ZefStructureList::PlantLevels, &levels.plant},
-        {ZefStructureList::LocationLevels, &levels.location},
-        {ZefStructureList::DocumentTypeLevels, &levels.documentType},
-        {ZefStructureList::PageStructure, &page.structure},
+        {ZefStructureList::PlantLevels, &formats.plantLevels},
+        {ZefStructureList::LocationLevels, &formats.locationLevels},
+        {ZefStructureList::DocumentTypeLevels, &formats.documentTypeLevels},
+        {ZefStructureList::PageStructure, &formats.pages.structure},
         {ZefStructureList::InterruptionPointStructure, &formats.interruptionPoints.structure},
-        {ZefStructureList::DeviceStructure, &formats.deviceStructure},
+        {ZefStructureList::DeviceStructure, &formats.devices.structure},
         {ZefStructureList::CableStructure, &formats.cables.structure},
         {ZefStructureList::TerminalStructure, &formats.terminals.structure},
-        {ZefStructureList::LocationBoxStructure, &formats.locationBoxStructure},
-        {ZefStructureList::BoxDeviceStructure, &formats.boxStructure},
-        {ZefStructureList::FluidStructure, &formats.fluidStructure},
-        {ZefStructureList::DistributorStructure, &formats.distributorStructure},
-        {ZefStructureList::PageNameFormat, &page.nameFormat},
+        {ZefStructureList::LocationBoxStructure, &formats.locationBoxes.structure},
+        {ZefStructureList::BoxDeviceStructure, &formats.boxes.structure},
+        {ZefStructureList::FluidStructure, &formats.fluid.structure},
+        {ZefStructureList::DistributorStructure, &formats.distributors.structure},
+        {ZefStructureList::PageNameFormat, &formats.pages.nameFormat},
         {ZefStructureList::InterruptionPointNameFormat, &formats.interruptionPoints.nameFormat},
-        {ZefStructureList::DeviceNameFormat, &formats.deviceNames},
+        {ZefStructureList::DeviceNameFormat, &formats.devices.nameFormat},
         {ZefStructureList::CableNameFormat, &formats.cables.nameFormat},
         {ZefStructureList::TerminalNameFormat, &formats.terminals.nameFormat},
-        {ZefStructureList::LocationBoxNameFormat, &formats.locationBoxNames},
-        {ZefStructureList::BoxDeviceNameFormat, &formats.boxNames},
-        {ZefStructureList::FluidNameFormat, &formats.fluidNames},
-        {ZefStructureList::DistributorNameFormat, &formats.distributorNames},
+        {ZefStructureList::LocationBoxNameFormat, &formats.locationBoxes.nameFormat},
+        {ZefStructureList::BoxDeviceNameFormat, &formats.boxes.nameFormat},
+        {ZefStructureList::FluidNameFormat, &formats.fluid.nameFormat},
+        {ZefStructureList::DistributorNameFormat, &formats.distributors.nameFormat},
     };
     for (std::size_t i = 0; i < g_zefStructureDescriptionTableSize; ++i)
         structure.setStructureDescription(g_zefStructureDescriptionTable[i].id,
@@ -393,8 +335,8 @@ void setStructureDescriptions(DMProjectStructure& structure, const LevelLists& l
 }
 
 // The special modes and separators of the project structure.
-void setStructureModes(DMProjectStructure& structure, const NameFormats& formats, const LevelUse& use,
-                       int pageStructure, bool fluidUserStructure)
+void setStructureModes(DMProjectStructure& structure, const ProjectFormats& formats, const LevelUse& use,
+                       int pageStructure, const FluidUse& fluid)
 {
     structure.setSpecialDINModeForTerminals(formats.terminals.din);
     structure.setSpecialDINModeForPlugs(formats.terminals.din);
@@ -403,7 +345,7 @@ void setStructureModes(DMProjectStructure& structure, const NameFormats& formats
     structure.setTakeOverPageNumberToDeviceTag(use.takeOverPageNumber);
     if (pageStructure == 6)
         structure.setDocumentTypeSeparator(EString());
-    if (fluidUserStructure) {
+    if (fluid.userStructure()) {
         structure.setInstallationNumberMainSeparator(
             ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorPlantNo", 0));
         structure.setUserStructuresMainSeparator(
@@ -411,29 +353,91 @@ void setStructureModes(DMProjectStructure& structure, const NameFormats& formats
     }
 }
 
-// Separators of the page-name, device-tag and name parsers.
-void setParserSeparators(const DMProjectStructure& structure)
-{
-    setHierarchySeparators(s_pageNameParser, structure);
-    for (EsBaseNameParser* parser : deviceTagParsers())
-        setHierarchySeparators(*parser, structure);
-}
-
-// Nested device tags, by the old parameters 1279 (normal devices), 1280 (terminals and plugs)
-// and 1281 (location boxes).
+// Nested device tags, by the old parameters of normal devices, of terminals and plugs and of
+// location boxes.
 void setNestedDeviceTags(DMProjectStructure& structure)
 {
-    bool nested1279 = false, nested1280 = false, nested1281 = false;
-    ZefSettings::s_ZefProjectParam.getValue(1279, nested1279);
-    ZefSettings::s_ZefProjectParam.getValue(1280, nested1280);
-    ZefSettings::s_ZefProjectParam.getValue(1281, nested1281);
-    structure.setLocationBoxesNestedFlag(nested1281);
-    structure.setNormalDeviceTagsNestedFlag(nested1279);
-    structure.setTerminalDeviceTagsNestedFlag(nested1280);
-    structure.setPlugDeviceTagsNestedFlag(nested1280);
+    bool devices = false, terminals = false, locationBoxes = false;
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::NestedDeviceTags, devices);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::NestedTerminalTags, terminals);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::NestedLocationBoxTags, locationBoxes);
+    structure.setLocationBoxesNestedFlag(locationBoxes);
+    structure.setNormalDeviceTagsNestedFlag(devices);
+    structure.setTerminalDeviceTagsNestedFlag(terminals);
+    structure.setPlugDeviceTagsNestedFlag(terminals);
     structure.setCableDeviceTagsNestedFlag(false);
     structure.setFluidDeviceTagsNestedFlag(false);
     structure.setDisableDeviceTagTakeOverForFluid(true);
+}
+
+DMProjectStructure projectStructureOf(const ProjectFormats& formats, const LevelUse& use, int pageStructure,
+                                      const FluidUse& fluid)
+{
+    DMProjectStructure structure;
+    setStructureDescriptions(structure, formats);
+    setStructureModes(structure, formats, use, pageStructure, fluid);
+    setNestedDeviceTags(structure);
+    return structure;
+}
+
+// The page-name parser of this import: hierarchy formats, name format and separators of the new
+// project.
+void configurePageNameParser(const ProjectFormats& formats, const FluidUse& fluid, bool describesLocations,
+                             const DMProjectStructure& structure)
+{
+    if (fluid.userStructure())
+        s_pageNameParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, s_fluidFreeLevels);
+    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_DOCUMENT_TYPE, formats.documentTypeLevels);
+    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_PLANT, formats.plantLevels);
+    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_LOCATION, formats.locationLevels);
+    s_pageNameParser.setNameFormat(formats.pages.nameFormat);
+    s_pageNameParser.enableDescribingLocations(describesLocations);
+    setHierarchySeparators(s_pageNameParser, structure);
+}
+
+// The fluid device tags take their hierarchies only when the old project says how its fluid
+// devices are structured.
+void setFluidHierarchyFormats(const ProjectFormats& formats, const FluidUse& fluid)
+{
+    if (!fluid.structureGiven)
+        return;
+    if (fluid.userDefined)
+        s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, s_fluidFreeLevels);
+    if (fluid.structure < 30 || fluid.structure > 31) {
+        s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_PLANT, formats.plantLevels);
+        s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_LOCATION, formats.locationLevels);
+    } else {
+        s_fluidDeviceTagParser.setHierarchyFormat(ZEF_ELEM_FLUID_PLANT_NUMBER, s_fluidPlantNumberLevels);
+    }
+}
+
+// The one place where the parsers of this import take the new project: the page-name parser,
+// and each device-tag and name parser its name format, plant and location levels (the fluid
+// device tags theirs by the fluid structure; distributors name no plant or location) and the
+// separators.
+void configureParsers(const ProjectFormats& formats, const FluidUse& fluid, bool describesLocations,
+                      const DMProjectStructure& structure)
+{
+    configurePageNameParser(formats, fluid, describesLocations, structure);
+    setFluidHierarchyFormats(formats, fluid);
+    const std::pair<EsObjectNameParser*, const Format*> parsers[] = {
+        {&s_deviceTagParser, &formats.devices},
+        {&s_boxDeviceTagParser, &formats.boxes},
+        {&s_fluidDeviceTagParser, &formats.fluid},
+        {&s_distributorDeviceTagParser, &formats.distributors},
+        {&s_locationBoxNameParser, &formats.locationBoxes},
+        {&s_cableNameParser, &formats.cables},
+        {&s_terminalNameParser, &formats.terminals},
+        {&s_ipNameParser, &formats.interruptionPoints},
+    };
+    for (const auto& [parser, format] : parsers) {
+        parser->setNameFormat(format->nameFormat);
+        if (parser != &s_fluidDeviceTagParser && parser != &s_distributorDeviceTagParser) {
+            parser->setHierarchyFormat(ZEF_ELEM_PLANT, formats.plantLevels);
+            parser->setHierarchyFormat(ZEF_ELEM_LOCATION, formats.locationLevels);
+        }
+        setHierarchySeparators(*parser, structure);
+    }
 }
 
 // The device-tag separator switches of the new project.
@@ -479,12 +483,8 @@ void createLocation(DbDatabaseId id, std::uint16_t element, const EString& name,
 
 EFileName ProjectImport::projectFileOf(const EFileName& targetFile, bool normConversion)
 {
-    // The conversion itself is forbidden by a non-zero old parameter 1215, which counts as 1
-    // when it is missing.
-    int forbid = 1;
-    ZefSettings::s_ZefProjectParam.getValue(1215, forbid);
     EFileName projectFile = targetFile;
-    if (normConversion && forbid == 0) {
+    if (normConversion && !ZefOldParameter::forbidsNormConversion(ZefSettings::s_ZefProjectParam)) {
         const EString appendix =
             ESNodeHandle(L"COMPANY.ZefImport.NormConvert").getStringSetting(L"ProjectNameAppendix", 0);
         projectFile.setFileName(projectFile.getFileName(false) + appendix);
@@ -498,23 +498,14 @@ bool ProjectImport::createProject()
                                m_cableStructure};
     const LevelUse use = findLevelUse(modes);
     try {
-        const LevelLists levels = buildLevelLists(use, modes.pages);
-        const bool fluidUserStructure = s_fluidUserDefined && s_projectHasFluid;
-        const FluidParameter fluid = readFluidParameter();
-        setHierarchyFormats(levels, fluid, fluidUserStructure, s_fluidUserDefined);
-        const PageFormats page = configurePageNames(modes.pages, fluidUserStructure, use.describesLocations);
-        const NameFormats formats = buildNameFormats(modes, fluid, s_projectHasFluid, s_fluidUserDefined);
-        setNameFormats(formats);
+        const FluidUse fluid = findFluidUse(s_projectHasFluid, s_fluidUserDefined);
+        const ProjectFormats formats = buildProjectFormats(modes, use, fluid);
         m_targetFile = projectFileOf(m_targetFile, m_bNormConversion); // a norm-converted project's name
-
-        DMProjectStructure structure;
-        setStructureDescriptions(structure, levels, page, formats);
-        setStructureModes(structure, formats, use, modes.pages, fluidUserStructure);
-        setParserSeparators(structure);
-        setNestedDeviceTags(structure);
+        const DMProjectStructure structure = projectStructureOf(formats, use, modes.pages, fluid);
+        configureParsers(formats, fluid, use.describesLocations, structure);
 
         const DbDatabaseId id = createDatabase(structure);
-        createPlantsAndLocations(id, use.plant, use.location, levels.plant, levels.location);
+        createPlantsAndLocations(id, use.plant, use.location, formats.plantLevels, formats.locationLevels);
         writeSeparatorSettings(id, modes);
         return true;
     } catch (EBaseException& e) {

@@ -1,6 +1,7 @@
 #include "symbols/ZefSymbolImport.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -29,9 +30,9 @@ ZefSymbolImport::ZefSymbolImport(const zefimportsymboldata& request, const EStri
     EPoint offset = request.connectionTextOffset;
     if (!request.offsetFromRequest) {
         double dValue = 0.0;
-        if (ZefSettings::s_ZefProjectParam.getValue(1225, dValue))
+        if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ConnectionTextOffsetX, dValue))
             offset.setX(dValue);
-        if (ZefSettings::s_ZefProjectParam.getValue(1226, dValue))
+        if (ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ConnectionTextOffsetY, dValue))
             offset.setY(dValue);
     }
     V5SymbolVariante::setAnschlTextPos(offset);
