@@ -85,6 +85,22 @@ TEST_F(ParamSetTest, KindFromTheExtensionOrTheCaller)
     }
 }
 
+// The report-page types that read a parameter set, and the file each reads for a base name.
+TEST_F(ParamSetTest, FileOfTheSetOfAReportPageType)
+{
+    struct Row {
+        unsigned char pageType;
+        bool readsSet;
+        const wchar_t* file;
+    } rows[] = {{13, true, L"K5.LGP_"}, {22, true, L"K5.LGO_"}, {30, true, L"K5.LGU_"},
+                {14, false, L"K5"},     {4, false, L"K5"},      {0, false, L"K5"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.pageType));
+        EXPECT_EQ(ZefV5GetParameterSet::isParameterSetPageType(r.pageType), r.readsSet);
+        EXPECT_EQ(std::wstring(ZefV5GetParameterSet::setFileNameOf(L"k5", r.pageType)), r.file);
+    }
+}
+
 TEST_F(ParamSetTest, AMissingSetIsReportedAndMapsNothing)
 {
     ZefV5GetParameterSet set(wide(makeDir() + "/MISSING.LGU_"));

@@ -3,12 +3,14 @@
 
 #include "symbols/V5Symbol.h"
 #include "symbols/XZefV5GraphTermDefSortCriterion.h"
+#include "symbols/ZefComponentType.h"
 
 #include <projmodel/DMGraphTermDef.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +28,27 @@ TEST(SymbolClassification, GraphicComponentTypes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(V5Symbol::isGraphicSymbol(c.type), c.graphic);
+    }
+}
+
+// The groups of special component types: every type from -1 to 256 against the members.
+TEST(SymbolClassification, SpecialComponentTypeGroups)
+{
+    struct Group {
+        const char* name;
+        bool (*isMember)(int);
+        std::vector<int> members;
+    } groups[] = {
+        {"special", &ZefComponentType::isSpecial, {150, 151, 152, 153, 154, 255}},
+        {"pair cross-reference", &ZefComponentType::isPairCrossReference, {151, 152, 154}},
+        {"multi-part special", &ZefComponentType::isMultiPartSpecial, {151, 152, 154, 254, 255}},
+    };
+    for (const Group& g : groups) {
+        for (int type = -1; type <= 256; ++type) {
+            SCOPED_TRACE(std::string(g.name) + " " + std::to_string(type));
+            const bool bListed = std::find(g.members.begin(), g.members.end(), type) != g.members.end();
+            EXPECT_EQ(g.isMember(type), bListed);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <projmodel/FunctionBaseHandle.h>
 
 #include <list>
+#include <vector>
 
 class SymbolReferenceHandle;
 
@@ -25,10 +26,16 @@ public:
     void clearEntries() { m_entries.clear(); }
 
     // True when the point lies inside the area of one of the boxes.
-    bool isMember(const EPoint& point) const;
+    bool isMember(const EPoint& point) const { return findEntry(point) != nullptr; }
     // True when the placement position of the reference, taken as a function, lies inside one
     // of the boxes; false for a reference that is no function.
     bool isMember(const SymbolReferenceHandle& hReference) const;
+
+    // The first box (in the order they were added) whose area holds the point; null when none
+    // holds it.
+    const _zefboxentry* findEntry(const EPoint& point) const;
+    // Every box whose area holds the point, in the order they were added.
+    std::vector<_zefboxentry*> entriesHolding(const EPoint& point);
 
 protected:
     std::list<_zefboxentry> m_entries;

@@ -1,5 +1,6 @@
 #include "devices/ZefBoxInstance.h"
 
+#include "devices/ZefBoxArea.h"
 #include "devices/ZefBoxKindTable.h"
 #include "devices/ZefBoxPropertyTextTable.h"
 #include "devices/ZefDeviceTagParser.h"
@@ -254,13 +255,6 @@ void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsig
     importProperties(hLocationBox);
 }
 
-ERectangle ZefBoxInstance::pageArea(const DMFunctionHandle& hFunction, const EPoint& lowerLeft,
-                                    const EPoint& upperRight) const
-{
-    const EPoint location = hFunction.getLocation();
-    return ERectangle(lowerLeft + location, upperRight + location);
-}
-
 void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hBoxFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
@@ -282,7 +276,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     if (n == -14) {
         _zefboxentry entry;
         entry.m_hBoxFunction = hBoxFunction;
-        entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);
+        entry.m_area = ZefBoxArea::onPage(hBoxFunction);
         entry.m_sText = m_sBoxText;
         ZefPlugDefinitionBoxManager::getInstance()->addEntry(entry);
     }
@@ -294,7 +288,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         hBoxFunction.setProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), ZefFluidCraft::ofComponentType(iType));
         _zefboxentry entry;
         entry.m_hBoxFunction = hBoxFunction;
-        entry.m_area = pageArea(hBoxFunction, lowerLeft, upperRight);
+        entry.m_area = ZefBoxArea::onPage(hBoxFunction);
         ZefFluidBoxManager::getInstance()->addEntry(entry);
     } else if (const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(n)) {
         hBoxFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);

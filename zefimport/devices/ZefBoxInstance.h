@@ -4,7 +4,6 @@
 #include "document/ZefGraphicalAttributes.h"
 
 #include <corekit/EPoint.h>
-#include <corekit/ERectangle.h>
 #include <projmodel/FunctionBaseHandle.h>
 
 // A box placed on an old page: a black box, a location box, a macro box, a plug-definition box,
@@ -43,8 +42,6 @@ private:
     void importLocationBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     void importBoxFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     void importMacroBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
-    // The box's area on the page: its extent moved by the function's location.
-    ERectangle pageArea(const DMFunctionHandle& hFunction, const EPoint& lowerLeft, const EPoint& upperRight) const;
     // The panel-layout caption of -21 boxes: property 20440 and the project's caption form.
     void importPanelCaption(DMFunctionHandle& hFunction);
     void importPlcProperties(DMFunctionHandle& hFunction);

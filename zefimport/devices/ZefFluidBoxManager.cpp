@@ -23,12 +23,9 @@ ZefFluidBoxManager::~ZefFluidBoxManager() = default;
 
 long ZefFluidBoxManager::getCraftType(const EPoint& point) const
 {
-    for (const _zefboxentry& entry : m_entries) {
-        if (!entry.m_area.contains(point))
-            continue;
-        int iCraft = 0;
-        entry.m_hBoxFunction.getProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), iCraft);
-        return iCraft;
-    }
-    return 0;
+    const _zefboxentry* pEntry = findEntry(point);
+    int iCraft = 0;
+    if (pEntry)
+        pEntry->m_hBoxFunction.getProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), iCraft);
+    return iCraft;
 }

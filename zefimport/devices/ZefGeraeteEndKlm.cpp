@@ -1,5 +1,6 @@
 #include "devices/ZefGeraeteEndKlm.h"
 
+#include "devices/ZefBoxArea.h"
 #include "devices/ZefDeviceTagParser.h"
 #include "devices/ZefFluidDeviceTagParser.h"
 #include "devices/ZefGeraeteEndKlmTable.h"
@@ -193,14 +194,9 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
 void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
 {
     for (const DMFunctionHandle& hBox : m_pDocument->getInsertedBlackBoxFunctions()) {
-        EPoint lowerLeft, upperRight;
-        if (!hBox.isValid() || !hBox.getExtent(lowerLeft, upperRight))
-            continue;
-        ERectangle area(lowerLeft, upperRight);
-        area.move(hBox.getLocation());
         const bool bResizable = m_pDocument->isBoxForPossibleResizement(hBox);
-        if (bResizable)
-            area.growY(1.0, 1.0);
+        const ERectangle area =
+            bResizable ? ZefBoxArea::grownForResizing(ZefBoxArea::onPage(hBox)) : ZefBoxArea::onPage(hBox);
         EPoint position = hFunction.getLocation();
         if (!area.contains(position))
             continue;
@@ -220,7 +216,9 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
             iVariant = bTop ? 0 : 2;
             if (!bTop) {
                 if (bResizable && position.getY() == area.getMin().getY()) {
-                    hFunction.setY(position.getY() + 1.0);
+                    // On the lower margin: up onto the box's bottom edge, while the device tag
+                    // stays where it was (the margin is 40 old units).
+                    hFunction.setY(position.getY() + ZefBoxArea::s_dResizeMargin);
                     if (getDeviceTagPropertyInst().hasBeenFound()) {
                         ZefPropInstPosition moved = getDeviceTagPropertyInst();
                         moved.addToOffset(0, 40);

@@ -28,8 +28,9 @@ void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& h
     if (!hFunction.isValid())
         return;
     const EPoint position = hFunction.getLocation();
-    for (_zefboxentry& entry : m_entries) {
-        if (entry.m_iHandled != 0 || !entry.m_area.contains(position) || !entry.m_hBoxFunction.isValid())
+    for (_zefboxentry* pEntry : entriesHolding(position)) {
+        _zefboxentry& entry = *pEntry;
+        if (entry.m_iHandled != 0 || !entry.m_hBoxFunction.isValid())
             continue;
         const EString tag = hFunction.getFctDefTag().getAsString();
         const wchar_t* pszBoxTag = L"103.1.1";

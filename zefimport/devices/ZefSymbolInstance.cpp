@@ -19,6 +19,7 @@
 #include "project/ZefProject.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/XZefV5GraphTermDefSortCriterion.h"
+#include "symbols/ZefComponentType.h"
 
 #include <algorithm>
 #include <drawmodel/DmgLineHandle.h>
@@ -37,8 +38,6 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
-
-bool isSpecialType(int iType) { return (iType >= 150 && iType <= 154) || iType == 255; }
 
 // A connection point of several directions (or none) takes one: the first set bit of its
 // kind, then the next set bit for each index before it.
@@ -242,7 +241,7 @@ void ZefSymbolInstance::setFunctionDefinition(unsigned long ulDatabaseId, int iT
             bSet = true;
         }
     }
-    if (!bSet && (isSpecialType(iType) || bGraphic || bFluid)) {
+    if (!bSet && (ZefComponentType::isSpecial(iType) || bGraphic || bFluid)) {
         const SymbolHandle hSymbol = m_hFunction.getSymbol();
         if (hSymbol.isValid() && hSymbol.getFctDefTag().isValidTag())
             m_hFunction.setFctDef(iLibrary, hSymbol.getFctDefTag(), true);

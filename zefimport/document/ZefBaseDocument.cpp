@@ -1,5 +1,6 @@
 #include "document/ZefBaseDocument.h"
 
+#include "devices/ZefBoxArea.h"
 #include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
@@ -22,17 +23,6 @@
 namespace {
 
 constexpr double s_dOldUnit = 0.025; // millimetres per old drawing unit
-
-// The extent of a function as a rectangle at its location; invalid when it has none.
-ERectangle extentAtLocation(const DMFunctionHandle& hFunction)
-{
-    EPoint lowerLeft, upperRight;
-    if (!hFunction.getExtent(lowerLeft, upperRight))
-        return ERectangle();
-    ERectangle area(lowerLeft, upperRight);
-    area.move(hFunction.getLocation());
-    return area;
-}
 
 } // namespace
 
@@ -196,9 +186,7 @@ void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunct
 {
     const EPoint location = hFunction.getLocation();
     for (const DMFunctionHandle& hStored : m_blackBoxFunctions) {
-        if (!hStored.isValid())
-            continue;
-        if (extentAtLocation(hStored).contains(location))
+        if (ZefBoxArea::onPage(hStored).contains(location))
             return;
     }
     m_blackBoxFunctions.push_back(hFunction);
@@ -296,20 +284,13 @@ void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunc
             continue;
         // Location boxes and macro boxes are functions too: one extent operation serves all three.
         DMFunctionHandle hBox = handle_cast<DMFunctionHandle>(*it);
-        if (!hBox.isValid())
+        const ERectangle area = ZefBoxArea::onPage(hBox);
+        if (!area.isValid() || area.contains(location))
             continue;
-        EPoint lowerLeft, upperRight;
-        if (!hBox.getExtent(lowerLeft, upperRight))
-            continue;
-        ERectangle area(lowerLeft, upperRight);
-        const EPoint boxLocation = hBox.getLocation();
-        area.move(boxLocation);
-        if (area.contains(location))
-            continue;
-        area.growY(1.0, 1.0);
-        if (area.contains(location)) {
-            area.move(-boxLocation);
-            hBox.setExtent(area.getLowerLeft(), area.getUpperRight());
+        ERectangle grown = ZefBoxArea::grownForResizing(area);
+        if (grown.contains(location)) {
+            grown.move(-hBox.getLocation());
+            hBox.setExtent(grown.getLowerLeft(), grown.getUpperRight());
             m_boxesForResizement.erase(it); // a box grows at most once
             return;
         }

@@ -216,7 +216,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
             page.getIdentifiingName(name);
             ZefErrorManager::getInstance()->outputMessage(598, 1, name);
         }
-        if (isOneOf(type, {13, 22, 30}))
+        if (ZefV5GetParameterSet::isParameterSetPageType(type))
             setParameterSetEvaluationBlocks(block, record, type);
         block.setCreator(page.getPropertyText(EPropDescr(11020, 0)));
         ETime created;

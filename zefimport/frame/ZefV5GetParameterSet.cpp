@@ -13,7 +13,38 @@ namespace {
 
 const wchar_t* const kSource = L"ZefV5GetParameterSet";
 
+// The report-page types that read a parameter set, the extension of the set's file (without
+// the dot) and the document kind a set of that extension is read with when its reader gives
+// none: a ".LGP_" set keeps kind 0.
+struct ParameterSetKindRow {
+    unsigned char pageType;
+    const wchar_t* extension;
+    std::uint8_t derivedKind;
+};
+constexpr ParameterSetKindRow s_setKinds[] = {{13, L"LGP_", 0}, {22, L"LGO_", 22}, {30, L"LGU_", 30}};
+
+const ParameterSetKindRow* setKindOfPageType(unsigned char pageType)
+{
+    for (const ParameterSetKindRow& row : s_setKinds)
+        if (row.pageType == pageType)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
+
+bool ZefV5GetParameterSet::isParameterSetPageType(unsigned char pageType)
+{
+    return setKindOfPageType(pageType) != nullptr;
+}
+
+EString ZefV5GetParameterSet::setFileNameOf(const EString& base, unsigned char pageType)
+{
+    EString name = base;
+    if (const ParameterSetKindRow* pRow = setKindOfPageType(pageType))
+        name += EString(L".") + pRow->extension;
+    return name.makeUpper();
+}
 
 ZefV5GetParameterSet::ZefV5GetParameterSet() = default;
 
@@ -55,10 +86,9 @@ void ZefV5GetParameterSet::deriveDocumentKind()
     if (m_cDocumentKind != 0)
         return;
     const EString extension = m_fileName.getExtension(false).upper();
-    if (extension == L"LGO_")
-        m_cDocumentKind = 22;
-    else if (extension == L"LGU_")
-        m_cDocumentKind = 30;
+    for (const ParameterSetKindRow& row : s_setKinds)
+        if (extension == row.extension)
+            m_cDocumentKind = row.derivedKind;
 }
 
 void ZefV5GetParameterSet::buildNewOldValueMap()

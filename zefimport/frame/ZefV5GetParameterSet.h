@@ -27,8 +27,16 @@ public:
 
     EString getClassName() const override { return L"ZefV5GetParameterSet"; }
 
-    // Reads the file; a document kind of 0 is derived from the extension
-    // ("LGO_" 22, "LGU_" 30). False when the file cannot be read.
+    // True for the report-page types whose report data names a parameter set: 13, 22 and 30.
+    static bool isParameterSetPageType(unsigned char pageType);
+    // The file of the set of that base name for such a page type: the base with the type's
+    // extension (".LGP_" for 13, ".LGO_" for 22, ".LGU_" for 30), in upper case; the base
+    // alone, in upper case, for another type. Graphical form pages and cable layouts read the
+    // set of type 22.
+    static EString setFileNameOf(const EString& base, unsigned char pageType);
+
+    // Reads the file; a document kind of 0 is derived from the extension ("LGO_" 22, "LGU_"
+    // 30, see setFileNameOf). False when the file cannot be read.
     bool readData(std::uint8_t documentKind);
     bool addEntry(ZefEntry& entry) override;
 

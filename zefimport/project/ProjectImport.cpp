@@ -22,6 +22,7 @@
 #include "project/ZefProject.h"
 #include "project/ZefStructureTables.h"
 #include "symbols/V5Symbol.h"
+#include "symbols/ZefComponentType.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfActionManager.h>
@@ -254,8 +255,7 @@ void ProjectImport::startComponent(ZefEntry& entry)
     const int type = entry.getFieldInt(3);
     if (V5Symbol::isFluidSymbol(type))
         s_projectHasFluid = true;
-    if (m_iCurrentSymbolNumber >= 0 &&
-        ((type >= 0 && type <= 51) || type == 151 || type == 152 || type == 154 || type == 254 || type == 255)) {
+    if (m_iCurrentSymbolNumber >= 0 && ((type >= 0 && type <= 51) || ZefComponentType::isMultiPartSpecial(type))) {
         m_pPendingInstance.reset(ZefSymbolInstance::createObject(nullptr));
         m_pPendingInstance->addEntry(entry);
     }

@@ -388,7 +388,7 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
     findOrCopyFormOfSet(
         combinedName, lookupType,
         [this]() {
-            m_formPageInfo.setParameterSetString((m_sParameterSetBase + L".LGO_").makeUpper());
+            m_formPageInfo.setParameterSetString(ZefV5GetParameterSet::setFileNameOf(m_sParameterSetBase, 22));
             return m_formPageInfo.getParameterSet();
         },
         form, copied);
@@ -560,7 +560,7 @@ void ZefPage::completeFormPageInfo(unsigned char pageType)
             info.setOutputGroup(firstToken);
     } else if (pageType == 14) {
         info.setOutputType(data, pageType);
-    } else if (pageType == 13 || pageType == 22 || pageType == 30) {
+    } else if (ZefV5GetParameterSet::isParameterSetPageType(pageType)) {
         findOrCopyParameterSetForm(pageType, firstToken);
     }
     DMTransactionHelper transaction(false);
@@ -573,8 +573,7 @@ void ZefPage::findOrCopyParameterSetForm(unsigned char pageType, const EString& 
     if (setName.isEmpty())
         return;
     const EString combinedName = (m_sFormName + L"_" + setName).makeUpper();
-    const wchar_t* extension = pageType == 13 ? L".LGP_" : pageType == 22 ? L".LGO_" : L".LGU_";
-    m_formPageInfo.setParameterSetString((setName + extension).makeUpper());
+    m_formPageInfo.setParameterSetString(ZefV5GetParameterSet::setFileNameOf(setName, pageType));
     ZefV5GetParameterSet* set = m_formPageInfo.getParameterSet();
     DMTransactionHelper transaction(false);
     FormHandle form;

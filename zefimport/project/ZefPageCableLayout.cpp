@@ -83,7 +83,7 @@ void ZefPage::finishCableLayoutPage()
             node.setStringSetting(L"FormGeneratorGui.KqfForm_CABLELAYOUT.NextFormName", m_sFormName, 0);
         }
         if (!m_sParameterSetBase.isEmpty()) {
-            m_formPageInfo.setParameterSetString((m_sParameterSetBase + L".LGO_").makeUpper());
+            m_formPageInfo.setParameterSetString(ZefV5GetParameterSet::setFileNameOf(m_sParameterSetBase, 22));
             if (ZefV5GetParameterSet* set = m_formPageInfo.getParameterSet())
                 set->exchangePagePlaceHolderIds(m_hPage);
         }

@@ -6,6 +6,7 @@
 #include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 #include "project/ZefProject.h"
+#include "symbols/ZefComponentType.h"
 
 #include <objhandles/DMTransactionHelper.h>
 #include <wiretools/ConnectionTools.h>
@@ -66,7 +67,7 @@ void ZefProject::addMergeCandidate(const DMFunctionHandle& function)
 void ZefProject::addPairCrossReferenceFunction(const DMFunctionHandle& function, int componentFlag)
 {
     DMTransactionHelper transaction(true);
-    if (function.isValid() && (componentFlag == 151 || componentFlag == 152 || componentFlag == 154)) {
+    if (function.isValid() && ZefComponentType::isPairCrossReference(componentFlag)) {
         const EString key = function.getIdentifiingName() + L"[" +
                             function.getPropertyText(EPropDescr(ZefPropertyId::FunctionText20038, 0)) + L"]";
         auto& lists = m_mapPairCrossReferences[key];

@@ -4,6 +4,7 @@
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefProject.h"
+#include "symbols/ZefComponentType.h"
 #include "symbols/ZefOneContactDefinition.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
@@ -45,29 +46,20 @@ bool flagsMatchRow(const MultiPartComponentList::PartSet& parts,
     return i == n;
 }
 
-// Parts of these component flags give the device its variant (the mapped one); flag 2 with a
-// function-definition id 3 makes the id 1, flag 4 with another id makes it 3.
+// Parts of flags 2, 4, 12, 14, 50 and of the special multi-part types but 255 give the device
+// their variant (the mapped one); flag 2 with a function-definition id 3 makes the id 1, flag 4
+// with another id makes it 3.
 void takeVariantOfFlag(int iFlag, const DMFctDefTag& tag, int iMappedVariant, int& iVariant, std::int16_t& sId)
 {
-    switch (iFlag) {
-    case 2:
-    case 4:
-    case 12:
-    case 14:
-    case 50:
-    case 151:
-    case 152:
-    case 154:
-    case 254:
-        iVariant = iMappedVariant;
-        if (iFlag == 2 && tag.getID() == 3)
-            sId = 1;
-        else if (iFlag == 4 && tag.getID() != 3)
-            sId = 3;
-        break;
-    default:
-        break;
-    }
+    const bool bTakesVariant = iFlag == 2 || iFlag == 4 || iFlag == 12 || iFlag == 14 || iFlag == 50 ||
+                               (ZefComponentType::isMultiPartSpecial(iFlag) && iFlag != 255);
+    if (!bTakesVariant)
+        return;
+    iVariant = iMappedVariant;
+    if (iFlag == 2 && tag.getID() == 3)
+        sId = 1;
+    else if (iFlag == 4 && tag.getID() != 3)
+        sId = 3;
 }
 
 // The connection parts drawn with symbols 16 and 18 take variant 6 and the name of the
@@ -241,7 +233,9 @@ int MultiPartComponentList::getBauteilFlag(const COMPONENT& component)
     auto it = component.componentList.begin();
     const int f1 = (*it)->getBauteilTyp();
     const int f2 = (*++it)->getBauteilTyp();
-    if ((f1 == 151 || f1 == 152 || f1 == 154 || f1 == 254) && f2 == 254)
+    // A special first part before a plain graphic symbol gives its own type (152 that of its
+    // partner 151; 255 gives 255 as the rest do).
+    if (ZefComponentType::isMultiPartSpecial(f1) && f2 == 254)
         return f1 == 152 ? 151 : f1;
     return f1 == 50 ? 50 : 255;
 }

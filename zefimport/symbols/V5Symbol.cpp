@@ -11,6 +11,7 @@
 #include "symbols/V5SymbolLayerTable.h"
 #include "symbols/V5SymbolList.h"
 #include "symbols/V5SymbolVariante.h"
+#include "symbols/ZefComponentType.h"
 
 #include <attrlib/EPropertyDef.h>
 #include <corekit/EBaseException.h>
@@ -299,7 +300,8 @@ void V5Symbol::writeErrorMessage(std::uint16_t uPropId, int iVariant, unsigned u
 
 void V5Symbol::getStandardFctDefTag(int iCode, DMFctDefTag& tag) const
 {
-    const int iLookup = (iCode >= 150 && iCode <= 154) || iCode == 254 ? 255 : iCode;
+    // The special types and the plain graphic symbol take the function definition of type 255.
+    const int iLookup = ZefComponentType::isSpecial(iCode) || iCode == 254 ? 255 : iCode;
     if (m_bHasFluidSymbols && isFluidSymbol(iLookup)) {
         tag = DMFctDefTag(6001, 99, 1);
     } else if (const DMFctDefTag* pMapped = ZefLanguageMap::getMappedFunctionDef(iLookup)) {
