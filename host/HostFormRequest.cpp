@@ -3,6 +3,7 @@
 #include "HostFiles.h"
 #include "HostOldFile.h"
 #include "HostPaths.h"
+#include "HostReport.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
@@ -72,4 +73,27 @@ void HostFormOptions::addFiles(HostFiles& files) const
     files.reads((folder.empty() ? std::filesystem::path("defaultMap.lga") : folder / "defaultMap.lga").string(),
                 "the placeholder map beside the form");
     files.writes(target, "the target");
+}
+
+int HostFormOptions::importInto(HostContext& host, const std::string& verb, const std::string& operation,
+                                const std::function<bool(DbDatabaseId)>& import) const
+{
+    HostTargetFolder folder;
+    if (!folder.make(verb, "target", target))
+        return 1;
+    HostTargetDatabase database(verb, target);
+    if (!database.isOpen())
+        return 1;
+    const std::set<std::uint32_t> before = HostReport::objectIds(database.getId());
+    const bool answered = import(database.getId());
+    const bool ok = host.succeeded(answered);
+    if (!ok)
+        database.keepFile();
+    else if (!database.write(host.progress()))
+        return 1;
+    if (ok) {
+        HostReport::printAddedObjects(database.getId(), before);
+        HostReport::printMessageCounts();
+    }
+    return host.answer(answered, operation);
 }

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <storeids/DbObjectId.h>
 
+#include <functional>
 #include <string>
 
 class HostFiles;
@@ -27,6 +28,13 @@ struct HostFormOptions {
     bool check(const std::string& verb) const;
     // The form file and the placeholder map beside it are read, the target written.
     void addFiles(HostFiles& files) const;
+    // Runs the verb's import into the target database (its folders made, the file opened or a new
+    // database created): import(database) fills the request and asks the module. Only a form
+    // that was imported whole, without an error, reaches the file, and only what reached it is
+    // shown (the objects it added and the messages); otherwise the file stays as it was. Answers
+    // the verb's exit status, the module's operation named as given.
+    int importInto(HostContext& host, const std::string& verb, const std::string& operation,
+                   const std::function<bool(DbDatabaseId)>& import) const;
 
     // The request's file, display name, language, database, type, progress and share.
     template <class Request> void fill(Request& request, HostContext& host, DbDatabaseId database) const

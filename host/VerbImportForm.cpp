@@ -4,9 +4,6 @@
 
 #include "HostFiles.h"
 #include "HostFormRequest.h"
-#include "HostPaths.h"
-#include "HostReport.h"
-#include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <v5import/IV5ZefImport.h>
@@ -24,33 +21,16 @@ struct Options {
 
 int run(HostContext& host)
 {
-    HostTargetFolder folder;
-    if (!folder.make("import-form", "target", s_options.form.target))
-        return 1;
-    HostTargetDatabase target("import-form", s_options.form.target);
-    if (!target.isOpen())
-        return 1;
-    zefimportformdata request;
-    s_options.form.fill(request, host, target.getId());
-    if (!s_options.settings.empty()) {
-        request.settingsFromRequest = true;
-        request.formSetting1 = s_options.settings[0];
-        request.formSetting2 = static_cast<int32_t>(s_options.settings[1]);
-    }
-    const std::set<std::uint32_t> before = HostReport::objectIds(target.getId());
-    const bool answered = host.import()->importForm(request);
-    // Only a form that was imported whole, without an error, reaches the file, and only what
-    // reached it is shown.
-    const bool ok = host.succeeded(answered);
-    if (!ok)
-        target.keepFile();
-    else if (!target.write(host.progress()))
-        return 1;
-    if (ok) {
-        HostReport::printAddedObjects(target.getId(), before);
-        HostReport::printMessageCounts();
-    }
-    return host.answer(answered, "importForm");
+    return s_options.form.importInto(host, "import-form", "importForm", [&](DbDatabaseId database) {
+        zefimportformdata request;
+        s_options.form.fill(request, host, database);
+        if (!s_options.settings.empty()) {
+            request.settingsFromRequest = true;
+            request.formSetting1 = s_options.settings[0];
+            request.formSetting2 = static_cast<int32_t>(s_options.settings[1]);
+        }
+        return host.import()->importForm(request);
+    });
 }
 
 HostVerbRegistration s_verb({"import-form", "Imports an old form file (extension nt? or sk?) into a database file",

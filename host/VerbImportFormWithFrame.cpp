@@ -5,8 +5,6 @@
 #include "HostFiles.h"
 #include "HostFormRequest.h"
 #include "HostPaths.h"
-#include "HostReport.h"
-#include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <v5import/IV5ZefImport.h>
@@ -39,29 +37,12 @@ int run(HostContext& host)
                          s_options.frameDataFrom.c_str());
         request.frameData = settings.frameData;
     }
-    HostTargetFolder folder;
-    if (!folder.make("import-form-with-frame", "target", s_options.form.target))
-        return 1;
-    HostTargetDatabase target("import-form-with-frame", s_options.form.target);
-    if (!target.isOpen())
-        return 1;
-    s_options.form.fill(request, host, target.getId());
-    request.scale = s_options.scale;
-    request.frameValue = s_options.frameValue;
-    const std::set<std::uint32_t> before = HostReport::objectIds(target.getId());
-    const bool answered = host.import()->importFormWithFrame(request);
-    // Only a form that was imported whole, without an error, reaches the file, and only what
-    // reached it is shown.
-    const bool ok = host.succeeded(answered);
-    if (!ok)
-        target.keepFile();
-    else if (!target.write(host.progress()))
-        return 1;
-    if (ok) {
-        HostReport::printAddedObjects(target.getId(), before);
-        HostReport::printMessageCounts();
-    }
-    return host.answer(answered, "importFormWithFrame");
+    return s_options.form.importInto(host, "import-form-with-frame", "importFormWithFrame", [&](DbDatabaseId database) {
+        s_options.form.fill(request, host, database);
+        request.scale = s_options.scale;
+        request.frameValue = s_options.frameValue;
+        return host.import()->importFormWithFrame(request);
+    });
 }
 
 HostVerbRegistration s_verb(

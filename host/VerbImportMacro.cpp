@@ -42,12 +42,6 @@ struct Options {
     bool windowMacro = false;
 } s_options;
 
-std::set<std::uint32_t> objectIds(DbDatabaseId db)
-{
-    const std::vector<std::uint32_t> ids = Q7Store::instance().objectIds(db);
-    return std::set<std::uint32_t>(ids.begin(), ids.end());
-}
-
 // Each page the operation added, by its name, with its macro box, the instances it holds and the variables
 // of its placeholder object; then the totals.
 void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
@@ -127,7 +121,7 @@ int run(HostContext& host)
     }
     if (!HostTargetDatabase::isProject("import-macro", s_options.target, db))
         return 1;
-    const std::set<std::uint32_t> before = objectIds(db);
+    const std::set<std::uint32_t> before = HostReport::objectIds(db);
 
     zefimportmacrodata request;
     request.macroValue = s_options.number;

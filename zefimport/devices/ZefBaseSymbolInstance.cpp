@@ -1,12 +1,13 @@
 #include "devices/ZefBaseSymbolInstance.h"
 
+#include "devices/ZefDeviceTagParser.h"
+#include "devices/ZefFluidDeviceTagParser.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFluidCraft.h"
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOldParameter.h"
-#include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr double s_aTextHeights[] = {-16002.0, 1.3, 1.8, 2.5, 3.5, 5.0, 7.0, 10.0};
 constexpr int s_iTextHeightCount = static_cast<int>(sizeof(s_aTextHeights) / sizeof(s_aTextHeights[0]));
 constexpr double s_dTakeFromLayer = -16002.0;
-
-// Project message of a full device tag that the project's name format refuses.
-constexpr int s_iRefusedFullTagMessage = 10;
 
 void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMultiLangString& text)
 {
@@ -318,9 +316,10 @@ void ZefBaseSymbolInstance::addFluidUserDefined()
                              m_designation.getRealBmk());
 }
 
-void ZefBaseSymbolInstance::reportRefusedFullTag(const DMHandleBase& hObject, const EString& fullTag, bool bRefused)
+const ZefKindDeviceTagParser& ZefBaseSymbolInstance::boxTagParser(bool bFluid)
 {
-    if (bRefused)
-        ZefProjectMessageManager::getInstance()->addMessage(s_iRefusedFullTagMessage, fullTag, BaseHandle(hObject),
-                                                            BaseHandle());
+    if (!bFluid)
+        return s_boxDeviceTagParser;
+    addFluidUserDefined();
+    return s_fluidDeviceTagParser;
 }

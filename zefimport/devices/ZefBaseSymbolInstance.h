@@ -7,6 +7,8 @@
 #include <corekit/EMultiLangString.h>
 #include <projmodel/DMContextPropertyInstance.h>
 
+class ZefKindDeviceTagParser;
+
 // The common base of every placed old symbol that becomes a host object with a device tag
 // (symbol instances and what derives from them, boxes, cross-section points). It keeps the
 // device designation, the descriptive texts, the position of the device-tag text and the
@@ -60,15 +62,13 @@ public:
     void adjustLineFeedsinVisibleName(SymbolReferenceHandle& hReference);
     // Puts the craft text of the fluid option in front of the full tag of a fluid symbol.
     void addFluidUserDefined();
+    // The parser of the tag of a box or a device end terminal: the fluid one (the craft text
+    // then goes in front of the full tag first, addFluidUserDefined) or the box one.
+    const ZefKindDeviceTagParser& boxTagParser(bool bFluid);
 
     // Text height of an old size code (the take-from-layer value for code 0); codes beyond
     // the table count as the nearest code of the table.
     static double textHeightOfSizeCode(int iCode);
-
-    // Tells the project's message list that the project's name format refused a full tag:
-    // the entry names the object and the tag; the object keeps only its visible name.
-    // Nothing when bRefused is false.
-    static void reportRefusedFullTag(const DMHandleBase& hObject, const EString& fullTag, bool bRefused);
 
 protected:
     ZefDeviceDesignation m_designation;

@@ -246,12 +246,10 @@ void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsig
     hLocationBox.setExtent(lowerLeft, upperRight);
     DmgRectangleHandle hFrame = hLocationBox.getEmbeddedRectangle();
     m_attributes.applyTo(hFrame);
-    EPropertyList full, visible;
-    EString rest;
-    bool bFullRefused = false;
-    s_locationBoxNameParser.parseLocationBoxName(m_designation, full, visible, rest, &bFullRefused);
-    setLogicalName(hLocationBox, full, visible, rest);
-    reportRefusedFullTag(hLocationBox, m_designation.getRealBmk(), bFullRefused);
+    nameFromDesignation(hLocationBox, m_designation, [&](ZefTagNames& names) {
+        s_locationBoxNameParser.parseLocationBoxName(m_designation, names.full, names.visible, names.rest,
+                                                     &names.fullRefused);
+    });
     importProperties(hLocationBox);
 }
 
@@ -307,17 +305,9 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         visibleTag = visibleTag.left(static_cast<int>(visibleTag.length()) - 1);
     if (m_designation.getRealBmk().isEmpty() && !visibleTag.isEmpty())
         m_designation.setRealBmk(visibleTag);
-    EPropertyList full, visible;
-    EString rest;
-    bool bFullRefused = false;
-    if (bFluid) {
-        addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest, &bFullRefused);
-    } else {
-        s_boxDeviceTagParser.parseDeviceTag(m_designation, full, visible, rest, &bFullRefused);
-    }
-    setLogicalName(hBoxFunction, full, visible, rest);
-    reportRefusedFullTag(hBoxFunction, m_designation.getRealBmk(), bFullRefused);
+    nameFromDesignation(hBoxFunction, m_designation, [&](ZefTagNames& names) {
+        boxTagParser(bFluid).parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    });
     storeMainFunctionForLaterProcessing(hBoxFunction);
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {

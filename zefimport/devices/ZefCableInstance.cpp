@@ -323,16 +323,12 @@ bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
         m_designation.setRealBmk(m_designation.getVisibleBmk());
     if (ZefDeviceDesignation::useCableVisualDevTagAsFullDevTag())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
-    EPropertyList fullName;
-    EPropertyList visibleName;
-    EString rest;
-    bool bFullRefused = false;
-    s_cableNameParser.parseDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
-    if (s_cableNameParser.isSpecialCableModeActive())
-        hFunction.setProperty(EPropDescr(20069, 0), true);
-    setLogicalName(hFunction, fullName, visibleName, rest);
-    reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
-    return visibleName.empty();
+    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
+        s_cableNameParser.parseDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest, &parsed.fullRefused);
+        if (s_cableNameParser.isSpecialCableModeActive())
+            hFunction.setProperty(EPropDescr(20069, 0), true);
+    });
+    return names.visible.empty();
 }
 
 void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const

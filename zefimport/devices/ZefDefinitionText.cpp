@@ -111,14 +111,11 @@ DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDoc
     if (pTag && pTag->isValidTag())
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
 
-    EPropertyList fullName;
-    EPropertyList visibleName;
-    EString rest;
-    bool bFullRefused = false;
-    s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
-    setLogicalName(hFunction, fullName, visibleName, rest);
-    ZefBaseSymbolInstance::reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
-    adjustDeviceTagIfNested(hFunction, fullName);
+    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
+        s_terminalNameParser.parseStripDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest,
+                                                 &parsed.fullRefused);
+    });
+    adjustDeviceTagIfNested(hFunction, names.full);
 
     hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_definitionText);
     createPropertyInstances(hFunction);

@@ -1,18 +1,17 @@
 #pragma once
 // ZefDeviceTagParser: the parser of the device tags of symbol instances, boxes, device end terminals, drawing
-// strings and the project's main functions (object type 10075).
+// strings and the project's main functions (object type 10075). It and ZefFluidDeviceTagParser are
+// ZefKindDeviceTagParser, which does all the work; each only names its kind.
 
 #include "devices/ZefBaseDeviceTagParser.h"
 
 #include <tagsyntax/EsDeviceTagParser.h>
 
-class ZefDeviceTagParser : public ZefBaseDeviceTagParser<EsDeviceTagParser> {
+class ZefKindDeviceTagParser : public ZefBaseDeviceTagParser<EsDeviceTagParser> {
 public:
-    ZefDeviceTagParser();
-    explicit ZefDeviceTagParser(const std::vector<std::uint16_t>& nameFormat);
-    ZefDeviceTagParser(const ZefDeviceTagParser& other);
-    ZefDeviceTagParser& operator=(const ZefDeviceTagParser& other);
-    ~ZefDeviceTagParser() override;
+    ZefKindDeviceTagParser(const ZefKindDeviceTagParser& other);
+    ZefKindDeviceTagParser& operator=(const ZefKindDeviceTagParser& other);
+    ~ZefKindDeviceTagParser() override;
 
     // Both tags of a designation: the full tag into the full list, the visible tag into the
     // visible list (without blanks) and the rest. False when either does not parse; a full
@@ -28,6 +27,20 @@ public:
                         EString& visibleRest, bool* pFullRefused = nullptr) const;
     // The project's plant and location, added to full tags that name none.
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
+
+protected:
+    // The object type and name format of the kind; the second form sets a name format of the
+    // caller's instead.
+    explicit ZefKindDeviceTagParser(ZefNameParserKind kind);
+    ZefKindDeviceTagParser(ZefNameParserKind kind, const std::vector<std::uint16_t>& nameFormat);
+};
+
+class ZefDeviceTagParser : public ZefKindDeviceTagParser {
+public:
+    ZefDeviceTagParser() : ZefKindDeviceTagParser(ZefNameParserKind::Device) {}
+    explicit ZefDeviceTagParser(const std::vector<std::uint16_t>& nameFormat)
+        : ZefKindDeviceTagParser(ZefNameParserKind::Device, nameFormat)
+    {}
 };
 
 // The process-wide instances, built while the library loads; each project import sets the

@@ -147,20 +147,12 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     const EString& fullTag = m_designation.getRealBmk();
     const bool bDeviceFirst =
         bPlc || !pPage || fullTag.contains(L":") || fullTag == m_designation.getVisibleBmk() ? bPageType20 : true;
-    EPropertyList full, visible;
-    EString fullConnection, visibleConnection, rest;
+    EString fullConnection, visibleConnection;
     bool bOnlyTerminal = false;
-    bool bFullRefused = false;
-    if (bFluid) {
-        addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
-                                              visibleConnection, rest, &bFullRefused);
-    } else {
-        s_boxDeviceTagParser.parseDeviceTag(m_designation, bDeviceFirst, full, fullConnection, bOnlyTerminal, visible,
-                                            visibleConnection, rest, &bFullRefused);
-    }
-    setLogicalName(hFunction, full, visible, rest);
-    reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
+    nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& names) {
+        boxTagParser(bFluid).parseDeviceTag(m_designation, bDeviceFirst, names.full, fullConnection, bOnlyTerminal,
+                                            names.visible, visibleConnection, names.rest, &names.fullRefused);
+    });
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), 1);
 

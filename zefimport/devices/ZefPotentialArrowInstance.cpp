@@ -120,12 +120,9 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     }
 
     adjustLongName(m_designation, hIP);
-    EPropertyList full, visible;
-    EString rest;
-    bool bFullRefused = false;
-    s_ipNameParser.parseIPName(m_designation, full, visible, rest, &bFullRefused);
-    setLogicalName(hIP, full, visible, rest);
-    reportRefusedFullTag(hIP, m_designation.getRealBmk(), bFullRefused);
+    nameFromDesignation(hIP, m_designation, [&](ZefTagNames& names) {
+        s_ipNameParser.parseIPName(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    });
 
     const unsigned char cSet = static_cast<unsigned char>(zefPotentialArrowSetBase(m_iDirection) + m_iSetOffset);
     if (cSet != 1)

@@ -191,8 +191,7 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     setFunctionDefinition(ulDatabaseId, iType, bGraphic, bFluid);
     if (bGraphic)
         markGraphicFunction(bFluid);
-    DeviceTagNames names;
-    importDeviceTag(bFluid, names);
+    const ZefTagNames names = importDeviceTag(bFluid);
     importSpecialComponentType(iType);
     if (bGraphic)
         m_hFunction.setManualPlacementType(7);
@@ -259,22 +258,22 @@ void ZefSymbolInstance::markGraphicFunction(bool bFluid)
         pPage->addSymbolFunction(m_hFunction);
 }
 
-void ZefSymbolInstance::importDeviceTag(bool bFluid, DeviceTagNames& names)
+ZefTagNames ZefSymbolInstance::importDeviceTag(bool bFluid)
 {
     if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
-    bool bFullRefused = false;
-    if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
-        s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
-                                                    &bFullRefused);
-    } else if (bFluid) {
-        addFluidUserDefined();
-        s_fluidDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &bFullRefused);
-    } else {
-        s_deviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &bFullRefused);
-    }
-    setLogicalName(m_hFunction, names.full, names.visible, names.rest);
-    reportRefusedFullTag(m_hFunction, m_designation.getRealBmk(), bFullRefused);
+    return nameFromDesignation(m_hFunction, m_designation, [&](ZefTagNames& names) {
+        if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
+            s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
+                                                        &names.fullRefused);
+            return;
+        }
+        if (bFluid)
+            addFluidUserDefined();
+        const ZefKindDeviceTagParser& parser =
+            bFluid ? static_cast<const ZefKindDeviceTagParser&>(s_fluidDeviceTagParser) : s_deviceTagParser;
+        parser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    });
 }
 
 void ZefSymbolInstance::setPlacedSymbolMark()
@@ -284,7 +283,7 @@ void ZefSymbolInstance::setPlacedSymbolMark()
     m_hFunction.setProperty(EPropDescr(40220, 0), f05);
 }
 
-bool ZefSymbolInstance::importComponentType255(const DeviceTagNames& names)
+bool ZefSymbolInstance::importComponentType255(const ZefTagNames& names)
 {
     if (!m_bMultiPart)
         m_hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);

@@ -65,13 +65,6 @@ protected:
     DMFunctionHandle m_hFunction;
 
 private:
-    // The device tag as the import parsed it: full and visible name and the rest text.
-    struct DeviceTagNames {
-        EPropertyList full;
-        EPropertyList visible;
-        EString rest;
-    };
-
     // A new function placed on the page (with the symbol the multi-part device list found).
     void createPlacedFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     // The function-definition tag: the multi-part tag, the tag of the component type or that
@@ -80,14 +73,15 @@ private:
     // Graphic component types (250 to 254): placement type 7, no main function, and a
     // non-fluid one joins the page's symbol functions.
     void markGraphicFunction(bool bFluid);
-    // Parses the designation into the full and visible names of the function and writes them.
-    void importDeviceTag(bool bFluid, DeviceTagNames& names);
+    // Parses the designation into the full and visible names of the function and writes them;
+    // answers them.
+    ZefTagNames importDeviceTag(bool bFluid);
     // Property 40220 "F05" for a symbol placed with the flag of record 95.
     void setPlacedSymbolMark();
     // Component type 255: property 20021, no contact image, and for categories 100 and 101 the
     // function definition (1301, 99, 1) as a main function; true when the first connection point
     // stays unnamed.
-    bool importComponentType255(const DeviceTagNames& names);
+    bool importComponentType255(const ZefTagNames& names);
     // Old project parameters 1215, 1266 and 1267 place the contact image beside the function.
     void placeContactImage();
     // The special component types 150 to 154 and 50.

@@ -167,33 +167,30 @@ void ZefTerminal::setFunctionDefinition(DMFunctionHandle& hFunction, unsigned lo
 
 void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug)
 {
-    EPropertyList fullName;
-    EPropertyList visibleName;
-    EString rest;
     bool bOnlyTerminal = false;
-    bool bFullRefused = false;
-    if (isOnTerminalDiagramPage()) {
-        s_terminalNameParser.parseStripDeviceTag(m_designation, fullName, visibleName, rest, &bFullRefused);
-    } else {
+    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
+        if (isOnTerminalDiagramPage()) {
+            s_terminalNameParser.parseStripDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest,
+                                                     &parsed.fullRefused);
+            return;
+        }
         if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
             m_designation.setRealBmk(m_designation.getVisibleBmk());
         EString firstTerminal;
         EString secondTerminal;
-        s_terminalNameParser.parseDeviceTag(m_designation, fullName, firstTerminal, secondTerminal, bOnlyTerminal,
-                                            visibleName, rest, &bFullRefused);
+        s_terminalNameParser.parseDeviceTag(m_designation, parsed.full, firstTerminal, secondTerminal, bOnlyTerminal,
+                                            parsed.visible, parsed.rest, &parsed.fullRefused);
         if (!secondTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), secondTerminal);
         if (m_iBit1 == 1)
             hFunction.setProperty(EPropDescr(20810, 0), true);
         else if (!firstTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalText, 0), firstTerminal);
-    }
-    setLogicalName(hFunction, fullName, visibleName, rest);
-    reportRefusedFullTag(hFunction, m_designation.getRealBmk(), bFullRefused);
+    });
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), true);
     if (hStripOrPlug.isValid())
-        setLogicalName(hStripOrPlug, fullName, visibleName, rest);
+        setLogicalName(hStripOrPlug, names.full, names.visible, names.rest);
 }
 
 void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)

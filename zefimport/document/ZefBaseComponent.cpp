@@ -1,9 +1,11 @@
 #include "document/ZefBaseComponent.h"
 
+#include "devices/ZefDeviceDesignation.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
-#include "frame/ZefErrorManager.h"
+#include "frame/ZefImportOnce.h"
+#include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
@@ -11,12 +13,14 @@
 #include "symbols/ZefGroupSymbolData.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
-#include <corekit/EBaseException.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <objhandles/handle_cast.h>
 #include <projmodel/PageHandle.h>
 
 namespace {
+
+// Project message of a full device tag that the project's name format refuses.
+constexpr int s_iRefusedFullTagMessage = 10;
 
 // Property of a function that names its fluid-power craft.
 const EPropDescr s_fluidCraftProperty(ZefPropertyId::FluidCraft, 0);
@@ -136,22 +140,15 @@ bool ZefBaseComponent::isAllowedInDocument(const DmgDocumentHandle& hDocument)
 
 bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
-    if (isImported())
-        return true;
-    bool bResult = true;
-    try {
-        DMTransactionHelper transaction(false);
+    // After a host exception nothing of this component stays, and the document goes on with the
+    // next one.
+    return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
+        bool bResult = true;
         if (isAllowedInDocument(hDocument) && isInsidePageSize())
             bResult = importComponent(hDocument, ulDatabaseId);
         transaction.commit();
-    } catch (EBaseException& exception) {
-        // The transaction was rolled back while unwinding: nothing of this
-        // component stays, and the document goes on with the next one.
-        ZefErrorManager::reportHostException(exception);
-        bResult = false;
-    }
-    markAsImported();
-    return bResult;
+        return bResult;
+    });
 }
 
 bool ZefBaseComponent::isInsidePageSize()
@@ -294,4 +291,13 @@ void ZefBaseComponent::setLogicalName(FunctionBaseHandle& hFunction, const EProp
                                       const EPropertyList& visible, const EString& rest)
 {
     hFunction.setBothNames(full, visible, rest);
+}
+
+void ZefBaseComponent::setTagNames(FunctionBaseHandle& hObject, const ZefTagNames& names,
+                                   const ZefDeviceDesignation& designation)
+{
+    setLogicalName(hObject, names.full, names.visible, names.rest);
+    if (names.fullRefused)
+        ZefProjectMessageManager::getInstance()->addMessage(s_iRefusedFullTagMessage, designation.getRealBmk(),
+                                                            BaseHandle(hObject), BaseHandle());
 }

@@ -14,7 +14,16 @@
 #include <map>
 
 class ZefBaseDocument;
+class ZefDeviceDesignation;
 class ZefProject;
+
+// The names a device-tag or name parser reads from a designation.
+struct ZefTagNames {
+    EPropertyList full;
+    EPropertyList visible;
+    EString rest;
+    bool fullRefused = false; // the project's name format refused the full tag
+};
 
 // The base of everything placed on an imported document. It reads the records
 // every component shares (850 with position, symbol file, component type,
@@ -93,6 +102,18 @@ protected:
     DMSymbolData getNewSymbolData(double& dDx, double& dDy);
     void setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full, const EPropertyList& visible,
                         const EString& rest);
+    // Names an object after its designation: parse(names) reads the names of the designation
+    // with the object's parser; both go onto the object (setLogicalName), and a full tag that
+    // the name format refused is told to the project's message list with the object and the
+    // tag (the object keeps only its visible name). Answers the names.
+    template <class Parse>
+    ZefTagNames nameFromDesignation(FunctionBaseHandle& hObject, const ZefDeviceDesignation& designation, Parse parse)
+    {
+        ZefTagNames names;
+        parse(names);
+        setTagNames(hObject, names, designation);
+        return names;
+    }
     // Writes the articles onto the function (position = slot + 1) when it can carry article
     // data, else hands them to the project for that function.
     void importArticles(DMFunctionHandle& hFunction);
@@ -111,6 +132,8 @@ protected:
     ZefBaseDocument* m_pDocument = nullptr;
 
 private:
+    void setTagNames(FunctionBaseHandle& hObject, const ZefTagNames& names, const ZefDeviceDesignation& designation);
+
     int m_iXPos = 0;
     int m_iYPos = 0;
     int m_iSymbolFile = 0;

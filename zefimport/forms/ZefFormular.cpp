@@ -5,6 +5,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
+#include "frame/ZefImportOnce.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -242,23 +243,15 @@ int ZefFormular::getColumnCount(double width) const
 
 bool ZefFormular::import(unsigned long databaseId)
 {
-    if (isImported())
-        return true;
-    bool result = true;
-    try {
-        DMTransactionHelper transaction(false);
+    return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         if (m_bIsFrame)
             importFrame(databaseId);
         else
             importForm(databaseId);
         DmgGroup::enableCache(false);
         transaction.commit();
-    } catch (EBaseException& e) {
-        ZefErrorManager::reportHostException(e);
-        result = false;
-    }
-    markAsImported();
-    return result;
+        return true;
+    });
 }
 
 ZefFormular::FrameDivisions ZefFormular::divisionsAlongTheHeight(double width, double height) const

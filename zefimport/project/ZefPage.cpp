@@ -8,8 +8,8 @@
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
-#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -400,10 +400,8 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
 
 bool ZefPage::import(const ZefProject* project)
 {
-    if (isImported())
-        return true;
-    DMTransactionHelper transaction(false);
-    try {
+    // A page that failed is not marked imported.
+    return zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
         ZefMacroPlaceholderManager::getInstance()->reset();
 
         EPropertyList name;
@@ -434,12 +432,8 @@ bool ZefPage::import(const ZefProject* project)
         m_formPageInfo.readPageData(m_hPage);
         m_formPageInfo.setFormName(m_sFormName);
         m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
-        markAsImported();
         return true;
-    } catch (EBaseException& e) {
-        ZefErrorManager::reportHostException(e);
-        return false;
-    }
+    });
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)

@@ -2,7 +2,7 @@
 
 #include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
-#include "frame/ZefErrorManager.h"
+#include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -14,7 +14,6 @@
 #include "symbols/ZefComponentType.h"
 
 #include <attrlib/EPropertyDef.h>
-#include <corekit/EBaseException.h>
 #include <layertools/EsgTools.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMSymbolErrorMessage.h>
@@ -403,11 +402,7 @@ void V5Symbol::writeTextsAndLock()
 
 bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandle& /*hLibrary*/)
 {
-    if (isImported())
-        return true;
-    markAsImported();
-    try {
-        DMTransactionHelper transaction(false);
+    return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         m_bAdjustTerminals = false;
         m_hSymbol = DMSymbol::create(ulDatabaseId, false, 2147483647L);
         if (!ZEF_ASSERT(m_hSymbol.isValid(), L"V5Symbol"))
@@ -427,8 +422,5 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         writeTextsAndLock();
         transaction.commit();
         return true;
-    } catch (EBaseException& exception) {
-        ZefErrorManager::reportHostException(exception);
-        return false;
-    }
+    });
 }

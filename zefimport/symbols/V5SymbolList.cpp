@@ -1,12 +1,11 @@
 #include "symbols/V5SymbolList.h"
 
 #include "frame/ZefEntry.h"
-#include "frame/ZefErrorManager.h"
+#include "frame/ZefImportOnce.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/ZefSymbolStdMappingTable.h"
 
-#include <corekit/EBaseException.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMFunctionDefinitionLibrary.h>
 #include <projstore/EsSymbolLibrary.h>
@@ -82,13 +81,9 @@ const EString& V5SymbolList::getSymdat(int iIndex) const
 
 bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
 {
-    if (isImported())
-        return true;
-    bool bResult = true;
-    // The index of the library written before must not reach this library's symbols.
-    s_sFctDefLibraryIndex = 0;
-    try {
-        DMTransactionHelper transaction(false);
+    return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
+        // The index of the library written before must not reach this library's symbols.
+        s_sFctDefLibraryIndex = 0;
         const DbDatabaseId library = m_hSymbolLibrary.getDatabaseId();
         const EString fctDefLibrary = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
         EsSymbolLibrary::registerFctDefLibrary(library, fctDefLibrary);
@@ -98,12 +93,8 @@ bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
         m_hSymbolLibrary.setProperty(EPropDescr(15011, 0), m_Description);
         m_hSymbolLibrary.setProperty(EPropDescr(15012, 0), m_strVersion);
         transaction.commit();
-    } catch (EBaseException& exception) {
-        ZefErrorManager::reportHostException(exception);
-        bResult = false;
-    }
-    markAsImported();
-    return bResult;
+        return true;
+    });
 }
 
 const DMFctDefTag& V5SymbolList::getSymbolsStandardFctDefTag(const EString& name, int number) const

@@ -2,14 +2,13 @@
 
 #include "document/ZefDrawBaseElement.h"
 #include "frame/ZefEntry.h"
-#include "frame/ZefErrorManager.h"
+#include "frame/ZefImportOnce.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolList.h"
 #include "symbols/V5TerminalOrderTable.h"
 
 #include <attrlib/DMPropertyDefTable.h>
-#include <corekit/EBaseException.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <layertools/EsgTools.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -362,11 +361,7 @@ void V5SymbolVariante::correctGraphTermPos(int& x, int& y, const gfkanbindung& t
 bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMatch, bool bContactImage,
                                            const V5SymbolVariante* pBase)
 {
-    if (isImported())
-        return true;
-    markAsImported();
-    try {
-        DMTransactionHelper transaction(false);
+    return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         const unsigned long ulDatabaseId = hSymbol.getDatabaseId();
         m_hVariant = DMSymbolVariant::create(ulDatabaseId, false, 2147483647L);
         if (!ZEF_ASSERT(m_hVariant.isValid(), L"V5Symbol"))
@@ -397,10 +392,7 @@ bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMa
             createContactImage();
         transaction.commit();
         return bResult;
-    } catch (EBaseException& exception) {
-        ZefErrorManager::reportHostException(exception);
-        return false;
-    }
+    });
 }
 
 void V5SymbolVariante::createContactImage()
