@@ -2,12 +2,18 @@
 #include "forms/ZefMacroHeadRecordTable.h"
 #include "forms/ZefMacroTypeTable.h"
 #include "forms/ZefMacroVariableNotationTable.h"
+#include "project/ZefPageRecordTable.h"
 
 #include <gtest/gtest.h>
 
 TEST(MacroTables, HeadRecords)
 {
-    EXPECT_EQ(g_zefMacroHeadRecordTableSize, 18u);
+    // The macro's own head records and those it shares with pages.
+    std::size_t shared = 0;
+    for (std::size_t i = 0; i < g_zefPageRecordTableSize; ++i)
+        if (g_zefPageRecordTable[i].macroHead != ZefMacroHeadField::None)
+            ++shared;
+    EXPECT_EQ(g_zefMacroHeadRecordTableSize + shared, 18u);
     struct Row {
         int record;
         ZefMacroHeadField field;
@@ -21,17 +27,30 @@ TEST(MacroTables, HeadRecords)
         {702, ZefMacroHeadField::Time, ZefMacroStart::None},
         {708, ZefMacroHeadField::Description, ZefMacroStart::None},
         {923, ZefMacroHeadField::FormatCharacter, ZefMacroStart::None},
+        {912, ZefMacroHeadField::Scale, ZefMacroStart::None},
+        {909, ZefMacroHeadField::Value909, ZefMacroStart::None},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.record);
-        const ZefMacroHeadRecordRow* found = zefFindMacroHeadRecord(r.record);
-        ASSERT_NE(found, nullptr);
+        const std::optional<ZefMacroHeadRecordRow> found = zefFindMacroHeadRecord(r.record);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->record, r.record);
         EXPECT_EQ(found->field, r.field);
         EXPECT_EQ(found->start, r.start);
     }
-    // The end of a macro, components and bitmaps are no head records.
-    for (int record : {751, 850, 202, 609})
-        EXPECT_EQ(zefFindMacroHeadRecord(record), nullptr) << record;
+    // The end of a macro, components and bitmaps are no head records, nor are the page records
+    // a macro page does not share.
+    for (int record : {751, 850, 202, 609, 903, 910, 915})
+        EXPECT_FALSE(zefFindMacroHeadRecord(record).has_value()) << record;
+}
+
+TEST(MacroTables, SharedHeadRecordsAreListedOnce)
+{
+    // A record a macro page reads as a page does stands in the page record table only.
+    for (std::size_t i = 0; i < g_zefMacroHeadRecordTableSize; ++i) {
+        SCOPED_TRACE(g_zefMacroHeadRecordTable[i].record);
+        EXPECT_EQ(zefFindPageRecord(g_zefMacroHeadRecordTable[i].record), nullptr);
+    }
 }
 
 TEST(MacroTables, MacroKinds)

@@ -109,21 +109,26 @@ TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
         {L" [21a]", ZefPassCondition::FluidWireNumbering, ZefPassErrors::Propagate},
         {L" [22]", ZefPassCondition::Always, ZefPassErrors::Propagate},
     };
-    EXPECT_EQ(g_zefFinishPassTableSize, 24u);
+    EXPECT_EQ(ZefFinishPasses::count, 24u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label, c.label + wcslen(c.label)));
         const ZefFinishPassRow* row = nullptr;
-        for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
-            if (std::wstring(g_zefFinishPassTable[i].label) == c.label)
-                row = &g_zefFinishPassTable[i];
+        for (std::size_t i = 0; i < ZefFinishPasses::count; ++i)
+            if (std::wstring(ZefFinishPasses::rows[i].label) == c.label)
+                row = &ZefFinishPasses::rows[i];
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->condition, c.condition);
         EXPECT_EQ(row->errors, c.errors);
     }
-    // only the generated-forms pass asks for a step count of its own
-    for (std::size_t i = 0; i < g_zefFinishPassTableSize; ++i)
-        EXPECT_EQ(g_zefFinishPassTable[i].neededSteps,
-                  g_zefFinishPassTable[i].id == ZefPassId::RemoveGeneratedForms ? 4 : 0);
+    // only the generated-forms pass asks for a step count of its own; every row names its work,
+    // and the rows that open their transaction only for work name how they know
+    for (std::size_t i = 0; i < ZefFinishPasses::count; ++i) {
+        const ZefFinishPassRow& row = ZefFinishPasses::rows[i];
+        SCOPED_TRACE(std::string(row.label, row.label + wcslen(row.label)));
+        EXPECT_EQ(row.neededSteps, row.id == ZefPassId::RemoveGeneratedForms ? 4 : 0);
+        EXPECT_NE(row.run, nullptr);
+        EXPECT_EQ(row.hasWork != nullptr, row.transaction == ZefPassTransaction::OwnWhenWork);
+    }
 }
 
 TEST(StructureTables, LevelUseOfEachRecord)

@@ -1,6 +1,7 @@
 #include "document/ZefFormLayoutValues.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -16,132 +17,140 @@ std::optional<int> truncated(double v)
         return std::nullopt;
     return static_cast<int>(t);
 }
+
+using V = ZefFormLayoutValues;
+using T = ZefLayoutTarget;
+
+// What a layout text gives its target: the row, the value read, where the text stands (mm), the
+// host document type of the form, and the answer (true: nothing is drawn for the text), which is
+// the row's unless the target decides it.
+struct Given {
+    const ZefLayoutNumberRow& row;
+    const V::Reading& value;
+    double px;
+    double py;
+    int documentType;
+    bool handled;
+
+    // The decimal value times the row's factor into target; a missing value leaves it as it is.
+    void decimal(double& target) const
+    {
+        if (value.decimal)
+            target = *value.decimal * row.factor;
+    }
+    // The whole value into target; a missing value leaves it as it is.
+    void whole(int& target) const
+    {
+        if (value.whole)
+            target = static_cast<int>(*value.whole);
+    }
+    bool columnIndexValid() const { return row.index >= 0 && row.index < 4; }
+};
+
+// All that one target does, one row per target in the order of ZefLayoutTarget.
+struct TargetStep {
+    ZefLayoutTarget target;
+    void (*take)(V& layout, Given& given);
+};
+
+constexpr TargetStep kTargetSteps[] = {
+    {T::None, [](V&, Given&) {}},
+    {T::HeightValue, [](V& l, Given& g) { g.decimal(l.m_dHeightValue); }},
+    {T::HeightColumnStepDirection,
+     [](V& l, Given& g) {
+         g.decimal(l.m_dHeightValue);
+         g.decimal(l.m_dColumnStep);
+         l.m_iTableDirection = 1;
+     }},
+    {T::NumberValue, [](V& l, Given& g) { g.whole(l.m_iNumberValue); }},
+    {T::TableDirection, [](V& l, Given& g) { g.whole(l.m_iTableDirection); }},
+    {T::TableDirectionFromZero,
+     [](V& l, Given& g) {
+         if (g.value.whole)
+             l.m_iTableDirection = (*g.value.whole == 0) ? 1 : 0;
+     }},
+    {T::FirstSize, [](V& l, Given& g) { g.decimal(l.m_dFirstSize); }},
+    {T::FirstCount, [](V& l, Given& g) { g.whole(l.m_iFirstCount); }},
+    {T::SecondSize, [](V& l, Given& g) { g.decimal(l.m_dSecondSize); }},
+    {T::SecondCount,
+     [](V& l, Given& g) {
+         if (g.value.whole)
+             l.m_iSecondCount = static_cast<int>(*g.value.whole * static_cast<long>(g.row.factor));
+     }},
+    {T::ColumnSize,
+     [](V& l, Given& g) {
+         if (g.columnIndexValid())
+             g.decimal(l.m_adColumnSize[g.row.index]);
+     }},
+    {T::ColumnCount,
+     [](V& l, Given& g) {
+         if (g.columnIndexValid())
+             g.whole(l.m_aiColumnCount[g.row.index]);
+     }},
+    {T::NumberFromColumnStep,
+     [](V& l, Given& g) {
+         // Without a column step (no -1982 text before) there is nothing to divide by: the
+         // number value stays as it is.
+         if (l.m_dColumnStep != 0.0) {
+             if (const std::optional<int> n = truncated((g.px - l.m_dTableStartX) / l.m_dColumnStep))
+                 l.m_iNumberValue = *n;
+         }
+     }},
+    {T::TableStart,
+     [](V& l, Given& g) {
+         l.m_dTableStartX = g.px;
+         l.m_dTableStartY = g.py;
+     }},
+    {T::NoTableHeader, [](V& l, Given&) { l.m_bNoTableHeader = true; }},
+    {T::FirstXPlusX, [](V& l, Given& g) { l.m_dFirstXPos += g.px; }},
+    {T::SecondXPlusX, [](V& l, Given& g) { l.m_dSecondXPos += g.px; }},
+    {T::FirstSizeMinusY, [](V& l, Given& g) { l.m_dFirstSize -= g.py; }},
+    {T::SecondSizeMinusXYPosMinusY,
+     [](V& l, Given& g) {
+         l.m_dSecondSize -= g.px;
+         l.m_dYPos -= g.py;
+     }},
+    {T::SecondSizePlusX, [](V& l, Given& g) { l.m_dSecondSize += g.px; }},
+    {T::BothXMinusX,
+     [](V& l, Given& g) {
+         l.m_dSecondXPos -= g.px;
+         l.m_dFirstXPos -= g.px;
+     }},
+    {T::FirstSizePlusYYPosPlusY,
+     [](V& l, Given& g) {
+         l.m_dFirstSize += g.py;
+         l.m_dYPos += g.py;
+     }},
+    {T::HeightAndFirstRow,
+     [](V& l, Given& g) {
+         g.decimal(l.m_dHeightValue);
+         l.m_iFirstRow = g.value.secondWhole ? static_cast<int>(*g.value.secondWhole) : 1;
+     }},
+    {T::DropOnDocumentType, [](V&, Given& g) { g.handled = (g.documentType == 15 || g.documentType == 23); }},
+    {T::TextSizeValue, [](V& l, Given& g) { g.decimal(l.m_dTextSizeValue); }},
+};
+
+// Every target has its row, and the row of a target stands at the target's place.
+constexpr bool oneStepPerTarget()
+{
+    std::size_t place = 0;
+    for (const TargetStep& step : kTargetSteps)
+        if (static_cast<std::size_t>(step.target) != place++)
+            return false;
+    return place == kZefLayoutTargetCount;
+}
+static_assert(oneStepPerTarget(), "one row of kTargetSteps per layout target, in the order of ZefLayoutTarget");
 }
 
 bool ZefFormLayoutValues::apply(const ZefLayoutNumberRow& row, const Reading& value, double px, double py,
                                 int documentType)
 {
-    bool handled = row.handled;
-    if (row.target == ZefLayoutTarget::DropOnDocumentType)
-        handled = (documentType == 15 || documentType == 23);
-    else if (!applyValue(row, value))
-        applyPosition(row.target, px, py);
+    Given given{row, value, px, py, documentType, row.handled};
+    kTargetSteps[static_cast<std::size_t>(row.target)].take(*this, given);
     applyFlags(row.flags);
-    return handled;
+    return given.handled;
 }
 
-bool ZefFormLayoutValues::applyValue(const ZefLayoutNumberRow& row, const Reading& value)
-{
-    using T = ZefLayoutTarget;
-    switch (row.target) {
-    case T::HeightValue:
-        if (value.decimal)
-            m_dHeightValue = *value.decimal * row.factor;
-        return true;
-    case T::HeightColumnStepDirection:
-        if (value.decimal) {
-            m_dHeightValue = *value.decimal * row.factor;
-            m_dColumnStep = *value.decimal * row.factor;
-        }
-        m_iTableDirection = 1;
-        return true;
-    case T::NumberValue:
-        if (value.whole)
-            m_iNumberValue = static_cast<int>(*value.whole);
-        return true;
-    case T::TableDirection:
-        if (value.whole)
-            m_iTableDirection = static_cast<int>(*value.whole);
-        return true;
-    case T::TableDirectionFromZero:
-        if (value.whole)
-            m_iTableDirection = (*value.whole == 0) ? 1 : 0;
-        return true;
-    case T::FirstSize:
-        if (value.decimal)
-            m_dFirstSize = *value.decimal * row.factor;
-        return true;
-    case T::FirstCount:
-        if (value.whole)
-            m_iFirstCount = static_cast<int>(*value.whole);
-        return true;
-    case T::SecondSize:
-        if (value.decimal)
-            m_dSecondSize = *value.decimal * row.factor;
-        return true;
-    case T::SecondCount:
-        if (value.whole)
-            m_iSecondCount = static_cast<int>(*value.whole * static_cast<long>(row.factor));
-        return true;
-    case T::ColumnSize:
-        if (value.decimal && row.index >= 0 && row.index < 4)
-            m_adColumnSize[row.index] = *value.decimal * row.factor;
-        return true;
-    case T::ColumnCount:
-        if (value.whole && row.index >= 0 && row.index < 4)
-            m_aiColumnCount[row.index] = static_cast<int>(*value.whole);
-        return true;
-    case T::HeightAndFirstRow:
-        if (value.decimal)
-            m_dHeightValue = *value.decimal * row.factor;
-        m_iFirstRow = value.secondWhole ? static_cast<int>(*value.secondWhole) : 1;
-        return true;
-    case T::TextSizeValue:
-        if (value.decimal)
-            m_dTextSizeValue = *value.decimal * row.factor;
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ZefFormLayoutValues::applyPosition(ZefLayoutTarget target, double px, double py)
-{
-    using T = ZefLayoutTarget;
-    switch (target) {
-    case T::NumberFromColumnStep:
-        // Without a column step (no -1982 text before) there is nothing to
-        // divide by: the number value stays as it is.
-        if (m_dColumnStep != 0.0) {
-            if (const std::optional<int> n = truncated((px - m_dTableStartX) / m_dColumnStep))
-                m_iNumberValue = *n;
-        }
-        break;
-    case T::TableStart:
-        m_dTableStartX = px;
-        m_dTableStartY = py;
-        break;
-    case T::NoTableHeader:
-        m_bNoTableHeader = true;
-        break;
-    case T::FirstXPlusX:
-        m_dFirstXPos += px;
-        break;
-    case T::SecondXPlusX:
-        m_dSecondXPos += px;
-        break;
-    case T::FirstSizeMinusY:
-        m_dFirstSize -= py;
-        break;
-    case T::SecondSizeMinusXYPosMinusY:
-        m_dSecondSize -= px;
-        m_dYPos -= py;
-        break;
-    case T::SecondSizePlusX:
-        m_dSecondSize += px;
-        break;
-    case T::BothXMinusX:
-        m_dSecondXPos -= px;
-        m_dFirstXPos -= px;
-        break;
-    case T::FirstSizePlusYYPosPlusY:
-        m_dFirstSize += py;
-        m_dYPos += py;
-        break;
-    default:
-        break;
-    }
-}
 
 void ZefFormLayoutValues::applyFlags(unsigned flags)
 {

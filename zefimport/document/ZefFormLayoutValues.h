@@ -55,8 +55,9 @@ public:
     };
 
     // Writes one layout text standing at (px, py) mm on a form of the given
-    // host document type. Answers true when the text is fully handled and
-    // nothing is to be drawn.
+    // host document type: its target does all it does (ZefFormLayoutValues.cpp
+    // has one row per target), then the row's flags are raised. Answers true
+    // when the text is fully handled and nothing is to be drawn.
     bool apply(const ZefLayoutNumberRow& row, const Reading& value, double px, double py, int documentType);
 
     // The corner and marker texts: answers true when the text is not drawn.
@@ -64,10 +65,6 @@ public:
     bool applyCornerText(int number, double px, double py);
 
 private:
-    // The targets that take the value of the text; false for any other target.
-    bool applyValue(const ZefLayoutNumberRow& row, const Reading& value);
-    // The targets that take the position of the text.
-    void applyPosition(ZefLayoutTarget target, double px, double py);
     // What the row says was given.
     void applyFlags(unsigned flags);
 };

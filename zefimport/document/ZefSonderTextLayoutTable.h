@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The special-text numbers that set the table layout of a form instead of
 // drawing a text: what each one writes into the form's layout values, which
 // flags it raises, and whether the text is then fully handled (not drawn).
@@ -31,6 +33,10 @@ enum class ZefLayoutTarget {
     DropOnDocumentType,         // handled only on forms of document type 15 or 23
     TextSizeValue,              // decimal into the text size value
 };
+
+// The number of targets (TextSizeValue is the last). The form's layout values do what a target
+// says in a table of one row per target, which the build checks against this number.
+constexpr std::size_t kZefLayoutTargetCount = static_cast<std::size_t>(ZefLayoutTarget::TextSizeValue) + 1;
 
 enum ZefLayoutFlag : unsigned {
     ZefLayoutDirectValues = 1,

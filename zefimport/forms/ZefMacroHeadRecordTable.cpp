@@ -1,5 +1,7 @@
 #include "forms/ZefMacroHeadRecordTable.h"
 
+#include "project/ZefPageRecordTable.h"
+
 using F = ZefMacroHeadField;
 using S = ZefMacroStart;
 
@@ -19,18 +21,19 @@ const ZefMacroHeadRecordRow g_zefMacroHeadRecordTable[] = {
     {708, F::Description, S::None},
     {750, F::None, S::VariantFromField},
     {901, F::MacroBoxNumber, S::WithoutVariant},
-    {909, F::Value909, S::None},
-    {912, F::Scale, S::None},
-    {923, F::FormatCharacter, S::None},
+    // 909, 912 and 923: the page record table
 };
 
 const std::size_t g_zefMacroHeadRecordTableSize =
     sizeof(g_zefMacroHeadRecordTable) / sizeof(g_zefMacroHeadRecordTable[0]);
 
-const ZefMacroHeadRecordRow* zefFindMacroHeadRecord(int record)
+std::optional<ZefMacroHeadRecordRow> zefFindMacroHeadRecord(int record)
 {
     for (std::size_t i = 0; i < g_zefMacroHeadRecordTableSize; ++i)
         if (g_zefMacroHeadRecordTable[i].record == record)
-            return &g_zefMacroHeadRecordTable[i];
-    return nullptr;
+            return g_zefMacroHeadRecordTable[i];
+    const ZefPageRecordRow* shared = zefFindPageRecord(record);
+    if (shared && shared->macroHead != ZefMacroHeadField::None)
+        return ZefMacroHeadRecordRow{record, shared->macroHead, ZefMacroStart::None};
+    return std::nullopt;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// What the head records of an old macro file set, and which of them start a macro.
+// What the head records of an old macro file set, and which of them start a macro. The records
+// a macro page reads as a page does (909, 912, 923) are rows of the page record table
+// (project/ZefPageRecordTable.cpp), which names the head value each sets.
 #include <cstddef>
+#include <optional>
 
 enum class ZefMacroHeadField {
     None,            // the record sets no head value
@@ -33,5 +36,6 @@ struct ZefMacroHeadRecordRow {
 extern const ZefMacroHeadRecordRow g_zefMacroHeadRecordTable[];
 extern const std::size_t g_zefMacroHeadRecordTableSize;
 
-// The row of a record; null for a record that is no head record.
-const ZefMacroHeadRecordRow* zefFindMacroHeadRecord(int record);
+// The row of a record (for a record the page record table shares, a row that starts no
+// macro); empty for a record that is no head record.
+std::optional<ZefMacroHeadRecordRow> zefFindMacroHeadRecord(int record);

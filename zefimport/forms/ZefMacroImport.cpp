@@ -46,7 +46,7 @@ bool ZefMacroImport::analyse(ZefEntry& entry)
 bool ZefMacroImport::process(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
-    if (const ZefMacroHeadRecordRow* row = zefFindMacroHeadRecord(record)) {
+    if (const std::optional<ZefMacroHeadRecordRow> row = zefFindMacroHeadRecord(record)) {
         switch (row->start) {
         case ZefMacroStart::WithoutVariant:
             // The open macro ends before the new one's head values are taken.

@@ -3,8 +3,12 @@
 
 // The finishing passes that complete a project after its last page, in the order
 // they run. Each row says when the pass does its work, which transaction holds that
-// work and what happens to an exception of the work. A pass that is not run still
-// shows its progress part, except the wire-numbering parts [21a] and [21b].
+// work, what happens to an exception of the work, and names the project function that
+// does the work. A pass that is not run still shows its progress part, except the
+// wire-numbering parts [21a] and [21b].
+
+class EProgress;
+class ZefProject;
 
 enum class ZefPassId {
     DeviceTemplates = 2,
@@ -62,7 +66,15 @@ struct ZefFinishPassRow {
     ZefPassTransaction transaction;
     ZefPassErrors errors;
     int neededSteps; // steps of the progress part (0: the progress object's default)
+    // The work of the pass; progress is the driver's (null without one), its part already begun.
+    bool (*run)(ZefProject& project, EProgress* progress);
+    // OwnWhenWork only: whether there is work to open the transaction for (null for the others).
+    bool (*hasWork)(const ZefProject& project);
 };
 
-extern const ZefFinishPassRow g_zefFinishPassTable[];
-extern const std::size_t g_zefFinishPassTableSize;
+// The pass table. ZefProject makes it a friend, so that each row names the project's own
+// function for the pass.
+struct ZefFinishPasses {
+    static const ZefFinishPassRow rows[];
+    static const std::size_t count;
+};

@@ -527,80 +527,32 @@ bool ZefProject::runsPass(const ZefFinishPassRow& row, bool skip) const
     return false;
 }
 
-bool ZefProject::hasPassWork(ZefPassId id) const
+bool ZefProject::createLastFormEvaluationBlocks()
 {
-    switch (id) {
-    case ZefPassId::PlaceHolderSourcePages:
-        return !m_mapPlaceHolderSourcePages.empty();
-    default:
-        return true;
-    }
+    m_formPagesInfo.createFormEvaluationBlocks();
+    return true;
 }
 
-bool ZefProject::runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* progress)
+bool ZefProject::layOutPlcTexts()
 {
-    switch (row.id) {
-    case ZefPassId::DeviceTemplates:
-        return createDeviceTemplates();
-    case ZefPassId::TemplatesToArticles:
-        return copyTemplatesToArticles();
-    case ZefPassId::ArticleFunctionDefinitions:
-        return setArticleFunctionDefinitions();
-    case ZefPassId::PageCableData:
-        return copyAllPageCableData(progress);
-    case ZefPassId::ConnectionPairs:
-        return pairConnectionFunctions(m_hProject);
-    case ZefPassId::CableCompositions:
-        return writeCableCompositions();
-    case ZefPassId::CableCreation:
-        return createCables();
-    case ZefPassId::PlaceHolderSourcePages:
-        return resolvePlaceHolderSourcePages(progress);
-    case ZefPassId::MainFunctionMerge:
-        return mergeMainFunctions();
-    case ZefPassId::PairCrossReferences:
-        return checkPairCrossReferences();
-    case ZefPassId::FluidPairCrossReferences:
-        return checkFluidPairCrossReferences();
-    case ZefPassId::MoveArticlesByName:
-        return assignFunctionArticles();
-    case ZefPassId::PlaceHolderSources:
-        return resolvePlaceHolderSources();
-    case ZefPassId::ConnectionDefinitionPoints:
-        optimizeConnectionDefinitionPoints(!skip);
-        return true;
-    case ZefPassId::FormEvaluationBlocks:
-        // The last group of report pages.
-        m_formPagesInfo.createFormEvaluationBlocks();
-        return true;
-    case ZefPassId::MainFunctionTexts:
-        return setMainFunctionTexts();
-    case ZefPassId::RemoveGeneratedForms:
-        return removeGeneratedForms(progress);
-    case ZefPassId::WireNumberingTexts:
-        return numberFluidWireTexts(progress);
-    case ZefPassId::WireNumberingSchemes:
-        return numberFluidWires();
-    case ZefPassId::PathNumbering:
-        if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
-            const DMBaseHandleContext context(m_hProject);
-            action->execute(context);
-        }
-        return true;
-    case ZefPassId::BoxReferences:
-        return dissolveBoxReferences();
-    case ZefPassId::BoxFunctions:
-        return adoptBoxRectangles();
-    case ZefPassId::PlcTexts:
-        // The PLC card texts are laid out once, and their layouts end with the pass.
-        ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();
-        ZefSpsInfoFormatManager::deinit();
-        return true;
-    case ZefPassId::PlcCommunicationData:
-        EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);
-        return true;
+    ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();
+    ZefSpsInfoFormatManager::deinit();
+    return true;
+}
+
+bool ZefProject::updatePathNumbering()
+{
+    if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
+        const DMBaseHandleContext context(m_hProject);
+        action->execute(context);
     }
-    return false;
+    return true;
+}
+
+bool ZefProject::shiftPlcCommunicationData()
+{
+    EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);
+    return true;
 }
 
 bool ZefProject::finishStopped()
@@ -619,8 +571,8 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
     m_pFinishProgress = progress;
     bool partOpen = false;
     bool result = true;
-    for (std::size_t i = 0; i < g_zefFinishPassTableSize && !finishStopped(); ++i) {
-        const ZefFinishPassRow& row = g_zefFinishPassTable[i];
+    for (std::size_t i = 0; i < ZefFinishPasses::count && !finishStopped(); ++i) {
+        const ZefFinishPassRow& row = ZefFinishPasses::rows[i];
         const bool runs = runsPass(row, skip);
         // The wire-numbering parts are shown only when the numbering runs.
         if (row.condition == ZefPassCondition::FluidWireNumbering && !runs)
@@ -636,22 +588,22 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
             continue;
         std::unique_ptr<DMTransactionHelper> own;
         if (row.transaction == ZefPassTransaction::Own ||
-            (row.transaction == ZefPassTransaction::OwnWhenWork && hasPassWork(row.id)))
+            (row.transaction == ZefPassTransaction::OwnWhenWork && row.hasWork(*this)))
             own = std::make_unique<DMTransactionHelper>(false);
         bool answer = true;
         switch (row.errors) {
         case ZefPassErrors::Propagate:
-            answer = runPassWork(row, skip, progress);
+            answer = row.run(*this, progress);
             break;
         case ZefPassErrors::Swallow:
             try {
-                answer = runPassWork(row, skip, progress);
+                answer = row.run(*this, progress);
             } catch (...) {
             }
             break;
         case ZefPassErrors::ReportHostFailure:
             try {
-                answer = runPassWork(row, skip, progress);
+                answer = row.run(*this, progress);
             } catch (EBaseException& e) {
                 e.fixMessage();
             }

@@ -206,6 +206,8 @@ public:
     const std::map<EString, DMFunctionHandle>& getBoxFunctions() const { return m_mapBoxFunctions; }
 
 private:
+    friend struct ZefFinishPasses; // the pass table names the passes below
+
     // Records of the definitions the project keeps (false when the definition does not take
     // the record) and of the old exporter's messages.
     bool addCableDefinition(ZefEntry& entry);
@@ -213,10 +215,13 @@ private:
     bool addContactorDefinition(ZefEntry& entry);
     void reportExporterMessage(ZefEntry& entry);
 
-    // Finishing passes (the driver runs each once, in the order of the pass table).
+    // Finishing passes (the driver runs each once, in the order of the pass table, whose row names
+    // the function here).
     // [2] The templates of the functions of devices with numbered positions: numbered after the
     // functions of the same name.
     bool createDeviceTemplates();
+    // [19] The PLC card texts are laid out once, and their layouts end with the pass; always true.
+    bool layOutPlcTexts();
     // [20] Articles without templates take those of the function recorded for them.
     bool copyTemplatesToArticles();
     // [3] The function definitions of functions named by a device tag, from their main function.
@@ -225,6 +230,8 @@ private:
     // driver's progress: one step per name); the pages' data is emptied.
     bool copyAllPageCableData(EProgress* progress);
     void copyPageCableData(const EString& name, const ZefPageCableData& data);
+    // [5] The last group of report pages becomes evaluation blocks; always true.
+    bool createLastFormEvaluationBlocks();
     // [6] Connection functions take the designation of their placed counterpart, else of the
     // device at the other end of their one wire, else their own text; always true.
     bool pairConnectionFunctions(const ProjectHandle& project);
@@ -264,11 +271,16 @@ private:
     // progress); [21b] the wires are numbered with the four fluid-power schemes.
     bool numberFluidWireTexts(EProgress* progress);
     bool numberFluidWires();
+    // [22] The host's path numbering of the project, when the host has the action; always true.
+    bool updatePathNumbering();
     // [23] Graphical boxes are replaced by the graphics they draw (kept when they give none).
     bool dissolveBoxReferences();
     // [24] Functions without a symbol that share the name of a PLC box become PLC boxes (symbol 1
     // of the box's library) and keep the look of their frame.
     bool adoptBoxRectangles();
+    // [25] The host shifts the communication data of PLC cards to the main functions of their
+    // PLC boxes; always true.
+    bool shiftPlcCommunicationData();
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
@@ -278,10 +290,6 @@ private:
     void writeHeaderLanguageText(int record);
     void writeHeaderTime(int record, bool onlyValid);
     bool runsPass(const ZefFinishPassRow& row, bool skip) const;
-    // Whether a pass that opens its transaction only for work has any.
-    bool hasPassWork(ZefPassId id) const;
-    // The work of one finishing pass.
-    bool runPassWork(const ZefFinishPassRow& row, bool skip, EProgress* progress);
     // Whether the finishing was asked to stop (its progress answers canceled(), as after
     // Ctrl-C): polled by the passes for each object they work on, so that a large project
     // stops at once; once asked, it stays so.
