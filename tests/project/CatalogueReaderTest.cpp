@@ -363,8 +363,9 @@ TEST_F(CatalogueTest, AReadFailureOfTheHostFileKeepsNothingOfTheCatalogue)
         EXPECT_EQ(count, 1u);
         // The reader says why, for the message that names the catalogue.
         EXPECT_EQ(std::wstring(outcome.unreadable).rfind(readErrorAt(L""), 0), 0u) << outcome.unreadable.toUtf8();
-        if (c.at)
+        if (c.at) {
             EXPECT_EQ(std::wstring(outcome.unreadable), readErrorAt(c.at));
+        }
     }
     // Without a failure both read all their records.
     std::list<ZefPlugDefinition> all;
