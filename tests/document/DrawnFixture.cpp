@@ -20,15 +20,6 @@
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 
-ZefEntry makeRecord(int number, const std::vector<std::wstring>& fields, int preceding)
-{
-    ZefEntry entry(nullptr, preceding);
-    entry.setNumbers(number, number);
-    for (const std::wstring& f : fields)
-        entry.appendField(EString(f));
-    return entry;
-}
-
 ZefBaseComponent* createDrawnComponent(ZefBaseDocument* document, int n)
 {
     if (n == -999 || n == -90 || n == -84)

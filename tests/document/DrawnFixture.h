@@ -2,6 +2,8 @@
 // Test support of the drawn-content tests: a document on a host page (or form) of a fresh
 // project database, a reader that feeds a fixture file's components into it, and look-ups
 // in the database JSON the way a user reads it.
+#include "ZefRecord.h"
+
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/BaseParser.h"
@@ -69,9 +71,6 @@ struct DrawnProject {
     std::vector<nlohmann::json> objects(const std::string& className) const;
     nlohmann::json json() const;
 };
-
-// A record built by hand: number and fields as the reader would deliver them.
-ZefEntry makeRecord(int number, const std::vector<std::wstring>& fields, int preceding = 0);
 
 // A component of a drawn class for an old symbol number (null for any other number).
 ZefBaseComponent* createDrawnComponent(ZefBaseDocument* document, int symbolNumber);

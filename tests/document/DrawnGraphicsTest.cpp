@@ -242,9 +242,9 @@ namespace {
 std::unique_ptr<ZefBemassung> dimension(ZefBaseDocument* doc, int kind, int x, int y, int code = 0)
 {
     std::unique_ptr<ZefBemassung> d(ZefBemassung::createObject(doc));
-    ZefEntry e850 = makeRecord(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(kind), L"0"});
+    ZefEntry e850 = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(kind), L"0"});
     d->addEntry(e850);
-    ZefEntry e114 = makeRecord(114, {L"0", L"0", L"1", L"1", L"0", L"0", std::to_wstring(code), L"1"});
+    ZefEntry e114 = record(114, {L"0", L"0", L"1", L"1", L"0", L"0", std::to_wstring(code), L"1"});
     d->addEntry(e114);
     return d;
 }
@@ -403,13 +403,13 @@ TEST(DrawnDrawString, FunctionTextSelectorsAndGroupKey)
 {
     DrawnProject project;
     // Selector flags: the first of 2, 4, 16, 8 that is set decides property and layer.
-    project.feed({makeRecord(850, {L"400", L"400", L"0", L"0", L"-128", L"0"}),
-                  makeRecord(116002, {L"2", L"0", L"0", L"40", L"40"}), makeRecord(280002, {L""}),
-                  makeRecord(116021, {L"21", L"0", L"0", L"2", L"3", L"0", L"0"}),
-                  makeRecord(116021, {L"21", L"0", L"0", L"12", L"3", L"0", L"0"}),
-                  makeRecord(116021, {L"21", L"0", L"0", L"24", L"3", L"0", L"0"}),
-                  makeRecord(116021, {L"21", L"0", L"0", L"8", L"3", L"0", L"0"}),
-                  makeRecord(116021, {L"21", L"0", L"0", L"1", L"3", L"0", L"0"})});
+    project.feed({record(850, {L"400", L"400", L"0", L"0", L"-128", L"0"}),
+                  record(116002, {L"2", L"0", L"0", L"40", L"40"}), record(280002, {L""}),
+                  record(116021, {L"21", L"0", L"0", L"2", L"3", L"0", L"0"}),
+                  record(116021, {L"21", L"0", L"0", L"12", L"3", L"0", L"0"}),
+                  record(116021, {L"21", L"0", L"0", L"24", L"3", L"0", L"0"}),
+                  record(116021, {L"21", L"0", L"0", L"8", L"3", L"0", L"0"}),
+                  record(116021, {L"21", L"0", L"0", L"1", L"3", L"0", L"0"})});
     std::vector<nlohmann::json> functions = project.objects("DMFunction");
     ASSERT_EQ(functions.size(), 1u) << "an empty part number still makes device data";
     std::vector<nlohmann::json> texts = ownedBy(project.objects("DMContextPropertyInstance"), functions[0]["id"]);
@@ -427,8 +427,8 @@ TEST(DrawnDrawString, FunctionTextSelectorsAndGroupKey)
 
     // A drawing string with a group key and one element still gets a group of its own.
     DrawnProject keyed;
-    keyed.feed({makeRecord(850, {L"400", L"400", L"0", L"0", L"-128", L"0"}), makeRecord(340, {L"5"}),
-                makeRecord(116001, {L"1", L"0", L"0", L"40", L"0"})});
+    keyed.feed({record(850, {L"400", L"400", L"0", L"0", L"-128", L"0"}), record(340, {L"5"}),
+                record(116001, {L"1", L"0", L"0", L"40", L"0"})});
     std::vector<nlohmann::json> groups = ownedBy(keyed.objects("DmgGroup"), idOf(keyed.hDocument));
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(ownedBy(keyed.objects("DmgLine"), groups[0]["id"]).size(), 1u);
@@ -463,8 +463,8 @@ TEST(DrawnShortRecords, EveryRecordWithoutValues)
         SCOPED_TRACE(testing::Message() << c.symbol << " / " << c.record);
         DrawnProject project;
         const std::size_t before = project.json()["objects"].size();
-        project.feed({makeRecord(850, {L"400", L"400", L"0", L"0", std::to_wstring(c.symbol), L"0"}),
-                      makeRecord(c.record, {}, c.preceding)});
+        project.feed({record(850, {L"400", L"400", L"0", L"0", std::to_wstring(c.symbol), L"0"}),
+                      record(c.record, {}, c.preceding)});
         project.finish();
         // The classes of the objects the component made, in the order made ("" for none).
         const nlohmann::json objects = project.json()["objects"];

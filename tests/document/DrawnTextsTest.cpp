@@ -30,14 +30,13 @@ constexpr double H = 271.5;
 
 ZefEntry component(int symbolNumber, int x = 400, int y = 400)
 {
-    return makeRecord(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(symbolNumber), L"0"});
+    return record(850, {std::to_wstring(x), std::to_wstring(y), L"0", L"0", std::to_wstring(symbolNumber), L"0"});
 }
 
 // A text record: size, angle, justification, text (value 0 is not used by texts).
 ZefEntry textRecord(int number, int size, int angle, int justification, const std::wstring& text)
 {
-    return makeRecord(number,
-                      {L"0", std::to_wstring(size), std::to_wstring(angle), std::to_wstring(justification), text});
+    return record(number, {L"0", std::to_wstring(size), std::to_wstring(angle), std::to_wstring(justification), text});
 }
 
 std::string allText(const nlohmann::json& object) { return object.contains("text") ? object["text"].dump() : ""; }
@@ -90,7 +89,7 @@ TEST(DrawnText, RecordsATextTakesAndRefuses)
         {105, {L"0", L"-3", L"2", L"1"}, true}, // four values: no text, attributes still read
     };
     for (const Case& c : cases) {
-        ZefEntry entry = makeRecord(c.number, c.fields);
+        ZefEntry entry = record(c.number, c.fields);
         EXPECT_EQ(text->addEntry(entry), c.taken) << c.number;
     }
     const ZefText& t = dynamic_cast<const ZefText&>(*text);
@@ -228,7 +227,7 @@ TEST_F(DrawnDesignation, PropertiesByRecordAndLanguage)
         SCOPED_TRACE(c.what);
         DrawnProject project;
         XTrSettingsState::setProjectLanguage(project.db, ISO639Code::fromLocale(L"en_US"));
-        project.feed({component(-199), makeRecord(c.record, {L"0", L"3", L"0", L"1", c.text})});
+        project.feed({component(-199), record(c.record, {L"0", L"3", L"0", L"1", c.text})});
         std::vector<nlohmann::json> points = project.objects("DMConnectionDefinitionPoint");
         ASSERT_EQ(points.size(), 1u);
         nlohmann::json& p = points[0];
@@ -270,7 +269,7 @@ TEST(DrawnHyperlink, MarkersAndLinks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         DrawnProject project;
-        project.feed({component(-103), makeRecord(203001, {c.target}), makeRecord(203002, {L"Operating manual"}),
+        project.feed({component(-103), record(203001, {c.target}), record(203002, {L"Operating manual"}),
                       textRecord(203, 3, 0, 0, L"Manual")});
         std::vector<nlohmann::json> links = project.objects("DmgHyperlink");
         ASSERT_EQ(links.size(), 1u);
@@ -293,7 +292,7 @@ TEST(DrawnHyperlink, MarkersAndLinks)
 TEST(DrawnMountingPlateCaption, PlacesTheFormItNames)
 {
     DrawnProject project;
-    project.feed({component(-104, 800, 400), makeRecord(204, {L"1", L"2", L"3", L"4", L"5", L"PLATES\\PLATE1.F06"})});
+    project.feed({component(-104, 800, 400), record(204, {L"1", L"2", L"3", L"4", L"5", L"PLATES\\PLATE1.F06"})});
     std::vector<nlohmann::json> references = project.objects("DMGroupReference");
     ASSERT_EQ(references.size(), 1u);
     EXPECT_EQ(references[0]["formName"], "PLATE1") << "only the file part names the form";
@@ -301,7 +300,7 @@ TEST(DrawnMountingPlateCaption, PlacesTheFormItNames)
     EXPECT_EQ(references[0]["owner"], project.hDocument.getObjectId());
 
     DrawnProject onForm(true);
-    onForm.feed({component(-104), makeRecord(204, {L"1", L"2", L"3", L"4", L"5", L"PLATE1.F06"})});
+    onForm.feed({component(-104), record(204, {L"1", L"2", L"3", L"4", L"5", L"PLATE1.F06"})});
     EXPECT_TRUE(onForm.objects("DMGroupReference").empty()) << "a caption is placed on pages only";
 }
 
@@ -316,7 +315,7 @@ TEST(DrawnMountingPlateCaption, TakesItsDeviceTagRecords)
     const Case cases[] = {{10, L"-P1", true}, {853, L"=A1\n-P1", true}, {11, L"-P2", false}, {204, L"", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        ZefEntry entry = makeRecord(c.record, {c.field});
+        ZefEntry entry = record(c.record, {c.field});
         EXPECT_EQ(caption.addEntry(entry), c.taken);
     }
     EXPECT_EQ(caption.getDeviceDesignation().getVisibleBmk(), EString(L"-P1"));
@@ -361,8 +360,8 @@ TEST_F(DrawnSpecialText, OnAPageUnmappedNumbersAreReported)
         std::unique_ptr<ZefBaseComponent> text(createDrawnComponent(&page, c.number));
         ZefEntry e850 = component(c.number);
         text->addEntry(e850);
-        ZefEntry record = makeRecord(c.number, c.fields);
-        text->addEntry(record);
+        ZefEntry entry = record(c.number, c.fields);
+        text->addEntry(entry);
         EXPECT_TRUE(text->importComponentWithTXN(page.getDmgDocumentHandle(), project.db));
 
         EXPECT_EQ(project.objects("DmgText").size(), c.texts);
@@ -418,7 +417,7 @@ TEST_F(DrawnDesignation, OnACableDefinitionLine)
         };
         if (c.lineFirst)
             addLine();
-        project.feed({component(-198, c.x, 400), makeRecord(118, {L"0", L"3", L"0", L"1", L"BK"})});
+        project.feed({component(-198, c.x, 400), record(118, {L"0", L"3", L"0", L"1", L"BK"})});
         if (!c.lineFirst)
             addLine();
         project.finish();
@@ -435,7 +434,7 @@ TEST_F(DrawnDesignation, WithoutLanguageSettingsTheLanguageIsNone)
     AfInterfaceManager::getInstance()->setAvailable(L"IXTrSettings", false);
     DrawnProject project;
     XTrSettingsState::setProjectLanguage(project.db, ISO639Code::fromLocale(L"en_US"));
-    project.feed({component(-199), makeRecord(118, {L"0", L"3", L"0", L"1", twoLanguages(L"ROT", L"RD")})});
+    project.feed({component(-199), record(118, {L"0", L"3", L"0", L"1", twoLanguages(L"ROT", L"RD")})});
     AfInterfaceManager::getInstance()->makeAllAvailable();
     std::vector<nlohmann::json> points = project.objects("DMConnectionDefinitionPoint");
     ASSERT_EQ(points.size(), 1u);

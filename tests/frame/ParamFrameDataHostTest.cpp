@@ -34,8 +34,6 @@ HostRun runHost(const std::vector<std::string>& args)
 
 std::string fixtureDir(const std::string& name) { return std::string(ZEF_FIXTURE_DIR) + "/params/" + name; }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(ReadFrameDataHost, CompleteRecord)
 {
     const HostRun run = runHost({"read-frame-data", fixtureDir("frame-complete")});
@@ -43,7 +41,7 @@ TEST(ReadFrameDataHost, CompleteRecord)
     for (const char* line : {"frameNumber: 99\n", "firstColumnWidth: 30\n", "columnWidth: 35.5\n", "columnCount: 12\n",
                              "rowHeight: 10\n", "value1229: 50\n", "fixedColumnCount: false\n", "scale: 25\n",
                              "frameValue: 3\n", "character: 0\n", "complete: true\n"})
-        EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;
+        EXPECT_TRUE(contains(run.out, line)) << line << "\n" << run.out;
 }
 
 TEST(ReadFrameDataHost, IncompleteRecordTakesTheBuiltInRow)
@@ -52,8 +50,8 @@ TEST(ReadFrameDataHost, IncompleteRecordTakesTheBuiltInRow)
     EXPECT_EQ(run.status, 2); // the operation answered false
     for (const char* line : {"frameNumber: 5\n", "firstColumnWidth: 54\n", "columnWidth: 36\n", "columnCount: 10\n",
                              "fixedColumnCount: true\n", "complete: false\n"})
-        EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;
-    EXPECT_TRUE(has(run.err, "readProjectFrameData answered false")) << run.err;
+        EXPECT_TRUE(contains(run.out, line)) << line << "\n" << run.out;
+    EXPECT_TRUE(contains(run.err, "readProjectFrameData answered false")) << run.err;
 }
 
 TEST(ReadFrameDataHost, MissingParameterFile)
@@ -65,16 +63,16 @@ TEST(ReadFrameDataHost, MissingParameterFile)
     // project directory (shown as the user's path), and the operation answers false.
     const HostRun run = runHost({"read-frame-data", dir});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(has(run.err, dir + "/projekt.v5s")) << run.err;
-    EXPECT_TRUE(has(run.out, "complete: false\n")) << run.out;
+    EXPECT_TRUE(contains(run.err, dir + "/projekt.v5s")) << run.err;
+    EXPECT_TRUE(contains(run.out, "complete: false\n")) << run.out;
 }
 
 TEST(ReadFrameDataHost, ClearAfterReading)
 {
     const HostRun run = runHost({"read-frame-data", fixtureDir("frame-complete"), "clear-project-settings"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(has(run.out, "complete: true\n"));
-    EXPECT_TRUE(has(run.out, "project settings cleared\n"));
+    EXPECT_TRUE(contains(run.out, "complete: true\n"));
+    EXPECT_TRUE(contains(run.out, "project settings cleared\n"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The host interface "PartsManagement" and its parts database: articles keyed by part number
 // and variant, properties, ordered templates, and the file that keeps them between runs.
 
+#include "FileBytes.h"
 #include "StoreTestSupport.h"
 
 #include <appshell/AfInterfaceManager.h>
@@ -17,19 +18,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 EPropertyList props(std::initializer_list<std::pair<int, const wchar_t*>> entries)
 {
@@ -194,8 +186,8 @@ TEST_F(PartsManagementTest, TheFileKeepsTheDatabaseByteForByte)
     ASSERT_TRUE(PartsDatabase::load(first.string(), &error)) << error;
     EXPECT_TRUE(m_parts->articleExists(L"NYM-3", L"1"));
     ASSERT_TRUE(PartsDatabase::save(second.string(), &error)) << error;
-    EXPECT_EQ(readFile(first), readFile(second));
-    EXPECT_EQ(readFile(first).find(m_dir.string()), std::string::npos) << "no folder in the file";
+    EXPECT_EQ(readWholeFile(first), readWholeFile(second));
+    EXPECT_EQ(readWholeFile(first).find(m_dir.string()), std::string::npos) << "no folder in the file";
 
     PartsArticle a;
     ASSERT_TRUE(PartsDatabase::findArticle(L"NYM-3", L"1", a));
@@ -226,15 +218,15 @@ TEST_F(PartsManagementTest, LoadingAndSavingFailuresKeepWhatWasThere)
     // parts.json.tmp is neither in the way nor touched.
     const fs::path file = m_dir / "parts.json";
     ASSERT_TRUE(PartsDatabase::save(file.string(), &error));
-    const std::string before = readFile(file);
+    const std::string before = readWholeFile(file);
     ASSERT_TRUE(m_parts->createArticle(L"MORE", L"1", EPropertyList()));
     fs::create_directories(m_dir / "parts.json.tmp");
     EStopRequest::request(SIGINT);
     EXPECT_FALSE(PartsDatabase::save(file.string(), &error));
     EStopRequest::clear();
-    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(readWholeFile(file), before);
     ASSERT_TRUE(PartsDatabase::save(file.string(), &error)) << error;
-    EXPECT_NE(readFile(file), before);
+    EXPECT_NE(readWholeFile(file), before);
     EXPECT_TRUE(fs::is_directory(m_dir / "parts.json.tmp"));
 }
 
@@ -345,7 +337,7 @@ TEST_F(PartsManagementTest, TemplatesWrittenNowAndReadFromTheFileAnswerAlike)
         ASSERT_TRUE(PartsDatabase::findArticle(L"ALL", L"1", read));
         ASSERT_TRUE(PartsDatabase::save(twice.string(), &error)) << error;
 
-        EXPECT_EQ(readFile(once), readFile(twice));
+        EXPECT_EQ(readWholeFile(once), readWholeFile(twice));
         ASSERT_EQ(written.templates.size(), 2u);
         ASSERT_EQ(read.templates.size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
@@ -356,7 +348,7 @@ TEST_F(PartsManagementTest, TemplatesWrittenNowAndReadFromTheFileAnswerAlike)
         EXPECT_EQ(written.templates[1].properties.toJson(), properties.toJson());
 
         // The file holds each template as its tag and its list of properties.
-        const nlohmann::json file = nlohmann::json::parse(readFile(once));
+        const nlohmann::json file = nlohmann::json::parse(readWholeFile(once));
         ASSERT_EQ(file["objects"].size(), 1u);
         const nlohmann::json& templates = file["objects"][0]["templates"];
         ASSERT_TRUE(templates.is_array()) << templates.dump();

@@ -6,6 +6,7 @@
 // back are put in place or dropped, never over a file that appeared meanwhile, and none when one
 // of them could not be written.
 
+#include "FileBytes.h"
 #include "StoreTestSupport.h"
 
 #include <corekit/EBaseException.h>
@@ -24,9 +25,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,16 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> hiddenEntries(const fs::path& folder)
 {
@@ -101,12 +90,12 @@ TEST_F(SafeFile, AWriteThatFailsLeavesTheEarlierFile)
     const fs::path target = m_dir / "data.json";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(target, "earlier");
+        writeBytes(target, "earlier");
         std::string error;
         EXPECT_FALSE(ESafeFile::write(target.string(), c.fill, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find(target.string()), std::string::npos) << error;
-        EXPECT_EQ(readFile(target), "earlier");
+        EXPECT_EQ(readWholeFile(target), "earlier");
         EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
         EStopRequest::clear();
     }
@@ -122,7 +111,7 @@ TEST_F(SafeFile, AWriteThatFailsLeavesTheEarlierFile)
     EXPECT_TRUE(ESafeFile::write(
         target.string(), [](std::ostream&) {}, &error))
         << error;
-    EXPECT_EQ(readFile(target), "");
+    EXPECT_EQ(readWholeFile(target), "");
 }
 
 // A prepared file waits under its temporary name: put in place by commit, removed by discard,
@@ -144,14 +133,14 @@ TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(target, "earlier");
+        writeBytes(target, "earlier");
         ESafeFile::Pending pending;
         ASSERT_TRUE(ESafeFile::prepare(target.string(), fill, pending));
-        EXPECT_EQ(readFile(target), "earlier");
+        EXPECT_EQ(readWholeFile(target), "earlier");
         ASSERT_EQ(hiddenEntries(m_dir).size(), 1u);
-        EXPECT_EQ(readFile(pending.temporary()), "new");
+        EXPECT_EQ(readWholeFile(pending.temporary()), "new");
         c.end(pending);
-        EXPECT_EQ(readFile(target), c.after);
+        EXPECT_EQ(readWholeFile(target), c.after);
         EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
     }
 }
@@ -169,7 +158,7 @@ TEST_F(SafeFile, ANewFileNeverReplacesWhatAppearedMeanwhile)
     };
     const Case cases[] = {
         {"a free place", nullptr, "new"},
-        {"a file appeared", [](const fs::path& place) { writeFile(place, "another run's"); }, "another run's"},
+        {"a file appeared", [](const fs::path& place) { writeBytes(place, "another run's"); }, "another run's"},
         {"an empty folder appeared", [](const fs::path& place) { fs::create_directory(place); }, "(folder)"},
         {"a dangling link appeared", [](const fs::path& place) { fs::create_symlink("nowhere", place); }, "(link)"},
     };
@@ -188,7 +177,7 @@ TEST_F(SafeFile, ANewFileNeverReplacesWhatAppearedMeanwhile)
         EXPECT_EQ(pending.isPlacedNew(), !c.meanwhile);
         const std::string now = fs::is_symlink(place)     ? "(link)"
                                 : fs::is_directory(place) ? "(folder)"
-                                                          : readFile(place);
+                                                          : readWholeFile(place);
         EXPECT_EQ(now, c.after);
         if (c.meanwhile) {
             EXPECT_NE(error.find(place.string() + " in place: it appeared while the work ran"), std::string::npos)
@@ -205,10 +194,10 @@ TEST_F(SafeFile, ANewFileNeverReplacesWhatAppearedMeanwhile)
     ASSERT_TRUE(ESafeFile::prepare(
         place.string(), [](std::ostream& out) { out << "new"; }, pending));
     ASSERT_TRUE(ESafeFile::commit(pending, nullptr, ESafeFile::Placing::NewOnly));
-    writeFile(m_dir / "other", "another run's");
+    writeBytes(m_dir / "other", "another run's");
     fs::rename(m_dir / "other", place);
     EXPECT_FALSE(ESafeFile::withdraw(pending));
-    EXPECT_EQ(readFile(place), "another run's");
+    EXPECT_EQ(readWholeFile(place), "another run's");
 }
 
 // A folder moved to a place as new: only where nothing has the name (an empty folder there is
@@ -216,13 +205,13 @@ TEST_F(SafeFile, ANewFileNeverReplacesWhatAppearedMeanwhile)
 TEST_F(SafeFile, ANewFolderNeverReplacesAFolderThatAppearedMeanwhile)
 {
     fs::create_directories(m_dir / "built" / "img");
-    writeFile(m_dir / "built" / "img" / "LOGO.BMP", "a bitmap");
+    writeBytes(m_dir / "built" / "img" / "LOGO.BMP", "a bitmap");
     fs::create_directory(m_dir / "taken");
     EXPECT_EQ(ESafeFile::renameNew((m_dir / "built").string(), (m_dir / "taken").string()), EEXIST);
     EXPECT_TRUE(fs::is_empty(m_dir / "taken"));
-    EXPECT_EQ(readFile(m_dir / "built" / "img" / "LOGO.BMP"), "a bitmap");
+    EXPECT_EQ(readWholeFile(m_dir / "built" / "img" / "LOGO.BMP"), "a bitmap");
     EXPECT_EQ(ESafeFile::renameNew((m_dir / "built").string(), (m_dir / "free").string()), 0);
-    EXPECT_EQ(readFile(m_dir / "free" / "img" / "LOGO.BMP"), "a bitmap");
+    EXPECT_EQ(readWholeFile(m_dir / "free" / "img" / "LOGO.BMP"), "a bitmap");
     EXPECT_FALSE(fs::exists(m_dir / "built"));
 }
 
@@ -231,7 +220,7 @@ TEST_F(SafeFile, ANewFolderNeverReplacesAFolderThatAppearedMeanwhile)
 TEST_F(SafeFile, LinksLeadToTheFileTheyName)
 {
     fs::create_directories(m_dir / "real");
-    writeFile(m_dir / "real" / "a.json", "a");
+    writeBytes(m_dir / "real" / "a.json", "a");
     fs::create_symlink(m_dir / "real" / "a.json", m_dir / "one");
     fs::create_symlink("one", m_dir / "two");
     fs::create_symlink("real/new.json", m_dir / "dangling");
@@ -249,7 +238,7 @@ TEST_F(SafeFile, LinksLeadToTheFileTheyName)
         SCOPED_TRACE(c.path);
         EXPECT_EQ(fs::path(ESafeFile::realPath((m_dir / c.path).string())).lexically_normal(), c.real);
         ASSERT_TRUE(ESafeFile::write((m_dir / c.path).string(), [&](std::ostream& out) { out << c.path; }));
-        EXPECT_EQ(readFile(c.real), c.path);
+        EXPECT_EQ(readWholeFile(c.real), c.path);
     }
     EXPECT_TRUE(fs::is_symlink(m_dir / "one"));
     EXPECT_TRUE(fs::is_symlink(m_dir / "dangling"));
@@ -282,7 +271,7 @@ protected:
         DMSymbolLibrary::getSymbolLibrary(id).setProperty(EPropDescr(15098, 0), EString(description));
         EsSymbolLibrary::close(id);
     }
-    std::string fileText() const { return readFile(m_dir / "LIB.q7s"); }
+    std::string fileText() const { return readWholeFile(m_dir / "LIB.q7s"); }
 
     fs::path m_dir;
     EString m_file;
@@ -359,12 +348,12 @@ TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
 
     // SECOND appears meanwhile: LIB.q7s, placed before it, is taken back.
     holdTwoLibraries();
-    writeFile(m_dir / "SECOND.q7s", "another run's");
+    writeBytes(m_dir / "SECOND.q7s", "another run's");
     std::string error;
     EXPECT_FALSE(EsSymbolLibrary::commitHeldSaves(nullptr, &error, ESafeFile::Placing::NewOnly));
     EXPECT_NE(error.find("SECOND.q7s in place: it appeared while the work ran"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
-    EXPECT_EQ(readFile(m_dir / "SECOND.q7s"), "another run's");
+    EXPECT_EQ(readWholeFile(m_dir / "SECOND.q7s"), "another run's");
     EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
     fs::remove(m_dir / "SECOND.q7s");
 
@@ -378,7 +367,7 @@ TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
     EXPECT_FALSE(fs::exists(m_dir / "SECOND.q7s"));
 
     // SECOND cannot be written: neither is put in place.
-    writeFile(m_dir / "SECOND.q7s", "a file the work read");
+    writeBytes(m_dir / "SECOND.q7s", "a file the work read");
     ESafeFile::setNotingReads(true);
     ESafeFile::noteRead((m_dir / "SECOND.q7s").string());
     holdTwoLibraries();
@@ -391,7 +380,7 @@ TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
     EXPECT_FALSE(EsSymbolLibrary::commitHeldSaves(nullptr, &error));
     EXPECT_NE(error.find("could not be written"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
-    EXPECT_EQ(readFile(m_dir / "SECOND.q7s"), "a file the work read");
+    EXPECT_EQ(readWholeFile(m_dir / "SECOND.q7s"), "a file the work read");
     EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
 }
 

@@ -1,18 +1,27 @@
-// Files of given bytes, and bytes of no meaning, for inputs a user's damaged or foreign file
-// stands for; the bytes of every entry below a folder, to tell whether a run left it as it was.
+// The bytes of a file; files of given bytes, and bytes of no meaning, for inputs a user's
+// damaged or foreign file stands for; the bytes of every entry below a folder, to tell whether
+// a run left it as it was.
 #pragma once
-
-#include "HostRunner.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 #include <sys/stat.h>
+
+// The whole file's bytes (empty when it cannot be read).
+inline std::string readWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
 
 // Writes the bytes as the whole file.
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
@@ -48,7 +57,7 @@ inline std::map<std::string, std::string> folderSnapshot(const std::filesystem::
         if (S_ISLNK(info.st_mode))
             entries[name] = "-> " + fs::read_symlink(it->path()).string();
         else if (S_ISREG(info.st_mode))
-            entries[name] = mode + readWholeFile(it->path().string());
+            entries[name] = mode + readWholeFile(it->path());
         else
             entries[name + "/"] = mode;
     }

@@ -1,6 +1,7 @@
 // Runs the built q7host as a user would and captures what it printed.
 #pragma once
 
+#include "FileBytes.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,14 +37,6 @@ struct HostRun {
 
 // Whether a text q7host printed holds the part.
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-inline std::string readWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 inline std::string shellQuote(const std::string& arg)
 {

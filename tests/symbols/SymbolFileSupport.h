@@ -3,6 +3,7 @@
 // test, imported through the import interface into a library beside it, and the library
 // read back from the database file the import saved.
 
+#include "FileBytes.h"
 #include "ImportInterface.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
@@ -134,14 +135,6 @@ inline std::vector<std::string> definitions(const nlohmann::json& variant)
 }
 
 inline std::string text(const EString& s) { return s.toUtf8(); }
-
-inline std::string readWholeFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 class SymbolFileTest : public ::testing::Test {
 protected:

@@ -110,7 +110,6 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
     case 201000: {
         m_iGroupKey = entry.getFieldInt(0);
         setSymbolWinkel(entry.getFieldInt(1));
-        m_sGroupText = entry.getField(3);
         return true;
     }
     case 201001:
@@ -141,7 +140,7 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         m_sPanelCaptionFormName = entry.getField(0);
         return true;
     case 360015:
-        m_sFurtherText = entry.getField(0);
+        // A further text that is not converted.
         return true;
     case 360016:
         if (!entry.getField(0).isEmpty())

@@ -57,9 +57,7 @@ private:
     EString m_aMoreSpsTexts[10];
     int m_iNumber = 0;
     EString m_sPanelCaptionFormName;
-    EString m_sFurtherText;
     wchar_t m_cChildPage = L'0';
-    EString m_sGroupText;
     int m_iGroupKey = -1;
     EString m_sBoxText;
     SymbolReferenceHandle m_hReference;

@@ -346,7 +346,7 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
     }
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableText, 0), m_sCableText);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description);
-    hFunction.setProperty(EPropDescr(ZefPropertyId::CableText109026, 0), m_sCablePageName);
+    hFunction.setProperty(EPropDescr(ZefPropertyId::CablePageName, 0), m_sCablePageName);
     hFunction.setProperty(EPropDescr(20083, 0), m_sTerminalDiagramForm);
     hFunction.setProperty(EPropDescr(20064, 0), m_iCableOption == 1);
     hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);

@@ -63,7 +63,7 @@ bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
         m_pDocument->computeRelativePoint(m_iLineEndX, m_iLineEndY, q);
     if (iDirection == 0 || iDirection == 2) {
         double w = 0.0;
-        hDocument.getProperty(EPropDescr(ZefPropertyId::PageValue, 0), w);
+        hDocument.getProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), w);
         const double h = q.getY() * 0.5;
         q.setX(iDirection == 0 ? q.getX() + std::fabs(w) : q.getX() - std::fabs(w));
         p.setY(p.getY() - h);

@@ -204,7 +204,7 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
             hFunction.setProperty(EPropDescr(20035, 0), 1);
     }
     if (m_iLevel > 0)
-        hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalValue20034, 0), m_iLevel);
+        hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalLevel, 0), m_iLevel);
     // Terminal types 0 to 3; type 4 (the default) writes nothing.
     static const int s_aTypeValues[] = {4, 1, 2, 3};
     if (m_iTerminalType >= 0 && m_iTerminalType <= 3)

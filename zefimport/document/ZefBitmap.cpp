@@ -131,7 +131,6 @@ bool ZefBitmap::addEntry(ZefEntry& entry)
         return false;
     m_iWidth = entry.getFieldInt(0);
     m_iHeight = entry.getFieldInt(1);
-    m_iThirdValue = entry.getFieldInt(2);
     m_iDisplayFlags = entry.getFieldInt(3);
     if (entry.getFieldCount() > 4) {
         m_fileName = EFileName(entry.getField(4));

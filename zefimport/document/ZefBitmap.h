@@ -52,7 +52,6 @@ public:
 
     int getWidth() const { return m_iWidth; }
     int getHeight() const { return m_iHeight; }
-    StorageLocation getStorageLocation() const { return m_eStorageLocation; }
     const EFileName& getFileName() const { return m_fileName; }
     const EMultiLangString& getDescription() const { return m_description; }
 
@@ -62,7 +61,6 @@ protected:
 private:
     int m_iWidth = 0; // 0.1 mm (4 old units)
     int m_iHeight = 0;
-    int m_iThirdValue = 0;   // kept and copied, not used
     int m_iDisplayFlags = 0; // 1: x fixed to y; 2: hidden
     StorageLocation m_eStorageLocation = Absolute;
     EFileName m_fileName;

@@ -26,7 +26,6 @@ public:
     void computePoint(int x, int y, EPoint& result) const override;
     void computeSize(int iLength, double& dResult) const override;
 
-    const EString& getDeviceTag() const { return m_deviceTag; }
 
     // Builds the device function from the first rectangle; empty without one.
     DMFunctionHandle createFunctionFromRectangle(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);

@@ -32,7 +32,6 @@ public:
     EString getClassName() const override { return L"ZefHyperlink"; }
     bool addEntry(ZefEntry& entry) override;
 
-    StorageLocation getStorageLocation() const { return m_eStorageLocation; }
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;

@@ -1,8 +1,8 @@
 #include "forms/ZefFormManager.h"
 
 #include "forms/ZefFormular.h"
+#include "frame/ZefTrace.h"
 
-#include <corekit/EAssertAndTrace.h>
 
 ZefFormManager::~ZefFormManager() = default;
 
@@ -14,7 +14,7 @@ ZefFormular* ZefFormManager::createZefFormular(const EString& name, const EFileN
                                                const zefprojectframedata& frameData)
 {
     if (m_pZefFormular) {
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefFormular==NULL) failed", L"ZefFormManager", 59);
+        zefAssertTrace(L"m_pZefFormular==NULL", L"ZefFormManager", 59);
         // The form held so far is completed, not dropped.
         finishForm();
     }
@@ -33,7 +33,7 @@ bool ZefFormManager::finishForm()
     if (!m_pZefFormular)
         return true;
     if (!m_pZefFormular->isImported())
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefFormular->isImported()) failed", L"ZefFormManager", 89);
+        zefAssertTrace(L"m_pZefFormular->isImported()", L"ZefFormManager", 89);
     const bool result = m_pZefFormular->finish();
     m_pZefFormular.reset();
     return result;

@@ -376,7 +376,7 @@ void pushRangeConditions(DMPddObjectFilter& filter, const ZefV5GetParameterSet& 
         filter.pushCondition(condition(22008, value1044));
     int value1014 = 0;
     if (set.getValue(1014, value1014) && value1014 != 259)
-        filter.pushCondition(condition(ZefPropertyId::CableText109026, L"*", value1014 == 257));
+        filter.pushCondition(condition(ZefPropertyId::CablePageName, L"*", value1014 == 257));
 }
 
 // The value filters of the parameter set, by the value filter table ("*" filters nothing).

@@ -145,8 +145,7 @@ bool ZefFormular::addEntry(ZefEntry& entry)
         return true;
     const EString& value = entry.getField(0);
     switch (entry.getRecordNumber()) {
-    case 600:
-        m_iHeaderValue = entry.getFieldInt(0);
+    case 600: // a header value that is not converted
         break;
     case 601:
         m_date = convV5TimeToETime(value);
@@ -158,8 +157,7 @@ bool ZefFormular::addEntry(ZefEntry& entry)
     case 606:
         m_aiValues602[entry.getRecordNumber() - 602] = entry.getFieldInt(0);
         break;
-    case 607:
-        m_file607 = EFileName(value);
+    case 607: // a file name that is not converted
         break;
     case 608:
         convV5LanguageToQ7Language(value, m_description);

@@ -111,9 +111,7 @@ private:
     void addLineUpPlaceHolderTexts();
     bool exchangeDefaultMapPlaceHolderIds();
 
-    int m_iHeaderValue = 0;
     int m_aiValues602[5] = {0, 0, 0, 0, 0};
-    EFileName m_file607;
     EMultiLangString m_description;
     EString m_sName;
     ETime m_date;

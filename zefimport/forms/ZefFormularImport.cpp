@@ -8,8 +8,8 @@
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
 
-#include <corekit/EAssertAndTrace.h>
 
 namespace {
 
@@ -137,7 +137,7 @@ bool ZefFormularImport::process(ZefEntry& entry)
         return true;
     case 600: {
         if (m_formManager.getCurrentForm()) {
-            EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ZefFormularImport", 187);
+            zefAssertTrace(L"0", L"ZefFormularImport", 187);
             // The form read so far is completed before the next one starts; when it cannot be,
             // the file's import fails, although the next form is still read.
             if (!completeCurrentForm()) {

@@ -158,7 +158,7 @@ void ZefMacro::createPage()
         m_dScaleFactor = static_cast<double>(m_head.m_iScale);
     }
     m_hPage.setPageType(m_cPageType);
-    m_hPage.setProperty(EPropDescr(ZefPropertyId::PageValue, 0), raster);
+    m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), raster);
     if (m_head.m_iScale != 0)
         m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor);
     EPropertyDef def;

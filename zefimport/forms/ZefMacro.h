@@ -79,7 +79,6 @@ public:
     int getVariant() const { return m_iVariant; }
 
     const PageHandle& getPageHandle() const { return m_hPage; }
-    const ZefMacroHeadData& getHead() const { return m_head; }
     char getPageType() const { return m_cPageType; }
     const std::list<ZefGraphicalBoxEntry>& getGraphicalBoxes() const { return m_graphicalBoxes; }
 

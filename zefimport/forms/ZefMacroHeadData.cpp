@@ -1,7 +1,6 @@
 #include "forms/ZefMacroHeadData.h"
 
 #include "frame/BaseParser.h"
-#include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
 
 void ZefMacroHeadData::takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser)
@@ -23,8 +22,7 @@ void ZefMacroHeadData::takeRecord(ZefMacroHeadField field, const ZefEntry& entry
     case ZefMacroHeadField::MacroBoxNumber:
         value.get(m_iMacroBoxNumber);
         break;
-    case ZefMacroHeadField::Time:
-        m_time = ZefBaseObject::convV5TimeToETime(value);
+    case ZefMacroHeadField::Time: // the time of the macro is not converted
         break;
     case ZefMacroHeadField::BoxX:
         value.get(m_iBoxX);

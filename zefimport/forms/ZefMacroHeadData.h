@@ -7,7 +7,6 @@
 #include "forms/ZefMacroHeadRecordTable.h"
 
 #include <corekit/EMultiLangString.h>
-#include <corekit/ETime.h>
 #include <sysio/EFileName.h>
 
 class BaseParser;
@@ -27,7 +26,6 @@ public:
     int m_iScale = 0;               // 912
     int m_iValue909 = 3;            // 909
     int m_iMacroBoxNumber = 0;      // 600, 901, 700
-    ETime m_time;                   // 601, 702
     int m_iBoxX = 0;                // 602
     int m_iBoxY = 0;                // 603
     int m_iBoxWidth = 0;            // 604

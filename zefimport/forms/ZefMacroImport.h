@@ -27,8 +27,6 @@ public:
     // file holds no macro.
     bool readFile();
 
-    bool isFluid() const { return m_bFluid; }
-    const ZefMacroHeadData& getHead() const { return m_head; }
 
 protected:
     bool analyse(ZefEntry& entry) override;

@@ -1,8 +1,8 @@
 #include "forms/ZefOneFormInfo.h"
 
 #include "forms/ZefFormInfoTables.h"
+#include "frame/ZefTrace.h"
 
-#include <corekit/EAssertAndTrace.h>
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ void ZefOneFormInfo::getCollectedValues(std::vector<EString>& values) const
     if (m_values.empty())
         return;
     if (m_values.size() > 1) {
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ZefOneFormInfo", 176);
+        zefAssertTrace(L"0", L"ZefOneFormInfo", 176);
         return;
     }
     for (const EString& text : m_values.begin()->second)

@@ -35,7 +35,8 @@ public:
     void getCollectedValues(std::vector<EString>& values) const;
     // The largest number of texts collected under one key.
     int getMaxValueCount() const;
-    // Whether the record holds as many texts as it can take.
+    // Whether the record holds as many texts as it can take. Nothing sets the capacity, which
+    // stays 0, so every record is full.
     bool isFull() const { return getMaxValueCount() >= m_iCapacity; }
     // A report of one device (a strip, a cable, a placed form …) rather than of a range.
     bool isDeviceForm() const;
@@ -50,6 +51,6 @@ protected:
 
 private:
     std::map<int, std::vector<EString>> m_values;
-    int m_iCapacity = 0;
+    int m_iCapacity = 0; // never set: see isFull
     bool m_bCableLayout = false;
 };

@@ -46,7 +46,6 @@ public:
         m_iLeadingNumber = leadingNumber;
         m_iRecordNumber = recordNumber;
     }
-    void setPrecedingRecord(int precedingRecord) { m_iPrecedingRecord = precedingRecord; }
     void setParser(BaseParser* parser) { m_pParser = parser; }
     void appendField(const EString& text) { appendEmptyField() = text; }
     void appendField(const wchar_t* text, size_t length) { appendEmptyField().assign(text, length); }

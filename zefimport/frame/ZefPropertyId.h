@@ -42,8 +42,9 @@ constexpr std::uint16_t PageNameElement = 11012;
 constexpr std::uint16_t SubPageNameElement = 11013;
 // name of the form a page shows
 constexpr std::uint16_t PageFormName = 11015;
-// page and document value (shield width extension, macro page)
-constexpr std::uint16_t PageValue = 11051;
+// grid size of a page (1.0 on a page without grid), read back as a double: a shield is
+// lengthened by it, a macro box grows to it
+constexpr std::uint16_t PageGridSize = 11051;
 // count of the first column group of a form
 constexpr std::uint16_t FormColumnCount1 = 13030;
 // width of the first column group of a form
@@ -76,7 +77,8 @@ constexpr std::uint16_t DeviceTagPart5 = 20016;
 constexpr std::uint16_t DeviceTagPart6 = 20017;
 constexpr std::uint16_t DeviceTagPart7 = 20018;
 constexpr std::uint16_t DeviceTagPart8 = 20019;
-// function flag
+// a flag set true on cable, shield and terminal functions and on functions of component type
+// 255; what it means to the host is not known here, so it keeps its number
 constexpr std::uint16_t FunctionFlag20021 = 20021;
 // mounting-location text (multi-language)
 constexpr std::uint16_t MountingLocation = 20024;
@@ -86,7 +88,8 @@ constexpr std::uint16_t EngravingText = 20025;
 constexpr std::uint16_t PotentialCode = 20027;
 // connection-point designation text, index = point + 1
 constexpr std::uint16_t ConnectionPointDesignation = 20028;
-// displayed text of a connection point
+// displayed copy of a terminal label, never hidden with the symbol's other texts; what it holds
+// for the host is not known here, so it keeps its number
 constexpr std::uint16_t ConnectionPointText20029 = 20029;
 // number of a function template; cross section or pin of a template
 constexpr std::uint16_t TemplateNumber = 20030;
@@ -94,14 +97,17 @@ constexpr std::uint16_t TemplateNumber = 20030;
 constexpr std::uint16_t PlcTextC = 20031;
 // output group of a function
 constexpr std::uint16_t OutputGroup = 20033;
-constexpr std::uint16_t TerminalValue20034 = 20034;
-// displayed property text of a symbol
+// level of a terminal (record 232), written when above 0
+constexpr std::uint16_t TerminalLevel = 20034;
+// displayed property texts of a symbol and its function; what each holds for the host is not
+// known here, so they keep their numbers:
+// on a terminal, exchanged for 20038 or 20002 in some cases
 constexpr std::uint16_t DisplayedText20036 = 20036;
-// displayed property text of a symbol, replaced by 20039
+// replaced by 20039
 constexpr std::uint16_t DisplayedText20037 = 20037;
-// function text (descriptor swap, placeholder entries)
+// a function text (descriptor swap, placeholder entries)
 constexpr std::uint16_t FunctionText20038 = 20038;
-// displayed property text that replaces 20037
+// replaces 20037
 constexpr std::uint16_t DisplayedText20039 = 20039;
 constexpr std::uint16_t CableType = 20040;
 // second value text of a cable
@@ -122,8 +128,8 @@ constexpr std::uint16_t CableWriteBack = 20061;
 constexpr std::uint16_t CableCrossSectionUnit = 20068;
 // block element: wire count and cross section on one line
 constexpr std::uint16_t CableWireCountAndCrossSection = 20071;
-// text of the cable's record 109026; a report filter
-constexpr std::uint16_t CableText109026 = 20092;
+// name of the cable page whose cable data the cable takes (record 109026); a report filter
+constexpr std::uint16_t CablePageName = 20092;
 // article position: part number, index = position
 constexpr std::uint16_t PartNumber = 20100;
 // article position: count, index = position
@@ -132,7 +138,8 @@ constexpr std::uint16_t PartCount = 20102;
 constexpr std::uint16_t CableBlockText = 20201;
 // block format of a cable or connection definition point
 constexpr std::uint16_t BlockFormat = 20202;
-// displayed property text, hidden in group symbols
+// displayed property text, hidden in group symbols; what it holds for the host is not known
+// here, so it keeps its number
 constexpr std::uint16_t DisplayedText20300 = 20300;
 // PLC text A (displayed)
 constexpr std::uint16_t PlcTextA = 20301;
@@ -152,37 +159,35 @@ constexpr std::uint16_t FluidCraft = 20466;
 constexpr std::uint16_t StripText = 20806;
 constexpr std::uint16_t TerminalText = 20809;
 // multi-language texts by index: 1 colour not in the table, box text or shield designation; 2 name; 11 to 17 PLC texts;
-// from 100 separators
+// from 100 separators; no one meaning covers them all, so it keeps its number
 constexpr std::uint16_t LanguageText20901 = 20901;
 // designation texts of a function template, index 1, 2, ...
 constexpr std::uint16_t TemplateDesignation = 21000;
 constexpr std::uint16_t ArticlePartNumber = 22001;
 constexpr std::uint16_t ArticleDescription = 22002;
-// article value (contactor: 1 or 4)
-constexpr std::uint16_t ArticleValue22023 = 22023;
+// host type of the article's old type code (4 for code 13, else 1; contactor: 1 or 4)
+constexpr std::uint16_t ArticleTypeValue = 22023;
 // variant of an article, the second part of its key
 constexpr std::uint16_t ArticleVariant = 22024;
-// article value (contactor: 3 for kind 5, else 2)
-constexpr std::uint16_t ArticleValue22028 = 22028;
+// host kind of the article's old kind code (contactor: 3 for kind 5, else 2)
+constexpr std::uint16_t ArticleKindValue = 22028;
 constexpr std::uint16_t ArticleKind = 22041;
-// article value, written as 1
+// article value, written as 1; what it means to the host is not known here, so it keeps its
+// number
 constexpr std::uint16_t ArticleValue22138 = 22138;
-// article text, also a filter and sort id
-constexpr std::uint16_t ArticleText22139 = 22139;
-// article text, also a filter and sort id
-constexpr std::uint16_t ArticleText22140 = 22140;
-// article text, also a filter and sort id
-constexpr std::uint16_t ArticleText22141 = 22141;
-// article text, also a filter and sort id
-constexpr std::uint16_t ArticleText22142 = 22142;
-// article text, also a filter and sort id
-constexpr std::uint16_t ArticleText22143 = 22143;
-// article text, also a filter and sort id
-constexpr std::uint16_t ArticleText22144 = 22144;
+// texts 12 to 17 of an old article (fields 12 to 17), each also a filter and sort id
+constexpr std::uint16_t ArticleText12 = 22139;
+constexpr std::uint16_t ArticleText13 = 22140;
+constexpr std::uint16_t ArticleText14 = 22141;
+constexpr std::uint16_t ArticleText15 = 22142;
+constexpr std::uint16_t ArticleText16 = 22143;
+constexpr std::uint16_t ArticleText17 = 22144;
 constexpr std::uint16_t MacroBoxName = 23001;
-// copy of the page text 11911
+// copy of the page text 11911 (a macro file's box name); what it means to the host is not
+// known here, so it is named by the page text it copies
 constexpr std::uint16_t MacroBoxPageText11911 = 23002;
-// copy of the page text 11034
+// copy of the page text 11034 (a macro file's own file name); what it means to the host is not
+// known here, so it is named by the page text it copies
 constexpr std::uint16_t MacroBoxPageText11034 = 23003;
 // description of a macro (multi-language)
 constexpr std::uint16_t MacroDescription = 23004;

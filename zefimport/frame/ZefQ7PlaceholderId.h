@@ -14,8 +14,6 @@ public:
 
     const DMRelationDescr& getRelation() const { return m_relation; }
     const EPropDescr& getProperty() const { return m_property; }
-    void setRelation(const DMRelationDescr& relation) { m_relation = relation; }
-    void setProperty(const EPropDescr& property) { m_property = property; }
 
     bool operator==(const ZefQ7PlaceholderId& o) const
     {

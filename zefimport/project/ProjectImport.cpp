@@ -111,6 +111,7 @@ void ProjectImport::readParameterSets(const EString& directory)
         }
         dir.findClose();
     } catch (...) {
+        // A folder search that fails ends the reading; the sets read so far stay.
     }
 }
 

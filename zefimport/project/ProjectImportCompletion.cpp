@@ -17,6 +17,7 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefTrace.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
@@ -27,7 +28,6 @@
 #include <appshell/AfActionCallingContext.h>
 #include <appshell/AfActionManager.h>
 #include <confstore/ESettings.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
 #include <corekit/EStringTokenizer.h>
@@ -497,7 +497,7 @@ bool ProjectImport::embedFunctionDefinitionLibrary(EProgress* progress)
     if (DMProject::getFctDefLibraryIndex(DMProject::getProject(m_lDatabaseId), libraryName, index))
         s_fctDefLibraryIndex = index;
     else
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (0) failed", L"ProjectImport", 2211);
+        zefAssertTrace(L"0", L"ProjectImport", 2211);
     transaction.commit();
     return true;
 }

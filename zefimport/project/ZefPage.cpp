@@ -16,6 +16,7 @@
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
 #include <corekit/EStringTokenizer.h>
+#include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "project/ZefChangeEqualNameFunctor.h"
 #include "project/ZefPageNameParser.h"
@@ -25,7 +26,6 @@
 
 #include <attrlib/EPropertyDef.h>
 #include <confstore/ESNodeHandle.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <corekit/ERectangle.h>
 #include <drawmodel/DmgInstanceQuery.h>
@@ -323,7 +323,7 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
             m_hPage.setProperty(descr, documentFileText());
         break;
     case ZefPageRecordKind::Raster:
-        m_hPage.setProperty(EPropDescr(ZefPropertyId::PageValue, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
+        m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
         break;
     default: // the other kinds are no property of the host page
         break;
@@ -611,7 +611,7 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     const DbDatabaseId db = m_hPage.getDatabaseId();
     DMMacroBox box(DMMacroBox::create(db, false, 2147483647));
     if (!box.isValid()) {
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (hMacroBox.isValid()) failed", L"ZefPage", 1039);
+        zefAssertTrace(L"hMacroBox.isValid()", L"ZefPage", 1039);
         return;
     }
     const EPoint upperLeft = rectangle.getUpperLeft();
@@ -641,7 +641,7 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     DMPlaceHolderHandle placeholder = manager->getMacroPlaceholder();
     if (placeholder.isValid()) {
         double grid = 0.0;
-        m_hPage.getProperty(EPropDescr(ZefPropertyId::PageValue, 0), grid);
+        m_hPage.getProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), grid);
         placeholder.setLocation(EPoint(upperLeft.getX() + grid, upperLeft.getY() - grid));
         if (m_hPage.isValid()) {
             m_hPage.addMember(placeholder, false, true);
@@ -697,7 +697,7 @@ void ZefPage::computeMacroRectangle(ERectangle& result)
 
     // A macro is at least one grid wide and high; a flat one grows downwards.
     double grid = 0.0;
-    m_hPage.getProperty(EPropDescr(ZefPropertyId::PageValue, 0), grid);
+    m_hPage.getProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), grid);
     if (!result.isValid())
         return;
     if (result.getWidth() < grid)

@@ -1,15 +1,15 @@
 #include "project/ZefPageManager.h"
 
+#include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 
-#include <corekit/EAssertAndTrace.h>
 
 ZefPageManager::~ZefPageManager() = default;
 
 ZefPage* ZefPageManager::createZefPage(ZefProject* project)
 {
     if (m_pZefPage) {
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefPage==NULL) failed", L"ZefPageManager", 34);
+        zefAssertTrace(L"m_pZefPage==NULL", L"ZefPageManager", 34);
         m_pZefPage.reset(); // a page that was never finished is not kept alive
     }
     m_pZefPage = std::make_unique<ZefPage>(project);
@@ -25,7 +25,7 @@ bool ZefPageManager::finishPage(EProgress* progress)
     if (!m_pZefPage)
         return true;
     if (!m_pZefPage->isImported())
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefPage->isImported()) failed", L"ZefPageManager", 58);
+        zefAssertTrace(L"m_pZefPage->isImported()", L"ZefPageManager", 58);
     const bool result = m_pZefPage->finish(progress);
     m_pZefPage.reset();
     return result;

@@ -7,12 +7,12 @@
 
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefTrace.h"
 #include "project/ZefBmkSet.h"
 #include "project/ZefNameChange.h"
 #include "project/ZefProject.h"
 
 #include <confstore/ESNodeHandle.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
@@ -63,7 +63,7 @@ void ZefPage::evaluatePlacementNames()
         if (changes.empty())
             return;
         if (!m_pProject) {
-            EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (false) failed", L"ZefPage", 1174);
+            zefAssertTrace(L"false", L"ZefPage", 1174);
             return;
         }
         DMTransactionHelper transaction(false);

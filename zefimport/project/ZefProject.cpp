@@ -221,6 +221,7 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
         // A value the host does not take ends the writing of the header; the import goes on.
         e.fixMessage();
     } catch (...) {
+        // Any other failure ends the header the same way: it is written as far as it got.
     }
     transaction.commit();
     markAsImported();
@@ -599,6 +600,7 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
             try {
                 answer = row.run(*this, progress);
             } catch (...) {
+                // A pass of this kind may fail without ending the import: the next pass runs.
             }
             break;
         case ZefPassErrors::ReportHostFailure:

@@ -141,8 +141,7 @@ bool ZefProject::createDeviceTemplates()
                 continue;
             int number = count;
             int level = 0;
-            const bool positive =
-                other.getProperty(EPropDescr(ZefPropertyId::TerminalValue20034, 0), level) && level > 0;
+            const bool positive = other.getProperty(EPropDescr(ZefPropertyId::TerminalLevel, 0), level) && level > 0;
             const EString text = other.getPropertyText(EPropDescr(ZefPropertyId::TemplateNumber, 0));
             if (text.isEmpty())
                 continue;

@@ -1,8 +1,8 @@
 #include "project/ZefProjectManager.h"
 
+#include "frame/ZefTrace.h"
 #include "project/ZefProject.h"
 
-#include <corekit/EAssertAndTrace.h>
 #include <sysio/EFileName.h>
 
 ZefProjectManager::~ZefProjectManager() = default;
@@ -28,8 +28,7 @@ bool ZefProjectManager::finishProject(EProgress* progress, double share, const E
     if (!m_pZefProject)
         return true;
     if (!m_pZefProject->isImported())
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefProject->isImported()) failed", L"ZefProjectManager",
-                                             __LINE__);
+        zefAssertTrace(L"m_pZefProject->isImported()", L"ZefProjectManager", 32);
     const bool result = m_pZefProject->finishProject(progress, share, title);
     m_pZefProject.reset();
     return result;

@@ -120,16 +120,16 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     setIfEmpty(hArticle, 22026, m_sText2);
     setIfEmpty(hArticle, 22027, m_sText3);
     setIfEmpty(hArticle, 22029, m_sText9);
-    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22023, 0), getTypeValue());
-    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22028, 0), getKindValue());
+    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), getTypeValue());
+    hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), getKindValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), 1);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText22142, m_aTexts12To17[3]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText22143, m_aTexts12To17[4]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText22144, m_aTexts12To17[5]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText22140, m_aTexts12To17[1]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText15, m_aTexts12To17[3]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText16, m_aTexts12To17[4]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText17, m_aTexts12To17[5]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText13, m_aTexts12To17[1]);
     setIfEmpty(hArticle, ZefPropertyId::ArticleVariant, m_sVariant);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText22139, m_aTexts12To17[0]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText22141, m_aTexts12To17[2]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText12, m_aTexts12To17[0]);
+    setIfEmpty(hArticle, ZefPropertyId::ArticleText14, m_aTexts12To17[2]);
 }
 
 void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const

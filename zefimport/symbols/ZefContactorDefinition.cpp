@@ -132,11 +132,11 @@ void ZefContactorDefinition::fillArticleProperties(EPropertyList& properties) co
 {
     properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), EPropertyValue(1));
     properties.setProperty(EPropDescr(ZefPropertyId::ArticleKind, 0), EPropertyValue(2));
-    properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22028, 0), EPropertyValue(m_iKind == 5 ? 3 : 2));
+    properties.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), EPropertyValue(m_iKind == 5 ? 3 : 2));
     if (m_iLetterCode == 1)
-        properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22023, 0), EPropertyValue(1));
+        properties.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), EPropertyValue(1));
     else if (m_iLetterCode == 2)
-        properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22023, 0), EPropertyValue(4));
+        properties.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), EPropertyValue(4));
     if (!m_sAdditionalText.isEmpty())
         properties.setStringProperty(EPropDescr(22025, 0), m_sAdditionalText);
     properties.setStringProperty(EPropDescr(ZefPropertyId::ArticleDescription, 0), m_sDescription);

@@ -1,8 +1,8 @@
 #include "symbols/ZefContactorDefinitionManager.h"
 
+#include "frame/ZefTrace.h"
 #include "symbols/ZefContactorDefinition.h"
 
-#include <corekit/EAssertAndTrace.h>
 
 MultiPartComponentList ZefContactorDefinitionManager::m_ComponentPartList;
 
@@ -20,8 +20,7 @@ ZefContactorDefinition* ZefContactorDefinitionManager::createZefContactorDefinit
                                                                                     ZefArticleImportMode mode)
 {
     if (m_pZefContactorDefinition) {
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefContactorDefinition==NULL) failed",
-                                             L"ZefContactorDefinitionManager", 51);
+        zefAssertTrace(L"m_pZefContactorDefinition==NULL", L"ZefContactorDefinitionManager", 51);
         m_pZefContactorDefinition.reset();
     }
     m_pZefContactorDefinition.reset(ZefContactorDefinition::createObject(databaseId, character, symbolLibraryId, mode));
@@ -43,8 +42,7 @@ bool ZefContactorDefinitionManager::finishContactor()
     if (!m_pZefContactorDefinition)
         return true;
     if (!m_pZefContactorDefinition->isImported())
-        EAssertAndTrace().outputAssertMsgAct(L"VEMASSERT (m_pZefContactorDefinition->isImported()) failed",
-                                             L"ZefContactorDefinitionManager", 81);
+        zefAssertTrace(L"m_pZefContactorDefinition->isImported()", L"ZefContactorDefinitionManager", 81);
     const bool result = m_pZefContactorDefinition->finish();
     m_pZefContactorDefinition.reset();
     return result;

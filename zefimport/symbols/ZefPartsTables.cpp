@@ -35,8 +35,8 @@ const wchar_t* zefTemplateTag(ZefTemplateKind kind)
 const ZefArticlePropertyRow g_zefCableArticleTable[] = {
     {ZefPropertyId::ArticleValue22138, ZefArticleValue::Constant, 1, false},
     {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, 29, false},
-    {ZefPropertyId::ArticleValue22028, ZefArticleValue::Constant, 1, false},
-    {ZefPropertyId::ArticleValue22023, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleKindValue, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleTypeValue, ZefArticleValue::Constant, 1, false},
     {22004, ZefArticleValue::Description, 0, false},
     {22030, ZefArticleValue::CableType, 0, true},
     {22031, ZefArticleValue::WireCountText, 0, true},
@@ -47,10 +47,10 @@ const ZefArticlePropertyRow g_zefCableArticleTable[] = {
 const std::size_t g_zefCableArticleTableSize = sizeof(g_zefCableArticleTable) / sizeof(g_zefCableArticleTable[0]);
 
 const ZefArticlePropertyRow g_zefPlugArticleTable[] = {
-    {ZefPropertyId::ArticleValue22023, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleTypeValue, ZefArticleValue::Constant, 1, false},
     {ZefPropertyId::ArticleValue22138, ZefArticleValue::Constant, 1, false},
     {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, 4, false},
-    {ZefPropertyId::ArticleValue22028, ZefArticleValue::Constant, 1, false},
+    {ZefPropertyId::ArticleKindValue, ZefArticleValue::Constant, 1, false},
     {22004, ZefArticleValue::Description, 0, false},
     {22035, ZefArticleValue::PinCountText, 0, false},
 };
