@@ -228,6 +228,8 @@ TEST(ProjectRecordTable, KindsOfSelectedRecords)
         ASSERT_EQ(row != nullptr, c.known);
         if (row) {
             EXPECT_EQ(row->kind, c.kind);
+            // A record without effect says why; a record with one needs no reason.
+            EXPECT_EQ(row->whyIgnored != nullptr, c.kind == K::Ignored);
         }
     }
 }
@@ -265,6 +267,8 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
         ASSERT_EQ(row != nullptr, c.known);
         if (row) {
             EXPECT_EQ(row->kind, c.kind);
+            // A record without effect says why; a record with one needs no reason.
+            EXPECT_EQ(row->whyIgnored != nullptr, c.kind == K::Ignored);
         }
     }
 }

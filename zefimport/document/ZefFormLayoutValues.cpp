@@ -96,11 +96,8 @@ constexpr TargetStep kTargetSteps[] = {
                  l.m_iNumberValue = *n;
          }
      }},
-    {T::TableStart,
-     [](V& l, Given& g) {
-         l.m_dTableStartX = g.px;
-         l.m_dTableStartY = g.py;
-     }},
+    // Only the start's x is used: a column's number is counted from it.
+    {T::TableStart, [](V& l, Given& g) { l.m_dTableStartX = g.px; }},
     {T::NoTableHeader, [](V& l, Given&) { l.m_bNoTableHeader = true; }},
     {T::FirstXPlusX, [](V& l, Given& g) { l.m_dFirstXPos += g.px; }},
     {T::SecondXPlusX, [](V& l, Given& g) { l.m_dSecondXPos += g.px; }},

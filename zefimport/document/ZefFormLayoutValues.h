@@ -9,8 +9,7 @@
 // them were given. The form reads them when it builds its table.
 class ZefFormLayoutValues {
 public:
-    double m_dTableStartX = 0.0; // table start point, mm
-    double m_dTableStartY = 0.0;
+    double m_dTableStartX = 0.0; // x of the table start point, mm
     double m_dColumnStep = 0.0;
     int m_iTableDirection = 0;
     int m_iFirstCount = 0;
