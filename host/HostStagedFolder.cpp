@@ -166,7 +166,7 @@ HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString
     if (parent.empty())
         parent = ".";
     fs::create_directories(parent, error);
-    std::string pattern = (parent / ("." + place.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (parent / (ESafeFile::temporaryPrefix(place.filename().string()) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     {

@@ -145,6 +145,25 @@ TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved)
     }
 }
 
+// A temporary file beside an old project never reads as one of its files: an import looks for
+// the old parameter sets of its folder by their extension ("*.LG*"), and a random part right
+// after the dot read as such a set one run in a thousand.
+TEST_F(SafeFile, ATemporaryNameHasNoExtensionOfAnOldFile)
+{
+    const fs::path target = m_dir / "p";
+    std::vector<ESafeFile::Pending> pending(64);
+    for (ESafeFile::Pending& each : pending)
+        ASSERT_TRUE(ESafeFile::prepare(
+            target.string(), [](std::ostream& out) { out << "new"; }, each));
+    const std::vector<std::string> names = hiddenEntries(m_dir);
+    ASSERT_EQ(names.size(), pending.size());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string extension = name.substr(name.rfind('.') + 1);
+        EXPECT_EQ(extension.rfind("q7tmp-", 0), 0u);
+    }
+}
+
 // A file placed as new takes its place only while nothing has the name: what appeared there
 // meanwhile (a file, an empty folder, a dangling link) stays as it is, the temporary file goes,
 // and the reason names the place. A new file is taken back while it is still the file placed.

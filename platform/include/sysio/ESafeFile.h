@@ -89,6 +89,10 @@ public:
     static std::string renameNewError(const std::string& to, int error);
     // Removes a prepared file that is not wanted.
     static void discard(Pending& pending) noexcept;
+    // The start of a temporary name for the file or folder NAME beside it: ".NAME.q7tmp-", to
+    // which a random part is added. The fixed "q7tmp-" keeps the random part from reading as the
+    // extension of an old file, which an import looks for in its folder (parameter sets "*.LG*").
+    static std::string temporaryPrefix(const std::string& name);
 
     // The real file a path names: symbolic links followed (also a link to a file that does
     // not exist yet); the path itself when it is no link.

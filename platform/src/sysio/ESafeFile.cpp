@@ -168,6 +168,12 @@ std::string randomPart()
     return part;
 }
 
+} // namespace
+
+std::string ESafeFile::temporaryPrefix(const std::string& name) { return "." + name + ".q7tmp-"; }
+
+namespace {
+
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(022);
@@ -396,7 +402,7 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
     {
         StopSignalsHeld held;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temporary = folder + "/." + name + "." + randomPart();
+            temporary = folder + "/" + temporaryPrefix(name) + randomPart();
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST)
                 return fail(error, "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
