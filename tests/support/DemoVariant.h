@@ -1,0 +1,86 @@
+// A copy of the demo changed in one way, imported as a user would, and compared with what the
+// plain demo gives: the rows of the content tests change one thing of an old project (a file
+// name's case, a text, an end mark) and check that the new project holds what the plain import
+// holds, or that the run names what did not arrive.
+#pragma once
+
+#include "DemoFiles.h"
+#include "FileBytes.h"
+#include "HostRunner.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// What one import left: the run and every entry below its output folder (the project database,
+// its library folder and its project folder).
+struct ImportedDemo {
+    HostRun run;
+    std::map<std::string, std::string> files;
+};
+
+// Copies every file of examples/demo into the folder (made when missing).
+inline void copyDemoTo(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(demoDir()))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// Replaces the first occurrence of `from` in the file by `to`; false when the file does not hold it.
+inline bool replaceInFile(const std::filesystem::path& file, const std::string& from, const std::string& to)
+{
+    std::string bytes = readWholeFile(file);
+    const std::size_t at = bytes.find(from);
+    if (at == std::string::npos)
+        return false;
+    bytes.replace(at, from.size(), to);
+    writeBytes(file, bytes);
+    return true;
+}
+
+// `q7host [global...] import-project IN/ZEF --target OUT/DEMO.q7p [extra...]`, run in a fresh
+// output folder OUT (removed first); answers the run and what OUT holds afterwards.
+inline ImportedDemo importDemoCopy(const std::filesystem::path& in, const std::filesystem::path& out,
+                                   const std::vector<std::string>& extra = {}, const std::string& zef = "DEMO.ZEF",
+                                   const std::vector<std::string>& global = {})
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::remove_all(out, error);
+    fs::create_directories(out);
+    std::vector<std::string> args = global;
+    args.insert(args.end(), {"import-project", (in / zef).string(), "--target", (out / "DEMO.q7p").string()});
+    args.insert(args.end(), extra.begin(), extra.end());
+    ImportedDemo result;
+    result.run = runQ7Host(args, (out.parent_path() / (out.filename().string() + "-run")).string());
+    result.files = folderSnapshot(out);
+    return result;
+}
+
+// The first difference between what two imports left, for a failure message ("" when they are the
+// same): the entry that only one holds, or the first line where a file differs.
+inline std::string firstDifference(const ImportedDemo& expected, const ImportedDemo& actual)
+{
+    for (const auto& [name, bytes] : expected.files) {
+        const auto other = actual.files.find(name);
+        if (other == actual.files.end())
+            return name + " is missing";
+        if (other->second == bytes)
+            continue;
+        std::size_t at = 0;
+        while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at])
+            ++at;
+        const std::size_t lineStart = bytes.rfind('\n', at) == std::string::npos ? 0 : bytes.rfind('\n', at) + 1;
+        return name + " differs at byte " + std::to_string(at) + ": expected '" + bytes.substr(lineStart, 160) +
+               "', got '" + other->second.substr(lineStart, 160) + "'";
+    }
+    for (const auto& entry : actual.files)
+        if (expected.files.count(entry.first) == 0)
+            return entry.first + " is there, but not in the plain import";
+    return std::string();
+}
