@@ -93,6 +93,12 @@ void HostFiles::writes(const std::string& path, const std::string& what)
         m_writes.push_back({path, what});
 }
 
+void HostFiles::makesAnew(const std::string& path, const std::string& what)
+{
+    if (!path.empty())
+        m_madeAnew.push_back({path, what});
+}
+
 void HostFiles::replacesFolder(const std::string& folder, const std::string& what)
 {
     if (!folder.empty())
@@ -139,8 +145,17 @@ const HostFiles* HostFiles::earlierUses() { return s_earlierUses; }
 
 void HostFiles::setEarlierUses(const HostFiles* files) { s_earlierUses = files; }
 
+void HostFiles::setVerb(const std::string& verb)
+{
+    for (std::vector<Named>* list : {&m_reads, &m_madeAnew, &m_readFolders, &m_writes, &m_replacedFolders,
+                                     &m_readsThroughout, &m_readFoldersThroughout})
+        for (Named& named : *list)
+            named.verb = verb;
+}
+
 void HostFiles::add(const HostFiles& other)
 {
+    m_madeAnew.insert(m_madeAnew.end(), other.m_madeAnew.begin(), other.m_madeAnew.end());
     m_reads.insert(m_reads.end(), other.m_reads.begin(), other.m_reads.end());
     m_readFolders.insert(m_readFolders.end(), other.m_readFolders.begin(), other.m_readFolders.end());
     m_writes.insert(m_writes.end(), other.m_writes.begin(), other.m_writes.end());
@@ -177,6 +192,16 @@ std::string HostFiles::conflictWith(const HostFiles& use) const
             if (isInside(folder.path, replaced.path))
                 return "replacing " + replaced.text() + " would remove " + folder.text() + "; nothing was run";
     }
+    // A database the line made earlier stays open in q7host: a verb that makes its file anew
+    // would find it there and fail.
+    for (const Named& made : use.m_madeAnew)
+        for (const Named& written : m_writes)
+            if (sameFile(made.path, written.path))
+                return made.what + " " + made.path + (made.verb.empty() ? std::string() : " of " + made.verb) +
+                       " is also " + written.what + (written.verb.empty() ? std::string() : " of " + written.verb) +
+                       ": a verb that makes its target anew cannot take the database an earlier verb of the line "
+                       "makes there; run the two one after the other, or give each a target of its own; nothing "
+                       "was run";
     for (const Owned& mine : use.m_owned)
         for (const Owned& other : m_owned)
             if (sameFile(mine.folder.path, other.folder.path) && !sameFile(mine.owner, other.owner))

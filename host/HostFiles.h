@@ -18,6 +18,9 @@ public:
     void readsFolder(const std::string& folder, const std::string& what);
     // A file the verb writes ("the target", "the parts database").
     void writes(const std::string& path, const std::string& what);
+    // A file the verb makes anew ("the target" of a project import): no earlier verb of the line
+    // may write it, since the verb cannot take the database that verb made of it.
+    void makesAnew(const std::string& path, const std::string& what);
     // A folder the verb replaces as a whole ("the library folder of the target").
     void replacesFolder(const std::string& folder, const std::string& what);
     // A file every verb of the line reads (the settings file): no verb may write it.
@@ -31,6 +34,9 @@ public:
     // of the line may have it.
     void ownsFolder(const std::string& folder, const std::string& owner, const std::string& what);
 
+    // Names the verb the files are of (its name and place on the line) in the messages of later
+    // uses.
+    void setVerb(const std::string& verb);
     // Takes the files of another use in (for the checks of the log).
     void add(const HostFiles& other);
 
@@ -38,7 +44,8 @@ public:
     // file, a written file in a read folder, a replaced folder that holds a read file.
     std::string conflict() const;
     // The first conflict of one more use with the line so far: its own, a file it writes that
-    // every verb reads, a folder of its database that belongs to another database of the line.
+    // every verb reads, a file it makes anew that an earlier verb writes, a folder of its database
+    // that belongs to another database of the line.
     std::string conflictWith(const HostFiles& use) const;
     // The conflict of a file written after all uses (the host log) with their files; "" when
     // there is none.
@@ -61,8 +68,10 @@ private:
         std::string path;
         std::string what;
         std::string text() const { return what + " " + path; }
+        std::string verb = {}; // the verb of the use, once it is known
     };
     std::vector<Named> m_reads;
+    std::vector<Named> m_madeAnew;
     std::vector<Named> m_readFolders;
     std::vector<Named> m_writes;
     std::vector<Named> m_replacedFolders;

@@ -13,14 +13,17 @@ bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool isLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
-// What may stand right before a path in a text: its start, a space or an opening mark.
+// What may stand right before a path in a text: its start, a space or an opening mark. A colon
+// right after a letter or digit is none: it belongs to a name the old file wrote ("PC:\OLD\A.BMP",
+// a mark before a drive path), which is shown as written.
 bool opensPath(const std::wstring& text, std::size_t at)
 {
     if (at == 0)
         return true;
     const wchar_t c = text[at - 1];
-    return c == L' ' || c == L'\t' || c == L'"' || c == L'\'' || c == L'<' || c == L'(' || c == L'[' || c == L'=' ||
-           c == L':';
+    if (c == L':')
+        return at < 2 || !(isLetter(text[at - 2]) || (text[at - 2] >= L'0' && text[at - 2] <= L'9'));
+    return c == L' ' || c == L'\t' || c == L'"' || c == L'\'' || c == L'<' || c == L'(' || c == L'[' || c == L'=';
 }
 
 // How long the absolute module path starting at the position is at the least (0: none starts

@@ -2,9 +2,13 @@
 // The user settings file as q7host reads it before the settings tree takes it in, however it is
 // given (--config, else the environment variable Q7_USER_SETTINGS): a file that is missing or
 // cannot be read, or is no valid JSON, stops the run before anything runs, with a message that
-// names how the file was given, the line, the column and what is wrong there, in plain words; a
-// key that no setting has (a misspelt one) gets a warning naming it. A relative folder in a
-// settings file is taken from the file's own folder.
+// names how the file was given, the line, the column and what is wrong there, in plain words; so
+// does a value whose type does not fit its setting (a number where a folder is wanted, "maybe" for
+// true or false), naming the key, the value and what the setting takes. A key that no setting has
+// (a misspelt one) gets a warning naming it, and so does a folder setting of the file that names
+// no folder. A relative folder in a settings file is taken from the file's own folder. Every
+// pattern of the company's Summary list of the symbol mapping must be a regular expression,
+// whichever file gives it.
 
 #include <string>
 #include <vector>
@@ -23,10 +27,29 @@ public:
     static std::string userFile(const std::string& config, std::string& origin);
 
     // Takes the user settings file into the settings tree, over the default settings, after
-    // checking it (readable, valid JSON) and warning about its unknown keys; the folder settings
-    // of every settings file are taken relative to the file's folder. False with a message on
-    // standard error when the file cannot be used; "" takes the default settings alone.
+    // checking it (readable, valid JSON, values of the types their keys take) and warning about its
+    // unknown keys; the folder settings of every settings file are taken relative to the file's
+    // folder. The folders the environment names for the default settings and the message texts
+    // (Q7_CONFIG_DIR, Q7_RESOURCE_DIR) must be folders q7host can read, and the patterns of the
+    // Summary list regular expressions. False with a message on standard error when the settings
+    // cannot be used; "" takes the default settings alone.
     static bool use(const std::string& path, const std::string& origin);
+
+    // Whether the folders of Q7_CONFIG_DIR and Q7_RESOURCE_DIR, when they are given, can be read;
+    // false with a message on standard error.
+    static bool checkDataFolders();
+    // Whether each value of the file has the type its key takes (the type of the default tree, or
+    // the one the import reads it with; for a key that nothing reads, the type its member names);
+    // false with a message on standard error for each that has not.
+    static bool checkTypes(const std::string& path, const std::string& origin);
+    // Whether every pattern of the company's Summary list of the symbol mapping in the settings
+    // tree is a regular expression; false with a message on standard error for each that is not,
+    // naming the file that gives the list (path, when it sets the list).
+    static bool checkPatterns(const std::string& path, const std::string& origin);
+    // Warns on standard error about each folder setting of the file whose folder (through the
+    // drive table) does not exist or is no folder; answers how many there were. The default
+    // settings are not looked at: their folders are often not there.
+    static int warnMissingFolders(const std::string& path, const std::string& origin);
 
     // Whether the file is valid JSON; false with a message on standard error.
     static bool checkJson(const std::string& path, const std::string& origin);

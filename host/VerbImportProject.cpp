@@ -602,6 +602,7 @@ HostVerbRegistration
                 files.reads(HostParts::file(), "the parts database");
                 const ProjectFile file = projectFile();
                 files.writes(file.shown, file.renamed ? "the project file" : "the target");
+                files.makesAnew(file.shown, file.renamed ? "the project file" : "the target");
                 const std::string libraries = ELocalPath::resolve(EsProject::libraryDirectoryOf(file.moduleFile));
                 files.ownsFolder(libraries, file.shown, "the library folder");
                 if (s_options.overwrite)

@@ -434,6 +434,8 @@ bool setUpSettings(const GlobalOptions& options)
         }
         ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(drive[0]))), drive.substr(2));
     }
+    // With the drive table complete, the folders of the user's settings can be looked for.
+    HostSettingsFile::warnMissingFolders(options.settingsFile, options.settingsOrigin);
     return true;
 }
 
@@ -663,7 +665,8 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
 std::string checkUses(std::vector<VerbUse>& uses, HostFiles& files, const GlobalOptions& options)
 {
     HostFiles::setEarlierUses(&files);
-    for (VerbUse& use : uses) {
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        VerbUse& use = uses[i];
         bool helpShown = false;
         parseUse(use, helpShown);
         if (use.verb->check && !use.verb->check()) {
@@ -674,6 +677,7 @@ std::string checkUses(std::vector<VerbUse>& uses, HostFiles& files, const Global
             continue;
         HostFiles own;
         use.verb->files(own);
+        own.setVerb(use.verb->name + " (verb " + std::to_string(i + 1) + " of the line)");
         const std::string problem = files.conflictWith(own);
         if (!problem.empty()) {
             HostFiles::setEarlierUses(nullptr);
@@ -811,7 +815,8 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
                                      (logLost.empty() ? std::string() : "; " + logLost + " either"));
 }
 
-int main(int argc, char** argv)
+// The whole run of the line.
+int runLine(int argc, char** argv)
 {
     useInstalledData();
     preferHugePagesForTheHeap(argv);
@@ -848,4 +853,18 @@ int main(int argc, char** argv)
     ESafeFile::setNotingReads(true);
     const RunEnd end = runUses(line.uses, import, options.module);
     return endRun(end, line.uses, options, import, loader);
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return runLine(argc, argv);
+    } catch (const std::ios_base::failure& e) {
+        // A file that could not be read where no check foresaw it: what the verb at work staged
+        // went with the unwinding.
+        return finalLine(1, std::string("failed: a file could not be read: ") + e.code().message() + " (" + e.what() +
+                                ")");
+    } catch (const std::exception& e) {
+        return finalLine(1, std::string("failed: an unforeseen failure stopped the run: ") + e.what());
+    }
 }

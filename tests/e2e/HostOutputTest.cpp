@@ -3,7 +3,10 @@
 // times is printed once with a count (the log keeps every copy); paths in messages are the
 // user's own; usage errors are named before anything runs; the form verbs sum up what they
 // wrote; --version; an installed q7host that was moved still finds its module; an import that
-// runs out of memory says so.
+// runs out of memory says so; the settings are checked for what they hold (files and folders that
+// cannot be read, values of the wrong type, folders that are not there, patterns that are no
+// regular expressions); no message shows an unfilled placeholder, and an old file name is shown as
+// the old file wrote it.
 
 #include <gtest/gtest.h>
 
@@ -394,7 +397,7 @@ TEST_F(HostOutput, UsageErrorsAreNamedBeforeAnythingRuns)
          },
          0,
          {},
-         {"warning"},
+         {"which is no setting"},
          {"severity 99"},
          "q7host: succeeded: get-severity"},
         {"a library named without its extension",
@@ -602,6 +605,374 @@ TEST_F(HostOutput, RelativeFoldersOfASettingsFileAreTakenFromItsFolder)
          "q7host: succeeded: import-project",
          nullptr,
          "{W}/elsewhere"},
+    });
+}
+
+// No file or folder the user names makes q7host end in an uncaught exception: each is refused
+// before anything runs, named with what is wrong (before, Q7_USER_SETTINGS naming a folder ended
+// in "terminate called after throwing an instance of 'std::__ios_failure'" and exit 134, and
+// Q7_CONFIG_DIR or Q7_RESOURCE_DIR naming no folder ran without the default settings or without
+// message texts, exit 0).
+TEST_F(HostOutput, AFileOrFolderThatCannotBeReadIsNamedNeverAnAbort)
+{
+    const std::string refused = "q7host: failed: the settings cannot be used; nothing ran";
+    auto layOut = [](const fs::path& work) {
+        fs::create_directories(work / "conf");
+        writeFile(work / "file.json", "{}\n");
+    };
+    auto nothingRan = [](const HostRun& run, const fs::path&) { EXPECT_EQ(run.out, "") << "no verb runs"; };
+    const std::vector<std::string> noAbort = {"terminate called", "ios_failure"};
+    runRows({
+        {"Q7_USER_SETTINGS naming a folder",
+         {"get-severity"},
+         layOut,
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/conf cannot be read: Is a directory\n"},
+         noAbort,
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/conf"}},
+        {"Q7_CONFIG_DIR naming a file",
+         {"get-severity"},
+         layOut,
+         1,
+         {"q7host: Q7_CONFIG_DIR: the folder of default settings {W}/file.json cannot be read: Not a directory\n"},
+         noAbort,
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_CONFIG_DIR={W}/file.json"}},
+        {"Q7_RESOURCE_DIR naming nothing",
+         {"get-severity"},
+         layOut,
+         1,
+         {"q7host: Q7_RESOURCE_DIR: the folder of message texts {W}/none does not exist\n"},
+         noAbort,
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_RESOURCE_DIR={W}/none"}},
+    });
+}
+
+// A value whose type does not fit its setting is refused as a file that is no valid JSON is,
+// however the file is given, naming the key, the value and what the setting takes; the values of
+// the same file that fit are not named (before, each was taken without a word: a number became the
+// folder "42", "maybe" read as false, an empty object emptied the setting, and a number for the
+// variable sign of schematics-generator macros left their placeholders unconverted, exit 0).
+TEST_F(HostOutput, AValueOfTheWrongTypeIsRefused)
+{
+    const std::string refused = "q7host: failed: the settings cannot be used; nothing ran";
+    auto settings = [](const std::string& text) {
+        return [text](const fs::path& work) { writeFile(work / "user.json", text); };
+    };
+    auto nothingRan = [](const HostRun& run, const fs::path& work) {
+        EXPECT_EQ(run.out, "") << "no verb runs";
+        EXPECT_FALSE(fs::exists(work / "out")) << "nothing is written";
+    };
+    // Values of every kind that fit their settings, beside the one that does not.
+    const std::string fitting = "\"COMPANY.ZefImport.NormConvert.ProjectNameAppendix\": \"_IEC\", "
+                                "\"STATION.Q7Host.DecisionAnswer\": {\"type\": \"int\", \"defaults\": [\"2\"]}, "
+                                "\"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY\": \".\", ";
+    const std::vector<std::string> fittingNotNamed = {"ProjectNameAppendix", "DecisionAnswer",
+                                                      "V5ZEF_SETTINGS_DIRECTORY"};
+    const std::vector<std::string> config = {"--config", "{W}/user.json", "get-severity"};
+    runRows({
+        {"a number where a folder is wanted",
+         config,
+         settings("{" + fitting + "\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": 42}\n"),
+         1,
+         {"q7host: --config: the settings file {W}/user.json sets \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\" to "
+          "42, a number, where the setting takes a text (the path of a folder)\n"},
+         fittingNotNamed,
+         {},
+         refused,
+         nothingRan},
+        {"\"maybe\" for true or false, in the file of Q7_USER_SETTINGS",
+         {"get-severity"},
+         settings("{" + fitting + "\"COMPANY.ZefImport.ProjectConvert.AdjustVisibleNames\": \"maybe\"}\n"),
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/user.json sets "
+          "\"COMPANY.ZefImport.ProjectConvert.AdjustVisibleNames\" to \"maybe\", a text that is neither true nor "
+          "false, where the setting takes true or false\n"},
+         fittingNotNamed,
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/user.json"}},
+        {"an empty object where a value is wanted",
+         config,
+         settings("{" + fitting + "\"USER.V5ZefImport.FluidImport.SeparatorPlantNo\": {}}\n"),
+         1,
+         {"q7host: --config: the settings file {W}/user.json sets \"USER.V5ZefImport.FluidImport.SeparatorPlantNo\" "
+          "to {}, an object without \"value\", \"values\" or \"defaults\", where the setting takes a text\n"},
+         fittingNotNamed,
+         {},
+         refused,
+         nothingRan},
+        {"an object as the value",
+         config,
+         settings("{" + fitting + "\"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": {\"value\": {\"path\": \"x\"}}}\n"),
+         1,
+         {"q7host: --config: the settings file {W}/user.json sets \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\" to "
+          "{\"path\":\"x\"} (its \"value\"), an object, where the setting takes a text (the path of a folder)\n"},
+         {"is not a value", "ProjectNameAppendix"},
+         {},
+         refused,
+         nothingRan},
+        {"a boolean in a list of texts",
+         config,
+         settings("{" + fitting + "\"COMPANY.ZefImport.PropertyMapping.V5TOQ7PROPID\": [\"15=P10115\", true]}\n"),
+         1,
+         {"q7host: --config: the settings file {W}/user.json sets \"COMPANY.ZefImport.PropertyMapping.V5TOQ7PROPID\" "
+          "to true (value 2 of its list), a boolean, where the setting takes a text\n"},
+         fittingNotNamed,
+         {},
+         refused,
+         nothingRan},
+        {"a type the setting does not have, and a text that is no whole number",
+         config,
+         settings("{\"COMPANY.ZefImport.NormConvert.ProjectNameAppendix\": \"_IEC\", "
+                  "\"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY\": \".\", "
+                  "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": {\"type\": \"int\", \"value\": 3}, "
+                  "\"STATION.Q7Host.DecisionAnswer\": \"yes\"}\n"),
+         1,
+         {"q7host: --config: the settings file {W}/user.json sets \"STATION.Q7Host.DecisionAnswer\" to \"yes\", a "
+          "text that is no whole number, where the setting takes a whole number\n",
+          "q7host: --config: the settings file {W}/user.json declares "
+          "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\" as \"int\", where the setting takes a text (the path "
+          "of a folder)\n"},
+         {"ProjectNameAppendix", "V5ZEF_SETTINGS_DIRECTORY"},
+         {},
+         refused,
+         nothingRan},
+        {"a number for the variable sign of schematics-generator macros",
+         {"--config", "{W}/user.json", "import-project", "{D}GENERATOR.ZEF", "--target", "{W}/out/g.q7p"},
+         settings("{" + fitting + "\"USER.V5ZefImport.MacroImport.SchematicsGenerator.VariableSign\": 1}\n"),
+         1,
+         {"q7host: --config: the settings file {W}/user.json sets "
+          "\"USER.V5ZefImport.MacroImport.SchematicsGenerator.VariableSign\" to 1, a number, where the setting takes "
+          "a text\n"},
+         fittingNotNamed,
+         {},
+         refused,
+         nothingRan},
+    });
+}
+
+// A folder setting of the user's settings file that names no folder is named before the verb
+// runs, with the key and the folder; the folders of the default settings (which are often not
+// there) and those that exist are not named (before, nothing was said: the user only learnt that
+// a file in that folder "does not exist").
+TEST_F(HostOutput, AFolderSettingThatNamesNoFolderIsNamed)
+{
+    auto layOut = [](const std::string& text) {
+        return [text](const fs::path& work) {
+            fs::create_directories(work / "conf" / "symbols");
+            writeFile(work / "conf" / "frames", "a file, not a folder\n");
+            writeFile(work / "conf" / "user.json", text);
+        };
+    };
+    // The default folders of the old parameters and plot frames are not there either.
+    const std::vector<std::string> quiet = {"V5ZEF_SETTINGS_DIRECTORY", "V5ZEF_SYMBOLFILE_DIRECTORY", "error"};
+    runRows({
+        {"a relative folder of --config that does not exist",
+         {"--config", "{W}/conf/user.json", "get-severity"},
+         layOut("{\"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"forms\", "
+                "\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"symbols\"}\n"),
+         0,
+         {"q7host: warning: the settings file {W}/conf/user.json sets \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\", "
+          "the folder of old forms, to \"{W}/conf/forms\", which does not exist\n"},
+         quiet,
+         {"severity 99"},
+         "q7host: succeeded: get-severity"},
+        {"a file where a folder is wanted, in the file of Q7_USER_SETTINGS",
+         {"get-severity"},
+         layOut("{\"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"frames\"}\n"),
+         0,
+         {"q7host: warning: the settings file {W}/conf/user.json (named by Q7_USER_SETTINGS) sets "
+          "\"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\", the folder of old plot frames, to \"{W}/conf/frames\", "
+          "which is no folder\n"},
+         quiet,
+         {"severity 99"},
+         "q7host: succeeded: get-severity",
+         nullptr,
+         "",
+         {"Q7_USER_SETTINGS={W}/conf/user.json"}},
+        {"an old drive path whose drive has no entry",
+         {"--config", "{W}/conf/user.json", "get-severity"},
+         layOut("{\"USER.TrDMProject.Masterdata.Pathnames.Forms\": \"F:\\\\FORMS\"}\n"),
+         0,
+         {"q7host: warning: the settings file {W}/conf/user.json sets \"USER.TrDMProject.Masterdata.Pathnames.Forms\", "
+          "the folder of forms, to \"F:\\FORMS\", whose drive F: has no entry in the drive table (--drive F=DIR)\n"},
+         quiet,
+         {"severity 99"},
+         "q7host: succeeded: get-severity"},
+        {"an old drive path through the drive table",
+         {"--config", "{W}/conf/user.json", "--drive", "F={W}/pc", "get-severity"},
+         layOut("{\"USER.TrDMProject.Masterdata.Pathnames.Forms\": \"F:\\\\FORMS\"}\n"),
+         0,
+         {"q7host: warning: the settings file {W}/conf/user.json sets \"USER.TrDMProject.Masterdata.Pathnames.Forms\", "
+          "the folder of forms, to \"F:\\FORMS\" ({W}/pc/FORMS), which does not exist\n"},
+         quiet,
+         {"severity 99"},
+         "q7host: succeeded: get-severity"},
+    });
+}
+
+// Every pattern of the company's Summary list of the symbol mapping must be a regular expression:
+// one that is not is named with its key and its entry when the settings are read, and nothing
+// runs; the patterns that are fine are not named (before, such a pattern matched nothing, without
+// a word).
+TEST_F(HostOutput, APatternThatIsNoRegularExpressionIsRefused)
+{
+    const std::string refused = "q7host: failed: the settings cannot be used; nothing ran";
+    auto nothingRan = [](const HostRun& run, const fs::path&) { EXPECT_EQ(run.out, "") << "no verb runs"; };
+    const std::string summary = "COMPANY.ZefImport.SymbolMapping.Summary";
+    runRows({
+        {"a pattern of the list of --config",
+         {"--config", "{W}/user.json", "get-severity"},
+         [](const fs::path& work) {
+             writeFile(work / "user.json",
+                       "{\"COMPANY.ZefImport.SymbolMapping.Summary\": {\"type\": \"string\", \"defaults\": "
+                       "[\"DIN.*=BASE7;LIB7\", \"DEMO[;EL.*=BASE1;LIB1\"]}}\n");
+         },
+         1,
+         {"q7host: --config: the settings file {W}/user.json gives \"" + summary +
+          "\" the pattern \"DEMO[\" (in \"DEMO[;EL.*=BASE1;LIB1\"), which is no regular expression: "},
+         {"DIN.*", "\"EL.*\""},
+         {},
+         refused,
+         nothingRan},
+        {"a negative pattern of the file of Q7_USER_SETTINGS",
+         {"get-severity"},
+         [](const fs::path& work) {
+             writeFile(work / "user.json",
+                       "{\"COMPANY.ZefImport.SymbolMapping.Summary\": {\"defaults\": [\"EL.*;!ELT(=BASE2;LIB2\"]}}\n");
+         },
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/user.json gives \"" + summary +
+          "\" the pattern \"!ELT(\" (in \"EL.*;!ELT(=BASE2;LIB2\"), which is no regular expression: "},
+         {"\"EL.*\""},
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_USER_SETTINGS={W}/user.json"}},
+        {"a pattern of the default settings",
+         {"get-severity"},
+         [](const fs::path& work) {
+             writeFile(work / "config" / "mapping.json",
+                       "{\"COMPANY.ZefImport.SymbolMapping.Summary\": {\"defaults\": [\"DEMO[=BASE1;LIB1\"]}}\n");
+         },
+         1,
+         {"q7host: the default settings in {W}/config give \"" + summary +
+          "\" the pattern \"DEMO[\" (in \"DEMO[=BASE1;LIB1\"), which is no regular expression: "},
+         {},
+         {},
+         refused,
+         nothingRan,
+         "",
+         {"Q7_CONFIG_DIR={W}/config"}},
+    });
+}
+
+// A line that gives one target to a project import and to a verb before it is refused before
+// anything runs, naming both verbs (before, the second import failed with "fatal error: The import
+// of %1!s! failed.", an unfilled placeholder and no reason). An old name of an image with the mark
+// of the project's images before a drive path is shown as the old file wrote it, with what is
+// wrong with it (before: "PC:/OLD/LOGO.BMP leads out of the project's folders", the slashes
+// turned). A message the old exporter left with a number whose text takes more than the file's
+// name, or that has no text, is told with its number (before: "OLD\A.DAT line %2!s!: %3!s!", and
+// an empty message).
+TEST_F(HostOutput, MessagesShowNoPlaceholderAndOldNamesAsWritten)
+{
+    auto nothingWritten = [](const HostRun& run, const fs::path& work) {
+        EXPECT_EQ(run.out, "") << "no verb runs";
+        EXPECT_FALSE(fs::exists(work / "T.q7p")) << "nothing is written";
+    };
+    const std::vector<std::string> noPlaceholder = {"%1!s!", "fatal error"};
+    // A project of one page with the given records in its header and on its page.
+    auto projectWith = [](const std::string& header, const std::string& page) {
+        return [header, page](const fs::path& work) {
+            fs::create_directories(work / "old");
+            for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s", "LOGO.BMP"})
+                fs::copy_file(demo(file), work / "old" / file);
+            writeFile(work / "old" / "P.ZEF", "4001 images\r\n" + header + "901 1\r\n902 1\r\n" + page +
+                                                  "850 400,800,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n");
+        };
+    };
+    // ... with an image whose old name is the given one.
+    auto projectWithImage = [projectWith](const std::string& name) {
+        return projectWith("", "850 400,400,0,0,-102,0\r\n202 800,400,0,0," + name + "\r\n");
+    };
+    const std::string drive = "error: The file name PC:\\OLD\\LOGO.BMP is not used: after its mark P, which puts the "
+                              "file into an image folder of the project, it names the drive C:.\n";
+    runRows({
+        {"one target for two project imports",
+         {"import-project", "{D}DEMO.ZEF", "--target", "{W}/T.q7p", "import-project", "{D}DEMO.ZEF", "--target",
+          "{W}/T.q7p", "--overwrite"},
+         nullptr,
+         1,
+         {"q7host: import-project: the target {W}/T.q7p of import-project (verb 2 of the line) is also the target of "
+          "import-project (verb 1 of the line): a verb that makes its target anew cannot take the database an earlier "
+          "verb of the line makes there; "},
+         noPlaceholder,
+         {},
+         "q7host: failed: import-project cannot run as given; nothing ran",
+         nothingWritten},
+        {"a project import into the database of a form import before it",
+         {"get-severity", "import-form", "{D}DEMOKL.NTK", "--target", "{W}/T.q7p", "import-project", "{D}DEMO.ZEF",
+          "--target", "{W}/T.q7p", "--overwrite"},
+         nullptr,
+         1,
+         {"q7host: import-project: the target {W}/T.q7p of import-project (verb 3 of the line) is also the target of "
+          "import-form (verb 2 of the line): "},
+         noPlaceholder,
+         {},
+         "q7host: failed: import-project cannot run as given; nothing ran",
+         nothingWritten},
+        {"a drive path after the mark of the project's images",
+         {"import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         projectWithImage("PC:\\OLD\\LOGO.BMP"),
+         2,
+         {drive},
+         {"PC:/", "leads out"},
+         {"project database: {W}/p.q7p\n"}},
+        {"the same with an entry for the drive, which the name does not use",
+         {"--drive", "C={W}/old", "import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         projectWithImage("PC:\\OLD\\LOGO.BMP"),
+         2,
+         {drive},
+         {"PC:/", "leads out", "{W}/old/OLD"},
+         {"project database: {W}/p.q7p\n"}},
+        {"a path from the root after the mark",
+         {"import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         projectWithImage("P\\OLD\\LOGO.BMP"),
+         2,
+         {"error: The file name P\\OLD\\LOGO.BMP is not used: after its mark P, which puts the file into an image "
+          "folder of the project, it starts at the root or at a host folder.\n"},
+         {"P/OLD", "leads out"},
+         {"project database: {W}/p.q7p\n"}},
+        {"a message of the old exporter whose text takes more than the file",
+         {"import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         projectWith("997999 9,OLD\\A.DAT\r\n", ""),
+         2,
+         {"error: The old exporter reported problem 9 with OLD\\A.DAT.\n"},
+         {"%2!s!", "%3!s!", "line"},
+         {"project database: {W}/p.q7p\n"}},
+        {"a message of the old exporter that has no text",
+         {"import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         projectWith("997999 77,OLD\\A.DAT\r\n", ""),
+         2,
+         {"error: The old exporter reported problem 77 with OLD\\A.DAT.\n"},
+         {"error: \n"},
+         {"project database: {W}/p.q7p\n"}},
     });
 }
 

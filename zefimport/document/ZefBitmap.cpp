@@ -69,8 +69,8 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
         return; // absolute names are used where they are
     const EString sourceName = sourceDirectory + L"\\" + name.getFileName(true);
     if (!staysInsideFolder(name.getFullName())) {
-        // A name that climbs out of the project's folders is never used as a destination.
-        ZefErrorManager::getInstance()->outputMessage(1042, 4, oldName);
+        // A name that leads out of the project's folders is never used as a destination.
+        reportNameOutsideTheFolders(oldName, name.getFullName());
         return;
     }
     EString destination;
@@ -90,6 +90,23 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
     // source is newer.
     if (!EFile::getStatus(destination, destinationStatus) || sourceStatus.m_mtime > destinationStatus.m_mtime)
         copyIntoProject(EFileName(sourceName), EFileName(destination));
+}
+
+void ZefBitmap::reportNameOutsideTheFolders(const EString& oldName, const EString& unmarked)
+{
+    // The name as the old file wrote it, its mark (the character before the name), and what the
+    // name after the mark is: a drive path, a path from the root or a host folder, or a name that
+    // climbs out of its folder.
+    const EString mark = oldName.left(oldName.getLength() - unmarked.getLength());
+    const wchar_t first = unmarked.charAt(0);
+    const bool drive =
+        unmarked.charAt(1) == L':' && ((first >= L'A' && first <= L'Z') || (first >= L'a' && first <= L'z'));
+    if (!mark.isEmpty() && drive)
+        ZefErrorManager::getInstance()->outputMessage(1046, 4, oldName, mark, unmarked.left(2));
+    else if (!mark.isEmpty() && (first == L'\\' || first == L'/' || first == L'$'))
+        ZefErrorManager::getInstance()->outputMessage(1047, 4, oldName, mark);
+    else
+        ZefErrorManager::getInstance()->outputMessage(1042, 4, oldName);
 }
 
 void ZefBitmap::copyIntoProject(const EFileName& source, const EFileName& destination)

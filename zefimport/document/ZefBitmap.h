@@ -39,10 +39,14 @@ public:
     // Copies the file an old bitmap (record 202) or linked document (203001) names, relative
     // to the folder of the file being read, into the database's image ("$img", "$md_img") or
     // document ("$doc") folder: when the destination is missing or older than the source. A
-    // missing bitmap source, or a name that climbs out of its folder, is reported (588); an
+    // missing bitmap source (588), or a name that leads out of its folder, is reported; an
     // absolute name is used where it is and copied nowhere.
     static void copyReferencedFile(const EString& oldName, const EString& sourceDirectory, unsigned long databaseId,
                                    bool isBitmap);
+    // Reports a name that does not stay inside its folder, as the old file wrote it: after a mark
+    // that puts it into an image folder of the project, a drive path (1046), a path from the root
+    // or a host folder (1047); any other, a name that climbs out (1042).
+    static void reportNameOutsideTheFolders(const EString& oldName, const EString& unmarked);
     // Copies a file into the project; a copy that fails is reported (1041).
     static void copyIntoProject(const EFileName& source, const EFileName& destination);
 

@@ -636,7 +636,8 @@ bool ProjectImport::finishMasterDataImport()
         return true;
     } catch (EBaseException& e) {
         removeHalfMadeProject();
-        ZefErrorManager::getInstance()->outputMessage(584, 5, EString());
+        // The message names the project whose import failed (an empty name read "The import of  failed.").
+        ZefErrorManager::getInstance()->outputMessage(584, 5, m_targetFile.getFileName(true));
         throw;
     }
 }

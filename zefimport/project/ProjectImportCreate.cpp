@@ -515,16 +515,18 @@ bool ProjectImport::createProject()
     }
 }
 
-// The database of the new project (message 584 when the host cannot create it).
+// The database of the new project (message 1048, naming the file, when the host cannot create it).
 DbDatabaseId ProjectImport::createDatabase(const DMProjectStructure& structure)
 {
     EsProjectSettings settings;
     settings.setProjectStructure(structure);
     settings.setEmbedFctDefLib(false);
     const DbDatabaseId id = EsDatabaseInterface::create(m_targetFile.getFullName(), settings);
-    if (id == DB_ID_NONE)
-        throw EBaseException(L"ZefImport", EString(), EString::loadResString(584, L"ZefImport"), 5, L"ProjectImport",
-                             __LINE__);
+    if (id == DB_ID_NONE) {
+        EString text = EString::loadResString(1048, L"ZefImport");
+        text.replaceSubstr(L"%1!s!", m_targetFile.getFullName(), true, false);
+        throw EBaseException(L"ZefImport", EString(), text, 5, L"ProjectImport", __LINE__);
+    }
     m_lDatabaseId = id;
     m_hProject = DMProject::getProject(id);
     return id;

@@ -162,15 +162,25 @@ bool ZefProject::addContactorDefinition(ZefEntry& entry)
 }
 
 // Record 997999: a message the old exporter left in the file, about a file (message number +
-// 1000) or a directory (message 1500).
+// 1000) or a directory (message 1500). The number comes from the file: a number whose text is
+// missing, or takes more than the file's name, is told by message 1049 with the number.
 void ZefProject::reportExporterMessage(ZefEntry& entry)
 {
-    const int number = entry.getFieldInt(0);
+    const long long number = entry.getFieldInt(0);
     const EFileName file(entry.getField(1));
-    if (!file.getExtension(false).isEmpty())
-        ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(number + 1000), 4, file.getFullName());
-    else
+    if (file.getExtension(false).isEmpty()) {
         ZefErrorManager::getInstance()->outputMessage(1500, 4, file.getFileName(true), file.getDir());
+        return;
+    }
+    const long long message = number + 1000;
+    EString text;
+    if (message > 0 && message <= UINT_MAX)
+        text = EString::loadResString(static_cast<unsigned>(message), L"ZefImport");
+    text.replaceSubstr(L"%1!s!", EString(), true, false);
+    if (!text.isEmpty() && text.findFirst(L'%') < 0)
+        ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(message), 4, file.getFullName());
+    else
+        ZefErrorManager::getInstance()->outputMessage(1049, 4, file.getFullName(), EString::number(number));
 }
 
 bool ZefProject::getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const

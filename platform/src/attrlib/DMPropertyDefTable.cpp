@@ -34,7 +34,12 @@ bool readInto(DMPropertyDefTable& table, const std::string& path)
     std::ifstream in(path);
     if (!in)
         return false;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in, nullptr, false);
+    } catch (const std::ios_base::failure&) {
+        return false; // a folder opens as a file and fails at the first read
+    }
     if (doc.is_discarded() || !doc.contains("properties") || !doc["properties"].is_array())
         return false;
     for (const auto& row : doc["properties"]) {

@@ -20,7 +20,7 @@
 // - members whose name starts with "#" or "//" are comments.
 // A relative folder in a value of a folder key (ESettings::setFolderKeys) is taken from the
 // folder of the file it stands in.
-// A file that is not valid JSON is skipped as a whole and its error is kept
+// A file that cannot be read (a folder) or is not valid JSON is skipped as a whole and its error is kept
 // (ESettings::getLoadErrors); a member in a wrong shape is skipped with an error.
 
 #include <confstore/ESettings.h>
@@ -187,13 +187,19 @@ bool loadJsonFile(Tree& t, const std::string& path, std::string* error)
         return false;
     }
     json doc;
+    std::string problem;
     try {
         doc = json::parse(in);
     } catch (const json::parse_error& e) {
-        std::string msg = path + ": not valid JSON (" + e.what() + ")";
-        t.errors.push_back(msg);
+        problem = path + ": not valid JSON (" + e.what() + ")";
+    } catch (const std::ios_base::failure& e) {
+        // A folder opens as a file, and fails at the first read.
+        problem = path + ": cannot be read: " + e.code().message();
+    }
+    if (!problem.empty()) {
+        t.errors.push_back(problem);
         if (error)
-            *error = msg;
+            *error = problem;
         return false;
     }
     if (!doc.is_object()) {

@@ -51,7 +51,12 @@ std::map<unsigned, EString> readTable(const std::string& path)
     std::ifstream in(path);
     if (!in)
         return table;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in, nullptr, false);
+    } catch (const std::ios_base::failure&) {
+        return table; // a folder opens as a file and fails at the first read
+    }
     if (doc.is_discarded() || !doc.is_object())
         return table;
     const nlohmann::json& texts = doc.contains("texts") ? doc["texts"] : doc;

@@ -60,7 +60,15 @@ bool XEsPlaceHolderManager::loadTable(const std::string& path, std::string* erro
             *error = path + ": cannot be opened";
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in, nullptr, false);
+    } catch (const std::ios_base::failure& e) {
+        // A folder opens as a file and fails at the first read.
+        if (error)
+            *error = path + ": cannot be read: " + e.code().message();
+        return false;
+    }
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
         if (error)
             *error = path + ": not a placeholder mapping (an object with a list \"rows\" is expected)";

@@ -405,7 +405,12 @@ bool seedProjectSettings(DbDatabaseId databaseId, const std::string& file)
     std::ifstream in(file);
     if (!in)
         return false;
-    json doc = json::parse(in, nullptr, false);
+    json doc;
+    try {
+        doc = json::parse(in, nullptr, false);
+    } catch (const std::ios_base::failure&) {
+        return false; // a folder opens as a file and fails at the first read
+    }
     if (doc.is_discarded() || !doc.is_object())
         return false;
     DMSettingNodeHandle root(databaseId, EString());

@@ -496,7 +496,15 @@ DbDatabaseId Q7DatabaseFile::read(const std::string& path, std::string* error)
             *error = "Cannot open the database file " + path;
         return DB_ID_NONE;
     }
-    json doc = json::parse(in, nullptr, false);
+    json doc;
+    try {
+        doc = json::parse(in, nullptr, false);
+    } catch (const std::ios_base::failure& e) {
+        // A folder opens as a file and fails at the first read.
+        if (error)
+            *error = "Cannot read the database file " + path + ": " + e.code().message();
+        return DB_ID_NONE;
+    }
     if (doc.is_discarded()) {
         if (error)
             *error = "The database file " + path + " is no valid JSON";

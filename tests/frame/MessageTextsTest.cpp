@@ -1,0 +1,261 @@
+// Every text of the module's table of texts, filled in as its callers fill it, with the arguments
+// they give: none shows an unfilled placeholder ("%1!s!", "%s", "%1"). The table below says, for
+// each text, how each caller fills it; a text of the table of texts without a row here fails, so a
+// new text comes with its row: {number, how it is filled, how many arguments, who shows it}.
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefOperationProgress.h"
+
+#include <corekit/EHostLog.h>
+#include <corekit/EResources.h>
+#include <corekit/EString.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Fill {
+    Message,    // ZefErrorManager::outputMessage or outputFileProblem: "%1!s!" ... "%N!s!" from N arguments
+    Title,      // a progress title of ZefOperationProgress: "%1!s!" from the name of what is imported
+    Numbered,   // the caller fills "%1!s!" ... "%N!s!" itself (record texts, exception texts; the reader and
+                // the parameter import fill three, with empty texts for those they are not given)
+    Printf,     // EString::format: "%s" from one argument
+    PercentOne, // the caller fills "%1" from one argument
+    Project,    // a project message: q7host fills "%1!s!" with the message's argument
+    Plain,      // shown as it stands (names of schemes and crafts, texts of the symbol errors)
+    NotShown,   // no caller shows it
+};
+
+struct Caller {
+    unsigned number;
+    Fill fill;
+    int arguments; // the arguments (or placeholders) the caller fills
+    const char* who;
+};
+
+// How each text is shown. A number with callers that fill it differently has a row for each.
+const std::vector<Caller> kCallers = {
+    {123, Fill::Title, 1, "progress title of the analyse pass"},
+    {124, Fill::NotShown, 0, "no caller"},
+    {125, Fill::NotShown, 0, "no caller"},
+    {126, Fill::Title, 1, "progress title"},
+    {127, Fill::Printf, 1, "function-definition library not embedded"},
+    {128, Fill::Title, 1, "progress title of the master data"},
+    {129, Fill::Title, 1, "progress title of the pages"},
+    {130, Fill::Title, 1, "progress title of the finishing"},
+    {131, Fill::NotShown, 0, "no caller"},
+    {132, Fill::Plain, 0, "progress title"},
+    {133, Fill::Printf, 1, "symbol library not embedded"},
+    {134, Fill::Plain, 0, "craft name"},
+    {135, Fill::Plain, 0, "craft name"},
+    {136, Fill::Plain, 0, "craft name"},
+    {137, Fill::Plain, 0, "craft name"},
+    {138, Fill::Plain, 0, "filter scheme name"},
+    {501, Fill::Project, 1, "project message"},
+    {502, Fill::Title, 1, "progress title of an import"},
+    {503, Fill::Project, 1, "project message"},
+    {504, Fill::Plain, 0, "scheme description"},
+    {505, Fill::Project, 1, "project message"},
+    {506, Fill::Title, 1, "progress title of reading"},
+    {507, Fill::Plain, 0, "symbol error"},
+    {508, Fill::Project, 1, "project message"},
+    {509, Fill::Project, 1, "project message"},
+    {510, Fill::PercentOne, 1, "progress title of removing master data"},
+    {511, Fill::Project, 1, "project message"},
+    {512, Fill::Project, 1, "project message"},
+    {513, Fill::Project, 1, "project message"},
+    {514, Fill::Project, 1, "project message"},
+    {515, Fill::Project, 1, "project message"},
+    {584, Fill::Message, 1, "failed import"},
+    {585, Fill::Message, 1, "symbol file not imported"},
+    {586, Fill::Message, 1, "form not imported"},
+    {587, Fill::Message, 1, "plot frame not imported"},
+    {588, Fill::Message, 1, "bitmap not found"},
+    {589, Fill::Message, 2, "contactor definition"},
+    {590, Fill::Message, 2, "contactor definition"},
+    {591, Fill::Message, 3, "contactor definition"},
+    {592, Fill::Message, 3, "contactor definition"},
+    {593, Fill::Message, 1, "norm conversion forbidden"},
+    {594, Fill::Message, 1, "analyse pass failed"},
+    {595, Fill::Message, 1, "plug catalogue missing"},
+    {596, Fill::Message, 1, "cable catalogue missing"},
+    {597, Fill::Numbered, 1, "report form kept on the page"},
+    {598, Fill::Message, 1, "strip overview"},
+    {600, Fill::Numbered, 1, "form error of a symbol text"},
+    {1000, Fill::Message, 1, "old exporter message"},
+    {1001, Fill::Message, 1, "old exporter message"},
+    {1002, Fill::Message, 1, "old exporter message, missing catalogue"},
+    {1002, Fill::Numbered, 3, "reader"},
+    {1003, Fill::Message, 1, "old exporter message"},
+    {1004, Fill::Message, 1, "old exporter message"},
+    {1004, Fill::Numbered, 1, "symbol library check"},
+    {1005, Fill::Message, 1, "old exporter message"},
+    {1005, Fill::Numbered, 3, "reader"},
+    {1006, Fill::Message, 1, "old exporter message"},
+    {1007, Fill::Message, 1, "old exporter message"},
+    {1007, Fill::Numbered, 3, "reader"},
+    {1008, Fill::Message, 1, "old exporter message"},
+    {1008, Fill::Numbered, 3, "reader"},
+    {1009, Fill::Numbered, 3, "reader"},
+    {1010, Fill::Numbered, 3, "parameter import"},
+    {1011, Fill::Message, 1, "old exporter message"},
+    {1012, Fill::Message, 1, "old exporter message"},
+    {1012, Fill::Numbered, 3, "parameter import"},
+    {1013, Fill::Message, 1, "old exporter message"},
+    {1013, Fill::Numbered, 3, "parameter import"},
+    {1014, Fill::Message, 1, "old exporter message"},
+    {1014, Fill::Numbered, 3, "parameter import"},
+    {1015, Fill::Message, 1, "old exporter message"},
+    {1015, Fill::Numbered, 3, "parameter import"},
+    {1016, Fill::Numbered, 4, "record a component does not take"},
+    {1017, Fill::Message, 1, "old exporter message"},
+    {1017, Fill::Numbered, 1, "component without a class"},
+    {1018, Fill::Numbered, 2, "record not converted"},
+    {1019, Fill::Message, 1, "old exporter message"},
+    {1020, Fill::Message, 1, "old exporter message"},
+    {1030, Fill::Message, 1, "catalogue without the language tool"},
+    {1030, Fill::Numbered, 3, "reader"},
+    {1032, Fill::Plain, 0, "component before the form's header"},
+    {1033, Fill::Message, 2, "file that cannot be read"},
+    {1034, Fill::Message, 1, "file that holds nothing of its kind"},
+    {1035, Fill::Numbered, 1, "read error at a line"},
+    {1036, Fill::Numbered, 1, "read error at a byte"},
+    {1037, Fill::Message, 2, "plug catalogue that cannot be read"},
+    {1038, Fill::Message, 2, "cable catalogue that cannot be read"},
+    {1041, Fill::Message, 2, "copy into the project failed"},
+    {1042, Fill::Message, 1, "file name leading out of the folders"},
+    {1043, Fill::Numbered, 1, "component not converted"},
+    {1045, Fill::Numbered, 4, "summary of the finishing"},
+    {1046, Fill::Message, 3, "marked file name on a drive"},
+    {1047, Fill::Message, 2, "marked file name from the root"},
+    {1048, Fill::Numbered, 1, "database of the new project not created"},
+    {1049, Fill::Message, 2, "old exporter message without a text of its own"},
+    {1050, Fill::Message, 1, "no parts management"},
+    {1051, Fill::Message, 1, "symbol file without symbols"},
+    {1052, Fill::Message, 1, "no catalogue"},
+    {1053, Fill::Message, 2, "catalogue index"},
+    {1054, Fill::Message, 3, "symbol file cut short"},
+    {1070, Fill::Message, 1, "file without a macro"},
+    {1071, Fill::Plain, 0, "component outside a macro"},
+    {1072, Fill::Message, 1, "macro not imported"},
+    {1073, Fill::Message, 1, "macro not finished"},
+    {1074, Fill::Message, 1, "file without a form"},
+    {1080, Fill::Message, 3, "terminal strip of too many terminals"},
+    {1081, Fill::Numbered, 2, "name of a terminal strip without one"},
+    {1500, Fill::Message, 2, "old exporter message about a directory"},
+    {2000, Fill::Plain, 0, "symbol error"},
+    {2001, Fill::Plain, 0, "symbol error"},
+    {2002, Fill::Plain, 0, "symbol error"},
+    {2003, Fill::Plain, 0, "symbol error"},
+    {2004, Fill::NotShown, 0, "no caller"},
+    {2005, Fill::Plain, 0, "symbol error"},
+    {2006, Fill::Plain, 0, "symbol error"},
+    {2007, Fill::Plain, 0, "symbol error"},
+};
+
+// The numbers of the module's table of texts.
+std::vector<unsigned> textNumbers()
+{
+    std::ifstream in(ZEF_SOURCE_DIR "/platform/resources/ZefImport.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    std::vector<unsigned> numbers;
+    for (auto it = table["texts"].begin(); it != table["texts"].end(); ++it)
+        numbers.push_back(static_cast<unsigned>(std::stoul(it.key())));
+    return numbers;
+}
+
+EString argument(int i) { return L"<argument " + EString::number(static_cast<long long>(i + 1)) + L">"; }
+
+// The text as the caller shows it, with the arguments "<argument 1>" ...
+EString shown(const Caller& caller)
+{
+    const EString text = EString::loadResString(caller.number, L"ZefImport");
+    EString out = text;
+    switch (caller.fill) {
+    case Fill::Message: {
+        // Through the module's own message output, as the host receives it.
+        ZefErrorManager::deinit();
+        EHostLog::clear();
+        ZefErrorManager* errors = ZefErrorManager::getInstance();
+        if (caller.arguments == 1)
+            errors->outputMessage(caller.number, 4, argument(0));
+        else if (caller.arguments == 2)
+            errors->outputMessage(caller.number, 4, argument(0), argument(1));
+        else if (caller.arguments == 3)
+            errors->outputMessage(caller.number, 4, argument(0), argument(1), argument(2));
+        const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
+        ZefErrorManager::deinit();
+        EHostLog::clear();
+        if (caller.arguments < 1 || caller.arguments > 3 || messages.size() != 1) {
+            ADD_FAILURE() << "the error manager takes one to three arguments, and shows one message";
+            return EString();
+        }
+        return messages[0].text;
+    }
+    case Fill::Title:
+        return ZefOperationProgress::title(caller.number, argument(0));
+    case Fill::Numbered:
+        for (int i = 0; i < caller.arguments; ++i)
+            out.replaceSubstr(L"%" + EString::number(static_cast<long long>(i + 1)) + L"!s!", argument(i), true, false);
+        return out;
+    case Fill::Printf:
+        out.format(text.c_str(), argument(0));
+        return out;
+    case Fill::PercentOne:
+        out.replaceSubstr(L"%1", argument(0), true, false);
+        return out;
+    case Fill::Project:
+        out.replaceSubstr(L"%1!s!", argument(0));
+        return out;
+    case Fill::Plain:
+    case Fill::NotShown:
+        return out;
+    }
+    return out;
+}
+
+TEST(MessageTexts, EveryTextHasTheCallersThatShowIt)
+{
+    std::map<unsigned, int> rows;
+    for (const Caller& caller : kCallers)
+        ++rows[caller.number];
+    const std::vector<unsigned> numbers = textNumbers();
+    ASSERT_FALSE(numbers.empty());
+    for (unsigned number : numbers)
+        EXPECT_GT(rows[number], 0) << "text " << number
+                                   << " has no row in kCallers: add how each of its callers fills it";
+    for (const Caller& caller : kCallers)
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), caller.number), numbers.end())
+            << "kCallers names text " << caller.number << ", which the table of texts does not have";
+}
+
+TEST(MessageTexts, NoTextShowsAnUnfilledPlaceholder)
+{
+    // "%1!s!", "%2", "%s", "%d" and the like.
+    static const std::wregex kPlaceholder(L"%([0-9]+(![a-z]+!)?|[a-zA-Z])");
+    for (const Caller& caller : kCallers) {
+        if (caller.fill == Fill::NotShown)
+            continue;
+        SCOPED_TRACE(std::to_string(caller.number) + " (" + caller.who + ")");
+        const EString text = shown(caller);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(std::regex_search(static_cast<const std::wstring&>(text), kPlaceholder)) << text.toUtf8();
+        // Each argument the caller gives is shown (none is dropped for a placeholder the text lacks),
+        // but for the callers that fill three placeholders whatever the text holds.
+        if (caller.fill == Fill::Numbered)
+            continue;
+        for (int i = 0; i < caller.arguments; ++i) {
+            EXPECT_NE(text.find(argument(i)), std::wstring::npos) << text.toUtf8();
+        }
+    }
+}
+
+} // namespace
