@@ -342,8 +342,10 @@ TEST_F(MacroImport, BitmapsBesideTheMacroFileAreCopiedIntoTheProject)
     // A name that climbs out of its folder is refused, with its name.
     EXPECT_TRUE(hasMessageContaining("CLIMB.BMP"));
     EXPECT_FALSE(fs::exists(climbed));
-    // The absolute name is neither copied nor reported.
-    EXPECT_FALSE(hasMessageContaining("ABS.BMP"));
+    // The absolute name is not copied; the image links to it, and as no drive C holds it, it is
+    // reported as a missing bitmap is.
+    EXPECT_FALSE(fs::exists(m_dir / "project" / "img" / "ABS.BMP"));
+    EXPECT_TRUE(hasMessageContaining("C:\\ELSEWHERE\\ABS.BMP was not found"));
 }
 
 TEST_F(MacroImport, ProgressShowsReadingAndImportingTheFile)

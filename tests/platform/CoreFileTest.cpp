@@ -6,6 +6,7 @@
 #include <sysio/CFileException.h>
 #include <sysio/ECodePage.h>
 #include <sysio/EDir.h>
+#include <sysio/EFile.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/EPathMap.h>
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -414,6 +417,99 @@ TEST_F(CoreFile, CopyAndStatus)
     ASSERT_TRUE(EFile::getStatus(dest.getFullName(), b));
     EXPECT_TRUE(a.m_mtime > b.m_mtime);
     EXPECT_EQ(a.m_size, 3u);
+}
+
+// A copy keeps its source's modification time, as the host's file copy does: on the disk (to the
+// nanosecond) and as the file status tells it (a time fixed for the source is the copy's too;
+// one fixed for the file the copy replaced is gone with it). A link stays a link.
+TEST_F(CoreFile, ACopyKeepsTheModificationTimeOfItsSource)
+{
+    ELocalPath::setDrive(L'E', m_tmp.string());
+    struct Case {
+        const char* what;
+        const char* destination; // below E:\ (m_tmp)
+        bool existsNewer;        // a newer file of other bytes is there
+        bool throughALink;       // the destination is a link to a file of that name in "linked"
+        bool sourceTimeFixed;    // the source's time is fixed (setModificationTime)
+        bool destinationTimeFixed;
+    };
+    const Case cases[] = {
+        {"a new file in a new folder", "new/img/A.BMP", false, false, false, false},
+        {"over a newer file", "over/A.BMP", true, false, false, false},
+        {"over a file whose time is fixed", "fixed/A.BMP", true, false, false, true},
+        {"from a source whose time is fixed", "source/A.BMP", false, false, true, false},
+        {"through a link", "link/A.BMP", true, true, false, false},
+    };
+    const ETime kFixedSource(2001, 2, 3, 4, 5, 6);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path source = m_tmp / "old" / ("S" + std::to_string(++n) + ".BMP");
+        writeBytes(source, "BM source bytes");
+        struct timespec times[2] = {{0, UTIME_OMIT}, {915148800, 123456789}}; // 1999-01-01, and nanoseconds
+        ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
+        const EString sourceName = ELocalPath::toModulePath(source.string());
+        if (c.sourceTimeFixed)
+            EFile::setModificationTime(sourceName, kFixedSource);
+        const fs::path destination = m_tmp / c.destination;
+        fs::path written = destination;
+        if (c.throughALink) {
+            written = m_tmp / "linked" / "A.BMP";
+            writeBytes(written, "BM the user's newer bytes");
+            fs::create_directories(destination.parent_path());
+            fs::create_symlink(written, destination);
+        } else if (c.existsNewer) {
+            writeBytes(destination, "BM the user's newer bytes");
+        }
+        const EString destinationName = EString(L"E:\\") + EString::fromUtf8(c.destination);
+        if (c.destinationTimeFixed)
+            EFile::setModificationTime(destinationName, ETime(2030, 1, 1, 0, 0, 0));
+
+        ASSERT_TRUE(EFileName(sourceName).copyToFile(EFileName(destinationName)));
+        struct stat copy {};
+        ASSERT_EQ(::stat(written.c_str(), &copy), 0);
+        EXPECT_EQ(copy.st_mtim.tv_sec, 915148800);
+        EXPECT_EQ(copy.st_mtim.tv_nsec, 123456789);
+        EXPECT_EQ(fs::is_symlink(destination), c.throughALink);
+        std::ifstream in(written, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "BM source bytes");
+        EFileStatus sourceStatus, copyStatus;
+        ASSERT_TRUE(EFile::getStatus(sourceName, sourceStatus));
+        ASSERT_TRUE(EFile::getStatus(destinationName, copyStatus));
+        EXPECT_FALSE(sourceStatus.m_mtime > copyStatus.m_mtime);
+        EXPECT_FALSE(copyStatus.m_mtime > sourceStatus.m_mtime);
+        EXPECT_EQ(copyStatus.m_mtime.isValid(), true);
+    }
+}
+
+// Whether two files hold the same bytes; a file that is missing, or no file, holds no bytes of
+// anything.
+TEST_F(CoreFile, FilesOfTheSameBytes)
+{
+    ELocalPath::setDrive(L'E', m_tmp.string());
+    writeBytes(m_tmp / "A.BMP", "BM one");
+    writeBytes(m_tmp / "SAME.BMP", "BM one");
+    writeBytes(m_tmp / "OTHER.BMP", "BM two");
+    writeBytes(m_tmp / "LONGER.BMP", "BM one and more");
+    writeBytes(m_tmp / "EMPTY.BMP", "");
+    writeBytes(m_tmp / "EMPTY2.BMP", "");
+    fs::create_directories(m_tmp / "FOLDER.BMP");
+    struct Case {
+        const wchar_t* a;
+        const wchar_t* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {L"E:\\A.BMP", L"E:\\SAME.BMP", true},     {L"E:\\A.BMP", L"E:\\a.bmp", true},
+        {L"E:\\A.BMP", L"E:\\OTHER.BMP", false},   {L"E:\\A.BMP", L"E:\\LONGER.BMP", false},
+        {L"E:\\LONGER.BMP", L"E:\\A.BMP", false},  {L"E:\\EMPTY.BMP", L"E:\\EMPTY2.BMP", true},
+        {L"E:\\A.BMP", L"E:\\MISSING.BMP", false}, {L"E:\\MISSING.BMP", L"E:\\MISSING.BMP", false},
+        {L"E:\\A.BMP", L"E:\\FOLDER.BMP", false},  {L"E:\\A.BMP", L"Q:\\A.BMP", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.a).toUtf8() + " " + EString(c.b).toUtf8());
+        EXPECT_EQ(EFileName(c.a).hasSameBytesAs(EFileName(c.b)), c.same);
+    }
 }
 
 TEST_F(CoreFile, PathVariablesAreReplaced)

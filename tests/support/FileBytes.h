@@ -13,6 +13,8 @@
 #include <system_error>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <ctime>
 
 // The whole file's bytes (empty when it cannot be read).
 inline std::string readWholeFile(const std::filesystem::path& path)
@@ -27,6 +29,26 @@ inline std::string readWholeFile(const std::filesystem::path& path)
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Sets the file's modification time, in whole seconds since 1970 (UTC); false when it cannot.
+inline bool setModificationTime(const std::filesystem::path& path, std::time_t seconds)
+{
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = seconds;
+    times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
+// The file's modification time in whole seconds since 1970 (UTC), -1 when the file is not there.
+inline std::time_t modificationTime(const std::filesystem::path& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return -1;
+    return info.st_mtime;
 }
 
 // Bytes of no meaning, the same on every run for the same seed.

@@ -65,8 +65,16 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
     EsPathMapProjectSetter pathSetter(static_cast<DbDatabaseId>(databaseId));
     EFileName name(oldName);
     const StorageLocation location = getStorageLocationAndCorrectName(name);
-    if (location == Absolute || name.isEmpty())
-        return; // absolute names are used where they are
+    if (location == Absolute) {
+        // An absolute name is used where it is: the image links to it, as the old project did.
+        // A bitmap whose link finds no file here (a drive through the drive table) is reported
+        // as a missing bitmap beside the old file is.
+        if (isBitmap && !EFileName(EPathMap::substitutePath(name.getFullName())).existFile())
+            ZefErrorManager::getInstance()->outputMessage(588, 4, name.getFullName());
+        return;
+    }
+    if (name.isEmpty())
+        return;
     const EString sourceName = sourceDirectory + L"\\" + name.getFileName(true);
     if (!staysInsideFolder(name.getFullName())) {
         // A name that leads out of the project's folders is never used as a destination.
@@ -87,9 +95,14 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
     EFileStatus sourceStatus, destinationStatus;
     EFile::getStatus(sourceName, sourceStatus);
     // A destination that does not exist yet is always written; an existing one only when the
-    // source is newer.
+    // source is newer (a copy keeps its source's time, so an earlier copy of the same file is
+    // not newer).
     if (!EFile::getStatus(destination, destinationStatus) || sourceStatus.m_mtime > destinationStatus.m_mtime)
         copyIntoProject(EFileName(sourceName), EFileName(destination));
+    else if (isBitmap && !EFileName(sourceName).hasSameBytesAs(EFileName(destination)))
+        // Another file of the bitmap's name (the user's own, another macro's or form's) is kept
+        // and shows in the old bitmap's place: as much lost as a missing bitmap.
+        ZefErrorManager::getInstance()->outputMessage(1140, 4, sourceName, destination);
 }
 
 void ZefBitmap::reportNameOutsideTheFolders(const EString& oldName, const EString& unmarked)

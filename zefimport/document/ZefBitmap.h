@@ -39,8 +39,10 @@ public:
     // Copies the file an old bitmap (record 202) or linked document (203001) names, relative
     // to the folder of the file being read, into the database's image ("$img", "$md_img") or
     // document ("$doc") folder: when the destination is missing or older than the source. A
-    // missing bitmap source (588), or a name that leads out of its folder, is reported; an
-    // absolute name is used where it is and copied nowhere.
+    // missing bitmap source (588), or a name that leads out of its folder (1042, 1046, 1047), is
+    // reported; an existing destination of other bytes that is kept in place of a bitmap is
+    // reported (1140). An absolute name is used where it is and copied nowhere; a bitmap's
+    // absolute name that finds no file (a drive path through the drive table) is reported (588).
     static void copyReferencedFile(const EString& oldName, const EString& sourceDirectory, unsigned long databaseId,
                                    bool isBitmap);
     // Reports a name that does not stay inside its folder, as the old file wrote it: after a mark

@@ -64,6 +64,9 @@ public:
     // Fixes the modification time that getStatus reports for a file (tests).
     static void setModificationTime(const EString& name, const ETime& time);
     static void clearModificationTimes();
+    // After a copy: the copy reports the time fixed for its source; when none is fixed for the
+    // source, a time fixed for the copy's name goes (the copy has the source's time on the disk).
+    static void copyFixedModificationTime(const EString& source, const EString& copy);
 
     // Fault injection for tests: reads throw CFileException after n more successful line
     // reads (-1 = never); close throws once when set.

@@ -39,7 +39,12 @@ public:
     bool findFile();
     // Copies the file over dest (making dest's directory when missing), written the one safe
     // way of ESafeFile; false when the source cannot be read or the destination not written.
+    // The copy keeps the source's modification time, as the host's file copy does: on the disk,
+    // and as EFile::getStatus tells it (a time fixed for the source is fixed for the copy).
     bool copyToFile(const EFileName& dest) const;
+    // Whether this file and the other are files (found as existFile finds them) of the same
+    // bytes; false when either is missing, no file, or cannot be read.
+    bool hasSameBytesAs(const EFileName& other) const;
 
     bool operator==(const EFileName& o) const { return m_name == o.m_name; }
     bool operator!=(const EFileName& o) const { return m_name != o.m_name; }

@@ -286,6 +286,17 @@ void EFile::setModificationTime(const EString& name, const ETime& time)
 
 void EFile::clearModificationTimes() { modificationTimes().clear(); }
 
+void EFile::copyFixedModificationTime(const EString& source, const EString& copy)
+{
+    auto& times = modificationTimes();
+    const std::string copyKey = key(ELocalPath::resolve(copy));
+    const auto fixed = times.find(key(ELocalPath::resolve(source)));
+    if (fixed != times.end())
+        times[copyKey] = fixed->second;
+    else
+        times.erase(copyKey);
+}
+
 void EFile::injectReadFailureAfter(int lines) { g_readFailAfter = lines; }
 
 void EFile::injectCloseFailure(bool fail) { g_closeFails = fail; }

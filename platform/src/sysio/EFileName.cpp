@@ -1,11 +1,15 @@
 #include <sysio/EFileName.h>
 
+#include <sysio/EFile.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
 
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -105,24 +109,69 @@ bool EFileName::copyToFile(const EFileName& dest) const
 {
     if (!existFile())
         return false;
+    const std::string from = getLocalPath();
     std::string to = dest.getLocalPath();
     if (to.empty())
+        return false;
+    struct stat source {};
+    if (::stat(from.c_str(), &source) != 0)
         return false;
     std::error_code ec;
     fs::path parent = fs::path(to).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, ec);
     // The copy is written the one safe way: a copy that fails half-way leaves the earlier file.
-    std::ifstream in(getLocalPath(), std::ios::binary);
+    std::ifstream in(from, std::ios::binary);
     if (!in)
         return false;
-    return ESafeFile::write(to, [&in](std::ostream& out) {
-        std::vector<char> block(1 << 16);
-        while (in) {
-            in.read(block.data(), static_cast<std::streamsize>(block.size()));
-            out.write(block.data(), in.gcount());
-        }
-        if (in.bad())
-            throw std::runtime_error("the file could not be read");
-    });
+    ESafeFile::Pending pending;
+    const bool written = ESafeFile::prepare(
+        to,
+        [&in](std::ostream& out) {
+            std::vector<char> block(1 << 16);
+            while (in) {
+                in.read(block.data(), static_cast<std::streamsize>(block.size()));
+                out.write(block.data(), in.gcount());
+            }
+            if (in.bad())
+                throw std::runtime_error("the file could not be read");
+        },
+        pending);
+    if (!written)
+        return false;
+    // The complete copy takes the source's modification time before it takes its place, as the
+    // host's file copy does: an earlier copy then never looks newer than the file it came from.
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1] = source.st_mtim;
+    if (::utimensat(AT_FDCWD, pending.temporary().c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+        ESafeFile::discard(pending);
+        return false;
+    }
+    if (!ESafeFile::commit(pending))
+        return false;
+    EFile::copyFixedModificationTime(getFullName(), dest.getFullName());
+    return true;
+}
+
+bool EFileName::hasSameBytesAs(const EFileName& other) const
+{
+    if (!existFile() || !other.existFile())
+        return false;
+    std::ifstream a(getLocalPath(), std::ios::binary);
+    std::ifstream b(other.getLocalPath(), std::ios::binary);
+    if (!a || !b)
+        return false;
+    std::vector<char> blockA(1 << 16), blockB(1 << 16);
+    for (;;) {
+        a.read(blockA.data(), static_cast<std::streamsize>(blockA.size()));
+        b.read(blockB.data(), static_cast<std::streamsize>(blockB.size()));
+        if (a.bad() || b.bad() || a.gcount() != b.gcount())
+            return false;
+        if (std::memcmp(blockA.data(), blockB.data(), static_cast<size_t>(a.gcount())) != 0)
+            return false;
+        if (!a || !b) // the end of one of them: then of both, as they read alike
+            return a.eof() && b.eof();
+    }
 }
