@@ -36,10 +36,12 @@ TEST(RecordTable, HasAllRowsOfTheFormatAndEndsWithRecordZero)
     // followed by the closing row of record 0.
     ASSERT_EQ(ZefRecordDefinition::getRowCount(), 264);
     EXPECT_EQ(ZefRecordDefinition::getTable()[264].m_iRecordNumber, 0);
-    ASSERT_EQ(ZefShortRecordDefinition::getRowCount(), 1);
+    // 1111, and the records that may leave off their last fields: articles 16 to 25, the text
+    // positions 28, 251 and 252, 202, 950, 997030, 997034, 997035 and -290.
+    ASSERT_EQ(ZefShortRecordDefinition::getRowCount(), 20);
     EXPECT_EQ(ZefShortRecordDefinition::getTable()[0].m_iRecordNumber, 1111);
     EXPECT_EQ(ZefShortRecordDefinition::getTable()[0].m_iLeastFieldCount, 10);
-    EXPECT_EQ(ZefShortRecordDefinition::getTable()[1].m_iRecordNumber, 0);
+    EXPECT_EQ(ZefShortRecordDefinition::getTable()[20].m_iRecordNumber, 0);
 }
 
 TEST(RecordTable, RowsAtTheirPlacesInTableOrder)
@@ -176,4 +178,7 @@ TEST(RecordTable, SplitLimitFollowsCountAndKind)
     }
     EXPECT_EQ(ZefShortRecordDefinition::findShortRecordDefinition(1111)->m_iLeastFieldCount, 10);
     EXPECT_EQ(ZefShortRecordDefinition::findShortRecordDefinition(850), nullptr);
+    EXPECT_EQ(ZefShortRecordDefinition::findShortRecordDefinition(20)->m_iLeastFieldCount, 1);
+    EXPECT_EQ(ZefShortRecordDefinition::findShortRecordDefinition(-290)->m_iLeastFieldCount, 1);
+    EXPECT_EQ(ZefShortRecordDefinition::findShortRecordDefinition(-2101), nullptr);
 }

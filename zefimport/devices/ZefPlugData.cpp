@@ -1,11 +1,12 @@
 #include "devices/ZefPlugData.h"
 
+#include "frame/ZefEntry.h"
 #include "project/ZefProject.h"
 
-void ZefPlugData::takeField(ZefStripRecordRole role, const EString& field)
+void ZefPlugData::takeField(ZefStripRecordRole role, const ZefEntry& entry)
 {
     if (role == ZefStripRecordRole::PlugType)
-        m_sPlugType = field;
+        m_sPlugType = entry.getField(0);
 }
 
 void ZefPlugData::storeImportedData(DMFunctionHandle& hFunction, const ZefProject* pProject) const

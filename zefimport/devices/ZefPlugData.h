@@ -21,7 +21,7 @@ public:
     void storeImportedData(DMFunctionHandle& hFunction, const ZefProject* pProject) const;
 
 protected:
-    void takeField(ZefStripRecordRole role, const EString& field) override;
+    void takeField(ZefStripRecordRole role, const ZefEntry& entry) override;
 
 private:
     EString m_sPlugType;

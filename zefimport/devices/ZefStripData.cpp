@@ -25,7 +25,7 @@ bool ZefStripData::addEntry(ZefEntry& entry)
         m_sText = field;
         return true;
     default:
-        takeField(pRow->role, field);
+        takeField(pRow->role, entry);
         return true;
     }
 }

@@ -24,7 +24,7 @@ public:
 protected:
     explicit ZefStripData(ZefStripDataKind kind) : m_kind(kind) {}
     // A record of the kind's own (count or plug type).
-    virtual void takeField(ZefStripRecordRole role, const EString& field) = 0;
+    virtual void takeField(ZefStripRecordRole role, const ZefEntry& entry) = 0;
     // 20851 and 20853 for the cleared second and third flag; 20806 the text when there is one.
     void storeFlagsAndText(DMFunctionHandle& hFunction) const;
 

@@ -64,7 +64,7 @@ bool ZefTerminal::addEntry(ZefEntry& entry)
         return true;
     case 100: {
         int v = 0;
-        entry.getField(0).get(v);
+        entry.getFieldNumber(0, v);
         m_iBit0 = v & 1;
         m_iBit1 = (v >> 1) & 1;
         if (((v >> 2) & 7) <= 4)

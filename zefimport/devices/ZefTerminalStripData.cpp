@@ -10,11 +10,11 @@
 #include <projmodel/DMFunctionTemplate.h>
 #include <projmodel/FunctionBaseHandle.h>
 
-void ZefTerminalStripData::takeField(ZefStripRecordRole role, const EString& field)
+void ZefTerminalStripData::takeField(ZefStripRecordRole role, const ZefEntry& entry)
 {
     if (role == ZefStripRecordRole::TerminalCount) {
         m_iTerminalCount = 0;
-        field.get(m_iTerminalCount);
+        entry.getFieldNumber(0, m_iTerminalCount);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void reportDamagedCount(const DMFunctionHandle& hFunction) const;
 
 protected:
-    void takeField(ZefStripRecordRole role, const EString& field) override;
+    void takeField(ZefStripRecordRole role, const ZefEntry& entry) override;
 
 private:
     int m_iTerminalCount = 0;

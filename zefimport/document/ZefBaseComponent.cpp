@@ -78,7 +78,7 @@ void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry)
     int* const aTargets[] = {&m_iXPos, &m_iYPos, &m_iSymbolFile, &m_iBauteilTyp, &m_iSchaltzeichenNummer, &m_iWinkel};
     const int iCount = entry.getFieldCount();
     for (int i = 0; i < 6 && i < iCount; ++i)
-        entry.getField(i).get(*aTargets[i]);
+        entry.getFieldNumber(i, *aTargets[i]);
 }
 
 void ZefBaseComponent::setArtikelList(const std::map<int, V5Artikel>& articles)

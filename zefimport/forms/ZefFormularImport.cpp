@@ -113,8 +113,10 @@ bool ZefFormularImport::analyse(ZefEntry& entry)
         if (!entry.getField(0).isEmpty())
             setFieldSeparator(entry.getField(0)[0]);
     } else if (record >= -1490 && record <= -1483) {
-        // A column value of its own: the diagram lays its columns out itself.
-        if (entry.getFieldCount() > 4 && entry.getFieldInt(4) != 0)
+        // A column value of its own: the diagram lays its columns out itself. The field is the
+        // special text's text, asked whether it begins with a number (no number of the layout).
+        int columns = 0;
+        if (entry.getFieldCount() > 4 && entry.getField(4).get(columns) && columns != 0)
             m_bSpecialTerminalDiagram = false;
     }
     return true;

@@ -14,30 +14,30 @@ void ZefMacroHeadData::takeRecord(ZefMacroHeadField field, const ZefEntry& entry
             m_cFormat = value.charAt(0);
         break;
     case ZefMacroHeadField::Scale:
-        value.get(m_iScale);
+        entry.getFieldNumber(0, m_iScale);
         break;
     case ZefMacroHeadField::Value909:
-        value.get(m_iValue909);
+        entry.getFieldNumber(0, m_iValue909);
         break;
     case ZefMacroHeadField::MacroBoxNumber:
-        value.get(m_iMacroBoxNumber);
+        entry.getFieldNumber(0, m_iMacroBoxNumber);
         break;
     case ZefMacroHeadField::Time: // the time of the macro is not converted
         break;
     case ZefMacroHeadField::BoxX:
-        value.get(m_iBoxX);
+        entry.getFieldNumber(0, m_iBoxX);
         break;
     case ZefMacroHeadField::BoxY:
-        value.get(m_iBoxY);
+        entry.getFieldNumber(0, m_iBoxY);
         break;
     case ZefMacroHeadField::BoxWidth:
-        value.get(m_iBoxWidth);
+        entry.getFieldNumber(0, m_iBoxWidth);
         break;
     case ZefMacroHeadField::BoxHeight:
-        value.get(m_iBoxHeight);
+        entry.getFieldNumber(0, m_iBoxHeight);
         break;
     case ZefMacroHeadField::Value606:
-        value.get(m_iValue606);
+        entry.getFieldNumber(0, m_iValue606);
         break;
     case ZefMacroHeadField::FileName:
         m_fileName = EFileName(value);

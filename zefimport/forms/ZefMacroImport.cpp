@@ -58,7 +58,7 @@ bool ZefMacroImport::process(ZefEntry& entry)
             return startMacro(entry, -1, 160);
         case ZefMacroStart::VariantFromField: {
             int variant = 0;
-            entry.getField(0).get(variant);
+            entry.getFieldNumber(0, variant);
             if (m_macroManager.getCurrentMacro()) {
                 zefAssertTrace(L"0", kSource, 257);
                 endMacro();

@@ -354,9 +354,15 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
     if (row && row->m_iFieldCount == 1) {
         addField(fieldText, length);
     } else {
+        // Old files come with either separator. A record written with TABs has a TAB before its
+        // first comma (or no comma at all); one written with commas may hold a TAB in a text,
+        // after the comma that ends its first field, and keeps it there.
         wchar_t separator = m_cSeparator;
-        if (separator != L'\t' && std::wmemchr(fieldText, L'\t', length))
-            separator = L'\t';
+        if (separator != L'\t') {
+            const wchar_t* tab = std::wmemchr(fieldText, L'\t', length);
+            if (tab && !std::wmemchr(fieldText, separator, static_cast<size_t>(tab - fieldText)))
+                separator = L'\t';
+        }
         int limit = row ? row->splitLimit() : -1;
         const bool keepRest = row && row->lastFieldTakesRest();
         const wchar_t* start = fieldText;
@@ -388,16 +394,17 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
         outputMessage(fill(s_msgSurplusFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
         return;
     }
+    // A record that arrives with fewer fields than its row asks is told, whatever its kind, unless
+    // the short-record table lets it leave off its last fields; the padding rules stay.
     const ZefShortRecordDefinition* shortRow =
-        ZefShortRecordDefinition::findShortRecordDefinition(row->m_iRecordNumber);
-    if (shortRow && fields >= shortRow->m_iLeastFieldCount)
-        return;
+        ZefShortRecordDefinition::findShortRecordDefinition(entry.getRecordNumber());
+    const bool allowed = shortRow && fields >= shortRow->m_iLeastFieldCount;
+    if (!allowed)
+        outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
     if (row->lastFieldTakesRest()) {
         while (entry.getFieldCount() < count)
             entry.appendField(row->paddingValue());
-    } else if (row->m_eReport == ZefRecordReport::ReportMissing) {
-        outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
-    } else {
+    } else if (row->m_eReport == ZefRecordReport::PadMissing) {
         entry.appendField(row->paddingValue());
     }
 }

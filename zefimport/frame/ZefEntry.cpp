@@ -2,16 +2,48 @@
 
 #include "frame/BaseParser.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace {
+
 const EString s_emptyField;
+const unsigned s_msgNoNumber = 1110;
+const unsigned s_msgBeyondRange = 1111;
+
+bool isBlank(wchar_t ch) { return ch == L' ' || ch == L'\t'; }
+bool isDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+
+// A plain integer: an optional minus and digits only (how nearly every number field is written).
+bool isPlainInteger(const EString& text)
+{
+    size_t p = !text.empty() && text[0] == L'-' ? 1 : 0;
+    if (p == text.size())
+        return false;
+    for (; p < text.size(); ++p)
+        if (!isDigit(text[p]))
+            return false;
+    return true;
 }
+
+// Digits from p on; answers how many.
+size_t skipDigits(const EString& text, size_t& p)
+{
+    const size_t start = p;
+    while (p < text.size() && isDigit(text[p]))
+        ++p;
+    return p - start;
+}
+
+} // namespace
 
 ZefEntry::ZefEntry(BaseParser* parser, int precedingRecord) : m_iPrecedingRecord(precedingRecord), m_pParser(parser) {}
 
 ZefEntry::ZefEntry(const ZefEntry& other)
     : m_iLeadingNumber(other.m_iLeadingNumber), m_iRecordNumber(other.m_iRecordNumber),
       m_fields(other.m_fields.begin(), other.m_fields.begin() + other.m_iFieldCount),
-      m_iFieldCount(other.m_iFieldCount), m_iPrecedingRecord(other.m_iPrecedingRecord), m_pParser(other.m_pParser)
+      m_iFieldCount(other.m_iFieldCount), m_iPrecedingRecord(other.m_iPrecedingRecord), m_pParser(other.m_pParser),
+      m_toldNumberFields(other.m_toldNumberFields)
 {}
 
 ZefEntry& ZefEntry::operator=(const ZefEntry& other)
@@ -25,6 +57,7 @@ ZefEntry& ZefEntry::operator=(const ZefEntry& other)
         appendField(other.m_fields[static_cast<size_t>(i)]);
     m_iPrecedingRecord = other.m_iPrecedingRecord;
     m_pParser = other.m_pParser;
+    m_toldNumberFields = other.m_toldNumberFields;
     return *this;
 }
 
@@ -38,15 +71,96 @@ const EString& ZefEntry::getField(int index) const
 int ZefEntry::getFieldInt(int index) const
 {
     int value = 0;
-    getField(index).get(value);
+    readNumber(index, value);
     return value;
 }
 
 double ZefEntry::getFieldDouble(int index) const
 {
     double value = 0.0;
-    getField(index).get(value);
+    readNumber(index, value);
     return value;
+}
+
+bool ZefEntry::getFieldNumber(int index, int& value) const { return readNumber(index, value); }
+bool ZefEntry::getFieldNumber(int index, short& value) const { return readNumber(index, value); }
+bool ZefEntry::getFieldNumber(int index, unsigned& value) const { return readNumber(index, value); }
+bool ZefEntry::getFieldNumber(int index, bool& value) const { return readNumber(index, value); }
+bool ZefEntry::getFieldNumber(int index, double& value) const { return readNumber(index, value); }
+
+void ZefEntry::checkNumberField(int index) const
+{
+    int value = 0;
+    readNumber(index, value);
+}
+
+template <class T> bool ZefEntry::readNumber(int index, T& value) const
+{
+    const EString& field = getField(index);
+    const bool read = field.get(value);
+    // Most fields are plain numbers or empty: told nothing, and looked at no further.
+    if (!m_pParser || field.empty() || (read && isPlainInteger(field)))
+        return read;
+    NumberSyntax syntax = NumberSyntax::Integer;
+    if constexpr (std::is_same_v<T, double>)
+        syntax = NumberSyntax::Decimal;
+    else if constexpr (std::is_same_v<T, bool>)
+        syntax = NumberSyntax::Flag;
+    EString readAs;
+    readAs.set(value);
+    tellNumberField(index, syntax, read, readAs);
+    return read;
+}
+
+// Tells field i when it is not one number of the syntax alone (blanks around it allowed), or a
+// number that the target could not take. An empty field, or one of blanks, is the format's
+// padding and tells nothing.
+void ZefEntry::tellNumberField(int index, NumberSyntax syntax, bool read, const EString& readAs) const
+{
+    const EString& field = getField(index);
+    size_t first = 0, last = field.size();
+    while (first < last && isBlank(field[first]))
+        ++first;
+    while (last > first && isBlank(field[last - 1]))
+        --last;
+    if (first == last)
+        return;
+    const EString text = field.substr(first, last - first);
+    bool whole = false;
+    size_t p = 0;
+    if (syntax == NumberSyntax::Flag && (text.equalsNoCase(L"true") || text.equalsNoCase(L"false"))) {
+        whole = true;
+    } else {
+        if (text[p] == L'+' || text[p] == L'-')
+            ++p;
+        size_t digits = skipDigits(text, p);
+        if (syntax == NumberSyntax::Decimal) {
+            if (p < text.size() && text[p] == L'.') {
+                ++p;
+                digits += skipDigits(text, p);
+            }
+            if (digits > 0 && p < text.size() && (text[p] == L'e' || text[p] == L'E')) {
+                size_t q = p + 1;
+                if (q < text.size() && (text[q] == L'+' || text[q] == L'-'))
+                    ++q;
+                if (skipDigits(text, q) > 0)
+                    p = q;
+            }
+        }
+        whole = digits > 0 && p == text.size();
+    }
+    // A whole number that was read is fine; a whole one that was not lies beyond the target's range.
+    if (whole && read)
+        return;
+    if (std::find(m_toldNumberFields.begin(), m_toldNumberFields.end(), index) != m_toldNumberFields.end())
+        return;
+    m_toldNumberFields.push_back(index);
+    EString message = EString::loadResString(whole ? s_msgBeyondRange : s_msgNoNumber, L"ZefImport");
+    message.replaceSubstr(L"%1!s!", EString::formatted(L"%6.6d", m_iRecordNumber), true, false);
+    message.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(index) + 1), true, false);
+    message.replaceSubstr(L"%3!s!", text, true, false);
+    message.replaceSubstr(L"%4!s!", readAs, true, false);
+    outputMessage(message);
 }
 
 std::vector<EString> ZefEntry::getFields() const
@@ -69,6 +183,7 @@ void ZefEntry::reset(int precedingRecord)
     m_iRecordNumber = 0;
     m_iFieldCount = 0;
     m_iPrecedingRecord = precedingRecord;
+    m_toldNumberFields.clear();
 }
 
 void ZefEntry::outputMessage(const EString& text) const

@@ -29,9 +29,25 @@ public:
     int getFieldCount() const { return m_iFieldCount; }
     // Field i (from 0); an empty text when the record has no such field.
     const EString& getField(int index) const;
-    // Field i as a number; 0 when the field is missing or does not begin with a number.
+    // Field i as a number that the record's layout holds there; 0 when the field is missing,
+    // empty or does not begin with a number. A field that holds other characters besides its
+    // number ("12abc" reads 12), or a number beyond the range it is read into (which reads 0),
+    // is told once per record and field with the file, line and record (messages 1110, 1111);
+    // an empty field (or one of blanks) reads 0 without a word, as the format pads fields.
     int getFieldInt(int index) const;
     double getFieldDouble(int index) const;
+    // Field i read into a number of the layout as EString::get reads it (the target keeps its
+    // value when the field holds no number, or one beyond the target's range); told as
+    // getFieldInt tells it. A text that may or may not be a number (a variant that may be a
+    // name) is no number of the layout: it is read with EString::get, which tells nothing.
+    bool getFieldNumber(int index, int& value) const;
+    bool getFieldNumber(int index, short& value) const;
+    bool getFieldNumber(int index, unsigned& value) const;
+    bool getFieldNumber(int index, bool& value) const;
+    bool getFieldNumber(int index, double& value) const;
+    // Tells field i as getFieldInt would, without reading it: for a number of the layout that
+    // only the silent analyse pass reads.
+    void checkNumberField(int index) const;
     // A copy of the fields the record has.
     std::vector<EString> getFields() const;
 
@@ -63,4 +79,10 @@ private:
     int m_iFieldCount = 0;
     int m_iPrecedingRecord = 0;
     BaseParser* m_pParser = nullptr;
+    // The fields already told as no numbers, so that a field read twice is told once.
+    mutable std::vector<int> m_toldNumberFields;
+
+    template <class T> bool readNumber(int index, T& value) const;
+    enum class NumberSyntax { Integer, Decimal, Flag };
+    void tellNumberField(int index, NumberSyntax syntax, bool read, const EString& readAs) const;
 };

@@ -58,8 +58,9 @@ struct ZefRecordDefinition {
     static int getRowCount();
 };
 
-// A record that is accepted without message and padding when it has at least the least
-// field count, although its row asks for more.
+// A record that may leave off its last fields: with at least the least field count it is
+// accepted without the short-record message although its row asks for more (and padded as
+// its row says); with fewer it is told as every other short record.
 struct ZefShortRecordDefinition {
     int m_iRecordNumber;
     int m_iLeastFieldCount;

@@ -285,8 +285,36 @@ const ZefRecordDefinition s_recordDefinitions[] = {
     {0, 0, 0, splitZero, noReport},
 };
 
+// Records whose last fields the format leaves off when they are empty: a record with at least
+// the least count is not told as short (it is still padded as its row says); one with fewer is.
 const ZefShortRecordDefinition s_shortRecordDefinitions[] = {
     {1111, 10},
+    // Articles: the part number alone is a whole article; the rest is read while it is there.
+    {16, 1},
+    {17, 1},
+    {18, 1},
+    {19, 1},
+    {20, 1},
+    {21, 1},
+    {22, 1},
+    {23, 1},
+    {24, 1},
+    {25, 1},
+    // Text positions: the offset, then angle, justification and size while they are there.
+    {28, 2},
+    {251, 2},
+    {252, 2},
+    // A bitmap without its description.
+    {202, 5},
+    // The symbol files, as many as the project has.
+    {950, 1},
+    // A symbol's kind without its text.
+    {997030, 1},
+    // A plant or location without its description.
+    {997034, 2},
+    {997035, 2},
+    // The placement variant of a device terminal: one value.
+    {-290, 1},
     {0, 0},
 };
 

@@ -162,6 +162,7 @@ private:
     // True when at least one host form of the mapping was loaded for the old form.
     bool loadMappedHostForms(const EString& oldFormName, unsigned char documentType);
     void readSymbolFileNames(ZefEntry& entry, int row);
+    void checkAnalysedNumbers(const ZefEntry& entry);
     void copyReferencedFile(const EString& oldName, bool isBitmap);
     // The storage location of an old file name (the bitmap's: 1 project, 2 master data,
     // 3 absolute), with its marker character removed.

@@ -69,6 +69,7 @@ bool ProjectImport::process(ZefEntry& entry)
         return true;
     }
     ZefProject* project = m_projectManager.getCurrentProject();
+    checkAnalysedNumbers(entry);
     switch (entry.getRecordNumber()) {
     case 850: {
         const bool ok = m_pageManager.importPage(project) && importCurrentComponent() && createComponent(entry);
@@ -101,6 +102,28 @@ bool ProjectImport::process(ZefEntry& entry)
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
         return true;
+    }
+}
+
+// The numbers that only the silent analyse pass takes (the structure values, the kind of a strip,
+// the number of a plant or location) are told here, where the reader's messages are shown.
+void ProjectImport::checkAnalysedNumbers(const ZefEntry& entry)
+{
+    switch (entry.getRecordNumber()) {
+    case 956:
+    case 957:
+    case 958:
+    case 963:
+    case 966:
+    case 360017:
+        entry.checkNumberField(0);
+        break;
+    case 997034:
+    case 997035:
+        entry.checkNumberField(1);
+        break;
+    default:
+        break;
     }
 }
 

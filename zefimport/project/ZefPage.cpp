@@ -119,16 +119,16 @@ void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
             m_bMappedFlag = entry.getFieldInt(0) != 0;
         break;
     case ZefPageRecordKind::Scale:
-        value.get(m_iScale);
+        entry.getFieldNumber(0, m_iScale);
         break;
     case ZefPageRecordKind::DocumentFile:
         m_sDocumentFile = value;
         break;
     case ZefPageRecordKind::Raster:
-        value.get(m_iRasterCode);
+        entry.getFieldNumber(0, m_iRasterCode);
         break;
     case ZefPageRecordKind::PageType:
-        value.get(m_iOldPageType);
+        entry.getFieldNumber(0, m_iOldPageType);
         break;
     case ZefPageRecordKind::FormatCharacter:
         if (!value.isEmpty())

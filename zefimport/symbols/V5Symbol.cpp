@@ -28,7 +28,7 @@ const ISO639Code::Language kTextLanguage = 22;
 std::int16_t fieldShort(const ZefEntry& entry, int index)
 {
     short value = 0;
-    entry.getField(index).get(value);
+    entry.getFieldNumber(index, value);
     return value;
 }
 
@@ -95,7 +95,7 @@ bool V5Symbol::addEntry(ZefEntry& entry)
 {
     switch (entry.getRecordNumber()) {
     case 1100:
-        entry.getField(0).get(m_iSymbolNumber);
+        entry.getFieldNumber(0, m_iSymbolNumber);
         return true;
     case 1101:
         m_strName = entry.getField(0);
@@ -104,14 +104,14 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         convV5LanguageToQ7Language(entry.getField(0), m_Description);
         return true;
     case 1103:
-        entry.getField(0).get(m_iBauteilflag);
+        entry.getFieldNumber(0, m_iBauteilflag);
         return true;
     case 1104:
-        entry.getField(0).get(m_iGruppe);
+        entry.getFieldNumber(0, m_iGruppe);
         return true;
     case 1105: {
         int iNumber = 0;
-        if (!entry.getField(0).get(iNumber))
+        if (!entry.getFieldNumber(0, iNumber))
             iNumber = 0;
         openVariant(iNumber);
         return true;
@@ -122,13 +122,13 @@ bool V5Symbol::addEntry(ZefEntry& entry)
     case 1150:
         return closeVariant();
     case 997030:
-        entry.getField(0).get(m_iKind);
+        entry.getFieldNumber(0, m_iKind);
         if (entry.getFieldCount() >= 2)
             m_strKindText = entry.getField(1);
         return true;
     case 997031: {
         int iKey = 0;
-        entry.getField(0).get(iKey);
+        entry.getFieldNumber(0, iKey);
         EMultiLangString text(1);
         text.setString(kTextLanguage, entry.getField(1));
         m_Texts[static_cast<wchar_t>(iKey)] = text;
@@ -145,8 +145,8 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         m_sLayer = EsgTools::getDefaultLayerId(entry.getField(0));
         return true;
     case 997042:
-        entry.getField(0).get(m_iCableValue);
-        entry.getField(1).get(m_bCableFlag);
+        entry.getFieldNumber(0, m_iCableValue);
+        entry.getFieldNumber(1, m_bCableFlag);
         return true;
     default:
         return m_pCurrentVariante ? m_pCurrentVariante->addEntry(entry) : false;

@@ -47,13 +47,13 @@ bool V5SymbolList::addEntry(ZefEntry& entry)
         m_strZeit = entry.getField(0);
         return true;
     case 1003:
-        entry.getField(0).get(m_iSymbolAnzahl);
+        entry.getFieldNumber(0, m_iSymbolAnzahl);
         return true;
     case 1004:
         convV5LanguageToQ7Language(entry.getField(0), m_Description);
         return true;
     case 1013:
-        entry.getField(0).get(m_iVnsFlg);
+        entry.getFieldNumber(0, m_iVnsFlg);
         return true;
     default:
         if (iRecord >= 1005 && iRecord <= 1012) {

@@ -33,7 +33,7 @@ const char kLeft = 8;
 int fieldInt(const ZefEntry& entry, int index)
 {
     int value = 0;
-    entry.getField(index).get(value);
+    entry.getFieldNumber(index, value);
     return value;
 }
 
@@ -192,7 +192,7 @@ bool V5SymbolVariante::addEntry(ZefEntry& entry)
     case 997033:
         return true; // kept by the old generation for its own editor
     case 997039:
-        entry.getField(0).get(m_iDefaultPropSet);
+        entry.getFieldNumber(0, m_iDefaultPropSet);
         return true;
     case 997041:
         setForcedLayer(EsgTools::getDefaultLayerId(entry.getField(0)));
@@ -233,7 +233,7 @@ void V5SymbolVariante::addPropertyPlacement(const ZefEntry& entry)
         placement.m_uPropId = pTable->getPropertyId(property);
     }
     short sIndex = 0;
-    entry.getField(8).get(sIndex);
+    entry.getFieldNumber(8, sIndex);
     placement.m_sPropIndex = sIndex;
     if (entry.getFieldCount() >= 10) {
         const int iStyle = fieldInt(entry, 9);

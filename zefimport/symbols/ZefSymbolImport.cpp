@@ -88,7 +88,7 @@ bool ZefSymbolImport::analyse(ZefEntry& entry)
         return true;
     case 1100:
         m_iSymbolNumber = -1;
-        entry.getField(0).get(m_iSymbolNumber);
+        entry.getFieldNumber(0, m_iSymbolNumber);
         m_bSymbolIsFluid = false;
         return true;
     case 1101:
@@ -96,7 +96,7 @@ bool ZefSymbolImport::analyse(ZefEntry& entry)
         m_strSymbolName.trimRight();
         return true;
     case 1103:
-        entry.getField(0).get(m_iBauteilflag);
+        entry.getFieldNumber(0, m_iBauteilflag);
         m_bSymbolIsFluid = V5Symbol::isFluidSymbol(m_iBauteilflag);
         return true;
     case 1105:
@@ -150,7 +150,7 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         if (m_V5Symbol)
             zefAssertTrace(L"m_V5Symbol==NULL", L"ZefSymbolImport", 273);
         int iNumber = 0;
-        entry.getField(0).get(iNumber);
+        entry.getFieldNumber(0, iNumber);
         if (entry.getFieldCount() == 0 || iNumber < 0)
             return true;
         // A symbol that never reached its end is not the list's: it is dropped (what it
