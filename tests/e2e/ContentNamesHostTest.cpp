@@ -61,10 +61,7 @@ void addPartsListPage(const fs::path& in)
     writeBytes(in / "DEMOLST.nto", "600 3001\r\n608 Parts list\r\n850 800,1200,0,0,-76,0\r\n102 8000,0,1,1,0,0\r\n");
 }
 
-std::string parameterSet(int kindOfOutput)
-{
-    return "1200 5700\r\n1013 " + std::to_string(kindOfOutput) + "\r\n";
-}
+std::string parameterSet(int kindOfOutput) { return "1200 5700\r\n1013 " + std::to_string(kindOfOutput) + "\r\n"; }
 
 // The cable-layout form and the plot frame moved into the folders of an old installation on
 // drive C (the folder old-pc of the input), spelled as given: the settings name C:\V5\FORMS and
@@ -77,8 +74,9 @@ Change inStationFolders(const std::string& formFolder, const std::string& form, 
         fs::create_directories(in / "old-pc" / frameFolder);
         fs::rename(in / "DEMOKAB.NT2", in / "old-pc" / formFolder / form);
         fs::rename(in / "DEMOFRM.EXP", in / "old-pc" / frameFolder / frame);
-        writeBytes(in / "settings.json", "{\n  \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\\\\FORMS\",\n"
-                                         "  \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"C:\\\\V5\\\\FRAMES\"\n}\n");
+        writeBytes(in / "settings.json",
+                   "{\n  \"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY\": \"C:\\\\V5\\\\FORMS\",\n"
+                   "  \"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY\": \"C:\\\\V5\\\\FRAMES\"\n}\n");
     };
 }
 
@@ -157,8 +155,12 @@ const std::vector<NamesCase>& namesCases()
         // The project names one symbol file in two slots, spelt in two cases: one file, as for
         // the old system, and one library.
         {"SymbolFileNamedTwiceInTwoCases",
-         [](const fs::path& in) { EXPECT_TRUE(replaceInFile(in / "DEMO.ZEF", "950 DEMOSYM\r\n", "950 DEMOSYM,demosym\r\n")); },
-         [](const fs::path& in) { EXPECT_TRUE(replaceInFile(in / "DEMO.ZEF", "950 DEMOSYM\r\n", "950 DEMOSYM,DEMOSYM\r\n")); },
+         [](const fs::path& in) {
+             EXPECT_TRUE(replaceInFile(in / "DEMO.ZEF", "950 DEMOSYM\r\n", "950 DEMOSYM,demosym\r\n"));
+         },
+         [](const fs::path& in) {
+             EXPECT_TRUE(replaceInFile(in / "DEMO.ZEF", "950 DEMOSYM\r\n", "950 DEMOSYM,DEMOSYM\r\n"));
+         },
          nullptr},
         {"SymbolFileBesideAnEmptyTwin", [](const fs::path& in) { writeBytes(in / "demosym.asc", ""); }, nullptr,
          nullptr},
@@ -231,9 +233,9 @@ TEST(ContentNamesSymbolFile, AFileFoundInAnotherCaseGivesTheLibraryOfItsOwnCase)
     renameIn(work / "in", "DEMOSYM.ASC", "demosym.asc");
     fs::create_directories(work / "plain-out");
     fs::create_directories(work / "out");
-    const HostRun plain = runQ7Host(
-        {"import-symbol-file", (work / "plain" / "DEMOSYM.ASC").string(), "--target", (work / "plain-out" / "L.q7s").string()},
-        (work / "plain-run").string());
+    const HostRun plain = runQ7Host({"import-symbol-file", (work / "plain" / "DEMOSYM.ASC").string(), "--target",
+                                     (work / "plain-out" / "L.q7s").string()},
+                                    (work / "plain-run").string());
     const HostRun run = runQ7Host(
         {"import-symbol-file", (work / "in" / "DEMOSYM.ASC").string(), "--target", (work / "out" / "L.q7s").string()},
         (work / "run").string());
