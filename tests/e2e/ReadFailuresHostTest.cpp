@@ -117,7 +117,9 @@ const std::vector<ReadFailureCase>& cases()
          true,
          [](const fs::path& in) { takeReadRights(in / "LFORM.NTL"); },
          {"error: The file {IN}/LFORM.NTL cannot be read: Permission denied.",
-          "error: The form LFORM.NTL could not be imported."}},
+          // The form is named as the project's pages name it, with the extension of its kind,
+          // whatever the case of the file found.
+          "error: The form LFORM.ntl could not be imported."}},
         {"CableCatalogueIsAFolder",
          Verb::Project,
          false,

@@ -156,16 +156,33 @@ TEST_F(FormMasterData, StationDirectoriesAndTheInterconnectionFormOfATerminalDia
     EXPECT_EQ(objectsOf("DMFrame").size(), 1u);
 }
 
+// Host form files found in another case take the name the mapping gives them.
 TEST_F(FormMasterData, MappedHostFormsAreLoadedThroughTheMacroService)
 {
     mapTcdToHostForms();
     writeFile("old/KL.ntk", kForm);
     writeFile("old/PLACED.nts", kForm);
-    ASSERT_TRUE(importProject());
-    EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 2); // form types 10 and 27
-    std::vector<std::pair<std::string, int>> all = forms();
-    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 10)), 1);
-    EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 27)), 1);
+    struct Case {
+        const char* type10;
+        const char* type27;
+    } cases[] = {{"HOSTTCD.f10", "HOSTTCD.f27"}, {"hosttcd.f10", "HostTcd.F27"}};
+    const char* current[] = {"HOSTTCD.f10", "HOSTTCD.f27"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type10);
+        fs::rename(m_dir / "hostforms" / current[0], m_dir / "hostforms" / c.type10);
+        fs::rename(m_dir / "hostforms" / current[1], m_dir / "hostforms" / c.type27);
+        current[0] = c.type10;
+        current[1] = c.type27;
+        EHostLog::clear();
+        if (m_database != DB_ID_NONE)
+            EsDatabaseInterface::remove(m_database);
+        fs::remove(m_dir / "new.q7p");
+        ASSERT_TRUE(importProject());
+        EXPECT_EQ(actions(L"IEsMacro::loadFormFile"), 2); // form types 10 and 27
+        std::vector<std::pair<std::string, int>> all = forms();
+        EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 10)), 1);
+        EXPECT_EQ(std::count(all.begin(), all.end(), std::make_pair(std::string("HOSTTCD"), 27)), 1);
+    }
 }
 
 // The host forms of the mapping stand in for an old form file found in neither place; without

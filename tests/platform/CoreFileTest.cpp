@@ -360,9 +360,44 @@ TEST_F(CoreFile, NamesAreFoundIgnoringCase)
             EXPECT_EQ(f.getLocalPath(), kFixtures + "/drive-c/" + c.local);
         }
     }
+    // A file found in another case keeps the name the caller asked for: what is made from it
+    // takes the old project's name, not the disk's.
     EFileName found(L"C:\\VEMORA4\\N\\form01.lgo");
     EXPECT_TRUE(found.findFile());
-    EXPECT_EQ(found.getFullName(), L"C:\\VEMORA4\\N\\FORM01.LGO");
+    EXPECT_EQ(found.getFullName(), L"C:\\VEMORA4\\N\\form01.lgo");
+    EXPECT_EQ(found.getLocalPath(), kFixtures + "/drive-c/VEMORA4/N/FORM01.LGO");
+    EFileName missing(L"C:\\VEMORA4\\N\\form03.lgo");
+    EXPECT_FALSE(missing.findFile());
+    EXPECT_EQ(missing.getFullName(), L"C:\\VEMORA4\\N\\form03.lgo");
+}
+
+// Names that differ only in case (which the old system could not hold side by side): the exact
+// spelling is taken, else the first in name order (upper-case letters first), for folders as
+// for files, whatever order the folder lists them in.
+TEST_F(CoreFile, OfNamesThatDifferOnlyInCaseTheExactSpellingComesFirst)
+{
+    for (const char* name : {"FORMS/DEMOKAB.NT2", "FORMS/demokab.nt2", "FORMS/Demokab.nt2", "forms/DEMOKAB.NT2",
+                             "forms/demokab.nt2", "pair/Demokab.nt2", "pair/demokab.nt2"})
+        writeBytes(m_tmp / name, name);
+    ELocalPath::setDrive(L'C', m_tmp.string());
+    struct Case {
+        const wchar_t* name;
+        const char* read; // the file whose bytes are its own name
+    } cases[] = {
+        {L"C:\\FORMS\\DEMOKAB.NT2", "FORMS/DEMOKAB.NT2"}, {L"C:\\FORMS\\demokab.nt2", "FORMS/demokab.nt2"},
+        {L"C:\\FORMS\\Demokab.nt2", "FORMS/Demokab.nt2"}, {L"C:\\forms\\demokab.nt2", "forms/demokab.nt2"},
+        {L"C:\\FORMS\\DemoKab.Nt2", "FORMS/DEMOKAB.NT2"}, {L"C:\\Forms\\demoKAB.nt2", "FORMS/DEMOKAB.NT2"},
+        {L"C:\\pair\\DEMOKAB.NT2", "pair/Demokab.nt2"},   {L"C:\\PAIR\\demokab.nt2", "pair/demokab.nt2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.name).toUtf8());
+        EFileName file(c.name);
+        ASSERT_TRUE(file.findFile());
+        EXPECT_EQ(file.getFullName(), c.name);
+        std::ifstream in(file.getLocalPath(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, c.read);
+    }
 }
 
 TEST_F(CoreFile, DirectorySearchMatchesWildcardsIgnoringCase)

@@ -104,10 +104,16 @@ void ProjectImport::readParameterSets(const EString& directory)
         EDir dir;
         EString name;
         for (bool found = dir.findFirstFile(directory + L"\\*.LG*", name); found; found = dir.findNextFile(name)) {
+            // Pages name their set in upper case. Of two files whose names differ only in case
+            // (which the old system could not hold), the first in name order is the set: the one
+            // spelled as the pages name it, since upper-case letters come first.
+            const EString key = EString(name).makeUpper();
+            if (s_parameterSets.count(key) != 0)
+                continue;
             const EString fullName = directory + L"\\" + name;
             auto set = std::make_shared<ZefV5GetParameterSet>(fullName);
             set->readData(0);
-            s_parameterSets[EString(name).makeUpper()] = set;
+            s_parameterSets[key] = set;
         }
         dir.findClose();
     } catch (...) {
@@ -144,21 +150,22 @@ void ProjectImport::readSymbolFileNames(ZefEntry& entry, int row)
             m_aSymbolFiles[1][i - 8] = entry.getField(i);
     // A name repeated in a row keeps its first slot; a row-0 name repeated in row 1 stays in
     // row 1 only. The symbol mapping places the symbols of an emptied slot from the slot that
-    // keeps its file.
+    // keeps its file. Names that differ only in case name one file, as they did for the old
+    // system, which ignored case.
     ZefSymbolMappingManager* mapping = ZefSymbolMappingManager::getInstance();
     for (int j = 0; j < 8; ++j) {
         for (int r = 0; r < 2; ++r) {
             if (m_aSymbolFiles[r][j].isEmpty())
                 continue;
             for (int l = j + 1; l < 8; ++l)
-                if (m_aSymbolFiles[r][l] == m_aSymbolFiles[r][j]) {
+                if (m_aSymbolFiles[r][l].equalsNoCase(m_aSymbolFiles[r][j])) {
                     m_aSymbolFiles[r][l].clear();
                     mapping->addOldFileNoAndSetToNewFileNoAndSetMapping({l, r}, {j, r});
                 }
         }
         if (!m_aSymbolFiles[1][j].isEmpty())
             for (int i = 0; i < 8; ++i)
-                if (m_aSymbolFiles[0][i] == m_aSymbolFiles[1][j]) {
+                if (m_aSymbolFiles[0][i].equalsNoCase(m_aSymbolFiles[1][j])) {
                     m_aSymbolFiles[0][i].clear();
                     mapping->addOldFileNoAndSetToNewFileNoAndSetMapping({i, 0}, {j, 1});
                 }

@@ -35,7 +35,8 @@ public:
     // Local path (see ELocalPath::resolve).
     std::string getLocalPath() const;
     bool existFile() const;
-    // Looks the file up ignoring case; when found, the name part takes the found spelling.
+    // Looks the file up ignoring case (the exact spelling first, see ELocalPath::resolve);
+    // the name keeps the caller's spelling, whatever the case of the file found.
     bool findFile();
     // Copies the file over dest (making dest's directory when missing), written the one safe
     // way of ESafeFile; false when the source cannot be read or the destination not written.

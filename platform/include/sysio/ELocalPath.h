@@ -6,7 +6,9 @@
 // "X=DIR", set by q7host --drive X=DIR) to DIR/a/b; a drive without an entry does not exist.
 // ".." never climbs above a drive's root. Other paths are local paths as given (relative to
 // the working directory). Each name that does not exist under its exact spelling is looked
-// up case-insensitively in its directory (old names are upper case).
+// up case-insensitively in its directory (old names are upper case); of several names that
+// differ only in case, none of them spelled exactly, the first in name order is taken
+// (upper-case letters come first). The caller's text keeps its spelling (EFileName::findFile).
 
 #include <corekit/EString.h>
 

@@ -97,12 +97,10 @@ bool EFileName::existFile() const
 
 bool EFileName::findFile()
 {
-    if (!existFile())
-        return false;
-    std::string found = fs::path(getLocalPath()).filename().string();
-    int sep = lastSep(m_name);
-    m_name = m_name.left(sep + 1) + EString::fromUtf8(found);
-    return true;
+    // The name stays as the caller wrote it, whatever the case of the file found: the old
+    // projects name their files without regard to case, and what is made from a file takes
+    // the name that the project gives it.
+    return existFile();
 }
 
 bool EFileName::copyToFile(const EFileName& dest) const
