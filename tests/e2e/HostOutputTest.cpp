@@ -559,7 +559,7 @@ TEST_F(HostOutput, RelativeFoldersOfASettingsFileAreTakenFromItsFolder)
         args.insert(args.end(), import.begin(), import.end());
         return args;
     };
-    const std::string found = "embedded symbol library DEMOSYM: 8 symbols";
+    const std::string found = "embedded symbol library DEMOSYM: 12 symbols";
     const std::string symbols = "{\"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY\": \"symbols\"}\n";
     runRows({
         {"a folder of the file of --config",

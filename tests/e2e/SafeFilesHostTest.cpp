@@ -335,7 +335,7 @@ TEST_P(OverwriteOfAProject, ReplacesOnlyWhatBelongsToTheTargetWhenComplete)
     if (c.replaced) {
         EXPECT_FALSE(fs::exists(out / "demo.q7e" / "EXTRA.q7s"));
         EXPECT_TRUE(isJson(out / "demo.q7e" / "DEMOSYM.q7s"));
-        EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out;
+        EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 12 symbols")) << result.out;
     } else {
         for (const char* part : {"demo.q7p", "demo.q7e", "demo/"})
             EXPECT_EQ(keep(after, part), keep(before, part)) << part;
@@ -444,7 +444,7 @@ TEST_P(ReplaceOfALibrary, OnlyBySuccess)
     EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
     if (c.replaced) {
         EXPECT_NE(readWholeFile(library.string()), old);
-        EXPECT_TRUE(contains(result.out, "summary: 8 symbols")) << result.out;
+        EXPECT_TRUE(contains(result.out, "summary: 12 symbols")) << result.out;
     } else {
         EXPECT_EQ(readWholeFile(library.string()), old);
         // A missing file is refused before anything runs; a failed import says what it kept.

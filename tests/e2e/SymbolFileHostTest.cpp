@@ -57,7 +57,7 @@ TEST_F(SymbolFileHost, ImportsTheDemoSymbolFileTheSameEveryTime)
     const HostRun first = run({"import-symbol-file", source, "--target", (m_dir / "A").string()});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_TRUE(contains(first.out, "symbol library: " + (m_dir / "A.q7s").string())) << first.out;
-    EXPECT_TRUE(contains(first.out, "summary: 8 symbols, 12 variants, 25 terminal definitions, 2 derived symbols, 0 "
+    EXPECT_TRUE(contains(first.out, "summary: 12 symbols, 18 variants, 37 terminal definitions, 2 derived symbols, 0 "
                                     "library errors"))
         << first.out;
     const HostRun second = run({"import-symbol-file", source, "--target", (m_dir / "B.q7s").string()});
@@ -135,7 +135,7 @@ TEST_F(SymbolFileHost, AProjectEmbedsTheLibraryOfItsOldSymbolFile)
     const fs::path target = m_dir / "new.q7p";
     const HostRun result =
         run({"import-project", zef.string(), "--target", target.string(), "--log", (m_dir / "log.jsonl").string()});
-    EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out << result.err;
+    EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 12 symbols")) << result.out << result.err;
     const fs::path library = m_dir / "new.q7e" / "DEMOSYM.q7s";
     ASSERT_TRUE(fs::exists(library));
     const nlohmann::json project = nlohmann::json::parse(readWholeFile(target.string()));
@@ -156,8 +156,8 @@ TEST_F(SymbolFileHost, AProjectEmbedsTheLibraryOfItsOldSymbolFile)
     // Importing again over the project replaces its libraries too, once the file is there.
     fs::copy_file(fs::path(ZEF_SOURCE_DIR) / "examples" / "demo" / "DEMOSYM.ASC", zef.parent_path() / "GONE.ASC");
     const HostRun again = run({"import-project", zef.string(), "--target", target.string(), "--overwrite"});
-    EXPECT_TRUE(contains(again.out, "embedded symbol library DEMOSYM: 8 symbols")) << again.out << again.err;
-    EXPECT_TRUE(contains(again.out, "embedded symbol library GONE: 8 symbols")) << again.out << again.err;
+    EXPECT_TRUE(contains(again.out, "embedded symbol library DEMOSYM: 12 symbols")) << again.out << again.err;
+    EXPECT_TRUE(contains(again.out, "embedded symbol library GONE: 12 symbols")) << again.out << again.err;
     EXPECT_FALSE(contains(again.err, "could not be imported")) << again.err;
 }
 

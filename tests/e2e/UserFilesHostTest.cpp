@@ -565,7 +565,7 @@ const UserFilesCase kCases[] = {
      {},
      nullptr,
      [](UserFilesHost& t, const HostRun& result) {
-         EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 8 symbols")) << result.out;
+         EXPECT_TRUE(contains(result.out, "embedded symbol library DEMOSYM: 12 symbols")) << result.out;
          EXPECT_TRUE(fs::is_regular_file(t.dir / "p" / "demo.q7p"));
      }},
     // Before, each of these files was replaced by the project database.
@@ -895,7 +895,7 @@ const UserFilesCase kCases[] = {
      {"lib.q7s is a symbol library, not a project database", "failed: import-form"},
      nullptr,
      [](UserFilesHost& t, const HostRun& result) {
-         EXPECT_TRUE(contains(result.out, "summary: 8 symbols")) << result.out;
+         EXPECT_TRUE(contains(result.out, "summary: 12 symbols")) << result.out;
          EXPECT_TRUE(contains(readWholeFile(t.at("p/lib.q7s")), "\"symbolLibrary\""));
      }},
     // A library that an earlier verb of the line replaces with a project takes the form's pages.

@@ -319,6 +319,51 @@ TEST_F(MacroVariables, BulletDefinitionsAndValuesMakeThePlaceholderObject)
     EXPECT_TRUE(objects("DMMacroBox").empty());
 }
 
+// Only a bullet followed by a number and "=" (a definition) or ":" (a value) makes a text a
+// variable text; any other text with a bullet stays the text it is. Before, every text with a
+// bullet went into the placeholder object and was gone from the page.
+TEST_F(MacroVariables, OnlyDefinitionsAndValuesLeaveThePage)
+{
+    struct Case {
+        const wchar_t* text;
+        const char* shown;                  // the text on the page (nullptr: none)
+        std::vector<std::string> variables; // of the page's placeholder object (none: no object)
+        const char* record;                 // its one record (nullptr: none)
+    };
+    const Case cases[] = {
+        {L"Step * one", "Step \u2022 one", {}, nullptr},          {L"* Motor on", "\u2022 Motor on", {}, nullptr},
+        {L"* Pump = on", "\u2022 Pump = on", {}, nullptr},        {L"Step *2 of 3", "Step \u20222 of 3", {}, nullptr},
+        {L"*1 drives *2", "\u20221 drives \u20222", {}, nullptr}, {L"*1=Main motor", nullptr, {"Main_motor"}, nullptr},
+        {L"Motor *1=Main", nullptr, {"Main"}, nullptr},           {L"*1:M1 *2:P1", nullptr, {}, "M1 P1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(bullet(c.text).toUtf8());
+        ZefPage& page = macroPage();
+        importFreeText(page, L"800", L"400", bullet(c.text));
+        EXPECT_TRUE(page.finish(nullptr));
+
+        const std::uint32_t pageId = page.getPageHandle().getObjectId();
+        const auto texts = objectsOwnedBy("DmgText", pageId);
+        if (c.shown) {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", c.shown}}));
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+        const auto found = objectsOwnedBy("DMPlaceHolder", pageId);
+        if (c.shown) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(strings(found[0].value("variables", nlohmann::json::array())), c.variables);
+        if (c.record) {
+            ASSERT_TRUE(found[0].contains("records"));
+            EXPECT_EQ(found[0]["records"][0]["name"], c.record);
+        }
+    }
+}
+
 TEST_F(MacroVariables, PageOfAnOrdinaryProjectKeepsItsTexts)
 {
     // Only macro projects convert sign variables.

@@ -4,6 +4,7 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
@@ -15,12 +16,22 @@
 
 #include <objhandles/DMTransactionHelper.h>
 #include <objhandles/handle_cast.h>
+#include <projmodel/DMProject.h>
 #include <projmodel/PageHandle.h>
+#include <projmodel/SymbolLibraryHandle.h>
+
+#include <vector>
 
 namespace {
 
 // Project message of a full device tag that the project's name format refuses.
 constexpr int s_iRefusedFullTagMessage = 10;
+
+// Warnings of a placement whose symbol library lacks its symbol or its variant, and the text
+// that stands for the device tag of a placement without one.
+constexpr unsigned s_iSymbolNotInLibraryMessage = 1130;
+constexpr unsigned s_iVariantNotInLibraryMessage = 1131;
+constexpr unsigned s_iPlacementWithoutTagText = 1132;
 
 // Property of a function that names its fluid-power craft.
 const EPropDescr s_fluidCraftProperty(ZefPropertyId::FluidCraft, 0);
@@ -144,9 +155,13 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
     // next one.
     return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         bool bResult = true;
-        if (isAllowedInDocument(hDocument) && isInsidePageSize())
+        const bool bImported = isAllowedInDocument(hDocument) && isInsidePageSize();
+        if (bImported)
             bResult = importComponent(hDocument, ulDatabaseId);
         transaction.commit();
+        // Only reads: the component is kept whatever the check meets.
+        if (bImported)
+            reportSymbolNotInLibrary();
         return bResult;
     });
 }
@@ -246,6 +261,8 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
         symbolData = getSpecialSymbolData(iVariant, dDx, dDy);
     if (symbolData.isValid())
         hReference.setSymbolData(symbolData);
+    if (m_iSchaltzeichenNummer >= 0)
+        m_hLibrarySymbolPlacement = hReference;
 
     EPoint position;
     if (m_pDocument)
@@ -279,6 +296,56 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
     if (m_pDocument)
         m_pDocument->cacheBaseReference(hReference);
     return true;
+}
+
+void ZefBaseComponent::reportSymbolNotInLibrary() const
+{
+    const SymbolReferenceHandle& hReference = m_hLibrarySymbolPlacement;
+    if (!hReference.isValid())
+        return;
+    // The symbol data as the import left it (a multi-part device shows its joined symbol).
+    const DMSymbolData data = hReference.getSymbolData();
+    if (!data.isValid() || data.getSymbolLibId() == 0)
+        return;
+    const ProjectHandle hProject = DMProject::getProject(hReference.getDatabaseId());
+    const DbDatabaseId library = DMProject::getSymbolLibraryDatabase(hProject, data.getSymbolLibId());
+    // A symbol file that gave no library is reported where it is read.
+    if (library == DB_ID_NONE)
+        return;
+    const SymbolHandle hSymbol = data.getSymbol(hProject);
+    const bool bSymbol = hSymbol.isValid();
+    if (bSymbol && hSymbol.getVariant(data.getVariant()).isValid())
+        return;
+
+    EString libraryName;
+    DMSymbolLibrary::getSymbolLibrary(library).getProperty(EPropDescr(ZefPropertyId::OldSymbolFileName, 0),
+                                                           libraryName);
+    if (libraryName.isEmpty())
+        libraryName = EString::number(static_cast<long long>(data.getSymbolLibId()));
+    EString page;
+    const PageHandle hPage = hReference.getPage();
+    if (hPage.isValid())
+        for (const EPropertyList::Entry& element : hPage.getName()) {
+            const EString text = element.second.getAsString();
+            if (!text.isEmpty())
+                page += (page.isEmpty() ? EString() : EString(L"/")) + text;
+        }
+    if (page.isEmpty() && m_pDocument)
+        page = m_pDocument->getZefDocumentName();
+    const FunctionBaseHandle hFunction = handle_cast<FunctionBaseHandle>(hReference);
+    EString tag = hFunction.isValid() ? hFunction.getIdentName() : EString();
+    if (tag.isEmpty() && hFunction.isValid())
+        tag = hFunction.getVisibleNameText();
+    if (tag.isEmpty())
+        tag = EString::loadResString(s_iPlacementWithoutTagText, L"ZefImport");
+    // The position tells apart the devices of one tag (the terminals of a strip).
+    const EPoint at = hReference.getLocation();
+    std::vector<EString> args = {page, tag, EString::number(at.getX()) + L", " + EString::number(at.getY()),
+                                 EString::number(static_cast<long long>(data.getSymbolId())), libraryName};
+    if (bSymbol)
+        args.push_back(EString::number(static_cast<long long>(data.getVariant())));
+    ZefErrorManager::getInstance()->outputMessage(
+        bSymbol ? s_iVariantNotInLibraryMessage : s_iSymbolNotInLibraryMessage, ZefErrorManager::SeverityWarning, args);
 }
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const

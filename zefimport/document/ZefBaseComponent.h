@@ -133,6 +133,15 @@ protected:
 
 private:
     void setTagNames(FunctionBaseHandle& hObject, const ZefTagNames& names, const ZefDeviceDesignation& designation);
+    // After the import: a placement of a symbol-library symbol whose library (one the project
+    // holds) has no symbol of that number, or not its variant, shows nothing of the symbol; the
+    // user is told with a warning that names the page, the device tag, the library and the
+    // symbol. The placement stays as it was made.
+    void reportSymbolNotInLibrary() const;
+
+    // The reference createPlacement placed with the symbol of a symbol library (old symbol
+    // number 0 or more); invalid for every other component.
+    SymbolReferenceHandle m_hLibrarySymbolPlacement;
 
     int m_iXPos = 0;
     int m_iYPos = 0;

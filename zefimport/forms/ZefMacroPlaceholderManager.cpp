@@ -102,7 +102,7 @@ bool ZefMacroPlaceholderManager::parseVariableDefinition(int& number, EString& n
     EString trimmed = text.getString(0);
     trimmed.trimLeft();
     const int bullet = trimmed.findFirst(mark(ZefVariableMark::Bullet));
-    if (bullet < 0)
+    if (bullet < 0 || !holdsVariableMark(trimmed))
         return false;
     const int equals = trimmed.findFirst(mark(ZefVariableMark::DefinitionMark));
     if (equals < 0) {
@@ -116,6 +116,20 @@ bool ZefMacroPlaceholderManager::parseVariableDefinition(int& number, EString& n
     name = trimmed.mid(equals + 1);
     std::replace(name.begin(), name.end(), L' ', L'_');
     return true;
+}
+
+bool ZefMacroPlaceholderManager::holdsVariableMark(const EString& text)
+{
+    // A bullet followed by a variable number and the definition or the value mark, with no blank
+    // between them; any other bullet (a list item, "Step <bullet> one") is an ordinary character.
+    const wchar_t bullet = mark(ZefVariableMark::Bullet);
+    for (int at = text.findFirst(bullet); at >= 0; at = text.findFirst(bullet, at + 1)) {
+        const int digits = digitRunLength(text, at + 1);
+        const wchar_t next = text.charAt(at + 1 + digits); // '\0' after the end
+        if (digits > 0 && (next == mark(ZefVariableMark::DefinitionMark) || next == mark(ZefVariableMark::ValueMark)))
+            return true;
+    }
+    return false;
 }
 
 bool ZefMacroPlaceholderManager::setVariableName(int number, const EString& name)

@@ -4,7 +4,8 @@
 // notations:
 // - bullet variables: a definition text (bullet, number, "=", name) names variable n, a value
 //   text (pieces of bullet, number, ":", value, separated by blanks) adds a record of values,
-//   and every other text or property holding bullet and n uses variable n;
+//   and every other text or property holding bullet and n uses variable n (a text holding a
+//   bullet that no number and "=" or ":" follow is an ordinary text);
 // - sign variables: the variable sign ('#' unless the user sets another) followed by a name,
 //   or by a name in angle brackets; such texts and properties are rewritten so that each name
 //   stands in angle brackets, and each name becomes a variable.
@@ -55,10 +56,12 @@ public:
     // --- bullet variables (free texts of pages and macros) ---
     // True when the text, all languages together, names a plug or socket.
     bool isEECText(const EMultiLangString& text) const;
-    // Reads the text of language 0, without leading white space: false without a bullet;
-    // without "=" the number is -1 and the name the whole text (a value text); otherwise the
-    // number is what stands between the bullet and the first "=" and the name what follows the
-    // "=", each blank replaced by "_" (a definition text).
+    // Reads the text of language 0, without leading white space: false without a bullet, and
+    // false when no bullet of it is followed by a variable number and "=" or ":" (a text that
+    // merely holds a bullet stays an ordinary text); without "=" the number is -1 and the name
+    // the whole text (a value text); otherwise the number is what stands between the bullet and
+    // the first "=" and the name what follows the "=", each blank replaced by "_" (a definition
+    // text).
     bool parseVariableDefinition(int& number, EString& name, const EMultiLangString& text) const;
     // Names variable n; adds the name to the placeholder object when there is one (true).
     bool setVariableName(int number, const EString& name);
@@ -81,6 +84,9 @@ protected:
     ZefMacroPlaceholderManager();
 
 private:
+    // Whether a bullet of the text is followed by digits and then the definition mark ("=") or
+    // the value mark (":"): the text defines a variable or gives values.
+    static bool holdsVariableMark(const EString& text);
     // The number after the first bullet of a text; -1 when there is no bullet followed by a
     // digit.
     static int getVariableNumber(const EString& text);

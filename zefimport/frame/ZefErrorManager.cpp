@@ -5,6 +5,8 @@
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 
+#include <algorithm>
+
 ZefErrorManager* ZefErrorManager::sm_pInstance = nullptr;
 
 ZefErrorManager* ZefErrorManager::getInstance()
@@ -90,6 +92,11 @@ void ZefErrorManager::outputMessage(unsigned number, int severity, const EString
     report(number, severity, args, 3, 113);
 }
 
+void ZefErrorManager::outputMessage(unsigned number, int severity, const std::vector<EString>& args)
+{
+    report(number, severity, args.data(), static_cast<int>(std::min<std::size_t>(args.size(), 9)), __LINE__);
+}
+
 void ZefErrorManager::outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2)
 {
     const EString args[] = {arg1, arg2};
@@ -107,7 +114,8 @@ void ZefErrorManager::deliver(unsigned number, int severity, const EString* args
     setSeverityFlag(severity);
 
     EString text = EString::loadResString(number, Module::moduleName());
-    static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!"};
+    static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!", L"%4!s!", L"%5!s!",
+                                              L"%6!s!", L"%7!s!", L"%8!s!", L"%9!s!"};
     for (int i = 0; i < argCount; ++i)
         text.replaceSubstr(patterns[i], args[i], true, false);
 

@@ -5,6 +5,8 @@
 
 #include <corekit/EString.h>
 
+#include <vector>
+
 class EBaseException;
 
 class ZefErrorManager {
@@ -44,6 +46,8 @@ public:
     void outputMessage(unsigned number, int severity, const EString& arg1);
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2);
     void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2, const EString& arg3);
+    // The same for a text of up to nine arguments ("%1!s!".."%9!s!").
+    void outputMessage(unsigned number, int severity, const std::vector<EString>& args);
 
     // As outputMessage, also while silent: a file that cannot be read, or that holds nothing of
     // its kind, is told (and its flag set) by the pass that finds it, also the silent analyse
