@@ -97,6 +97,28 @@ TEST_F(PartsManagementTest, ArticlesAreKeyedByPartNumberAndVariant)
     EXPECT_EQ(calls[calls.size() - 3].number, 2) << "the update's number is recorded";
 }
 
+TEST_F(PartsManagementTest, OnePropertyOfAnArticleIsReadWithoutARecord)
+{
+    EPropertyList properties = props({{22030, L"first"}});
+    properties.setProperty(EPropDescr(22041, 0), EPropertyValue(29));
+    ASSERT_TRUE(m_parts->createArticle(L"A", L"1", properties));
+    PartsDatabase::resetCounts();
+    EPropertyValue value(L"untouched");
+    EXPECT_TRUE(m_parts->getArticleProperty(L"A", L"1", EPropDescr(22041, 0), value));
+    EXPECT_EQ(value.getInt(), 29);
+    EXPECT_TRUE(m_parts->getArticleProperty(L"A", L"1", EPropDescr(22030, 0), value));
+    EXPECT_EQ(value.getAsString(), L"first");
+    // No such article, no such property: false, the value as it was.
+    value = EPropertyValue(L"untouched");
+    EXPECT_FALSE(m_parts->getArticleProperty(L"A", L"2", EPropDescr(22041, 0), value));
+    EXPECT_FALSE(m_parts->getArticleProperty(L"B", L"1", EPropDescr(22041, 0), value));
+    EXPECT_FALSE(m_parts->getArticleProperty(L"A", L"1", EPropDescr(22041, 1), value));
+    EXPECT_EQ(value.getAsString(), L"untouched");
+    // A read is neither a call of the record nor a tested article of the counts.
+    EXPECT_TRUE(PartsDatabase::calls().empty());
+    EXPECT_EQ(PartsDatabase::counts().skipped, 0);
+}
+
 TEST_F(PartsManagementTest, TheFirstTemplateReplacesAnArticlesTemplates)
 {
     ASSERT_TRUE(m_parts->createArticle(L"A", L"1", EPropertyList()));

@@ -222,10 +222,11 @@ TEST_F(CableArticles, ModesOnMissingAndExistingArticles)
 
 TEST_F(CableArticles, UpdateWritesTypeCountSectionAndCodeOnly)
 {
+    // An article without a kind (an article of another kind is never updated): the update
+    // writes no kind either.
     AfInterfaceSmartPtr<IPartsManagement> parts = partsManagement();
     EPropertyList before;
     before.setProperty(EPropDescr(22004, 0), EPropertyValue(EMultiLangString(L"kept description")));
-    before.setProperty(EPropDescr(22041, 0), EPropertyValue(5));
     before.setStringProperty(EPropDescr(22030, 0), L"old type");
     ASSERT_TRUE(parts->createArticle(L"NYM-3P", L"1", before));
     CatalogueRecord numbered = cableRecord("NYM", 1, "2051");
@@ -233,7 +234,6 @@ TEST_F(CableArticles, UpdateWritesTypeCountSectionAndCodeOnly)
     ASSERT_TRUE(importCables(buildCatalogue({numbered}), ZefArticleUpdateOnly));
     EXPECT_EQ(texts(article(L"NYM-3P").properties),
               (std::map<std::string, std::wstring>{{"22004.0", L"kept description"},
-                                                   {"22041.0", L"5"},
                                                    {"22030.0", L"NYM"},
                                                    {"22031.0", L"3"},
                                                    {"22032.0", L"0"},

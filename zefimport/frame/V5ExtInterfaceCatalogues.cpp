@@ -4,7 +4,9 @@
 // An operation answers true when the catalogue was read and every definition written (an
 // empty catalogue too). It answers false, with an error message, when there is no parts
 // management or no language tool to read with, when the catalogue cannot be read or the file
-// is no catalogue, or when the host failed while the articles were written.
+// is no catalogue, when the parts database holds one of its articles as an article of another
+// kind (nothing of the catalogue is written then), or when the host failed while the articles
+// were written.
 
 #include "frame/V5ExtInterface.h"
 
@@ -13,6 +15,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProcessState.h"
+#include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
 
@@ -36,11 +39,15 @@ public:
     {}
 
     // setLanguage hands the request's language to the language tool; read reads the catalogue
-    // into the list with the language tool and tells what it found; import writes one definition.
+    // into the list with the language tool and tells what it found; checkKind tells whether the
+    // parts database lets a definition write its articles (none of them is held as an article of
+    // another kind than the catalogue's); import writes one definition.
     template <class Definition>
     bool run(int sourceLine, const AfInterfaceSmartPtr<IV5LanguageTool>& languageTool,
              const std::function<void()>& setLanguage,
              const std::function<bool(IV5LanguageTool*, std::list<Definition>&, ZefCatalogueFile::Outcome&)>& read,
+             ZefArticleKindCheck::Kind kind,
+             const std::function<bool(const Definition&, ZefArticleKindCheck&)>& checkKind,
              const std::function<bool(Definition&, const AfInterfaceSmartPtr<IPartsManagement>&)>& import)
     {
         try {
@@ -64,6 +71,12 @@ public:
             // Any file reads as a catalogue of no definitions; one that is none is no import.
             if (!outcome.isCatalogue)
                 return fail(1052, m_fileName);
+            // An article of another kind is never changed: then nothing of the catalogue is written.
+            ZefArticleKindCheck kindCheck(*parts.get(), kind, m_fileName);
+            for (const Definition& definition : definitions)
+                checkKind(definition, kindCheck);
+            if (kindCheck.hasRefused())
+                return false;
             m_progress.beginPart(502, static_cast<int>(definitions.size()));
             bool result = true;
             for (Definition& definition : definitions) {
@@ -106,6 +119,10 @@ bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
             return ZefCableDefinition::readCableDefinitionFileDirectly(request.catalogueFile, tool, definitions, L"SH",
                                                                        &outcome);
         },
+        ZefArticleKindCheck::Cable,
+        [&](const ZefCableDefinition& definition, ZefArticleKindCheck& check) {
+            return definition.checkArticleKinds(check, request.articleNumberFormat);
+        },
         [&](ZefCableDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode, request.articleNumberFormat);
         });
@@ -119,6 +136,10 @@ bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
         [&](IV5LanguageTool* tool, std::list<ZefPlugDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
             return ZefPlugDefinition::readPlugDefinitionFileDirectly(request.catalogueFile, tool, definitions,
                                                                      &outcome);
+        },
+        ZefArticleKindCheck::Plug,
+        [](const ZefPlugDefinition& definition, ZefArticleKindCheck& check) {
+            return definition.checkArticleKind(check);
         },
         [&](ZefPlugDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode);

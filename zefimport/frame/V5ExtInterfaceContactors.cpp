@@ -2,7 +2,9 @@
 // definition file become articles of the host's parts management.
 //
 // It answers false, with an error message, when there is no parts management (nothing is
-// read then), when the file cannot be read, or when a definition could not be written.
+// read then), when the file cannot be read, when the parts database holds one of its articles
+// as an article of another kind (nothing is written then), or when a definition could not be
+// written.
 
 #include "frame/V5ExtInterface.h"
 
@@ -34,7 +36,7 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
         if (parts.isNull()) {
             ZefErrorManager::getInstance()->outputMessage(1050, ZefErrorManager::SeverityError, fileName);
         } else {
-            ZefContactorDefinitionImport importer(request);
+            ZefContactorDefinitionImport importer(request, *parts.get());
             importer.analyseFile();
             progress.endPart();
             progress.beginPart(502);

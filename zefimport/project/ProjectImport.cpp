@@ -283,12 +283,19 @@ void ProjectImport::readDeviceTag(ZefEntry& entry)
         m_setTerminalStripTags.insert(m_sCurrentDeviceTag);
     else if (ZefPotentialArrowInstance::isPotentialArrowInstance(m_iCurrentSymbolNumber))
         collectPotentialArrowName(m_sCurrentDeviceTag);
-    ZefSymbolInstance* const pPart = pendingPart();
-    if (!pPart)
+    if (m_pListedPart) {
+        addToPendingPart(entry);
         return;
-    pPart->addEntry(entry);
+    }
     if (!m_pPendingInstance)
         return;
+    m_pPendingInstance->addEntry(entry);
+    offerPendingPartToList();
+}
+
+void ProjectImport::offerPendingPartToList()
+{
+    ZefSymbolInstance* const pPart = m_pPendingInstance.get();
     // The list keeps it when it is a part of a multi-part device; a part it refuses stays the pass's.
     std::unique_ptr<ZefSymbolInstance> pRefused = s_multiPartComponentList.addCandidate(
         m_sCurrentPageName, std::move(m_pPendingInstance), m_iCurrentOldPageType == 20);
@@ -296,6 +303,25 @@ void ProjectImport::readDeviceTag(ZefEntry& entry)
         m_pPendingInstance = std::move(pRefused);
     else
         m_pListedPart = pPart;
+}
+
+void ProjectImport::addToPendingPart(ZefEntry& entry)
+{
+    if (!m_pListedPart) {
+        if (m_pPendingInstance)
+            m_pPendingInstance->addEntry(entry);
+        return;
+    }
+    const EString tag = m_pListedPart->getRealBmk();
+    m_pListedPart->addEntry(entry);
+    if (m_pListedPart->getRealBmk() == tag)
+        return;
+    // Under its old tag the part would stay with a device it no longer belongs to, or out of
+    // the order the list finds devices by.
+    m_pPendingInstance = s_multiPartComponentList.takePart(m_sCurrentPageName, m_pListedPart);
+    m_pListedPart = nullptr;
+    if (m_pPendingInstance)
+        offerPendingPartToList();
 }
 
 // Record 901 starts a page: its name, its plot frame (parameter 1201), and the plant and
@@ -419,8 +445,7 @@ void ProjectImport::collectLocationDescription(ZefEntry& entry)
 // strip the page shows.
 void ProjectImport::readComponentRecord(ZefEntry& entry)
 {
-    if (ZefSymbolInstance* pPart = pendingPart())
-        pPart->addEntry(entry);
+    addToPendingPart(entry);
     const int record = entry.getRecordNumber();
     if (m_pCurrentReportPageInfo && ZefSonderText::isPlaceHolder(record) && entry.getFieldCount() >= 5)
         m_pCurrentReportPageInfo->addFilteredValue(record, entry.getField(4));

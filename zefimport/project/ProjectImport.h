@@ -146,6 +146,13 @@ private:
     void readComponentRecord(ZefEntry& entry);
     // The symbol instance that takes the current component's records (null for none).
     ZefSymbolInstance* pendingPart() const;
+    // Hands a record of the current component to its symbol instance. The multi-part list
+    // orders the parts it holds by their device tag: a listed part whose tag the record changes
+    // is taken out and placed in the list again under its new tag.
+    void addToPendingPart(ZefEntry& entry);
+    // Offers the pending symbol instance to the multi-part list: kept as a part, or the pass's
+    // own again when the list refuses it.
+    void offerPendingPartToList();
 
     void registerForm(const EString& name, signed char type, int oldType, bool companion);
     void registerPlotFrame(const EString& name);

@@ -14,6 +14,7 @@
 #include <projmodel/DMSymbolQuery.h>
 #include <projmodel/SymbolVariantHandle.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -204,6 +205,32 @@ std::unique_ptr<ZefSymbolInstance> MultiPartComponentList::addCandidate(const ES
     pComponent->bOldPageType20 = bOldPageType20;
     pComponent->componentList.insert(std::move(pInstance));
     page->second.insert(std::move(pComponent));
+    return nullptr;
+}
+
+std::unique_ptr<ZefSymbolInstance> MultiPartComponentList::takePart(const EString& pageName,
+                                                                    const ZefSymbolInstance* pPart)
+{
+    auto page = m_componentMap.find(pageName);
+    if (page == m_componentMap.end())
+        return nullptr;
+    ComponentSet& devices = page->second;
+    // Walked in order, not searched: the part's device may stand out of order by now.
+    for (auto device = devices.begin(); device != devices.end(); ++device) {
+        PartSet& parts = (*device)->componentList;
+        auto found = std::find_if(parts.begin(), parts.end(),
+                                  [pPart](const std::unique_ptr<ZefSymbolInstance>& p) { return p.get() == pPart; });
+        if (found == parts.end())
+            continue;
+        // The device leaves the set while its part goes, since its first part orders it.
+        auto deviceNode = devices.extract(device);
+        std::unique_ptr<ZefSymbolInstance> part = std::move(deviceNode.value()->componentList.extract(found).value());
+        if (!deviceNode.value()->componentList.empty())
+            devices.insert(std::move(deviceNode));
+        if (devices.empty())
+            m_componentMap.erase(page);
+        return part;
+    }
     return nullptr;
 }
 

@@ -100,6 +100,10 @@ public:
     // files its parts come.
     [[nodiscard]] std::unique_ptr<ZefSymbolInstance>
     addCandidate(const EString& pageName, std::unique_ptr<ZefSymbolInstance> pInstance, bool bOldPageType20 = false);
+    // Takes a part the list holds on the page out of its device (found by the part itself, not by
+    // its tag, which may have changed since the list took it) and gives it back; a device left
+    // without parts goes. Empty when the page holds no such part.
+    [[nodiscard]] std::unique_ptr<ZefSymbolInstance> takePart(const EString& pageName, const ZefSymbolInstance* pPart);
     // Builds the combined instances; devices that cannot be assembled lose their parts.
     void createMultiPartComponents(const ZefProject* pProject);
     // The device of a page that holds the component (same tag, same y, a part with its x).

@@ -5,6 +5,7 @@
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
+#include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefCatalogueFile.h"
 #include "symbols/ZefPartsTables.h"
 
@@ -426,6 +427,22 @@ void ZefCableDefinition::createCableTemplates(const EString& articleNumber, cons
     }
 }
 
+std::vector<double> ZefCableDefinition::articleCrossSections() const
+{
+    if (isCableWithWireCrossSection() || m_vecCrossSections.empty())
+        return std::vector<double>(1, 0.0);
+    return m_vecCrossSections;
+}
+
+bool ZefCableDefinition::checkArticleKinds(ZefArticleKindCheck& check, const zefcableartnumformat& format) const
+{
+    bool allowed = true;
+    for (const double& crossSection : articleCrossSections())
+        if (!check.check(createCableArticleNumber(crossSection, format), kArticleVariant))
+            allowed = false;
+    return allowed;
+}
+
 bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
                                 const zefcableartnumformat& format)
 {
@@ -435,14 +452,8 @@ bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManag
     if (!parts)
         return false;
 
-    std::vector<double> crossSections;
-    if (isCableWithWireCrossSection() || m_vecCrossSections.empty())
-        crossSections.push_back(0.0);
-    else
-        crossSections = m_vecCrossSections;
-
     DMTransactionHelper transaction(false);
-    for (const double& crossSection : crossSections) {
+    for (const double& crossSection : articleCrossSections()) {
         const EString articleNumber = createCableArticleNumber(crossSection, format);
         const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(articleNumber, kArticleVariant));
         if (actions.create)

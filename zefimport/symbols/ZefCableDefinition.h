@@ -20,6 +20,7 @@ class DMFunctionTemplate;
 class EPropertyList;
 class IPartsManagement;
 class IV5LanguageTool;
+class ZefArticleKindCheck;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 struct zefcableartnumformat;
@@ -72,6 +73,9 @@ public:
     // management nothing is written and the answer is false.
     bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
                 const zefcableartnumformat& format);
+    // Whether the parts database lets the definition write each of its articles (none is held
+    // as an article of another kind); the check reports the ones it does not.
+    bool checkArticleKinds(ZefArticleKindCheck& check, const zefcableartnumformat& format) const;
 
     // The cable's function templates in place of the vector's contents: the cable, one per
     // wire, and the outer shield when the cable has one.
@@ -83,6 +87,9 @@ public:
 private:
     friend class ZefCableCatalogueRecord;
 
+    // The cross-sections of the definition's articles: one per cross-section of the
+    // definition, or the single 0.0 when every wire has its own or the definition has none.
+    std::vector<double> articleCrossSections() const;
     // The article number of one of the definition's articles.
     EString createCableArticleNumber(double crossSection, const zefcableartnumformat& format) const;
     // A cable of numbered wires one of which is a protective earth.

@@ -5,6 +5,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefPropertyId.h"
 #include "symbols/MultiPartComponentList.h"
+#include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefContactGroupFinder.h"
 #include "symbols/ZefContactorDefinitionManager.h"
 #include "symbols/ZefPartsTables.h"
@@ -131,7 +132,8 @@ void ZefContactorDefinition::readContact(const ZefEntry& entry)
 void ZefContactorDefinition::fillArticleProperties(EPropertyList& properties) const
 {
     properties.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), EPropertyValue(1));
-    properties.setProperty(EPropDescr(ZefPropertyId::ArticleKind, 0), EPropertyValue(2));
+    properties.setProperty(EPropDescr(ZefPropertyId::ArticleKind, 0),
+                           EPropertyValue(static_cast<int>(ZefArticleKindCheck::Contactor)));
     properties.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), EPropertyValue(m_iKind == 5 ? 3 : 2));
     if (m_iLetterCode == 1)
         properties.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), EPropertyValue(1));
@@ -171,6 +173,11 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
     });
+}
+
+bool ZefContactorDefinition::checkArticleKind(ZefArticleKindCheck& check) const
+{
+    return check.check(m_sArticleNumber, m_sVariant);
 }
 
 bool ZefContactorDefinition::import()

@@ -15,6 +15,7 @@
 
 class EPropertyList;
 class IPartsManagement;
+class ZefArticleKindCheck;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 
@@ -49,6 +50,9 @@ public:
     // nothing and answers true. Without a parts management nothing is written and the answer
     // is false.
     virtual bool import();
+    // Whether the parts database lets the definition write its article (it is not held as an
+    // article of another kind); the check reports it when it does not.
+    bool checkArticleKind(ZefArticleKindCheck& check) const;
     virtual bool finish() { return true; }
 
     const EString& getArticleNumber() const { return m_sArticleNumber; }

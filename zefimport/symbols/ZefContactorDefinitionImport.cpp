@@ -2,9 +2,11 @@
 
 #include "symbols/ZefContactorDefinition.h"
 
-ZefContactorDefinitionImport::ZefContactorDefinitionImport(const zefimportcontactordata& request)
+ZefContactorDefinitionImport::ZefContactorDefinitionImport(const zefimportcontactordata& request,
+                                                           IPartsManagement& parts)
     : BaseParser(EFileName(request.contactorFile)), m_sText(request.text), m_ulDatabaseId(request.databaseId),
-      m_cCharacter(request.character), m_sSymbolLibraryId(request.symbolLibraryId), m_importMode(request.importMode)
+      m_cCharacter(request.character), m_sSymbolLibraryId(request.symbolLibraryId), m_importMode(request.importMode),
+      m_kindCheck(parts, ZefArticleKindCheck::Contactor, EFileName(request.displayName).getFileName(true))
 {
     setProgress(request.progress);
 }
@@ -15,13 +17,33 @@ bool ZefContactorDefinitionImport::analyse(ZefEntry& entry)
 {
     if (entry.getRecordNumber() == 940 && !entry.getField(0).isEmpty())
         setFieldSeparator(entry.getField(0)[0]);
+    if (entry.getRecordNumber() == 997036) {
+        // The header alone gives the article, as the process pass will read it.
+        ZefContactorDefinition header;
+        header.addEntry(entry);
+        m_vecArticles.emplace_back(header.getArticleNumber(), header.getVariant());
+    }
     return true;
+}
+
+bool ZefContactorDefinitionImport::beforeProcess()
+{
+    for (const auto& article : m_vecArticles)
+        m_kindCheck.check(article.first, article.second);
+    return !m_kindCheck.hasRefused();
 }
 
 bool ZefContactorDefinitionImport::importHeldDefinition()
 {
-    if (!m_manager.getContactorDefinition())
+    const ZefContactorDefinition* pDefinition = m_manager.getContactorDefinition();
+    if (!pDefinition)
         return true;
+    // The analyse pass found every article; one it read otherwise is still never changed.
+    if (!pDefinition->checkArticleKind(m_kindCheck)) {
+        m_bAllImported = false;
+        m_manager.discardContactor();
+        return false;
+    }
     const bool imported = m_manager.importContactor();
     if (!imported)
         m_bAllImported = false;

@@ -47,3 +47,5 @@ bool ZefContactorDefinitionManager::finishContactor()
     m_pZefContactorDefinition.reset();
     return result;
 }
+
+void ZefContactorDefinitionManager::discardContactor() { m_pZefContactorDefinition.reset(); }

@@ -28,6 +28,8 @@ public:
     bool importContactor();
     // Finishes and deletes the held definition; true when none is held.
     bool finishContactor();
+    // Deletes the held definition without writing or finishing it.
+    void discardContactor();
 
     // The multi-part devices that contacts can form: the candidates of the symbol library of
     // the definitions being imported. Emptied when a manager ends.

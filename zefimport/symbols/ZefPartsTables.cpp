@@ -1,6 +1,7 @@
 #include "symbols/ZefPartsTables.h"
 
 #include "frame/ZefPropertyId.h"
+#include "symbols/ZefArticleKindCheck.h"
 
 #include <attrlib/EPropertyList.h>
 #include <v5import/V5ImportRecords.h>
@@ -34,7 +35,7 @@ const wchar_t* zefTemplateTag(ZefTemplateKind kind)
 
 const ZefArticlePropertyRow g_zefCableArticleTable[] = {
     {ZefPropertyId::ArticleValue22138, ZefArticleValue::Constant, 1, false},
-    {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, 29, false},
+    {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, ZefArticleKindCheck::Cable, false},
     {ZefPropertyId::ArticleKindValue, ZefArticleValue::Constant, 1, false},
     {ZefPropertyId::ArticleTypeValue, ZefArticleValue::Constant, 1, false},
     {22004, ZefArticleValue::Description, 0, false},
@@ -49,7 +50,7 @@ const std::size_t g_zefCableArticleTableSize = sizeof(g_zefCableArticleTable) / 
 const ZefArticlePropertyRow g_zefPlugArticleTable[] = {
     {ZefPropertyId::ArticleTypeValue, ZefArticleValue::Constant, 1, false},
     {ZefPropertyId::ArticleValue22138, ZefArticleValue::Constant, 1, false},
-    {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, 4, false},
+    {ZefPropertyId::ArticleKind, ZefArticleValue::Constant, ZefArticleKindCheck::Plug, false},
     {ZefPropertyId::ArticleKindValue, ZefArticleValue::Constant, 1, false},
     {22004, ZefArticleValue::Description, 0, false},
     {22035, ZefArticleValue::PinCountText, 0, false},

@@ -7,6 +7,7 @@
 #include "frame/ZefProtectiveEarth.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
+#include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
@@ -131,6 +132,11 @@ void ZefPlugDefinition::createPlugTemplates(IPartsManagement& parts) const
         properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), pin);
         parts.addTemplate(m_sPlugType, kArticleVariant, pinTag(pin), properties, false);
     }
+}
+
+bool ZefPlugDefinition::checkArticleKind(ZefArticleKindCheck& check) const
+{
+    return check.check(m_sPlugType, kArticleVariant);
 }
 
 bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode)

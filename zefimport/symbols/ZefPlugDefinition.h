@@ -17,6 +17,7 @@ template <class I> class AfInterfaceSmartPtr;
 class DMFunctionHandle;
 class IPartsManagement;
 class IV5LanguageTool;
+class ZefArticleKindCheck;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 
@@ -52,6 +53,9 @@ public:
     // definition already imported writes nothing and answers true. Without a parts management
     // nothing is written and the answer is false.
     bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode);
+    // Whether the parts database lets the plug write its article (it is not held as an article
+    // of another kind); the check reports it when it does not.
+    bool checkArticleKind(ZefArticleKindCheck& check) const;
 
 private:
     void createArticle(IPartsManagement& parts) const;

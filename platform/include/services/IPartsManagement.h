@@ -8,7 +8,9 @@
 #include <corekit/EString.h>
 
 class DMFctDefTag;
+class EPropDescr;
 class EPropertyList;
+class EPropertyValue;
 
 class IPartsManagement : public IAfInterface {
 public:
@@ -27,4 +29,9 @@ public:
     // (firstTemplate true) replaces the templates the article had. False when it does not exist.
     virtual bool addTemplate(const EString& partNumber, const EString& variant, const DMFctDefTag& tag,
                              const EPropertyList& templateProperties, bool firstTemplate) = 0;
+    // The value of one property of an article (such as its kind, 22041); false, with the value
+    // untouched, when the article does not exist or does not have the property. It reads and
+    // changes nothing, so it is not part of the record of calls.
+    virtual bool getArticleProperty(const EString& partNumber, const EString& variant, const EPropDescr& property,
+                                    EPropertyValue& value) = 0;
 };

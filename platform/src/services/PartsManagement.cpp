@@ -224,6 +224,19 @@ public:
         record("addTemplate", key, 0, firstTemplate, article != nullptr);
         return article != nullptr;
     }
+
+    bool getArticleProperty(const EString& partNumber, const EString& variant, const EPropDescr& property,
+                            EPropertyValue& value) override
+    {
+        const std::uint32_t id = findArticleId(ArticleKey(partNumber, variant));
+        if (id == 0)
+            return false;
+        EPropertyValue found;
+        if (!DMPropertyUserBase(state().db, id).getProperty(property, found) || found.isEmpty())
+            return false;
+        value = found;
+        return true;
+    }
 };
 
 DbDatabaseId PartsDatabase::current() { return ensureDatabase(); }

@@ -1,0 +1,67 @@
+#include "symbols/ZefArticleKindCheck.h"
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefPropertyId.h"
+
+#include <attrlib/EPropDescr.h>
+#include <attrlib/EPropertyValue.h>
+#include <services/IPartsManagement.h>
+
+namespace {
+
+// The messages, one per kind of import, and the texts that name an article and its kind.
+struct KindTexts {
+    ZefArticleKindCheck::Kind kind;
+    unsigned refusal; // "<file> was not imported: the article <article> ... is <kind text>, and ..."
+    unsigned name;    // "a cable article"
+};
+
+const KindTexts kKindTexts[] = {
+    {ZefArticleKindCheck::Cable, 1150, 1154},
+    {ZefArticleKindCheck::Plug, 1151, 1155},
+    {ZefArticleKindCheck::Contactor, 1152, 1156},
+};
+
+const unsigned kArticleText = 1153;   // "<part number> (variant <variant>)"
+const unsigned kOtherKindText = 1157; // "an article of kind <n>"
+
+EString resourceText(unsigned number) { return EString::loadResString(number, L"ZefImport"); }
+
+} // namespace
+
+ZefArticleKindCheck::ZefArticleKindCheck(IPartsManagement& parts, Kind kind, const EString& fileName)
+    : m_parts(parts), m_kind(kind), m_fileName(fileName)
+{}
+
+EString ZefArticleKindCheck::kindText(long long kind)
+{
+    for (const KindTexts& texts : kKindTexts)
+        if (texts.kind == kind)
+            return resourceText(texts.name);
+    EString text = resourceText(kOtherKindText);
+    text.replaceSubstr(L"%1!s!", EString::number(kind), true, false);
+    return text;
+}
+
+bool ZefArticleKindCheck::check(const EString& partNumber, const EString& variant)
+{
+    EPropertyValue value;
+    if (!m_parts.getArticleProperty(partNumber, variant, EPropDescr(ZefPropertyId::ArticleKind, 0), value))
+        return true;
+    // A kind that is no number says nothing about the article: it is left as before.
+    EPropertyValue number;
+    if (!value.convertTo(EPropertyValue::TypeInt, number) || number.getInt() == m_kind)
+        return true;
+    if (!m_refused.insert(std::make_pair(partNumber, variant)).second)
+        return false;
+    EString article = resourceText(kArticleText);
+    article.replaceSubstr(L"%1!s!", partNumber, true, false);
+    article.replaceSubstr(L"%2!s!", variant, true, false);
+    unsigned refusal = kKindTexts[0].refusal;
+    for (const KindTexts& texts : kKindTexts)
+        if (texts.kind == m_kind)
+            refusal = texts.refusal;
+    ZefErrorManager::getInstance()->outputMessage(refusal, ZefErrorManager::SeverityError, m_fileName, article,
+                                                  kindText(number.getInt()));
+    return false;
+}
