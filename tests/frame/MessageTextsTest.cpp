@@ -150,6 +150,20 @@ const std::vector<Caller> kCallers = {
     {1074, Fill::Message, 1, "file without a form"},
     {1080, Fill::Message, 3, "terminal strip of too many terminals"},
     {1081, Fill::Numbered, 2, "name of a terminal strip without one"},
+    {1110, Fill::Numbered, 4, "reader: a number field that holds other characters"},
+    {1111, Fill::Numbered, 4, "reader: a number field beyond its range"},
+    {1130, Fill::Message, 5, "placement of a symbol its library does not hold"},
+    {1131, Fill::Message, 6, "placement of a variant its symbol does not have"},
+    {1132, Fill::Plain, 0, "device tag of a placement without one"},
+    {1140, Fill::Message, 2, "bitmap kept in place of the old one"},
+    {1150, Fill::Message, 3, "cable catalogue over an article of another kind"},
+    {1151, Fill::Message, 3, "plug catalogue over an article of another kind"},
+    {1152, Fill::Message, 3, "contactor definitions over an article of another kind"},
+    {1153, Fill::Numbered, 2, "article named with its variant"},
+    {1154, Fill::Plain, 0, "kind of an article"},
+    {1155, Fill::Plain, 0, "kind of an article"},
+    {1156, Fill::Plain, 0, "kind of an article"},
+    {1157, Fill::Numbered, 1, "kind of an article by its number"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},
@@ -191,11 +205,17 @@ EString shown(const Caller& caller)
             errors->outputMessage(caller.number, 4, argument(0), argument(1));
         else if (caller.arguments == 3)
             errors->outputMessage(caller.number, 4, argument(0), argument(1), argument(2));
+        else if (caller.arguments > 3) {
+            std::vector<EString> args;
+            for (int i = 0; i < caller.arguments; ++i)
+                args.push_back(argument(i));
+            errors->outputMessage(caller.number, 4, args);
+        }
         const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
         ZefErrorManager::deinit();
         EHostLog::clear();
-        if (caller.arguments < 1 || caller.arguments > 3 || messages.size() != 1) {
-            ADD_FAILURE() << "the error manager takes one to three arguments, and shows one message";
+        if (caller.arguments < 1 || messages.size() != 1) {
+            ADD_FAILURE() << "the error manager takes one argument or more, and shows one message";
             return EString();
         }
         return messages[0].text;
