@@ -223,6 +223,9 @@ struct LeftoverCase {
     const char* moment;            // where the run ended by force stopped (Q7_TEST_STOP_AT)
     Others others;                 // what else is there
     std::vector<const char*> left; // the beginnings of the names the run ended by force left
+    // The next run on the target, when it is another line than args, and its exit status.
+    std::function<std::vector<std::string>(const fs::path& out)> next = nullptr;
+    int nextStatus = 0;
 };
 
 void PrintTo(const LeftoverCase& c, std::ostream* out) { *out << c.name; }
@@ -300,8 +303,11 @@ TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
     const std::map<std::string, std::string> keptBefore = snapshotOf(out, kept);
 
     // The next run on the target.
-    const HostRun next = runQ7Host(args, (m_dir / "next").string());
-    EXPECT_EQ(next.status, 0) << next.out << next.err;
+    const HostRun next = runQ7Host(c.next ? c.next(out) : args, (m_dir / "next").string());
+    EXPECT_EQ(next.status, c.nextStatus) << next.out << next.err;
+    if (c.nextStatus != 0) {
+        EXPECT_EQ(visibleSnapshot(out), before) << "the target is not as it was";
+    }
     EXPECT_EQ(hiddenEntries(out), kept);
     EXPECT_EQ(snapshotOf(out, kept), keptBefore);
     EXPECT_TRUE(fs::is_regular_file(out / c.target));
@@ -362,6 +368,20 @@ const LeftoverCase kLeftoverCases[] = {
      "placing:P.q7p",
      Others::RunAtWork,
      {".P.q7e.q7tmp-", ".P.q7p.q7tmp-"}},
+    // The next import fails: what the run ended by force left goes all the same, and the target
+    // stays as it was.
+    {"ProjectWhoseNextImportFails",
+     projectLine,
+     "P.q7p",
+     true,
+     "placing:P.q7p",
+     Others::None,
+     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-"},
+     [](const fs::path& out) -> std::vector<std::string> {
+         return {"import-project", (fs::path(ZEF_FIXTURE_DIR) / "host" / "nocatalogues" / "P.ZEF").string(), "--target",
+                 (out / "P.q7p").string(), "--overwrite"};
+     },
+     2},
     {"ProjectBesideARunOfAnotherMachine",
      projectLine,
      "P.q7p",

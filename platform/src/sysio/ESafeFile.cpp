@@ -353,29 +353,31 @@ Leftovers& leftovers()
     return s;
 }
 
-// Removes a file, or a folder with everything in it; a link is removed, never followed.
-void removeEntry(const std::string& path)
+// Removes the entry name of the folder parent: a file, or a folder with everything in it. Each
+// step names the entry within the folder it lies in and never follows a link, so that a link put
+// in a folder's place meanwhile is removed itself, and nothing it names.
+void removeEntryAt(int parent, const std::string& name)
 {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0)
+    if (::unlinkat(parent, name.c_str(), 0) == 0)
         return;
-    if (!S_ISDIR(info.st_mode)) {
-        ::unlink(path.c_str());
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
         return;
     }
-    DIR* dir = ::opendir(path.c_str());
-    if (dir) {
-        std::vector<std::string> names;
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-        for (const std::string& name : names)
-            removeEntry(path + "/" + name);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        if (entryName != "." && entryName != "..")
+            names.push_back(entryName);
     }
-    ::rmdir(path.c_str());
+    for (const std::string& entryName : names)
+        removeEntryAt(::dirfd(dir), entryName);
+    ::closedir(dir);
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
 }
 
 } // namespace
@@ -417,8 +419,14 @@ void ESafeFile::removeLeftovers(const std::string& folder, const std::string& na
         found = all.byFolder.find(folder);
     }
     const auto range = found->second.equal_range(name);
+    if (range.first == range.second)
+        return;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
     for (auto it = range.first; it != range.second; ++it)
-        removeEntry(folder + "/" + it->second);
+        removeEntryAt(fd, it->second);
+    ::close(fd);
     found->second.erase(range.first, range.second);
 }
 
