@@ -166,6 +166,7 @@ HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString
     if (parent.empty())
         parent = ".";
     fs::create_directories(parent, error);
+    ESafeFile::removeLeftovers(parent.string(), place.filename().string());
     std::string pattern = (parent / (ESafeFile::temporaryPrefix(place.filename().string()) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -220,6 +221,7 @@ bool HostStagedFolder::commit(std::string* why)
             *why = m_error.empty() ? "nothing was built for " + m_folder : m_error;
         return false;
     }
+    ESafeFile::stopHereForTests("placing", m_folder);
     // From here on the temporary name may hold the folder that is replaced, with files of the
     // user's that move on into the new one: a second Ctrl-C no longer removes it.
     ESafeFile::releaseTemporaryFolder(m_held);
@@ -297,11 +299,22 @@ bool HostStagedFolder::replaceFolder(std::string* why)
         return placed;
     }
     keepPermissions(m_staging, m_folder);
-    const std::string replaced = exchange(m_staging, m_folder, why);
-    if (replaced.empty()) {
+    // The replaced folder takes the new one's temporary name, with a tail that no later run
+    // takes for a leftover: when this run is ended by force before the files of the user's moved
+    // on, they stay there (the name "….replaced").
+    const std::string replacing = m_staging + ".replaced";
+    if (std::rename(m_staging.c_str(), replacing.c_str()) != 0) {
+        if (why)
+            *why = "cannot put " + m_folder + " in place: " + std::strerror(errno);
         fs::remove_all(m_staging, error);
         return false;
     }
+    const std::string replaced = exchange(replacing, m_folder, why);
+    if (replaced.empty()) {
+        fs::remove_all(replacing, error);
+        return false;
+    }
+    ESafeFile::stopHereForTests("replacing", m_folder);
     // The folder that was replaced now lies under a temporary name: what the user put there
     // moves on into the new folder; the rest goes with it.
     const std::vector<std::string> stuck = moveUsersEntries(replaced, m_folder, m_madeEarlier);

@@ -1,7 +1,8 @@
 #pragma once
 // A folder of a result that an import fills (the libraries or the bitmaps and documents of a
-// new project), built under a temporary name beside its place (".NAME.<random>") and put in
-// its place only when the whole result is complete. While it is built, the folder's path
+// new project), built under a temporary name beside its place (ESafeFile::temporaryPrefix and a
+// random part; the leftovers of ended runs for that place go first, ESafeFile::removeLeftovers)
+// and put in its place only when the whole result is complete. While it is built, the folder's path
 // resolves to the temporary one (ELocalPath::redirect), so the import sees the new folder
 // only. A folder that is not committed is removed, and the folder in its place stays as it was.
 //
@@ -9,8 +10,9 @@
 // - Replace: the new folder takes the place of the folder there. Of the folder there only what
 //   the earlier result made goes (the files setMadeEarlier names) and what the new folder has
 //   a name of; every other entry (a file, folder or link of the user's) moves into the new
-//   folder as it is. A new folder that stayed empty removes the earlier result's files, and the
-//   folder there when nothing else is left in it.
+//   folder as it is; until they have, the replaced folder lies under the temporary name with
+//   ".replaced" after it, which no later run removes. A new folder that stayed empty removes the earlier result's
+//   files, and the folder there when nothing else is left in it.
 // - Merge: each file of the new folder replaces the file of its name in the folder there; the
 //   other files there stay.
 // - New: the place must still be free: a folder that appeared there meanwhile (another run)

@@ -540,6 +540,11 @@ int run(HostContext& host)
     StagedFolders folders;
     if (!stageFolders(file.moduleFile, folders))
         return 1;
+    // What runs ended by force left of the database goes now, also when this import fails (the
+    // folders' leftovers went as they were staged).
+    const std::filesystem::path database(ESafeFile::realPath(HostPaths::localPathOf(file.shown)));
+    ESafeFile::removeLeftovers(database.parent_path().empty() ? "." : database.parent_path().string(),
+                               database.filename().string());
     HeldLibrarySaves heldSaves;
     const std::string kept = targetExisted ? file.shown + " and its libraries are as they were" : std::string();
     HostContext::setKeptTarget(kept);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into ${BUILD_DIR:-build}. Extra arguments go to cmake's configure step.
+# TARGETS names the targets to build (separated by blanks; default: all of them, with every
+# test program and benchmark).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,4 +14,8 @@ if [ -z "${CI:-}" ] && command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} "${launcher[@]}" "$@" >/dev/null
 # The load limit keeps several builds on one machine from starving each other.
-cmake --build "$BUILD_DIR" -- -j"${JOBS:-$(nproc)}" -l"$(nproc)"
+targets=()
+for target in ${TARGETS:-}; do
+  targets+=(--target "$target")
+done
+cmake --build "$BUILD_DIR" "${targets[@]}" -- -j"${JOBS:-$(nproc)}" -l"$(nproc)"

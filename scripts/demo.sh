@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-BUILD_DIR="$BUILD_DIR" bash scripts/build.sh
+# The demo needs q7host only (with the module and the host stand-in it loads); the test programs
+# and benchmarks are built by scripts/test.sh.
+BUILD_DIR="$BUILD_DIR" TARGETS=q7host bash scripts/build.sh
 out="$BUILD_DIR/demo"
 rm -rf "$out"
 mkdir -p "$out"

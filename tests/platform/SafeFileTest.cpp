@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <csignal>
@@ -161,6 +163,60 @@ TEST_F(SafeFile, ATemporaryNameHasNoExtensionOfAnOldFile)
         SCOPED_TRACE(name);
         const std::string extension = name.substr(name.rfind('.') + 1);
         EXPECT_EQ(extension.rfind("q7tmp-", 0), 0u);
+    }
+}
+
+// The temporaries a run left for the file it writes go when their run no longer runs: a process
+// of their id that ended, or that another process now has (it started at another moment). Those of
+// a run still at work (this one), of another system, without an owner, of another name, or whose
+// name goes on after the random part (a replaced folder that may hold the user's files) stay.
+// Before, nothing removed them.
+TEST_F(SafeFile, TheLeftoversOfEndedRunsGoWhenTheirFileIsWritten)
+{
+    // This run's own prefix: ".p.q7tmp-SYSTEM-PID-START-".
+    const std::string own = ESafeFile::temporaryPrefix("p");
+    const std::size_t marker = own.find(".q7tmp-") + 7;
+    const std::string owner = own.substr(marker, own.size() - marker - 1);
+    const std::string system = owner.substr(0, owner.find('-'));
+    const std::string start = owner.substr(owner.rfind('-') + 1);
+    ASSERT_EQ(std::count(owner.begin(), owner.end(), '-'), 2) << own;
+    // A process that ended.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = system + "-" + std::to_string(child) + "-" + start + "-";
+    const std::string reused = system + "-" + std::to_string(::getpid()) + "-" + start + "1-";
+    struct Case {
+        std::string name;
+        bool folder;
+        bool goes;
+    };
+    const Case cases[] = {
+        {".p.q7tmp-" + ended + "aB3dE5fG7h", false, true},
+        {".p.q7tmp-" + ended + "Xy12Zq", true, true},
+        {".p.q7tmp-" + reused + "aB3dE5fG7h", false, true},
+        {own + "aB3dE5fG7h", false, false},
+        {".p.q7tmp-000000000000-" + std::to_string(child) + "-" + start + "-aB3dE5fG7h", false, false},
+        {".p.q7tmp-aB3dE5fG7h", false, false},
+        {".q.q7tmp-" + ended + "aB3dE5fG7h", false, false},
+        {".p.q7tmp-" + ended + "Xy12Zq.replaced", true, false},
+        {".p.q7tmp-" + ended + "aB3dE5fG7h.x", false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.folder) {
+            fs::create_directories(m_dir / c.name / "img");
+            writeBytes(m_dir / c.name / "img" / "LOGO.BMP", "a copy");
+        } else {
+            writeBytes(m_dir / c.name, "half of a database");
+        }
+    }
+    ASSERT_TRUE(ESafeFile::write((m_dir / "p").string(), [](std::ostream& out) { out << "new"; }));
+    EXPECT_EQ(readWholeFile(m_dir / "p"), "new");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::exists(m_dir / c.name), !c.goes);
     }
 }
 

@@ -4,9 +4,14 @@
 // half-written, never replaced by a file that could not be written completely, and never
 // followed through a link it should not be:
 // - the file is written under a fresh temporary name in the folder of the real file
-//   (".NAME.<random>", created exclusively, never through a link), flushed to the disk, and
-//   only then renamed over the real file; a user's file of any other name (NAME.tmp, say) is
-//   never touched;
+//   (temporaryPrefix: ".NAME.q7tmp-" with the run that owns it, and a random part; created
+//   exclusively, never through a link), flushed to the disk, and only then renamed over the
+//   real file; a user's file of any other name (NAME.tmp, say) is never touched;
+// - the temporaries that a run ended by force (kill -9, a crash) left for the same NAME in that
+//   folder are removed first (removeLeftovers): only those of a run on this system (the same
+//   host name, boot and process namespace) whose process no longer runs. Those of a run that
+//   still works, of a run on another machine sharing the folder, of a run before the machine
+//   restarted, and names without an owner stay;
 // - a symbolic link stays a link: the file it names is written (the temporary file beside that
 //   file, renamed over it);
 // - a replaced file keeps its permission bits (a 0600 project stays 0600); a new file gets the
@@ -28,6 +33,14 @@
 // Test facility: when the environment variable Q7_TEST_PLACED_MEANWHILE names a folder, an entry
 // of that folder of the name of a file or folder about to be placed with NewOnly is moved into
 // that place first, as if another run had put its result there meanwhile. Only the tests set it.
+//
+// Test facility: when the environment variable Q7_TEST_STOP_AT names a moment and a file or
+// folder ("MOMENT:NAME", NAME without its folder), the process stops itself there once
+// (SIGSTOP), so that a test can look at its temporaries, start another run meanwhile, and end it
+// by force (SIGKILL) or let it go on (SIGCONT): "placing:NAME", just before the file or folder
+// NAME is put in place (commit, and q7host's folders being built); "replacing:NAME", when a
+// folder NAME being built has just taken the place of the earlier one, before the files of the
+// user's move on from it. Only the tests set it.
 
 #include <functional>
 #include <iosfwd>
@@ -89,10 +102,23 @@ public:
     static std::string renameNewError(const std::string& to, int error);
     // Removes a prepared file that is not wanted.
     static void discard(Pending& pending) noexcept;
-    // The start of a temporary name for the file or folder NAME beside it: ".NAME.q7tmp-", to
-    // which a random part is added. The fixed "q7tmp-" keeps the random part from reading as the
-    // extension of an old file, which an import looks for in its folder (parameter sets "*.LG*").
+    // The start of a temporary name for the file or folder NAME beside it, to which a random
+    // part is added: ".NAME.q7tmp-SYSTEM-PID-START-", the run that owns it (a tag of the system
+    // it runs in, its process id there and the moment its process started); ".NAME.q7tmp-" when
+    // the system cannot be told, or the name would grow too long. The fixed "q7tmp-" keeps what
+    // follows from reading as the extension of an old file, which an import looks for in its
+    // folder (parameter sets "*.LG*").
     static std::string temporaryPrefix(const std::string& name);
+    // Removes, in the folder, the temporary files and folders for the file or folder NAME there
+    // that runs left which no longer run: those whose owner is a run of this system whose
+    // process ended (or whose process id another process has now). Anything else stays: a
+    // temporary of a run still at work, of another system, without an owner, or whose name goes
+    // on after the random part (a replaced folder that may hold files of the user's). prepare
+    // calls it for the file it writes; each folder is looked through once a run.
+    static void removeLeftovers(const std::string& folder, const std::string& name);
+    // The test facility Q7_TEST_STOP_AT: stops the process when the variable names the moment
+    // and the name of the file or folder path, the first time it comes.
+    static void stopHereForTests(const char* moment, const std::string& path);
 
     // The real file a path names: symbolic links followed (also a link to a file that does
     // not exist yet); the path itself when it is no link.

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <ostream>
 #include <random>
+#include <set>
 #include <streambuf>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace {
@@ -170,7 +172,281 @@ std::string randomPart()
 
 } // namespace
 
-std::string ESafeFile::temporaryPrefix(const std::string& name) { return "." + name + ".q7tmp-"; }
+namespace {
+
+// ---------------------------------------------------------------- who owns a temporary name
+// A temporary name carries its run: ".NAME.q7tmp-SYSTEM-PID-START-RANDOM", where SYSTEM tells
+// the system the run works in (a hash of the host name, the boot and the process namespace),
+// PID is the run's process id there and START the moment its process started (in clock ticks
+// since the boot), so that a later process of the same id is not taken for it.
+
+const char kMarker[] = ".q7tmp-";
+constexpr std::size_t kSystemLength = 12;
+// Leaves room for the random part within the longest name a folder entry may have.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kLongestRandom = 10;
+
+std::string firstLineOf(const char* file)
+{
+    std::FILE* in = std::fopen(file, "re");
+    if (!in)
+        return std::string();
+    char line[256];
+    const bool read = std::fgets(line, sizeof line, in) != nullptr;
+    std::fclose(in);
+    if (!read)
+        return std::string();
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// The system the process works in, as a short tag; "" when any part of it cannot be read (the
+// runs' names then carry no owner, and no leftover is ever taken for one of a run that ended).
+std::string systemTag()
+{
+    utsname names;
+    if (::uname(&names) != 0)
+        return std::string();
+    const std::string boot = firstLineOf("/proc/sys/kernel/random/boot_id");
+    char space[64];
+    const ssize_t length = ::readlink("/proc/self/ns/pid", space, sizeof space - 1);
+    if (boot.empty() || length <= 0)
+        return std::string();
+    const std::string whole =
+        std::string(names.nodename) + '\n' + boot + '\n' + std::string(space, static_cast<std::size_t>(length));
+    unsigned long long hash = 14695981039346656037ULL; // FNV-1a, 64 bits
+    for (const unsigned char c : whole) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string tag(kSystemLength, '0');
+    for (std::size_t i = 0; i < kSystemLength; ++i) {
+        tag[kSystemLength - 1 - i] = kDigits[hash % 36];
+        hash /= 36;
+    }
+    return tag;
+}
+
+// The state letter and start time of the process from /proc/PID/stat; false when it cannot be
+// read.
+bool processStart(long pid, char* state, unsigned long long* start)
+{
+    std::FILE* in = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "re");
+    if (!in)
+        return false;
+    char buffer[1024];
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, in);
+    std::fclose(in);
+    buffer[got] = '\0';
+    // The command name in parentheses may hold blanks and parentheses: the fields follow the
+    // last ')'. The state is the first of them, the start time the twentieth.
+    const char* at = std::strrchr(buffer, ')');
+    if (!at)
+        return false;
+    ++at;
+    for (int field = 0; field < 20; ++field) {
+        while (*at == ' ')
+            ++at;
+        if (!*at)
+            return false;
+        if (field == 0)
+            *state = *at;
+        if (field == 19) {
+            char* end = nullptr;
+            errno = 0;
+            *start = std::strtoull(at, &end, 10);
+            return errno == 0 && end != at;
+        }
+        while (*at && *at != ' ')
+            ++at;
+    }
+    return false;
+}
+
+struct Owner {
+    std::string system;
+    long pid = 0;
+    unsigned long long start = 0;
+};
+
+// This process as the owner of the temporary names it makes ("" system when it cannot be told).
+const Owner& thisRun()
+{
+    static std::mutex lock;
+    static Owner owner;
+    static long of = -1;
+    std::lock_guard<std::mutex> guard(lock);
+    const long pid = ::getpid();
+    if (of != pid) {
+        of = pid;
+        owner = Owner();
+        char state = 0;
+        unsigned long long start = 0;
+        const std::string system = systemTag();
+        if (!system.empty() && processStart(pid, &state, &start)) {
+            owner.system = system;
+            owner.pid = pid;
+            owner.start = start;
+        }
+    }
+    return owner;
+}
+
+bool allOf(const std::string& text, const char* letters)
+{
+    return !text.empty() && text.find_first_not_of(letters) == std::string::npos;
+}
+
+// The owner of a temporary name's tail "SYSTEM-PID-START-RANDOM"; false when the tail is not of
+// that form (a name of another kind, or one that a run keeps: "….replaced").
+bool ownerOf(const std::string& tail, Owner* owner)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t dash; (dash = tail.find('-', from)) != std::string::npos; from = dash + 1)
+        parts.push_back(tail.substr(from, dash - from));
+    parts.push_back(tail.substr(from));
+    static const char kDecimal[] = "0123456789";
+    if (parts.size() != 4 || parts[0].size() != kSystemLength ||
+        !allOf(parts[0], "0123456789abcdefghijklmnopqrstuvwxyz") || !allOf(parts[1], kDecimal) || parts[1].size() > 9 ||
+        !allOf(parts[2], kDecimal) || parts[2].size() > 19 || parts[3].size() < 6 || parts[3].size() > kLongestRandom ||
+        !allOf(parts[3], "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+        return false;
+    owner->system = parts[0];
+    owner->pid = std::stol(parts[1]);
+    owner->start = std::stoull(parts[2]);
+    return owner->pid > 0;
+}
+
+// Whether the run that owns a temporary name has ended: only a run of this system can be told
+// (a process of that id no longer runs, has ended and waits to be collected, or started at
+// another moment); of another system, or when its process cannot be looked at, it may still run.
+bool hasEnded(const Owner& owner)
+{
+    const Owner& self = thisRun();
+    if (self.system.empty() || owner.system != self.system)
+        return false;
+    if (owner.pid == self.pid)
+        return owner.start != self.start;
+    if (::kill(static_cast<pid_t>(owner.pid), 0) != 0 && errno == ESRCH)
+        return true;
+    char state = 0;
+    unsigned long long start = 0;
+    if (!processStart(owner.pid, &state, &start))
+        return false;
+    return state == 'Z' || state == 'X' || start != owner.start;
+}
+
+// The leftovers of ended runs found in each folder a run writes into, by the name of the file or
+// folder they were for; each folder is looked through once per run.
+struct Leftovers {
+    std::mutex lock;
+    std::map<std::string, std::multimap<std::string, std::string>> byFolder;
+};
+
+Leftovers& leftovers()
+{
+    static Leftovers s;
+    return s;
+}
+
+// Removes the entry name of the folder parent: a file, or a folder with everything in it. Each
+// step names the entry within the folder it lies in and never follows a link, so that a link put
+// in a folder's place meanwhile is removed itself, and nothing it names.
+void removeEntryAt(int parent, const std::string& name)
+{
+    if (::unlinkat(parent, name.c_str(), 0) == 0)
+        return;
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        if (entryName != "." && entryName != "..")
+            names.push_back(entryName);
+    }
+    for (const std::string& entryName : names)
+        removeEntryAt(::dirfd(dir), entryName);
+    ::closedir(dir);
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+} // namespace
+
+std::string ESafeFile::temporaryPrefix(const std::string& name)
+{
+    const std::string plain = "." + name + kMarker;
+    const Owner& owner = thisRun();
+    if (owner.system.empty())
+        return plain;
+    const std::string owned =
+        plain + owner.system + "-" + std::to_string(owner.pid) + "-" + std::to_string(owner.start) + "-";
+    // A name too long for its owner keeps the plain form (and is never taken for a leftover).
+    return owned.size() + kLongestRandom > kLongestName ? plain : owned;
+}
+
+void ESafeFile::removeLeftovers(const std::string& folder, const std::string& name)
+{
+    Leftovers& all = leftovers();
+    std::lock_guard<std::mutex> guard(all.lock);
+    auto found = all.byFolder.find(folder);
+    if (found == all.byFolder.end()) {
+        std::multimap<std::string, std::string>& ended = all.byFolder[folder];
+        DIR* dir = ::opendir(folder.c_str());
+        while (dir) {
+            const dirent* entry = ::readdir(dir);
+            if (!entry)
+                break;
+            const std::string entryName = entry->d_name;
+            const std::size_t marker = entryName.rfind(kMarker);
+            Owner owner;
+            if (entryName[0] != '.' || marker == std::string::npos || marker < 1 ||
+                !ownerOf(entryName.substr(marker + sizeof kMarker - 1), &owner) || !hasEnded(owner))
+                continue;
+            ended.emplace(entryName.substr(1, marker - 1), entryName);
+        }
+        if (dir)
+            ::closedir(dir);
+        found = all.byFolder.find(folder);
+    }
+    const auto range = found->second.equal_range(name);
+    if (range.first == range.second)
+        return;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    for (auto it = range.first; it != range.second; ++it)
+        removeEntryAt(fd, it->second);
+    ::close(fd);
+    found->second.erase(range.first, range.second);
+}
+
+void ESafeFile::stopHereForTests(const char* moment, const std::string& path)
+{
+    const char* wanted = std::getenv("Q7_TEST_STOP_AT");
+    if (!wanted || !*wanted)
+        return;
+    static std::mutex lock;
+    static std::set<std::string> stopped;
+    const std::string when = std::string(moment) + ":" + nameOf(path);
+    if (when != wanted)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!stopped.insert(when).second)
+            return;
+    }
+    std::raise(SIGSTOP);
+}
 
 namespace {
 
@@ -382,6 +658,7 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
     const std::string real = realPath(path);
     const std::string folder = folderOf(real);
     const std::string name = nameOf(real);
+    removeLeftovers(folder, name);
 
     // A replaced file keeps its permission bits; a new one gets the usual ones.
     mode_t mode = 0666 & ~currentUmask();
@@ -448,6 +725,7 @@ bool ESafeFile::commit(Pending& pending, std::string* error, Placing placing)
 {
     if (!pending.isPrepared())
         return fail(error, "nothing was prepared to be written");
+    stopHereForTests("placing", pending.m_target);
     pending.m_placedNew = false;
     int failure = 0;
     if (placing == Placing::NewOnly)
