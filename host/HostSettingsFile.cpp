@@ -70,6 +70,14 @@ std::string readAll(const std::string& path)
     return text.str();
 }
 
+// The settings file's top-level object; an empty object when the file is no JSON object (what
+// is wrong with it is said where its JSON is checked).
+json settingsObject(const std::string& path)
+{
+    json parsed = json::parse(readAll(path), nullptr, false);
+    return parsed.is_object() ? parsed : json::object();
+}
+
 // The parser's name of what it met or wanted, in plain words.
 std::string plainToken(std::string token)
 {
@@ -435,14 +443,7 @@ bool HostSettingsFile::checkDataFolders()
 
 bool HostSettingsFile::checkTypes(const std::string& path, const std::string& origin)
 {
-    json user;
-    try {
-        user = json::parse(readAll(path));
-    } catch (const json::exception&) {
-        return true; // checkJson says what is wrong
-    }
-    if (!user.is_object())
-        return true; // the settings tree says so
+    const json user = settingsObject(path);
     const std::map<std::string, unsigned short> known = defaultKeys();
     bool ok = true;
     for (auto member = user.begin(); member != user.end(); ++member) {
@@ -465,13 +466,8 @@ bool HostSettingsFile::checkPatterns(const std::string& path, const std::string&
     // Where the list comes from, for the message: the user's file when it sets the list.
     std::string from = "the default settings in " + ESettings::getConfigDirectory() + " give";
     if (!path.empty()) {
-        try {
-            const json user = json::parse(readAll(path));
-            if (user.is_object() && user.contains(EString(kSummaryKey).toUtf8()))
-                from = origin + ": the settings file " + path + " gives";
-        } catch (const json::exception&) {
-            // Refused before the patterns are checked.
-        }
+        if (settingsObject(path).contains(EString(kSummaryKey).toUtf8()))
+            from = origin + ": the settings file " + path + " gives";
     }
     bool ok = true;
     auto checkEntry = [&](const EString& entry) {
@@ -502,14 +498,7 @@ int HostSettingsFile::warnMissingFolders(const std::string& path, const std::str
 {
     if (path.empty())
         return 0;
-    json user;
-    try {
-        user = json::parse(readAll(path));
-    } catch (const json::exception&) {
-        return 0;
-    }
-    if (!user.is_object())
-        return 0;
+    const json user = settingsObject(path);
     int missing = 0;
     for (const Folder& folder : folders()) {
         const std::string key = EString(folder.key).toUtf8();
@@ -567,14 +556,7 @@ bool HostSettingsFile::checkJson(const std::string& path, const std::string& ori
 
 int HostSettingsFile::warnUnknownKeys(const std::string& path, const std::string& origin)
 {
-    json user;
-    try {
-        user = json::parse(readAll(path));
-    } catch (const json::exception&) {
-        return 0;
-    }
-    if (!user.is_object())
-        return 0;
+    const json user = settingsObject(path);
     const std::map<std::string, unsigned short> known = defaultKeys();
     std::vector<std::string> names;
     for (const auto& [key, type] : known)

@@ -42,18 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The names of the entries of a folder that begin with a dot.
-std::vector<std::string> hiddenEntries(const fs::path& folder)
-{
-    std::vector<std::string> hidden;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.path().filename().string()[0] == '.')
-            hidden.push_back(entry.path().filename().string());
-    std::sort(hidden.begin(), hidden.end());
-    return hidden;
-}
-
 // Every entry of the folder that does not begin with a dot, with what is below it.
 std::map<std::string, std::string> visibleSnapshot(const fs::path& folder)
 {

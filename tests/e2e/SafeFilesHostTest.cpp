@@ -51,17 +51,6 @@ ino_t inodeOf(const fs::path& path)
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-// The names in a folder that begin with a dot: temporary files and folders left behind.
-std::vector<std::string> hiddenEntries(const fs::path& folder)
-{
-    std::vector<std::string> hidden;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.path().filename().string()[0] == '.')
-            hidden.push_back(entry.path().filename().string());
-    return hidden;
-}
-
 bool isJson(const fs::path& path)
 {
     return nlohmann::json::parse(readWholeFile(path.string()), nullptr, false).is_object();

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -84,4 +86,17 @@ inline std::map<std::string, std::string> folderSnapshot(const std::filesystem::
             entries[name + "/"] = mode;
     }
     return entries;
+}
+
+// The names of the entries of a folder that begin with a dot (temporary files and folders a run
+// left behind), in name order.
+inline std::vector<std::string> hiddenEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> hidden;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string()[0] == '.')
+            hidden.push_back(entry.path().filename().string());
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
 }
