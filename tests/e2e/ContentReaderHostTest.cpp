@@ -92,128 +92,214 @@ const std::vector<ReaderCase>& cases()
 {
     static const std::vector<ReaderCase> s_cases = {
         // An end-of-file mark that only line ends follow ends the file and is no data.
-        {"ExchangeFileMarkOnALineOfItsOwn", Verbs::Project,
-         [](const fs::path& in, const fs::path&) { appendTo(in / "DEMO.ZEF", kMark); }, false, 0, {}, Left::AsPlain},
-        {"ExchangeFileMarkThenLineEnds", Verbs::Project,
-         [](const fs::path& in, const fs::path&) { appendTo(in / "DEMO.ZEF", kMark + "\r\n\r\n"); }, false, 0, {},
+        {"ExchangeFileMarkOnALineOfItsOwn",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) { appendTo(in / "DEMO.ZEF", kMark); },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"ExchangeFileMarkThenLineEnds",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) { appendTo(in / "DEMO.ZEF", kMark + "\r\n\r\n"); },
+         false,
+         0,
+         {},
          Left::AsPlain},
         // Old files written in blocks of 128 bytes fill the last block with marks.
-        {"ExchangeFilePaddedWithMarks", Verbs::Project,
-         [](const fs::path& in, const fs::path&) { appendTo(in / "DEMO.ZEF", std::string(37, '\x1a')); }, false, 0,
-         {}, Left::AsPlain},
+        {"ExchangeFilePaddedWithMarks",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) { appendTo(in / "DEMO.ZEF", std::string(37, '\x1a')); },
+         false,
+         0,
+         {},
+         Left::AsPlain},
         // Glued to the last text of a form, the mark would end the text.
-        {"FormMarkGluedToItsLastText", Verbs::Project,
+        {"FormMarkGluedToItsLastText",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "DEMOKAB.NT2", withLastLineEnd(in / "DEMOKAB.NT2", kMark));
          },
-         false, 0, {}, Left::AsPlain},
-        {"FrameMarkGluedToItsLastText", Verbs::Project,
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"FrameMarkGluedToItsLastText",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "DEMOFRM.EXP", withLastLineEnd(in / "DEMOFRM.EXP", kMark + "\r\n"));
          },
-         false, 0, {}, Left::AsPlain},
+         false,
+         0,
+         {},
+         Left::AsPlain},
         // Glued to the last parameter, the mark would spoil it (the layout of the PLC texts).
-        {"ParametersMarkGluedToTheLastValue", Verbs::Project,
+        {"ParametersMarkGluedToTheLastValue",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "projekt.v5s", withLastLineEnd(in / "projekt.v5s", kMark));
          },
-         false, 0, {}, Left::AsPlain},
+         false,
+         0,
+         {},
+         Left::AsPlain},
 
         // A mark that more data follows is named; the data after it is read.
-        {"ExchangeFileMarkBeforeMoreData", Verbs::Project,
+        {"ExchangeFileMarkBeforeMoreData",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              replaceInFile(in / "DEMO.ZEF", "850 2000,400,0,0,-199,0\r\n", "850 2000,400,0,0,-199,0" + kMark + "\r\n");
          },
-         false, 2, {"message: DEMO.ZEF line 51" + std::string(kMarkBeforeData)}, Left::AsPlain},
-        {"FormMarkOnALineBeforeMoreData", Verbs::Project,
+         false,
+         2,
+         {"message: DEMO.ZEF line 51" + std::string(kMarkBeforeData)},
+         Left::AsPlain},
+        {"FormMarkOnALineBeforeMoreData",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
-             replaceInFile(in / "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Terminal strip %1\r\n" + kMark + "\r\n");
+             replaceInFile(in / "DEMOKL.NTK", "903 Terminal strip %1\r\n",
+                           "903 Terminal strip %1\r\n" + kMark + "\r\n");
          },
-         false, 2, {"message: DEMOKL.NTK line 5" + std::string(kMarkBeforeData)}, Left::AsPlain},
+         false,
+         2,
+         {"message: DEMOKL.NTK line 5" + std::string(kMarkBeforeData)},
+         Left::AsPlain},
         // Glued to a symbol's description, or to the last text of a macro, the mark would end it.
-        {"SymbolFileMarkBeforeMoreData", Verbs::Project,
+        {"SymbolFileMarkBeforeMoreData",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              replaceInFile(in / "DEMOSYM.ASC", "1102 Contactor coil\r\n", "1102 Contactor coil" + kMark + "\r\n");
          },
-         false, 2, {"message: DEMOSYM.ASC line 9" + std::string(kMarkBeforeData)}, Left::AsPlain},
-        {"MacroMarkBeforeItsLastRecord", Verbs::ProjectAndMacro,
+         false,
+         2,
+         {"message: DEMOSYM.ASC line 9" + std::string(kMarkBeforeData)},
+         Left::AsPlain},
+        {"MacroMarkBeforeItsLastRecord",
+         Verbs::ProjectAndMacro,
          [](const fs::path& in, const fs::path&) {
              replaceInFile(in / "DEMO.M1", "Starter for #Motor\r\n", "Starter for #Motor" + kMark + "\r\n");
          },
-         false, 0, {"message: DEMO.M1 line ", kMarkBeforeData}, Left::AsPlain},
+         false,
+         0,
+         {"message: DEMO.M1 line ", kMarkBeforeData},
+         Left::AsPlain},
 
         // A last line without its line end, in a file whose other lines have one, may be cut short.
-        {"ExchangeFileCutInAText", Verbs::Project,
+        {"ExchangeFileCutInAText",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "DEMO.ZEF", cutAfter(in / "DEMO.ZEF", "109003 Fan su"));
          },
-         false, 2, {"message: DEMO.ZEF line 292" + std::string(kCutLine)}, Left::NotCompared},
-        {"ExchangeFileCutInAPlacement", Verbs::Project,
+         false,
+         2,
+         {"message: DEMO.ZEF line 292" + std::string(kCutLine)},
+         Left::NotCompared},
+        {"ExchangeFileCutInAPlacement",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              const std::string bytes = readWholeFile(in / "DEMO.ZEF");
              const std::size_t at = bytes.find("850 2000,4000,0,0,-93,0", bytes.find("850 2000,4000,0,0,-22,0"));
              writeBytes(in / "DEMO.ZEF", bytes.substr(0, at + std::string("850 2000,40").size()));
          },
-         false, 2, {"message: DEMO.ZEF line 285" + std::string(kCutLine)}, Left::NotCompared},
-        {"FormCutInItsLastText", Verbs::Project,
+         false,
+         2,
+         {"message: DEMO.ZEF line 285" + std::string(kCutLine)},
+         Left::NotCompared},
+        {"FormCutInItsLastText",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "DEMOKAB.NT2", cutAfter(in / "DEMOKAB.NT2", "105 0,3,0,0,Wires of"));
          },
-         false, 2, {"message: DEMOKAB.NT2 line 12" + std::string(kCutLine)}, Left::NotCompared},
-        {"SymbolFileWithoutItsLastLineEnd", Verbs::Project,
+         false,
+         2,
+         {"message: DEMOKAB.NT2 line 12" + std::string(kCutLine)},
+         Left::NotCompared},
+        {"SymbolFileWithoutItsLastLineEnd",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "DEMOSYM.ASC", withLastLineEnd(in / "DEMOSYM.ASC", ""));
          },
-         false, 2, {"message: DEMOSYM.ASC line ", kCutLine}, Left::AsPlain},
-        {"ParametersCutInTheLastValue", Verbs::Project,
+         false,
+         2,
+         {"message: DEMOSYM.ASC line ", kCutLine},
+         Left::AsPlain},
+        {"ParametersCutInTheLastValue",
+         Verbs::Project,
          [](const fs::path& in, const fs::path&) {
              writeBytes(in / "projekt.v5s", cutAfter(in / "projekt.v5s", "1437 5A 3"));
          },
-         false, 2, {"message: projekt.v5s line ", kCutLine}, Left::NotCompared},
-        {"MacroWithoutItsLastLineEnd", Verbs::ProjectAndMacro,
+         false,
+         2,
+         {"message: projekt.v5s line ", kCutLine},
+         Left::NotCompared},
+        {"MacroWithoutItsLastLineEnd",
+         Verbs::ProjectAndMacro,
          [](const fs::path& in, const fs::path&) { writeBytes(in / "DEMO.M1", withLastLineEnd(in / "DEMO.M1", "")); },
-         false, 0, {"message: DEMO.M1 line ", kCutLine}, Left::AsPlain},
+         false,
+         0,
+         {"message: DEMO.M1 line ", kCutLine},
+         Left::AsPlain},
 
         // A file that changes while it is read is an error naming it: the import fails (exit 2) and
         // the earlier project stays byte for byte.
-        {"ExchangeFileCutToHalfMeanwhile", Verbs::Project,
+        {"ExchangeFileCutToHalfMeanwhile",
+         Verbs::Project,
          [](const fs::path& in, const fs::path& meanwhile) {
              const std::string bytes = readWholeFile(in / "DEMO.ZEF");
              changeMeanwhile(in, meanwhile, "DEMO.ZEF", bytes.substr(0, bytes.size() / 2), false);
          },
-         true, 2, {"DEMO.ZEF changed while it was read (its size changed from "}, Left::AsPlain},
-        {"ExchangeFileAppendedToMeanwhile", Verbs::Project,
+         true,
+         2,
+         {"DEMO.ZEF changed while it was read (its size changed from "},
+         Left::AsPlain},
+        {"ExchangeFileAppendedToMeanwhile",
+         Verbs::Project,
          [](const fs::path& in, const fs::path& meanwhile) {
              const std::string bytes = readWholeFile(in / "DEMO.ZEF");
              changeMeanwhile(in, meanwhile, "DEMO.ZEF", bytes + bytes.substr(bytes.find("\r\n901 ") + 2), false);
          },
-         true, 2, {"DEMO.ZEF changed while it was read (its size changed from "}, Left::AsPlain},
-        {"ExchangeFileTouchedMeanwhile", Verbs::Project,
+         true,
+         2,
+         {"DEMO.ZEF changed while it was read (its size changed from "},
+         Left::AsPlain},
+        {"ExchangeFileTouchedMeanwhile",
+         Verbs::Project,
          [](const fs::path& in, const fs::path& meanwhile) {
              changeMeanwhile(in, meanwhile, "DEMO.ZEF", readWholeFile(in / "DEMO.ZEF"), false);
          },
-         true, 2, {"DEMO.ZEF changed while it was read (its modification time changed)"}, Left::AsPlain},
-        {"ExchangeFileRewrittenInSizeAndTimeMeanwhile", Verbs::Project,
+         true,
+         2,
+         {"DEMO.ZEF changed while it was read (its modification time changed)"},
+         Left::AsPlain},
+        {"ExchangeFileRewrittenInSizeAndTimeMeanwhile",
+         Verbs::Project,
          [](const fs::path& in, const fs::path& meanwhile) {
              changeMeanwhile(in, meanwhile, "DEMO.ZEF", oneLetterChanged(in / "DEMO.ZEF", "Fan supply", "Fan sUpply"),
                              true);
          },
-         true, 2, {"DEMO.ZEF changed while it was read (a later pass read other contents than the first)"},
+         true,
+         2,
+         {"DEMO.ZEF changed while it was read (a later pass read other contents than the first)"},
          Left::AsPlain},
-        {"SymbolFileCutToHalfMeanwhile", Verbs::Project,
+        {"SymbolFileCutToHalfMeanwhile",
+         Verbs::Project,
          [](const fs::path& in, const fs::path& meanwhile) {
              const std::string bytes = readWholeFile(in / "DEMOSYM.ASC");
              changeMeanwhile(in, meanwhile, "DEMOSYM.ASC", bytes.substr(0, bytes.size() / 2), false);
          },
-         true, 2,
+         true,
+         2,
          {"DEMOSYM.ASC changed while it was read (its size changed from ",
           "error: The symbol file DEMOSYM could not be imported."},
          Left::AsPlain},
-        {"FormRewrittenInSizeAndTimeMeanwhile", Verbs::Project,
+        {"FormRewrittenInSizeAndTimeMeanwhile",
+         Verbs::Project,
          [](const fs::path& in, const fs::path& meanwhile) {
              changeMeanwhile(in, meanwhile, "DEMOKL.NTK", oneLetterChanged(in / "DEMOKL.NTK", "X1", "X2"), true);
          },
-         true, 2, {"DEMOKL.NTK changed while it was read (a later pass read other contents than the first)"},
+         true,
+         2,
+         {"DEMOKL.NTK changed while it was read (a later pass read other contents than the first)"},
          Left::AsPlain},
     };
     return s_cases;
@@ -228,9 +314,12 @@ protected:
     {
         if (GetParam().verbs == Verbs::Project)
             return {};
-        return {"import-macro", (in / "DEMO.M1").string(),    "--target", (out / "DEMO.q7p").string(),
-                "--macro-file", (out / "STARTER.M1").string(), "--macro-dir", out.string(),
-                "--number",     "12",                          "--type",      "1"};
+        return {"import-macro", (in / "DEMO.M1").string(),
+                "--target",     (out / "DEMO.q7p").string(),
+                "--macro-file", (out / "STARTER.M1").string(),
+                "--macro-dir",  out.string(),
+                "--number",     "12",
+                "--type",       "1"};
     }
 
     fs::path m_dir;

@@ -30,7 +30,10 @@ std::vector<std::string> records(const std::vector<Seen>& seen)
     return out;
 }
 
-std::wstring markBeforeData(int line) { return numbered(1105, L"ENDS.ASC", EString::number(static_cast<long long>(line))); }
+std::wstring markBeforeData(int line)
+{
+    return numbered(1105, L"ENDS.ASC", EString::number(static_cast<long long>(line)));
+}
 std::wstring cutLine(int line) { return numbered(1104, L"ENDS.ASC", EString::number(static_cast<long long>(line))); }
 
 TEST_F(ReaderFileEnds, EndMarksAndCutLines)
