@@ -151,6 +151,44 @@ TEST_F(ImportHelperTest, SymbolFilesOfAnOldProject)
     EXPECT_TRUE(paths.empty());
 }
 
+// The list of symbol files is an old text file too: an end-of-file mark that only line ends follow
+// ends it, one before more data is told and left out, and a last line without its line end is told.
+TEST_F(ImportHelperTest, SymbolFileListEndsAsEveryOldTextFile)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> paths;
+        std::vector<std::wstring> told;
+    } rows[] = {
+        {"a mark glued to the last path", "PROJEKT:DEMO\r\nSYMBOL:1\r\nC:\\A.ASC\x1a", {"C:\\A.ASC"}, {}},
+        {"a mark on a line of its own", "SYMBOL:2\r\nC:\\A.ASC\r\n\x1a\r\n", {"C:\\A.ASC"}, {}},
+        {"a mark before more paths",
+         "SYMBOL:2\r\nC:\\A.ASC\r\n\x1a\r\nC:\\B.ASC\r\n",
+         {"C:\\A.ASC", "C:\\B.ASC"},
+         {numbered(1105, L"PRJ_DATA.ASC", L"3")}},
+        {"a last path without its line end",
+         "SYMBOL:1\r\nC:\\A.A",
+         {"C:\\A.A"},
+         {numbered(1104, L"PRJ_DATA.ASC", L"2")}},
+        {"a last path ended by a CR alone", "SYMBOL:1\r\nC:\\A.ASC\r", {"C:\\A.ASC"}, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        resetHost();
+        const std::string dir = makeDir();
+        writeFile(dir, "PRJ_DATA.ASC", r.bytes);
+        std::vector<EString> paths;
+        EXPECT_EQ(ZefImportHelper::m_readSymbolFilePaths(wide(dir), paths), 0u);
+        std::vector<std::string> got;
+        for (const EString& p : paths)
+            got.push_back(p.toUtf8());
+        EXPECT_EQ(got, r.paths);
+        EXPECT_EQ(messages(), r.told);
+        EXPECT_FALSE(ZefErrorManager::getInstance()->hasErrors());
+    }
+}
+
 TEST_F(ImportHelperTest, PageVariableNames)
 {
     const std::string dir = makeDir();

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -268,6 +270,111 @@ TEST_F(CoreFile, InjectedReadAndCloseFailuresThrowFileExceptions)
     EFile::injectCloseFailure(true);
     EXPECT_THROW(f.close(), CFileException);
     EXPECT_FALSE(f.isValid());
+}
+
+// Whether the line read last had its line end: a reader tells a last line that stops without one
+// (a file cut in the middle of a line).
+TEST_F(CoreFile, ReadStringTellsWhetherTheLineHadItsLineEnd)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::pair<std::wstring, bool>> lines; // each line and whether it had its line end
+    } cases[] = {
+        {"CR LF, LF, none", "a\r\nb\nc", {{L"a", true}, {L"b", true}, {L"c", false}}},
+        {"every line ended", "a\r\nb\r\n", {{L"a", true}, {L"b", true}}},
+        {"an empty last line ended", "a\r\n\r\n", {{L"a", true}, {L"", true}}},
+        {"a CR alone at the end stays in the line", "a\r\nb\r", {{L"a", true}, {L"b\r", false}}},
+        {"a line longer than a block without its line end",
+         "a\n" + std::string(EFile::kBlockSize + 10, 'x'),
+         {{L"a", true}, {std::wstring(EFile::kBlockSize + 10, L'x'), false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(m_tmp / "ends.txt", c.bytes);
+        EStdioFile f;
+        f.open(EString::fromUtf8((m_tmp / "ends.txt").string()));
+        EXPECT_FALSE(f.hadLineEnd()) << "nothing read yet";
+        EString line;
+        for (const auto& [text, ended] : c.lines) {
+            ASSERT_TRUE(f.readString(line));
+            EXPECT_EQ(std::wstring(line), text);
+            EXPECT_EQ(f.hadLineEnd(), ended);
+        }
+        EXPECT_FALSE(f.readString(line));
+        EXPECT_FALSE(f.hadLineEnd()) << "the end of the file is no line";
+    }
+}
+
+// The status of the open file is asked of the file itself: its size and precise modification time
+// now, also after another file took its name.
+TEST_F(CoreFile, OpenFileStatusIsTheOpenFiles)
+{
+    const fs::path path = m_tmp / "open.txt";
+    writeBytes(path, "4001 V5\r\n");
+    const fs::file_time_type time = fs::last_write_time(path) - std::chrono::hours(1);
+    fs::last_write_time(path, time);
+    EStdioFile f;
+    EFileStatus status;
+    EXPECT_FALSE(f.getOpenFileStatus(status)) << "no file open";
+    const EString name = EString::fromUtf8(path.string());
+    f.open(name);
+    ASSERT_TRUE(f.getOpenFileStatus(status));
+    EXPECT_EQ(status.m_size, 9u);
+    EFileStatus byName;
+    ASSERT_TRUE(EFile::getStatus(name, byName));
+    EXPECT_EQ(status.m_mtimeNanoseconds, byName.m_mtimeNanoseconds);
+    fs::last_write_time(path, time + std::chrono::nanoseconds(1500));
+    EFileStatus later;
+    ASSERT_TRUE(f.getOpenFileStatus(later));
+    EXPECT_EQ(later.m_mtimeNanoseconds - status.m_mtimeNanoseconds, 1500) << "nanoseconds are kept";
+
+    std::ofstream(path, std::ios::binary | std::ios::app) << "850 1\r\n";
+    ASSERT_TRUE(f.getOpenFileStatus(status));
+    EXPECT_EQ(status.m_size, 16u) << "appended in place";
+    EXPECT_NE(status.m_mtimeNanoseconds, byName.m_mtimeNanoseconds);
+
+    writeBytes(m_tmp / "other.txt", "1\r\n");
+    fs::rename(m_tmp / "other.txt", path);
+    ASSERT_TRUE(f.getOpenFileStatus(status));
+    EXPECT_EQ(status.m_size, 16u) << "the open file, not the one that took its name";
+    ASSERT_TRUE(EFile::getStatus(name, byName));
+    EXPECT_EQ(byName.m_size, 3u);
+    f.close();
+    EXPECT_FALSE(f.getOpenFileStatus(status));
+}
+
+// The test facility: the file takes the bytes and time of the entry of its name in the folder of
+// Q7_TEST_CHANGED_MEANWHILE as readString first meets its end, once.
+TEST_F(CoreFile, ChangedMeanwhileFacility)
+{
+    const fs::path path = m_tmp / "read.txt";
+    const fs::path folder = m_tmp / "meanwhile";
+    writeBytes(path, "a\r\nb\r\n");
+    writeBytes(folder / "read.txt", "a\r\nb\r\nc\r\n");
+    const fs::file_time_type entryTime = fs::last_write_time(path) - std::chrono::hours(48);
+    fs::last_write_time(folder / "read.txt", entryTime);
+    writeBytes(folder / "other.txt", "x");
+
+    EStdioFile f;
+    f.open(EString::fromUtf8(path.string()));
+    EString line;
+    ::setenv("Q7_TEST_CHANGED_MEANWHILE", folder.c_str(), 1);
+    ASSERT_TRUE(f.readString(line));
+    ASSERT_TRUE(f.readString(line));
+    EXPECT_TRUE(fs::exists(folder / "read.txt")) << "not before the end";
+    const bool more = f.readString(line);
+    ::unsetenv("Q7_TEST_CHANGED_MEANWHILE");
+    EXPECT_FALSE(fs::exists(folder / "read.txt"));
+    EXPECT_TRUE(fs::exists(folder / "other.txt")) << "only the entry of the file's name";
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(fs::last_write_time(path), entryTime);
+    EXPECT_FALSE(more) << "the end as it was met";
+    // Appended in place: what came after the end is read on, as from a file that grows.
+    ASSERT_TRUE(f.readString(line));
+    EXPECT_EQ(std::wstring(line), L"c");
+    EXPECT_FALSE(f.readString(line));
 }
 
 TEST_F(CoreFile, FileNamePartsWithBothSeparators)

@@ -43,6 +43,23 @@ inline bool replaceInFile(const std::filesystem::path& file, const std::string& 
     return true;
 }
 
+// As importDemoCopy, but over what OUT already holds (an earlier import, for a run with
+// --overwrite), and with NAME=VALUE settings of q7host's environment.
+inline ImportedDemo importDemoCopyOver(const std::filesystem::path& in, const std::filesystem::path& out,
+                                       const std::vector<std::string>& extra = {},
+                                       const std::vector<std::string>& environment = {},
+                                       const std::string& zef = "DEMO.ZEF", const std::vector<std::string>& global = {})
+{
+    std::vector<std::string> args = global;
+    args.insert(args.end(), {"import-project", (in / zef).string(), "--target", (out / "DEMO.q7p").string()});
+    args.insert(args.end(), extra.begin(), extra.end());
+    ImportedDemo result;
+    result.run =
+        runQ7Host(args, (out.parent_path() / (out.filename().string() + "-run")).string(), std::string(), environment);
+    result.files = folderSnapshot(out);
+    return result;
+}
+
 // `q7host [global...] import-project IN/ZEF --target OUT/DEMO.q7p [extra...]`, run in a fresh
 // output folder OUT (removed first); answers the run and what OUT holds afterwards.
 inline ImportedDemo importDemoCopy(const std::filesystem::path& in, const std::filesystem::path& out,
@@ -53,13 +70,7 @@ inline ImportedDemo importDemoCopy(const std::filesystem::path& in, const std::f
     std::error_code error;
     fs::remove_all(out, error);
     fs::create_directories(out);
-    std::vector<std::string> args = global;
-    args.insert(args.end(), {"import-project", (in / zef).string(), "--target", (out / "DEMO.q7p").string()});
-    args.insert(args.end(), extra.begin(), extra.end());
-    ImportedDemo result;
-    result.run = runQ7Host(args, (out.parent_path() / (out.filename().string() + "-run")).string());
-    result.files = folderSnapshot(out);
-    return result;
+    return importDemoCopyOver(in, out, extra, {}, zef, global);
 }
 
 // The first difference between what two imports left, for a failure message ("" when they are the

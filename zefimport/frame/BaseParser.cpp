@@ -15,6 +15,8 @@
 
 #include <climits>
 #include <cwchar>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -150,6 +152,13 @@ bool BaseParser::openFile(bool withMessages)
     m_iLineCounter = 0;
     m_bLookAhead = false;
     m_bPositionKnown = false;
+    startReading();
+    EFileStatus status;
+    if (!m_bStamped && m_file.getOpenFileStatus(status)) {
+        m_bStamped = true;
+        m_nStampSize = status.m_size;
+        m_nStampTime = status.m_mtimeNanoseconds;
+    }
     if (!obtainLanguageTool()) {
         // Without the tool no record would get its fields; rather than importing empty
         // records the pass fails and says why.
@@ -188,9 +197,14 @@ bool BaseParser::closeFile()
 
 bool BaseParser::readLineCounted(EString& line)
 {
-    // After a read error the rest of the file is not read at all.
+    // After a read error the rest of the file is not read at all; after an end-of-file mark there
+    // is nothing more to read.
     if (!m_file.isOpen() || m_bReadError)
         return false;
+    if (m_bEndMarkMet) {
+        ++m_iLineCounter;
+        return false;
+    }
     for (;;) {
         bool got = false;
         try {
@@ -201,16 +215,81 @@ bool BaseParser::readLineCounted(EString& line)
             return false;
         }
         ++m_iLineCounter;
-        if (!got)
+        if (!got) {
+            m_bEndMet = true;
             return false;
+        }
         const long long length = static_cast<long long>(line.size());
         m_nPositionLow += length;
         m_nPositionHigh += length + 2;
-        if (!line.empty())
+        bool ended = ZefFileAccess::lineEnded(m_file, line);
+        noteContents(line, ended);
+        switch (ZefFileAccess::takeEndMark(m_file, line)) {
+        case ZefFileAccess::EndMark::None:
             break;
+        case ZefFileAccess::EndMark::EndsFile:
+            // The mark ends the file, also a line it is glued to.
+            m_bEndMarkMet = true;
+            m_bEndMet = true;
+            ended = true;
+            if (line.empty())
+                return false;
+            break;
+        case ZefFileAccess::EndMark::BeforeData:
+            ZefFileAccess::reportEndMarkBeforeData(m_fileName.getFileName(true), m_iLineCounter);
+            m_bPositionKnown = false;
+            break;
+        }
+        if (line.empty())
+            continue;
+        // A last line that stops without its line end, in a file whose lines before it have one:
+        // the file may have been cut in the middle of that line.
+        if (!ended && m_iLineCounter > 1)
+            ZefFileAccess::reportCutLine(m_fileName.getFileName(true), m_iLineCounter);
+        break;
     }
     ZefProtectiveEarth::spellOutFileMarks(line);
     return true;
+}
+
+void BaseParser::noteContents(const EString& line, bool ended)
+{
+    const std::size_t lineHash = std::hash<std::wstring_view>()(std::wstring_view(line.data(), line.size()));
+    m_nPassContents = (m_nPassContents ^ lineHash) * 1099511628211ULL + (ended ? 1 : 2);
+}
+
+void BaseParser::startReading()
+{
+    m_bEndMet = false;
+    m_bEndMarkMet = false;
+    m_nPassContents = 0;
+}
+
+bool BaseParser::checkUnchanged()
+{
+    EFileStatus now;
+    if (!m_bStamped || !m_file.getOpenFileStatus(now))
+        return true;
+    EString reason;
+    if (now.m_size != m_nStampSize) {
+        reason = ZefFileAccess::sizeChanged(m_nStampSize, now.m_size);
+    } else if (now.m_mtimeNanoseconds != m_nStampTime) {
+        reason = ZefFileAccess::timeChanged();
+    } else if (m_bEndMet) {
+        if (!m_bContentsKnown) {
+            m_bContentsKnown = true;
+            m_nContents = m_nPassContents;
+        } else if (m_nContents != m_nPassContents) {
+            reason = ZefFileAccess::contentsChanged();
+        }
+    }
+    if (reason.isEmpty())
+        return true;
+    if (!m_bChangeTold) {
+        m_bChangeTold = true;
+        ZefFileAccess::reportChanged(m_fileName.getFullName(), reason);
+    }
+    return false;
 }
 
 bool BaseParser::readLine(EString& line)
@@ -420,6 +499,9 @@ bool BaseParser::seekBack(int bytes, bool countLine)
     if (countLine)
         --m_iLineCounter;
     m_bPositionKnown = false;
+    // Back before the end: what was read from there is read again.
+    m_bEndMet = false;
+    m_bEndMarkMet = false;
     return true;
 }
 
@@ -431,6 +513,7 @@ bool BaseParser::rewind()
     m_iLineCounter = 0;
     m_iRecordLine = 0;
     m_bPositionKnown = false;
+    startReading();
     try {
         if (m_file.seek(0, 0) < 0)
             return false;
@@ -516,6 +599,9 @@ void BaseParser::stepProgress(int steps, int& made)
 
 bool BaseParser::runPass(bool analysePass, int& steps, int& made)
 {
+    // A file that changed since the first pass opened it is not read again.
+    if (!checkUnchanged())
+        return false;
     bool result = true;
     int preceding = 0;
     bool first = true;
@@ -542,6 +628,8 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made)
         // A file that cannot be read to its end is not a complete file: the pass fails and
         // says where, also in the otherwise silent analyse pass.
         ZefFileAccess::reportUnreadable(m_fileName.getFullName(), ZefFileAccess::readErrorAtLine(m_iLineCounter));
+        result = false;
+    } else if (!checkUnchanged()) {
         result = false;
     }
     return result;

@@ -9,6 +9,7 @@
 #include <sysio/EFileName.h>
 #include <sysio/EStdioFile.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class EMultiLangString;
@@ -107,6 +108,14 @@ protected:
 
 private:
     bool runPass(bool analysePass, int& steps, int& made);
+    // Whether the open file is still the file the first pass opened (its size and modification
+    // time), and a pass that read it to its end read what the first such pass read; false after
+    // telling the user (once) how it changed.
+    bool checkUnchanged();
+    // Adds a line read (and whether it had its line end) to what the pass read.
+    void noteContents(const EString& line, bool ended);
+    // What a pass keeps from its start: nothing read yet, the end not met.
+    void startReading();
     void stepProgress(int steps, int& made);
     void checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row);
     bool readLineCounted(EString& line);
@@ -143,4 +152,20 @@ private:
     long long m_nPositionLow = 0;
     long long m_nPositionHigh = 0;
     bool m_bPositionKnown = false;
+
+    // Whether reading met the end of the file, and whether an end-of-file mark (Ctrl-Z) ended it
+    // (nothing more is read then).
+    bool m_bEndMet = false;
+    bool m_bEndMarkMet = false;
+    // What the pass has read so far, as one hash of its lines.
+    std::size_t m_nPassContents = 0;
+    // The file as the first pass opened it (size, modification time in nanoseconds) and what the
+    // first pass that read it to its end read: a file that changes between the start of its first
+    // pass and the end of its last is no whole file.
+    bool m_bStamped = false;
+    unsigned long long m_nStampSize = 0;
+    long long m_nStampTime = 0;
+    bool m_bContentsKnown = false;
+    std::size_t m_nContents = 0;
+    bool m_bChangeTold = false;
 };

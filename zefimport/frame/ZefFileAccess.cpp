@@ -8,6 +8,7 @@
 #include <sysio/EDir.h>
 #include <sysio/EFile.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -16,6 +17,15 @@ const unsigned s_msgUnreadable = 1033;
 const unsigned s_msgNothingOfItsKind = 1034;
 const unsigned s_msgReadErrorAtLine = 1035;
 const unsigned s_msgReadErrorAtByte = 1036;
+const unsigned s_msgChanged = 1100;
+const unsigned s_msgSizeChanged = 1101;
+const unsigned s_msgTimeChanged = 1102;
+const unsigned s_msgContentsChanged = 1103;
+const unsigned s_msgCutLine = 1104;
+const unsigned s_msgEndMarkBeforeData = 1105;
+const wchar_t s_endMark = 0x1A; // Ctrl-Z
+// How many bytes are looked at in one go behind an end-of-file mark.
+const std::size_t s_markProbe = 4096;
 // How much of a file's start is looked at for a NUL byte.
 const std::size_t s_binaryProbe = 4096;
 
@@ -24,6 +34,27 @@ EString numbered(unsigned number, long long value)
     EString text = EString::loadResString(number, Module::moduleName());
     text.replaceSubstr(L"%1!s!", EString::number(value), true, false);
     return text;
+}
+
+// Whether only line ends and end-of-file marks follow the file's position to its end; the file
+// stands where it stood afterwards.
+bool onlyLineEndsFollow(EFile& file)
+{
+    const long long at = file.getPosition();
+    if (at < 0)
+        return false;
+    bool only = true;
+    char bytes[s_markProbe];
+    try {
+        for (std::size_t got = file.read(bytes, sizeof bytes); got > 0 && only; got = file.read(bytes, sizeof bytes))
+            for (std::size_t i = 0; i < got && only; ++i)
+                only = bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == static_cast<char>(s_endMark);
+    } catch (const CFileException&) {
+        // The read error comes again where the reader reads on, and is told there.
+        only = false;
+    }
+    file.seek(at);
+    return only;
 }
 
 } // namespace
@@ -62,6 +93,32 @@ bool ZefFileAccess::startsBinary(EFile& file)
     return std::memchr(bytes, 0, got) != nullptr;
 }
 
+ZefFileAccess::EndMark ZefFileAccess::takeEndMark(EFile& file, EString& line)
+{
+    const size_t at = line.find(s_endMark);
+    if (at == EString::npos)
+        return EndMark::None;
+    bool restOfLineEnds = true;
+    for (size_t i = at; i < line.size() && restOfLineEnds; ++i)
+        restOfLineEnds = line[i] == s_endMark || line[i] == L'\r';
+    if (restOfLineEnds && onlyLineEndsFollow(file)) {
+        line.erase(at);
+        return EndMark::EndsFile;
+    }
+    line.erase(std::remove(line.begin(), line.end(), s_endMark), line.end());
+    return EndMark::BeforeData;
+}
+
+bool ZefFileAccess::lineEnded(const EFile& file, EString& line)
+{
+    if (file.hadLineEnd())
+        return true;
+    if (line.empty() || line.back() != L'\r')
+        return false;
+    line.pop_back();
+    return true;
+}
+
 EString ZefFileAccess::readErrorAtLine(long long line) { return numbered(s_msgReadErrorAtLine, line); }
 
 EString ZefFileAccess::readErrorAtByte(long long position) { return numbered(s_msgReadErrorAtByte, position); }
@@ -74,4 +131,32 @@ void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& rea
 void ZefFileAccess::reportNothingOfItsKind(const EString& fileName)
 {
     ZefErrorManager::getInstance()->outputFileProblem(s_msgNothingOfItsKind, ZefErrorManager::SeverityError, fileName);
+}
+
+EString ZefFileAccess::sizeChanged(unsigned long long before, unsigned long long now)
+{
+    EString text = numbered(s_msgSizeChanged, static_cast<long long>(before));
+    text.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(now)), true, false);
+    return text;
+}
+
+EString ZefFileAccess::timeChanged() { return EString::loadResString(s_msgTimeChanged, Module::moduleName()); }
+
+EString ZefFileAccess::contentsChanged() { return EString::loadResString(s_msgContentsChanged, Module::moduleName()); }
+
+void ZefFileAccess::reportChanged(const EString& fileName, const EString& reason)
+{
+    ZefErrorManager::getInstance()->outputFileProblem(s_msgChanged, ZefErrorManager::SeverityError, fileName, reason);
+}
+
+void ZefFileAccess::reportCutLine(const EString& fileName, long long line)
+{
+    ZefErrorManager::getInstance()->outputMessage(s_msgCutLine, ZefErrorManager::SeverityMessage, fileName,
+                                                  EString::number(line));
+}
+
+void ZefFileAccess::reportEndMarkBeforeData(const EString& fileName, long long line)
+{
+    ZefErrorManager::getInstance()->outputMessage(s_msgEndMarkBeforeData, ZefErrorManager::SeverityMessage, fileName,
+                                                  EString::number(line));
 }

@@ -25,6 +25,20 @@ public:
     // at its start afterwards.
     static bool startsBinary(EFile& file);
 
+    // What an end-of-file mark (Ctrl-Z, byte 0x1A, which old DOS programs wrote after the last
+    // line of a text file) in a line just read means.
+    enum class EndMark { None, EndsFile, BeforeData };
+    // Looks at the line the open text file just gave. None: it holds no mark. EndsFile: only line
+    // ends and further marks follow the first mark to the end of the file; the line is cut at the
+    // mark, and the file ends there (the mark is no data). BeforeData: other bytes follow it; the
+    // marks are taken out of the line and the data after them is read on (the caller tells the
+    // user where the mark stands). The file stands where it stood.
+    static EndMark takeEndMark(EFile& file, EString& line);
+    // Whether the line the open text file just gave ended in a line end. A CR alone at the very
+    // end of the file (cut between the CR and the LF of its last line) ends its line too and is
+    // taken out of it.
+    static bool lineEnded(const EFile& file, EString& line);
+
     // The reasons of a read error in the middle of a file: at a line of a text file, at a byte
     // of a catalogue.
     static EString readErrorAtLine(long long line);
@@ -36,4 +50,21 @@ public:
     static void reportUnreadable(const EString& fileName, const EString& reason, unsigned number = 1033);
     // Tells, as an error, that the file is there but holds nothing of its kind (message 1034).
     static void reportNothingOfItsKind(const EString& fileName);
+
+    // The reasons of a file that changed while it was read: its size, its modification time, or
+    // what a later pass read of it.
+    static EString sizeChanged(unsigned long long before, unsigned long long now);
+    static EString timeChanged();
+    static EString contentsChanged();
+    // Tells, as an error, that the file changed between the start of its first pass and the end
+    // of its last, and how (message 1100): what was read of it is no whole file. Told also while
+    // the message channels are silent.
+    static void reportChanged(const EString& fileName, const EString& reason);
+    // Tells, as a message (severity 1, so that a project import answers false and an earlier
+    // project stays), that the last line of a text file has no line end while the lines before it
+    // have one, so that the file may be cut short (message 1104), or that an end-of-file mark
+    // stands before more data (message 1105). fileName is the name shown (with its extension),
+    // line the file's line. Silent in an analyse pass.
+    static void reportCutLine(const EString& fileName, long long line);
+    static void reportEndMarkBeforeData(const EString& fileName, long long line);
 };

@@ -24,6 +24,7 @@
 #include <services/IXCSProjectTransform.h>
 #include <showrules/XPddProjectVisibilityHelper.h>
 #include <sysio/CFileException.h>
+#include <sysio/EFileName.h>
 #include <sysio/EPathMap.h>
 #include <sysio/EStdioFile.h>
 
@@ -308,26 +309,66 @@ bool isProjectDataLine(const EString& line)
     return true;
 }
 
+// The next line of the open file, converted; false at its end, or at an end-of-file mark that only
+// line ends follow. lines counts the lines read (for a read error, which is thrown, and for what is
+// told about a line: a mark before more data, a last line without its line end).
+class SymbolListLines {
+public:
+    SymbolListLines(EStdioFile& file, IV5LanguageTool& tool, const EString& shownName, long long& lines)
+        : m_file(file), m_tool(tool), m_shownName(shownName), m_lines(lines)
+    {}
+
+    bool next(EString& line)
+    {
+        for (;;) {
+            if (m_markMet || !m_file.readString(line))
+                return false;
+            ++m_lines;
+            bool ended = ZefFileAccess::lineEnded(m_file, line);
+            switch (ZefFileAccess::takeEndMark(m_file, line)) {
+            case ZefFileAccess::EndMark::None:
+                break;
+            case ZefFileAccess::EndMark::EndsFile:
+                m_markMet = true;
+                ended = true;
+                if (line.empty())
+                    return false;
+                break;
+            case ZefFileAccess::EndMark::BeforeData:
+                ZefFileAccess::reportEndMarkBeforeData(m_shownName, m_lines);
+                if (line.empty()) // a line of marks alone is no line of the list
+                    continue;
+                break;
+            }
+            if (!ended && m_lines > 1 && !line.empty())
+                ZefFileAccess::reportCutLine(m_shownName, m_lines);
+            m_tool.convertLine(line);
+            return true;
+        }
+    }
+
+private:
+    EStdioFile& m_file;
+    IV5LanguageTool& m_tool;
+    const EString& m_shownName;
+    long long& m_lines;
+    bool m_markMet = false;
+};
+
 // The paths after the SYMBOL line of the open file; whether the file holds a line of its kind.
-// lines counts the lines read (for a read error, which is thrown).
-bool readSymbolLine(EStdioFile& file, IV5LanguageTool& tool, std::vector<EString>& paths, long long& lines)
+bool readSymbolLine(SymbolListLines& lines, std::vector<EString>& paths)
 {
     bool ofItsKind = false;
     EString line;
-    while (file.readString(line)) {
-        ++lines;
-        tool.convertLine(line);
+    while (lines.next(line)) {
         ofItsKind = ofItsKind || isProjectDataLine(line);
         EStringTokenizer tokens(line, L":");
         if (tokens.getToken(0) != L"SYMBOL")
             continue;
         int count = 0;
         tokens.getToken(1).get(count);
-        for (int i = 0; i < count && file.readString(line); ++i) {
-            ++lines;
-            tool.convertLine(line);
+        for (int i = 0; i < count && lines.next(line); ++i)
             paths.push_back(line);
-        }
         break;
     }
     return ofItsKind;
@@ -353,8 +394,10 @@ unsigned ZefImportHelper::m_readSymbolFilePaths(const EString& directory, std::v
         break;
     }
     long long lines = 0;
+    const EString shownName = EFileName(fileName).getFileName(true);
+    SymbolListLines symbolLines(file, *tool.get(), shownName, lines);
     try {
-        if (!ZefFileAccess::startsBinary(file) && readSymbolLine(file, *tool.get(), paths, lines))
+        if (!ZefFileAccess::startsBinary(file) && readSymbolLine(symbolLines, paths))
             return 0;
     } catch (const CFileException&) {
         ZefFileAccess::reportUnreadable(fileName, ZefFileAccess::readErrorAtLine(lines + 1));

@@ -5,6 +5,12 @@
 //
 // The file is read in blocks; positions are always the byte offset of the next byte the
 // caller gets, whatever the block holds ahead.
+//
+// Test facility: when the environment variable Q7_TEST_CHANGED_MEANWHILE names a folder that
+// holds an entry of the name of a file being read, the file takes that entry's bytes (written
+// over it in place) and its modification time at the moment readLine first meets the file's end,
+// and the entry is removed, as if another program had cut the file, appended to it or rewritten
+// it while it was read. Only the tests set it.
 
 #include <corekit/EString.h>
 #include <corekit/ETime.h>
@@ -19,6 +25,9 @@ struct EFileStatus {
     ETime m_ctime; // creation
     ETime m_atime; // last access
     ETime m_mtime; // last modification (the third time stamp)
+    // The last modification in nanoseconds since 1970, as precisely as the file system keeps it
+    // (m_mtime holds whole seconds).
+    long long m_mtimeNanoseconds = 0;
     unsigned long long m_size = 0;
     EString m_szFullName;
 };
@@ -53,6 +62,9 @@ public:
     // One line, decoded into line (its storage is reused): "\n" or "\r\n" is stripped;
     // false at the end of the file.
     bool readLine(EString& line);
+    // Whether the line readLine gave last ended in a line end ("\n" or "\r\n"); false for a last
+    // line that stops at the end of the file without one (and a CR alone at its end stays in it).
+    bool hadLineEnd() const { return m_lineEnded; }
     long long seek(long long offset, int from = begin);
     void seekToBegin() { seek(0, begin); }
     long long getPosition() const;
@@ -61,6 +73,10 @@ public:
     // Status of the open file / of a file by name; false when the file does not exist.
     bool getStatus(EFileStatus& status) const;
     static bool getStatus(const EString& name, EFileStatus& status);
+    // Status of the file this handle has open, asked of the open file itself (its size and
+    // modification time now, also when another file has taken its name meanwhile); false when
+    // no file is open. A modification time fixed by setModificationTime does not count here.
+    bool getOpenFileStatus(EFileStatus& status) const;
     // Fixes the modification time that getStatus reports for a file (tests).
     static void setModificationTime(const EString& name, const ETime& time);
     static void clearModificationTimes();
@@ -94,4 +110,5 @@ protected:
     EString m_name;
     std::string m_localPath;
     unsigned m_flags = 0;
+    bool m_lineEnded = false;
 };

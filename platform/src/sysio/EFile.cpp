@@ -10,10 +10,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -42,21 +46,48 @@ ETime fromEpoch(std::time_t t)
     return ETime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
+void fillStatus(const struct stat& st, const EString& name, EFileStatus& status)
+{
+    status.m_ctime = fromEpoch(st.st_ctime);
+    status.m_atime = fromEpoch(st.st_atime);
+    status.m_mtime = fromEpoch(st.st_mtime);
+    status.m_mtimeNanoseconds = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    status.m_size = static_cast<unsigned long long>(st.st_size);
+    status.m_szFullName = name;
+}
+
 bool statusOf(const std::string& local, const EString& name, EFileStatus& status)
 {
     status = EFileStatus();
     struct stat st {};
     if (local.empty() || ::stat(local.c_str(), &st) != 0)
         return false;
-    status.m_ctime = fromEpoch(st.st_ctime);
-    status.m_atime = fromEpoch(st.st_atime);
-    status.m_mtime = fromEpoch(st.st_mtime);
+    fillStatus(st, name, status);
     auto it = modificationTimes().find(key(local));
     if (it != modificationTimes().end())
         status.m_mtime = it->second;
-    status.m_size = static_cast<unsigned long long>(st.st_size);
-    status.m_szFullName = name;
     return true;
+}
+
+// Test facility (EFile.h): the entry of the file's name in the folder Q7_TEST_CHANGED_MEANWHILE
+// is written over the file in place, gives it its modification time, and is removed.
+void changeMeanwhileForTests(const std::string& local)
+{
+    const char* folder = std::getenv("Q7_TEST_CHANGED_MEANWHILE");
+    if (!folder || !*folder || local.empty())
+        return;
+    const std::string entry = std::string(folder) + "/" + fs::path(local).filename().string();
+    struct stat info {};
+    if (::stat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    {
+        std::ifstream in(entry, std::ios::binary);
+        std::ofstream out(local, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    }
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ::utimensat(AT_FDCWD, local.c_str(), times, 0);
+    ::unlink(entry.c_str());
 }
 
 // Why the local file cannot be opened for reading, or "" when it was opened into `file`; `error`
@@ -107,6 +138,7 @@ bool EFile::open(const EString& name, unsigned flags, unsigned)
     }
     dropBuffer();
     m_filePos = 0;
+    m_lineEnded = false;
     m_name = name;
     m_flags = flags;
     m_localPath = ELocalPath::resolve(name);
@@ -209,10 +241,13 @@ bool EFile::readLine(EString& line)
         return false;
     checkReadFault();
     line.clear();
+    m_lineEnded = false;
     bool any = false;
     for (;;) {
-        if (m_bufferPos == m_bufferEnd && fillBuffer() == 0)
+        if (m_bufferPos == m_bufferEnd && fillBuffer() == 0) {
+            changeMeanwhileForTests(m_localPath);
             break; // the end of the file (a read error has thrown)
+        }
         any = true;
         const char* from = m_buffer.get() + m_bufferPos;
         const size_t available = m_bufferEnd - m_bufferPos;
@@ -228,6 +263,7 @@ bool EFile::readLine(EString& line)
         // The CR of a CR LF may have come with the block before.
         if (!line.empty() && line.back() == L'\r')
             line.pop_back();
+        m_lineEnded = true;
         return true;
     }
     return any;
@@ -273,6 +309,16 @@ long long EFile::getLength() const
 }
 
 bool EFile::getStatus(EFileStatus& status) const { return statusOf(m_localPath, m_name, status); }
+
+bool EFile::getOpenFileStatus(EFileStatus& status) const
+{
+    status = EFileStatus();
+    struct stat st {};
+    if (!m_file || ::fstat(fileno(m_file), &st) != 0)
+        return false;
+    fillStatus(st, m_name, status);
+    return true;
+}
 
 bool EFile::getStatus(const EString& name, EFileStatus& status)
 {
