@@ -162,7 +162,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMOKL.NTK line 5" + std::string(kMarkBeforeData)},
+         {"message: DEMOKL.ntk line 5" + std::string(kMarkBeforeData)},
          Left::AsPlain},
         // Glued to a symbol's description, or to the last text of a macro, the mark would end it.
         {"SymbolFileMarkBeforeMoreData",
@@ -212,7 +212,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMOKAB.NT2 line 12" + std::string(kCutLine)},
+         {"message: DEMOKAB.nt2 line 12" + std::string(kCutLine)},
          Left::NotCompared},
         {"SymbolFileWithoutItsLastLineEnd",
          Verbs::Project,
