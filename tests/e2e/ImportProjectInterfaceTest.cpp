@@ -87,6 +87,7 @@ protected:
         request.targetFile = ELocalPath::toModulePath((dir / "new.q7p").string());
         request.progress = progress;
         request.masterDataOnly = masterDataOnly;
+        request.createCables = m_createCables;
         m_target = request.targetFile;
         return m_import->importProject(request);
     }
@@ -120,6 +121,7 @@ protected:
 
     IV5ZefImport* m_import = nullptr;
     EString m_target;
+    bool m_createCables = false; // asked of every import of importProject
 };
 
 } // namespace
@@ -388,6 +390,36 @@ TEST_F(ImportProjectInterface, FinishingRunsItsPartsInOrder)
         // always does.
         EXPECT_EQ(Q7Faults::passes("IEsConnectionUpdateManager::updateConnections"), c.connectionUpdates);
         EXPECT_TRUE(actionRan(L"XEGActionUpdatePathNumbering")); // [22] runs for every project
+    }
+}
+
+// The finishing shows its title when it begins (after [1]), and again after the host's cable
+// creation ([16]), which runs only where cables are asked for.
+TEST_F(ImportProjectInterface, FinishingShowsItsTitleAgainAfterTheCableCreation)
+{
+    const std::string finishingTitle = EString::loadResString(132, L"ZefImport").toUtf8();
+    for (const bool cables : {false, true}) {
+        SCOPED_TRACE(cables ? "cables" : "no cables");
+        EHostLog::clear();
+        m_createCables = cables;
+        EProgress progress;
+        EXPECT_TRUE(importProject(makeProject(cables ? "title_cables" : "title_plain", s_twoPages), &progress));
+        // Each title shown, after the bracketed tail of the part begun last before it.
+        std::vector<std::string> titles;
+        std::string lastPart;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Progress)) {
+            const std::string text = e.text.toUtf8();
+            const EString event = e.params.empty() ? EString() : e.params[0].second;
+            const std::size_t bracket = text.rfind(" [");
+            if (event == L"begin")
+                lastPart = bracket == std::string::npos ? std::string() : text.substr(bracket + 1);
+            else if (event == L"title")
+                titles.push_back(lastPart + " " + text);
+        }
+        std::vector<std::string> expected = {"[1] " + finishingTitle};
+        if (cables)
+            expected.push_back("[16] " + finishingTitle);
+        EXPECT_EQ(titles, expected);
     }
 }
 

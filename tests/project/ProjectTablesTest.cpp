@@ -131,6 +131,37 @@ TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
     }
 }
 
+// The rules of single rows are columns of the table: only the wire-numbering parts are hidden
+// where their pass does not run, the connection pairs give the finishing's answer, and the cable
+// creation is followed by the finishing's title; and every row names the group whose file holds
+// its work.
+TEST(FinishPassTable, RowRulesAndGroups)
+{
+    using G = ZefPassGroup;
+    struct Case {
+        const wchar_t* label;
+        ZefPassGroup group;
+    };
+    const Case cases[] = {
+        {L" [2]", G::Templates},    {L" [3]", G::Functions},    {L" [4]", G::Cables},        {L" [5]", G::Forms},
+        {L" [6]", G::Connections},  {L" [7]", G::Placeholders}, {L" [8]", G::Functions},     {L" [9]", G::Functions},
+        {L" [10]", G::Functions},   {L" [11]", G::Functions},   {L" [13]", G::Placeholders}, {L" [14]", G::Cables},
+        {L" [15]", G::Connections}, {L" [16]", G::Cables},      {L" [17]", G::Functions},    {L" [18]", G::Forms},
+        {L" [19]", G::Plc},         {L" [20]", G::Templates},   {L" [21a]", G::Numbering},   {L" [21b]", G::Numbering},
+        {L" [22]", G::Numbering},   {L" [23]", G::Boxes},       {L" [24]", G::Boxes},        {L" [25]", G::Plc},
+    };
+    ASSERT_EQ(ZefFinishPasses::count, sizeof(cases) / sizeof(cases[0]));
+    for (std::size_t i = 0; i < ZefFinishPasses::count; ++i) {
+        const ZefFinishPassRow& row = ZefFinishPasses::rows[i];
+        SCOPED_TRACE(std::string(row.label, row.label + wcslen(row.label)));
+        EXPECT_EQ(std::wstring(row.label), cases[i].label);
+        EXPECT_EQ(row.group, cases[i].group);
+        EXPECT_EQ(row.part == ZefPassPart::WhenRun, row.condition == ZefPassCondition::FluidWireNumbering);
+        EXPECT_EQ(row.answer == ZefPassAnswer::Finishing, row.id == ZefPassId::ConnectionPairs);
+        EXPECT_EQ(row.title == ZefPassTitle::Reset, row.id == ZefPassId::CableCreation);
+    }
+}
+
 TEST(StructureTables, LevelUseOfEachRecord)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include "SymbolFileSupport.h"
 
+#include <v5import/IV5ZefProjectFile.h>
+
 #include <algorithm>
 
 using namespace symfile;
@@ -107,6 +109,61 @@ TEST_F(SymbolFileImport, ConnectionPointTextsOfATerminalPair)
                              std::to_string(t["location"][1].get<double>()));
     EXPECT_EQ(tLines, (std::vector<std::string>{"1@1.000000,-2.000000", "1@1.000000,-2.000000", "2@2.500000,-0.900000",
                                                 "2@-2.500000,-0.250000"}));
+}
+
+// The host's question which file importProject writes reads the old project's parameters as the
+// import does, and the module keeps the parameters it had loaded: a symbol file imported after the
+// question takes its offset of connection-point texts (old parameters 1225 and 1226) from the
+// parameters loaded before, not from those of the project asked about.
+TEST_F(SymbolFileImport, TheProjectFileQueryLeavesTheLoadedParameters)
+{
+    ESettings::defineSetting(L"COMPANY.ZefImport.NormConvert.ProjectNameAppendix", ESettings::TypeString, {L"_IEC"},
+                             {});
+    fs::copy_file(fixture("files/SYMBOLS.ASC"), m_dir / "SYMBOLS.ASC");
+    write("projekt.v5s", rec("1200 5700") + rec("1225 4.5") + rec("1226 3.5"));
+    const fs::path other = m_dir / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "projekt.v5s", std::ios::binary)
+        << rec("1200 5700") + rec("1215 0") + rec("1225 9") + rec("1226 8");
+    std::ofstream(other / "P.ZEF", std::ios::binary) << rec("4001 other");
+
+    const auto loadParameters = [&](const fs::path& directory) {
+        zefprojectsettingsdata settings;
+        settings.directory = ELocalPath::toModulePath(directory.string());
+        m_import->readProjectFrameData(settings);
+    };
+    // The positions of the connection-point texts of the terminal, offset by the parameters.
+    const auto textPositions = [&] {
+        zefimportsymboldata r = request("SYMBOLS.ASC");
+        r.offsetFromRequest = false;
+        EXPECT_TRUE(m_import->importSymbolFile(r));
+        const Library lib = library();
+        std::vector<std::string> positions;
+        for (const nlohmann::json& t : lib.texts(lib.variant(20, 0)))
+            if (t["propId"] == 20028)
+                positions.push_back(t["location"].dump());
+        return positions;
+    };
+
+    loadParameters(m_dir);
+    const std::vector<std::string> loaded = textPositions();
+    ASSERT_FALSE(loaded.empty());
+
+    IAfInterface* created = AfInterfaceManager::getInstance()->createInstance(L"ZefImportProjectFile");
+    IV5ZefProjectFile* query = dynamic_cast<IV5ZefProjectFile*>(created);
+    ASSERT_NE(query, nullptr);
+    zefimportprojectdata asked;
+    asked.sourceFile = ELocalPath::toModulePath((other / "P.ZEF").string());
+    asked.targetFile = ELocalPath::toModulePath((other / "new.q7p").string());
+    asked.normConversion = true;
+    // The other project allows the norm conversion (1215 is 0): its parameters were read.
+    EXPECT_EQ(query->projectFileOf(asked), ELocalPath::toModulePath((other / "new_IEC.q7p").string()));
+    query->release();
+
+    EXPECT_EQ(textPositions(), loaded);
+    // The other project's parameters would have given other positions.
+    loadParameters(other);
+    EXPECT_NE(textPositions(), loaded);
 }
 
 TEST_F(SymbolFileImport, PropertyTextsStandardAndPlaced)

@@ -4,6 +4,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefSilentMessages.h"
 #include "project/ProjectImport.h"
 
 #include <sysio/EFileName.h>
@@ -14,27 +15,17 @@ EString V5ProjectFileQuery::projectFileOf(const zefimportprojectdata& request)
     // Only a norm conversion can give the project another name, and only the old project's
     // parameters tell whether it does.
     if (!request.normConversion)
-        return ProjectImport::projectFileOf(target, false).getFullName();
+        return ProjectImport::projectFileOf(target, ProjectImport::NormConversion::NotAsked).getFullName();
 
-    // The parameters are read as the import reads them (its "projekt.v5s", else the station's),
-    // without a word (the import reports what it finds when it runs), and the module keeps the
-    // parameters it had.
-    const ZefProjektParam before = ZefSettings::s_ZefProjectParam;
-    ZefErrorManager* errors = ZefErrorManager::getInstance();
-    XZefMsgHandler* reader = XZefMsgHandler::getInstance();
-    const bool errorsSilent = errors->isSilent();
-    const bool readerSilent = reader->isSilent();
-    errors->setSilent(true);
-    reader->setSilent(true);
-    EString projectFile;
+    // The parameters are read as the import reads them (its "projekt.v5s", else the station's)
+    // into a set of the query's own, the module's message channels silent around the read; the
+    // module keeps the parameters it had.
+    const ZefSilentMessages silent;
     try {
-        ZefSettings::readProjectSettings(EFileName(request.sourceFile).getDir());
-        projectFile = ProjectImport::projectFileOf(target, true).getFullName();
+        ZefProjektParam parameters;
+        ZefSettings::readProjectSettings(EFileName(request.sourceFile).getDir(), parameters);
+        return ProjectImport::projectFileOf(target, ProjectImport::normConversionOf(true, parameters)).getFullName();
     } catch (...) {
-        projectFile = request.targetFile;
+        return request.targetFile;
     }
-    errors->setSilent(errorsSilent);
-    reader->setSilent(readerSilent);
-    ZefSettings::s_ZefProjectParam = before;
-    return projectFile;
 }

@@ -23,25 +23,27 @@ const wchar_t* const kParameterFile = L"\\projekt.v5s";
 // The station's directory of old settings files.
 const wchar_t* const kStationSettingsDirectory = L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY";
 
-void readParameterFile(const EString& path)
+void readParameterFile(const EString& path, ZefProjektParam& parameters)
 {
-    ParamImport reader{EFileName(path), ZefSettings::s_ZefProjectParam};
+    ParamImport reader{EFileName(path), parameters};
     reader.readFile();
 }
 
 } // namespace
 
-void ZefSettings::readProjectSettings(const EString& directory)
+void ZefSettings::readProjectSettings(const EString& directory) { readProjectSettings(directory, s_ZefProjectParam); }
+
+void ZefSettings::readProjectSettings(const EString& directory, ZefProjektParam& parameters)
 {
     // One project's parameters only: what an earlier project left must not be
     // converted into this one.
-    s_ZefProjectParam.clearSettingList();
+    parameters.clearSettingList();
 
     // Something of that name in the project directory (a folder too) is the project's: its
     // reader tells why it cannot be read.
     const EString path = directory + kParameterFile;
     if (ZefFileAccess::isThere(path)) {
-        readParameterFile(path);
+        readParameterFile(path, parameters);
         return;
     }
     // The station's settings directory; a missing file there is reported by the reader. A
@@ -49,7 +51,7 @@ void ZefSettings::readProjectSettings(const EString& directory)
     // file missing in the project directory.
     EString stationDir = ESettings::getStringSetting(kStationSettingsDirectory, 0);
     stationDir = EPathMap::substitutePath(stationDir);
-    readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile);
+    readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile, parameters);
 }
 
 bool ZefSettings::importProjectSettings(unsigned long databaseId) { return s_ZefProjectParam.import(databaseId); }

@@ -25,6 +25,8 @@ public:
     // one of the station's settings directory. The set is emptied first, so a project
     // never inherits parameters of the project read before it.
     static void readProjectSettings(const EString& directory);
+    // The same into a set of the caller's (the module's parameters stay as they are).
+    static void readProjectSettings(const EString& directory, ZefProjektParam& parameters);
     // Converts the loaded parameters into the settings of the project database.
     static bool importProjectSettings(unsigned long databaseId);
     // Removes every loaded project parameter.

@@ -28,6 +28,7 @@
 
 class DMProjectStructure;
 class EProgress;
+class ZefBaseParam;
 class ZefV5GetParameterSet;
 
 // A plant or location that the old project describes (records 997034 and 997035).
@@ -90,12 +91,17 @@ public:
     bool hasDatabase() const { return m_lDatabaseId != 0xFFFFFFFEu; }
     void setCreateCables(bool on) { m_bCreateCables = on; }
     void setNormConversion(bool on) { m_bNormConversion = on; }
+    // What a norm conversion comes to (the one home of this decision, which the creation of the
+    // project, its completion and the host's query IV5ZefProjectFile ask): not asked for;
+    // asked for and forbidden by the old project's parameters (old parameter 1215 not 0, a missing
+    // parameter counting as 1); asked for and allowed.
+    enum class NormConversion { NotAsked, Forbidden, Allowed };
+    static NormConversion normConversionOf(bool asked, const ZefBaseParam& parameters);
     // The project file the import writes for its target (the one home of this rule, which the
-    // host's query IV5ZefProjectFile answers too): a norm conversion that the old project allows
-    // (old parameter 1215 is 0; a missing parameter counts as 1) adds the company's name appendix
-    // (COMPANY.ZefImport.NormConvert.ProjectNameAppendix) to the file name, before its extension;
-    // otherwise the target itself. Reads the project parameters that are loaded.
-    static EFileName projectFileOf(const EFileName& targetFile, bool normConversion);
+    // host's query IV5ZefProjectFile answers too): an allowed norm conversion adds the company's
+    // name appendix (COMPANY.ZefImport.NormConvert.ProjectNameAppendix) to the file name, before
+    // its extension; otherwise the target itself.
+    static EFileName projectFileOf(const EFileName& targetFile, NormConversion conversion);
     static void setFluidUserDefined(bool on) { s_fluidUserDefined = on; }
     bool getPotentialArrowVariant() const { return m_bPotentialArrowVariant; }
     const EString& getSymbolFileName(int row, int slot) const { return m_aSymbolFiles[row][slot]; }
@@ -175,6 +181,20 @@ private:
     // 3 absolute), with its marker character removed.
     static int storageLocationAndCorrectName(EString& name);
     void runProjectUpdateAction();
+    // Steps of importPagesAndFinish, each in its part of the progress.
+    struct CompletionParts;
+    // The page being read is complete: the project header is written (once), the component
+    // being read imported into the page, and the page finished. False when one of them fails.
+    bool closeCurrentPage();
+    // [1] the connection update of the project, then the finishing passes; false when the
+    // finishing was asked to stop.
+    bool runFinishingPasses(const CompletionParts& parts);
+    // [26] the norm conversion asked for, or message 593 where the old project forbids it.
+    void runNormConversion(const CompletionParts& parts);
+    // [27] the host's connection update of the whole project (a host exception is shown).
+    void updateConnectionsAtTheEnd(const CompletionParts& parts);
+    // What the norm conversion of this import comes to, by the parameters that are loaded.
+    NormConversion normConversion() const;
     // The component being built: imported into the current page, created from a record, and
     // the manager that receives its records.
     bool importCurrentComponent();

@@ -79,9 +79,7 @@ bool ProjectImport::process(ZefEntry& entry)
         return ok;
     }
     case 901: {
-        bool ok = m_projectManager.import(m_targetFile) && m_pageManager.importPage(project) &&
-                  importCurrentComponent() && m_pageManager.finishPage(m_pPageFinishProgress) &&
-                  m_pageManager.createZefPage(project) != nullptr;
+        const bool ok = closeCurrentPage() && m_pageManager.createZefPage(project) != nullptr;
         m_pCurrentReceiver = &m_pageManager;
         m_pageManager.addEntry(entry);
         return ok;
@@ -545,64 +543,40 @@ void ProjectImport::copyLinkedDocuments(EProgress* progress, const EString& oldD
 
 // ---------------------------------------------------------------- completion
 
+// The parts of the completion's progress after the page pass, each the title with its number;
+// the one place that asks whether there is a progress object (without one, nothing is shown).
+struct ProjectImport::CompletionParts {
+    EProgress* progress;
+    double share;
+    EString title;
+
+    void begin(const wchar_t* number) const
+    {
+        if (progress)
+            progress->beginPart(share, title + number);
+    }
+    void end() const
+    {
+        if (progress)
+            progress->endPart();
+    }
+    // A stop the user asked for (as after Ctrl-C).
+    bool canceled() const { return progress && progress->canceled(); }
+    // The module's title, which a host's work is handed along with the progress.
+    EString moduleTitle() const { return progress ? EString::loadResString(132, L"ZefImport") : EString(); }
+};
+
 bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, const EString& title)
 {
-    if (progress)
-        m_pPageFinishProgress = progress;
+    m_pPageFinishProgress = progress;
+    const CompletionParts parts{progress, share, title};
     bool result = false;
     try {
-        result = processFile(-1);
+        // The last page fails the import like any failed page.
+        result = processFile(-1) && closeCurrentPage() && runFinishingPasses(parts);
         if (result) {
-            // The last page. Its failure makes the import fail like any failed page.
-            ZefProject* project = m_projectManager.getCurrentProject();
-            const bool lastPage = m_projectManager.import(m_targetFile) && m_pageManager.importPage(project) &&
-                                  importCurrentComponent() && m_pageManager.finishPage(m_pPageFinishProgress);
-            result = lastPage;
-        }
-        if (result) {
-            if (progress) {
-                progress->endPart();
-                progress->beginPart(share, title + L" [1]");
-            }
-            m_projectManager.updateConnections(progress, false);
-            if (progress)
-                progress->endPart();
-            m_projectManager.finishProject(progress, share, title);
-            // A finishing that was asked to stop is a cancelled import, like a cancelled page
-            // pass: nothing more is done to the project.
-            if (progress && progress->canceled())
-                result = false;
-        }
-        if (result) {
-            if (m_bNormConversion) {
-                EString text;
-                if (progress) {
-                    progress->beginPart(share, title + L" [26]");
-                    text = EString::loadResString(132, L"ZefImport");
-                }
-                if (ZefOldParameter::forbidsNormConversion(ZefSettings::s_ZefProjectParam))
-                    ZefErrorManager::getInstance()->outputMessage(593, 4, m_targetFileCopy.getFullName());
-                else
-                    ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), progress,
-                                                               text);
-                if (progress)
-                    progress->endPart();
-            }
-
-            if (progress)
-                progress->beginPart(share, title + L" [27]");
-            AfInterfaceSmartPtr<IEsConnectionUpdateManager> manager(L"IEsConnectionUpdateManager", L"ProjectImport",
-                                                                    2807);
-            if (manager.isValid()) {
-                try {
-                    EContext context;
-                    manager->updateConnections(m_lDatabaseId, &context);
-                } catch (EBaseException& e) {
-                    e.fixMessage();
-                }
-            }
-            if (progress)
-                progress->endPart();
+            runNormConversion(parts);
+            updateConnectionsAtTheEnd(parts);
         }
     } catch (...) {
         // A host exception or any other: the half-made project goes, and the exception with it.
@@ -615,6 +589,67 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
     if (result)
         runProjectUpdateAction();
     return result;
+}
+
+bool ProjectImport::closeCurrentPage()
+{
+    ZefProject* project = m_projectManager.getCurrentProject();
+    return m_projectManager.import(m_targetFile) && m_pageManager.importPage(project) && importCurrentComponent() &&
+           m_pageManager.finishPage(m_pPageFinishProgress);
+}
+
+bool ProjectImport::runFinishingPasses(const CompletionParts& parts)
+{
+    parts.end(); // the part of the page pass
+    parts.begin(L" [1]");
+    m_projectManager.updateConnections(parts.progress, false);
+    parts.end();
+    m_projectManager.finishProject(parts.progress, parts.share, parts.title);
+    // A finishing that was asked to stop is a cancelled import, like a cancelled page pass:
+    // nothing more is done to the project.
+    return !parts.canceled();
+}
+
+ProjectImport::NormConversion ProjectImport::normConversionOf(bool asked, const ZefBaseParam& parameters)
+{
+    if (!asked)
+        return NormConversion::NotAsked;
+    return ZefOldParameter::forbidsNormConversion(parameters) ? NormConversion::Forbidden : NormConversion::Allowed;
+}
+
+ProjectImport::NormConversion ProjectImport::normConversion() const
+{
+    return normConversionOf(m_bNormConversion, ZefSettings::s_ZefProjectParam);
+}
+
+void ProjectImport::runNormConversion(const CompletionParts& parts)
+{
+    const NormConversion conversion = normConversion();
+    if (conversion == NormConversion::NotAsked)
+        return;
+    parts.begin(L" [26]");
+    if (conversion == NormConversion::Forbidden) {
+        ZefErrorManager::getInstance()->outputMessage(593, 4, m_targetFileCopy.getFullName());
+    } else {
+        ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), parts.progress,
+                                                   parts.moduleTitle());
+    }
+    parts.end();
+}
+
+void ProjectImport::updateConnectionsAtTheEnd(const CompletionParts& parts)
+{
+    parts.begin(L" [27]");
+    AfInterfaceSmartPtr<IEsConnectionUpdateManager> manager(L"IEsConnectionUpdateManager", L"ProjectImport", 2807);
+    if (manager.isValid()) {
+        try {
+            EContext context;
+            manager->updateConnections(m_lDatabaseId, &context);
+        } catch (EBaseException& e) {
+            e.fixMessage();
+        }
+    }
+    parts.end();
 }
 
 void ProjectImport::removeHalfMadeProject()

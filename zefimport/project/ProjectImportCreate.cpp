@@ -481,10 +481,10 @@ void createLocation(DbDatabaseId id, std::uint16_t element, const EString& name,
 
 } // namespace
 
-EFileName ProjectImport::projectFileOf(const EFileName& targetFile, bool normConversion)
+EFileName ProjectImport::projectFileOf(const EFileName& targetFile, NormConversion conversion)
 {
     EFileName projectFile = targetFile;
-    if (normConversion && !ZefOldParameter::forbidsNormConversion(ZefSettings::s_ZefProjectParam)) {
+    if (conversion == NormConversion::Allowed) {
         const EString appendix =
             ESNodeHandle(L"COMPANY.ZefImport.NormConvert").getStringSetting(L"ProjectNameAppendix", 0);
         projectFile.setFileName(projectFile.getFileName(false) + appendix);
@@ -500,7 +500,7 @@ bool ProjectImport::createProject()
     try {
         const FluidUse fluid = findFluidUse(s_projectHasFluid, s_fluidUserDefined);
         const ProjectFormats formats = buildProjectFormats(modes, use, fluid);
-        m_targetFile = projectFileOf(m_targetFile, m_bNormConversion); // a norm-converted project's name
+        m_targetFile = projectFileOf(m_targetFile, normConversion()); // a norm-converted project's name
         const DMProjectStructure structure = projectStructureOf(formats, use, modes.pages, fluid);
         configureParsers(formats, fluid, use.describesLocations, structure);
 

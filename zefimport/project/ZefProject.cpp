@@ -5,7 +5,6 @@
 #include "devices/ZefDistributorDeviceTagParser.h"
 #include "devices/ZefFluidDeviceTagParser.h"
 #include "devices/ZefIPNameParser.h"
-#include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
@@ -17,19 +16,14 @@
 #include "project/ZefPageNameParser.h"
 #include "project/ZefProjectRecordTable.h"
 
-#include <appshell/AfActionManager.h>
 #include <attrlib/EPropertyDef.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
-#include <formsvc/EsPlcService.h>
 #include <modelcore/DMSettingNodeHandle.h>
-#include <modelfilters/DMBaseHandleContext.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <sysio/EFileName.h>
-#include <taskmeter/EProgress.h>
 
 #include <climits>
-#include <memory>
 
 namespace {
 // Header values in the order they are written; the times and the last texts follow later.
@@ -515,124 +509,4 @@ void ZefProject::updateConnections(EProgress* /*progress*/, bool /*flag*/)
     EContext context;
     context.set(L"IgnoreDirtyFlag", false);
     manager->updateConnections(m_lDatabaseId, &context);
-}
-
-bool ZefProject::runsPass(const ZefFinishPassRow& row, bool skip) const
-{
-    switch (row.condition) {
-    case ZefPassCondition::Always:
-        return true;
-    case ZefPassCondition::NotSuppressed:
-        return !skip;
-    case ZefPassCondition::CreateCables:
-        return m_bCreateCables && !skip;
-    case ZefPassCondition::TagTextsPresent:
-        return !m_mapTagTexts1.empty() || !m_mapTagTexts2.empty();
-    case ZefPassCondition::FluidWireNumbering: {
-        if (!ProjectImport::s_projectHasFluid)
-            return false;
-        AfInterfaceSmartPtr<IAfInterface> service(L"IXWnServices", L"ZefProject", 2046);
-        return service.isValid();
-    }
-    }
-    return false;
-}
-
-bool ZefProject::createLastFormEvaluationBlocks()
-{
-    m_formPagesInfo.createFormEvaluationBlocks();
-    return true;
-}
-
-bool ZefProject::layOutPlcTexts()
-{
-    ZefSpsInfoFormatManager::getInstance()->applyToSpsTexts();
-    ZefSpsInfoFormatManager::deinit();
-    return true;
-}
-
-bool ZefProject::updatePathNumbering()
-{
-    if (AfAction* action = AfActionManager::getInstance()->findAction(L"XEGActionUpdatePathNumbering", true)) {
-        const DMBaseHandleContext context(m_hProject);
-        action->execute(context);
-    }
-    return true;
-}
-
-bool ZefProject::shiftPlcCommunicationData()
-{
-    EsPlcService::shiftCommEntityDataToPlcBoxMainFunctionsInProject(m_lDatabaseId);
-    return true;
-}
-
-bool ZefProject::finishStopped()
-{
-    if (!m_bFinishStopped && m_pFinishProgress && m_pFinishProgress->canceled())
-        m_bFinishStopped = true;
-    return m_bFinishStopped;
-}
-
-bool ZefProject::finishProject(EProgress* progress, double share, const EString& title)
-{
-    const bool skip = (m_lState == 2);
-    auto shared = std::make_unique<DMTransactionHelper>(false);
-    if (progress)
-        progress->setTitle(m_sTitle);
-    m_pFinishProgress = progress;
-    bool partOpen = false;
-    bool result = true;
-    for (std::size_t i = 0; i < ZefFinishPasses::count && !finishStopped(); ++i) {
-        const ZefFinishPassRow& row = ZefFinishPasses::rows[i];
-        const bool runs = runsPass(row, skip);
-        // The wire-numbering parts are shown only when the numbering runs.
-        if (row.condition == ZefPassCondition::FluidWireNumbering && !runs)
-            continue;
-        if (progress) {
-            if (partOpen)
-                progress->endPart();
-            m_sPartTitle = title + row.label;
-            progress->beginPart(share, m_sPartTitle, row.neededSteps);
-            partOpen = true;
-        }
-        if (!runs)
-            continue;
-        std::unique_ptr<DMTransactionHelper> own;
-        if (row.transaction == ZefPassTransaction::Own ||
-            (row.transaction == ZefPassTransaction::OwnWhenWork && row.hasWork(*this)))
-            own = std::make_unique<DMTransactionHelper>(false);
-        bool answer = true;
-        switch (row.errors) {
-        case ZefPassErrors::Propagate:
-            answer = row.run(*this, progress);
-            break;
-        case ZefPassErrors::Swallow:
-            try {
-                answer = row.run(*this, progress);
-            } catch (...) {
-                // A pass of this kind may fail without ending the import: the next pass runs.
-            }
-            break;
-        case ZefPassErrors::ReportHostFailure:
-            try {
-                answer = row.run(*this, progress);
-            } catch (EBaseException& e) {
-                e.fixMessage();
-            }
-            break;
-        }
-        if (own)
-            own->commit();
-        if (row.transaction == ZefPassTransaction::SharedCommit && shared)
-            shared->commit();
-        if (row.id == ZefPassId::ConnectionPairs)
-            result = answer;
-        if (row.id == ZefPassId::CableCreation && progress)
-            progress->setTitle(m_sTitle);
-    }
-    if (progress && partOpen)
-        progress->endPart();
-    m_pFinishProgress = nullptr;
-    m_summary.report();
-    return result;
 }

@@ -32,6 +32,7 @@
 #include <set>
 #include <vector>
 
+class DMTransactionHelper;
 class EFileName;
 class EProgress;
 class PageHandle;
@@ -65,9 +66,10 @@ public:
     // The host's connection update of the whole project (not for projects whose connection
     // updates are suppressed).
     void updateConnections(EProgress* progress, bool flag);
-    // The finishing passes [2] to [25]; the answer is that of the connection-pair pass. The
-    // counts of what they did are handed to the host at the end. A stop (the progress answers
-    // canceled()) ends the pass at work after the object it works on, and no further pass runs.
+    // The finishing passes [2] to [25]; the answer is that of the pass whose row gives it (the
+    // connection pairs). The counts of what they did are handed to the host at the end. A stop
+    // (the progress answers canceled()) ends the pass at work after the object it works on, and
+    // no further pass runs.
     bool finishProject(EProgress* progress, double share, const EString& title);
     // Where the finishing passes and page phases count what they did.
     ZefFinishSummary& getFinishSummary() { return m_summary; }
@@ -215,31 +217,17 @@ private:
     bool addContactorDefinition(ZefEntry& entry);
     void reportExporterMessage(ZefEntry& entry);
 
-    // Finishing passes (the driver runs each once, in the order of the pass table, whose row names
-    // the function here).
-    // [2] The templates of the functions of devices with numbered positions: numbered after the
-    // functions of the same name.
+    // Finishing passes (the driver, ZefProjectFinish.cpp, runs each once, in the order of the pass
+    // table, whose row names the function here). The functions of a group of rows are in the file
+    // of the group, ZefProjectFinish<group>.cpp.
+    // Templates. [2] The templates of the functions of devices with numbered positions: numbered
+    // after the functions of the same name.
     bool createDeviceTemplates();
-    // [19] The PLC card texts are laid out once, and their layouts end with the pass; always true.
-    bool layOutPlcTexts();
     // [20] Articles without templates take those of the function recorded for them.
     bool copyTemplatesToArticles();
-    // [3] The function definitions of functions named by a device tag, from their main function.
+    // Functions. [3] The function definitions of functions named by a device tag, from their main
+    // function.
     bool setArticleFunctionDefinitions();
-    // [4] The cable data of the cable pages onto the cable functions of their names (the
-    // driver's progress: one step per name); the pages' data is emptied.
-    bool copyAllPageCableData(EProgress* progress);
-    void copyPageCableData(const EString& name, const ZefPageCableData& data);
-    // [5] The last group of report pages becomes evaluation blocks; always true.
-    bool createLastFormEvaluationBlocks();
-    // [6] Connection functions take the designation of their placed counterpart, else of the
-    // device at the other end of their one wire, else their own text; always true.
-    bool pairConnectionFunctions(const ProjectHandle& project);
-    // The host's connection update for pages of a project whose connections are not updated
-    // (the project's state 10902 set for the duration).
-    void updateConnectionsOfPages(const std::set<PageHandle>& pages, int projectState);
-    // [7] The pages that table-of-contents placeholder texts stand for (the driver's progress).
-    bool resolvePlaceHolderSourcePages(EProgress* progress);
     // [8] One main function per identifying name; the others hand it their articles.
     bool mergeMainFunctions();
     // [9], [10] The second function of a pair cross-reference takes the first one's definition.
@@ -251,36 +239,55 @@ private:
     // the host merges, else they must be found on the category-8 functions of the name; false
     // when they found no place (and for an empty name).
     bool assignArticlesToFunctionsByName(const EPropertyList& identName, const std::map<int, V5Artikel>& articles);
-    // [13] The functions placeholder texts name become their source objects.
-    bool resolvePlaceHolderSources();
-    // [14] The composition text ("3x1.5/2x0.75") of each recorded cable from the wire counts and
-    // cross-sections of the functions of its name.
-    bool writeCableCompositions();
-    // [15]: the host optimises the collected connection definition points.
-    void optimizeConnectionDefinitionPoints(bool flag);
-    // [16] The host's cable creator makes the cables of the project; the cables it keeps are
-    // completed and numbered.
-    bool createCables();
     // [17] The texts recorded for device tags onto the main functions of those tags.
     bool setMainFunctionTexts();
     void setMainFunctionText(const EString& deviceTag, const EString& text);
+    // Cables. [4] The cable data of the cable pages onto the cable functions of their names (the
+    // driver's progress: one step per name); the pages' data is emptied.
+    bool copyAllPageCableData(EProgress* progress);
+    void copyPageCableData(const EString& name, const ZefPageCableData& data);
+    // [14] The composition text ("3x1.5/2x0.75") of each recorded cable from the wire counts and
+    // cross-sections of the functions of its name.
+    bool writeCableCompositions();
+    // [16] The host's cable creator makes the cables of the project; the cables it keeps are
+    // completed and numbered.
+    bool createCables();
+    // Connections. [6] Connection functions take the designation of their placed counterpart,
+    // else of the device at the other end of their one wire, else their own text; always true.
+    bool pairConnectionFunctions(const ProjectHandle& project);
+    // The host's connection update for pages of a project whose connections are not updated
+    // (the project's state 10902 set for the duration).
+    void updateConnectionsOfPages(const std::set<PageHandle>& pages, int projectState);
+    // [15]: the host optimises the collected connection definition points.
+    void optimizeConnectionDefinitionPoints(bool flag);
+    // Placeholders. [7] The pages that table-of-contents placeholder texts stand for (the
+    // driver's progress).
+    bool resolvePlaceHolderSourcePages(EProgress* progress);
+    // [13] The functions placeholder texts name become their source objects.
+    bool resolvePlaceHolderSources();
+    // Forms. [5] The last group of report pages becomes evaluation blocks; always true.
+    bool createLastFormEvaluationBlocks();
     // [18] The forms of the generated report pages leave the project's master data (the
     // driver's progress: one step per list and one for the removal).
     bool removeGeneratedForms(EProgress* progress);
-    // [21a] Unnumbered wire-number texts of fluid-power pages are emptied (the driver's
-    // progress); [21b] the wires are numbered with the four fluid-power schemes.
+    // Plc. [19] The PLC card texts are laid out once, and their layouts end with the pass; always
+    // true.
+    bool layOutPlcTexts();
+    // [25] The host shifts the communication data of PLC cards to the main functions of their
+    // PLC boxes; always true.
+    bool shiftPlcCommunicationData();
+    // Numbering. [21a] Unnumbered wire-number texts of fluid-power pages are emptied (the
+    // driver's progress); [21b] the wires are numbered with the four fluid-power schemes.
     bool numberFluidWireTexts(EProgress* progress);
     bool numberFluidWires();
     // [22] The host's path numbering of the project, when the host has the action; always true.
     bool updatePathNumbering();
-    // [23] Graphical boxes are replaced by the graphics they draw (kept when they give none).
+    // Boxes. [23] Graphical boxes are replaced by the graphics they draw (kept when they give
+    // none).
     bool dissolveBoxReferences();
     // [24] Functions without a symbol that share the name of a PLC box become PLC boxes (symbol 1
     // of the box's library) and keep the look of their frame.
     bool adoptBoxRectangles();
-    // [25] The host shifts the communication data of PLC cards to the main functions of their
-    // PLC boxes; always true.
-    bool shiftPlcCommunicationData();
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
@@ -289,7 +296,10 @@ private:
     void writeHeaderText(int record);
     void writeHeaderLanguageText(int record);
     void writeHeaderTime(int record, bool onlyValid);
+    // The driver's steps: whether a row's pass runs, and the pass run in the transaction and
+    // with the handling of exceptions its row names (its answer).
     bool runsPass(const ZefFinishPassRow& row, bool skip) const;
+    bool runPass(const ZefFinishPassRow& row, EProgress* progress, DMTransactionHelper& shared);
     // Whether the finishing was asked to stop (its progress answers canceled(), as after
     // Ctrl-C): polled by the passes for each object they work on, so that a large project
     // stops at once; once asked, it stays so.

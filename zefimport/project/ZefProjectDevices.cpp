@@ -9,7 +9,6 @@
 #include "symbols/ZefComponentType.h"
 
 #include <objhandles/DMTransactionHelper.h>
-#include <wiretools/ConnectionTools.h>
 
 void ZefProject::getArticle(const EString& partNumber, const EString& variant, ArticleHandle& article)
 {
@@ -92,16 +91,4 @@ void ZefProject::addBoxFunction(const DMFunctionHandle& function)
     const EString name = function.getIdentifiingName();
     transaction.commit();
     m_mapBoxFunctions.emplace(name, function);
-}
-
-void ZefProject::optimizeConnectionDefinitionPoints(bool flag)
-{
-    if (m_vecConnectionDefinitionPoints.empty())
-        return;
-    DMTransactionHelper transaction(false);
-    ConnectionTools::optimizeCDP(m_vecConnectionDefinitionPoints,
-                                 {ZefPropertyId::ConnectionColour, ZefPropertyId::ConnectionLineStyle,
-                                  ZefPropertyId::ConnectionLineWidth, ZefPropertyId::ConnectionStyleFactor},
-                                 flag);
-    transaction.commit();
 }

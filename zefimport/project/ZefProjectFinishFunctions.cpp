@@ -1,7 +1,7 @@
-// Finishing passes of articles and function definitions: the article function definitions of
-// functions named by a device tag, the merge of main functions of one name, the function
-// definitions of pair cross-references, and the articles of functions that cannot carry them.
+// Finishing passes of what functions take from other functions: definitions, merges, articles, texts.
 
+#include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefDeviceTagParser.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -229,4 +229,42 @@ bool ZefProject::assignFunctionArticles()
     progress.nextPart(50.0, EString());
     m_mapFunctionArticles.clear();
     return true;
+}
+
+bool ZefProject::setMainFunctionTexts()
+{
+    ZefPassProgress progress(m_sPartTitle, static_cast<int>(m_mapTagTexts1.size() + m_mapTagTexts2.size()));
+    for (const auto& entry : m_mapTagTexts1) {
+        if (finishStopped())
+            break;
+        progress.step();
+        setMainFunctionText(entry.first, entry.second);
+    }
+    for (const auto& entry : m_mapTagTexts2) {
+        if (finishStopped())
+            break;
+        progress.step();
+        EString tag = entry.first;
+        if (!tag.isEmpty() && tag[tag.size() - 1] == L':')
+            tag.erase(tag.size() - 1);
+        setMainFunctionText(tag, entry.second);
+    }
+    m_mapTagTexts1.clear();
+    m_mapTagTexts2.clear();
+    return true;
+}
+
+void ZefProject::setMainFunctionText(const EString& deviceTag, const EString& text)
+{
+    ZefDeviceDesignation designation;
+    designation.setRealBmk(deviceTag);
+    EPropertyList fullName;
+    EPropertyList visibleName;
+    EString rest;
+    s_deviceTagParser.parseDeviceTag(designation, fullName, visibleName, rest);
+    DMFunctionQuery query(m_lDatabaseId, 0);
+    if (query.getMainFunction(fullName) == 0 && !query.isEmpty()) {
+        DMFunctionHandle function = query.first();
+        function.setProperty(EPropDescr(ZefPropertyId::OutputGroup, 0), text);
+    }
 }
