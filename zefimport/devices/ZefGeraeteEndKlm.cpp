@@ -209,11 +209,11 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
             if (!bTop) {
                 if (bResizable && position.getY() == area.getMin().getY()) {
                     // On the lower margin: up onto the box's bottom edge, while the device tag
-                    // stays where it was (the margin is 40 old units).
+                    // stays where it was.
                     hFunction.setY(position.getY() + ZefBoxArea::s_dResizeMargin);
                     if (getDeviceTagPropertyInst().hasBeenFound()) {
                         ZefPropInstPosition moved = getDeviceTagPropertyInst();
-                        moved.addToOffset(0, 40);
+                        moved.addToOffset(0, ZefBoxArea::s_iResizeMarginOldUnits);
                         setDeviceTagPropertyInst(moved);
                     }
                 }

@@ -9,6 +9,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -315,7 +316,7 @@ void ZefSymbolInstance::placeContactImage()
     int iSide = 0;
     ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactImageDistance, iDistance);
     ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactImageSide, iSide);
-    const double d = iDistance * 0.025;
+    const double d = ZefOldUnit::toMillimetres(iDistance);
     const EPoint location = iSide == 0   ? EPoint(d, 5.0)
                             : iSide == 1 ? EPoint(d - 5.0, 0.0)
                             : iSide == 2 ? EPoint(d, -5.0)

@@ -4,6 +4,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectParamConversionTable.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
@@ -441,7 +442,7 @@ void ZefProjektParam::convertContactTableSize(int, const ZEFPARAMDATA& data, con
     const int n = valueOfText<int>(data.value);
     double width = 16.0, height = 20.0;
     if (n != 0)
-        height = n * 0.025;
+        height = ZefOldUnit::toMillimetres(n);
     else if (ZefOldParameter::laysOutAlongTheHeight(*this)) {
         width = 8.0;
         height = 67.0;

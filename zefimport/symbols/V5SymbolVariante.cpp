@@ -3,6 +3,7 @@
 #include "document/ZefDrawBaseElement.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolList.h"
@@ -106,10 +107,10 @@ V5SymbolVariante::~V5SymbolVariante() = default;
 void V5SymbolVariante::computePoint(int x, int y, EPoint& result) const
 {
     // 0.0 - v keeps a zero positive, so that the library file never says -0.
-    result = EPoint(x * 0.025, 0.0 - y * 0.025);
+    result = EPoint(ZefOldUnit::toMillimetres(x), 0.0 - ZefOldUnit::toMillimetres(y));
 }
 
-void V5SymbolVariante::computeSize(int iLength, double& dResult) const { dResult = iLength * 0.025; }
+void V5SymbolVariante::computeSize(int iLength, double& dResult) const { dResult = ZefOldUnit::toMillimetres(iLength); }
 
 short V5SymbolVariante::getStandardLayer() const { return m_pSymbol ? m_pSymbol->getCurrentLayer() : 300; }
 
