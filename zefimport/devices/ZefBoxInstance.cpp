@@ -245,10 +245,10 @@ void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsig
     hLocationBox.setExtent(lowerLeft, upperRight);
     DmgRectangleHandle hFrame = hLocationBox.getEmbeddedRectangle();
     m_attributes.applyTo(hFrame);
-    nameFromDesignation(hLocationBox, m_designation, [&](ZefTagNames& names) {
-        s_locationBoxNameParser.parseLocationBoxName(m_designation, names.full, names.visible, names.rest,
-                                                     &names.fullRefused);
-    });
+    ZefTagNames names;
+    s_locationBoxNameParser.parseLocationBoxName(m_designation, names.full, names.visible, names.rest,
+                                                 &names.fullRefused);
+    nameFromDesignation(hLocationBox, names, m_designation);
     importProperties(hLocationBox);
 }
 
@@ -304,9 +304,9 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         visibleTag = visibleTag.left(static_cast<int>(visibleTag.length()) - 1);
     if (m_designation.getRealBmk().isEmpty() && !visibleTag.isEmpty())
         m_designation.setRealBmk(visibleTag);
-    nameFromDesignation(hBoxFunction, m_designation, [&](ZefTagNames& names) {
-        boxTagParser(bFluid).parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
-    });
+    ZefTagNames names;
+    boxTagParser(bFluid).parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    nameFromDesignation(hBoxFunction, names, m_designation);
     storeMainFunctionForLaterProcessing(hBoxFunction);
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {

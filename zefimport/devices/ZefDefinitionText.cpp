@@ -111,10 +111,9 @@ DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDoc
     if (pTag && pTag->isValidTag())
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
 
-    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
-        s_terminalNameParser.parseStripDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest,
-                                                 &parsed.fullRefused);
-    });
+    ZefTagNames names;
+    s_terminalNameParser.parseStripDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    nameFromDesignation(hFunction, names, m_designation);
     adjustDeviceTagIfNested(hFunction, names.full);
 
     hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_definitionText);

@@ -149,10 +149,10 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
         bPlc || !pPage || fullTag.contains(L":") || fullTag == m_designation.getVisibleBmk() ? bPageType20 : true;
     EString fullConnection, visibleConnection;
     bool bOnlyTerminal = false;
-    nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& names) {
-        boxTagParser(bFluid).parseDeviceTag(m_designation, bDeviceFirst, names.full, fullConnection, bOnlyTerminal,
-                                            names.visible, visibleConnection, names.rest, &names.fullRefused);
-    });
+    ZefTagNames names;
+    boxTagParser(bFluid).parseDeviceTag(m_designation, bDeviceFirst, names.full, fullConnection, bOnlyTerminal,
+                                        names.visible, visibleConnection, names.rest, &names.fullRefused);
+    nameFromDesignation(hFunction, names, m_designation);
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), 1);
 

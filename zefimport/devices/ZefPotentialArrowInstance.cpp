@@ -120,9 +120,9 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     }
 
     adjustLongName(m_designation, hIP);
-    nameFromDesignation(hIP, m_designation, [&](ZefTagNames& names) {
-        s_ipNameParser.parseIPName(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
-    });
+    ZefTagNames names;
+    s_ipNameParser.parseIPName(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    nameFromDesignation(hIP, names, m_designation);
 
     const unsigned char cSet = static_cast<unsigned char>(zefPotentialArrowSetBase(m_iDirection) + m_iSetOffset);
     if (cSet != 1)

@@ -263,18 +263,19 @@ ZefTagNames ZefSymbolInstance::importDeviceTag(bool bFluid)
 {
     if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
-    return nameFromDesignation(m_hFunction, m_designation, [&](ZefTagNames& names) {
-        if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
-            s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
-                                                        &names.fullRefused);
-            return;
-        }
+    ZefTagNames names;
+    if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
+        s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
+                                                    &names.fullRefused);
+    } else {
         if (bFluid)
             addFluidUserDefined();
         const ZefKindDeviceTagParser& parser =
             bFluid ? static_cast<const ZefKindDeviceTagParser&>(s_fluidDeviceTagParser) : s_deviceTagParser;
         parser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
-    });
+    }
+    nameFromDesignation(m_hFunction, names, m_designation);
+    return names;
 }
 
 void ZefSymbolInstance::setPlacedSymbolMark()

@@ -360,8 +360,8 @@ void ZefBaseComponent::setLogicalName(FunctionBaseHandle& hFunction, const EProp
     hFunction.setBothNames(full, visible, rest);
 }
 
-void ZefBaseComponent::setTagNames(FunctionBaseHandle& hObject, const ZefTagNames& names,
-                                   const ZefDeviceDesignation& designation)
+void ZefBaseComponent::nameFromDesignation(FunctionBaseHandle& hObject, const ZefTagNames& names,
+                                           const ZefDeviceDesignation& designation)
 {
     setLogicalName(hObject, names.full, names.visible, names.rest);
     if (names.fullRefused)
