@@ -255,7 +255,7 @@ EString ZefCableInstance::connDefBlockFormat()
 void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hCableFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hCableFunction.isValid(), L"ZefCableInstance");
+    ZEF_ASSERT(hCableFunction.isValid(), L"ZefCableInstance", 1025);
     m_hFunction = hCableFunction;
     createPlacement(hDocument, hCableFunction, 0);
 

@@ -105,7 +105,7 @@ void ZefDefinitionText::splitText(const EString& text)
 DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hFunction.isValid(), L"ZefDefinitionText");
+    ZEF_ASSERT(hFunction.isValid(), L"ZefDefinitionText", 270);
     createPlacement(hDocument, hFunction, 0);
     const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(getSchaltzeichenNummer());
     if (pTag && pTag->isValidTag())

@@ -119,7 +119,7 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
         return importPotentialPoint(hDocument, ulDatabaseId);
 
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hFunction.isValid(), L"ZefGeraeteEndKlm");
+    ZEF_ASSERT(hFunction.isValid(), L"ZefGeraeteEndKlm", 696);
     m_hFunction = hFunction;
     if (!hFunction.isValid())
         return true;
@@ -168,7 +168,7 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
 bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     PotentialDefinitionHandle hPotentialDef = DMPotentialDefinition::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hPotentialDef.isValid(), L"ZefGeraeteEndKlm");
+    ZEF_ASSERT(hPotentialDef.isValid(), L"ZefGeraeteEndKlm", 636);
     m_hPotentialDefinition = hPotentialDef;
     if (!hPotentialDef.isValid())
         return true;
@@ -195,7 +195,7 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
         DMSymbolData symbol = hFunction.getSymbolData();
         int iVariant = symbol.getVariant();
         if (iVariant > 3) {
-            ZEF_ASSERT(false, L"ZefGeraeteEndKlm");
+            ZEF_ASSERT(false, L"ZefGeraeteEndKlm", 1282);
             continue;
         }
         if (iVariant == 1 || iVariant == 3) {
@@ -231,7 +231,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
     if (const ZefPlcPointTypeRow* pType = zefPlcPointTypeOf(m_iSpsPointType))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(300, pType->sGroup, pType->sId), true);
     else
-        ZEF_ASSERT(false, L"ZefGeraeteEndKlm");
+        ZEF_ASSERT(false, L"ZefGeraeteEndKlm", 286);
     const DMFctDefTag tag = hFunction.getFctDefTag();
     const int iCategory = tag.getCategory();
     const int iGroup = tag.getGroup();
@@ -244,7 +244,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         esMasterAddress = fullConnectionText.left(iBackslash);
         address = fullConnectionText.mid(iBackslash + 1);
         if (!m_esSpsManualMasterAddress.isEmpty())
-            ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm");
+            ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm", 868);
     }
     if (!m_sSpsText.isEmpty())
         hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sSpsText);

@@ -91,7 +91,7 @@ bool ZefPotentialArrowInstance::addEntry(ZefEntry& entry)
 bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     InterruptionPointHandle hIP = DMInterruptionPoint::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hIP.isValid(), L"ZefPotentialArrowInstance");
+    ZEF_ASSERT(hIP.isValid(), L"ZefPotentialArrowInstance", 217);
     m_hInterruptionPoint = hIP;
     if (!hIP.isValid())
         return true;
@@ -156,7 +156,7 @@ void ZefPotentialArrowInstance::placeConnectionBreaker(const DmgDocumentHandle& 
     if (!pOffset)
         return;
     SymbolReferenceHandle hConnectionBreaker = DMSymbolReference::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefPotentialArrowInstance");
+    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefPotentialArrowInstance", 370);
     m_hConnectionBreaker = hConnectionBreaker;
     if (!hConnectionBreaker.isValid())
         return;

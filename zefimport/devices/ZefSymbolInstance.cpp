@@ -220,7 +220,7 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
 void ZefSymbolInstance::createPlacedFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     m_hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance");
+    ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance", 388);
     createPlacement(hDocument, m_hFunction, 0);
     if (m_bMultiPart && m_multiPartSymbol.isValid())
         m_hFunction.setSymbolData(m_multiPartSymbol);
@@ -399,12 +399,12 @@ void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst)
         std::vector<DMGraphTermDef> definitions = hVariant.getGraphTermDefs();
         std::stable_sort(definitions.begin(), definitions.end(), XZefV5GraphTermDefSortCriterion());
         if (static_cast<int>(definitions.size()) != iPoints) {
-            ZEF_ASSERT(false, L"ZefSymbolInstance");
+            ZEF_ASSERT(false, L"ZefSymbolInstance", 851);
             return;
         }
         for (int k = 0; k < iPoints; ++k) {
             const int iIndex = definitions[static_cast<size_t>(k)].getTerminalIdx();
-            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance") || (k == 0 && bSkipFirst))
+            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance", 844) || (k == 0 && bSkipFirst))
                 continue;
             EString name = m_connectionPoints[static_cast<size_t>(k)].getName();
             removeBlanksFromConnPointName(name);

@@ -119,7 +119,7 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
 bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hFunction.isValid(), L"ZefTerminal");
+    ZEF_ASSERT(hFunction.isValid(), L"ZefTerminal", 189);
     m_hFunction = hFunction;
     createPlacement(hDocument, hFunction, 0);
     DMFunctionHandle hStripOrPlug = createStripOrPlugFunction(ulDatabaseId);
@@ -239,7 +239,7 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
     hFunction.getLogicalDefinition(definition);
     if (definition.getConnPointsCount() != 2) {
         EAssertAndTrace trace;
-        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", __LINE__);
+        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
         return;
     }
     DMLogicalDefinition changed = definition;

@@ -248,7 +248,7 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
                                        int iVariant)
 {
     if (!hReference.isValid()) {
-        zefAssertTrace(L"0", L"ZefBaseComponent.cpp", __LINE__);
+        zefAssertTrace(L"0", L"ZefBaseComponent.cpp", 593);
         return true;
     }
 

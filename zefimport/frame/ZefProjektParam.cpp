@@ -787,7 +787,7 @@ void ZefProjektParam::setLayerVisibility(const EString& key, bool visible)
 {
     const short id = EsgTools::getDefaultLayerId(key);
     if (id == 0) {
-        ZEF_ASSERT(0, kSource);
+        ZEF_ASSERT(0, kSource, 789);
         return;
     }
     setLayerIdVisibility(id, visible);
@@ -797,7 +797,7 @@ void ZefProjektParam::setLayerTextSize(const EString& key, int size)
 {
     const short id = EsgTools::getDefaultLayerId(key);
     if (id == 0) {
-        ZEF_ASSERT(0, kSource);
+        ZEF_ASSERT(0, kSource, 799);
         return;
     }
     if (size == 0) {

@@ -365,7 +365,7 @@ bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMa
     return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         const unsigned long ulDatabaseId = hSymbol.getDatabaseId();
         m_hVariant = DMSymbolVariant::create(ulDatabaseId, false, 2147483647L);
-        if (!ZEF_ASSERT(m_hVariant.isValid(), L"V5Symbol"))
+        if (!ZEF_ASSERT(m_hVariant.isValid(), L"V5Symbol", 367))
             return false;
         m_hVariant.setSymbol(hSymbol);
         m_hVariant.setVariantIdx(static_cast<char>(m_iVariantNumber));
@@ -399,7 +399,7 @@ bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMa
 void V5SymbolVariante::createContactImage()
 {
     DMContactImageHandle hImage = DMContactImage::createEmbedded(m_hVariant, 0);
-    if (!ZEF_ASSERT(hImage.isValid(), L"V5Symbol"))
+    if (!ZEF_ASSERT(hImage.isValid(), L"V5Symbol", 401))
         return;
     hImage.setAttributes(460, -16002, -16002, -16002.0, 1.0);
     hImage.setLocation(EPoint(0.0, 0.0));
