@@ -57,6 +57,13 @@ int HostContext::answer(bool ok, const std::string& operation) const
     return 2;
 }
 
+int HostContext::answerReplacing(bool ok, const std::string& operation, bool targetExisted) const
+{
+    if (!succeeded(ok))
+        return answer(ok, operation);
+    return targetExisted && HostMessages::countsOfVerb().allMessages > 0 ? 2 : 0;
+}
+
 const std::string& HostContext::failureOfOperation() { return s_failure; }
 
 void HostContext::clearFailure()

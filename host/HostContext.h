@@ -34,6 +34,12 @@ public:
     // line of q7host names the operation and the result severity it left, or the errors that
     // were reported although it answered true (failureOfOperation).
     int answer(bool ok, const std::string& operation) const;
+    // The variant of the rule for a verb whose result replaces an existing target
+    // (import-symbol-file): an existing target is replaced only when the verb succeeded and no
+    // message of any severity was reported while it ran; a new target, as answer. Exit status
+    // as answer: 0 when the result may be put in place; 2 otherwise, and when only a message
+    // stood against it, no failure of the operation is named (the verb says why).
+    int answerReplacing(bool ok, const std::string& operation, bool targetExisted) const;
     // Exit status of a verb that answered 0 without asking answer (a verb whose operation
     // answers no success, or whose result is only printed): 2 when an error was reported while
     // it ran, 0 otherwise.

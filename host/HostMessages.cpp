@@ -193,6 +193,7 @@ HostMessages::Counts HostMessages::countsOfVerb()
         const EHostLogEntry& entry = entries[i];
         switch (entry.kind) {
         case EHostLogEntry::Kind::Message:
+            ++counts.allMessages;
             switch (entry.severity) {
             case 1:
                 ++counts.messages;

@@ -35,6 +35,7 @@ public:
         int messages = 0;
         int questions = 0;
         int internalChecks = 0;
+        int allMessages = 0; // the messages of every severity, those above and any other
     };
     static Counts countsOfVerb();
 };

@@ -9,7 +9,6 @@
 #include "HostReport.h"
 #include "HostVerb.h"
 
-#include <corekit/EHostLog.h>
 #include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
 #include <projmodel/DMSymbolErrorMessage.h>
@@ -30,6 +29,8 @@
 #include <string>
 
 namespace {
+
+const char* const kOperation = "importSymbolFile";
 
 struct Options {
     std::string source;
@@ -113,20 +114,30 @@ bool check()
     return true;
 }
 
-int run(HostContext& host)
-{
-    const EString target = EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target));
-    const std::string targetPath = ELocalPath::resolve(target);
-    std::error_code error;
-    const bool existed = std::filesystem::exists(targetPath, error);
-    HostTargetFolder folder;
-    if (!folder.make("import-symbol-file", "target", libraryFile()))
-        return 1;
+// The library file the import writes, as the module and this machine name it, and whether a
+// library is there before the import.
+struct Target {
+    EString file;
+    std::string path;
+    bool existed = false;
+};
 
+Target targetOf()
+{
+    Target target;
+    target.file = EsSymbolLibrary::libraryFileName(HostContext::modulePathOf(s_options.target));
+    target.path = ELocalPath::resolve(target.file);
+    std::error_code error;
+    target.existed = std::filesystem::exists(target.path, error);
+    return target;
+}
+
+zefimportsymboldata requestOf(const HostContext& host, const Target& target)
+{
     zefimportsymboldata request;
     request.symbolFile = EFileName(HostContext::modulePathOf(s_options.source));
     request.displayFile = request.symbolFile;
-    request.targetLibrary = EFileName(target);
+    request.targetLibrary = EFileName(target.file);
     request.baseLibraryName = EString::fromUtf8(s_options.baseLibrary);
     request.connectionTextOffset = EPoint(2.3, 1.3);
     if (!s_options.offset.empty()) {
@@ -137,68 +148,89 @@ int run(HostContext& host)
     request.symbolOption = s_options.placementTypeTwo;
     request.progress = host.progress();
     request.showFctDefDialog = s_options.fctDefDialog;
+    return request;
+}
 
-    // The library the import saves waits, completely written, beside the target until the
-    // import is known to have succeeded; only then does it take the target's place.
-    const std::size_t logStart = EHostLog::size();
+// Runs the import. The library it saves waits, completely written, beside the target until the
+// import is known to have succeeded; only then does it take the target's place.
+bool importHeld(HostContext& host, const Target& target)
+{
+    const zefimportsymboldata request = requestOf(host, target);
     EsSymbolLibrary::setSavesHeld(true);
-    if (existed)
-        HostContext::setKeptTarget(targetPath + " is as it was");
+    if (target.existed)
+        HostContext::setKeptTarget(target.path + " is as it was");
     const bool ok = host.import()->importSymbolFile(request);
     EsSymbolLibrary::setSavesHeld(false);
+    return ok;
+}
 
-    // An existing library is replaced only by an import that succeeded without a message: a
-    // missing or unreadable file, one that is no old exchange file, damaged records or Ctrl-C
-    // leave it as it was. A new library is written unless the import failed, reported an error or
-    // was stopped.
-    int messages = 0;
-    for (std::size_t i = logStart; i < EHostLog::size(); ++i)
-        if (EHostLog::entries()[i].kind == EHostLogEntry::Kind::Message)
-            ++messages;
-    const DbDatabaseId db = EsSymbolLibrary::getId(target);
+// Why the library the import made does not take the target's place, and the exit status then;
+// no problem when it does. A missing or unreadable file, one that is no old exchange file,
+// damaged records or Ctrl-C leave an existing library as it was, and so does every message (the
+// rule of HostContext::answerReplacing). A new library is written unless the import failed,
+// reported an error or was stopped.
+struct Refusal {
     std::string problem;
-    int status = 1;
+    int status = 0;
+};
+
+Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
+{
+    if (EStopRequest::isRequested())
+        return {"stopped", 1};
     EString unwritten;
     std::string reason;
-    if (EStopRequest::isRequested()) {
-        problem = "stopped";
-    } else if (EsSymbolLibrary::heldSaveFailed(&unwritten, &reason)) {
-        // The library could not be written (a full disk): what the import did is lost with it.
-        problem = "the library could not be written: " + reason;
-    } else if (!host.succeeded(ok)) {
-        problem = ok ? "the import reported an error" : "the import failed";
-        status = 2;
-    } else if (existed && messages > 0) {
-        problem = "the import reported messages, and an existing library is replaced only by an import without one";
-        status = 2;
-    }
-    std::string why;
-    if (problem.empty())
-        HostContext::setKeptTarget(std::string());
+    // The library could not be written (a full disk): what the import did is lost with it.
+    if (EsSymbolLibrary::heldSaveFailed(&unwritten, &reason))
+        return {"the library could not be written: " + reason, 1};
+    const int status = host.answerReplacing(ok, kOperation, target.existed);
+    if (status == 0)
+        return {};
+    if (!host.succeeded(ok))
+        return {ok ? "the import reported an error" : "the import failed", status};
+    return {"the import reported messages, and an existing library is replaced only by an import without one", status};
+}
+
+// Drops the held library and what the import made, and says so; answers the status.
+int refuse(const Refusal& refusal, const Target& target, DbDatabaseId db)
+{
+    EsSymbolLibrary::discardHeldSaves();
+    if (db != DB_ID_NONE)
+        EsDatabaseInterface::remove(db);
+    // A stop that memory running out asked for is said by q7host in one line of its own.
+    if (!HostContext::outOfMemory())
+        std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", refusal.problem.c_str(),
+                     target.existed ? (", " + target.path + " is as it was").c_str() : "");
+    return refusal.status;
+}
+
+int run(HostContext& host)
+{
+    const Target target = targetOf();
+    HostTargetFolder folder;
+    if (!folder.make("import-symbol-file", "target", libraryFile()))
+        return 1;
+    const bool ok = importHeld(host, target);
+    const DbDatabaseId db = EsSymbolLibrary::getId(target.file);
+    if (const Refusal refusal = refusalOf(host, ok, target); refusal.status != 0)
+        return refuse(refusal, target, db);
+    HostContext::setKeptTarget(std::string());
     // A new library takes its place only while it is free: a library another run put there
     // meanwhile is not replaced.
-    if (problem.empty() && !EsSymbolLibrary::commitHeldSaves(
-                               nullptr, &why, existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly))
-        problem = "the library could not be written to " + targetPath + ": " + why;
-    if (!problem.empty()) {
-        EsSymbolLibrary::discardHeldSaves();
-        if (db != DB_ID_NONE)
-            EsDatabaseInterface::remove(db);
-        // A stop that memory running out asked for is said by q7host in one line of its own.
-        if (!HostContext::outOfMemory())
-            std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", problem.c_str(),
-                         existed ? (", " + targetPath + " is as it was").c_str() : "");
-        return !host.succeeded(ok) && status == 2 ? host.answer(ok, "importSymbolFile") : status;
-    }
+    std::string why;
+    if (!EsSymbolLibrary::commitHeldSaves(nullptr, &why,
+                                          target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly))
+        return refuse({"the library could not be written to " + target.path + ": " + why, 1}, target, db);
     // The library and what it holds are shown only when it was saved.
-    if (db == DB_ID_NONE || !std::filesystem::exists(targetPath, error)) {
+    std::error_code error;
+    if (db == DB_ID_NONE || !std::filesystem::exists(target.path, error)) {
         std::fprintf(stderr, "q7host: import-symbol-file: the symbol library was not saved to %s\n",
-                     targetPath.c_str());
+                     target.path.c_str());
         return 1;
     }
-    std::printf("symbol library: %s\n", targetPath.c_str());
+    std::printf("symbol library: %s\n", target.path.c_str());
     printSummary(db);
-    return host.answer(ok, "importSymbolFile");
+    return host.answer(ok, kOperation);
 }
 
 HostVerbRegistration s_verb(

@@ -400,11 +400,12 @@ TEST_F(DeviceBox, HostFailureGivesTheAssertionAndTheImportGoesOn)
         int n;
         const char* pszFault;
         const wchar_t* pszTrace;
+        int iLine;
     };
     const Case cases[] = {
-        {-10, "create:DMFunction", L"VEMASSERT (hBoxFunction.isValid()) failed"},
-        {-94, "create:DMLocationBox", L"VEMASSERT (hLocationBox.isValid()) failed"},
-        {-19, "create:DMMacroBox", L"VEMASSERT (hMacroBox.isValid()) failed"},
+        {-10, "create:DMFunction", L"VEMASSERT (hBoxFunction.isValid()) failed", 473},
+        {-94, "create:DMLocationBox", L"VEMASSERT (hLocationBox.isValid()) failed", 668},
+        {-19, "create:DMMacroBox", L"VEMASSERT (hMacroBox.isValid()) failed", 613},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -417,5 +418,6 @@ TEST_F(DeviceBox, HostFailureGivesTheAssertionAndTheImportGoesOn)
         const auto traces = EHostLog::textsOf(EHostLogEntry::Kind::Assert);
         ASSERT_EQ(traces.size(), 1u);
         EXPECT_EQ(traces[0], EString(c.pszTrace));
+        EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Assert)[0].line, c.iLine);
     }
 }

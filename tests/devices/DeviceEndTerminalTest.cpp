@@ -209,6 +209,7 @@ TEST_F(DeviceEndTerminal, PlcTextFallsBackAndAddressDisagreementIsTraced)
     const auto traces = EHostLog::textsOf(EHostLogEntry::Kind::Assert);
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0], EString(L"VEMASSERT (m_esSpsManualMasterAddress == esMasterAddress) failed"));
+    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Assert)[0].line, 868);
     EXPECT_EQ(objectOf(manual)["properties"]["20407.0"], "M1");
 }
 
@@ -222,6 +223,7 @@ TEST_F(DeviceEndTerminal, UnknownPlcPointTypeKeepsTheFunctionsTag)
     const auto traces = EHostLog::textsOf(EHostLogEntry::Kind::Assert);
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0], EString(L"VEMASSERT (false) failed"));
+    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Assert)[0].line, 286);
 }
 
 TEST_F(DeviceEndTerminal, PlcCardPointsNameTheirConnectionPointFromTheCardText)
@@ -311,4 +313,7 @@ TEST_F(DeviceEndTerminal, HostFailureGivesTheAssertionAndTheImportGoesOn)
     ASSERT_EQ(traces.size(), 2u);
     EXPECT_EQ(traces[0], EString(L"VEMASSERT (hPotentialDef.isValid()) failed"));
     EXPECT_EQ(traces[1], EString(L"VEMASSERT (hFunction.isValid()) failed"));
+    const auto entries = EHostLog::entriesOf(EHostLogEntry::Kind::Assert);
+    EXPECT_EQ(entries[0].line, 636);
+    EXPECT_EQ(entries[1].line, 696);
 }

@@ -240,4 +240,7 @@ TEST_F(DevicePotentialArrow, HostFailureGivesTheAssertionAndTheImportGoesOn)
     ASSERT_EQ(traces.size(), 2u);
     EXPECT_EQ(traces[0], EString(L"VEMASSERT (hIP.isValid()) failed"));
     EXPECT_EQ(traces[1], EString(L"VEMASSERT (hConnectionBreaker.isValid()) failed"));
+    const auto entries = EHostLog::entriesOf(EHostLogEntry::Kind::Assert);
+    EXPECT_EQ(entries[0].line, 217);
+    EXPECT_EQ(entries[1].line, 370);
 }

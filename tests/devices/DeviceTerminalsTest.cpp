@@ -263,4 +263,9 @@ TEST_F(DeviceTerminals, TheHostSaysWhichConnectionPointIsTargetAndWhichCarriesAC
     EXPECT_FALSE(object(unmapped.getObjectId()).contains("logicalDefinition"));
     const std::vector<EString> traces = EHostLog::textsOf(EHostLogEntry::Kind::Assert);
     EXPECT_EQ(std::count(traces.begin(), traces.end(), EString(L"ConnPointCount of Terminal differs from two !")), 1);
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Assert)) {
+        if (entry.text == L"ConnPointCount of Terminal differs from two !") {
+            EXPECT_EQ(entry.line, 667);
+        }
+    }
 }

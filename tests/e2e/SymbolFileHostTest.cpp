@@ -107,6 +107,43 @@ TEST_F(SymbolFileHost, ExistingLibrariesAndFailedImports)
     EXPECT_EQ(badOffset.status, 1);
 }
 
+// A message alone (here a record of too few fields at the end of the demo's symbol file) fails no
+// import: a new library is written. An existing library is replaced only by an import that
+// reported nothing at all, so the same import leaves it as it was, with exit status 2.
+TEST_F(SymbolFileHost, AMessageKeepsAnExistingLibraryButWritesANewOne)
+{
+    const fs::path source = m_dir / "MSG.ASC";
+    writeBytes(source, readWholeFile(demoDir() / "DEMOSYM.ASC") + "102 1\r\n");
+    const std::string message = "message: MSG line 134: Record 000102 has too few fields.\n";
+    const fs::path target = m_dir / "LIB.q7s";
+
+    const HostRun fresh = run({"import-symbol-file", source.string(), "--target", target.string()});
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_TRUE(contains(fresh.err, message)) << fresh.err;
+    EXPECT_TRUE(contains(fresh.out, "summary: 12 symbols")) << fresh.out;
+    const std::string written = readWholeFile(target);
+    ASSERT_TRUE(nlohmann::json::parse(written, nullptr, false).is_object());
+
+    writeBytes(target, "the user's library");
+    const HostRun kept = run({"import-symbol-file", source.string(), "--target", target.string(), "--replace"});
+    EXPECT_EQ(kept.status, 2) << kept.err;
+    EXPECT_TRUE(contains(kept.err, message)) << kept.err;
+    EXPECT_TRUE(contains(kept.err, "q7host: import-symbol-file: the import reported messages, and an existing library "
+                                   "is replaced only by an import without one; no library was written, " +
+                                       target.string() + " is as it was\n"))
+        << kept.err;
+    EXPECT_TRUE(contains(kept.err, "q7host: failed: import-symbol-file did not finish (the line before says why)"))
+        << kept.err;
+    EXPECT_FALSE(contains(kept.out, "summary:")) << kept.out;
+    EXPECT_EQ(readWholeFile(target), "the user's library");
+
+    // Without the message the same library replaces it.
+    const HostRun replaced =
+        run({"import-symbol-file", (demoDir() / "DEMOSYM.ASC").string(), "--target", target.string(), "--replace"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_TRUE(nlohmann::json::parse(readWholeFile(target), nullptr, false).is_object());
+}
+
 TEST_F(SymbolFileHost, LibraryErrorsAreListed)
 {
     std::ofstream(m_dir / "E.ASC", std::ios::binary)

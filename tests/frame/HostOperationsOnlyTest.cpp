@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include "ModuleSources.h"
+
 #include <regex>
 #include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,22 +55,9 @@ TEST(HostOperationsOnly, ThePatternTellsStoreAccessFromRecordFields)
 
 TEST(HostOperationsOnly, ModuleSourcesUseNoRawStoreAccess)
 {
-    const fs::path root = fs::path(ZEF_SOURCE_DIR) / "zefimport";
-    int files = 0;
-    std::vector<std::string> hits;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        ++files;
-        std::ifstream in(entry.path());
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number)
-            if (isRawStoreAccess(line))
-                hits.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(number) + ": " + line);
-    }
-    EXPECT_GT(files, 100); // the sources were found
-    for (const std::string& hit : hits)
+    const ModuleSourceLines found = moduleSourceLinesWhere(isRawStoreAccess);
+    EXPECT_GT(found.files, 100); // the sources were found
+    for (const std::string& hit : found.hits)
         ADD_FAILURE() << "raw store access: " << hit;
 }
 

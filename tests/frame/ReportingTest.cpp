@@ -205,13 +205,14 @@ TEST_F(Reporting, ReaderChannelSendsPlainMessagesWithoutFlags)
 TEST_F(Reporting, AssertionTracesAreAlwaysWrittenDebugTracesOnlyWhenSwitchedOn)
 {
     int value = 0;
-    EXPECT_FALSE(ZEF_ASSERT(value == 1, L"ZefPage"));
-    EXPECT_TRUE(ZEF_ASSERT(value == 0, L"ZefPage"));
+    EXPECT_FALSE(ZEF_ASSERT(value == 1, L"ZefPage", 1174));
+    EXPECT_TRUE(ZEF_ASSERT(value == 0, L"ZefPage", 1175));
     zefAssertTrace(L"m_pInfo", L"AfInterfaceSmartPtr", 129);
     const auto asserts = EHostLog::entriesOf(EHostLogEntry::Kind::Assert);
     ASSERT_EQ(asserts.size(), 2u) << "a check that holds writes nothing";
     EXPECT_EQ(asserts[0].text, EString(L"VEMASSERT (value == 1) failed"));
     EXPECT_EQ(asserts[0].source, EString(L"ZefPage"));
+    EXPECT_EQ(asserts[0].line, 1174) << "the check's own number, not the line it is written on";
     EXPECT_EQ(asserts[1].text, EString(L"VEMASSERT (m_pInfo) failed"));
     EXPECT_EQ(asserts[1].line, 129);
 

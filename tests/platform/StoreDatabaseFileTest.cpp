@@ -1,5 +1,6 @@
 // The database file: its exact shape for a tiny database, the same bytes for the same content,
 // reading it back, and writing that leaves no half-written file.
+#include "FileBytes.h"
 #include "StoreTestSupport.h"
 
 #include <modelcore/DMEmbeddedLibsMgmt.h>
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -42,14 +42,6 @@ DbDatabaseId buildTiny()
     return db;
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST_F(StoreTest, TinyDatabaseFileHasTheDocumentedShape)
 {
     const DbDatabaseId db = buildTiny();
@@ -79,8 +71,8 @@ TEST_F(StoreTest, SameContentGivesTheSameBytes)
     ASSERT_TRUE(Q7DatabaseFile::write(buildTiny(), a, &error)) << error;
     Q7Store::instance().reset();
     ASSERT_TRUE(Q7DatabaseFile::write(buildTiny(), b, &error)) << error;
-    const std::string first = readAll(a);
-    EXPECT_EQ(first, readAll(b));
+    const std::string first = readWholeFile(a);
+    EXPECT_EQ(first, readWholeFile(b));
     // Shortest exact numbers, sorted keys, a final line feed.
     EXPECT_NE(first.find("0.1,"), std::string::npos);
     EXPECT_NE(first.find("1e-05"), std::string::npos);

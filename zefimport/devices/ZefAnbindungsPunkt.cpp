@@ -19,7 +19,7 @@ bool ZefAnbindungsPunkt::importComponent(const DmgDocumentHandle& hDocument, uns
     if (m_connectionPoint.getKind() != 0)
         return true;
     SymbolReferenceHandle hConnectionBreaker = DMSymbolReference::create(ulDatabaseId, false, 2147483647L);
-    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefAnbindungsPunkt");
+    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefAnbindungsPunkt", 74);
     m_hConnectionBreaker = hConnectionBreaker;
     // The placement gives old symbol -255 the connection breaker of library 0.
     createPlacement(hDocument, hConnectionBreaker, 0);

@@ -235,7 +235,7 @@ void ZefBoxInstance::importGroupSymbol()
 void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     LocationBoxHandle hLocationBox = DMLocationBox::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hLocationBox.isValid(), L"ZefBoxInstance");
+    ZEF_ASSERT(hLocationBox.isValid(), L"ZefBoxInstance", 668);
     m_hReference = hLocationBox;
     if (!hLocationBox.isValid())
         return;
@@ -245,17 +245,17 @@ void ZefBoxInstance::importLocationBox(const DmgDocumentHandle& hDocument, unsig
     hLocationBox.setExtent(lowerLeft, upperRight);
     DmgRectangleHandle hFrame = hLocationBox.getEmbeddedRectangle();
     m_attributes.applyTo(hFrame);
-    nameFromDesignation(hLocationBox, m_designation, [&](ZefTagNames& names) {
-        s_locationBoxNameParser.parseLocationBoxName(m_designation, names.full, names.visible, names.rest,
-                                                     &names.fullRefused);
-    });
+    ZefTagNames names;
+    s_locationBoxNameParser.parseLocationBoxName(m_designation, names.full, names.visible, names.rest,
+                                                 &names.fullRefused);
+    nameFromDesignation(hLocationBox, names, m_designation);
     importProperties(hLocationBox);
 }
 
 void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hBoxFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hBoxFunction.isValid(), L"ZefBoxInstance");
+    ZEF_ASSERT(hBoxFunction.isValid(), L"ZefBoxInstance", 473);
     m_hReference = hBoxFunction;
     if (!hBoxFunction.isValid())
         return;
@@ -304,9 +304,9 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         visibleTag = visibleTag.left(static_cast<int>(visibleTag.length()) - 1);
     if (m_designation.getRealBmk().isEmpty() && !visibleTag.isEmpty())
         m_designation.setRealBmk(visibleTag);
-    nameFromDesignation(hBoxFunction, m_designation, [&](ZefTagNames& names) {
-        boxTagParser(bFluid).parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
-    });
+    ZefTagNames names;
+    boxTagParser(bFluid).parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    nameFromDesignation(hBoxFunction, names, m_designation);
     storeMainFunctionForLaterProcessing(hBoxFunction);
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {
@@ -321,7 +321,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
 void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMMacroBox hMacroBox = DMMacroBox::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hMacroBox.isValid(), L"ZefBoxInstance");
+    ZEF_ASSERT(hMacroBox.isValid(), L"ZefBoxInstance", 613);
     if (!hMacroBox.isValid())
         return;
     EPoint position;
@@ -332,7 +332,7 @@ void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned
     const ERectangle area(lowerLeft + position, upperRight + position);
     hMacroBox.set(area.getLowerLeft(), area.getUpperRight());
     PageHandle hPage = handle_cast<PageHandle>(hDocument);
-    ZEF_ASSERT(hPage.isValid(), L"ZefBoxInstance");
+    ZEF_ASSERT(hPage.isValid(), L"ZefBoxInstance", 627);
     if (hPage.isValid())
         hPage.addMember(hMacroBox, false, true);
 }

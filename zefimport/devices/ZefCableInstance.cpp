@@ -255,7 +255,7 @@ EString ZefCableInstance::connDefBlockFormat()
 void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hCableFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hCableFunction.isValid(), L"ZefCableInstance");
+    ZEF_ASSERT(hCableFunction.isValid(), L"ZefCableInstance", 1025);
     m_hFunction = hCableFunction;
     createPlacement(hDocument, hCableFunction, 0);
 
@@ -323,11 +323,11 @@ bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
         m_designation.setRealBmk(m_designation.getVisibleBmk());
     if (ZefDeviceDesignation::useCableVisualDevTagAsFullDevTag())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
-    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
-        s_cableNameParser.parseDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest, &parsed.fullRefused);
-        if (s_cableNameParser.isSpecialCableModeActive())
-            hFunction.setProperty(EPropDescr(20069, 0), true);
-    });
+    ZefTagNames names;
+    s_cableNameParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    if (s_cableNameParser.isSpecialCableModeActive())
+        hFunction.setProperty(EPropDescr(20069, 0), true);
+    nameFromDesignation(hFunction, names, m_designation);
     return names.visible.empty();
 }
 

@@ -105,16 +105,15 @@ void ZefDefinitionText::splitText(const EString& text)
 DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hFunction.isValid(), L"ZefDefinitionText");
+    ZEF_ASSERT(hFunction.isValid(), L"ZefDefinitionText", 270);
     createPlacement(hDocument, hFunction, 0);
     const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(getSchaltzeichenNummer());
     if (pTag && pTag->isValidTag())
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
 
-    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
-        s_terminalNameParser.parseStripDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest,
-                                                 &parsed.fullRefused);
-    });
+    ZefTagNames names;
+    s_terminalNameParser.parseStripDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    nameFromDesignation(hFunction, names, m_designation);
     adjustDeviceTagIfNested(hFunction, names.full);
 
     hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_definitionText);

@@ -119,7 +119,7 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
         return importPotentialPoint(hDocument, ulDatabaseId);
 
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hFunction.isValid(), L"ZefGeraeteEndKlm");
+    ZEF_ASSERT(hFunction.isValid(), L"ZefGeraeteEndKlm", 696);
     m_hFunction = hFunction;
     if (!hFunction.isValid())
         return true;
@@ -149,10 +149,10 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
         bPlc || !pPage || fullTag.contains(L":") || fullTag == m_designation.getVisibleBmk() ? bPageType20 : true;
     EString fullConnection, visibleConnection;
     bool bOnlyTerminal = false;
-    nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& names) {
-        boxTagParser(bFluid).parseDeviceTag(m_designation, bDeviceFirst, names.full, fullConnection, bOnlyTerminal,
-                                            names.visible, visibleConnection, names.rest, &names.fullRefused);
-    });
+    ZefTagNames names;
+    boxTagParser(bFluid).parseDeviceTag(m_designation, bDeviceFirst, names.full, fullConnection, bOnlyTerminal,
+                                        names.visible, visibleConnection, names.rest, &names.fullRefused);
+    nameFromDesignation(hFunction, names, m_designation);
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), 1);
 
@@ -168,7 +168,7 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
 bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     PotentialDefinitionHandle hPotentialDef = DMPotentialDefinition::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hPotentialDef.isValid(), L"ZefGeraeteEndKlm");
+    ZEF_ASSERT(hPotentialDef.isValid(), L"ZefGeraeteEndKlm", 636);
     m_hPotentialDefinition = hPotentialDef;
     if (!hPotentialDef.isValid())
         return true;
@@ -195,7 +195,7 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
         DMSymbolData symbol = hFunction.getSymbolData();
         int iVariant = symbol.getVariant();
         if (iVariant > 3) {
-            ZEF_ASSERT(false, L"ZefGeraeteEndKlm");
+            ZEF_ASSERT(false, L"ZefGeraeteEndKlm", 1282);
             continue;
         }
         if (iVariant == 1 || iVariant == 3) {
@@ -209,11 +209,11 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
             if (!bTop) {
                 if (bResizable && position.getY() == area.getMin().getY()) {
                     // On the lower margin: up onto the box's bottom edge, while the device tag
-                    // stays where it was (the margin is 40 old units).
+                    // stays where it was.
                     hFunction.setY(position.getY() + ZefBoxArea::s_dResizeMargin);
                     if (getDeviceTagPropertyInst().hasBeenFound()) {
                         ZefPropInstPosition moved = getDeviceTagPropertyInst();
-                        moved.addToOffset(0, 40);
+                        moved.addToOffset(0, ZefBoxArea::s_iResizeMarginOldUnits);
                         setDeviceTagPropertyInst(moved);
                     }
                 }
@@ -231,7 +231,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
     if (const ZefPlcPointTypeRow* pType = zefPlcPointTypeOf(m_iSpsPointType))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(300, pType->sGroup, pType->sId), true);
     else
-        ZEF_ASSERT(false, L"ZefGeraeteEndKlm");
+        ZEF_ASSERT(false, L"ZefGeraeteEndKlm", 286);
     const DMFctDefTag tag = hFunction.getFctDefTag();
     const int iCategory = tag.getCategory();
     const int iGroup = tag.getGroup();
@@ -244,7 +244,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         esMasterAddress = fullConnectionText.left(iBackslash);
         address = fullConnectionText.mid(iBackslash + 1);
         if (!m_esSpsManualMasterAddress.isEmpty())
-            ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm");
+            ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm", 868);
     }
     if (!m_sSpsText.isEmpty())
         hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sSpsText);

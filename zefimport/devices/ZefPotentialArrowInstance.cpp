@@ -91,7 +91,7 @@ bool ZefPotentialArrowInstance::addEntry(ZefEntry& entry)
 bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     InterruptionPointHandle hIP = DMInterruptionPoint::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hIP.isValid(), L"ZefPotentialArrowInstance");
+    ZEF_ASSERT(hIP.isValid(), L"ZefPotentialArrowInstance", 217);
     m_hInterruptionPoint = hIP;
     if (!hIP.isValid())
         return true;
@@ -120,9 +120,9 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     }
 
     adjustLongName(m_designation, hIP);
-    nameFromDesignation(hIP, m_designation, [&](ZefTagNames& names) {
-        s_ipNameParser.parseIPName(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
-    });
+    ZefTagNames names;
+    s_ipNameParser.parseIPName(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    nameFromDesignation(hIP, names, m_designation);
 
     const unsigned char cSet = static_cast<unsigned char>(zefPotentialArrowSetBase(m_iDirection) + m_iSetOffset);
     if (cSet != 1)
@@ -156,7 +156,7 @@ void ZefPotentialArrowInstance::placeConnectionBreaker(const DmgDocumentHandle& 
     if (!pOffset)
         return;
     SymbolReferenceHandle hConnectionBreaker = DMSymbolReference::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefPotentialArrowInstance");
+    ZEF_ASSERT(hConnectionBreaker.isValid(), L"ZefPotentialArrowInstance", 370);
     m_hConnectionBreaker = hConnectionBreaker;
     if (!hConnectionBreaker.isValid())
         return;

@@ -10,7 +10,7 @@ bool ZefQuerschnittPunkt::importComponent(const DmgDocumentHandle& hDocument, un
 {
     ConnectionDefinitionPointHandle hConnectionDefinitionPoint =
         DMConnectionDefinitionPoint::create(ulDatabaseId, false, 2147483647L);
-    ZEF_ASSERT(hConnectionDefinitionPoint.isValid(), L"ZefQuerschnittPunkt");
+    ZEF_ASSERT(hConnectionDefinitionPoint.isValid(), L"ZefQuerschnittPunkt", 57);
     createPlacement(hDocument, hConnectionDefinitionPoint, 0);
     hConnectionDefinitionPoint.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(4, 1, 1), true);
     if (m_pDocument)

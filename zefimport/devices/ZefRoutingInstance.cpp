@@ -53,7 +53,7 @@ bool ZefRoutingInstance::importComponent(const DmgDocumentHandle& hDocument, uns
     }
 
     SymbolReferenceHandle hInstance = DMSymbolReference::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hInstance.isValid(), L"ZefRoutingInstance");
+    ZEF_ASSERT(hInstance.isValid(), L"ZefRoutingInstance", 224);
     hInstance.setSymbolWiringType(isPunktverdrahtung() ? 2 : 3);
     createPlacement(hDocument, hInstance, 0);
     setCDPsForACLAttributes(hInstance, true);

@@ -41,7 +41,7 @@ int ZefShieldInstance::directionOf(int iDx, int iDy)
 bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hShieldFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hShieldFunction.isValid(), L"ZefShieldInstance");
+    ZEF_ASSERT(hShieldFunction.isValid(), L"ZefShieldInstance", 83);
     m_hFunction = hShieldFunction;
 
     const int iDirection = directionOf(m_iLineEndX, m_iLineEndY);

@@ -84,7 +84,7 @@ void ZefSpsInfoFormatManager::readDisplayedLanguages(unsigned long ulDatabaseId)
 {
     if (m_bLanguagesRead)
         return;
-    AfInterfaceSmartPtr<IXTrSettings> settings(L"IXTrSettings", L"ZefSpsInfoFormatManager", __LINE__);
+    AfInterfaceSmartPtr<IXTrSettings> settings(L"IXTrSettings", L"ZefSpsInfoFormatManager", 66);
     if (settings.isNull())
         return;
     settings->getDisplayedLanguages(ulDatabaseId, m_languages);

@@ -9,6 +9,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -219,7 +220,7 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
 void ZefSymbolInstance::createPlacedFunction(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     m_hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance");
+    ZEF_ASSERT(m_hFunction.isValid(), L"ZefSymbolInstance", 388);
     createPlacement(hDocument, m_hFunction, 0);
     if (m_bMultiPart && m_multiPartSymbol.isValid())
         m_hFunction.setSymbolData(m_multiPartSymbol);
@@ -262,18 +263,19 @@ ZefTagNames ZefSymbolInstance::importDeviceTag(bool bFluid)
 {
     if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
-    return nameFromDesignation(m_hFunction, m_designation, [&](ZefTagNames& names) {
-        if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
-            s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
-                                                        &names.fullRefused);
-            return;
-        }
+    ZefTagNames names;
+    if (bFluid && m_hFunction.getFctDefTag().getCategory() == 5900) {
+        s_distributorDeviceTagParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest,
+                                                    &names.fullRefused);
+    } else {
         if (bFluid)
             addFluidUserDefined();
         const ZefKindDeviceTagParser& parser =
             bFluid ? static_cast<const ZefKindDeviceTagParser&>(s_fluidDeviceTagParser) : s_deviceTagParser;
         parser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
-    });
+    }
+    nameFromDesignation(m_hFunction, names, m_designation);
+    return names;
 }
 
 void ZefSymbolInstance::setPlacedSymbolMark()
@@ -315,7 +317,7 @@ void ZefSymbolInstance::placeContactImage()
     int iSide = 0;
     ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactImageDistance, iDistance);
     ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactImageSide, iSide);
-    const double d = iDistance * 0.025;
+    const double d = ZefOldUnit::toMillimetres(iDistance);
     const EPoint location = iSide == 0   ? EPoint(d, 5.0)
                             : iSide == 1 ? EPoint(d - 5.0, 0.0)
                             : iSide == 2 ? EPoint(d, -5.0)
@@ -397,12 +399,12 @@ void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst)
         std::vector<DMGraphTermDef> definitions = hVariant.getGraphTermDefs();
         std::stable_sort(definitions.begin(), definitions.end(), XZefV5GraphTermDefSortCriterion());
         if (static_cast<int>(definitions.size()) != iPoints) {
-            ZEF_ASSERT(false, L"ZefSymbolInstance");
+            ZEF_ASSERT(false, L"ZefSymbolInstance", 851);
             return;
         }
         for (int k = 0; k < iPoints; ++k) {
             const int iIndex = definitions[static_cast<size_t>(k)].getTerminalIdx();
-            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance") || (k == 0 && bSkipFirst))
+            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance", 844) || (k == 0 && bSkipFirst))
                 continue;
             EString name = m_connectionPoints[static_cast<size_t>(k)].getName();
             removeBlanksFromConnPointName(name);

@@ -119,7 +119,7 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
 bool ZefTerminal::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
-    ZEF_ASSERT(hFunction.isValid(), L"ZefTerminal");
+    ZEF_ASSERT(hFunction.isValid(), L"ZefTerminal", 189);
     m_hFunction = hFunction;
     createPlacement(hDocument, hFunction, 0);
     DMFunctionHandle hStripOrPlug = createStripOrPlugFunction(ulDatabaseId);
@@ -167,26 +167,26 @@ void ZefTerminal::setFunctionDefinition(DMFunctionHandle& hFunction, unsigned lo
 
 void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug)
 {
+    ZefTagNames names;
     bool bOnlyTerminal = false;
-    const ZefTagNames names = nameFromDesignation(hFunction, m_designation, [&](ZefTagNames& parsed) {
-        if (isOnTerminalDiagramPage()) {
-            s_terminalNameParser.parseStripDeviceTag(m_designation, parsed.full, parsed.visible, parsed.rest,
-                                                     &parsed.fullRefused);
-            return;
-        }
+    if (isOnTerminalDiagramPage()) {
+        s_terminalNameParser.parseStripDeviceTag(m_designation, names.full, names.visible, names.rest,
+                                                 &names.fullRefused);
+    } else {
         if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
             m_designation.setRealBmk(m_designation.getVisibleBmk());
         EString firstTerminal;
         EString secondTerminal;
-        s_terminalNameParser.parseDeviceTag(m_designation, parsed.full, firstTerminal, secondTerminal, bOnlyTerminal,
-                                            parsed.visible, parsed.rest, &parsed.fullRefused);
+        s_terminalNameParser.parseDeviceTag(m_designation, names.full, firstTerminal, secondTerminal, bOnlyTerminal,
+                                            names.visible, names.rest, &names.fullRefused);
         if (!secondTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), secondTerminal);
         if (m_iBit1 == 1)
             hFunction.setProperty(EPropDescr(20810, 0), true);
         else if (!firstTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalText, 0), firstTerminal);
-    });
+    }
+    nameFromDesignation(hFunction, names, m_designation);
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), true);
     if (hStripOrPlug.isValid())
@@ -239,7 +239,7 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
     hFunction.getLogicalDefinition(definition);
     if (definition.getConnPointsCount() != 2) {
         EAssertAndTrace trace;
-        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", __LINE__);
+        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
         return;
     }
     DMLogicalDefinition changed = definition;

@@ -248,7 +248,7 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
                                        int iVariant)
 {
     if (!hReference.isValid()) {
-        zefAssertTrace(L"0", L"ZefBaseComponent.cpp", __LINE__);
+        zefAssertTrace(L"0", L"ZefBaseComponent.cpp", 593);
         return true;
     }
 
@@ -360,8 +360,8 @@ void ZefBaseComponent::setLogicalName(FunctionBaseHandle& hFunction, const EProp
     hFunction.setBothNames(full, visible, rest);
 }
 
-void ZefBaseComponent::setTagNames(FunctionBaseHandle& hObject, const ZefTagNames& names,
-                                   const ZefDeviceDesignation& designation)
+void ZefBaseComponent::nameFromDesignation(FunctionBaseHandle& hObject, const ZefTagNames& names,
+                                           const ZefDeviceDesignation& designation)
 {
     setLogicalName(hObject, names.full, names.visible, names.rest);
     if (names.fullRefused)

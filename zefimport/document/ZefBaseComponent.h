@@ -102,18 +102,12 @@ protected:
     DMSymbolData getNewSymbolData(double& dDx, double& dDy);
     void setLogicalName(FunctionBaseHandle& hFunction, const EPropertyList& full, const EPropertyList& visible,
                         const EString& rest);
-    // Names an object after its designation: parse(names) reads the names of the designation
-    // with the object's parser; both go onto the object (setLogicalName), and a full tag that
-    // the name format refused is told to the project's message list with the object and the
-    // tag (the object keeps only its visible name). Answers the names.
-    template <class Parse>
-    ZefTagNames nameFromDesignation(FunctionBaseHandle& hObject, const ZefDeviceDesignation& designation, Parse parse)
-    {
-        ZefTagNames names;
-        parse(names);
-        setTagNames(hObject, names, designation);
-        return names;
-    }
+    // Names an object after its designation, with the names the object's parser read from it:
+    // both go onto the object (setLogicalName), and a full tag that the name format refused is
+    // told to the project's message list with the object and the designation's full tag (the
+    // object keeps only its visible name).
+    void nameFromDesignation(FunctionBaseHandle& hObject, const ZefTagNames& names,
+                             const ZefDeviceDesignation& designation);
     // Writes the articles onto the function (position = slot + 1) when it can carry article
     // data, else hands them to the project for that function.
     void importArticles(DMFunctionHandle& hFunction);
@@ -132,7 +126,6 @@ protected:
     ZefBaseDocument* m_pDocument = nullptr;
 
 private:
-    void setTagNames(FunctionBaseHandle& hObject, const ZefTagNames& names, const ZefDeviceDesignation& designation);
     // After the import: a placement of a symbol-library symbol whose library (one the project
     // holds) has no symbol of that number, or not its variant, shows nothing of the symbol; the
     // user is told with a warning that names the page, the device tag, the library and the

@@ -5,6 +5,7 @@
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "symbols/ZefGroupSymbolData.h"
@@ -19,12 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-namespace {
-
-constexpr double s_dOldUnit = 0.025; // millimetres per old drawing unit
-
-} // namespace
 
 ZefBaseDocument::ZefBaseDocument() = default;
 
@@ -50,7 +45,7 @@ std::list<ZefBaseComponent*> ZefBaseDocument::getDeferredImportedObjects() const
 
 void ZefBaseDocument::s_computeRelativePoint(int x, int y, EPoint& result)
 {
-    result.set(x * s_dOldUnit, -(y * s_dOldUnit));
+    result.set(ZefOldUnit::toMillimetres(x), -ZefOldUnit::toMillimetres(y));
 }
 
 void ZefBaseDocument::computeRelativePoint(int x, int y, EPoint& result) const
@@ -67,8 +62,8 @@ double ZefBaseDocument::getPageYSize() const { return ZefPageFormatTable::getHei
 
 void ZefBaseDocument::computeFgrafSzPos(const EPoint& oldPoint, EPoint& result) const
 {
-    const double dX = oldPoint.getX() * s_dOldUnit;
-    const double dY = oldPoint.getY() * s_dOldUnit;
+    const double dX = ZefOldUnit::toMillimetres(oldPoint.getX());
+    const double dY = ZefOldUnit::toMillimetres(oldPoint.getY());
     const double dHeight = getPageYSize();
     const double dScale = getScaleFactor();
     if (dScale == 0.0)
@@ -88,13 +83,14 @@ void ZefBaseDocument::computeRasteredSzPos(const ZefBaseComponent& component, do
     double pageHeight = 0.0;
     if (getFormatCharacter() == L'0' &&
         ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PageHeight, pageHeight) && pageHeight > 0.0)
-        height = pageHeight * s_dOldUnit;
+        height = ZefOldUnit::toMillimetres(pageHeight);
     if (raster > 0.0) {
         const double rest = std::fmod(height, raster);
         const double q = height / raster;
         height = rest >= 2.0 ? raster * std::ceil(q) : raster * std::floor(q);
     }
-    result = EPoint(component.getSignedXPos() * s_dOldUnit, height - component.getSignedYPos() * s_dOldUnit);
+    result = EPoint(ZefOldUnit::toMillimetres(component.getSignedXPos()),
+                    height - ZefOldUnit::toMillimetres(component.getSignedYPos()));
 }
 
 bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint& upperLeft, EPoint& lowerRight)

@@ -81,7 +81,7 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
         DmgDocumentHandle hDocument;
         if (pDocument)
             hDocument = pDocument->getDmgDocumentHandle();
-        ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp");
+        ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp", 234);
         MultiPartComponentList::COMPONENT* pDevice =
             pDocument ? ProjectImport::s_multiPartComponentList.findMultiPartComponent(pDocument->getZefDocumentName(),
                                                                                        m_pComponent.get())

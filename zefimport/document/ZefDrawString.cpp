@@ -1,5 +1,6 @@
 #include "document/ZefDrawString.h"
 
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefPropertyId.h"
 #include "symbols/ZefGroupSymbolData.h"
 
@@ -83,7 +84,7 @@ void ZefDrawString::computePoint(int x, int y, EPoint& result) const
 
 void ZefDrawString::computeSize(int iLength, double& dResult) const
 {
-    dResult = iLength * 0.025;
+    dResult = ZefOldUnit::toMillimetres(iLength);
     ZefBaseDocument* pDocument = getActualDocument();
     if (pDocument && pDocument->getScaleFactor() != 0.0)
         dResult *= pDocument->getScaleFactor();

@@ -1,6 +1,7 @@
 #include "document/ZefGraphicalAttributes.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefPropertyId.h"
 
 #include <drawmodel/DmgPen.h>
@@ -70,7 +71,7 @@ double ZefGraphicalAttributes::getLineWidth() const
     case 6:
         return 0.7;
     case 7:
-        return m_iLineWidth * 0.025;
+        return ZefOldUnit::toMillimetres(m_iLineWidth);
     default:
         return BY_LAYER;
     }

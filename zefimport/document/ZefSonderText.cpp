@@ -167,7 +167,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
     } else {
         EPropDescr descr;
         if (!ZefLanguageMap::getMappedPropertyId(n, descr)) {
-            zefDebugTrace(kSource, __LINE__, L"Sondertext %d ist nicht in der %s definiert", n,
+            zefDebugTrace(kSource, 170, L"Sondertext %d ist nicht in der %s definiert", n,
                           EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
             return true;
         }

@@ -179,7 +179,7 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
 {
     ZefBaseDocument* pDocument = getActualDocument();
     if (!isSilentPageType(t))
-        zefDebugTrace(kSource, __LINE__, L"PlaceHolderText-Mapping fehlt f\u00fcr Sondertext %d", m_iTextRecord);
+        zefDebugTrace(kSource, 182, L"PlaceHolderText-Mapping fehlt f\u00fcr Sondertext %d", m_iTextRecord);
     if (ZefPageLink::isPage(pDocument)) {
         DmgTextHandle hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
         if (!isSilentPageType(t))

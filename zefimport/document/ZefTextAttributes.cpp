@@ -92,7 +92,7 @@ void ZefTextAttributes::shiftJustification(int iBase)
         m_iJustification += iBase;
         return;
     }
-    zefAssertTrace(L"(m_iJustification >= 0) && (m_iJustification <= 2)", L"ZefTextAttributes.cpp", __LINE__);
+    zefAssertTrace(L"(m_iJustification >= 0) && (m_iJustification <= 2)", L"ZefTextAttributes.cpp", 95);
 }
 
 void ZefTextAttributes::shiftJustificationBy30() { shiftJustification(30); }

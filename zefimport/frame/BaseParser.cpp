@@ -103,7 +103,7 @@ void BaseParser::reportFileProblem(unsigned number, const EString& arg1)
 {
     // Reported through a host exception object of its own, so the user sees it even while
     // the message channels are silent.
-    EBaseException problem(s_module, EString(), fill(number, arg1), 1, s_source, __LINE__);
+    EBaseException problem(s_module, EString(), fill(number, arg1), 1, s_source, 104);
     problem.fixMessage();
 }
 
@@ -134,7 +134,7 @@ bool BaseParser::openFile(bool withMessages)
     m_bReadError = false;
     m_iRecordLine = 0;
     if (m_file.isOpen()) {
-        zefAssertTrace(L"false", s_source, __LINE__);
+        zefAssertTrace(L"false", s_source, 135);
         return true;
     }
     EString reason;

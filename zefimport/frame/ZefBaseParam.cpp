@@ -161,12 +161,12 @@ void ZefBaseParam::setStringSetting(const EString& key, const EString& value)
 }
 double ZefBaseParam::getDoubleSetting(const EString& key) { return ESettings::getDoubleSetting(key, 0); }
 
-void ZefBaseParam::setLayerVisibility(const EString&, bool) { ZEF_ASSERT(false, kSource); }
-void ZefBaseParam::setLayerTextSize(const EString&, int) { ZEF_ASSERT(false, kSource); }
-void ZefBaseParam::setSchemeBoolSetting(const EString&, const EString&, bool) { ZEF_ASSERT(false, kSource); }
+void ZefBaseParam::setLayerVisibility(const EString&, bool) { ZEF_ASSERT(false, kSource, 164); }
+void ZefBaseParam::setLayerTextSize(const EString&, int) { ZEF_ASSERT(false, kSource, 165); }
+void ZefBaseParam::setSchemeBoolSetting(const EString&, const EString&, bool) { ZEF_ASSERT(false, kSource, 166); }
 void ZefBaseParam::setSchemeStringSetting(const EString&, const EString&, const EString&)
 {
-    ZEF_ASSERT(false, kSource);
+    ZEF_ASSERT(false, kSource, 169);
 }
 
 bool ZefBaseParam::add(int number, const ZEFPARAMDATA& data) { return m_settings.emplace(number, data).second; }
@@ -177,7 +177,7 @@ bool ZefBaseParam::fillParamList(const wchar_t* listName)
 {
     const EString list(listName);
     const bool bExpected = (list == L"PROJECT_SETTINGS");
-    ZEF_ASSERT(bExpected, kSource);
+    ZEF_ASSERT(bExpected, kSource, 180);
 
     const std::vector<EString> lines = ZefLanguageMap::readMappingList(list);
     for (const EString& line : lines) {
@@ -270,7 +270,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             importLayerTextSize(data);
             break;
         default:
-            zefDebugTrace(kSource, __LINE__, L"Ung\u00fcltiger Settings-Typ f\u00fcr Parameter %d", number);
+            zefDebugTrace(kSource, 273, L"Ung\u00fcltiger Settings-Typ f\u00fcr Parameter %d", number);
             break;
         }
     } catch (EBaseException&) {
@@ -376,7 +376,7 @@ const ZEFPARAMDATA* ZefBaseParam::findTraced(int number) const
 {
     const ZEFPARAMDATA* p = find(number);
     if (!p)
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        zefDebugTrace(kSource, 379, L"V5-Parameter %d not found!", number);
     return p;
 }
 

@@ -94,13 +94,13 @@ void ZefErrorManager::outputMessage(unsigned number, int severity, const EString
 
 void ZefErrorManager::outputMessage(unsigned number, int severity, const std::vector<EString>& args)
 {
-    report(number, severity, args.data(), static_cast<int>(std::min<std::size_t>(args.size(), 9)), __LINE__);
+    report(number, severity, args.data(), static_cast<int>(std::min<std::size_t>(args.size(), 9)), 97);
 }
 
 void ZefErrorManager::outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2)
 {
     const EString args[] = {arg1, arg2};
-    deliver(number, severity, args, 2, __LINE__);
+    deliver(number, severity, args, 2, 103);
 }
 
 void ZefErrorManager::report(unsigned number, int severity, const EString* args, int argCount, int line)

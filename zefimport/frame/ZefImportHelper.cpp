@@ -288,7 +288,7 @@ bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
         return true;
     EString text = EString::loadResString(1004, L"ZefImport");
     text.replaceSubstr(L"%1!s!", file.getFullName());
-    EBaseException message(L"ZefImport", L"ZefImport", text, 4, kSource, __LINE__);
+    EBaseException message(L"ZefImport", L"ZefImport", text, 4, kSource, 290);
     message.fixMessage();
     return false;
 }

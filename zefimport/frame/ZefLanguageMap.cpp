@@ -79,7 +79,7 @@ void ZefLanguageMap::readPropertyList()
     for (EString line : readMappingList(L"V5TOQ7PROPID")) {
         const int equals = line.findFirst(L'=');
         if (equals < 0) {
-            zefDebugTrace(L"ZefLanguageMap", __LINE__, L"V5TOQ7PROPID: value without '=' skipped: %s", line);
+            zefDebugTrace(L"ZefLanguageMap", 82, L"V5TOQ7PROPID: value without '=' skipped: %s", line);
             continue;
         }
         short index = 0;
@@ -103,7 +103,7 @@ void ZefLanguageMap::readPlaceholderList()
         const int equals = line.findFirst(L'=');
         const int comma = equals >= 0 ? line.findFirst(L',', equals + 1) : -1;
         if (comma < 0) {
-            zefAssertTrace(L"pos != string::npos", L"ZefLanguageMap", __LINE__);
+            zefAssertTrace(L"pos != string::npos", L"ZefLanguageMap", 106);
             continue;
         }
         unsigned short propertyId = 0, relationId = 0;
@@ -149,8 +149,7 @@ bool ZefLanguageMap::getZefPropertyDef(unsigned short, int oldPropertyNumber, EP
 {
     auto it = m_PropertyMapping.find(oldPropertyNumber);
     if (it == m_PropertyMapping.end()) {
-        zefDebugTrace(L"ZefLanguageMap", __LINE__, L"Property-Mapping fehlt f\u00fcr ZEF-Eigenschaft %d",
-                      oldPropertyNumber);
+        zefDebugTrace(L"ZefLanguageMap", 152, L"Property-Mapping fehlt f\u00fcr ZEF-Eigenschaft %d", oldPropertyNumber);
         return false;
     }
     descr = it->second;

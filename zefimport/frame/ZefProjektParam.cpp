@@ -4,6 +4,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectParamConversionTable.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
@@ -441,7 +442,7 @@ void ZefProjektParam::convertContactTableSize(int, const ZEFPARAMDATA& data, con
     const int n = valueOfText<int>(data.value);
     double width = 16.0, height = 20.0;
     if (n != 0)
-        height = n * 0.025;
+        height = ZefOldUnit::toMillimetres(n);
     else if (ZefOldParameter::laysOutAlongTheHeight(*this)) {
         width = 8.0;
         height = 67.0;
@@ -786,7 +787,7 @@ void ZefProjektParam::setLayerVisibility(const EString& key, bool visible)
 {
     const short id = EsgTools::getDefaultLayerId(key);
     if (id == 0) {
-        ZEF_ASSERT(0, kSource);
+        ZEF_ASSERT(0, kSource, 789);
         return;
     }
     setLayerIdVisibility(id, visible);
@@ -796,7 +797,7 @@ void ZefProjektParam::setLayerTextSize(const EString& key, int size)
 {
     const short id = EsgTools::getDefaultLayerId(key);
     if (id == 0) {
-        ZEF_ASSERT(0, kSource);
+        ZEF_ASSERT(0, kSource, 799);
         return;
     }
     if (size == 0) {

@@ -4,6 +4,7 @@
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefFrameDataTable.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefStationParam.h"
 #include "frame/ZefUserParam.h"
@@ -68,8 +69,8 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
                     p.getValue(ZefOldParameter::ContactImageDistance, scale) &&
                     p.getValue(ZefOldParameter::ContactImageSide, value);
     if (complete) {
-        scale *= 0.025;
-        frame.value1229 *= 0.025;
+        scale = ZefOldUnit::toMillimetres(scale);
+        frame.value1229 = ZefOldUnit::toMillimetres(frame.value1229);
         int value1930 = 0;
         complete = p.getValue(ZefOldParameter::PageCounting, frame.value1204) &&
                    p.getValue(ZefOldParameter::FrameFirstColumnWidth, frame.firstColumnWidth) &&
@@ -82,7 +83,7 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
                    p.getValue(ZefOldParameter::FrameCount, frame.value1271) &&
                    p.getValue(ZefOldParameter::FrameRowHeight, frame.rowHeight);
         if (complete) {
-            frame.rowHeight *= 0.025;
+            frame.rowHeight = ZefOldUnit::toMillimetres(frame.rowHeight);
             frame.fixedColumnCount = !(value1930 == 0 && frame.frameNumber == 99);
             return true;
         }

@@ -5,6 +5,10 @@
 // "VEMASSERT (" + condition as written in the source + ") failed" with source name and line.
 // Work goes on after it. Debug traces are written only while the module trace switch
 // "ZefImport" is on; while it is off nothing is built.
+//
+// The line of a trace is part of what the user reads, so every site names its own as a fixed
+// number (never __LINE__): moving code changes no trace. A new site takes the line it is
+// written on, and keeps it.
 
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EString.h>
@@ -24,5 +28,7 @@ template <class... Args> void zefDebugTrace(const EString& source, int line, con
     trace.outputDbgFormString(EString::formatted(format, args...));
 }
 
-// Checks a condition; when it does not hold, writes its assertion trace. Answers the condition.
-#define ZEF_ASSERT(condition, source) ((condition) ? true : (zefAssertTrace(L## #condition, (source), __LINE__), false))
+// Checks a condition; when it does not hold, writes its assertion trace with the source name
+// and the fixed line number. Answers the condition.
+#define ZEF_ASSERT(condition, source, line)                                                                            \
+    ((condition) ? true : (zefAssertTrace(L## #condition, (source), (line)), false))

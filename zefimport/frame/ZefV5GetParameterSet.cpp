@@ -156,7 +156,7 @@ const EString* ZefV5GetParameterSet::findValue(int number) const
 {
     auto it = m_values.find(number);
     if (it == m_values.end()) {
-        zefDebugTrace(kSource, __LINE__, L"V5-Parameter %d not found!", number);
+        zefDebugTrace(kSource, 159, L"V5-Parameter %d not found!", number);
         return nullptr;
     }
     return &it->second;

@@ -525,7 +525,7 @@ DbDatabaseId ProjectImport::createDatabase(const DMProjectStructure& structure)
     if (id == DB_ID_NONE) {
         EString text = EString::loadResString(1048, L"ZefImport");
         text.replaceSubstr(L"%1!s!", m_targetFile.getFullName(), true, false);
-        throw EBaseException(L"ZefImport", EString(), text, 5, L"ProjectImport", __LINE__);
+        throw EBaseException(L"ZefImport", EString(), text, 5, L"ProjectImport", 528);
     }
     m_lDatabaseId = id;
     m_hProject = DMProject::getProject(id);

@@ -346,7 +346,7 @@ IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5Langua
 {
     IV5LanguageTool* tool = getLanguageTool();
     if (!tool) {
-        ownTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", L"ZefProject", __LINE__);
+        ownTool = AfInterfaceSmartPtr<IV5LanguageTool>(L"V5LanguageTool", L"ZefProject", 355);
         tool = ownTool.get();
     }
     return tool;

@@ -121,7 +121,7 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
     bool preselectedFallback = false;
     ZefCableDefinition* preselected =
         getPreselectedCableDefinition(preselectedType, preselectedCount, preselectedFallback);
-    AfInterfaceSmartPtr<IEsCableServices> services(L"IEsCableServices", L"ZefProject", __LINE__);
+    AfInterfaceSmartPtr<IEsCableServices> services(L"IEsCableServices", L"ZefProject", 3617);
     ZefPassProgress progress(EString(), static_cast<int>(cables.size()));
     for (DMFunctionHandle& cable : cables) {
         if (finishStopped())
@@ -197,7 +197,7 @@ void ZefProject::completeCables(std::vector<DMFunctionHandle>& cables)
 
 bool ZefProject::createCables()
 {
-    AfInterfaceSmartPtr<IXCCableCreator> creator(L"IXCCableCreator", L"ZefProject", __LINE__);
+    AfInterfaceSmartPtr<IXCCableCreator> creator(L"IXCCableCreator", L"ZefProject", 3486);
     if (creator.isNull())
         return true;
     EProgress progress(m_sTitle);

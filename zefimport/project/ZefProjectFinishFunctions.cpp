@@ -174,7 +174,7 @@ bool ZefProject::assignArticlesToFunctionsByName(const EPropertyList& identName,
     name.removeEmptyStringProperties();
     if (name.empty()) {
         // Articles of a function without a name have nowhere to go: the pass reports them.
-        zefAssertTrace(L"false", L"ZefProject", __LINE__);
+        zefAssertTrace(L"false", L"ZefProject", 177);
         return false;
     }
     auto writeArticles = [&](DMFunctionHandle target) {

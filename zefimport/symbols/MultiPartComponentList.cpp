@@ -102,7 +102,7 @@ namespace {
 const ZefSymbolInstance* firstPart(const MultiPartComponentList::COMPONENT& component)
 {
     const auto first = component.componentList.begin();
-    if (!ZEF_ASSERT(first != component.componentList.end(), L"MultiPartComponentList"))
+    if (!ZEF_ASSERT(first != component.componentList.end(), L"MultiPartComponentList", 126))
         return nullptr;
     return first->get();
 }
@@ -279,7 +279,7 @@ void MultiPartComponentList::initSymbolList(const ZefProject* pProject)
             continue;
         const SymbolLibraryHandle symbolLibraryHandle =
             DMSymbolLibrary::getSymbolLibrary(libraryDatabase(pProject, iId));
-        if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList"))
+        if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList", 200))
             continue;
         initSymbolListWithOneLibrary(symbolLibraryHandle, iId);
     }
@@ -324,7 +324,7 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& /*hProjec
             continue;
         if (takeRowTag(row, tag))
             return true;
-        ZEF_ASSERT(false, L"MultiPartComponentList");
+        ZEF_ASSERT(false, L"MultiPartComponentList", 926);
     }
     return false;
 }
@@ -344,7 +344,7 @@ bool MultiPartComponentList::isMultiPartComponent(const ProjectHandle& hProject,
             continue;
         if (takeRowTag(row, tag))
             return true;
-        ZEF_ASSERT(c2.m_iBauteilFlag == 51, L"MultiPartComponentList");
+        ZEF_ASSERT(c2.m_iBauteilFlag == 51, L"MultiPartComponentList", 838);
         int iLibrary = iLibraryIndex;
         if (m_pProject) {
             const int iSlot = m_pProject->getSymbolFileIndex(0, c2.m_sSymbolFile);
@@ -369,7 +369,7 @@ void MultiPartComponentList::initSymbolListWithOneLibrary(const SymbolLibraryHan
     DMSymbolQuery query(hLibrary.getDatabaseId(), 0);
     query.getSymbols();
     for (const SymbolHandle& symbolHandle : query) {
-        if (!ZEF_ASSERT(symbolHandle.isValid(), L"MultiPartComponentList"))
+        if (!ZEF_ASSERT(symbolHandle.isValid(), L"MultiPartComponentList", 130))
             continue;
         const DMFctDefTag tag = symbolHandle.getFctDefTag();
         for (int r = 0; r < kDefinitionCount; ++r) {
@@ -406,7 +406,7 @@ bool MultiPartComponentList::getComponentProperty(const COMPONENT& component, Co
             continue;
         const SymbolHandle hSymbol = symbolOfNumber(db, mapped.m_symbolData.getSymbolId());
         if (!hSymbol.isValid()) {
-            zefDebugTrace(L"MultiPartComponentList", __LINE__, L"Symbol nicht gefunden!");
+            zefDebugTrace(L"MultiPartComponentList", 518, L"Symbol nicht gefunden!");
             return false;
         }
         if (partName.isEmpty())
@@ -446,7 +446,7 @@ bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& compo
     for (const auto& candidate : m_candidates[iRow]) {
         const SymbolLibraryHandle symbolLibraryHandle =
             DMSymbolLibrary::getSymbolLibrary(libraryDatabase(m_pProject, candidate.first));
-        if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList"))
+        if (!ZEF_ASSERT(symbolLibraryHandle.isValid(), L"MultiPartComponentList", 559))
             continue;
         const SymbolHandle hSymbol = symbolOfNumber(symbolLibraryHandle.getDatabaseId(), candidate.second);
         if (!hSymbol.isValid() || hSymbol.getName() != name)
@@ -467,7 +467,7 @@ bool MultiPartComponentList::createMultiPartComponent(int iRow, COMPONENT& compo
         makeNewSymbol(component, candidate.first, candidate.second, iVariant, tag);
         return true;
     }
-    zefDebugTrace(L"MultiPartComponentList", __LINE__, L"Die Variante %d des Symbol %s konnte nicht gefunden werden!",
+    zefDebugTrace(L"MultiPartComponentList", 634, L"Die Variante %d des Symbol %s konnte nicht gefunden werden!",
                   iVariant, name);
     return false;
 }

@@ -405,7 +405,7 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
     return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         m_bAdjustTerminals = false;
         m_hSymbol = DMSymbol::create(ulDatabaseId, false, 2147483647L);
-        if (!ZEF_ASSERT(m_hSymbol.isValid(), L"V5Symbol"))
+        if (!ZEF_ASSERT(m_hSymbol.isValid(), L"V5Symbol", 408))
             return false;
         writeIdentity();
         const V5SymbolHostTypeRow& row = zefLookupSymbolHostType(getSymbolType());

@@ -3,6 +3,7 @@
 #include "document/ZefDrawBaseElement.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolList.h"
@@ -106,10 +107,10 @@ V5SymbolVariante::~V5SymbolVariante() = default;
 void V5SymbolVariante::computePoint(int x, int y, EPoint& result) const
 {
     // 0.0 - v keeps a zero positive, so that the library file never says -0.
-    result = EPoint(x * 0.025, 0.0 - y * 0.025);
+    result = EPoint(ZefOldUnit::toMillimetres(x), 0.0 - ZefOldUnit::toMillimetres(y));
 }
 
-void V5SymbolVariante::computeSize(int iLength, double& dResult) const { dResult = iLength * 0.025; }
+void V5SymbolVariante::computeSize(int iLength, double& dResult) const { dResult = ZefOldUnit::toMillimetres(iLength); }
 
 short V5SymbolVariante::getStandardLayer() const { return m_pSymbol ? m_pSymbol->getCurrentLayer() : 300; }
 
@@ -364,7 +365,7 @@ bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMa
     return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         const unsigned long ulDatabaseId = hSymbol.getDatabaseId();
         m_hVariant = DMSymbolVariant::create(ulDatabaseId, false, 2147483647L);
-        if (!ZEF_ASSERT(m_hVariant.isValid(), L"V5Symbol"))
+        if (!ZEF_ASSERT(m_hVariant.isValid(), L"V5Symbol", 367))
             return false;
         m_hVariant.setSymbol(hSymbol);
         m_hVariant.setVariantIdx(static_cast<char>(m_iVariantNumber));
@@ -398,7 +399,7 @@ bool V5SymbolVariante::importSymbolVariant(const SymbolHandle& hSymbol, bool bMa
 void V5SymbolVariante::createContactImage()
 {
     DMContactImageHandle hImage = DMContactImage::createEmbedded(m_hVariant, 0);
-    if (!ZEF_ASSERT(hImage.isValid(), L"V5Symbol"))
+    if (!ZEF_ASSERT(hImage.isValid(), L"V5Symbol", 401))
         return;
     hImage.setAttributes(460, -16002, -16002, -16002.0, 1.0);
     hImage.setLocation(EPoint(0.0, 0.0));

@@ -4,6 +4,7 @@
 
 #include "symbols/V5SymbolVariante.h"
 
+#include "frame/ZefOldUnit.h"
 #include "frame/ZefPropertyId.h"
 #include "symbols/V5PropertyTextTable.h"
 #include "symbols/V5Symbol.h"
@@ -127,7 +128,7 @@ void V5SymbolVariante::getAnschlPosKorrektur(EPoint& point, char cDirection, int
 {
     const double tx = m_pntAktAnschlTextPos.getX();
     const double ty = m_pntAktAnschlTextPos.getY();
-    int x0 = truncate16(tx * 40.0);
+    int x0 = truncate16(ZefOldUnit::toOldUnits(tx));
     int y0 = 0;
     if (cDirection == 1)
         y0 = static_cast<short>(m_Extent1109[1]) < 480 ? -100 : -162;
@@ -135,25 +136,25 @@ void V5SymbolVariante::getAnschlPosKorrektur(EPoint& point, char cDirection, int
         y0 = 36;
     if (cDirection == 8) {
         x0 = -std::abs(x0);
-        y0 = truncate16(-ty * 40.0);
+        y0 = truncate16(ZefOldUnit::toOldUnits(-ty));
     } else if (cDirection == 2) {
         x0 = std::abs(x0);
-        y0 = truncate16(-ty * 40.0);
+        y0 = truncate16(ZefOldUnit::toOldUnits(-ty));
     }
     iAttachment = x0 < 0 ? 9 : 7;
     dAngle = 0.0;
     if (bRotated && cDirection == 1) {
-        y0 = truncate16(-ty * 40.0 - 80.0);
-        x0 = truncate16(-tx * 40.0);
+        y0 = truncate16(ZefOldUnit::toOldUnits(-ty) - 80.0);
+        x0 = truncate16(ZefOldUnit::toOldUnits(-tx));
         iAttachment = 7;
         dAngle = kPi / 2.0;
     } else if (bRotated && cDirection == 4) {
-        y0 = truncate16(ty * 40.0 - 40.0);
-        x0 = truncate16(-tx * 40.0);
+        y0 = truncate16(ZefOldUnit::toOldUnits(ty) - 40.0);
+        x0 = truncate16(ZefOldUnit::toOldUnits(-tx));
         iAttachment = 9;
         dAngle = kPi / 2.0;
     }
-    point = EPoint(x0 * 0.025, 0.0 - y0 * 0.025);
+    point = EPoint(ZefOldUnit::toMillimetres(x0), 0.0 - ZefOldUnit::toMillimetres(y0));
 }
 
 // ---------------------------------------------------------------- connection-point texts

@@ -27,6 +27,9 @@ void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag)
         const bool bFluidMain = std::any_of(m_flags.begin(), m_flags.end(), ZefFluidCraft::isMainComponentType);
         const bool bHas153 = std::find(m_flags.begin(), m_flags.end(), 153) != m_flags.end();
         DmgGroupHandle hGroup;
+        // The line the checks of the group report, by the kind of group (the page's check the
+        // next one).
+        int iGroupCheckLine = 86;
         if (bFluidMain && bHas153) {
             for (size_t i = 0; i < m_members.size() && i < m_flags.size(); ++i) {
                 if (m_flags[i] != 153)
@@ -37,16 +40,16 @@ void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag)
             }
             if (DMDeviceGroup::isGroupValidForContent(m_members)) {
                 hGroup = DMDeviceGroup::create(m_hPage.getDatabaseId(), false, 2147483647L);
-                ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData");
+                iGroupCheckLine = 57;
             } else {
                 hGroup = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647L);
-                ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData");
+                iGroupCheckLine = 71;
             }
         } else {
             hGroup = DmgGroup::create(m_hPage.getDatabaseId(), false, 2147483647L);
-            ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData");
         }
-        ZEF_ASSERT(m_hPage.isValid(), L"ZefGroupSymbolData");
+        ZEF_ASSERT(hGroup.isValid(), L"ZefGroupSymbolData", iGroupCheckLine);
+        ZEF_ASSERT(m_hPage.isValid(), L"ZefGroupSymbolData", iGroupCheckLine + 1);
         PageHandle hPage(m_hPage);
         hPage.addMember(hGroup, false, true);
         for (const DmgInstanceHandle& hMember : m_members)

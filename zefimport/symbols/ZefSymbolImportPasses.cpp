@@ -71,7 +71,7 @@ std::vector<EPoint> offsetTable(int iTable)
 // symbol number.
 bool fitsSymbolNumber(long long llNumber)
 {
-    return ZEF_ASSERT(llNumber >= 0 && llNumber <= SHRT_MAX, L"ZefSymbolImport");
+    return ZEF_ASSERT(llNumber >= 0 && llNumber <= SHRT_MAX, L"ZefSymbolImport", 74);
 }
 
 class Library {
