@@ -181,10 +181,10 @@ TEST(DocumentPage, BlackBoxFunctionInsideAnotherIsNotStored)
     project.document->addInsertedBlackBoxFunction(hOuter);
     project.document->addInsertedBlackBoxFunction(hInside);
     project.document->addInsertedBlackBoxFunction(hOutside);
-    const std::vector<DMFunctionHandle>& stored = project.document->getInsertedBlackBoxFunctions();
+    const std::vector<ZefBaseDocument::InsertedBlackBox>& stored = project.document->getInsertedBlackBoxes();
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[0], hOuter);
-    EXPECT_EQ(stored[1], hOutside);
+    EXPECT_EQ(stored[0].hFunction, hOuter);
+    EXPECT_EQ(stored[1].hFunction, hOutside);
 }
 
 TEST(DocumentPage, PlaceholderTexts400And450TogetherChangeThe400Text)

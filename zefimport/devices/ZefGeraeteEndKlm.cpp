@@ -185,11 +185,12 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
 
 void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
 {
-    for (const DMFunctionHandle& hBox : m_pDocument->getInsertedBlackBoxFunctions()) {
-        const bool bResizable = m_pDocument->isBoxForPossibleResizement(hBox);
-        const ERectangle area =
-            bResizable ? ZefBoxArea::grownForResizing(ZefBoxArea::onPage(hBox)) : ZefBoxArea::onPage(hBox);
-        EPoint position = hFunction.getLocation();
+    // Where the function stands: read again only when it was moved.
+    EPoint location = hFunction.getLocation();
+    for (const ZefBaseDocument::InsertedBlackBox& box : m_pDocument->getInsertedBlackBoxes()) {
+        const bool bResizable = box.bResizable;
+        const ERectangle area = bResizable ? ZefBoxArea::grownForResizing(box.area) : box.area;
+        const EPoint position = location;
         if (!area.contains(position))
             continue;
         DMSymbolData symbol = hFunction.getSymbolData();
@@ -211,6 +212,7 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
                     // On the lower margin: up onto the box's bottom edge, while the device tag
                     // stays where it was (the margin is 40 old units).
                     hFunction.setY(position.getY() + ZefBoxArea::s_dResizeMargin);
+                    location = hFunction.getLocation();
                     if (getDeviceTagPropertyInst().hasBeenFound()) {
                         ZefPropInstPosition moved = getDeviceTagPropertyInst();
                         moved.addToOffset(0, 40);

@@ -17,6 +17,7 @@
 #include <sheetview/XGedFrame.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <memory>
 
@@ -174,7 +175,8 @@ void ZefBaseDocument::addBoxForPossibleResizement(const SymbolReferenceHandle& h
 
 bool ZefBaseDocument::isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const
 {
-    return std::find(m_boxesForResizement.begin(), m_boxesForResizement.end(), hBox) != m_boxesForResizement.end();
+    // From the end: the box asked for is mostly the one kept last.
+    return std::find(m_boxesForResizement.rbegin(), m_boxesForResizement.rend(), hBox) != m_boxesForResizement.rend();
 }
 
 void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText)
@@ -185,11 +187,11 @@ void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTe
 void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction)
 {
     const EPoint location = hFunction.getLocation();
-    for (const DMFunctionHandle& hStored : m_blackBoxFunctions) {
-        if (ZefBoxArea::onPage(hStored).contains(location))
+    for (const InsertedBlackBox& stored : m_blackBoxes) {
+        if (stored.area.contains(location))
             return;
     }
-    m_blackBoxFunctions.push_back(hFunction);
+    m_blackBoxes.push_back({hFunction, ZefBoxArea::onPage(hFunction), isBoxForPossibleResizement(hFunction)});
 }
 
 // --- finishing ---
@@ -268,31 +270,51 @@ void ZefBaseDocument::doBoxResizementIfNecessary()
         DMFunctionBaseQuery query(hDocument.getDatabaseId(), 0);
         std::vector<FunctionBaseHandle> functions;
         if (query.getFunctions(hDocument, functions) == 0) {
+            // Each box's area once, in the order the boxes were kept: only growing changes an
+            // area, and a box that grew is tested no more.
+            std::vector<ResizableBox> boxes;
+            boxes.reserve(m_boxesForResizement.size());
+            std::set<DbObjectId> kept;
+            bool bKeptTwice = false;
+            for (const SymbolReferenceHandle& hKept : m_boxesForResizement) {
+                if (!hKept.isValid())
+                    continue;
+                // Location boxes and macro boxes are functions too: one extent operation serves all three.
+                ResizableBox box{handle_cast<DMFunctionHandle>(hKept), ERectangle(), ERectangle(), hKept};
+                box.area = ZefBoxArea::onPage(box.hBox);
+                if (!box.area.isValid())
+                    continue;
+                box.grown = ZefBoxArea::grownForResizing(box.area);
+                bKeptTwice = !kept.insert(box.hBox.getDbObjectId()).second || bKeptTwice;
+                boxes.push_back(box);
+            }
             for (const FunctionBaseHandle& hFunction : functions)
-                doBoxResizementIfNecessary(hFunction);
+                doBoxResizementIfNecessary(hFunction, boxes, bKeptTwice);
         }
     }
     transaction.commit();
     m_boxesForResizement.clear();
 }
 
-void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction)
+void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, std::vector<ResizableBox>& boxes,
+                                                 bool bKeptTwice)
 {
     const EPoint location = hFunction.getLocation();
-    for (auto it = m_boxesForResizement.begin(); it != m_boxesForResizement.end(); ++it) {
-        if (!it->isValid() || *it == hFunction)
+    for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+        if (!it->grown.contains(location) || it->area.contains(location) || it->hKept == hFunction)
             continue;
-        // Location boxes and macro boxes are functions too: one extent operation serves all three.
-        DMFunctionHandle hBox = handle_cast<DMFunctionHandle>(*it);
-        const ERectangle area = ZefBoxArea::onPage(hBox);
-        if (!area.isValid() || area.contains(location))
-            continue;
-        ERectangle grown = ZefBoxArea::grownForResizing(area);
-        if (grown.contains(location)) {
-            grown.move(-hBox.getLocation());
-            hBox.setExtent(grown.getLowerLeft(), grown.getUpperRight());
-            m_boxesForResizement.erase(it); // a box grows at most once
-            return;
-        }
+        DMFunctionHandle hGrown = it->hBox;
+        ERectangle grown = it->grown;
+        grown.move(-hGrown.getLocation());
+        hGrown.setExtent(grown.getLowerLeft(), grown.getUpperRight());
+        boxes.erase(it); // a box grows at most once
+        // A box kept twice is tested again under its other entry, with the area it has now.
+        if (bKeptTwice)
+            for (ResizableBox& other : boxes)
+                if (other.hBox == hGrown) {
+                    other.area = ZefBoxArea::onPage(hGrown);
+                    other.grown = ZefBoxArea::grownForResizing(other.area);
+                }
+        return;
     }
 }

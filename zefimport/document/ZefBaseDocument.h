@@ -3,6 +3,7 @@
 #include "frame/ZefBaseObject.h"
 
 #include <corekit/EPoint.h>
+#include <corekit/ERectangle.h>
 #include <drawmodel/DmgBaseReferenceHandle.h>
 #include <drawmodel/DmgDocumentHandle.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
@@ -90,9 +91,18 @@ public:
     // Stores the placeholder text of old placeholder number 400 or 450, replacing an earlier one.
     void setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText);
 
-    // Appends a black-box function unless its location lies inside the area of one already stored.
+    // A black box that later components of the document look at: its function, its area on the
+    // page (ZefBoxArea::onPage) and whether it is kept for possible resizing, both taken when it
+    // was stored (a box's extent and location change no more until its document is finished).
+    struct InsertedBlackBox {
+        DMFunctionHandle hFunction;
+        ERectangle area;
+        bool bResizable = false;
+    };
+    // Appends a black-box function, once its extent is set, unless its location lies inside the
+    // area of one already stored.
     void addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction);
-    const std::vector<DMFunctionHandle>& getInsertedBlackBoxFunctions() const { return m_blackBoxFunctions; }
+    const std::vector<InsertedBlackBox>& getInsertedBlackBoxes() const { return m_blackBoxes; }
 
     // Group symbols of the document by group key; the document owns them.
     void addGroupSymbolData(int iKey, ZefGroupSymbolData* pData);
@@ -140,8 +150,20 @@ private:
                                  bool bWithTexts);
     void deleteDeferredComponents();
     void processSpecialPlaceHolderTexts();
+    // A box kept for possible resizing, as the resizing tests it: its function, its area and that
+    // area grown by the margin, and the handle it was kept under.
+    struct ResizableBox {
+        DMFunctionHandle hBox;
+        ERectangle area;
+        ERectangle grown;
+        SymbolReferenceHandle hKept;
+    };
     void doBoxResizementIfNecessary();
-    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction);
+    // Grows the first of the boxes that the function lies beside (inside its grown area but not
+    // inside its area), and takes it out of the boxes; bKeptTwice: a box may stand in the boxes
+    // more than once.
+    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, std::vector<ResizableBox>& boxes,
+                                    bool bKeptTwice);
 
     wchar_t m_cFormat = L'0';
     std::list<SymbolReferenceHandle> m_boxesForResizement;
@@ -150,7 +172,7 @@ private:
     std::list<ConnectionDefinitionPointHandle> m_connectionDefinitionsWithoutLine;
     std::map<int, PlaceHolderTextHandle> m_specialPlaceHolderTexts;
     std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
-    std::vector<DMFunctionHandle> m_blackBoxFunctions;
+    std::vector<InsertedBlackBox> m_blackBoxes;
     std::list<ZefConnDefLineData> m_connDefLineData;
     std::map<int, std::unique_ptr<ZefGroupSymbolData>> m_groupSymbolData;
 };
