@@ -185,14 +185,16 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
 
 void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
 {
-    // Where the function stands: read again only when it was moved.
+    // The stored black boxes in their order whose reach holds where the function stands (read
+    // again when it was moved).
+    const std::vector<ZefBaseDocument::InsertedBlackBox>& boxes = m_pDocument->getInsertedBlackBoxes();
     EPoint location = hFunction.getLocation();
-    for (const ZefBaseDocument::InsertedBlackBox& box : m_pDocument->getInsertedBlackBoxes()) {
+    for (std::size_t i = m_pDocument->nextBlackBoxReaching(location, 0); i < boxes.size();
+         i = m_pDocument->nextBlackBoxReaching(location, i + 1)) {
+        const ZefBaseDocument::InsertedBlackBox& box = boxes[i];
         const bool bResizable = box.bResizable;
         const ERectangle area = bResizable ? ZefBoxArea::grownForResizing(box.area) : box.area;
         const EPoint position = location;
-        if (!area.contains(position))
-            continue;
         DMSymbolData symbol = hFunction.getSymbolData();
         int iVariant = symbol.getVariant();
         if (iVariant > 3) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/ZefBoxAreaIndex.h"
 #include "frame/ZefBaseObject.h"
 
 #include <corekit/EPoint.h>
@@ -103,6 +104,13 @@ public:
     // area of one already stored.
     void addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction);
     const std::vector<InsertedBlackBox>& getInsertedBlackBoxes() const { return m_blackBoxes; }
+    // The number of the first stored black box, from number `from` on, whose reach holds the
+    // point: its area, grown by the resize margin for a box kept for possible resizing (where a
+    // device end terminal is aligned to its edges); getInsertedBlackBoxes().size() when none.
+    std::size_t nextBlackBoxReaching(const EPoint& point, std::size_t from) const
+    {
+        return m_blackBoxReach.firstHolding(point, from);
+    }
 
     // Group symbols of the document by group key; the document owns them.
     void addGroupSymbolData(int iKey, ZefGroupSymbolData* pData);
@@ -150,20 +158,13 @@ private:
                                  bool bWithTexts);
     void deleteDeferredComponents();
     void processSpecialPlaceHolderTexts();
-    // A box kept for possible resizing, as the resizing tests it: its function, its area and that
-    // area grown by the margin, and the handle it was kept under.
-    struct ResizableBox {
-        DMFunctionHandle hBox;
-        ERectangle area;
-        ERectangle grown;
-        SymbolReferenceHandle hKept;
-    };
+    // The boxes kept for possible resizing as the resizing of the finished document tests them
+    // (ZefBaseDocument.cpp).
+    struct ResizableBoxes;
     void doBoxResizementIfNecessary();
     // Grows the first of the boxes that the function lies beside (inside its grown area but not
-    // inside its area), and takes it out of the boxes; bKeptTwice: a box may stand in the boxes
-    // more than once.
-    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, std::vector<ResizableBox>& boxes,
-                                    bool bKeptTwice);
+    // inside its area); that box is tested no more.
+    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, ResizableBoxes& boxes);
 
     wchar_t m_cFormat = L'0';
     std::list<SymbolReferenceHandle> m_boxesForResizement;
@@ -173,6 +174,8 @@ private:
     std::map<int, PlaceHolderTextHandle> m_specialPlaceHolderTexts;
     std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
     std::vector<InsertedBlackBox> m_blackBoxes;
+    ZefBoxAreaIndex m_blackBoxAreas; // their areas
+    ZefBoxAreaIndex m_blackBoxReach; // their reach (nextBlackBoxReaching)
     std::list<ZefConnDefLineData> m_connDefLineData;
     std::map<int, std::unique_ptr<ZefGroupSymbolData>> m_groupSymbolData;
 };

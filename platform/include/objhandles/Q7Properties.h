@@ -53,12 +53,10 @@ public:
     }
     std::size_t count(const EPropDescr& d) const { return find(d) != end() ? 1 : 0; }
 
-    // The value of a descriptor, made empty when it was not there. Room for 8 is made with the
-    // first one, unless room was reserved before (as many as the object needs, so that objects of
-    // few properties do not carry the room of eight).
+    // The value of a descriptor, made empty when it was not there.
     EPropertyValue& operator[](const EPropDescr& d)
     {
-        if (m_items.capacity() == 0)
+        if (m_items.empty())
             m_items.reserve(8);
         auto at = lower_bound(d);
         if (at != m_items.end() && at->first == d)
