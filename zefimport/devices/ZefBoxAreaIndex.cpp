@@ -5,10 +5,12 @@
 
 namespace {
 
-// The side of a cell (mm): about the size of a small box.
-constexpr double kCellSize = 20.0;
-// An area that covers more cells than this on one axis is tested for every point.
-constexpr std::int64_t kMaxCellsPerAxis = 32;
+// The side of a cell (mm): a box of the usual sizes covers one to four of them, and a cell holds
+// the areas of a few boxes.
+constexpr double kCellSize = 100.0;
+// An area that covers more cells than this on one axis (more than a large page) is tested for
+// every point.
+constexpr std::int64_t kMaxCellsPerAxis = 16;
 // Cells are counted for coordinates below this many cells from the origin (far beyond a page).
 constexpr double kCountedCells = 1.0e9;
 
