@@ -14,12 +14,20 @@
 //                           one record of named wires with K specifications of one wire and K
 //                           cross-sections: each of the K writes the same K articles again,
 //                           2·K² templates on K articles
+//   CableNamedWires/C       one record of 24 named wires (one specification) and C
+//                           cross-sections: C articles of 25 templates each
+//   PlugPins/P              one plug record of P pins: one article of P + 1 templates
+//   PlugRecords/N           N plug records of 2 pins each (as the demo's plug): N articles of 3
+//                           templates each
 //
 // Each row prints the file's size (fileBytes), the articles written (articles), the templates
-// written (templates), the peak of the heap above the heap before the call (peakHeapKB, counted
-// by the operators new and delete of this program), that peak per template written
-// (heapBytesPerTemplate), and the heap still held after the call, which the parts database keeps,
-// per template written (heldBytesPerTemplate). It is a benchmark, not a test: ctest and CI never
+// written (templates) and those the parts database holds at the end (keptTemplates: a template
+// written again for the same article replaces the article's list), the peak of the heap above
+// the heap before the call (peakHeapKB, counted by the operators new and delete of this program),
+// that peak per template written (heapBytesPerTemplate), the heap still held after the call,
+// which the parts database keeps, per template written (heldBytesPerTemplate), and the peak and
+// the held heap per template kept (peakBytesPerKeptTemplate, heldBytesPerKeptTemplate: what an
+// article of few templates costs shows here). It is a benchmark, not a test: ctest and CI never
 // run it.
 //
 //   bench_CatalogueBench [--benchmark_filter=Repeated]
@@ -30,6 +38,7 @@
 #include <appshell/AfModuleLoader.h>
 #include <corekit/EHostLog.h>
 #include <corekit/Q7Records.h>
+#include <objhandles/DMHandleBase.h>
 #include <objhandles/Q7Store.h>
 #include <services/PartsDatabase.h>
 #include <v5import/IV5ZefImport.h>
@@ -139,6 +148,20 @@ std::string write(const std::string& name, const std::string& bytes)
     return file.string();
 }
 
+// The templates the articles of the parts database hold, one article at a time.
+std::size_t keptTemplates()
+{
+    std::size_t kept = 0;
+    const DbDatabaseId db = PartsDatabase::current();
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        const DMHandleBase article(db, id);
+        PartsArticle found;
+        if (PartsDatabase::findArticle(article.getFieldText("partNumber"), article.getFieldText("variant"), found))
+            kept += found.templates.size();
+    }
+    return kept;
+}
+
 // One import per iteration into an empty parts database.
 void run(benchmark::State& state, const std::string& file, bool cables)
 {
@@ -151,6 +174,7 @@ void run(benchmark::State& state, const std::string& file, bool cables)
     long long held = 0;
     std::size_t articles = 0;
     int templates = 0;
+    std::size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PartsDatabase::reset();
@@ -182,9 +206,10 @@ void run(benchmark::State& state, const std::string& file, bool cables)
         peak = s_peak.load() - before;
         held = s_heap.load() - before;
         templates = PartsDatabase::counts().templatesAdded;
-        // The articles are counted without reading their templates (which would make every
-        // template again) and before the database goes, so their count is no part of the peak.
+        // The articles and the templates they hold are counted after the peak and the held heap
+        // were taken, so their count is no part of either.
         articles = Q7Store::instance().objectIds(PartsDatabase::current()).size();
+        kept = keptTemplates();
         PartsDatabase::reset();
         state.ResumeTiming();
     }
@@ -194,6 +219,9 @@ void run(benchmark::State& state, const std::string& file, bool cables)
     state.counters["peakHeapKB"] = static_cast<double>(peak) / 1024.0;
     state.counters["heapBytesPerTemplate"] = templates > 0 ? static_cast<double>(peak) / templates : 0.0;
     state.counters["heldBytesPerTemplate"] = templates > 0 ? static_cast<double>(held) / templates : 0.0;
+    state.counters["keptTemplates"] = static_cast<double>(kept);
+    state.counters["peakBytesPerKeptTemplate"] = kept > 0 ? static_cast<double>(peak) / static_cast<double>(kept) : 0.0;
+    state.counters["heldBytesPerKeptTemplate"] = kept > 0 ? static_cast<double>(held) / static_cast<double>(kept) : 0.0;
 }
 
 void CableRepeatedEntries(benchmark::State& state)
@@ -255,6 +283,43 @@ void CableNamedCrossSections(benchmark::State& state)
     run(state, write("C" + std::to_string(k) + ".KLB", buildCatalogue({record})), true);
 }
 
+// 24 named wires (kind 3) in one specification, and the cross-sections 1.00, 1.01, … of the
+// record: each cross-section is an article of its own with the 24 wires.
+void CableNamedWires(benchmark::State& state)
+{
+    const int sections = static_cast<int>(state.range(0));
+    std::string crossSections;
+    for (int i = 0; i < sections; ++i)
+        crossSections += (i > 0 ? ";" : "") + std::to_string(100 + i);
+    CatalogueRecord record = cableRecord("WIRES", 3, "24");
+    for (int i = 0; i < 24; ++i)
+        record.line("0W" + std::to_string(i + 1));
+    record.line(crossSections);
+    run(state, write("W" + std::to_string(sections) + ".KLB", buildCatalogue({record})), true);
+}
+
+// One plug of p pins named 1, 2, … p.
+void PlugPins(benchmark::State& state)
+{
+    const int p = static_cast<int>(state.range(0));
+    std::vector<std::string> pins;
+    for (int i = 1; i <= p; ++i)
+        pins.push_back(std::to_string(i));
+    run(state,
+        write("P" + std::to_string(p) + ".KLS", buildCatalogue({plugRecord("XP", std::to_string(p), "1", pins)})),
+        false);
+}
+
+// n plugs of two pins each.
+void PlugRecords(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<CatalogueRecord> all;
+    for (int i = 0; i < n; ++i)
+        all.push_back(plugRecord("X" + std::to_string(i), "2", "1", {"1", "2"}));
+    run(state, write("S" + std::to_string(n) + ".KLS", buildCatalogue(all)), false);
+}
+
 } // namespace
 
 BENCHMARK(CableRepeatedEntries)->RangeMultiplier(8)->Range(1, 4096)->Unit(benchmark::kMillisecond);
@@ -262,5 +327,8 @@ BENCHMARK(PlugRepeatedEntries)->RangeMultiplier(8)->Range(1, 4096)->Unit(benchma
 BENCHMARK(CableDistinctRecords)->RangeMultiplier(8)->Range(1, 512)->Unit(benchmark::kMillisecond);
 BENCHMARK(CableNumberedSpecifications)->Arg(64)->Arg(256)->Arg(1024)->Arg(2047)->Unit(benchmark::kMillisecond);
 BENCHMARK(CableNamedCrossSections)->Arg(64)->Arg(256)->Arg(1024)->Arg(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(CableNamedWires)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlugPins)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlugRecords)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,11 +5,23 @@
 // per second and time per component (by wall time), the child's peak memory and the time per
 // component relative to the first (smallest) run.
 //
-//   bench_ImportBench [--runs K] [--dir DIR] [--keep] [PAGES ...]
+//   bench_ImportBench [--runs K] [--dir DIR] [--keep] [--shape SHAPE] [--q7host PATH --module PATH]
+//                     [SIZE ...]
 //
-// --runs K   imports every project K times and reports the run with the middle wall time
-// --dir DIR  where the temporary project folders are made (default: $TMPDIR or /tmp)
-// --keep     leaves the generated projects and the database files behind
+// --runs K       imports every project K times and reports the run with the middle wall time
+// --dir DIR      where the temporary project folders are made (default: $TMPDIR or /tmp)
+// --keep         leaves the generated projects and the database files behind
+// --shape SHAPE  what grows with SIZE (the time per component should not):
+//                pages  SIZE pages of the mix below (default sizes 100, 1000, 5000);
+//                form   one terminal-diagram form of SIZE texts (a placeholder text and free
+//                       texts) with a placeholder map (defaultMap.lga) beside it, imported with
+//                       import-form (default sizes 8000, 16000, 32000, 64000);
+//                boxes  one schematic page of SIZE black boxes, each with a device end terminal
+//                       on its upper edge, so SIZE boxes and 2 * SIZE components (default sizes
+//                       800, 1600, 3200, 6400)
+// --q7host PATH, --module PATH
+//                another q7host and module than those of this build (to measure an older build
+//                with the same benchmark)
 //
 // A component is one component record (850). Every page holds the same 57 components: 24
 // old lines (wires and bus bars), 10 free texts (designations, remarks), 4 small drawing
@@ -224,6 +236,48 @@ void writePage(std::string& out, int page)
     line(out, "109003 Feeder cable " + num(page));
 }
 
+// The form shape: a terminal-diagram form (as the demo's DEMOKL) of `texts` texts in rows of 100:
+// the placeholder text of the strip's name (old id 404, which the placeholder map exchanges) and
+// free texts.
+void writeForm(std::string& out, int texts)
+{
+    line(out, "600 3001");
+    line(out, "601 20240301100000");
+    line(out, "608 Terminal diagram");
+    line(out, "903 Terminal strip %1");
+    for (int t = 0; t < texts; ++t) {
+        const std::string at = num(400 + (t % 100) * 160) + "," + num(400 + (t / 100) * 80);
+        if (t == 0) {
+            line(out, "850 " + at + ",0,0,-1404,0");
+            line(out, "-1404 0,3,0,0,X1");
+        } else {
+            line(out, "850 " + at + ",0,0,-999,0");
+            line(out, "105 0,40,0,0,Text " + num(t));
+        }
+    }
+}
+
+// The boxes shape: one schematic page of `boxes` black boxes in rows of 80, each with a device tag,
+// its size, and a device end terminal on its upper edge.
+void writeBoxesPage(std::string& out, int boxes)
+{
+    line(out, "901 1");
+    line(out, "902 1");
+    line(out, "903 Boxes");
+    line(out, "909 2");
+    for (int b = 0; b < boxes; ++b) {
+        const int x = 400 + (b % 80) * 3200;
+        const int y = 400 + (b / 80) * 2400;
+        line(out, "850 " + num(x) + "," + num(y) + ",0,0,-10,0");
+        line(out, "853 =A1+L1-A" + num(b));
+        line(out, "10 -A" + num(b));
+        line(out, "101 2400,1600,7,0,0,0,0");
+        line(out, "850 " + num(x + 800) + "," + num(y) + ",0,0,-330,0");
+        line(out, "853 =A1+L1-A" + num(b) + ":L+");
+        line(out, "10 L+");
+    }
+}
+
 bool copyFile(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
@@ -235,20 +289,39 @@ bool copyFile(const std::string& from, const std::string& to)
     return static_cast<bool>(out);
 }
 
-// Generates the project folder: the exchange file, and the old project parameters, the list of
-// symbol files, the cable and plug catalogues and the terminal-diagram form of the demo project.
-bool generateProject(const std::string& dir, int pages, std::string& zefPath)
+enum class Shape { Pages, Form, Boxes };
+
+bool writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// Generates the folder of one size: for pages and boxes the project's exchange file, and the old
+// project parameters, the list of symbol files, the cable and plug catalogues and the
+// terminal-diagram form of the demo project; for a form the form and its placeholder map.
+bool generateSource(Shape shape, const std::string& dir, int size, std::string& sourcePath)
 {
     if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
         return false;
-    zefPath = dir + "/BENCH.ZEF";
-    std::ofstream out(zefPath, std::ios::binary | std::ios::trunc);
+    if (shape == Shape::Form) {
+        sourcePath = dir + "/BENCH.NTK";
+        std::string text;
+        writeForm(text, size);
+        return writeFile(sourcePath, text) && writeFile(dir + "/defaultMap.lga", "1200 4001\r\n404 404\r\n");
+    }
+    sourcePath = dir + "/BENCH.ZEF";
+    std::ofstream out(sourcePath, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
     std::string text;
     text.reserve(1 << 20);
     writeHeader(text);
-    for (int page = 1; page <= pages; ++page) {
+    if (shape == Shape::Boxes)
+        writeBoxesPage(text, size);
+    for (int page = 1; shape == Shape::Pages && page <= size; ++page) {
         writePage(text, page);
         if (text.size() > (1u << 20)) {
             out << text;
@@ -264,6 +337,18 @@ bool generateProject(const std::string& dir, int pages, std::string& zefPath)
         if (!copyFile(demo + name, dir + "/" + name))
             return false;
     return true;
+}
+
+long long componentsOf(Shape shape, int size)
+{
+    switch (shape) {
+    case Shape::Form:
+        return size;
+    case Shape::Boxes:
+        return 2LL * size;
+    default:
+        return componentsOf(size);
+    }
 }
 
 struct RunResult : ChildRun {
@@ -301,12 +386,20 @@ int errorsReported(const std::string& outLog)
     return -1;
 }
 
-// Runs q7host on the project in a child process; wall time and the child's peak resident set.
-RunResult importProject(const std::string& zefPath, const std::string& target, const std::string& logBase)
+// The q7host and module that run the imports.
+struct Host {
+    std::string q7host = ZEF_Q7HOST;
+    std::string module = ZEF_MODULE;
+};
+
+// Runs q7host on the source in a child process; wall time and the child's peak resident set.
+RunResult importSource(const Host& host, Shape shape, const std::string& source, const std::string& target,
+                       const std::string& logBase)
 {
     RunResult r;
+    const char* verb = shape == Shape::Form ? "import-form" : "import-project";
     static_cast<ChildRun&>(r) =
-        runQ7HostVerb(ZEF_Q7HOST, ZEF_MODULE, "import-project", zefPath, target, logBase, r.databaseBytes);
+        runQ7HostVerb(host.q7host.c_str(), host.module.c_str(), verb, source, target, logBase, r.databaseBytes);
     if (!r.ran)
         return r;
     r.messageLines = messageLinesOf(logBase + ".err");
@@ -317,12 +410,12 @@ RunResult importProject(const std::string& zefPath, const std::string& target, c
 
 // Says loudly that an import of the benchmark did not succeed, with what q7host printed on
 // standard error.
-void reportFailure(int pages, const RunResult& r, const std::string& logBase)
+void reportFailure(int size, const char* unit, const RunResult& r, const std::string& logBase)
 {
     std::fprintf(stderr,
-                 "bench_ImportBench: FAILED: the import of %d pages did not succeed (q7host exit status %d, %d "
+                 "bench_ImportBench: FAILED: the import of %d %s did not succeed (q7host exit status %d, %d "
                  "errors reported, database %lld bytes); no figures for it. q7host's standard error (%s.err):\n",
-                 pages, r.exitStatus, r.errors, r.databaseBytes, logBase.c_str());
+                 size, unit, r.exitStatus, r.errors, r.databaseBytes, logBase.c_str());
     std::ifstream in(logBase + ".err");
     std::string l;
     for (int n = 0; n < 20 && std::getline(in, l); ++n)
@@ -331,7 +424,8 @@ void reportFailure(int pages, const RunResult& r, const std::string& logBase)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [PAGES ...]\n");
+    std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [--shape pages|form|boxes] "
+                         "[--q7host PATH --module PATH] [SIZE ...]\n");
     return 2;
 }
 
@@ -343,7 +437,9 @@ int main(int argc, char** argv)
     bool keep = false;
     const char* tmp = std::getenv("TMPDIR");
     std::string base = tmp && *tmp ? tmp : "/tmp";
-    std::vector<int> pageCounts;
+    std::vector<int> sizes;
+    Shape shape = Shape::Pages;
+    Host host;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
@@ -354,14 +450,31 @@ int main(int argc, char** argv)
             base = argv[++i];
         } else if (a == "--keep") {
             keep = true;
+        } else if (a == "--shape" && i + 1 < argc) {
+            const std::string name = argv[++i];
+            if (name == "pages")
+                shape = Shape::Pages;
+            else if (name == "form")
+                shape = Shape::Form;
+            else if (name == "boxes")
+                shape = Shape::Boxes;
+            else
+                return usage();
+        } else if (a == "--q7host" && i + 1 < argc) {
+            host.q7host = argv[++i];
+        } else if (a == "--module" && i + 1 < argc) {
+            host.module = argv[++i];
         } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos && std::atoi(a.c_str()) > 0) {
-            pageCounts.push_back(std::atoi(a.c_str()));
+            sizes.push_back(std::atoi(a.c_str()));
         } else {
             return usage();
         }
     }
-    if (pageCounts.empty())
-        pageCounts = {100, 1000, 5000};
+    if (sizes.empty())
+        sizes = shape == Shape::Pages  ? std::vector<int>{100, 1000, 5000}
+                : shape == Shape::Form ? std::vector<int>{8000, 16000, 32000, 64000}
+                                       : std::vector<int>{800, 1600, 3200, 6400};
+    const char* unit = shape == Shape::Pages ? "pages" : shape == Shape::Form ? "texts" : "boxes";
 
     std::string templ = base + "/zef-importbench-XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
@@ -372,32 +485,38 @@ int main(int argc, char** argv)
     }
     const std::string work = buffer.data();
 
-    std::printf("q7host: %s\nfolder: %s\n%d components per page, every %dth page a report page of %d, %d run(s) per "
-                "size (middle wall time shown)\n\n",
-                ZEF_Q7HOST, work.c_str(), kComponentsPerPage, kReportEvery, kComponentsPerReportPage, runs);
-    std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", "pages", "components", "file MB", "seconds", "cpu s",
+    std::printf("q7host: %s\nfolder: %s\n", host.q7host.c_str(), work.c_str());
+    if (shape == Shape::Pages)
+        std::printf("%d components per page, every %dth page a report page of %d", kComponentsPerPage, kReportEvery,
+                    kComponentsPerReportPage);
+    else if (shape == Shape::Form)
+        std::printf("one form of SIZE texts (a placeholder text and free texts) and its placeholder map");
+    else
+        std::printf("one page of SIZE black boxes, each with a device end terminal");
+    std::printf(", %d run(s) per size (middle wall time shown)\n\n", runs);
+    std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", unit, "components", "file MB", "seconds", "cpu s",
                 "components/s", "us/comp", "peak MB", "ratio", "db MB");
 
     int failures = 0;
     double firstMicros = 0;
-    for (int pages : pageCounts) {
-        const std::string dir = work + "/P" + std::to_string(pages);
-        std::string zefPath;
-        if (!generateProject(dir, pages, zefPath)) {
-            std::fprintf(stderr, "cannot write the project of %d pages into %s\n", pages, dir.c_str());
+    for (int size : sizes) {
+        const std::string dir = work + "/P" + std::to_string(size);
+        std::string sourcePath;
+        if (!generateSource(shape, dir, size, sourcePath)) {
+            std::fprintf(stderr, "cannot write the source of %d %s into %s\n", size, unit, dir.c_str());
             ++failures;
             continue;
         }
         struct stat st {};
-        stat(zefPath.c_str(), &st);
+        stat(sourcePath.c_str(), &st);
         const std::string target = dir + "/bench.q7p";
 
         std::vector<RunResult> results;
         const std::string logBase = dir + "/q7host";
         for (int k = 0; k < runs && (results.empty() || results.back().ok); ++k)
-            results.push_back(importProject(zefPath, target, logBase));
+            results.push_back(importSource(host, shape, sourcePath, target, logBase));
         if (!results.back().ok) {
-            reportFailure(pages, results.back(), logBase);
+            reportFailure(size, unit, results.back(), logBase);
             ++failures;
             keep = true;
             continue;
@@ -406,18 +525,18 @@ int main(int argc, char** argv)
                   [](const RunResult& a, const RunResult& b) { return a.seconds < b.seconds; });
         const RunResult& r = results[results.size() / 2];
 
-        const long long components = componentsOf(pages);
+        const long long components = componentsOf(shape, size);
         const double micros = r.seconds * 1e6 / static_cast<double>(components);
         if (firstMicros == 0)
             firstMicros = micros;
-        std::printf("%7d %11lld %8.1f %8.2f %8.2f %12.0f %8.2f %8.1f %6.2f %7.1f\n", pages, components,
+        std::printf("%7d %11lld %8.1f %8.2f %8.2f %12.0f %8.2f %8.1f %6.2f %7.1f\n", size, components,
                     static_cast<double>(st.st_size) / 1e6, r.seconds, r.cpuSeconds,
                     static_cast<double>(components) / r.seconds, micros, static_cast<double>(r.peakKb) / 1024.0,
                     micros / firstMicros, static_cast<double>(r.databaseBytes) / 1e6);
         std::fflush(stdout);
         if (r.messageLines > 0) {
-            std::fprintf(stderr, "  %d pages: q7host wrote %ld line(s) to standard error (see %s/q7host.err)\n", pages,
-                         r.messageLines, dir.c_str());
+            std::fprintf(stderr, "  %d %s: q7host wrote %ld line(s) to standard error (see %s/q7host.err)\n", size,
+                         unit, r.messageLines, dir.c_str());
             keep = true;
         }
         if (!keep)
@@ -428,7 +547,6 @@ int main(int argc, char** argv)
     else
         removeTree(work);
     if (failures > 0)
-        std::fprintf(stderr, "bench_ImportBench: FAILED: %d of %zu sizes did not import\n", failures,
-                     pageCounts.size());
+        std::fprintf(stderr, "bench_ImportBench: FAILED: %d of %zu sizes did not import\n", failures, sizes.size());
     return failures == 0 ? 0 : 1;
 }

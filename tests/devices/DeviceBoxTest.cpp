@@ -171,8 +171,9 @@ TEST_F(DeviceBox, AreaIsWidenedOnLogicalPagesAndTheMarginFollowsParameter1292)
         EXPECT_EQ(objectOf(box)["extent"], c.extent);
         EXPECT_EQ(p.isBoxForPossibleResizement(box), c.bResizable);
         // The box is one of the page's black boxes that device end terminals look at.
-        ASSERT_EQ(p.getInsertedBlackBoxFunctions().size(), 1u);
-        EXPECT_EQ(p.getInsertedBlackBoxFunctions()[0], box);
+        ASSERT_EQ(p.getInsertedBlackBoxes().size(), 1u);
+        EXPECT_EQ(p.getInsertedBlackBoxes()[0].hFunction, box);
+        EXPECT_EQ(p.getInsertedBlackBoxes()[0].bResizable, c.bResizable);
     }
 }
 

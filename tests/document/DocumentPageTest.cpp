@@ -171,6 +171,54 @@ TEST(DocumentPage, BoxGrowsOnceForAFunctionJustBelowIt)
     }
 }
 
+// Boxes kept for resizing are tested in the order they were kept: a function beside two boxes
+// grows the first one, the next function beside them the other. A box kept twice is tested
+// again with the area it grew to. The same holds for wide boxes and for boxes far out.
+TEST(DocumentPage, BoxesKeptForResizingGrowInTheOrderTheyWereKept)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> kept;            // the boxes (0, 1) in the order they are kept
+        std::vector<double> below;        // functions this far (mm) below the boxes' lower edge
+        std::vector<std::string> extents; // of box 0 and box 1 afterwards
+        double x = 100.0;                 // where the boxes stand
+        double width = 20.0;
+    };
+    const std::string plain = "[[0.0, 0.0], [20.0, 10.0]]";
+    const std::string grown = "[[0.0, -1.0], [20.0, 11.0]]";
+    const std::string twice = "[[0.0, -2.0], [20.0, 12.0]]";
+    const std::string widePlain = "[[0.0, 0.0], [2000.0, 10.0]]";
+    const std::string wideGrown = "[[0.0, -1.0], [2000.0, 11.0]]";
+    const std::vector<Case> cases = {
+        {"the first kept grows", {0, 1}, {0.5}, {grown, plain}},
+        {"the first kept grows, kept the other way", {1, 0}, {0.5}, {plain, grown}},
+        {"the next function grows the other", {0, 1}, {0.5, 0.5}, {grown, grown}},
+        {"a box grows at most once", {0}, {0.5, 0.5}, {grown, plain}},
+        {"a box kept twice grows again from its grown area", {0, 0}, {0.5, 1.3}, {twice, plain}},
+        {"a box kept twice grows once for functions beside its first area", {0, 0}, {0.5, 0.5}, {grown, plain}},
+        {"wide boxes", {1, 0}, {0.5, 0.5}, {wideGrown, wideGrown}, 100.0, 2000.0},
+        {"boxes far out", {1, 0}, {0.5}, {plain, grown}, 1.0e12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProject project;
+        std::vector<DMFunctionHandle> boxes;
+        for (int b = 0; b < 2; ++b) {
+            boxes.push_back(placeFunction(project, EPoint(c.x, 100.0)));
+            boxes.back().setExtent(EPoint(0.0, 0.0), EPoint(c.width, 10.0));
+        }
+        for (std::size_t f = 0; f < c.below.size(); ++f)
+            placeFunction(project, EPoint(c.x + 5.0 + 5.0 * static_cast<double>(f), 100.0 - c.below[f]));
+        for (int b : c.kept)
+            project.document->addBoxForPossibleResizement(boxes[static_cast<std::size_t>(b)]);
+        project.document->finish();
+        const std::vector<nlohmann::json> functions = project.objects("DMFunction");
+        ASSERT_GE(functions.size(), 2u);
+        EXPECT_EQ(functions[0]["extent"], nlohmann::json::parse(c.extents[0]));
+        EXPECT_EQ(functions[1]["extent"], nlohmann::json::parse(c.extents[1]));
+    }
+}
+
 TEST(DocumentPage, BlackBoxFunctionInsideAnotherIsNotStored)
 {
     TestProject project;
@@ -181,10 +229,10 @@ TEST(DocumentPage, BlackBoxFunctionInsideAnotherIsNotStored)
     project.document->addInsertedBlackBoxFunction(hOuter);
     project.document->addInsertedBlackBoxFunction(hInside);
     project.document->addInsertedBlackBoxFunction(hOutside);
-    const std::vector<DMFunctionHandle>& stored = project.document->getInsertedBlackBoxFunctions();
+    const std::vector<ZefBaseDocument::InsertedBlackBox>& stored = project.document->getInsertedBlackBoxes();
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[0], hOuter);
-    EXPECT_EQ(stored[1], hOutside);
+    EXPECT_EQ(stored[0].hFunction, hOuter);
+    EXPECT_EQ(stored[1].hFunction, hOutside);
 }
 
 TEST(DocumentPage, PlaceholderTexts400And450TogetherChangeThe400Text)

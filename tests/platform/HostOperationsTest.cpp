@@ -105,6 +105,49 @@ TEST_F(StoreTest, ElementsOfAFormAndPlaceholderTextsOfADocument)
     EXPECT_TRUE(query.isEmpty());
 }
 
+// The element list by index follows what happens to the form: elements made, removed, given to
+// another owner, and a change rolled back.
+TEST_F(StoreTest, ElementsOfAFormFollowItsChanges)
+{
+    const DbDatabaseId db = newProject();
+    FormHandle form = DMForm::create(db, false, 2147483647);
+    FormHandle other = DMForm::create(db, false, 2147483647);
+    std::vector<DmgTextHandle> texts;
+    for (int i = 0; i < 5; ++i) {
+        texts.push_back(DmgText::create(db, false, 2147483647));
+        texts.back().setOwner(form);
+    }
+    auto elements = [&form] {
+        std::vector<DMHandleBase> found;
+        for (int i = 0; i < form.getElementCount(); ++i)
+            found.push_back(form.getElement(i));
+        EXPECT_FALSE(form.getElement(form.getElementCount()).isValid());
+        return found;
+    };
+    auto handles = [&texts](std::initializer_list<int> which) {
+        std::vector<DMHandleBase> found;
+        for (int i : which)
+            found.push_back(texts[static_cast<std::size_t>(i)]);
+        return found;
+    };
+    EXPECT_EQ(elements(), handles({0, 1, 2, 3, 4}));
+    ASSERT_TRUE(texts[1].DMHandleBase::destroy());
+    texts[3].setOwner(other);
+    EXPECT_EQ(elements(), handles({0, 2, 4}));
+    EXPECT_EQ(other.getElementCount(), 1);
+    EXPECT_EQ(other.getElement(0), texts[3]);
+    {
+        DMTransactionHelper transaction(false);
+        texts.push_back(DmgText::create(db, false, 2147483647));
+        texts.back().setOwner(form);
+        texts[0].setOwner(other);
+        EXPECT_EQ(elements(), handles({2, 4, 5}));
+    }
+    EXPECT_EQ(elements(), handles({0, 2, 4}));
+    EXPECT_EQ(other.getElementCount(), 1);
+    EXPECT_EQ(FormHandle().getElementCount(), 0);
+}
+
 TEST_F(StoreTest, PropertyConfigurationsOfASymbol)
 {
     const DbDatabaseId library = Q7Store::instance().createDatabase("symbolLibrary", L"SYM", L"/tmp/SYM.q7s");

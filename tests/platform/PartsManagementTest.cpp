@@ -177,6 +177,51 @@ TEST_F(PartsManagementTest, CountsSumUpAnOperation)
     EXPECT_EQ(counts.templatesAdded, 2);
 }
 
+// The counts follow the keys: they outlast a reload of the parts database and an article whose
+// creation was rolled back, and only resetCounts empties them; the index follows the database.
+TEST_F(PartsManagementTest, CountsOutlastAReloadAndARollBack)
+{
+    ASSERT_TRUE(m_parts->createArticle(L"SAVED", L"1", EPropertyList()));
+    const std::string file = (m_dir / "parts.json").string();
+    std::string error;
+    ASSERT_TRUE(PartsDatabase::save(file, &error)) << error;
+    PartsDatabase::resetCounts();
+
+    ASSERT_TRUE(m_parts->createArticle(L"NEW", L"1", EPropertyList()));
+    {
+        DMTransactionHelper transaction(false);
+        ASSERT_TRUE(m_parts->createArticle(L"UNDONE", L"1", EPropertyList()));
+    }
+    EXPECT_FALSE(m_parts->articleExists(L"MISSING", L"1"));
+    ASSERT_TRUE(PartsDatabase::load(file, &error)) << error;
+    // The file's article is found after the reload, and counts as looked at; NEW is not in the file.
+    EXPECT_TRUE(m_parts->articleExists(L"SAVED", L"1"));
+    EXPECT_FALSE(m_parts->articleExists(L"NEW", L"1"));
+    EXPECT_FALSE(m_parts->articleExists(L"UNDONE", L"1"));
+    PartsCounts counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.created, 2); // NEW and UNDONE were created in this operation
+    EXPECT_EQ(counts.updated, 0);
+    EXPECT_EQ(counts.skipped, 2); // MISSING and SAVED
+    // Created again, NEW counts once; a template of SAVED makes it an update.
+    ASSERT_TRUE(m_parts->createArticle(L"NEW", L"1", EPropertyList()));
+    ASSERT_TRUE(m_parts->addTemplate(L"SAVED", L"1", DMFctDefTag(1, 1, 1), EPropertyList(), true));
+    counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.created, 2);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.skipped, 1);
+
+    PartsDatabase::resetCounts();
+    counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.created + counts.updated + counts.skipped + counts.templatesAdded, 0);
+    // The index is kept: both articles are there, and updating one counts it as updated.
+    EXPECT_TRUE(m_parts->updateArticle(L"NEW", L"1", EPropertyList(), 0));
+    EXPECT_TRUE(m_parts->articleExists(L"SAVED", L"1"));
+    counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.skipped, 1);
+    EXPECT_EQ(PartsDatabase::articles().size(), 2u);
+}
+
 TEST_F(PartsManagementTest, ARolledBackArticleIsGone)
 {
     {

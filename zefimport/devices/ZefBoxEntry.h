@@ -1,10 +1,12 @@
 #pragma once
 
+#include "devices/ZefBoxAreaIndex.h"
+
 #include <corekit/ERectangle.h>
 #include <corekit/EString.h>
 #include <projmodel/FunctionBaseHandle.h>
 
-#include <list>
+#include <deque>
 #include <vector>
 
 class SymbolReferenceHandle;
@@ -22,8 +24,16 @@ struct _zefboxentry {
 // emptied by every new page and macro.
 class ZefBoxList {
 public:
-    void addEntry(const _zefboxentry& entry) { m_entries.push_back(entry); }
-    void clearEntries() { m_entries.clear(); }
+    void addEntry(const _zefboxentry& entry)
+    {
+        m_entries.push_back(entry);
+        m_areas.add(entry.m_area);
+    }
+    void clearEntries()
+    {
+        m_entries.clear();
+        m_areas = ZefBoxAreaIndex();
+    }
 
     // True when the point lies inside the area of one of the boxes.
     bool isMember(const EPoint& point) const { return findEntry(point) != nullptr; }
@@ -38,5 +48,6 @@ public:
     std::vector<_zefboxentry*> entriesHolding(const EPoint& point);
 
 protected:
-    std::list<_zefboxentry> m_entries;
+    std::deque<_zefboxentry> m_entries;
+    ZefBoxAreaIndex m_areas; // the entries' areas, by their number in m_entries
 };

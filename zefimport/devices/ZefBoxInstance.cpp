@@ -264,11 +264,11 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     const bool bFluid = V5Symbol::isFluidSymbol(iType);
 
     createPlacement(hDocument, hBoxFunction, 0);
-    if (m_pDocument)
-        m_pDocument->addInsertedBlackBoxFunction(hBoxFunction);
     EPoint lowerLeft, upperRight;
     computeLogicalArea(lowerLeft, upperRight, hBoxFunction);
     hBoxFunction.setExtent(lowerLeft, upperRight);
+    if (m_pDocument)
+        m_pDocument->addInsertedBlackBoxFunction(hBoxFunction);
 
     if (n == -14) {
         _zefboxentry entry;

@@ -185,13 +185,16 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
 
 void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
 {
-    for (const DMFunctionHandle& hBox : m_pDocument->getInsertedBlackBoxFunctions()) {
-        const bool bResizable = m_pDocument->isBoxForPossibleResizement(hBox);
-        const ERectangle area =
-            bResizable ? ZefBoxArea::grownForResizing(ZefBoxArea::onPage(hBox)) : ZefBoxArea::onPage(hBox);
-        EPoint position = hFunction.getLocation();
-        if (!area.contains(position))
-            continue;
+    // The stored black boxes in their order whose reach holds where the function stands (read
+    // again when it was moved).
+    const std::vector<ZefBaseDocument::InsertedBlackBox>& boxes = m_pDocument->getInsertedBlackBoxes();
+    EPoint location = hFunction.getLocation();
+    for (std::size_t i = m_pDocument->nextBlackBoxReaching(location, 0); i < boxes.size();
+         i = m_pDocument->nextBlackBoxReaching(location, i + 1)) {
+        const ZefBaseDocument::InsertedBlackBox& box = boxes[i];
+        const bool bResizable = box.bResizable;
+        const ERectangle area = bResizable ? ZefBoxArea::grownForResizing(box.area) : box.area;
+        const EPoint position = location;
         DMSymbolData symbol = hFunction.getSymbolData();
         int iVariant = symbol.getVariant();
         if (iVariant > 3) {
@@ -211,6 +214,7 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
                     // On the lower margin: up onto the box's bottom edge, while the device tag
                     // stays where it was.
                     hFunction.setY(position.getY() + ZefBoxArea::s_dResizeMargin);
+                    location = hFunction.getLocation();
                     if (getDeviceTagPropertyInst().hasBeenFound()) {
                         ZefPropInstPosition moved = getDeviceTagPropertyInst();
                         moved.addToOffset(0, ZefBoxArea::s_iResizeMarginOldUnits);

@@ -18,6 +18,7 @@
 #include <sheetview/XGedFrame.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <memory>
 
@@ -170,7 +171,8 @@ void ZefBaseDocument::addBoxForPossibleResizement(const SymbolReferenceHandle& h
 
 bool ZefBaseDocument::isBoxForPossibleResizement(const SymbolReferenceHandle& hBox) const
 {
-    return std::find(m_boxesForResizement.begin(), m_boxesForResizement.end(), hBox) != m_boxesForResizement.end();
+    // From the end: the box asked for is mostly the one kept last.
+    return std::find(m_boxesForResizement.rbegin(), m_boxesForResizement.rend(), hBox) != m_boxesForResizement.rend();
 }
 
 void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText)
@@ -180,12 +182,12 @@ void ZefBaseDocument::setSpecialPlaceHolderText(int iNumber, const PlaceHolderTe
 
 void ZefBaseDocument::addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction)
 {
-    const EPoint location = hFunction.getLocation();
-    for (const DMFunctionHandle& hStored : m_blackBoxFunctions) {
-        if (ZefBoxArea::onPage(hStored).contains(location))
-            return;
-    }
-    m_blackBoxFunctions.push_back(hFunction);
+    if (m_blackBoxAreas.firstHolding(hFunction.getLocation()) < m_blackBoxAreas.size())
+        return;
+    const InsertedBlackBox box{hFunction, ZefBoxArea::onPage(hFunction), isBoxForPossibleResizement(hFunction)};
+    m_blackBoxes.push_back(box);
+    m_blackBoxAreas.add(box.area);
+    m_blackBoxReach.add(box.bResizable ? ZefBoxArea::grownForResizing(box.area) : box.area);
 }
 
 // --- finishing ---
@@ -254,6 +256,29 @@ void ZefBaseDocument::processSpecialPlaceHolderTexts()
     transaction.commit();
 }
 
+// A box kept for possible resizing, as the resizing tests it: its function, its area and that area
+// grown by the margin, the handle it was kept under and whether it grew.
+struct ZefBaseDocument::ResizableBoxes {
+    struct Box {
+        DMFunctionHandle hBox;
+        ERectangle area;
+        ERectangle grown;
+        SymbolReferenceHandle hKept;
+        bool bGrew = false;
+    };
+    std::vector<Box> boxes;
+    ZefBoxAreaIndex grownAreas; // the grown area of each box, by its number in boxes
+    // A box kept twice is tested again under its other entry with the area it grew to; as that
+    // changes the areas, the boxes are then tested one by one.
+    bool bKeptTwice = false;
+
+    // The number of the next box, from `from` on, that may lie beside the point.
+    std::size_t next(const EPoint& point, std::size_t from) const
+    {
+        return bKeptTwice ? from : grownAreas.firstHolding(point, from);
+    }
+};
+
 void ZefBaseDocument::doBoxResizementIfNecessary()
 {
     if (m_boxesForResizement.empty())
@@ -264,31 +289,51 @@ void ZefBaseDocument::doBoxResizementIfNecessary()
         DMFunctionBaseQuery query(hDocument.getDatabaseId(), 0);
         std::vector<FunctionBaseHandle> functions;
         if (query.getFunctions(hDocument, functions) == 0) {
+            // Each box's area once, in the order the boxes were kept: only growing changes an
+            // area, and a box that grew is tested no more.
+            ResizableBoxes resizable;
+            resizable.boxes.reserve(m_boxesForResizement.size());
+            std::set<DbObjectId> kept;
+            for (const SymbolReferenceHandle& hKept : m_boxesForResizement) {
+                if (!hKept.isValid())
+                    continue;
+                // Location boxes and macro boxes are functions too: one extent operation serves all three.
+                ResizableBoxes::Box box{handle_cast<DMFunctionHandle>(hKept), ERectangle(), ERectangle(), hKept};
+                box.area = ZefBoxArea::onPage(box.hBox);
+                if (!box.area.isValid())
+                    continue;
+                box.grown = ZefBoxArea::grownForResizing(box.area);
+                resizable.bKeptTwice = !kept.insert(box.hBox.getDbObjectId()).second || resizable.bKeptTwice;
+                resizable.boxes.push_back(box);
+                resizable.grownAreas.add(box.grown);
+            }
             for (const FunctionBaseHandle& hFunction : functions)
-                doBoxResizementIfNecessary(hFunction);
+                doBoxResizementIfNecessary(hFunction, resizable);
         }
     }
     transaction.commit();
     m_boxesForResizement.clear();
 }
 
-void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction)
+void ZefBaseDocument::doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, ResizableBoxes& resizable)
 {
     const EPoint location = hFunction.getLocation();
-    for (auto it = m_boxesForResizement.begin(); it != m_boxesForResizement.end(); ++it) {
-        if (!it->isValid() || *it == hFunction)
+    std::vector<ResizableBoxes::Box>& boxes = resizable.boxes;
+    for (std::size_t i = resizable.next(location, 0); i < boxes.size(); i = resizable.next(location, i + 1)) {
+        ResizableBoxes::Box& box = boxes[i];
+        if (box.bGrew || !box.grown.contains(location) || box.area.contains(location) || box.hKept == hFunction)
             continue;
-        // Location boxes and macro boxes are functions too: one extent operation serves all three.
-        DMFunctionHandle hBox = handle_cast<DMFunctionHandle>(*it);
-        const ERectangle area = ZefBoxArea::onPage(hBox);
-        if (!area.isValid() || area.contains(location))
-            continue;
-        ERectangle grown = ZefBoxArea::grownForResizing(area);
-        if (grown.contains(location)) {
-            grown.move(-hBox.getLocation());
-            hBox.setExtent(grown.getLowerLeft(), grown.getUpperRight());
-            m_boxesForResizement.erase(it); // a box grows at most once
-            return;
-        }
+        DMFunctionHandle hGrown = box.hBox;
+        ERectangle grown = box.grown;
+        grown.move(-hGrown.getLocation());
+        hGrown.setExtent(grown.getLowerLeft(), grown.getUpperRight());
+        box.bGrew = true; // a box grows at most once
+        if (resizable.bKeptTwice)
+            for (ResizableBoxes::Box& other : boxes)
+                if (!other.bGrew && other.hBox == hGrown) {
+                    other.area = ZefBoxArea::onPage(hGrown);
+                    other.grown = ZefBoxArea::grownForResizing(other.area);
+                }
+        return;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "devices/ZefBoxAreaIndex.h"
 #include "frame/ZefBaseObject.h"
 
 #include <corekit/EPoint.h>
+#include <corekit/ERectangle.h>
 #include <drawmodel/DmgBaseReferenceHandle.h>
 #include <drawmodel/DmgDocumentHandle.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
@@ -90,9 +92,25 @@ public:
     // Stores the placeholder text of old placeholder number 400 or 450, replacing an earlier one.
     void setSpecialPlaceHolderText(int iNumber, const PlaceHolderTextHandle& hText);
 
-    // Appends a black-box function unless its location lies inside the area of one already stored.
+    // A black box that later components of the document look at: its function, its area on the
+    // page (ZefBoxArea::onPage) and whether it is kept for possible resizing, both taken when it
+    // was stored (a box's extent and location change no more until its document is finished).
+    struct InsertedBlackBox {
+        DMFunctionHandle hFunction;
+        ERectangle area;
+        bool bResizable = false;
+    };
+    // Appends a black-box function, once its extent is set, unless its location lies inside the
+    // area of one already stored.
     void addInsertedBlackBoxFunction(const DMFunctionHandle& hFunction);
-    const std::vector<DMFunctionHandle>& getInsertedBlackBoxFunctions() const { return m_blackBoxFunctions; }
+    const std::vector<InsertedBlackBox>& getInsertedBlackBoxes() const { return m_blackBoxes; }
+    // The number of the first stored black box, from number `from` on, whose reach holds the
+    // point: its area, grown by the resize margin for a box kept for possible resizing (where a
+    // device end terminal is aligned to its edges); getInsertedBlackBoxes().size() when none.
+    std::size_t nextBlackBoxReaching(const EPoint& point, std::size_t from) const
+    {
+        return m_blackBoxReach.firstHolding(point, from);
+    }
 
     // Group symbols of the document by group key; the document owns them.
     void addGroupSymbolData(int iKey, ZefGroupSymbolData* pData);
@@ -140,8 +158,13 @@ private:
                                  bool bWithTexts);
     void deleteDeferredComponents();
     void processSpecialPlaceHolderTexts();
+    // The boxes kept for possible resizing as the resizing of the finished document tests them
+    // (ZefBaseDocument.cpp).
+    struct ResizableBoxes;
     void doBoxResizementIfNecessary();
-    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction);
+    // Grows the first of the boxes that the function lies beside (inside its grown area but not
+    // inside its area); that box is tested no more.
+    void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, ResizableBoxes& boxes);
 
     wchar_t m_cFormat = L'0';
     std::list<SymbolReferenceHandle> m_boxesForResizement;
@@ -150,7 +173,9 @@ private:
     std::list<ConnectionDefinitionPointHandle> m_connectionDefinitionsWithoutLine;
     std::map<int, PlaceHolderTextHandle> m_specialPlaceHolderTexts;
     std::list<ConnectionDefinitionPointHandle> m_cdpsForConnDefLines;
-    std::vector<DMFunctionHandle> m_blackBoxFunctions;
+    std::vector<InsertedBlackBox> m_blackBoxes;
+    ZefBoxAreaIndex m_blackBoxAreas; // their areas
+    ZefBoxAreaIndex m_blackBoxReach; // their reach (nextBlackBoxReaching)
     std::list<ZefConnDefLineData> m_connDefLineData;
     std::map<int, std::unique_ptr<ZefGroupSymbolData>> m_groupSymbolData;
 };

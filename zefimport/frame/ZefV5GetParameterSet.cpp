@@ -143,7 +143,10 @@ void ZefV5GetParameterSet::exchangePagePlaceHolderIds(PageHandle& page)
 
 void ZefV5GetParameterSet::exchangeFormPlaceHolderIds(FormHandle& form)
 {
-    // The form's elements by index, those that are placeholder texts.
+    // The form's elements by index, those that are placeholder texts; a set that maps no
+    // property (none was read) leaves every text as it is, so nothing is asked.
+    if (m_newOldValueMap.empty())
+        return;
     const int count = form.getElementCount();
     for (int i = 0; i < count; ++i) {
         PlaceHolderTextHandle text = handle_cast<PlaceHolderTextHandle>(form.getElement(i));

@@ -40,6 +40,12 @@ ZefCableDefinition::CABLEKIND ZefCableDefinition::getCableKind() const
     }
 }
 
+const std::vector<double>& ZefCableDefinition::getCrossSections() const
+{
+    static const std::vector<double> s_none;
+    return m_pCrossSections ? *m_pCrossSections : s_none;
+}
+
 bool ZefCableDefinition::addEntry(ZefEntry& entry)
 {
     switch (entry.getRecordNumber()) {
@@ -64,17 +70,20 @@ bool ZefCableDefinition::addEntry(ZefEntry& entry)
             m_vecWires.back().setIndex(entry.getFieldInt(2));
         }
         return true;
-    case 997040:
+    case 997040: {
         m_sCableType = entry.getField(0);
         m_iFlags = entry.getFieldInt(1);
+        auto crossSections = std::make_shared<std::vector<double>>(getCrossSections());
         for (int i = 2; i <= 6; ++i) {
             const double crossSection = entry.getFieldDouble(i);
             if (crossSection != 0.0)
-                m_vecCrossSections.push_back(crossSection);
+                crossSections->push_back(crossSection);
         }
+        m_pCrossSections = std::move(crossSections);
         m_iCrossSectionCode = entry.getFieldInt(7);
         convV5LanguageToQ7Language(entry.getField(8), m_description);
         return true;
+    }
     default:
         return false;
     }
@@ -148,6 +157,7 @@ public:
         if (!m_file.readString(list))
             return;
         int code = 1;
+        std::vector<double> read;
         EStringTokenizer entries(list, L";");
         for (const EString& entryText : entries.getTokens()) {
             if (entryText.isEmpty())
@@ -158,8 +168,18 @@ public:
             if (colon >= 0)
                 entryText.mid(colon + 1).get(code);
             if (value != 0)
-                for (ZefCableDefinition& def : m_definitions)
-                    def.m_vecCrossSections.push_back(value / 100.0);
+                read.push_back(value / 100.0);
+        }
+        // Every definition of the record takes the list: one list for all of them.
+        const auto shared = std::make_shared<const std::vector<double>>(std::move(read));
+        for (ZefCableDefinition& def : m_definitions) {
+            if (def.getCrossSections().empty()) {
+                def.m_pCrossSections = shared;
+            } else {
+                auto own = std::make_shared<std::vector<double>>(def.getCrossSections());
+                own->insert(own->end(), shared->begin(), shared->end());
+                def.m_pCrossSections = std::move(own);
+            }
         }
         for (ZefCableDefinition& def : m_definitions)
             def.m_iCrossSectionCode = code;
@@ -173,8 +193,8 @@ public:
                 if (!m_file.readByte(b))
                     continue;
                 const std::size_t k = b >> 4;
-                if (k != 0 && def.m_vecCrossSections.size() >= k)
-                    wire.setCrossSection(def.m_vecCrossSections[k - 1]);
+                if (k != 0 && def.getCrossSections().size() >= k)
+                    wire.setCrossSection(def.getCrossSections()[k - 1]);
                 wire.setIndex(b & 0x0F);
             }
         }
@@ -429,9 +449,9 @@ void ZefCableDefinition::createCableTemplates(const EString& articleNumber, cons
 
 std::vector<double> ZefCableDefinition::articleCrossSections() const
 {
-    if (isCableWithWireCrossSection() || m_vecCrossSections.empty())
+    if (isCableWithWireCrossSection() || getCrossSections().empty())
         return std::vector<double>(1, 0.0);
-    return m_vecCrossSections;
+    return getCrossSections();
 }
 
 bool ZefCableDefinition::checkArticleKinds(ZefArticleKindCheck& check, const zefcableartnumformat& format) const

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 template <class I> class AfInterfaceSmartPtr;
@@ -48,7 +49,7 @@ public:
     int getWireCount() const { return m_iWireCount; }
     int getInnerWireCount() const { return m_iInnerWireCount; }
     int getCrossSectionCode() const { return m_iCrossSectionCode; }
-    const std::vector<double>& getCrossSections() const { return m_vecCrossSections; }
+    const std::vector<double>& getCrossSections() const;
     const std::vector<ZefCablePartDefinition>& getWires() const { return m_vecWires; }
     const EString& getOuterShieldName() const { return m_sOuterShieldName; }
     CABLEKIND getCableKind() const;
@@ -106,7 +107,10 @@ private:
 
     EString m_sCableType;
     int m_iCrossSectionCode = 0;
-    std::vector<double> m_vecCrossSections;
+    // The cross-sections; the definitions of one catalogue record share the record's list (each
+    // of its specifications is a definition of its own, and the record may list as many
+    // cross-sections). Null for none.
+    std::shared_ptr<const std::vector<double>> m_pCrossSections;
     int m_iFlags = 0;
     EMultiLangString m_description;
     int m_iWireCount = 0;

@@ -117,6 +117,11 @@ public:
     // Objects of a database whose owner is the given object (0: objects without owner), in id
     // order (ids only). Answered from an index of owners, so it does not walk the database.
     std::vector<std::uint32_t> ownedObjectIds(DbDatabaseId db, std::uint32_t owner) const;
+    // How many objects the owner owns, and the one at a place of that list (from 0, in id order;
+    // 0 past its end): from the same index, without copying the list, so that walking the
+    // objects of an owner one by one takes time in proportion to them.
+    std::size_t ownedObjectCount(DbDatabaseId db, std::uint32_t owner) const;
+    std::uint32_t ownedObjectAt(DbDatabaseId db, std::uint32_t owner, std::size_t index) const;
     // Objects of a database whose class is the given one or derives from it, in id order (ids
     // only). Answered from an index of classes kept beside the index of owners.
     std::vector<std::uint32_t> objectIdsOfClass(DbDatabaseId db, const std::string& className) const;

@@ -292,6 +292,35 @@ std::vector<std::uint32_t> Q7Store::ownedObjectIds(DbDatabaseId dbId, std::uint3
     return ids;
 }
 
+namespace {
+
+const std::vector<std::uint32_t>* ownedList(const std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>& owned,
+                                            std::uint32_t owner)
+{
+    auto it = owned.find(owner);
+    return it == owned.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+std::size_t Q7Store::ownedObjectCount(DbDatabaseId dbId, std::uint32_t owner) const
+{
+    auto it = m_databases.find(dbId);
+    if (it == m_databases.end())
+        return 0;
+    const std::vector<std::uint32_t>* ids = ownedList(ownerIndex(it->second).owned, owner);
+    return ids ? ids->size() : 0;
+}
+
+std::uint32_t Q7Store::ownedObjectAt(DbDatabaseId dbId, std::uint32_t owner, std::size_t index) const
+{
+    auto it = m_databases.find(dbId);
+    if (it == m_databases.end())
+        return 0;
+    const std::vector<std::uint32_t>* ids = ownedList(ownerIndex(it->second).owned, owner);
+    return ids && index < ids->size() ? (*ids)[index] : 0;
+}
+
 std::vector<std::uint32_t> Q7Store::objectIdsOfClass(DbDatabaseId dbId, const std::string& className) const
 {
     std::vector<std::uint32_t> ids;

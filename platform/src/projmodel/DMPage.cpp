@@ -2,6 +2,7 @@
 
 #include <attrlib/EPropertyList.h>
 #include <metaquery/DMQueryBase.h>
+#include <objhandles/Q7Store.h>
 #include <projmodel/DMForm.h>
 
 #include <algorithm>
@@ -143,17 +144,20 @@ bool PageHandle::isBitOn(int iBit) const
     return false;
 }
 
+// Both answer from the store's index of owners without building the element list: a caller that
+// asks for every element by index walks the list once.
 int FormBaseHandle::getElementCount() const
 {
     if (!isValid())
         return 0;
-    return static_cast<int>(DMQueryBase(getDatabaseId()).findObjects("", *this).size());
+    return static_cast<int>(Q7Store::instance().ownedObjectCount(getDatabaseId(), getObjectId()));
 }
 
 DMHandleBase FormBaseHandle::getElement(int index) const
 {
     if (!isValid() || index < 0)
         return DMHandleBase();
-    const std::vector<DbObjectId> elements = DMQueryBase(getDatabaseId()).findObjects("", *this);
-    return static_cast<std::size_t>(index) < elements.size() ? DMHandleBase(elements[index], 0) : DMHandleBase();
+    const std::uint32_t id =
+        Q7Store::instance().ownedObjectAt(getDatabaseId(), getObjectId(), static_cast<std::size_t>(index));
+    return id != 0 ? DMHandleBase(DbObjectId(getDatabaseId(), id), 0) : DMHandleBase();
 }

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -28,19 +28,30 @@ const char* const kArticleClass = "PartsArticle";
 
 typedef std::pair<EString, EString> ArticleKey; // part number, variant
 
+// What the parts management knows of one article key, in one entry (an article of few templates
+// costs little more than its object): the article's object when the key is indexed, and what the
+// calls since the counts were last reset did with the key.
+struct KeyState {
+    std::uint32_t id = 0; // 0: not indexed (no article has the key, or the index was forgotten)
+    bool tested = false;
+    bool created = false;
+    bool changed = false;
+
+    bool counted() const { return tested || created || changed; }
+};
+
 struct PartsState {
     DbDatabaseId db = DB_ID_NONE;
     // The file to read when the parts database is first used (openOnFirstUse); "" for none.
     std::string pendingFile;
-    // Articles by key. Articles are never removed, and their keys never change; an entry whose
-    // object is gone (its creation was rolled back) is dropped when it is next looked up.
-    std::map<ArticleKey, std::uint32_t> index;
+    // Articles by key (the index: the entries whose id is set) and the counts by key. Articles
+    // are never removed, and their keys never change; an object that is gone (its creation was
+    // rolled back) leaves the index when its key is next looked up. An entry goes when it is
+    // neither indexed nor counted.
+    std::map<ArticleKey, KeyState> keys;
     std::uint32_t indexedUpTo = 0; // objects with higher ids are not in the index yet
 
     std::vector<PartsCall> calls;
-    std::set<ArticleKey> tested;
-    std::set<ArticleKey> created;
-    std::set<ArticleKey> changed;
     int templatesAdded = 0;
 };
 
@@ -50,10 +61,27 @@ PartsState& state()
     return s_state;
 }
 
+// Drops the entries that are neither indexed nor counted.
+void dropUnused(std::map<ArticleKey, KeyState>& keys)
+{
+    for (auto it = keys.begin(); it != keys.end();)
+        it = it->second.id == 0 && !it->second.counted() ? keys.erase(it) : std::next(it);
+}
+
 void forgetIndex(PartsState& s)
 {
-    s.index.clear();
+    for (auto& entry : s.keys)
+        entry.second.id = 0;
+    dropUnused(s.keys);
     s.indexedUpTo = 0;
+}
+
+// Takes the key out of the index (its object is gone).
+void unindex(PartsState& s, std::map<ArticleKey, KeyState>::iterator it)
+{
+    it->second.id = 0;
+    if (!it->second.counted())
+        s.keys.erase(it);
 }
 
 // Whether the database is the parts database of the state (the store may have been emptied
@@ -100,17 +128,17 @@ std::uint32_t findArticleId(const ArticleKey& key)
         if (it->second.className != kArticleClass)
             continue;
         const DMHandleBase h(db, it->first);
-        s.index[ArticleKey(h.getFieldText("partNumber"), h.getFieldText("variant"))] = it->first;
+        s.keys[ArticleKey(h.getFieldText("partNumber"), h.getFieldText("variant"))].id = it->first;
     }
-    auto found = s.index.find(key);
-    if (found == s.index.end())
+    auto found = s.keys.find(key);
+    if (found == s.keys.end() || found->second.id == 0)
         return 0;
-    const Q7Object* object = store.find(DbObjectId(db, found->second));
+    const Q7Object* object = store.find(DbObjectId(db, found->second.id));
     if (!object || object->className != kArticleClass) {
-        s.index.erase(found);
+        unindex(s, found);
         return 0;
     }
-    return found->second;
+    return found->second.id;
 }
 
 void record(const char* operation, const ArticleKey& key, int number, bool first, bool answer)
@@ -153,7 +181,7 @@ public:
     bool articleExists(const EString& partNumber, const EString& variant) override
     {
         const ArticleKey key(partNumber, variant);
-        state().tested.insert(key);
+        state().keys[key].tested = true;
         const bool exists = findArticleId(key) != 0;
         record("articleExists", key, 0, false, exists);
         return exists;
@@ -175,12 +203,13 @@ public:
             article.setFieldText("partNumber", partNumber);
             article.setFieldText("variant", variant);
             article.setField("templates", PartsTemplateList::empty());
-            s.index[key] = created.getObjectId();
-            s.created.insert(key);
+            KeyState& entry = s.keys[key];
+            entry.id = created.getObjectId();
+            entry.created = true;
         } else {
             for (const auto& entry : article.getProperties())
                 article.removeProperty(entry.first);
-            s.changed.insert(key);
+            s.keys[key].changed = true;
         }
         writeProperties(article, properties);
         record("createArticle", key, 0, false, true);
@@ -196,7 +225,7 @@ public:
         if (id != 0) {
             DMPropertyUserBase article(s.db, id);
             writeProperties(article, properties);
-            s.changed.insert(key);
+            s.keys[key].changed = true;
         }
         record("updateArticle", key, number, false, id != 0);
         return id != 0;
@@ -218,8 +247,9 @@ public:
                 list = PartsTemplateList::empty();
             PartsTemplateList::append(list, tag, templateProperties);
             ++s.templatesAdded;
-            if (!s.created.count(key))
-                s.changed.insert(key);
+            KeyState& entry = s.keys[key];
+            if (!entry.created)
+                entry.changed = true;
         }
         record("addTemplate", key, 0, firstTemplate, article != nullptr);
         return article != nullptr;
@@ -333,13 +363,15 @@ PartsCounts PartsDatabase::counts()
 {
     const PartsState& s = state();
     PartsCounts c;
-    c.created = static_cast<int>(s.created.size());
-    for (const ArticleKey& key : s.changed)
-        if (!s.created.count(key))
+    for (const auto& entry : s.keys) {
+        const KeyState& k = entry.second;
+        if (k.created)
+            ++c.created;
+        else if (k.changed)
             ++c.updated;
-    for (const ArticleKey& key : s.tested)
-        if (!s.created.count(key) && !s.changed.count(key))
+        else if (k.tested)
             ++c.skipped;
+    }
     c.templatesAdded = s.templatesAdded;
     return c;
 }
@@ -350,9 +382,9 @@ void PartsDatabase::resetCounts()
 {
     PartsState& s = state();
     s.calls.clear();
-    s.tested.clear();
-    s.created.clear();
-    s.changed.clear();
+    for (auto& entry : s.keys)
+        entry.second.tested = entry.second.created = entry.second.changed = false;
+    dropUnused(s.keys);
     s.templatesAdded = 0;
 }
 
