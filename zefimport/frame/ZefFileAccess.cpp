@@ -1,6 +1,5 @@
 #include "frame/ZefFileAccess.h"
 
-#include "frame/Module.h"
 #include "frame/ZefErrorManager.h"
 
 #include <corekit/EBaseException.h>
@@ -21,7 +20,7 @@ const std::size_t s_binaryProbe = 4096;
 
 EString numbered(unsigned number, long long value)
 {
-    EString text = EString::loadResString(number, Module::moduleName());
+    EString text = EString::loadResString(number, L"ZefImport");
     text.replaceSubstr(L"%1!s!", EString::number(value), true, false);
     return text;
 }

@@ -52,7 +52,10 @@ void ZefSettings::readProjectSettings(const EString& directory)
     readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile);
 }
 
-bool ZefSettings::importProjectSettings(unsigned long databaseId) { return s_ZefProjectParam.import(databaseId); }
+bool ZefSettings::importProjectSettings(unsigned long databaseId, bool projectHasFluid)
+{
+    return s_ZefProjectParam.import(databaseId, projectHasFluid);
+}
 
 void ZefSettings::clearProjectSettings() { s_ZefProjectParam.clearSettingList(); }
 

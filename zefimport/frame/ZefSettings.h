@@ -25,8 +25,9 @@ public:
     // one of the station's settings directory. The set is emptied first, so a project
     // never inherits parameters of the project read before it.
     static void readProjectSettings(const EString& directory);
-    // Converts the loaded parameters into the settings of the project database.
-    static bool importProjectSettings(unsigned long databaseId);
+    // Converts the loaded parameters into the settings of the project database, of a project
+    // with or without fluid devices (ZefProjektParam::import).
+    static bool importProjectSettings(unsigned long databaseId, bool projectHasFluid);
     // Removes every loaded project parameter.
     static void clearProjectSettings();
     // Fills the plot-frame description from the loaded parameters; false when one of

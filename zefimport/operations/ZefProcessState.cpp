@@ -1,4 +1,4 @@
-#include "frame/ZefProcessState.h"
+#include "operations/ZefProcessState.h"
 
 #include "devices/ZefCableNameParser.h"
 #include "devices/ZefDeviceDesignation.h"

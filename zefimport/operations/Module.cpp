@@ -3,20 +3,19 @@
 //
 // Static objects of the library are built in this order and destroyed in the reverse order:
 //  1. the ten definitions of the project messages (group 18, numbers 1 to 10),
-//  2. the module trace switch,
-//  3. the module object,
-//  4. the eight global device-tag and name parsers,
-//  5. last, the registration of the import interface "ZefImport" with its factory, and of the
+//  2. the module object,
+//  3. the eight global device-tag and name parsers,
+//  4. last, the registration of the import interface "ZefImport" with its factory, and of the
 //     query "ZefImportProjectFile" (the file a project import writes) with its own.
-// They live in this one source unit so that their order does not depend on link order.
+// They live in this one source unit so that their order does not depend on link order. The
+// module trace switch, which the lowest layer reads, is that layer's (frame/ZefTrace.cpp).
 
-#include "frame/Module.h"
+#include "operations/Module.h"
 
-#include "frame/EModuleFlags.h"
-#include "frame/V5ExtInterface.h"
-#include "frame/V5ProjectFileQuery.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "operations/V5ExtInterface.h"
+#include "operations/V5ProjectFileQuery.h"
 
 #include "devices/ZefCableNameParser.h"
 #include "devices/ZefDeviceTagParser.h"
@@ -49,8 +48,6 @@ EsMessageRegistrator<EsMessage> s_message8(L"ZefImport", 513, 18, 8, 2, 717, -1,
 EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", 514, 18, 9, 2, 717, -1, -1);
 // A full device tag that the project's name format refuses.
 EsMessageRegistrator<EsMessage> s_message10(L"ZefImport", 515, 18, 10, 1, 717, -1, -1);
-
-EModuleFlags s_moduleFlags;
 
 Module s_module;
 
@@ -101,7 +98,5 @@ bool Module::exit()
 }
 
 EString Module::moduleName() { return s_module.getName(); }
-
-EModuleFlags& Module::traceSwitch() { return s_moduleFlags; }
 
 extern "C" void zefimport_unload() { ZefSymbolMappingManager::deinit(); }
