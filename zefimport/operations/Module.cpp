@@ -4,7 +4,7 @@
 // Static objects of the library are built in this order and destroyed in the reverse order:
 //  1. the ten definitions of the project messages (group 18, numbers 1 to 10),
 //  2. the module object,
-//  3. the eight global device-tag and name parsers,
+//  3. the eight global device-tag and name parsers (project/ZefNameParserTable.h),
 //  4. last, the registration of the import interface "ZefImport" with its factory, and of the
 //     query "ZefImportProjectFile" (the file a project import writes) with its own.
 // They live in this one source unit so that their order does not depend on link order. The
@@ -28,6 +28,7 @@
 #include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "forms/ZefMacroPlaceholderManager.h"
+#include "project/ZefNameParserTable.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfBaseClass.h>
@@ -53,14 +54,10 @@ Module s_module;
 
 } // namespace
 
-ZefDeviceTagParser s_deviceTagParser;
-ZefDeviceTagParser s_boxDeviceTagParser;
-ZefFluidDeviceTagParser s_fluidDeviceTagParser;
-ZefDistributorDeviceTagParser s_distributorDeviceTagParser;
-ZefLocationBoxNameParser s_locationBoxNameParser;
-ZefCableNameParser s_cableNameParser;
-ZefTerminalNameParser s_terminalNameParser;
-ZefIPNameParser s_ipNameParser;
+// The eight device-tag and name parsers, in the order of their table.
+#define ZEF_DEFINE_NAME_PARSER(Class, object, ...) Class object;
+ZEF_DEVICE_NAME_PARSERS(ZEF_DEFINE_NAME_PARSER)
+#undef ZEF_DEFINE_NAME_PARSER
 
 namespace {
 
