@@ -8,7 +8,7 @@
 
 #include "devices/ZefCableChainTextTable.h"
 #include "devices/ZefCableInstance.h"
-#include "devices/ZefCrossSectionUnitTable.h"
+#include "frame/ZefCrossSectionUnitTable.h"
 
 #include <attrlib/EPropDescr.h>
 

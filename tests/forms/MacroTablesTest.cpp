@@ -1,4 +1,5 @@
 // The constant tables of the macro import: head records, macro kinds, variable notations.
+#include "document/ZefSharedPageRecordTable.h"
 #include "forms/ZefMacroHeadRecordTable.h"
 #include "forms/ZefMacroTypeTable.h"
 #include "forms/ZefMacroVariableNotationTable.h"
@@ -9,11 +10,7 @@
 TEST(MacroTables, HeadRecords)
 {
     // The macro's own head records and those it shares with pages.
-    std::size_t shared = 0;
-    for (std::size_t i = 0; i < g_zefPageRecordTableSize; ++i)
-        if (g_zefPageRecordTable[i].macroHead != ZefMacroHeadField::None)
-            ++shared;
-    EXPECT_EQ(g_zefMacroHeadRecordTableSize + shared, 18u);
+    EXPECT_EQ(g_zefMacroHeadRecordTableSize + g_zefSharedPageRecordTableSize, 18u);
     struct Row {
         int record;
         ZefMacroHeadField field;
@@ -46,10 +43,17 @@ TEST(MacroTables, HeadRecords)
 
 TEST(MacroTables, SharedHeadRecordsAreListedOnce)
 {
-    // A record a macro page reads as a page does stands in the page record table only.
+    // A record a macro page reads as a page does stands in the shared page records only, and
+    // the page reads it too.
     for (std::size_t i = 0; i < g_zefMacroHeadRecordTableSize; ++i) {
         SCOPED_TRACE(g_zefMacroHeadRecordTable[i].record);
         EXPECT_EQ(zefFindPageRecord(g_zefMacroHeadRecordTable[i].record), nullptr);
+        EXPECT_EQ(zefFindSharedPageRecord(g_zefMacroHeadRecordTable[i].record), nullptr);
+    }
+    for (std::size_t i = 0; i < g_zefSharedPageRecordTableSize; ++i) {
+        SCOPED_TRACE(g_zefSharedPageRecordTable[i].record);
+        EXPECT_NE(zefFindPageRecord(g_zefSharedPageRecordTable[i].record), nullptr);
+        EXPECT_NE(g_zefSharedPageRecordTable[i].macroHead, ZefMacroHeadField::None);
     }
 }
 

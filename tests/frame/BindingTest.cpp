@@ -2,7 +2,7 @@
 // acquires on first use, and the import interface's own language tool.
 
 #include "frame/AfInterfaceSmartPtr.h"
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include <appshell/AfBaseClass.h>
 #include <appshell/AfInterfaceManager.h>

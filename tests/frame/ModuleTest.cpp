@@ -1,6 +1,6 @@
 // The module's registration with the host and its module object, as the host sees them.
 
-#include "frame/Module.h"
+#include "operations/Module.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "forms/ZefMacroPlaceholderManager.h"

@@ -292,7 +292,7 @@ TEST_F(ParamModelTest, ProjectTargetsOfEveryKind)
     params.add(1506, ZEFPARAMDATA(22, L"12", L"VEMORA401,VEMORA402,403"));
     params.add(1507, ZEFPARAMDATA(21, L"1", L"NoLayer"));
     params.add(1508, ZEFPARAMDATA(7, L"x", L"Test.Count"));
-    ASSERT_TRUE(params.import(db));
+    ASSERT_TRUE(params.import(db, false));
 
     EXPECT_EQ(setting(db, "Test.Count"), "42");
     EXPECT_EQ(setting(db, "Test.Length"), "-4.0");
@@ -319,7 +319,7 @@ TEST_F(ParamModelTest, AHostFailureWhileWritingSkipsOneParameter)
     // The scheme write of the cable schemes passes first; the next write (parameter 1500)
     // fails, the one after it goes through.
     Q7Faults::arm("settings", Q7FaultAction::Throw, 1, 1);
-    ASSERT_TRUE(params.import(db));
+    ASSERT_TRUE(params.import(db, false));
     EXPECT_EQ(setting(db, "Test.A"), kUnset);
     EXPECT_EQ(setting(db, "Test.B"), "2");
     EXPECT_TRUE(hasMessage(numbered(1015, L"Test.A")));
@@ -331,7 +331,7 @@ TEST_F(ParamModelTest, ProjectSettingsNodeThatCannotBeHad)
     ZefProjektParam params;
     params.add(1210, ZEFPARAMDATA(0, L"K", L""));
     Q7Faults::arm("create:DMSettingNodeHandle", Q7FaultAction::Invalid);
-    EXPECT_FALSE(params.import(db));
+    EXPECT_FALSE(params.import(db, false));
     EXPECT_EQ(setting(db, "EsCrossReference.ContactImage.ContactorDisplayBitMask"), kUnset);
     // The cable schemes were made before the node was asked for.
     EXPECT_EQ(lastUsed(db, "CableLog.CableCreateScheme"), "VEMORA5");
@@ -367,7 +367,7 @@ TEST_F(ParamModelTest, ACopyHoldsNoSettingsNodeAndKeepsTheFormMapping)
     const DbDatabaseId db = newProject();
     ZefProjektParam params;
     params.add(1300, ZEFPARAMDATA(0, L"v", L""));
-    ASSERT_TRUE(params.import(db));
+    ASSERT_TRUE(params.import(db, false));
     ZefProjektParam copy(params);
     EXPECT_FALSE(copy.hasSettingNode());
     EXPECT_EQ(copy.getDatabaseId(), db);

@@ -1,9 +1,9 @@
 // Old project parameters converted into the settings of a fresh project: every case runs a set
 // of parameter values through ZefProjektParam::import and checks what the project's database
 // file shows afterwards (settings, scheme settings with the scheme they landed in, layers) and
-// the language lists the project was given. The fluid-content flag the conversion consults is
+// the language lists the project was given. The fluid-content flag the conversion is given is
 // set the way an import sets it: by the analyse pass of a project exchange file with or without
-// a fluid page.
+// a fluid page, and handed over as the project operation hands it over.
 
 #include "ParamTestSupport.h"
 
@@ -396,7 +396,7 @@ TEST_P(ProjectSettingsConversionTest, WritesWhatTheProjectShows)
         ASSERT_TRUE(params.add(p.number, data));
     }
     analyseOnePageProject(tc.fluid);
-    ASSERT_TRUE(params.import(db));
+    ASSERT_TRUE(params.import(db, ProjectImport::s_projectHasFluid));
 
     for (const Expect& e : tc.expects) {
         switch (e.kind) {
@@ -450,7 +450,7 @@ TEST_F(ProjectSettingsServicesTest, WithoutTheLanguageServiceTheOtherRowsStillCo
     params.add(1461, ZEFPARAMDATA(0, L"de_DE", L""));
     params.add(1475, ZEFPARAMDATA(0, L"en_US", L""));
     params.add(1476, ZEFPARAMDATA(0, L"de_DE", L""));
-    ASSERT_TRUE(params.import(db));
+    ASSERT_TRUE(params.import(db, ProjectImport::s_projectHasFluid));
     EXPECT_TRUE(XTrSettingsState::calls().empty());
     EXPECT_EQ(setting(db, kBitMask), "258");
 }
@@ -462,10 +462,10 @@ TEST_F(ProjectSettingsServicesTest, TwoProjectsOneAfterTheOther)
     const DbDatabaseId second = newProject();
     ZefProjektParam params;
     params.add(1210, ZEFPARAMDATA(0, L"K", L""));
-    ASSERT_TRUE(params.import(first));
+    ASSERT_TRUE(params.import(first, ProjectImport::s_projectHasFluid));
     params.clearSettingList();
     params.add(1270, ZEFPARAMDATA(0, L"400", L""));
-    ASSERT_TRUE(params.import(second));
+    ASSERT_TRUE(params.import(second, ProjectImport::s_projectHasFluid));
     EXPECT_EQ(params.getDatabaseId(), second);
     EXPECT_FALSE(params.hasSettingNode());
     EXPECT_EQ(setting(first, kBitMask), "258");

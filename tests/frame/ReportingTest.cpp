@@ -1,7 +1,7 @@
 // Reporting of the module: numbered messages with their severity flags, the reader's message
 // channel and the assertion and debug traces, checked through the host log.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefTrace.h"

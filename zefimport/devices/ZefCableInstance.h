@@ -28,11 +28,8 @@ public:
     EString getClassName() const override { return L"ZefCableInstance"; }
     bool addEntry(ZefEntry& entry) override;
 
-    // Splits a cross-section text into its value and unit number: the first unit text found
-    // (in the order of the unit table) gives the unit, and the value is the text before it
-    // ("1,5 mm²" gives "1,5 " and 1). A unit that leads the text ("AWG 14") is followed by its
-    // value, which is then the text after it without its leading blanks ("14", 3). Without a
-    // unit the value is the whole text and the unit 0; an empty text gives "" and 0.
+    // Splits a cross-section text into its value and unit number, as the old project
+    // parameters do (zefSplitCrossSection of frame/ZefCrossSectionUnitTable.h).
     static void getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text);
 
     // Block format texts: one property element with the whitespace of the leading text before

@@ -8,7 +8,7 @@
 #include "devices/ZefCableInstance.h"
 
 #include "devices/ZefCableChainTextTable.h"
-#include "devices/ZefCrossSectionUnitTable.h"
+#include "frame/ZefCrossSectionUnitTable.h"
 #include "frame/ZefPropertyId.h"
 
 #include <corekit/ERegExpression.h>
@@ -69,26 +69,7 @@ bool isOneTextWithoutLanguage(const EMultiLangString& text)
 
 void ZefCableInstance::getCrossSectionValueAndUnit(EString& value, long& unit, const EString& text)
 {
-    value.clear();
-    unit = 0;
-    if (text.isEmpty())
-        return;
-    for (std::size_t i = 0; i < g_zefCrossSectionUnitTableSize; ++i) {
-        const EString unitText = g_zefCrossSectionUnitTable[i].text;
-        const int iPos = text.findFirst(unitText);
-        if (iPos < 0)
-            continue;
-        unit = g_zefCrossSectionUnitTable[i].unit;
-        value = text.left(iPos);
-        if (value.find_first_not_of(L' ') == EString::npos) {
-            // A unit that leads the text names the gauge that follows it ("AWG 14").
-            value = text.mid(iPos + unitText.getLength());
-            const std::size_t first = value.find_first_not_of(L' ');
-            value.erase(0, first == EString::npos ? value.size() : first);
-        }
-        return;
-    }
-    value = text;
+    zefSplitCrossSection(value, unit, text);
 }
 
 void ZefCableInstance::moveWhitespacesToBlockProperty(EString& text, unsigned start, EString& format)

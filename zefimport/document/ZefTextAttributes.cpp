@@ -2,36 +2,11 @@
 
 #include "devices/ZefPropInstPosition.h"
 #include "document/ZefGraphicalAttributes.h"
+#include "frame/ZefTextSizeTable.h"
 #include "frame/ZefTrace.h"
 
 #include <drawmodel/DmgBaseTextHandle.h>
 #include <drawmodel/DmgTextInfo.h>
-
-namespace {
-
-struct SizeRow {
-    int iSize;
-    double dHeight;
-    double dCharWidth;
-};
-
-constexpr SizeRow s_aSizes[] = {
-    {2, 1.8, 1.2008}, {3, 2.5, 1.672}, {4, 3.5, 2.3294}, {5, 5.0, 3.3288},
-    {6, 7.0, 4.674},  {7, 10.0, 6.65}, {8, 1.55, 1.033},
-};
-constexpr double s_dOtherHeight = 1.3;
-constexpr double s_dOtherCharWidth = 0.8702;
-
-const SizeRow* findSize(int iSize)
-{
-    for (const SizeRow& row : s_aSizes) {
-        if (row.iSize == iSize)
-            return &row;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void ZefTextAttributes::setTextSize(signed char cSize)
 {
@@ -99,17 +74,9 @@ void ZefTextAttributes::shiftJustificationBy30() { shiftJustification(30); }
 void ZefTextAttributes::shiftJustificationBy20() { shiftJustification(20); }
 void ZefTextAttributes::shiftJustificationBy10() { shiftJustification(10); }
 
-double ZefTextAttributes::sizeToTextHeight(int iSize)
-{
-    const SizeRow* pRow = findSize(iSize);
-    return pRow ? pRow->dHeight : s_dOtherHeight;
-}
+double ZefTextAttributes::sizeToTextHeight(int iSize) { return zefTextHeightOfSize(iSize); }
 
-double ZefTextAttributes::sizeToCharWidth(int iSize)
-{
-    const SizeRow* pRow = findSize(iSize);
-    return pRow ? pRow->dCharWidth : s_dOtherCharWidth;
-}
+double ZefTextAttributes::sizeToCharWidth(int iSize) { return zefCharWidthOfSize(iSize); }
 
 // Multiplied in double: an angle read from a damaged file may be any number.
 double ZefTextAttributes::getAngleInRadians() const { return m_iAngle * 90.0 * 0.017453292519943295; }

@@ -41,7 +41,7 @@ public:
     void shiftJustificationBy20();
     void shiftJustificationBy10();
 
-    // Text height and character width (mm) of an old size index.
+    // Text height and character width (mm) of an old size index (frame/ZefTextSizeTable.h).
     static double sizeToTextHeight(int iSize);
     static double sizeToCharWidth(int iSize);
     double getTextHeight() const { return sizeToTextHeight(m_iSize); }

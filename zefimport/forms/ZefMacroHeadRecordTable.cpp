@@ -1,7 +1,5 @@
 #include "forms/ZefMacroHeadRecordTable.h"
 
-#include "project/ZefPageRecordTable.h"
-
 using F = ZefMacroHeadField;
 using S = ZefMacroStart;
 
@@ -21,7 +19,7 @@ const ZefMacroHeadRecordRow g_zefMacroHeadRecordTable[] = {
     {708, F::Description, S::None},
     {750, F::None, S::VariantFromField},
     {901, F::MacroBoxNumber, S::WithoutVariant},
-    // 909, 912 and 923: the page record table
+    // 909, 912 and 923: the shared page records
 };
 
 const std::size_t g_zefMacroHeadRecordTableSize =
@@ -32,8 +30,7 @@ std::optional<ZefMacroHeadRecordRow> zefFindMacroHeadRecord(int record)
     for (std::size_t i = 0; i < g_zefMacroHeadRecordTableSize; ++i)
         if (g_zefMacroHeadRecordTable[i].record == record)
             return g_zefMacroHeadRecordTable[i];
-    const ZefPageRecordRow* shared = zefFindPageRecord(record);
-    if (shared && shared->macroHead != ZefMacroHeadField::None)
+    if (const ZefSharedPageRecordRow* shared = zefFindSharedPageRecord(record))
         return ZefMacroHeadRecordRow{record, shared->macroHead, ZefMacroStart::None};
     return std::nullopt;
 }

@@ -1,25 +1,11 @@
 #pragma once
 // What the head records of an old macro file set, and which of them start a macro. The records
-// a macro page reads as a page does (909, 912, 923) are rows of the page record table
-// (project/ZefPageRecordTable.cpp), which names the head value each sets.
+// a macro page reads as a page does (909, 912, 923) are rows of the shared page records
+// (document/ZefSharedPageRecordTable), which name the head value each sets.
+#include "document/ZefSharedPageRecordTable.h"
+
 #include <cstddef>
 #include <optional>
-
-enum class ZefMacroHeadField {
-    None,            // the record sets no head value
-    FormatCharacter, // first character of a non-empty first field
-    Scale,
-    Value909,       // kept, not used
-    MacroBoxNumber, // names the macro box "VEMORA5.<n>"
-    Time,           // old time stamp
-    BoxX,           // box rectangle, old units (0.025 mm, y downwards)
-    BoxY,
-    BoxWidth,
-    BoxHeight,
-    Value606,    // kept, not used
-    FileName,    // text as read
-    Description, // old language text
-};
 
 enum class ZefMacroStart {
     None,             // the record starts no macro

@@ -1,6 +1,6 @@
 #pragma once
 // EModuleFlags: the module trace switch "ZefImport". Its on/off state decides whether the
-// module's debug traces are written. One static instance (Module::traceSwitch).
+// module's debug traces are written. One static instance (frame/ZefTrace.cpp).
 
 #include <corekit/ETraceState.h>
 

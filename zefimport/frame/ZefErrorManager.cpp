@@ -1,7 +1,5 @@
 #include "frame/ZefErrorManager.h"
 
-#include "frame/Module.h"
-
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 
@@ -113,13 +111,13 @@ void ZefErrorManager::deliver(unsigned number, int severity, const EString* args
 {
     setSeverityFlag(severity);
 
-    EString text = EString::loadResString(number, Module::moduleName());
+    EString text = EString::loadResString(number, L"ZefImport");
     static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!", L"%4!s!", L"%5!s!",
                                               L"%6!s!", L"%7!s!", L"%8!s!", L"%9!s!"};
     for (int i = 0; i < argCount; ++i)
         text.replaceSubstr(patterns[i], args[i], true, false);
 
     // The exception object only carries the message to the host's output; it is not thrown.
-    EBaseException message(L"ZefImport", Module::moduleName(), text, severity, L"ZefErrorManager", line);
+    EBaseException message(L"ZefImport", L"ZefImport", text, severity, L"ZefErrorManager", line);
     message.fixMessage();
 }

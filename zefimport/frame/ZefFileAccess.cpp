@@ -1,6 +1,5 @@
 #include "frame/ZefFileAccess.h"
 
-#include "frame/Module.h"
 #include "frame/ZefErrorManager.h"
 
 #include <corekit/EBaseException.h>
@@ -31,7 +30,7 @@ const std::size_t s_binaryProbe = 4096;
 
 EString numbered(unsigned number, long long value)
 {
-    EString text = EString::loadResString(number, Module::moduleName());
+    EString text = EString::loadResString(number, L"ZefImport");
     text.replaceSubstr(L"%1!s!", EString::number(value), true, false);
     return text;
 }
@@ -140,9 +139,9 @@ EString ZefFileAccess::sizeChanged(unsigned long long before, unsigned long long
     return text;
 }
 
-EString ZefFileAccess::timeChanged() { return EString::loadResString(s_msgTimeChanged, Module::moduleName()); }
+EString ZefFileAccess::timeChanged() { return EString::loadResString(s_msgTimeChanged, L"ZefImport"); }
 
-EString ZefFileAccess::contentsChanged() { return EString::loadResString(s_msgContentsChanged, Module::moduleName()); }
+EString ZefFileAccess::contentsChanged() { return EString::loadResString(s_msgContentsChanged, L"ZefImport"); }
 
 void ZefFileAccess::reportChanged(const EString& fileName, const EString& reason)
 {

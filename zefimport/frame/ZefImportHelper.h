@@ -46,7 +46,8 @@ public:
     static bool getSymbolDatabasePath(EString& databaseDirectory, EString& databaseName, bool& firstFlag,
                                       bool& secondFlag, const EString& symbolFilePath);
 
-    // ---- symbol databases through the symbol mapping
+    // ---- symbol databases through the symbol mapping (defined beside the mapping, in
+    // symbols/ZefImportHelperMapping.cpp: the frame asks none of them itself)
     // The company's Summary entry for an old symbol file (by its name without directory and
     // extension): its base file and exchange library name; customerLibrary the library the
     // file has in the symbols directory when it lies below the old standard symbol path.

@@ -1,7 +1,7 @@
 #include "frame/ZefLanguageMap.h"
 
 #include "frame/ZefTrace.h"
-#include "symbols/V5FunctionDefMapping.h"
+#include "frame/V5FunctionDefMapping.h"
 
 #include <attrlib/DMPropertyDefTable.h>
 #include <attrlib/EPropertyDef.h>

@@ -1,15 +1,14 @@
 #include "frame/ZefProjektParam.h"
-#include "devices/ZefCableInstance.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefCrossSectionUnitTable.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectParamConversionTable.h"
+#include "frame/ZefTextSizeTable.h"
 #include "frame/ZefTextValue.h"
 #include "frame/ZefTrace.h"
-#include "document/ZefTextAttributes.h"
-#include "project/ProjectImport.h"
 
 #include <confstore/ESNodeHandle.h>
 #include <corekit/EBaseException.h>
@@ -74,8 +73,9 @@ ZefProjektParam* ZefProjektParam::createObject() { return new (std::nothrow) Zef
 
 // ---- the conversion ------------------------------------------------------------
 
-bool ZefProjektParam::import(unsigned long databaseId)
+bool ZefProjektParam::import(unsigned long databaseId, bool projectHasFluid)
 {
+    m_bProjectHasFluid = projectHasFluid;
     for (const auto& names : ZefImportHelper::readFormMapping())
         m_formMapping[names.first] = names.second;
 
@@ -115,7 +115,7 @@ bool ZefProjektParam::import(unsigned long databaseId)
         bool own = count > 0;
         // The fluid-content flag is the project import's, set by its analyse pass.
         if (own && ZefProjectParamConversionTable::getRow(first).eSpecial == ZefConvSpecial::FluidWireNumbering &&
-            !ProjectImport::s_projectHasFluid)
+            !m_bProjectHasFluid)
             own = false;
         if (!own) {
             Import(number, data);
@@ -242,7 +242,7 @@ bool ZefProjektParam::computeRowValue(const EString& text, const ZefProjectParam
         break;
     }
     case ZefConvValue::FluidFlag:
-        value.number = ProjectImport::s_projectHasFluid ? 1 : 0;
+        value.number = m_bProjectHasFluid ? 1 : 0;
         break;
     case ZefConvValue::None:
         return false;
@@ -538,7 +538,7 @@ void ZefProjektParam::convertWireCrossSection(int, const ZEFPARAMDATA& data, con
 {
     EString value;
     long unit = 0;
-    ZefCableInstance::getCrossSectionValueAndUnit(value, unit, data.value);
+    zefSplitCrossSection(value, unit, data.value);
     const wchar_t* const* crafts = ZefProjectParamConversionTable::getCrafts();
     for (int i = 0; crafts[i]; ++i)
         setStringSetting(EString(L"EsConnection.") + crafts[i] + L".DefaultWireCrossSection", value);
@@ -808,6 +808,6 @@ void ZefProjektParam::setLayerTextSize(const EString& key, int size)
     DMTransactionHelper transaction(false);
     EsgLayerTable table = EsgLayerTable::ofProject(m_ulDatabaseId);
     if (table.isValid())
-        table.setLayerTextHeight(id, ZefTextAttributes::sizeToTextHeight(size));
+        table.setLayerTextHeight(id, zefTextHeightOfSize(size));
     transaction.commit();
 }

@@ -27,9 +27,11 @@ public:
 
     static ZefProjektParam* createObject();
 
-    // Converts the parameters into the settings of the project with that database id.
-    // False only when the project's settings node cannot be had.
-    bool import(unsigned long databaseId);
+    // Converts the parameters into the settings of the project with that database id;
+    // projectHasFluid tells whether the project import found fluid devices in the old project
+    // (its fluid wire numbering is converted only then). False only when the project's
+    // settings node cannot be had.
+    bool import(unsigned long databaseId, bool projectHasFluid);
 
     bool existSetting(const EString& key) override;
     std::uint16_t getType(const EString& key) override;
@@ -104,6 +106,7 @@ private:
     std::map<EString, EString> m_formMapping;
 
     // Live only while import runs.
+    bool m_bProjectHasFluid = false;
     IXTrSettings* m_pTrSettings = nullptr;
     std::vector<EString> m_languageList;
     EString m_schemeDescription;

@@ -55,7 +55,10 @@ void ZefSettings::readProjectSettings(const EString& directory, ZefProjektParam&
     readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile, parameters);
 }
 
-bool ZefSettings::importProjectSettings(unsigned long databaseId) { return s_ZefProjectParam.import(databaseId); }
+bool ZefSettings::importProjectSettings(unsigned long databaseId, bool projectHasFluid)
+{
+    return s_ZefProjectParam.import(databaseId, projectHasFluid);
+}
 
 void ZefSettings::clearProjectSettings() { s_ZefProjectParam.clearSettingList(); }
 

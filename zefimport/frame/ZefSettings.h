@@ -27,8 +27,9 @@ public:
     static void readProjectSettings(const EString& directory);
     // The same into a set of the caller's (the module's parameters stay as they are).
     static void readProjectSettings(const EString& directory, ZefProjektParam& parameters);
-    // Converts the loaded parameters into the settings of the project database.
-    static bool importProjectSettings(unsigned long databaseId);
+    // Converts the loaded parameters into the settings of the project database, of a project
+    // with or without fluid devices (ZefProjektParam::import).
+    static bool importProjectSettings(unsigned long databaseId, bool projectHasFluid);
     // Removes every loaded project parameter.
     static void clearProjectSettings();
     // Fills the plot-frame description from the loaded parameters; false when one of

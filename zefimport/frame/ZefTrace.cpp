@@ -1,9 +1,15 @@
 #include "frame/ZefTrace.h"
 
 #include "frame/EModuleFlags.h"
-#include "frame/Module.h"
 
-bool zefIsTraceOn() { return Module::traceSwitch().isOn(); }
+namespace {
+
+// The module trace switch: one static instance.
+EModuleFlags s_moduleFlags;
+
+} // namespace
+
+bool zefIsTraceOn() { return s_moduleFlags.isOn(); }
 
 void zefAssertTrace(const EString& condition, const EString& source, int line)
 {

@@ -3,19 +3,14 @@
 
 #include "project/ProjectImport.h"
 
-#include "devices/ZefCableNameParser.h"
 #include "devices/ZefDeviceDesignation.h"
-#include "devices/ZefDeviceTagParser.h"
-#include "devices/ZefDistributorDeviceTagParser.h"
 #include "devices/ZefFluidDeviceTagParser.h"
-#include "devices/ZefIPNameParser.h"
-#include "devices/ZefLocationBoxNameParser.h"
-#include "devices/ZefTerminalNameParser.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
+#include "project/ZefNameParserTable.h"
 #include "project/ZefPageNameParser.h"
 #include "project/ZefStructureTables.h"
 
@@ -303,10 +298,10 @@ ProjectFormats buildProjectFormats(const StructureModes& modes, const LevelUse& 
     return formats;
 }
 
-// The structure descriptions of the project structure, by the list each one takes.
-void setStructureDescriptions(DMProjectStructure& structure, const ProjectFormats& formats)
+// The lists of the new project's structure, by the name the structure tables give them.
+std::map<ZefStructureList, const IdList*> structureLists(const ProjectFormats& formats)
 {
-    const std::map<ZefStructureList, const IdList*> lists = {
+    return {
         {ZefStructureList::PlantLevels, &formats.plantLevels},
         {ZefStructureList::LocationLevels, &formats.locationLevels},
         {ZefStructureList::DocumentTypeLevels, &formats.documentTypeLevels},
@@ -329,6 +324,12 @@ void setStructureDescriptions(DMProjectStructure& structure, const ProjectFormat
         {ZefStructureList::FluidNameFormat, &formats.fluid.nameFormat},
         {ZefStructureList::DistributorNameFormat, &formats.distributors.nameFormat},
     };
+}
+
+// The structure descriptions of the project structure, by the list each one takes.
+void setStructureDescriptions(DMProjectStructure& structure, const ProjectFormats& formats)
+{
+    const std::map<ZefStructureList, const IdList*> lists = structureLists(formats);
     for (std::size_t i = 0; i < g_zefStructureDescriptionTableSize; ++i)
         structure.setStructureDescription(g_zefStructureDescriptionTable[i].id,
                                           *lists.at(g_zefStructureDescriptionTable[i].list));
@@ -380,19 +381,14 @@ DMProjectStructure projectStructureOf(const ProjectFormats& formats, const Level
     return structure;
 }
 
-// The page-name parser of this import: hierarchy formats, name format and separators of the new
-// project.
-void configurePageNameParser(const ProjectFormats& formats, const FluidUse& fluid, bool describesLocations,
-                             const DMProjectStructure& structure)
+// What the page-name parser of this import takes beyond the table's columns: the free fluid
+// hierarchy, the document type and whether page names describe locations.
+void setPageNameParserLevels(const ProjectFormats& formats, const FluidUse& fluid, bool describesLocations)
 {
     if (fluid.userStructure())
         s_pageNameParser.setHierarchyFormat(ZEF_ELEM_FLUID_FREE, s_fluidFreeLevels);
     s_pageNameParser.setHierarchyFormat(ZEF_ELEM_DOCUMENT_TYPE, formats.documentTypeLevels);
-    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_PLANT, formats.plantLevels);
-    s_pageNameParser.setHierarchyFormat(ZEF_ELEM_LOCATION, formats.locationLevels);
-    s_pageNameParser.setNameFormat(formats.pages.nameFormat);
     s_pageNameParser.enableDescribingLocations(describesLocations);
-    setHierarchySeparators(s_pageNameParser, structure);
 }
 
 // The fluid device tags take their hierarchies only when the old project says how its fluid
@@ -411,32 +407,23 @@ void setFluidHierarchyFormats(const ProjectFormats& formats, const FluidUse& flu
     }
 }
 
-// The one place where the parsers of this import take the new project: the page-name parser,
-// and each device-tag and name parser its name format, plant and location levels (the fluid
-// device tags theirs by the fluid structure; distributors name no plant or location) and the
-// separators.
+// The one place where the parsers of this import take the new project: each parser of the
+// name-parser table its name format, the plant and location levels where its row says so, and
+// the separators; the page-name parser and the fluid device tags also their own levels.
 void configureParsers(const ProjectFormats& formats, const FluidUse& fluid, bool describesLocations,
                       const DMProjectStructure& structure)
 {
-    configurePageNameParser(formats, fluid, describesLocations, structure);
+    setPageNameParserLevels(formats, fluid, describesLocations);
     setFluidHierarchyFormats(formats, fluid);
-    const std::pair<EsObjectNameParser*, const Format*> parsers[] = {
-        {&s_deviceTagParser, &formats.devices},
-        {&s_boxDeviceTagParser, &formats.boxes},
-        {&s_fluidDeviceTagParser, &formats.fluid},
-        {&s_distributorDeviceTagParser, &formats.distributors},
-        {&s_locationBoxNameParser, &formats.locationBoxes},
-        {&s_cableNameParser, &formats.cables},
-        {&s_terminalNameParser, &formats.terminals},
-        {&s_ipNameParser, &formats.interruptionPoints},
-    };
-    for (const auto& [parser, format] : parsers) {
-        parser->setNameFormat(format->nameFormat);
-        if (parser != &s_fluidDeviceTagParser && parser != &s_distributorDeviceTagParser) {
-            parser->setHierarchyFormat(ZEF_ELEM_PLANT, formats.plantLevels);
-            parser->setHierarchyFormat(ZEF_ELEM_LOCATION, formats.locationLevels);
+    const std::map<ZefStructureList, const IdList*> lists = structureLists(formats);
+    for (std::size_t i = 0; i < g_zefNameParserTableSize; ++i) {
+        const ZefNameParserRow& row = g_zefNameParserTable[i];
+        if (row.plantAndLocationLevels) {
+            row.parser->setHierarchyFormat(ZEF_ELEM_PLANT, formats.plantLevels);
+            row.parser->setHierarchyFormat(ZEF_ELEM_LOCATION, formats.locationLevels);
         }
-        setHierarchySeparators(*parser, structure);
+        row.parser->setNameFormat(*lists.at(row.nameFormat));
+        setHierarchySeparators(*row.parser, structure);
     }
 }
 

@@ -111,4 +111,6 @@ void ZefPageNameParser::setProjectPlantAndLocation(EString& plant, EString& loca
     }
 }
 
-ZefPageNameParser s_pageNameParser(false, true, true, true);
+// One level off, document type, plant and location on: the constructor's defaults, which an
+// import's end puts back (ZefNameParserTable).
+ZefPageNameParser s_pageNameParser;

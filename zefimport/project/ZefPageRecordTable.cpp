@@ -1,14 +1,13 @@
 #include "project/ZefPageRecordTable.h"
 
 using K = ZefPageRecordKind;
-using M = ZefMacroHeadField;
 
 const ZefPageRecordRow g_zefPageRecordTable[] = {
     {903, 903, K::LanguageText},
     {908001, 908002, K::LanguageText},
     {905, 905, K::Text},
     {908003, 908009, K::LanguageArray},
-    {909, 909, K::Raster, M::Value909},
+    {909, 909, K::Raster},
     {913, 914, K::Time},
     {917, 917, K::Text},
     {904, 904, K::LanguageText},
@@ -17,16 +16,16 @@ const ZefPageRecordRow g_zefPageRecordTable[] = {
     {920002, 920003, K::Text},
     {910, 910, K::FormName},
     {915, 915, K::Flag},
-    {912, 912, K::Scale, M::Scale},
+    {912, 912, K::Scale},
     {997047, 997047, K::Text},
     {922, 922, K::DocumentFile},
     {902, 902, K::PageType},
-    {923, 923, K::FormatCharacter, M::FormatCharacter},
+    {923, 923, K::FormatCharacter},
     {924, 924, K::ReportData},
     {926, 926, K::GraphicalFormPage},
-    {911, 911, K::Ignored, M::None, "nothing on the new page takes it"},
-    {916, 916, K::Ignored, M::None, "plot frame number: only the analyse pass uses it"},
-    {930, 930, K::Ignored, M::None, "nothing on the new page takes it"},
+    {911, 911, K::Ignored, "nothing on the new page takes it"},
+    {916, 916, K::Ignored, "plot frame number: only the analyse pass uses it"},
+    {930, 930, K::Ignored, "nothing on the new page takes it"},
 };
 
 const std::size_t g_zefPageRecordTableSize = sizeof(g_zefPageRecordTable) / sizeof(g_zefPageRecordTable[0]);

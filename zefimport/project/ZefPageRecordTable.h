@@ -1,13 +1,12 @@
 #pragma once
-#include "forms/ZefMacroHeadRecordTable.h"
 
 #include <cstddef>
 
 // What a page does with each of its own records: how it reads and keeps the value, and how the
 // host page receives it when the page is created. Records outside the table go to the page's
-// designation (page name, plant, location), which answers false for the others. The table is
-// also the one list of the records a macro page reads as a page does (grid code, scale, format
-// character): their rows name the head value of the macro they set.
+// designation (page name, plant, location), which answers false for the others. Which of them
+// a macro page reads too (grid code, scale, format character) the shared page records say
+// (document/ZefSharedPageRecordTable).
 enum class ZefPageRecordKind {
     // Kinds the host page receives as properties: the mapped property of the record, or
     // (Raster) one of its own.
@@ -35,8 +34,6 @@ struct ZefPageRecordRow {
     int first;
     int last;
     ZefPageRecordKind kind;
-    // The head value a macro page takes from the record too; None: a macro page does not read it.
-    ZefMacroHeadField macroHead = ZefMacroHeadField::None;
     // Why an ignored record has no effect here (null for the other kinds).
     const char* whyIgnored = nullptr;
 };

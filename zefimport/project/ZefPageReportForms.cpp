@@ -4,7 +4,6 @@
 
 #include "project/ZefPage.h"
 
-#include "frame/Module.h"
 #include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
 
@@ -62,11 +61,11 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
     }
     // The user learns which form file the page's graphics came from; this note is given even
     // when messages are silenced and does not count as a warning of the import.
-    EString text = EString::loadResString(597, Module::moduleName());
+    EString text = EString::loadResString(597, L"ZefImport");
     const EString formFile =
         DMFormBase(form).getName() + EsFileNameUtility::getDotExtension(EsFileNameUtility::getFormType(pageType));
     text.replaceSubstr(L"%1!s!", formFile, true, false);
-    EBaseException message(L"ZefImport", Module::moduleName(), text, 1, L"ZefPage", 1912);
+    EBaseException message(L"ZefImport", L"ZefImport", text, 1, L"ZefPage", 1912);
     message.fixMessage();
     transaction.commit();
 }

@@ -1,11 +1,6 @@
 #include "project/ZefProject.h"
 
-#include "devices/ZefCableNameParser.h"
-#include "devices/ZefDeviceTagParser.h"
-#include "devices/ZefDistributorDeviceTagParser.h"
-#include "devices/ZefFluidDeviceTagParser.h"
-#include "devices/ZefIPNameParser.h"
-#include "devices/ZefTerminalNameParser.h"
+#include "devices/ZefSpsInfoFormatManager.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
@@ -13,7 +8,7 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
-#include "project/ZefPageNameParser.h"
+#include "project/ZefNameParserTable.h"
 #include "project/ZefProjectRecordTable.h"
 
 #include <attrlib/EPropertyDef.h>
@@ -264,15 +259,11 @@ void ZefProject::writeHeaderValues()
 
     EString plant = m_sPlant;
     EString location = m_sLocation;
-    // The page-name parser takes what the page names hold; the device tags get the rest.
-    s_pageNameParser.setProjectPlantAndLocation(plant, location);
-    s_deviceTagParser.setProjectPlantAndLocation(plant, location);
-    s_boxDeviceTagParser.setProjectPlantAndLocation(plant, location);
-    s_fluidDeviceTagParser.setProjectPlantAndLocation(plant, location);
-    s_distributorDeviceTagParser.setProjectPlantAndLocation(plant, location);
-    s_cableNameParser.setProjectPlantAndLocation(plant, location);
-    s_terminalNameParser.setProjectPlantAndLocation(plant, location);
-    s_ipNameParser.setProjectPlantAndLocation(plant, location);
+    // The page-name parser (the table's first) takes what the page names hold; the device tags
+    // get the rest.
+    for (std::size_t i = 0; i < g_zefNameParserTableSize; ++i)
+        if (g_zefNameParserTable[i].takeProjectPlantAndLocation)
+            g_zefNameParserTable[i].takeProjectPlantAndLocation(plant, location);
 
     writeHeaderTime(962, false);
     writeHeaderTime(997020, true);

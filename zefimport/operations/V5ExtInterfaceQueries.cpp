@@ -1,8 +1,8 @@
 // The query and settings operations of the import interface: old installation drives, old
 // project settings.
 
-#include "frame/V5ExtInterface.h"
 #include "frame/ZefSettings.h"
+#include "operations/V5ExtInterface.h"
 
 #include <sysio/EDir.h>
 

@@ -8,13 +8,13 @@
 // kind (nothing of the catalogue is written then), or when the host failed while the articles
 // were written.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
-#include "frame/ZefProcessState.h"
+#include "operations/ZefProcessState.h"
 #include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"

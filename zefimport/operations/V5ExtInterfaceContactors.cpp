@@ -6,13 +6,13 @@
 // as an article of another kind (nothing is written then), or when a definition could not be
 // written.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
-#include "frame/ZefProcessState.h"
+#include "operations/ZefProcessState.h"
 #include "symbols/ZefContactorDefinitionImport.h"
 
 #include <corekit/EBaseException.h>

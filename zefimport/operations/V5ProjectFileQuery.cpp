@@ -1,4 +1,4 @@
-#include "frame/V5ProjectFileQuery.h"
+#include "operations/V5ProjectFileQuery.h"
 
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"

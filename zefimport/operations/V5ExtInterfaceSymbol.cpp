@@ -1,12 +1,12 @@
 // The symbol operations of the import interface: an old symbol file becomes a host symbol
 // library, and the test whether a host symbol has connection points.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
-#include "frame/ZefProcessState.h"
+#include "operations/ZefProcessState.h"
 #include "symbols/ZefSymbolImport.h"
 
 #include <corekit/EBaseException.h>

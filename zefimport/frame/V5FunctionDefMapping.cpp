@@ -1,4 +1,4 @@
-#include "symbols/V5FunctionDefMapping.h"
+#include "frame/V5FunctionDefMapping.h"
 
 #include "frame/ZefLanguageMap.h"
 

@@ -1,13 +1,13 @@
 // The form operations of the import interface: a form, a form or plot frame with its frame
 // data, and the form types a form file serves.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "forms/ZefFormularImport.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
-#include "frame/ZefProcessState.h"
+#include "operations/ZefProcessState.h"
 
 #include <corekit/EBaseException.h>
 

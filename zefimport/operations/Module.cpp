@@ -3,20 +3,19 @@
 //
 // Static objects of the library are built in this order and destroyed in the reverse order:
 //  1. the ten definitions of the project messages (group 18, numbers 1 to 10),
-//  2. the module trace switch,
-//  3. the module object,
-//  4. the eight global device-tag and name parsers,
-//  5. last, the registration of the import interface "ZefImport" with its factory, and of the
+//  2. the module object,
+//  3. the eight global device-tag and name parsers (project/ZefNameParserTable.h),
+//  4. last, the registration of the import interface "ZefImport" with its factory, and of the
 //     query "ZefImportProjectFile" (the file a project import writes) with its own.
-// They live in this one source unit so that their order does not depend on link order.
+// They live in this one source unit so that their order does not depend on link order. The
+// module trace switch, which the lowest layer reads, is that layer's (frame/ZefTrace.cpp).
 
-#include "frame/Module.h"
+#include "operations/Module.h"
 
-#include "frame/EModuleFlags.h"
-#include "frame/V5ExtInterface.h"
-#include "frame/V5ProjectFileQuery.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "operations/V5ExtInterface.h"
+#include "operations/V5ProjectFileQuery.h"
 
 #include "devices/ZefCableNameParser.h"
 #include "devices/ZefDeviceTagParser.h"
@@ -29,6 +28,7 @@
 #include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefTerminalNameParser.h"
 #include "forms/ZefMacroPlaceholderManager.h"
+#include "project/ZefNameParserTable.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <appshell/AfBaseClass.h>
@@ -50,20 +50,14 @@ EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", 514, 18, 9, 2, 717, -1,
 // A full device tag that the project's name format refuses.
 EsMessageRegistrator<EsMessage> s_message10(L"ZefImport", 515, 18, 10, 1, 717, -1, -1);
 
-EModuleFlags s_moduleFlags;
-
 Module s_module;
 
 } // namespace
 
-ZefDeviceTagParser s_deviceTagParser;
-ZefDeviceTagParser s_boxDeviceTagParser;
-ZefFluidDeviceTagParser s_fluidDeviceTagParser;
-ZefDistributorDeviceTagParser s_distributorDeviceTagParser;
-ZefLocationBoxNameParser s_locationBoxNameParser;
-ZefCableNameParser s_cableNameParser;
-ZefTerminalNameParser s_terminalNameParser;
-ZefIPNameParser s_ipNameParser;
+// The eight device-tag and name parsers, in the order of their table.
+#define ZEF_DEFINE_NAME_PARSER(Class, object, ...) Class object;
+ZEF_DEVICE_NAME_PARSERS(ZEF_DEFINE_NAME_PARSER)
+#undef ZEF_DEFINE_NAME_PARSER
 
 namespace {
 
@@ -101,7 +95,5 @@ bool Module::exit()
 }
 
 EString Module::moduleName() { return s_module.getName(); }
-
-EModuleFlags& Module::traceSwitch() { return s_moduleFlags; }
 
 extern "C" void zefimport_unload() { ZefSymbolMappingManager::deinit(); }

@@ -1,13 +1,13 @@
 // The macro import operation of the import interface: the macros of an old macro file become
 // macros (pages with a macro box) of a project database.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "forms/ZefMacroImport.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
-#include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "operations/ZefProcessState.h"
 #include "symbols/ZefSymbolMappingManager.h"
 
 #include <projmodel/DMProject.h>

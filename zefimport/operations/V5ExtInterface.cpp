@@ -1,7 +1,7 @@
 // The import interface object: construction with its language tool, and the two severity
 // operations. The import and query operations live in V5ExtInterface*.cpp beside this file.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
 

@@ -1,7 +1,7 @@
 // The project import operation of the import interface: one old project becomes a new host
 // project, step by step.
 
-#include "frame/V5ExtInterface.h"
+#include "operations/V5ExtInterface.h"
 
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefSymbolInstance.h"
@@ -11,10 +11,10 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOperationProgress.h"
-#include "frame/ZefProcessState.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
+#include "operations/ZefProcessState.h"
 #include "project/ProjectImport.h"
 #include "symbols/V5SymbolVariante.h"
 #include "symbols/ZefSymbolMappingManager.h"
@@ -133,7 +133,7 @@ bool createProjectWithMasterData(ProjectImport& importer, const zefimportproject
     if (created) {
         ZefProjectMessageManager::getInstance()->setProjectHandle(importer.getProjectHandle());
         ZefImportHelper::setProjectInVisible(importer.getDatabaseId(), true);
-        ZefSettings::importProjectSettings(importer.getDatabaseId());
+        ZefSettings::importProjectSettings(importer.getDatabaseId(), ProjectImport::s_projectHasFluid);
         created =
             importer.importMasterData(progress.getProgress(), request.displayName, progress.getShare(), sourceFile);
     }

@@ -5,8 +5,6 @@
 #include <appshell/AfModule.h>
 #include <corekit/EString.h>
 
-class EModuleFlags;
-
 class Module : public AfModule {
 public:
     Module();
@@ -21,8 +19,6 @@ public:
 
     // The name of the module object, "ZefImport".
     static EString moduleName();
-    // The module trace switch "ZefImport"; debug traces are written only while it is on.
-    static EModuleFlags& traceSwitch();
 };
 
 // Called by the host when it detaches the library from the process, after the module's exit:

@@ -1,22 +1,15 @@
-#include "frame/ZefProcessState.h"
+#include "operations/ZefProcessState.h"
 
-#include "devices/ZefCableNameParser.h"
 #include "devices/ZefDeviceDesignation.h"
-#include "devices/ZefDeviceTagParser.h"
-#include "devices/ZefDistributorDeviceTagParser.h"
 #include "devices/ZefFluidBoxManager.h"
-#include "devices/ZefFluidDeviceTagParser.h"
-#include "devices/ZefIPNameParser.h"
-#include "devices/ZefLocationBoxNameParser.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
 #include "devices/ZefPotentialArrowInstance.h"
 #include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefSymbolInstance.h"
-#include "devices/ZefTerminalNameParser.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "project/ProjectImport.h"
-#include "project/ZefPageNameParser.h"
+#include "project/ZefNameParserTable.h"
 #include "symbols/V5SymbolVariante.h"
 #include "symbols/ZefContactorDefinitionManager.h"
 
@@ -35,15 +28,8 @@ void ZefProcessState::reset()
 
     // The parsers as the library builds them: a project sets its formats, separators, plant
     // and location on them, and not every project sets every one of them.
-    s_deviceTagParser = ZefDeviceTagParser();
-    s_boxDeviceTagParser = ZefDeviceTagParser();
-    s_fluidDeviceTagParser = ZefFluidDeviceTagParser();
-    s_distributorDeviceTagParser = ZefDistributorDeviceTagParser();
-    s_locationBoxNameParser = ZefLocationBoxNameParser();
-    s_cableNameParser = ZefCableNameParser();
-    s_terminalNameParser = ZefTerminalNameParser();
-    s_ipNameParser = ZefIPNameParser();
-    s_pageNameParser = ZefPageNameParser(false, true, true, true);
+    for (std::size_t i = 0; i < g_zefNameParserTableSize; ++i)
+        g_zefNameParserTable[i].rebuild();
 
     // The default offset of connection-point texts.
     V5SymbolVariante::setAnschlTextPos(EPoint(2.3, 1.3));
