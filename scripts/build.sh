@@ -13,9 +13,8 @@ if [ -z "${CI:-}" ] && command -v ccache >/dev/null 2>&1; then
   export CCACHE_NOHASHDIR=true CCACHE_BASEDIR="$PWD" CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} "${launcher[@]}" "$@" >/dev/null
-# The load limit keeps several builds on one machine from starving each other.
 targets=()
 for target in ${TARGETS:-}; do
   targets+=(--target "$target")
 done
-cmake --build "$BUILD_DIR" "${targets[@]}" -- -j"${JOBS:-$(nproc)}" -l"$(nproc)"
+cmake --build "$BUILD_DIR" "${targets[@]}" -- -j"${JOBS:-$(nproc)}"
