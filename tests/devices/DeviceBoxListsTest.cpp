@@ -29,9 +29,9 @@ protected:
         PageTestBase::TearDown();
     }
     // A plug-definition box entry over the area (mm) with a box function of its own.
-    _zefboxentry box(double x0, double y0, double x1, double y1, const EString& text = EString())
+    ZefBoxEntry box(double x0, double y0, double x1, double y1, const EString& text = EString())
     {
-        _zefboxentry entry;
+        ZefBoxEntry entry;
         entry.m_hBoxFunction = DMFunction::create(m_db, false, 2147483647L);
         entry.m_area = ERectangle(EPoint(x0, y0), EPoint(x1, y1));
         entry.m_sText = text;
@@ -128,8 +128,8 @@ TEST_F(DeviceBoxLists, FluidCraftOfTheFirstBoxThatHoldsThePoint)
 TEST_F(DeviceBoxLists, PlugDefinitionBoxTakesTheTagOfItsFirstTerminal)
 {
     ZefPlugDefinitionBoxManager* boxes = ZefPlugDefinitionBoxManager::getInstance();
-    const _zefboxentry withText = box(0, 0, 10, 10, L"X1");
-    const _zefboxentry withoutText = box(20, 0, 30, 10);
+    const ZefBoxEntry withText = box(0, 0, 10, 10, L"X1");
+    const ZefBoxEntry withoutText = box(20, 0, 30, 10);
     boxes->addEntry(withText);
     boxes->addEntry(withoutText);
     struct Case {
@@ -140,7 +140,7 @@ TEST_F(DeviceBoxLists, PlugDefinitionBoxTakesTheTagOfItsFirstTerminal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszTerminal);
         ZefPlugDefinitionBoxManager copy(*boxes); // every box unhandled
-        _zefboxentry fresh = box(0, 0, 10, 10);
+        ZefBoxEntry fresh = box(0, 0, 10, 10);
         copy.clearEntries();
         copy.addEntry(fresh);
         copy.changeBoxFctDef(terminalAt(5, 5, c.pszTerminal));

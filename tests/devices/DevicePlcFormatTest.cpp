@@ -91,14 +91,14 @@ protected:
         return function;
     }
 
-    const _zefSpsInfoData* stored(const DMFunctionHandle& function) const
+    const ZefSpsTextLayout* stored(const DMFunctionHandle& function) const
     {
         const auto& entries = ZefSpsInfoFormatManager::getInstance()->getEntries();
         auto found = entries.find(function);
         return found == entries.end() ? nullptr : &found->second;
     }
 
-    static void expectElements(const _zefSpsInfoData& data, const std::vector<Element>& expected)
+    static void expectElements(const ZefSpsTextLayout& data, const std::vector<Element>& expected)
     {
         const auto& elements = data.getElements();
         ASSERT_EQ(elements.size(), expected.size());
@@ -223,7 +223,7 @@ TEST_F(DevicePlcFormat, FormatGivesTheLayoutOfEachOrientation)
         if (c.pszFormat)
             parameter(c.iParameter, c.pszFormat);
         const DMFunctionHandle function = layout(c.n);
-        const _zefSpsInfoData* pData = stored(function);
+        const ZefSpsTextLayout* pData = stored(function);
         ASSERT_NE(pData, nullptr);
         EPoint origin;
         double dx = 0, dy = 0;
@@ -290,7 +290,7 @@ TEST_F(DevicePlcFormat, NumbersUpTo999AreReadAndLargerOnesMakeTheFormatInvalid)
         parameter(1273, L"4");
         parameter(1437, c.format.c_str());
         const DMFunctionHandle function = layout(-322);
-        const _zefSpsInfoData* pData = stored(function);
+        const ZefSpsTextLayout* pData = stored(function);
         const auto entries = MsgManagementState::entriesOf(m_db);
         if (c.iWidthOfA > 0) {
             ASSERT_NE(pData, nullptr);
@@ -327,7 +327,7 @@ TEST_F(DevicePlcFormat, CommentsOfSeveralLanguagesGetOneTextEach)
     parameter(1716, L"2");
     parameter(1437, L"6C");
     const DMFunctionHandle function = layout(-322);
-    const _zefSpsInfoData* pData = stored(function);
+    const ZefSpsTextLayout* pData = stored(function);
     ASSERT_NE(pData, nullptr);
     expectElements(*pData, {{20031, 0, 6 * w, 0, false, true, 0},
                             {20031, 0, 6 * w, 2 * w, false, true, 1},

@@ -109,7 +109,7 @@ TEST_F(FrameImport, RowsAlongTheHeight)
     zefprojectframedata frame;
     frame.firstColumnWidth = 50.0;
     frame.columnWidth = 50.0;
-    frame.value1688 = 3;
+    frame.rowCount = 3;
     frame.value1271 = 4;
     frame.value1204 = 1;
     ASSERT_TRUE(importFrame(writeFile("ROWS.exp", frameFile()), frame, 2.5, 2));

@@ -170,7 +170,7 @@ TEST_F(MacroDocument, GroupSymbolOfTheLowestKeyGivesTheInsertionPoint)
 
 TEST_F(MacroDocument, EveryMacroStartsWithEmptyBoxLists)
 {
-    _zefboxentry box;
+    ZefBoxEntry box;
     box.m_area.set(0, 0, 100, 100);
     ZefFluidBoxManager::getInstance()->addEntry(box);
     ZefPlugDefinitionBoxManager::getInstance()->addEntry(box);

@@ -13,7 +13,7 @@ class SymbolReferenceHandle;
 
 // One box that later components of the same page look at: its function, its area in page
 // coordinates, its text (plug-definition boxes) and whether its function definition was set.
-struct _zefboxentry {
+struct ZefBoxEntry {
     DMFunctionHandle m_hBoxFunction;
     ERectangle m_area;
     EString m_sText;
@@ -24,7 +24,7 @@ struct _zefboxentry {
 // emptied by every new page and macro.
 class ZefBoxList {
 public:
-    void addEntry(const _zefboxentry& entry)
+    void addEntry(const ZefBoxEntry& entry)
     {
         m_entries.push_back(entry);
         m_areas.add(entry.m_area);
@@ -43,11 +43,11 @@ public:
 
     // The first box (in the order they were added) whose area holds the point; null when none
     // holds it.
-    const _zefboxentry* findEntry(const EPoint& point) const;
+    const ZefBoxEntry* findEntry(const EPoint& point) const;
     // Every box whose area holds the point, in the order they were added.
-    std::vector<_zefboxentry*> entriesHolding(const EPoint& point);
+    std::vector<ZefBoxEntry*> entriesHolding(const EPoint& point);
 
 protected:
-    std::deque<_zefboxentry> m_entries;
+    std::deque<ZefBoxEntry> m_entries;
     ZefBoxAreaIndex m_areas; // the entries' areas, by their number in m_entries
 };

@@ -271,7 +271,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         m_pDocument->addInsertedBlackBoxFunction(hBoxFunction);
 
     if (n == -14) {
-        _zefboxentry entry;
+        ZefBoxEntry entry;
         entry.m_hBoxFunction = hBoxFunction;
         entry.m_area = ZefBoxArea::onPage(hBoxFunction);
         entry.m_sText = m_sBoxText;
@@ -283,7 +283,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         // A fluid box has no function definition of its own; it carries the craft of its
         // component type, which symbols and points placed inside it take over.
         hBoxFunction.setProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), ZefFluidCraft::ofComponentType(iType));
-        _zefboxentry entry;
+        ZefBoxEntry entry;
         entry.m_hBoxFunction = hBoxFunction;
         entry.m_area = ZefBoxArea::onPage(hBoxFunction);
         ZefFluidBoxManager::getInstance()->addEntry(entry);

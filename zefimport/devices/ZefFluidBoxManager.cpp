@@ -23,7 +23,7 @@ ZefFluidBoxManager::~ZefFluidBoxManager() = default;
 
 long ZefFluidBoxManager::getCraftType(const EPoint& point) const
 {
-    const _zefboxentry* pEntry = findEntry(point);
+    const ZefBoxEntry* pEntry = findEntry(point);
     int iCraft = 0;
     if (pEntry)
         pEntry->m_hBoxFunction.getProperty(EPropDescr(ZefPropertyId::FluidCraft, 0), iCraft);

@@ -50,7 +50,7 @@ void prepareTexts(DMFunctionHandle& hFunction, bool bHide)
 
 // The origin and direction of the texts and the format text, both by the orientation of the
 // old symbol number; an orientation without a format leaves the data's own placement.
-void placeByOrientation(int iSymbolNumber, _zefSpsInfoData& data, EString& format)
+void placeByOrientation(int iSymbolNumber, ZefSpsTextLayout& data, EString& format)
 {
     const double h = ZefSpsInfoFormatManager::getHalfTextHeight();
     const ZefSpsOrientationRow* pOrientation = zefSpsOrientationOf(iSymbolNumber);
@@ -81,7 +81,7 @@ EPropDescr addSeparatorText(DMFunctionHandle& hFunction, wchar_t c, short& sSepa
 // Reads the format into the elements of the data: a width and blanks before each letter,
 // separators and a front offset (D); false at a character the format does not know or a number
 // above 999. The third text (C) takes one element for each displayed language.
-bool readFormat(DMFunctionHandle& hFunction, const EString& format, int iThirdTextElements, _zefSpsInfoData& data)
+bool readFormat(DMFunctionHandle& hFunction, const EString& format, int iThirdTextElements, ZefSpsTextLayout& data)
 {
     const double w = ZefSpsInfoFormatManager::getColumnWidth();
     EPoint origin;
@@ -140,7 +140,7 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
     ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::PlcLanguageMode, iLanguageMode);
 
     prepareTexts(hFunction, bHide);
-    _zefSpsInfoData data;
+    ZefSpsTextLayout data;
     EString format;
     placeByOrientation(getSchaltzeichenNummer(), data, format);
     const int iLanguages = std::max(1, static_cast<int>(pManager->getDisplayedLanguages().size()));

@@ -28,8 +28,8 @@ void ZefPlugDefinitionBoxManager::changeBoxFctDef(const SymbolReferenceHandle& h
     if (!hFunction.isValid())
         return;
     const EPoint position = hFunction.getLocation();
-    for (_zefboxentry* pEntry : entriesHolding(position)) {
-        _zefboxentry& entry = *pEntry;
+    for (ZefBoxEntry* pEntry : entriesHolding(position)) {
+        ZefBoxEntry& entry = *pEntry;
         if (entry.m_iHandled != 0 || !entry.m_hBoxFunction.isValid())
             continue;
         const EString tag = hFunction.getFctDefTag().getAsString();

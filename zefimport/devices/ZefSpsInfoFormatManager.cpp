@@ -73,7 +73,7 @@ ZefSpsInfoFormatManager::ZefSpsInfoFormatManager() = default;
 
 ZefSpsInfoFormatManager::~ZefSpsInfoFormatManager() = default;
 
-void ZefSpsInfoFormatManager::addEntry(const DMFunctionHandle& hFunction, const _zefSpsInfoData& data)
+void ZefSpsInfoFormatManager::addEntry(const DMFunctionHandle& hFunction, const ZefSpsTextLayout& data)
 {
     m_records.emplace(hFunction, data);
 }
@@ -113,7 +113,7 @@ void ZefSpsInfoFormatManager::applyToSpsTexts()
     progress.endPart();
 }
 
-void ZefSpsInfoFormatManager::applyTo(const DMFunctionHandle& hFunction, _zefSpsInfoData& data, double dColumnWidth,
+void ZefSpsInfoFormatManager::applyTo(const DMFunctionHandle& hFunction, ZefSpsTextLayout& data, double dColumnWidth,
                                       int iLanguageMode)
 {
     EPoint position;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ZefSpsInfoData.h"
+#include "devices/ZefSpsTextLayout.h"
 
 #include <corekit/ISO639Code.h>
 #include <projmodel/FunctionBaseHandle.h>
@@ -24,9 +24,9 @@ public:
     virtual ~ZefSpsInfoFormatManager();
 
     // Stores a copy of the layout of a function; a function keeps the layout stored first.
-    void addEntry(const DMFunctionHandle& hFunction, const _zefSpsInfoData& data);
+    void addEntry(const DMFunctionHandle& hFunction, const ZefSpsTextLayout& data);
     void removeEntry(const DMFunctionHandle& hFunction);
-    const std::map<DMFunctionHandle, _zefSpsInfoData>& getEntries() const { return m_records; }
+    const std::map<DMFunctionHandle, ZefSpsTextLayout>& getEntries() const { return m_records; }
 
     const std::vector<ISO639Code::Language>& getDisplayedLanguages() const { return m_languages; }
     // Reads the languages the project displays once, through the host's language settings;
@@ -46,9 +46,9 @@ protected:
     ZefSpsInfoFormatManager();
 
 private:
-    void applyTo(const DMFunctionHandle& hFunction, _zefSpsInfoData& data, double dColumnWidth, int iLanguageMode);
+    void applyTo(const DMFunctionHandle& hFunction, ZefSpsTextLayout& data, double dColumnWidth, int iLanguageMode);
 
-    std::map<DMFunctionHandle, _zefSpsInfoData> m_records;
+    std::map<DMFunctionHandle, ZefSpsTextLayout> m_records;
     std::vector<ISO639Code::Language> m_languages;
     bool m_bLanguagesRead = false;
 

@@ -99,21 +99,21 @@ constexpr TargetStep kTargetSteps[] = {
     // Only the start's x is used: a column's number is counted from it.
     {T::TableStart, [](V& l, Given& g) { l.m_dTableStartX = g.px; }},
     {T::NoTableHeader, [](V& l, Given&) { l.m_bNoTableHeader = true; }},
-    {T::FirstXPlusX, [](V& l, Given& g) { l.m_dFirstXPos += g.px; }},
-    {T::SecondXPlusX, [](V& l, Given& g) { l.m_dSecondXPos += g.px; }},
-    {T::FirstSizeMinusY, [](V& l, Given& g) { l.m_dFirstSize -= g.py; }},
-    {T::SecondSizeMinusXYPosMinusY,
+    {T::FirstXPosition, [](V& l, Given& g) { l.m_dFirstXPos += g.px; }},
+    {T::SecondXPosition, [](V& l, Given& g) { l.m_dSecondXPos += g.px; }},
+    {T::RowEnd, [](V& l, Given& g) { l.m_dFirstSize -= g.py; }},
+    {T::ColumnStartAndTableEnd,
      [](V& l, Given& g) {
          l.m_dSecondSize -= g.px;
          l.m_dYPos -= g.py;
      }},
-    {T::SecondSizePlusX, [](V& l, Given& g) { l.m_dSecondSize += g.px; }},
-    {T::BothXMinusX,
+    {T::ColumnEnd, [](V& l, Given& g) { l.m_dSecondSize += g.px; }},
+    {T::XOrigin,
      [](V& l, Given& g) {
          l.m_dSecondXPos -= g.px;
          l.m_dFirstXPos -= g.px;
      }},
-    {T::FirstSizePlusYYPosPlusY,
+    {T::YOrigin,
      [](V& l, Given& g) {
          l.m_dFirstSize += g.py;
          l.m_dYPos += g.py;

@@ -22,9 +22,11 @@ public:
     int m_aiColumnCount[4] = {0, 0, 0, 0};
     double m_adColumnSize[4] = {0.0, 0.0, 0.0, 0.0};
     int m_iFirstRow = 0;
+    // What the positions targets measure (ZefLayoutTarget::XOrigin and the targets beside it):
+    // the x positions from the x origin, the table height from the y origin.
     double m_dFirstXPos = 0.0;
     double m_dSecondXPos = 0.0;
-    double m_dYPos = 0.0;
+    double m_dYPos = 0.0; // the table height
     bool m_bDirectValuesGiven = false;
     bool m_bColumnValuesGiven = false;
     bool m_bPositionsGiven = false;

@@ -25,8 +25,8 @@ public:
     // A new form becomes the current one. A form still held is reported as an internal check,
     // finished and deleted first.
     ZefFormular* createZefFormular(const EString& name, const EFileName& file, unsigned char documentType,
-                                   unsigned formSettingA, int formSettingB, double scale, int frameValue,
-                                   bool specialTerminalDiagram, bool skipDefaultMap,
+                                   unsigned terminalDiagramProperty13029, int terminalDiagramProperty13027,
+                                   double scale, int frameValue, bool specialTerminalDiagram, bool skipDefaultMap,
                                    const zefprojectframedata& frameData);
     // Writes the current form into the database; true when there is none.
     bool importForm(unsigned long databaseId);

@@ -86,12 +86,15 @@ void addDefaultHeader(EsFormParser& parser, unsigned char type)
 
 } // namespace
 
-ZefFormular::ZefFormular(const EString& name, const EFileName& file, unsigned char documentType, unsigned formSettingA,
-                         int formSettingB, double scale, int frameValue, bool specialTerminalDiagram,
-                         bool skipDefaultMap, const zefprojectframedata& frameData)
-    : m_sName(name), m_cDocumentType(documentType), m_iFormSettingA(static_cast<int>(formSettingA)),
-      m_iFormSettingB(formSettingB), m_frameData(frameData), m_dScale(scale), m_iFrameValue(frameValue),
-      m_bSpecialTerminalDiagram(specialTerminalDiagram), m_bSkipDefaultMap(skipDefaultMap), m_sDirectory(file.getDir())
+ZefFormular::ZefFormular(const EString& name, const EFileName& file, unsigned char documentType,
+                         unsigned terminalDiagramProperty13029, int terminalDiagramProperty13027, double scale,
+                         int frameValue, bool specialTerminalDiagram, bool skipDefaultMap,
+                         const zefprojectframedata& frameData)
+    : m_sName(name), m_cDocumentType(documentType),
+      m_iTerminalDiagramProperty13029(static_cast<int>(terminalDiagramProperty13029)),
+      m_iTerminalDiagramProperty13027(terminalDiagramProperty13027), m_frameData(frameData), m_dScale(scale),
+      m_iFrameValue(frameValue), m_bSpecialTerminalDiagram(specialTerminalDiagram), m_bSkipDefaultMap(skipDefaultMap),
+      m_sDirectory(file.getDir())
 {
     setFormatCharacter(frameData.character);
     if (m_cDocumentType == 0) {
@@ -256,7 +259,7 @@ ZefFormular::FrameDivisions ZefFormular::divisionsAlongTheHeight(double width, d
 {
     FrameDivisions d;
     double sum = 0.0;
-    for (int i = 0; i < m_frameData.value1688 && i < kMaxColumns; ++i) {
+    for (int i = 0; i < m_frameData.rowCount && i < kMaxColumns; ++i) {
         d.rows.push_back(i == 0 ? m_frameData.firstColumnWidth : m_frameData.columnWidth);
         sum += d.rows.back();
     }
@@ -334,7 +337,7 @@ void ZefFormular::writeFrameProperties(bool alongTheHeight, const FrameDivisions
     if (m_frameData.value1685 != 0)
         frame.setProperty(EPropDescr(alongTheHeight ? 12026 : 12025, 0), m_frameData.value1685);
     if (alongTheHeight && !m_frameData.fixedColumnCount)
-        frame.setProperty(EPropDescr(12006, 0), static_cast<long>(m_frameData.value1688));
+        frame.setProperty(EPropDescr(12006, 0), static_cast<long>(m_frameData.rowCount));
 }
 
 void ZefFormular::importForm(unsigned long databaseId)
@@ -354,8 +357,8 @@ void ZefFormular::importForm(unsigned long databaseId)
         form.setProperty(EPropDescr(id, 0), 0.0);
     form.setProperty(EPropDescr(13009, 0), false);
     if (m_cDocumentType == 9 || m_cDocumentType == 28) {
-        form.setProperty(EPropDescr(13029, 0), static_cast<long>(m_iFormSettingA));
-        form.setProperty(EPropDescr(13027, 0), static_cast<long>(m_iFormSettingB));
+        form.setProperty(EPropDescr(13029, 0), static_cast<long>(m_iTerminalDiagramProperty13029));
+        form.setProperty(EPropDescr(13027, 0), static_cast<long>(m_iTerminalDiagramProperty13027));
     }
     m_hDocument = m_hForm;
 }

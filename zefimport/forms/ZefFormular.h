@@ -30,9 +30,9 @@ public:
         PlaceHolderTextHandle text;
     };
 
-    ZefFormular(const EString& name, const EFileName& file, unsigned char documentType, unsigned formSettingA,
-                int formSettingB, double scale, int frameValue, bool specialTerminalDiagram, bool skipDefaultMap,
-                const zefprojectframedata& frameData);
+    ZefFormular(const EString& name, const EFileName& file, unsigned char documentType,
+                unsigned terminalDiagramProperty13029, int terminalDiagramProperty13027, double scale, int frameValue,
+                bool specialTerminalDiagram, bool skipDefaultMap, const zefprojectframedata& frameData);
     ~ZefFormular() override;
     ZefFormular(const ZefFormular&) = delete;
     ZefFormular& operator=(const ZefFormular&) = delete;
@@ -120,8 +120,8 @@ private:
     FormHandle m_hForm;
     bool m_bIsFrame = false;
     unsigned char m_cDocumentType = 0;
-    int m_iFormSettingA = 4;
-    int m_iFormSettingB = 0;
+    int m_iTerminalDiagramProperty13029 = 4;
+    int m_iTerminalDiagramProperty13027 = 0;
     ZefFormLayoutValues m_layout;
     std::vector<TypedPlaceHolderText> m_typedPlaceHolderTexts;
     EString m_sHeaderText;

@@ -31,8 +31,8 @@ ZefFormularImport::ZefFormularImport(const zefimportformdata& request)
 {
     setProgress(request.progress);
     if (request.settingsFromRequest) {
-        m_uFormSettingA = request.formSetting1;
-        m_iFormSettingB = request.formSetting2;
+        m_uTerminalDiagramProperty13029 = request.formSetting1;
+        m_iTerminalDiagramProperty13027 = request.formSetting2;
     } else {
         takeFormSettingsFromParameters();
     }
@@ -41,8 +41,8 @@ ZefFormularImport::ZefFormularImport(const zefimportformdata& request)
 
 ZefFormularImport::ZefFormularImport(const zefimportframedata& request)
     : BaseParser(request.formFile), m_cDocumentType(request.documentType), m_ulDatabaseId(request.databaseId),
-      m_uFormSettingA(4), m_iFormSettingB(1), m_dScale(request.scale), m_iFrameValue(request.frameValue),
-      m_frameData(request.frameData)
+      m_uTerminalDiagramProperty13029(4), m_iTerminalDiagramProperty13027(1), m_dScale(request.scale),
+      m_iFrameValue(request.frameValue), m_frameData(request.frameData)
 {
     setProgress(request.progress);
 }
@@ -67,12 +67,12 @@ ZefFormularImport::~ZefFormularImport() = default;
 
 void ZefFormularImport::takeFormSettingsFromParameters()
 {
-    int settingA = 4;
-    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FormSettingA, settingA);
-    int value1319 = 2;
-    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FormSettingB, value1319);
-    m_uFormSettingA = static_cast<unsigned>(settingA);
-    m_iFormSettingB = 2 - value1319;
+    int property13029 = 4;
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::TerminalDiagramProperty13029, property13029);
+    int oldValue13027 = 2; // the property is 2 minus it
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::TerminalDiagramProperty13027, oldValue13027);
+    m_uTerminalDiagramProperty13029 = static_cast<unsigned>(property13029);
+    m_iTerminalDiagramProperty13027 = 2 - oldValue13027;
 }
 
 void ZefFormularImport::getDocumentTypesOfFile(const EFileName& file, std::set<unsigned char>& documentTypes)
@@ -147,10 +147,10 @@ bool ZefFormularImport::process(ZefEntry& entry)
                 m_bFormFailed = true;
             }
         }
-        const bool created =
-            m_formManager.createZefFormular(getBareFileName(), getFileName(), m_cDocumentType, m_uFormSettingA,
-                                            m_iFormSettingB, m_dScale, m_iFrameValue, m_bSpecialTerminalDiagram,
-                                            m_bSkipDefaultMap, m_frameData) != nullptr;
+        const bool created = m_formManager.createZefFormular(
+                                 getBareFileName(), getFileName(), m_cDocumentType, m_uTerminalDiagramProperty13029,
+                                 m_iTerminalDiagramProperty13027, m_dScale, m_iFrameValue, m_bSpecialTerminalDiagram,
+                                 m_bSkipDefaultMap, m_frameData) != nullptr;
         if (created)
             ++m_iCreatedForms;
         m_pCurrentReceiver = &m_formManager;

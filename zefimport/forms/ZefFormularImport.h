@@ -47,7 +47,8 @@ protected:
     bool process(ZefEntry& entry) override;
 
 private:
-    // Form settings of the old project parameters 1318 and 1319.
+    // The form settings of terminal and plug diagrams from the old project parameters 1318 and
+    // 1319 (ZefOldParameter::TerminalDiagramProperty13029, TerminalDiagramProperty13027).
     void takeFormSettingsFromParameters();
     // Imports the pending component into the current form and finishes the form (a second
     // header record ends the form before it).
@@ -58,8 +59,8 @@ private:
     ZefFormManager m_formManager;
     ZefCompManager m_compManager;
     ZefBaseManager* m_pCurrentReceiver = nullptr;
-    unsigned m_uFormSettingA = 4;
-    int m_iFormSettingB = 0;
+    unsigned m_uTerminalDiagramProperty13029 = 4;
+    int m_iTerminalDiagramProperty13027 = 0;
     double m_dScale = 0.0;
     int m_iFrameValue = 0;
     bool m_bSpecialTerminalDiagram = false;

@@ -53,9 +53,11 @@ constexpr int ShieldName2 = 1304;
 constexpr int CableFormat = 1307;
 constexpr int CableCode = 1308;
 constexpr int CableDestinationSeparator = 1309;
-// the two form settings of the form import (default 4, and 2 minus the value of default 2)
-constexpr int FormSettingA = 1318;
-constexpr int FormSettingB = 1319;
+// the two form settings of terminal and plug diagrams (document types 9 and 28), by the host
+// property of the form each gives: 13029 takes 1318 (4 when missing), 13027 takes 2 minus 1319
+// (2 when missing)
+constexpr int TerminalDiagramProperty13029 = 1318;
+constexpr int TerminalDiagramProperty13027 = 1319;
 // standard contactor symbol file
 constexpr int ContactorSymbolFile = 1353;
 // sensor/actor check of placed symbols (bool), its sensor codes and actor codes (texts)
@@ -71,7 +73,8 @@ constexpr int FrameRowHeight = 1595;
 // structure of fluid devices (30 and 31: by plant number; 128: as normal devices)
 constexpr int FluidStructure = 1647;
 // first column width, column width, division value, frame property value, column count and
-// row count of the frame data
+// row count of the frame data; the row count (zefprojectframedata::rowCount) is the number of
+// rows of a frame laid out along the page's height, as high as the first and further columns
 constexpr int FrameFirstColumnWidth = 1683;
 constexpr int FrameColumnWidth = 1684;
 constexpr int FrameDivisionValue = 1685;

@@ -82,7 +82,7 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
                    p.getValue(ZefOldParameter::FramePropertyValue, frame.value1686) &&
                    p.getValue(ZefOldParameter::FrameFixedColumnCount, value1930) &&
                    p.getValue(ZefOldParameter::FrameColumnCount, frame.columnCount) &&
-                   p.getValue(ZefOldParameter::FrameRowCount, frame.value1688) &&
+                   p.getValue(ZefOldParameter::FrameRowCount, frame.rowCount) &&
                    p.getValue(ZefOldParameter::FrameCount, frame.value1271) &&
                    p.getValue(ZefOldParameter::FrameRowHeight, frame.rowHeight);
         if (complete) {
@@ -99,7 +99,7 @@ bool ZefSettings::getFrameData(zefprojectframedata& frame, double& scale, int& v
             frame.columnWidth = pRow->dColumnWidth;
             frame.value1685 = pRow->iDivisionValue;
             frame.columnCount = pRow->iColumnCount;
-            frame.value1688 = pRow->iRowCount;
+            frame.rowCount = pRow->iRowCount;
             frame.value1686 = pRow->iFramePropertyValue;
             frame.rowHeight = pRow->dRowHeight;
             frame.value1204 = pRow->iOrientationValue;

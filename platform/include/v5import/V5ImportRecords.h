@@ -43,7 +43,7 @@ struct zefprojectframedata {
     double columnWidth = 0.0;      // 1684, every further column
     int32_t value1685 = 0;         // passed on to the form import
     int32_t columnCount = 0;       // 1687, used when fixedColumnCount is true
-    int32_t value1688 = 0;         // passed on (row count)
+    int32_t rowCount = 0;          // 1688; the rows of a frame divided along the page's height
     int32_t value1686 = 0;         // passed on
     double rowHeight = 0.0;        // 1595 times 0.025; > 0 divides the page height into rows
     int32_t value1204 = 0;         // passed on (orientation)
@@ -80,8 +80,8 @@ struct zefimportformdata {
     uint8_t documentType = 0; // host document type of the form
     EProgress* progress = nullptr;
     int32_t shareDivisor = 1;
-    uint32_t formSetting1 = 0;
-    int32_t formSetting2 = 0;
+    uint32_t formSetting1 = 0; // property 13029 of a terminal or plug diagram form
+    int32_t formSetting2 = 0;  // property 13027 of a terminal or plug diagram form
 };
 
 // importFormWithFrame

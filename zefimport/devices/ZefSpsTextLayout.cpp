@@ -1,6 +1,6 @@
-#include "devices/ZefSpsInfoData.h"
+#include "devices/ZefSpsTextLayout.h"
 
-void _zefSpsInfoData::setPlacement(const EPoint& origin, double dDirectionX, double dDirectionY, bool bReversed)
+void ZefSpsTextLayout::setPlacement(const EPoint& origin, double dDirectionX, double dDirectionY, bool bReversed)
 {
     m_origin = origin;
     m_dDirectionX = dDirectionX;
@@ -8,7 +8,7 @@ void _zefSpsInfoData::setPlacement(const EPoint& origin, double dDirectionX, dou
     m_bReversed = bReversed;
 }
 
-void _zefSpsInfoData::getPlacement(EPoint& origin, double& dDirectionX, double& dDirectionY, bool& bReversed) const
+void ZefSpsTextLayout::getPlacement(EPoint& origin, double& dDirectionX, double& dDirectionY, bool& bReversed) const
 {
     origin = m_origin;
     dDirectionX = m_dDirectionX;
@@ -16,8 +16,8 @@ void _zefSpsInfoData::getPlacement(EPoint& origin, double& dDirectionX, double& 
     bReversed = m_bReversed;
 }
 
-void _zefSpsInfoData::addElement(const EPropDescr& property, double dWidth, double dOffset, bool bVariableWidth,
-                                 bool bShown, int iLanguageIndex)
+void ZefSpsTextLayout::addElement(const EPropDescr& property, double dWidth, double dOffset, bool bVariableWidth,
+                                  bool bShown, int iLanguageIndex)
 {
     ZefSpsLayoutElement element;
     element.property = property;
@@ -32,8 +32,8 @@ void _zefSpsInfoData::addElement(const EPropDescr& property, double dWidth, doub
         m_elements.push_back(element);
 }
 
-bool _zefSpsInfoData::getNextElement(EPropDescr& property, double& dWidth, double& dOffset, bool& bVariableWidth,
-                                     bool& bShown, int& iLanguageIndex, bool bRestart)
+bool ZefSpsTextLayout::getNextElement(EPropDescr& property, double& dWidth, double& dOffset, bool& bVariableWidth,
+                                      bool& bShown, int& iLanguageIndex, bool bRestart)
 {
     if (bRestart)
         m_uCursor = 0;
@@ -49,7 +49,7 @@ bool _zefSpsInfoData::getNextElement(EPropDescr& property, double& dWidth, doubl
     return true;
 }
 
-bool _zefSpsInfoData::setFrontOffset(double dOffset)
+bool ZefSpsTextLayout::setFrontOffset(double dOffset)
 {
     if (m_elements.empty())
         return false;
@@ -57,7 +57,7 @@ bool _zefSpsInfoData::setFrontOffset(double dOffset)
     return true;
 }
 
-bool _zefSpsInfoData::hasElementOf(unsigned short uPropertyId) const
+bool ZefSpsTextLayout::hasElementOf(unsigned short uPropertyId) const
 {
     for (const ZefSpsLayoutElement& element : m_elements)
         if (element.property.getId() == uPropertyId)

@@ -22,12 +22,12 @@ struct ZefSpsLayoutElement {
 // The layout of the texts of one PLC card point: where the first text sits relative to the
 // function, the direction the texts run in, and the texts in layout order. In reversed
 // orientations a new text is put in front of the others.
-class _zefSpsInfoData {
+class ZefSpsTextLayout {
 public:
-    _zefSpsInfoData() = default;
-    _zefSpsInfoData(const _zefSpsInfoData& other) = default;
-    _zefSpsInfoData& operator=(const _zefSpsInfoData& other) = default;
-    virtual ~_zefSpsInfoData() = default;
+    ZefSpsTextLayout() = default;
+    ZefSpsTextLayout(const ZefSpsTextLayout& other) = default;
+    ZefSpsTextLayout& operator=(const ZefSpsTextLayout& other) = default;
+    virtual ~ZefSpsTextLayout() = default;
 
     void setPlacement(const EPoint& origin, double dDirectionX, double dDirectionY, bool bReversed);
     void getPlacement(EPoint& origin, double& dDirectionX, double& dDirectionY, bool& bReversed) const;
