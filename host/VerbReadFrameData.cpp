@@ -33,7 +33,7 @@ int readFrameData(HostContext& host)
     std::printf("columnWidth: %s\n", number(f.columnWidth).c_str());
     std::printf("value1685: %d\n", f.value1685);
     std::printf("columnCount: %d\n", f.columnCount);
-    std::printf("rowCount: %d\n", f.rowCount);
+    std::printf("value1688: %d\n", f.rowCount); // the row count, printed under its parameter number as before
     std::printf("value1686: %d\n", f.value1686);
     std::printf("rowHeight: %s\n", number(f.rowHeight).c_str());
     std::printf("value1204: %d\n", f.value1204);
