@@ -362,7 +362,7 @@ void ZefBoxInstance::computeLogicalArea(EPoint& lowerLeft, EPoint& upperRight, c
 void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction)
 {
     if (!m_sPanelCaptionFormName.isEmpty()) {
-        hFunction.setProperty(EPropDescr(20440, 0), m_sPanelCaptionFormName);
+        hFunction.setProperty(EPropDescr(20440, 0), m_sPanelCaptionFormName); // the caption form (record 360014)
         DMSettingNodeHandle settings(hFunction.getDatabaseId(), L"");
         if (settings.getStringSetting(s_pszCaptionForm).isEmpty()) {
             settings.setStringSetting(s_pszCaptionForm, m_sPanelCaptionFormName);
@@ -380,11 +380,13 @@ void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction)
 
 void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction)
 {
-    // The first six texts are written even when empty.
+    // 20408, 20410, 20411, 20138.1, 20133.1 and 20137.1: the texts of records 360006 and 360008 to
+    // 360012, in that order; they are written even when empty.
     static const EPropDescr s_aFirst[6] = {EPropDescr(20408, 0), EPropDescr(20410, 0), EPropDescr(20411, 0),
                                            EPropDescr(20138, 1), EPropDescr(20133, 1), EPropDescr(20137, 1)};
     for (int i = 0; i < 6; ++i)
         hFunction.setProperty(s_aFirst[i], m_aSpsTexts[i]);
+    // 20416, 20417 and 20415: the texts of records 360030 to 360032, in that order.
     static const EPropDescr s_aNext[3] = {EPropDescr(20416, 0), EPropDescr(20417, 0), EPropDescr(20415, 0)};
     for (int i = 0; i < 3; ++i)
         if (!m_aMoreSpsTexts[i].isEmpty())

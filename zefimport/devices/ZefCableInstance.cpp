@@ -29,6 +29,8 @@ constexpr long s_lLast = 2147483647L;
 constexpr short s_sLineLayer = 304;
 constexpr short s_sLineTextLayer = 405;
 constexpr short s_sCableTextLayer = 400;
+// the cable has record 109024: the project writes the composition of its parts (20067)
+constexpr std::uint16_t kComposedCable = 20066;
 
 void appendComment(EString& format)
 {
@@ -303,7 +305,7 @@ void ZefCableInstance::writeCableBlockFormat(DMFunctionHandle& hFunction, bool b
     addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), m_sSecondValue, format);
     if (bWireCountOwnLine) {
         addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), m_sWireCount, format);
-        addPropertyToBlockProperty(EPropDescr(20070, 0), m_sCrossSection, format);
+        addPropertyToBlockProperty(EPropDescr(20070, 0), m_sCrossSection, format); // block element: the cross section
     } else {
         addPropertyToBlockProperty(EPropDescr(ZefPropertyId::CableWireCountAndCrossSection, 0), m_sWireCount,
                                    m_sCrossSection, format);
@@ -326,7 +328,7 @@ bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
     ZefTagNames names;
     s_cableNameParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
     if (s_cableNameParser.isSpecialCableModeActive())
-        hFunction.setProperty(EPropDescr(20069, 0), true);
+        hFunction.setProperty(EPropDescr(20069, 0), true); // the name was read in the special cable mode
     nameFromDesignation(hFunction, names, m_designation);
     return names.visible.empty();
 }
@@ -335,7 +337,7 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
 {
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableType, 0), m_sCableType);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), m_sSecondValue);
-    hFunction.setProperty(EPropDescr(20066, 0), m_bComposedCable);
+    hFunction.setProperty(EPropDescr(kComposedCable, 0), m_bComposedCable);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), m_sWireCount);
     EString value;
     long lUnit = 0;
@@ -347,9 +349,10 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableText, 0), m_sCableText);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CablePageName, 0), m_sCablePageName);
-    hFunction.setProperty(EPropDescr(20083, 0), m_sTerminalDiagramForm);
-    hFunction.setProperty(EPropDescr(20064, 0), m_iCableOption == 1);
+    hFunction.setProperty(EPropDescr(20083, 0), m_sTerminalDiagramForm); // its name (record 107002)
+    hFunction.setProperty(EPropDescr(20064, 0), m_iCableOption == 1);    // the option value of record 109023 is 1
     hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);
+    // 20085 and 20086: bit 0 and bit 1 of record 95 are set.
     hFunction.setProperty(EPropDescr(20085, 0), !m_bOptionBit0Clear);
     hFunction.setProperty(EPropDescr(20086, 0), !m_bOptionBit1Clear);
     ZefProject* pProject = getZefProject();
@@ -453,8 +456,8 @@ void ZefCableInstance::mergeIntoMainCable(DMFunctionHandle& hFunction)
         hMain.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), ownDescription);
     bool bMain109024 = false;
     bool bOwn109024 = false;
-    hMain.getProperty(EPropDescr(20066, 0), bMain109024);
-    hFunction.getProperty(EPropDescr(20066, 0), bOwn109024);
+    hMain.getProperty(EPropDescr(kComposedCable, 0), bMain109024);
+    hFunction.getProperty(EPropDescr(kComposedCable, 0), bOwn109024);
     if (!bMain109024 && bOwn109024)
-        hMain.setProperty(EPropDescr(20066, 0), true);
+        hMain.setProperty(EPropDescr(kComposedCable, 0), true);
 }

@@ -143,7 +143,7 @@ bool ZefDefinitionText::createPropertyInstances(SymbolReferenceHandle hReference
     const bool b = m_bLineFeedBefore;
     const bool a = m_bLineFeedAfter;
     const int j = m_textAttributes.getJustification();
-    // The tag, its second text and the description, in the order the old text showed them.
+    // The tag, its second text (20099) and the description, in the order the old text showed them.
     EPropDescr aOrder[] = {EPropDescr(ZefPropertyId::DeviceTag, 0), EPropDescr(20099, 0),
                            EPropDescr(ZefPropertyId::FunctionDefinition, 0)};
     bool bThirdDocksAlone = false;

@@ -25,6 +25,8 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
+// the name of a potential definition (the visible tag of its potential point)
+constexpr std::uint16_t kPotentialName = 33000;
 // Kind of potential by the visible tag: 3 protective earth, 1 phase, 2 neutral; 0 when the
 // tag names none of them or more than one.
 int potentialTypeOf(const EString& tag)
@@ -173,13 +175,13 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
     if (!hPotentialDef.isValid())
         return true;
     const EString& tag = m_designation.getVisibleBmk();
-    hPotentialDef.setProperty(EPropDescr(33000, 0), tag);
+    hPotentialDef.setProperty(EPropDescr(kPotentialName, 0), tag);
     createPlacement(hDocument, hPotentialDef, m_bPlacementVariant ? 1 : 0);
     if (const int iType = potentialTypeOf(tag))
-        hPotentialDef.setProperty(EPropDescr(31006, 0), iType);
+        hPotentialDef.setProperty(EPropDescr(31006, 0), iType); // the kind of potential
     hPotentialDef.setSelectedPropertyInstanceSet(getSetNumber());
-    importPropertyInstanceMovements(hPotentialDef, true, EPropDescr(33000, 0), s_noDescr, getDeviceTagPropertyInst(),
-                                    false, eSymbolInstance);
+    importPropertyInstanceMovements(hPotentialDef, true, EPropDescr(kPotentialName, 0), s_noDescr,
+                                    getDeviceTagPropertyInst(), false, eSymbolInstance);
     return true;
 }
 
@@ -323,6 +325,7 @@ void ZefGeraeteEndKlm::placePlcCardTexts(DMFunctionHandle& hFunction)
         importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::FunctionText20038, 0), s_noDescr,
                                         m_secondTextPosition, false, eSymbolInstance);
     } else {
+        // The texts that showed 20038 show 20435; what 20435 holds for the host is not known here.
         changePropertyInstances(hFunction, EPropDescr(ZefPropertyId::FunctionText20038, 0), EPropDescr(20435, 0));
         DMContextPropertyInstanceHandle hCard = getPropertyInstance(hFunction, EPropDescr(ZefPropertyId::PlcCard, 0));
         if (hCard.isValid())

@@ -114,6 +114,8 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     hIP.setSortId(static_cast<unsigned short>(m_iSortNumber + DMInterruptionPoint::StandardSortId - 1));
     if (m_iSortNumber == 0) {
         EString first;
+        // 24020: a mark of the first point of a name, left out when parameter 1219 is "0" (the
+        // cross references of the block in one row).
         if (!ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::InterruptionPointBlockAsRow, first) ||
             first != L"0")
             hIP.setProperty(EPropDescr(24020, 0), 1);

@@ -32,6 +32,7 @@ bool ZefStripData::addEntry(ZefEntry& entry)
 
 void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction) const
 {
+    // 20851 and 20853: the second and the third flag of record 95 are cleared.
     if (!getFlag(2))
         hFunction.setProperty(EPropDescr(20851, 0), true);
     if (!getFlag(3))

@@ -282,7 +282,7 @@ void ZefSymbolInstance::setPlacedSymbolMark()
 {
     EMultiLangString f05(1);
     f05.setString(ISO639Code::None, L"F05");
-    m_hFunction.setProperty(EPropDescr(40220, 0), f05);
+    m_hFunction.setProperty(EPropDescr(40220, 0), f05); // the placed-symbol mark (record 95)
 }
 
 bool ZefSymbolInstance::importComponentType255(const ZefTagNames& names)

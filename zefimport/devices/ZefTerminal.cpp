@@ -182,7 +182,7 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
         if (!secondTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), secondTerminal);
         if (m_iBit1 == 1)
-            hFunction.setProperty(EPropDescr(20810, 0), true);
+            hFunction.setProperty(EPropDescr(20810, 0), true); // record 100, bit 1
         else if (!firstTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalText, 0), firstTerminal);
     }
@@ -201,16 +201,16 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
         writeMappedText(hFunction, 90, EPropertyValue(m_sMappedText));
     if (m_iBit5 == 1) {
         if (!ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam))
-            hFunction.setProperty(EPropDescr(20035, 0), 1);
+            hFunction.setProperty(EPropDescr(20035, 0), 1); // record 100, bit 5
     }
     if (m_iLevel > 0)
         hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalLevel, 0), m_iLevel);
     // Terminal types 0 to 3; type 4 (the default) writes nothing.
     static const int s_aTypeValues[] = {4, 1, 2, 3};
     if (m_iTerminalType >= 0 && m_iTerminalType <= 3)
-        hFunction.setProperty(EPropDescr(20808, 0), s_aTypeValues[m_iTerminalType]);
+        hFunction.setProperty(EPropDescr(20808, 0), s_aTypeValues[m_iTerminalType]); // the host's terminal type
     if (m_iBit0 == 1)
-        hFunction.setProperty(EPropDescr(20811, 0), true);
+        hFunction.setProperty(EPropDescr(20811, 0), true); // record 100, bit 0
 }
 
 void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction) const

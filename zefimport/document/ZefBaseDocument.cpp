@@ -252,6 +252,8 @@ void ZefBaseDocument::processSpecialPlaceHolderTexts()
         return;
     DMTransactionHelper transaction(false);
     hText400.setPlaceHolderType(4);
+    // Beside a placeholder text 450 the text 400 shows 13051; what 13051 holds for the host is not
+    // known here.
     hText400.setPropId(13051);
     transaction.commit();
 }

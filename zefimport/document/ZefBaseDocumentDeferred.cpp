@@ -81,7 +81,7 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
     }
     if (!line.m_sCrossSectionValue.isEmpty()) {
         hPoint.setProperty(EPropDescr(ZefPropertyId::WireCount, 0), line.m_sCrossSectionValue);
-        hPoint.setProperty(EPropDescr(31059, 0), line.m_iCrossSectionUnit);
+        hPoint.setProperty(EPropDescr(31059, 0), line.m_iCrossSectionUnit); // the unit of 31002
     }
     try {
         hPoint.setProperty(EPropDescr(ZefPropertyId::SecondValue, 0), line.m_sSecondValue);

@@ -19,6 +19,12 @@
 namespace {
 const wchar_t* const kSource = L"ZefConnectionDesignation";
 
+// 2 on a designation point whose text is a designation (31011); no other value is written.
+constexpr std::uint16_t kDesignationPointKind = 31045;
+// the name that the project's colour table (ConnectionSettingsGui) gives a colour code; a wire
+// designation text shows it in place of the code (31004) when the code is listed there
+constexpr std::uint16_t kListedColourName = 31061;
+
 // The function definitions of a designation point and of a cable-line designation.
 const DMFctDefTag& designationTag()
 {
@@ -146,7 +152,7 @@ ZefConnectionDesignation::writeDesignationText(ConnectionDefinitionPointHandle& 
         } else if (k == ZefPropertyId::ConnectionDesignation) {
             hPoint.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, 1), m_text);
             text.bTextPropertyWritten = true;
-            hPoint.setProperty(EPropDescr(31045, 0), 2);
+            hPoint.setProperty(EPropDescr(kDesignationPointKind, 0), 2);
         }
         return text;
     }
@@ -159,10 +165,10 @@ ZefConnectionDesignation::writeDesignationText(ConnectionDefinitionPointHandle& 
     if (!name.empty()) {
         text.value.erase(0, 1);
         hPoint.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, 2), EMultiLangString(name));
-        hPoint.setProperty(EPropDescr(20059, 0), false);
+        hPoint.setProperty(EPropDescr(20059, 0), false); // false where the designation begins with a variable
         hPoint.setProperty(EPropDescr(ZefPropertyId::ShieldingNameFlag, 0), true);
     }
-    hPoint.setProperty(EPropDescr(31045, 0), 2);
+    hPoint.setProperty(EPropDescr(kDesignationPointKind, 0), 2);
     return text;
 }
 
@@ -174,15 +180,15 @@ void ZefConnectionDesignation::placeDesignationTexts(ConnectionDefinitionPointHa
     hPoint.setUseLocalPropertyInstances(true);
     for (DMContextPropertyInstanceHandle& hInstance : DMContextPropertyInstance::getEmbedded(hPoint)) {
         const unsigned short id = hInstance.getPropId();
-        if (id != k && id != 31061) {
+        if (id != k && id != kListedColourName) {
             hInstance.destroy();
             continue;
         }
-        if (id == ZefPropertyId::WireDesignation || id == 31061) {
+        if (id == ZefPropertyId::WireDesignation || id == kListedColourName) {
             if (text.bTextPropertyWritten)
                 hInstance.setPropDescr(EPropDescr(ZefPropertyId::LanguageText20901, 1));
             else if (text.bColourFound)
-                hInstance.setPropDescr(EPropDescr(31061, 0));
+                hInstance.setPropDescr(EPropDescr(kListedColourName, 0));
             else
                 hInstance.setPropDescr(EPropDescr(ZefPropertyId::WireDesignation, 0));
         } else if (k == ZefPropertyId::ConnectionDesignation && text.bTextPropertyWritten) {

@@ -19,6 +19,14 @@
 #include <memory>
 #include <new>
 
+namespace {
+
+// the whole number that record 280003 gives the device of a drawing string; a text with
+// selector bit 8 shows it
+constexpr std::uint16_t kDeviceNumber = 20450;
+
+} // namespace
+
 ZefDrawString::ZefDrawString(ZefBaseDocument* pDocument) : ZefBaseDrawElementContainer(pDocument)
 {
     initForZefDrawString();
@@ -196,7 +204,7 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
         hFunction.setProperty(EPropDescr(ZefPropertyId::PartCount, 1), 1);
     }
     if (m_iIntegerProperty >= 0)
-        hFunction.setProperty(EPropDescr(20450, 0), m_iIntegerProperty);
+        hFunction.setProperty(EPropDescr(kDeviceNumber, 0), m_iIntegerProperty);
 
     DmgDocumentHandle(hDocument).addMember(hFunction, false, true);
     pDocument->cacheBaseReference(hFunction);
@@ -215,10 +223,10 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
             hText.setPropDescr(EPropDescr(ZefPropertyId::PartNumber, 1));
             hText.setLayerId(491);
         } else if (flags & 16) {
-            hText.setPropDescr(EPropDescr(20200, 1));
+            hText.setPropDescr(EPropDescr(20200, 1)); // in place of the article text (record 280004)
             hText.setLayerId(492);
         } else if (flags & 8) {
-            hText.setPropId(20450);
+            hText.setPropId(kDeviceNumber);
             hText.setLayerId(493);
         }
         DmgTextInfo info;

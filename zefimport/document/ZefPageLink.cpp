@@ -108,6 +108,7 @@ void ZefPageLink::setFormFlag(ZefBaseDocument* pDocument, int iNumber, bool bFla
 void ZefPageLink::writeFormErrorMessage(const DmgDocumentHandle& hDocument, const EString& text)
 {
     DMFormBase form(handle_cast<FormHandle>(hDocument));
+    // The message names property 13101 of the form; what 13101 holds for the host is not known here.
     if (form.isValid())
         form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, 0), text));
 }

@@ -151,6 +151,8 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
         const FrameHandle hFrame = handle_cast<FrameHandle>(hDocument);
         const bool bLadder = !hFrame.isValid() || hFrame.getLadderDirection();
+        // -1295 shows 19006 and -1219 19005 on a frame laid out as a ladder (or without frame), the
+        // other way round on any other frame; what they hold for the host is not known here.
         const unsigned short own = n == -1295 ? 19006 : 19005;
         const unsigned short other = n == -1295 ? 19005 : 19006;
         hInstance.setPropId(bLadder ? own : other);

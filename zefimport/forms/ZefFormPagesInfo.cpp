@@ -21,6 +21,10 @@
 
 namespace {
 
+// A property of connections that every connection list asks to be 1; what it holds for the host is
+// not known here, so it is named by its number.
+constexpr std::uint16_t kConnectionListValue20121 = 20121;
+
 // A condition of the report filters: property (id, 0) compared with the value.
 DMFilterCondition condition(unsigned short property, const EString& value, bool negated = false,
                             int compareOperator = 0)
@@ -218,6 +222,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
         }
         if (ZefV5GetParameterSet::isParameterSetPageType(type))
             setParameterSetEvaluationBlocks(block, record, type);
+        // The page's creator (11020) and the time it was made (11021).
         block.setCreator(page.getPropertyText(EPropDescr(11020, 0)));
         ETime created;
         page.getProperty(EPropDescr(11021, 0), created);
@@ -278,7 +283,7 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
             continue;
         const EString name = EString::loadResString(row.schemaNameText, L"ZefImport");
         filter.pushCondition(condition(ZefPropertyId::FluidCraft, row.value20466));
-        filter.pushCondition(condition(20121, L"1"));
+        filter.pushCondition(condition(kConnectionListValue20121, L"1"));
         filter.pushFunctionDefinition(L"4.1.15", 0);
         filter.pushLogicalOr();
         filter.pushFunctionDefinition(L"4.1.16", 0);
@@ -290,7 +295,7 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
     }
     // Every other connection list: electrical connections that are no cable wires.
     filter.pushCondition(condition(ZefPropertyId::FluidCraft, L"0"));
-    filter.pushCondition(condition(20121, L"1"));
+    filter.pushCondition(condition(kConnectionListValue20121, L"1"));
     filter.pushCondition(condition(ZefPropertyId::PointOnCableLine, L"0"));
     filter.pushFunctionDefinition(L"4.1.7", 0);
     filter.setNegation(true);
@@ -361,6 +366,9 @@ void pushCraftCondition(DMPddObjectFilter& filter, const ZefV5GetParameterSet& s
 // value 1044 and the choice of value 1014 ("*" and 259 take everything).
 void pushRangeConditions(DMPddObjectFilter& filter, const ZefV5GetParameterSet& set, int sortValue)
 {
+    // The sorted property (20481 for sort value 2, else 22003; the sort schemas of values 1 and 16
+    // sort by them); 22008 the property value 1044 filters. What they hold for the host is not
+    // known here.
     const unsigned short range = sortValue == 2 ? 20481 : 22003;
     EString from = L"*";
     EString to = L"*";
@@ -471,6 +479,7 @@ void ZefFormPagesInfo::pushAOData(DMPddObjectFilter& filter, const EString& part
         location = part.mid(plus + 1, equals - plus - 1);
         plant = part.mid(equals + 1);
     }
+    // The plant (1120) and the location (1220) of the objects the report lists.
     if (!plant.isEmpty())
         filter.pushCondition(condition(1120, plant));
     if (!location.isEmpty())

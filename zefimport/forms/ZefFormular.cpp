@@ -37,6 +37,33 @@ constexpr long kLastArgument = 2147483647;
 // unit comes only from a damaged parameter file.
 constexpr int kMaxColumns = 100000;
 
+// The properties of a form or plot frame that this file writes more than once.
+// description (record 608, multi-language)
+constexpr std::uint16_t kDescription = 18011;
+// the old file's date (record 601)
+constexpr std::uint16_t kFileDate = 14021;
+// the time of the import on a plot frame, the old file's date on a form; what it means to the
+// host is not known here, so it keeps its number
+constexpr std::uint16_t kDate14023 = 14023;
+// 1.0 on a plot frame, 4.0 on a form; what it means to the host is not known here, so it keeps
+// its number
+constexpr std::uint16_t kValue18061 = 18061;
+// the pieces of the header text around its markers, index 1, 2, ... (the whole text at index 1
+// where it maps no marker; multi-language)
+constexpr std::uint16_t kHeaderTextPiece = 18041;
+// false on a new form; true on a cable overview whose placeholder 508 sets the flag
+constexpr std::uint16_t kCableOverviewFlag2 = 13009;
+// 0.0 on a new form, minus the text size when the form's column values are given; what it
+// means to the host is not known here, so it keeps its number
+constexpr std::uint16_t kTableValue13010 = 13010;
+// The table of a form: how many places it has and their distance, across and down. The rows of a
+// table that runs across (13008) go across, those of any other table down; of the positions of
+// special texts the y positions count down, the x positions across.
+constexpr std::uint16_t kTableCountAcross = 13004;
+constexpr std::uint16_t kTableDistanceAcross = 13006;
+constexpr std::uint16_t kTableCountDown = 13005;
+constexpr std::uint16_t kTableDistanceDown = 13007;
+
 // a / b truncated; 0 when b is 0 or the quotient is no number of the long range.
 long truncatedQuotient(double a, double b)
 {
@@ -319,23 +346,29 @@ void ZefFormular::importFrame(unsigned long databaseId)
 void ZefFormular::writeFrameProperties(bool alongTheHeight, const FrameDivisions& d, double width, double height)
 {
     DMFrame frame(m_hFrame);
+    // 12060 and 12061 (and 12011 and 12009 below): values the way of dividing gives
+    // (FrameDivisions); what they hold for the host is not known here.
     frame.setProperty(EPropDescr(12060, 0), d.value12060);
     frame.setProperty(EPropDescr(12061, 0), d.value12061);
     frame.setFrameArea(ERectangle(0.0, 0.0, width, height));
     frame.setProperty(EPropDescr(ZefPropertyId::FormName, 0), m_sName);
-    frame.setProperty(EPropDescr(18011, 0), m_description);
-    frame.setProperty(EPropDescr(18061, 0), 1.0);
-    frame.setProperty(EPropDescr(14021, 0), m_date);
-    frame.setProperty(EPropDescr(14023, 0), ETime::now());
+    frame.setProperty(EPropDescr(kDescription, 0), m_description);
+    frame.setProperty(EPropDescr(kValue18061, 0), 1.0);
+    frame.setProperty(EPropDescr(kFileDate, 0), m_date);
+    frame.setProperty(EPropDescr(kDate14023, 0), ETime::now());
+    // 12032: the letters A to Z without I and O; what it is to the host is not known here.
     if (m_frameData.value1204 == 1 || m_frameData.rowHeight > 0.0)
         frame.setProperty(EPropDescr(12032, 0), EString(L"ABCDEFGHJKLMNPQRSTUVWXYZ"));
+    // 12011 and 12009: the other two values of the way of dividing.
     frame.setProperty(EPropDescr(12011, 0), d.value12011);
     frame.setProperty(EPropDescr(12009, 0), d.value12009);
-    frame.setProperty(EPropDescr(12014, 0), true);
+    frame.setProperty(EPropDescr(12014, 0), true); // what it means to the host is not known here
+    // 12029: the value of parameter 1686; 12026 (along the height) or 12025: that of parameter 1685.
     if (m_frameData.value1686 != 0)
         frame.setProperty(EPropDescr(12029, 0), m_frameData.value1686);
     if (m_frameData.value1685 != 0)
         frame.setProperty(EPropDescr(alongTheHeight ? 12026 : 12025, 0), m_frameData.value1685);
+    // 12006: the row count (parameter 1688) of a frame laid out along the height.
     if (alongTheHeight && !m_frameData.fixedColumnCount)
         frame.setProperty(EPropDescr(12006, 0), static_cast<long>(m_frameData.rowCount));
 }
@@ -346,16 +379,20 @@ void ZefFormular::importForm(unsigned long databaseId)
     DMFormBase form(m_hForm);
     form.setDocumentType(static_cast<char>(m_cDocumentType == 3 ? 7 : m_cDocumentType));
     form.setProperty(EPropDescr(ZefPropertyId::FormName, 0), m_sName);
-    form.setProperty(EPropDescr(18011, 0), m_description);
-    form.setProperty(EPropDescr(14021, 0), m_date);
-    form.setProperty(EPropDescr(14023, 0), m_date);
-    form.setProperty(EPropDescr(18061, 0), 4.0);
+    form.setProperty(EPropDescr(kDescription, 0), m_description);
+    form.setProperty(EPropDescr(kFileDate, 0), m_date);
+    form.setProperty(EPropDescr(kDate14023, 0), m_date);
+    form.setProperty(EPropDescr(kValue18061, 0), 4.0);
+    // The initial values of a new form; what 13002, 13013 to 13016 and 13028 hold for the host is
+    // not known here.
     form.setProperty(EPropDescr(13002, 0), false);
     for (unsigned short id : {13013, 13014, 13028})
         form.setProperty(EPropDescr(id, 0), 0.5);
-    for (unsigned short id : {13010, 13015, 13016})
+    for (unsigned short id : std::initializer_list<std::uint16_t>{kTableValue13010, 13015, 13016})
         form.setProperty(EPropDescr(id, 0), 0.0);
-    form.setProperty(EPropDescr(13009, 0), false);
+    form.setProperty(EPropDescr(kCableOverviewFlag2, 0), false);
+    // 13029 and 13027: the form settings A and B of a terminal or plug diagram (B from parameter
+    // 1319).
     if (m_cDocumentType == 9 || m_cDocumentType == 28) {
         form.setProperty(EPropDescr(13029, 0), static_cast<long>(m_iTerminalDiagramProperty13029));
         form.setProperty(EPropDescr(13027, 0), static_cast<long>(m_iTerminalDiagramProperty13027));
@@ -420,8 +457,8 @@ void ZefFormular::writeFormatString(EsFormParser& parser)
             if (!(type >= 9 && type <= 12) && !(type >= 25 && type <= 28)) {
                 EMultiLangString converted;
                 convV5LanguageToQ7Language(text, converted);
-                form.setProperty(EPropDescr(18041, 1), converted);
-                parser.addFormProperty(EPropDescr(18041, 1));
+                form.setProperty(EPropDescr(kHeaderTextPiece, 1), converted);
+                parser.addFormProperty(EPropDescr(kHeaderTextPiece, 1));
             }
         } else {
             parser.reset();
@@ -435,8 +472,8 @@ void ZefFormular::writeFormatString(EsFormParser& parser)
                 } else if (!piece.isEmpty()) {
                     EMultiLangString converted;
                     convV5LanguageToQ7Language(piece, converted);
-                    form.setProperty(EPropDescr(18041, index), converted);
-                    parser.addFormProperty(EPropDescr(18041, index));
+                    form.setProperty(EPropDescr(kHeaderTextPiece, index), converted);
+                    parser.addFormProperty(EPropDescr(kHeaderTextPiece, index));
                 }
                 if (i == markers.size())
                     break;
@@ -450,7 +487,7 @@ void ZefFormular::writeFormatString(EsFormParser& parser)
     }
     const EString format = parser.getFormString();
     if (!format.isEmpty())
-        form.setProperty(EPropDescr(13019, 0), format);
+        form.setProperty(EPropDescr(13019, 0), format); // the format string of the header
 }
 
 void ZefFormular::writeTableGeometry()
@@ -458,20 +495,20 @@ void ZefFormular::writeTableGeometry()
     DMFormBase form(m_hForm);
     const ZefFormLayoutValues& l = m_layout;
     if (l.m_bFirstCountFixed)
-        form.setProperty(EPropDescr(13106, 0), !l.m_bNoTableHeader);
+        form.setProperty(EPropDescr(13106, 0), !l.m_bNoTableHeader); // the table has a header
     int rowCount = l.m_iNumberValue;
     const double rowDistance = l.m_dHeightValue;
     if (l.m_iFirstRow > 0 && rowCount > 0)
         rowCount = rowCount - l.m_iFirstRow + 1;
     const int direction = l.m_iTableDirection;
     const bool across = direction != 0 && direction != 2;
-    form.setProperty(EPropDescr(13008, 0), across ? 1 : 0);
+    form.setProperty(EPropDescr(13008, 0), across ? 1 : 0); // 1: the table runs across
 
     auto writeExplicit = [&form, across](int firstCount, double firstDistance, int secondCount, double secondDistance) {
-        form.setProperty(EPropDescr(across ? 13005 : 13004, 0), static_cast<long>(secondCount));
-        form.setProperty(EPropDescr(across ? 13007 : 13006, 0), secondDistance);
-        form.setProperty(EPropDescr(across ? 13004 : 13005, 0), static_cast<long>(firstCount));
-        form.setProperty(EPropDescr(across ? 13006 : 13007, 0), firstDistance);
+        form.setProperty(EPropDescr(across ? kTableCountDown : kTableCountAcross, 0), static_cast<long>(secondCount));
+        form.setProperty(EPropDescr(across ? kTableDistanceDown : kTableDistanceAcross, 0), secondDistance);
+        form.setProperty(EPropDescr(across ? kTableCountAcross : kTableCountDown, 0), static_cast<long>(firstCount));
+        form.setProperty(EPropDescr(across ? kTableDistanceAcross : kTableDistanceDown, 0), firstDistance);
     };
 
     if (l.m_bDirectValuesGiven) {
@@ -479,11 +516,12 @@ void ZefFormular::writeTableGeometry()
     } else if (l.m_bPositionsGiven) {
         // Measured from the positions of special texts: the first area is divided by the first
         // distance, the second area by its step.
-        form.setProperty(EPropDescr(13005, 0), truncatedQuotient(l.m_dYPos, l.m_dFirstSize));
-        form.setProperty(EPropDescr(13007, 0), l.m_dFirstSize);
+        form.setProperty(EPropDescr(kTableCountDown, 0), truncatedQuotient(l.m_dYPos, l.m_dFirstSize));
+        form.setProperty(EPropDescr(kTableDistanceDown, 0), l.m_dFirstSize);
         const int secondCount = l.m_dSecondSize != 0.0 ? 2 : 1;
-        form.setProperty(EPropDescr(13004, 0), static_cast<long>(secondCount));
-        form.setProperty(EPropDescr(13006, 0), l.m_dSecondSize);
+        form.setProperty(EPropDescr(kTableCountAcross, 0), static_cast<long>(secondCount));
+        form.setProperty(EPropDescr(kTableDistanceAcross, 0), l.m_dSecondSize);
+        // 13042: the second x position; 13043: the first x position divided by the second.
         form.setProperty(EPropDescr(13042, 0), l.m_dSecondXPos);
         form.setProperty(EPropDescr(13043, 0), truncatedQuotient(l.m_dFirstXPos, l.m_dSecondXPos));
     } else if (l.m_bSecondValuesGiven) {
@@ -496,19 +534,22 @@ void ZefFormular::writeTableGeometry()
         writeExplicit(l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, secondDistance);
     } else {
         if (across) {
-            form.setProperty(EPropDescr(13005, 0), 1L);
-            form.setProperty(EPropDescr(13007, 0), 0.0);
-            form.setProperty(EPropDescr(13004, 0), static_cast<long>(rowCount));
-            form.setProperty(EPropDescr(13006, 0), direction == 1 ? rowDistance : -rowDistance);
+            form.setProperty(EPropDescr(kTableCountDown, 0), 1L);
+            form.setProperty(EPropDescr(kTableDistanceDown, 0), 0.0);
+            form.setProperty(EPropDescr(kTableCountAcross, 0), static_cast<long>(rowCount));
+            form.setProperty(EPropDescr(kTableDistanceAcross, 0), direction == 1 ? rowDistance : -rowDistance);
         } else {
-            form.setProperty(EPropDescr(13004, 0), 1L);
-            form.setProperty(EPropDescr(13006, 0), 0.0);
-            form.setProperty(EPropDescr(13005, 0), static_cast<long>(rowCount));
-            form.setProperty(EPropDescr(13007, 0), direction == 0 ? rowDistance : -rowDistance);
+            form.setProperty(EPropDescr(kTableCountAcross, 0), 1L);
+            form.setProperty(EPropDescr(kTableDistanceAcross, 0), 0.0);
+            form.setProperty(EPropDescr(kTableCountDown, 0), static_cast<long>(rowCount));
+            form.setProperty(EPropDescr(kTableDistanceDown, 0), direction == 0 ? rowDistance : -rowDistance);
         }
         if (l.m_bColumnValuesGiven) {
+            // 13012 takes minus the text size as 13010 does, 13017 and 13018 take 0; the counts and
+            // widths of the column groups 1 and 2 also go to 13040 and 13038, 13041 and 13039. What
+            // these hold for the host is not known here.
             form.setProperty(EPropDescr(13012, 0), -l.m_dTextSizeValue);
-            form.setProperty(EPropDescr(13010, 0), -l.m_dTextSizeValue);
+            form.setProperty(EPropDescr(kTableValue13010, 0), -l.m_dTextSizeValue);
             form.setProperty(EPropDescr(13017, 0), 0.0);
             form.setProperty(EPropDescr(13018, 0), 0.0);
             static const unsigned short countIds[4][2] = {{ZefPropertyId::FormColumnCount1, 13040},
@@ -538,9 +579,9 @@ void ZefFormular::adjustCableOverviewTexts()
 {
     if (m_bCableOverviewFlag1)
         for (TypedPlaceHolderText& entry : m_typedPlaceHolderTexts)
-            entry.text.setPropDescr(EPropDescr(20020, 0));
+            entry.text.setPropDescr(EPropDescr(20020, 0)); // what it holds for the host is not known here
     if (m_bCableOverviewFlag2)
-        DMFormBase(m_hForm).setProperty(EPropDescr(13009, 0), true);
+        DMFormBase(m_hForm).setProperty(EPropDescr(kCableOverviewFlag2, 0), true);
 }
 
 void ZefFormular::addLineUpPlaceHolderTexts()

@@ -160,7 +160,7 @@ void ZefMacro::createPage()
     m_hPage.setPageType(m_cPageType);
     m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), raster);
     if (m_head.m_iScale != 0)
-        m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor);
+        m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor); // the page's scale
     EPropertyDef def;
     EPropDescr descr;
     if (m_head.m_description.containsData() && getZefPropertyDef(903, def, descr))

@@ -261,8 +261,9 @@ void ZefMacroPlaceholderManager::replaceVariablesInPage(const DmgDocumentHandle&
         if (function.isValid())
             addStringPropertyEntry(function.getVisibleNameText(), function, EPropDescr(ZefPropertyId::VisibleName, 0));
         const DmgTextHandle text = handle_cast<DmgTextHandle>(instance);
+        // A drawn text's own text is no property: it goes under the empty descriptor.
         if (text.isValid())
-            addMultiLangPropertyEntry(text.getText(), text, EPropDescr(0, 0));
+            addMultiLangPropertyEntry(text.getText(), text, EPropDescr());
         for (const auto& property : instance.getProperties()) {
             const unsigned short type = EPropertyDef(property.first.getId()).getType();
             if (type == EPropertyValue::TypeString)

@@ -1,7 +1,8 @@
 #pragma once
 // The host's numbers of the properties that more than one file of the module reads or writes,
 // by what the property holds, with the rest of a run of them (the plant levels, the name parts
-// of a device tag). A property used in one file only keeps its number there.
+// of a device tag). A property used in one file only keeps its number in that file: a named
+// constant at the top of the source, or a comment at the site that says what it holds.
 
 #include <cstdint>
 

@@ -462,7 +462,7 @@ void createLocation(DbDatabaseId id, std::uint16_t element, const EString& name,
     LocationHandle location;
     if (DMLocation::getCreateLocation(id, element, levels, list, location) && description &&
         description->containsData())
-        location.setProperty(EPropDescr(1002, 0), *description);
+        location.setProperty(EPropDescr(1002, 0), *description); // the plant's or location's description
     transaction.commit();
 }
 

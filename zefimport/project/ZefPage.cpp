@@ -44,6 +44,10 @@
 
 namespace {
 
+// the name of the macro a page of a macro project holds (record 918 by the property mapping); the
+// macro box takes its file name from it, and it is cleared once the box is made
+constexpr std::uint16_t kPageMacroName = 11910;
+
 bool containsAny(const EString& text, const std::vector<EString>& markers)
 {
     for (const EString& marker : markers)
@@ -585,7 +589,7 @@ void ZefPage::finishMacroPage()
     DMTransactionHelper transaction(false);
     ZefMacroPlaceholderManager* manager = ZefMacroPlaceholderManager::getInstance();
     EString macroName;
-    if (!manager->getMacroPlaceholder().isValid() && m_hPage.getProperty(EPropDescr(11910, 0), macroName) &&
+    if (!manager->getMacroPlaceholder().isValid() && m_hPage.getProperty(EPropDescr(kPageMacroName, 0), macroName) &&
         !macroName.isEmpty()) {
         manager->convertVariableSignPage(m_hPage);
         ERectangle rectangle;
@@ -625,8 +629,10 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
 
     EString fileName = macroName + EsFileNameUtility::getDotExtension(28);
     fileName.makeUpper();
-    m_hPage.setProperty(EPropDescr(11910, 0), EString());
+    m_hPage.setProperty(EPropDescr(kPageMacroName, 0), EString());
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), fileName);
+    // The page's texts 11911 (the macro file's box name) and 11034 (the macro file's own file name),
+    // records 920002 and 920003 by the property mapping.
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11911, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11034, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
     box.setProperty(EPropDescr(ZefPropertyId::MacroDatabaseName, 0), EsDatabaseInterface::getFullDatabaseName(db));

@@ -129,7 +129,7 @@ void ZefPage::convertCablePage(const FormHandle& form)
     copy.addMember(insertion, false, true);
 
     updateConnectionsAsSchematicPage();
-    copy.setProperty(EPropDescr(13011, 0), collectCableWires());
+    copy.setProperty(EPropDescr(13011, 0), collectCableWires()); // the cable's wires, "start;end;wire|..."
     if (m_pProject) {
         AfInterfaceSmartPtr<IConnectionManager> connections = m_pProject->getConnectionManager();
         if (connections.isValid())

@@ -81,7 +81,7 @@ bool ZefProject::writeCableCompositions()
         if (composition.isEmpty())
             continue;
         DMFunctionHandle target = cable;
-        target.setProperty(EPropDescr(20067, 0), composition);
+        target.setProperty(EPropDescr(20067, 0), composition); // the composition text ("3x1.5/2x0.75")
         ++m_summary.compositionsWritten;
     }
     return true;

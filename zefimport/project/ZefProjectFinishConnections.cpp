@@ -19,6 +19,11 @@
 
 namespace {
 
+// A function text that pairs a connection function with its placed counterpart (with the
+// function definition and the PLC addresses) or with the device at the other end of its wire;
+// what it holds for the host is not known here, so it is named by its number.
+constexpr std::uint16_t kPairingText20005 = 20005;
+
 // A property text of a function with its line feeds and every blank removed.
 EString compactText(const DMFunctionHandle& function, unsigned short id)
 {
@@ -126,7 +131,7 @@ void sortByPlacement(const std::vector<DMFunctionHandle>& functions, Connections
 {
     for (const DMFunctionHandle& function : functions) {
         DMTransactionHelper transaction(true);
-        const ConnectionKey key{function.getFctDefTag(), function.getPropertyText(EPropDescr(20005, 0)),
+        const ConnectionKey key{function.getFctDefTag(), function.getPropertyText(EPropDescr(kPairingText20005, 0)),
                                 compactText(function, ZefPropertyId::PlcMasterAddress),
                                 compactText(function, ZefPropertyId::PlcAddress)};
         const int placement = function.getPlacementType();
@@ -158,7 +163,8 @@ DMFunctionHandle wirePartner(unsigned long databaseId, const DMFunctionHandle& f
     DMFunctionHandle partner = otherEndOfSingleWire(databaseId, function);
     if (partner.isValid()) {
         const short category = partner.getFctDefTag().getCategory();
-        if ((category != 100 && category != 101) || partner.getPropertyText(EPropDescr(20005, 0)) != key.text20005)
+        if ((category != 100 && category != 101) ||
+            partner.getPropertyText(EPropDescr(kPairingText20005, 0)) != key.text20005)
             partner = DMFunctionHandle();
     }
     return partner;

@@ -10,6 +10,22 @@
 
 namespace {
 
+// The article properties of an object beside the part number and count, index = article position.
+// variant
+constexpr std::uint16_t kPositionVariant = 20101;
+// host type of the old type code (getTypeValue)
+constexpr std::uint16_t kPositionTypeValue = 20103;
+// the old article's texts 2, 3 and 9 (fields 2, 3 and 9)
+constexpr std::uint16_t kPositionText2 = 20902;
+constexpr std::uint16_t kPositionText3 = 20903;
+constexpr std::uint16_t kPositionText9 = 20905;
+// the part assignment
+constexpr std::uint16_t kPositionPartAssignment = 20904;
+// The project's article: the old article's texts 2, 3 and 9, written where the article has none.
+constexpr std::uint16_t kArticleText2 = 22026;
+constexpr std::uint16_t kArticleText3 = 22027;
+constexpr std::uint16_t kArticleText9 = 22029;
+
 // Host kind of an article by the old kind code.
 struct KindRow {
     int iCode;
@@ -102,13 +118,13 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
 {
     if (sPosition <= DMArticleReference::getLastValidArticlePos(hObject)) {
         hObject.setProperty(EPropDescr(ZefPropertyId::PartNumber, sPosition), m_sPartNo);
-        hObject.setProperty(EPropDescr(20101, sPosition), m_sVariant);
+        hObject.setProperty(EPropDescr(kPositionVariant, sPosition), m_sVariant);
         hObject.setProperty(EPropDescr(ZefPropertyId::PartCount, sPosition), m_iCount);
-        hObject.setProperty(EPropDescr(20902, sPosition), m_sText2);
-        hObject.setProperty(EPropDescr(20903, sPosition), m_sText3);
-        hObject.setProperty(EPropDescr(20103, sPosition), getTypeValue());
-        hObject.setProperty(EPropDescr(20905, sPosition), m_sText9);
-        hObject.setProperty(EPropDescr(20904, sPosition), m_sPartAssignment);
+        hObject.setProperty(EPropDescr(kPositionText2, sPosition), m_sText2);
+        hObject.setProperty(EPropDescr(kPositionText3, sPosition), m_sText3);
+        hObject.setProperty(EPropDescr(kPositionTypeValue, sPosition), getTypeValue());
+        hObject.setProperty(EPropDescr(kPositionText9, sPosition), m_sText9);
+        hObject.setProperty(EPropDescr(kPositionPartAssignment, sPosition), m_sPartAssignment);
     }
     if (!pProject)
         return;
@@ -117,9 +133,9 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     if (!hArticle.isValid())
         return;
     setIfEmpty(hArticle, ZefPropertyId::ArticleDescription, m_sDescription);
-    setIfEmpty(hArticle, 22026, m_sText2);
-    setIfEmpty(hArticle, 22027, m_sText3);
-    setIfEmpty(hArticle, 22029, m_sText9);
+    setIfEmpty(hArticle, kArticleText2, m_sText2);
+    setIfEmpty(hArticle, kArticleText3, m_sText3);
+    setIfEmpty(hArticle, kArticleText9, m_sText9);
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), getTypeValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), getKindValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), 1);
@@ -157,7 +173,9 @@ bool V5Artikel::moveArticleProperties(PropertyUserHandle& hSource, short sFrom, 
     // The part assignment moves with the other article properties, so that neither object
     // keeps half an article.
     static const unsigned short s_aIds[] = {
-        ZefPropertyId::PartNumber, 20101, ZefPropertyId::PartCount, 20902, 20903, 20103, 20905, 20904};
+        ZefPropertyId::PartNumber, kPositionVariant, ZefPropertyId::PartCount, kPositionText2, kPositionText3,
+        kPositionTypeValue,        kPositionText9,   kPositionPartAssignment,
+    };
     for (unsigned short uId : s_aIds) {
         EPropertyValue value;
         if (hSource.getProperty(EPropDescr(uId, sFrom), value))

@@ -312,6 +312,7 @@ void V5Symbol::getStandardFctDefTag(int iCode, DMFctDefTag& tag) const
 
 void V5Symbol::setVDPDataForCableOrShielding()
 {
+    // Record 997042: 16029 its cable value (field 0), 16030 its cable flag (field 1) when set.
     if (m_iCableValue != 0) {
         m_hSymbol.setProperty(EPropDescr(16029, 0), m_iCableValue);
         if (m_bCableFlag)
@@ -394,8 +395,10 @@ void V5Symbol::writeFctDefTag(int iStdTagCode)
 
 void V5Symbol::writeTextsAndLock()
 {
+    // 16050: the texts of records 997031, index = the text's key (field 0).
     for (const auto& text : m_Texts)
         m_hSymbol.setProperty(EPropDescr(16050, static_cast<std::int16_t>(text.first)), text.second);
+    // 16012: the symbol is locked.
     if (m_pSymbolList && m_pSymbolList->getDoLockSymbol(m_strName, m_iSymbolNumber))
         m_hSymbol.setProperty(EPropDescr(16012, 0), true);
 }
@@ -417,7 +420,7 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         if (row.cableData)
             setVDPDataForCableOrShielding();
         if (!m_strKindText.isEmpty())
-            m_hSymbol.setProperty(EPropDescr(16010, 0), m_strKindText);
+            m_hSymbol.setProperty(EPropDescr(16010, 0), m_strKindText); // the kind text (record 997030, field 1)
         writeFctDefTag(row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode);
         writeTextsAndLock();
         transaction.commit();

@@ -90,8 +90,8 @@ bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
         short sIndex = 0;
         if (DMSymbolLibrary::getFctDefLibraryIndex(library, fctDefLibrary, sIndex))
             s_sFctDefLibraryIndex = sIndex;
-        m_hSymbolLibrary.setProperty(EPropDescr(15011, 0), m_Description);
-        m_hSymbolLibrary.setProperty(EPropDescr(15012, 0), m_strVersion);
+        m_hSymbolLibrary.setProperty(EPropDescr(15011, 0), m_Description); // the description (record 1004)
+        m_hSymbolLibrary.setProperty(EPropDescr(15012, 0), m_strVersion);  // the version (record 1000)
         transaction.commit();
         return true;
     });

@@ -8,6 +8,14 @@
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/DMFunctionTemplate.h>
 
+namespace {
+
+// The shielding of a wire template: index 1 the name of the shield around the wire (the first
+// shield wire of its bundle, else the outer shield), index 2 the number of the wire's bundle.
+constexpr std::uint16_t kTemplateShielding = 21002;
+
+} // namespace
+
 void ZefCablePartDefinition::setShieldPotentialByName()
 {
     if (m_sWireNumber.containsNoCase(L"SH"))
@@ -26,20 +34,21 @@ void ZefCablePartDefinition::getArticleDBFunctionTemplate(const std::vector<ZefC
     if (m_iIndex > 0 || bundleSearch) {
         if (isShielding()) {
             if (outerShielded)
-                properties.setStringProperty(EPropDescr(21002, 1), outerShieldName);
+                properties.setStringProperty(EPropDescr(kTemplateShielding, 1), outerShieldName);
         } else {
             // The shield of this wire's bundle: the first shield wire of the same bundle.
             for (std::size_t i = bundleSearch ? position : 0; i < wires.size(); ++i) {
                 if (wires[i].m_iIndex == m_iIndex && wires[i].isShielding()) {
-                    properties.setStringProperty(EPropDescr(21002, 1), wires[i].m_sWireNumber);
+                    properties.setStringProperty(EPropDescr(kTemplateShielding, 1), wires[i].m_sWireNumber);
                     break;
                 }
             }
         }
         if (m_iIndex > 0)
-            properties.setStringProperty(EPropDescr(21002, 2), EString::number(static_cast<long long>(m_iIndex)));
+            properties.setStringProperty(EPropDescr(kTemplateShielding, 2),
+                                         EString::number(static_cast<long long>(m_iIndex)));
     } else if (outerShielded) {
-        properties.setStringProperty(EPropDescr(21002, 1), outerShieldName);
+        properties.setStringProperty(EPropDescr(kTemplateShielding, 1), outerShieldName);
     }
     if (hasCrossSection())
         properties.setStringProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), EString::number(m_dCrossSection));

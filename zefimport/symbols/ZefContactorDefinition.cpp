@@ -140,7 +140,7 @@ void ZefContactorDefinition::fillArticleProperties(EPropertyList& properties) co
     else if (m_iLetterCode == 2)
         properties.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), EPropertyValue(4));
     if (!m_sAdditionalText.isEmpty())
-        properties.setStringProperty(EPropDescr(22025, 0), m_sAdditionalText);
+        properties.setStringProperty(EPropDescr(22025, 0), m_sAdditionalText); // the additional text (header field 4)
     properties.setStringProperty(EPropDescr(ZefPropertyId::ArticleDescription, 0), m_sDescription);
 }
 

@@ -392,7 +392,7 @@ double ZefSymbolImport::computeGrid()
     const double dGrid = abPossible[0] ? kGrids[0] : abPossible[1] ? kGrids[1] : abPossible[2] ? kGrids[2] : kGrids[3];
     SymbolLibraryHandle hLibrary = DMSymbolLibrary::getSymbolLibrary(db);
     DMTransactionHelper transaction(false);
-    hLibrary.setProperty(EPropDescr(15013, 0), dGrid);
+    hLibrary.setProperty(EPropDescr(15013, 0), dGrid); // the library's grid, mm
     transaction.commit();
     return dGrid;
 }
