@@ -20,7 +20,7 @@
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 
-ZefBaseComponent* createDrawnComponent(ZefBaseDocument* document, int n)
+std::unique_ptr<ZefBaseComponent> createDrawnComponent(ZefBaseDocument* document, int n)
 {
     if (n == -999 || n == -90 || n == -84)
         return ZefText::createObject(document);
@@ -124,7 +124,7 @@ void DrawnProject::feed(const std::vector<ZefEntry>& records)
     for (const ZefEntry& record : records) {
         ZefEntry entry(record);
         if (entry.getRecordNumber() == 850)
-            component.reset(createDrawnComponent(document.get(), entry.getFieldInt(4)));
+            component = createDrawnComponent(document.get(), entry.getFieldInt(4));
         if (component)
             component->addEntry(entry);
     }

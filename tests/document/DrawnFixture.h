@@ -73,7 +73,7 @@ struct DrawnProject {
 };
 
 // A component of a drawn class for an old symbol number (null for any other number).
-ZefBaseComponent* createDrawnComponent(ZefBaseDocument* document, int symbolNumber);
+std::unique_ptr<ZefBaseComponent> createDrawnComponent(ZefBaseDocument* document, int symbolNumber);
 
 // [x, y] of a JSON point field.
 double px(const nlohmann::json& point);

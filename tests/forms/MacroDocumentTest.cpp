@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         MacroTestBase::SetUp();
-        m_macro.reset(ZefMacro::createObject(EFileName(L"C:\\MACROS\\M.M1"), ZefMacroTypeNone, L"M1", L"C:\\MACROS",
-                                             m_db, 3, -1, false, false));
+        m_macro = ZefMacro::createObject(EFileName(L"C:\\MACROS\\M.M1"), ZefMacroTypeNone, L"M1", L"C:\\MACROS", m_db,
+                                         3, -1, false, false);
         ASSERT_TRUE(m_macro);
         ASSERT_TRUE(m_macro->import(ZefMacroHeadData()));
         m_page = m_macro->getPageHandle();

@@ -18,12 +18,12 @@ namespace {
 // A placed symbol of the analyse pass: component type and position, device tag.
 ZefSymbolInstance* part(int iType, int x, int y, const std::wstring& tag)
 {
-    ZefSymbolInstance* pInstance = ZefSymbolInstance::createObject(nullptr);
+    std::unique_ptr<ZefSymbolInstance> pInstance = ZefSymbolInstance::createObject(nullptr);
     ZefEntry header = record(850, {std::to_wstring(x), std::to_wstring(y), L"0", std::to_wstring(iType), L"1", L"0"});
     pInstance->addEntry(header);
     ZefEntry designation = record(853, {tag});
     pInstance->addEntry(designation);
-    return pInstance;
+    return pInstance.release();
 }
 
 // Offers a part to the list; whether it kept the part. What the list refused is deleted here.

@@ -3,6 +3,8 @@
 #include "devices/ZefConnectionPoint.h"
 #include "document/ZefBaseComponent.h"
 
+#include <memory>
+
 // An old connection point component (old symbol number -255): a connection point of type 0
 // becomes a connection breaker on its own, the symbol of library 0 that breaks a connection
 // off.
@@ -12,7 +14,10 @@ public:
     ZefAnbindungsPunkt(const ZefAnbindungsPunkt& other) = default;
     ZefAnbindungsPunkt& operator=(const ZefAnbindungsPunkt& other) = default;
     ~ZefAnbindungsPunkt() override = default;
-    static ZefAnbindungsPunkt* createObject(ZefBaseDocument* pDocument) { return new ZefAnbindungsPunkt(pDocument); }
+    static std::unique_ptr<ZefAnbindungsPunkt> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefAnbindungsPunkt>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefAnbindungsPunkt"; }
     // Record 119 fills the connection point.

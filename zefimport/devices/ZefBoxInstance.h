@@ -6,6 +6,8 @@
 #include <corekit/EPoint.h>
 #include <projmodel/FunctionBaseHandle.h>
 
+#include <memory>
+
 // A box placed on an old page: a black box, a location box, a macro box, a plug-definition box,
 // a PLC box, a panel-layout box or a group-symbol box. It reads the records of one such
 // component and turns it into one host object (a box function with its logical area and frame,
@@ -18,7 +20,10 @@ public:
     ZefBoxInstance(const ZefBoxInstance& other) = default;
     ZefBoxInstance& operator=(const ZefBoxInstance& other) = default;
     ~ZefBoxInstance() override = default;
-    static ZefBoxInstance* createObject(ZefBaseDocument* pDocument) { return new ZefBoxInstance(pDocument); }
+    static std::unique_ptr<ZefBoxInstance> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefBoxInstance>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefBoxInstance"; }
     bool addEntry(ZefEntry& entry) override;

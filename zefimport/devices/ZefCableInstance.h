@@ -6,6 +6,8 @@
 
 #include <corekit/EMultiLangString.h>
 
+#include <memory>
+
 class DmgTextInfo;
 class ZefConnDefLineData;
 class EPropDescr;
@@ -23,7 +25,10 @@ public:
     ZefCableInstance(const ZefCableInstance& other) = default;
     ZefCableInstance& operator=(const ZefCableInstance& other) = default;
     ~ZefCableInstance() override = default;
-    static ZefCableInstance* createObject(ZefBaseDocument* pDocument) { return new ZefCableInstance(pDocument); }
+    static std::unique_ptr<ZefCableInstance> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefCableInstance>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefCableInstance"; }
     bool addEntry(ZefEntry& entry) override;

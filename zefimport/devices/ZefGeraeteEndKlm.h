@@ -5,6 +5,8 @@
 
 #include <projmodel/PotentialDefinitionHandle.h>
 
+#include <memory>
+
 // A device end terminal: one of the old connection-point symbols (device connection points,
 // connection points on black boxes, potential points, PLC connection points and PLC card
 // points). By its old symbol number and its device tag it becomes a host potential definition
@@ -17,7 +19,10 @@ public:
     ZefGeraeteEndKlm(const ZefGeraeteEndKlm& other) = default;
     ZefGeraeteEndKlm& operator=(const ZefGeraeteEndKlm& other) = default;
     ~ZefGeraeteEndKlm() override = default;
-    static ZefGeraeteEndKlm* createObject(ZefBaseDocument* pDocument) { return new ZefGeraeteEndKlm(pDocument); }
+    static std::unique_ptr<ZefGeraeteEndKlm> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefGeraeteEndKlm>(pDocument);
+    }
 
     // True for the old symbol numbers of device end terminals.
     static bool isGeraeteEndKlm(int iSymbolNumber);

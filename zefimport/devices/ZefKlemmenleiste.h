@@ -3,6 +3,8 @@
 #include "devices/ZefDefinitionText.h"
 #include "devices/ZefTerminalStripData.h"
 
+#include <memory>
+
 // The definition text of a terminal strip (old symbol number -91) with the strip's data.
 class ZefKlemmenleiste : public ZefDefinitionText {
 public:
@@ -10,7 +12,10 @@ public:
     ZefKlemmenleiste(const ZefKlemmenleiste& other) = default;
     ZefKlemmenleiste& operator=(const ZefKlemmenleiste& other) = default;
     ~ZefKlemmenleiste() override = default;
-    static ZefKlemmenleiste* createObject(ZefBaseDocument* pDocument) { return new ZefKlemmenleiste(pDocument); }
+    static std::unique_ptr<ZefKlemmenleiste> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefKlemmenleiste>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefKlemmenleiste"; }
     // The definition text's records, then the strip data's; false for any other.

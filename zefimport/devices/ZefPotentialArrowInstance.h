@@ -4,6 +4,7 @@
 
 #include <projmodel/InterruptionPointHandle.h>
 
+#include <memory>
 #include <set>
 
 // An old potential arrow (old symbol numbers -287 to -284): a host interruption point with its
@@ -16,9 +17,9 @@ public:
     ZefPotentialArrowInstance(const ZefPotentialArrowInstance& other) = default;
     ZefPotentialArrowInstance& operator=(const ZefPotentialArrowInstance& other) = default;
     ~ZefPotentialArrowInstance() override = default;
-    static ZefPotentialArrowInstance* createObject(ZefBaseDocument* pDocument)
+    static std::unique_ptr<ZefPotentialArrowInstance> createObject(ZefBaseDocument* pDocument)
     {
-        return new ZefPotentialArrowInstance(pDocument);
+        return std::make_unique<ZefPotentialArrowInstance>(pDocument);
     }
 
     static bool isPotentialArrowInstance(int iSymbolNumber) { return iSymbolNumber >= -287 && iSymbolNumber <= -284; }

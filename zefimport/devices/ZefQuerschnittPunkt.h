@@ -2,6 +2,8 @@
 
 #include "devices/ZefBaseSymbolInstance.h"
 
+#include <memory>
+
 // A cross-section point (old symbol number -308): a connection definition point that the
 // document hands the connection definition line running through it when it is finished.
 class ZefQuerschnittPunkt : public ZefBaseSymbolInstance {
@@ -10,7 +12,10 @@ public:
     ZefQuerschnittPunkt(const ZefQuerschnittPunkt& other) = default;
     ZefQuerschnittPunkt& operator=(const ZefQuerschnittPunkt& other) = default;
     ~ZefQuerschnittPunkt() override = default;
-    static ZefQuerschnittPunkt* createObject(ZefBaseDocument* pDocument) { return new ZefQuerschnittPunkt(pDocument); }
+    static std::unique_ptr<ZefQuerschnittPunkt> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefQuerschnittPunkt>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefQuerschnittPunkt"; }
 

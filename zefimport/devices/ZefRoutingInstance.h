@@ -2,6 +2,8 @@
 
 #include "devices/ZefSymbolInstance.h"
 
+#include <memory>
+
 // A routing point (old symbol numbers -296 to -292 and -283 to -256): an angle, a branch or a
 // crossing of connection lines, which may also mark point wiring. It becomes a plain host
 // symbol reference with its wiring type; a branch or crossing inside a fluid box becomes the
@@ -12,7 +14,10 @@ public:
     ZefRoutingInstance(const ZefRoutingInstance& other) = default;
     ZefRoutingInstance& operator=(const ZefRoutingInstance& other) = default;
     ~ZefRoutingInstance() override = default;
-    static ZefRoutingInstance* createObject(ZefBaseDocument* pDocument) { return new ZefRoutingInstance(pDocument); }
+    static std::unique_ptr<ZefRoutingInstance> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefRoutingInstance>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefRoutingInstance"; }
     // Record 263: the wiring mark.

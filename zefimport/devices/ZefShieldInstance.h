@@ -3,6 +3,8 @@
 #include "devices/ZefSymbolInstance.h"
 #include "document/ZefGraphicalAttributes.h"
 
+#include <memory>
+
 // A shield (old symbol number -83): a line drawn across cables. It becomes a host function
 // with the project's shield name and an embedded shielding whose extent follows the drawn
 // line, lengthened across the cables; its property texts are hidden.
@@ -12,7 +14,10 @@ public:
     ZefShieldInstance(const ZefShieldInstance& other) = default;
     ZefShieldInstance& operator=(const ZefShieldInstance& other) = default;
     ~ZefShieldInstance() override = default;
-    static ZefShieldInstance* createObject(ZefBaseDocument* pDocument) { return new ZefShieldInstance(pDocument); }
+    static std::unique_ptr<ZefShieldInstance> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefShieldInstance>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefShieldInstance"; }
     // Record 104: the line's end (relative, old units) and its line attributes.

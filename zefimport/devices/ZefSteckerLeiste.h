@@ -3,6 +3,8 @@
 #include "devices/ZefDefinitionText.h"
 #include "devices/ZefPlugData.h"
 
+#include <memory>
+
 // The definition text of a plug (old symbol number -92) with the plug's data.
 class ZefSteckerLeiste : public ZefDefinitionText {
 public:
@@ -10,7 +12,10 @@ public:
     ZefSteckerLeiste(const ZefSteckerLeiste& other) = default;
     ZefSteckerLeiste& operator=(const ZefSteckerLeiste& other) = default;
     ~ZefSteckerLeiste() override = default;
-    static ZefSteckerLeiste* createObject(ZefBaseDocument* pDocument) { return new ZefSteckerLeiste(pDocument); }
+    static std::unique_ptr<ZefSteckerLeiste> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefSteckerLeiste>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefSteckerLeiste"; }
     // The definition text's records, then the plug data's; a record neither takes is dropped

@@ -7,6 +7,7 @@
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolVariantHandle.h>
 
+#include <memory>
 #include <vector>
 
 // A placed old symbol that becomes a host function: function definition, device tag,
@@ -20,7 +21,10 @@ public:
     ZefSymbolInstance(const ZefSymbolInstance& other) = default;
     ZefSymbolInstance& operator=(const ZefSymbolInstance& other) = default;
     ~ZefSymbolInstance() override = default;
-    static ZefSymbolInstance* createObject(ZefBaseDocument* pDocument) { return new ZefSymbolInstance(pDocument); }
+    static std::unique_ptr<ZefSymbolInstance> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefSymbolInstance>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefSymbolInstance"; }
     bool addEntry(ZefEntry& entry) override;

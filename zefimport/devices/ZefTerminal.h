@@ -8,6 +8,8 @@
 
 #include <services/ITrmnConnectionInfo.h>
 
+#include <memory>
+
 // A terminal or pin: a placed old symbol whose component type lies in 100 to 149. It becomes
 // a host function with its device tag and terminal name, terminal properties, four connection
 // texts and adjusted connection points. A terminal may carry the data of its own terminal
@@ -19,7 +21,10 @@ public:
     ZefTerminal(const ZefTerminal&) = delete;
     ZefTerminal& operator=(const ZefTerminal&) = delete;
     ~ZefTerminal() override = default;
-    static ZefTerminal* createObject(ZefBaseDocument* pDocument) { return new ZefTerminal(pDocument); }
+    static std::unique_ptr<ZefTerminal> createObject(ZefBaseDocument* pDocument)
+    {
+        return std::make_unique<ZefTerminal>(pDocument);
+    }
 
     EString getClassName() const override { return L"ZefTerminal"; }
     bool addEntry(ZefEntry& entry) override;

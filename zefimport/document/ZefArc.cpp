@@ -4,9 +4,9 @@
 
 #include <drawmodel/DmgArcHandle.h>
 
-ZefArc* ZefArc::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
+std::unique_ptr<ZefArc> ZefArc::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
 {
-    ZefArc* pArc = new ZefArc(pContainer);
+    std::unique_ptr<ZefArc> pArc = std::make_unique<ZefArc>(pContainer);
     pArc->readDrawCommand(entry);
     return pArc;
 }
@@ -66,9 +66,9 @@ void ZefArc::copyGeometryTo(ZefArc& clone) const
     copyAttributesTo(clone);
 }
 
-ZefDrawBaseElement* ZefArc::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefArc::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefArc* pClone = new ZefArc(pContainer);
+    std::unique_ptr<ZefArc> pClone = std::make_unique<ZefArc>(pContainer);
     copyGeometryTo(*pClone);
     return pClone;
 }

@@ -9,13 +9,15 @@ public:
     explicit ZefArc(ZefBaseDrawElementContainer* pContainer) : ZefDrawBaseElement(pContainer) {}
 
     // Command 6: values 1 centre x, 2 centre y, 3 start angle, 4 end angle, 5 diameter.
-    static ZefArc* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry);
+    static std::unique_ptr<ZefArc> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                         const ZefEntry& entry);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
     void resize(double dXFactor, double dYFactor) override;
     void rotate(VEMORA5ANGLE eAngle) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setStartKoord(int x, int y) { m_iX = x, m_iY = y; }
     void setDurchmesser(int iDiameter) { m_iDiameter = iDiameter; }

@@ -21,6 +21,7 @@
 #include <set>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 ZefBaseDocument::ZefBaseDocument() = default;
 
@@ -125,8 +126,10 @@ bool ZefBaseDocument::extendByInstance(const DmgInstanceHandle& instance, EPoint
 
 void ZefBaseDocument::addDeferredImportedObject(ZefBaseComponent* pComponent)
 {
-    if (pComponent)
-        m_deferredComponents.emplace_back(pComponent);
+    // Owned before the list grows: a component is not lost when the list cannot take it.
+    std::unique_ptr<ZefBaseComponent> pOwned(pComponent);
+    if (pOwned)
+        m_deferredComponents.push_back(std::move(pOwned));
 }
 
 void ZefBaseDocument::addCableDefinitionLineOrShielding(const DMFunctionHandle& hFunction)

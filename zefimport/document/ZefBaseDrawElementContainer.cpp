@@ -10,6 +10,8 @@
 #include "document/ZefRectangle.h"
 #include "document/ZefSegment.h"
 
+#include <utility>
+
 ZefBaseDrawElementContainer::ZefBaseDrawElementContainer(const ZefBaseDrawElementContainer& other)
     : ZefBaseComponent(other), m_iForcedLayer(other.m_iForcedLayer), m_currentAttributes(other.m_currentAttributes)
 {
@@ -36,7 +38,7 @@ void ZefBaseDrawElementContainer::cloneElementsOf(const ZefBaseDrawElementContai
 {
     const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
     for (const std::unique_ptr<ZefDrawBaseElement>& pElement : other.m_elements)
-        addDrawElement(pElement->clone(this, dScale));
+        addDrawElement(pElement->clone(this, dScale).release());
 }
 
 std::vector<ZefDrawBaseElement*> ZefBaseDrawElementContainer::getElements() const
@@ -50,8 +52,10 @@ std::vector<ZefDrawBaseElement*> ZefBaseDrawElementContainer::getElements() cons
 
 void ZefBaseDrawElementContainer::addDrawElement(ZefDrawBaseElement* pElement)
 {
-    if (pElement)
-        m_elements.emplace_back(pElement);
+    // Owned before the list grows: an element is not lost when the list cannot take it.
+    std::unique_ptr<ZefDrawBaseElement> pOwned(pElement);
+    if (pOwned)
+        m_elements.push_back(std::move(pOwned));
 }
 
 void ZefBaseDrawElementContainer::applyAttributeRule(ZefDrawBaseElement& element, bool bText)
@@ -101,45 +105,45 @@ bool ZefBaseDrawElementContainer::createDrawElement(int iCommand, ZefEntry& entr
 {
     switch (iCommand) {
     case 1:
-        pElement.reset(ZefLine::createFromDrawCommand(this, entry));
+        pElement = ZefLine::createFromDrawCommand(this, entry);
         return true;
     case 2:
-        pElement.reset(ZefRectangle::createFromDrawCommand(this, entry, false, false));
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, false);
         return true;
     case 3:
-        pElement.reset(ZefRectangle::createFromDrawCommand(this, entry, true, false));
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, true, false);
         return true;
     case 254:
-        pElement.reset(ZefRectangle::createFromDrawCommand(this, entry, false, true));
+        pElement = ZefRectangle::createFromDrawCommand(this, entry, false, true);
         return true;
     case 4:
-        pElement.reset(ZefCircle::createFromDrawCommand(this, entry, false));
+        pElement = ZefCircle::createFromDrawCommand(this, entry, false);
         return true;
     case 5:
-        pElement.reset(ZefCircle::createFromDrawCommand(this, entry, true));
+        pElement = ZefCircle::createFromDrawCommand(this, entry, true);
         return true;
     case 6:
-        pElement.reset(ZefArc::createFromDrawCommand(this, entry));
+        pElement = ZefArc::createFromDrawCommand(this, entry);
         return true;
     case 7:
-        pElement.reset(ZefSegment::createFromDrawCommand(this, entry, false));
+        pElement = ZefSegment::createFromDrawCommand(this, entry, false);
         return true;
     case 8:
-        pElement.reset(ZefSegment::createFromDrawCommand(this, entry, true));
+        pElement = ZefSegment::createFromDrawCommand(this, entry, true);
         return true;
     case 11: {
         const double dScale = m_pDocument ? m_pDocument->getScaleFactor() : 0.0;
-        pElement.reset(ZefDrawstringText::createFromDrawCommand(this, entry, dScale));
+        pElement = ZefDrawstringText::createFromDrawCommand(this, entry, dScale);
         bText = true;
         return true;
     }
     case 17:
     case 18:
-        pElement.reset(ZefEllipse::createFromDrawCommand(this, entry, iCommand == 18));
+        pElement = ZefEllipse::createFromDrawCommand(this, entry, iCommand == 18);
         bReset = true;
         return true;
     case 19:
-        pElement.reset(ZefPolyLine::createFromDrawCommand(this, entry));
+        pElement = ZefPolyLine::createFromDrawCommand(this, entry);
         bReset = true;
         return true;
     default:

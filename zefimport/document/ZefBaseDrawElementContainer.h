@@ -44,7 +44,7 @@ protected:
     // Handles one draw-command record; false for a command not in the table.
     bool processDrawCommand(ZefEntry& entry);
     // Appends a non-null element and owns it from then on: the caller hands it over with the call
-    // (a factory's or clone's result directly, or release() of the caller's unique_ptr).
+    // (release() of the unique_ptr a factory or clone answered).
     void addDrawElement(ZefDrawBaseElement* pElement);
     int getElementCount() const { return static_cast<int>(m_elements.size()); }
     // Creates the host graphics of the elements from index uFirst on; always true.

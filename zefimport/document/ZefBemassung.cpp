@@ -6,16 +6,14 @@
 #include <drawmodel/DmgLineHandle.h>
 #include <drawmodel/DmgTextHandle.h>
 
-#include <new>
-
 ZefBemassung::ZefBemassung(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefBemassung::ZefBemassung(const ZefBemassung& other) = default;
 ZefBemassung& ZefBemassung::operator=(const ZefBemassung& other) = default;
 ZefBemassung::~ZefBemassung() = default;
 
-ZefBemassung* ZefBemassung::createObject(ZefBaseDocument* pDocument)
+std::unique_ptr<ZefBemassung> ZefBemassung::createObject(ZefBaseDocument* pDocument)
 {
-    return new (std::nothrow) ZefBemassung(pDocument);
+    return std::make_unique<ZefBemassung>(pDocument);
 }
 
 void ZefBemassung::readEndPointAndLine(const ZefEntry& entry)

@@ -4,6 +4,8 @@
 #include "document/ZefGraphicalAttributes.h"
 #include "document/ZefTextAttributes.h"
 
+#include <memory>
+
 // A dimension (symbol numbers -110 and -111): a measure line and, for -111, a
 // measure text. Dimensions are never imported one by one: the document keeps
 // them until it is finished and then builds chains of them (ZefDimensionChains).
@@ -14,7 +16,7 @@ public:
     ZefBemassung& operator=(const ZefBemassung& other);
     ~ZefBemassung() override;
 
-    static ZefBemassung* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefBemassung> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefBemassung"; }
     bool addEntry(ZefEntry& entry) override;

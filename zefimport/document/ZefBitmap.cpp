@@ -13,14 +13,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <new>
 
 ZefBitmap::ZefBitmap(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefBitmap::ZefBitmap(const ZefBitmap& other) = default;
 ZefBitmap& ZefBitmap::operator=(const ZefBitmap& other) = default;
 ZefBitmap::~ZefBitmap() = default;
 
-ZefBitmap* ZefBitmap::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefBitmap(pDocument); }
+std::unique_ptr<ZefBitmap> ZefBitmap::createObject(ZefBaseDocument* pDocument)
+{
+    return std::make_unique<ZefBitmap>(pDocument);
+}
 
 ZefBitmap::StorageLocation ZefBitmap::getStorageLocationAndCorrectName(EFileName& name)
 {

@@ -5,6 +5,8 @@
 #include <corekit/EMultiLangString.h>
 #include <sysio/EFileName.h>
 
+#include <memory>
+
 // A bitmap (symbol number -102): an image file placed on a document, record 202.
 // Its file name points through a host path variable into the folder in which the
 // target project keeps its images.
@@ -22,7 +24,7 @@ public:
     ZefBitmap& operator=(const ZefBitmap& other);
     ~ZefBitmap() override;
 
-    static ZefBitmap* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefBitmap> createObject(ZefBaseDocument* pDocument);
 
     // Classifies an old file name and removes its marker character (relative names only).
     static StorageLocation getStorageLocationAndCorrectName(EFileName& name);

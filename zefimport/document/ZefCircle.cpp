@@ -4,9 +4,10 @@
 
 #include <drawmodel/DmgArcHandle.h>
 
-ZefCircle* ZefCircle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry, bool bFill)
+std::unique_ptr<ZefCircle> ZefCircle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                            const ZefEntry& entry, bool bFill)
 {
-    ZefCircle* pCircle = new ZefCircle(pContainer, bFill);
+    std::unique_ptr<ZefCircle> pCircle = std::make_unique<ZefCircle>(pContainer, bFill);
     pCircle->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pCircle->setDurchmesser(entry.getFieldInt(3));
     return pCircle;
@@ -35,9 +36,9 @@ void ZefCircle::resize(double dXFactor, double dYFactor)
 
 void ZefCircle::rotate(VEMORA5ANGLE eAngle) { rotatePoint(eAngle, m_iX, m_iY); }
 
-ZefDrawBaseElement* ZefCircle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefCircle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefCircle* pClone = new ZefCircle(pContainer, m_bFill);
+    std::unique_ptr<ZefCircle> pClone = std::make_unique<ZefCircle>(pContainer, m_bFill);
     pClone->setStartKoord(m_iX, m_iY);
     pClone->setDurchmesser(m_iDiameter);
     copyAttributesTo(*pClone);

@@ -9,13 +9,15 @@ public:
     ZefCircle(ZefBaseDrawElementContainer* pContainer, bool bFill) : ZefDrawBaseElement(pContainer), m_bFill(bFill) {}
 
     // Commands 4 and 5: values 1 centre x, 2 centre y, 3 diameter.
-    static ZefCircle* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry, bool bFill);
+    static std::unique_ptr<ZefCircle> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                            const ZefEntry& entry, bool bFill);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
     void resize(double dXFactor, double dYFactor) override;
     void rotate(VEMORA5ANGLE eAngle) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setStartKoord(int x, int y) { m_iX = x, m_iY = y; }
     void setDurchmesser(int iDiameter) { m_iDiameter = iDiameter; }

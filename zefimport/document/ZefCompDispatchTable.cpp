@@ -34,7 +34,10 @@ bool isDeviceEndTerminalNumber(int n, int) { return ZefGeraeteEndKlm::isGeraeteE
 
 bool isTerminalOrPin(int, int t) { return ZefBaseObject::checkBtFlagForTerminalOrPin(t); }
 
-template <class T> ZefBaseComponent* make(ZefBaseDocument* pDocument) { return T::createObject(pDocument); }
+template <class T> std::unique_ptr<ZefBaseComponent> make(ZefBaseDocument* pDocument)
+{
+    return T::createObject(pDocument);
+}
 
 // Wiring a class in: give its row the class's createObject (and its test).
 constexpr ZefCompDispatchRow s_aRows[] = {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
+
 class ZefBaseComponent;
 class ZefBaseDocument;
 
 // The factory of one component class: a new, empty component of the document.
-typedef ZefBaseComponent* (*ZefCompFactory)(ZefBaseDocument* pDocument);
+typedef std::unique_ptr<ZefBaseComponent> (*ZefCompFactory)(ZefBaseDocument* pDocument);
 // An extra test of a row on the old symbol number n and the component-type flag t.
 typedef bool (*ZefCompTest)(int n, int t);
 

@@ -37,7 +37,7 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     const int t = entry.getFieldInt(3);
     const ZefCompDispatchRow& row = ZefCompDispatchTable::findRow(n, t);
     const bool bConverted = row.pfnCreate != nullptr;
-    m_pComponent.reset(bConverted ? row.pfnCreate(pDocument) : ZefNotConvertedComponent::createObject(pDocument));
+    m_pComponent = bConverted ? row.pfnCreate(pDocument) : ZefNotConvertedComponent::createObject(pDocument);
 
     // A class this build does not convert says so; a number without a class of its own is
     // named as becoming a general symbol.

@@ -14,8 +14,6 @@
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMSymbolData.h>
 
-#include <new>
-
 namespace {
 const wchar_t* const kSource = L"ZefConnectionDesignation";
 
@@ -50,9 +48,9 @@ ZefConnectionDesignation::ZefConnectionDesignation(const ZefConnectionDesignatio
 ZefConnectionDesignation& ZefConnectionDesignation::operator=(const ZefConnectionDesignation& other) = default;
 ZefConnectionDesignation::~ZefConnectionDesignation() = default;
 
-ZefConnectionDesignation* ZefConnectionDesignation::createObject(ZefBaseDocument* pDocument)
+std::unique_ptr<ZefConnectionDesignation> ZefConnectionDesignation::createObject(ZefBaseDocument* pDocument)
 {
-    return new (std::nothrow) ZefConnectionDesignation(pDocument);
+    return std::make_unique<ZefConnectionDesignation>(pDocument);
 }
 
 int ZefConnectionDesignation::getPropertyKind() const

@@ -2,6 +2,8 @@
 
 #include "document/ZefText.h"
 
+#include <memory>
+
 class ConnectionDefinitionPointHandle;
 
 // A connection designation (symbol numbers -200 to -198): a point on a connection
@@ -14,7 +16,7 @@ public:
     ZefConnectionDesignation& operator=(const ZefConnectionDesignation& other);
     ~ZefConnectionDesignation() override;
 
-    static ZefConnectionDesignation* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefConnectionDesignation> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefConnectionDesignation"; }
     bool addEntry(ZefEntry& entry) override;

@@ -6,6 +6,8 @@
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgInstanceHandle.h>
 
+#include <memory>
+
 class ZefBaseDrawElementContainer;
 class DmgVisibleInstanceHandle;
 
@@ -36,7 +38,8 @@ public:
     // any other value leaves them as they are.
     virtual void rotate(VEMORA5ANGLE eAngle) = 0;
     // A copy of the element owned by another container.
-    virtual ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const = 0;
+    virtual std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                                      const double& dScale) const = 0;
 
     const ZefGraphicalAttributes& getAttributes() const { return m_attributes; }
     ZefBaseDrawElementContainer* getContainer() const { return m_pContainer; }

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -36,9 +35,9 @@ ZefDrawString::ZefDrawString(const ZefDrawString& other) = default;
 ZefDrawString& ZefDrawString::operator=(const ZefDrawString& other) = default;
 ZefDrawString::~ZefDrawString() = default;
 
-ZefDrawString* ZefDrawString::createObject(ZefBaseDocument* pDocument)
+std::unique_ptr<ZefDrawString> ZefDrawString::createObject(ZefBaseDocument* pDocument)
 {
-    return new (std::nothrow) ZefDrawString(pDocument);
+    return std::make_unique<ZefDrawString>(pDocument);
 }
 
 bool ZefDrawString::isAllowedInDocument(const DmgDocumentHandle&) { return true; }

@@ -5,6 +5,7 @@
 
 #include <projmodel/FunctionBaseHandle.h>
 
+#include <memory>
 #include <vector>
 
 // A drawing string (symbol number -128): a free drawing of primitives placed at the
@@ -17,7 +18,7 @@ public:
     ZefDrawString& operator=(const ZefDrawString& other);
     ~ZefDrawString() override;
 
-    static ZefDrawString* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefDrawString> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefDrawString"; }
     bool addEntry(ZefEntry& entry) override;

@@ -5,10 +5,10 @@
 
 #include <drawmodel/DmgTextHandle.h>
 
-ZefDrawstringText* ZefDrawstringText::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
-                                                            const ZefEntry& entry, const double& dScale)
+std::unique_ptr<ZefDrawstringText> ZefDrawstringText::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                                            const ZefEntry& entry, const double& dScale)
 {
-    ZefDrawstringText* pText = new ZefDrawstringText(pContainer, dScale);
+    std::unique_ptr<ZefDrawstringText> pText = std::make_unique<ZefDrawstringText>(pContainer, dScale);
     pText->setKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pText->setTextHight(entry.getFieldInt(3));
     pText->setWinkel(entry.getFieldInt(4));
@@ -45,9 +45,10 @@ void ZefDrawstringText::rotate(VEMORA5ANGLE eAngle)
     rotatePoint(eAngle, m_iX, m_iY);
 }
 
-ZefDrawBaseElement* ZefDrawstringText::clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const
+std::unique_ptr<ZefDrawBaseElement> ZefDrawstringText::clone(ZefBaseDrawElementContainer* pContainer,
+                                                             const double& dScale) const
 {
-    ZefDrawstringText* pClone = new ZefDrawstringText(pContainer, dScale);
+    std::unique_ptr<ZefDrawstringText> pClone = std::make_unique<ZefDrawstringText>(pContainer, dScale);
     pClone->setKoord(m_iX, m_iY);
     pClone->m_text = m_text;
     pClone->m_textAttributes = m_textAttributes;

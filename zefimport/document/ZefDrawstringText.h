@@ -15,8 +15,8 @@ public:
 
     // Command 11: values 1 x, 2 y, 3 text size, 4 angle, 5 justification; with at
     // least 7 values, value 6 is the text.
-    static ZefDrawstringText* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                                    const double& dScale);
+    static std::unique_ptr<ZefDrawstringText> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                                    const ZefEntry& entry, const double& dScale);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
@@ -24,7 +24,8 @@ public:
     // Sets the text angle to the turn value, then turns the position.
     void rotate(VEMORA5ANGLE eAngle) override;
     // A clone gets the given scale, the text and text attributes, and default graphical attributes.
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setKoord(int x, int y) { m_iX = x, m_iY = y; }
     void setWinkel(int iAngle) { m_textAttributes.setAngle(iAngle); }

@@ -6,10 +6,10 @@
 
 #include <utility>
 
-ZefEllipse* ZefEllipse::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                              bool bFill)
+std::unique_ptr<ZefEllipse> ZefEllipse::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                              const ZefEntry& entry, bool bFill)
 {
-    ZefEllipse* pEllipse = new ZefEllipse(pContainer, bFill);
+    std::unique_ptr<ZefEllipse> pEllipse = std::make_unique<ZefEllipse>(pContainer, bFill);
     pEllipse->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pEllipse->setRadius(entry.getFieldInt(3), entry.getFieldInt(4));
     return pEllipse;
@@ -45,9 +45,9 @@ void ZefEllipse::rotate(VEMORA5ANGLE eAngle)
         std::swap(m_iRadiusX, m_iRadiusY);
 }
 
-ZefDrawBaseElement* ZefEllipse::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefEllipse::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefEllipse* pClone = new ZefEllipse(pContainer, m_bFill);
+    std::unique_ptr<ZefEllipse> pClone = std::make_unique<ZefEllipse>(pContainer, m_bFill);
     pClone->setStartKoord(m_iX, m_iY);
     pClone->setRadius(m_iRadiusX, m_iRadiusY);
     copyAttributesTo(*pClone);

@@ -9,14 +9,15 @@ public:
     ZefEllipse(ZefBaseDrawElementContainer* pContainer, bool bFill) : ZefDrawBaseElement(pContainer), m_bFill(bFill) {}
 
     // Commands 17 and 18: values 1 centre x, 2 centre y, 3 x radius, 4 y radius.
-    static ZefEllipse* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                             bool bFill);
+    static std::unique_ptr<ZefEllipse> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                             const ZefEntry& entry, bool bFill);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
     void resize(double dXFactor, double dYFactor) override;
     void rotate(VEMORA5ANGLE eAngle) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setStartKoord(int x, int y) { m_iX = x, m_iY = y; }
     void setRadius(int iRadiusX, int iRadiusY) { m_iRadiusX = iRadiusX, m_iRadiusY = iRadiusY; }

@@ -6,16 +6,14 @@
 #include <drawmodel/DmgHyperlinkHandle.h>
 #include <projmodel/PageHandle.h>
 
-#include <new>
-
 ZefHyperlink::ZefHyperlink(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
 ZefHyperlink::ZefHyperlink(const ZefHyperlink& other) = default;
 ZefHyperlink& ZefHyperlink::operator=(const ZefHyperlink& other) = default;
 ZefHyperlink::~ZefHyperlink() = default;
 
-ZefHyperlink* ZefHyperlink::createObject(ZefBaseDocument* pDocument)
+std::unique_ptr<ZefHyperlink> ZefHyperlink::createObject(ZefBaseDocument* pDocument)
 {
-    return new (std::nothrow) ZefHyperlink(pDocument);
+    return std::make_unique<ZefHyperlink>(pDocument);
 }
 
 ZefHyperlink::StorageLocation ZefHyperlink::getStorageLocationAndCorrectName(EString& name)

@@ -4,6 +4,8 @@
 
 #include <sysio/EFileName.h>
 
+#include <memory>
+
 // A hyperlink (symbol number -103): a text that links to a document file, kept in
 // the project's document folder or named by an absolute path.
 class ZefHyperlink : public ZefText {
@@ -20,7 +22,7 @@ public:
     ZefHyperlink& operator=(const ZefHyperlink& other);
     ~ZefHyperlink() override;
 
-    static ZefHyperlink* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefHyperlink> createObject(ZefBaseDocument* pDocument);
 
     // Removes the marker character and answers the location it names.
     static StorageLocation getStorageLocationAndCorrectName(EString& name);

@@ -4,9 +4,9 @@
 
 #include <drawmodel/DmgLineHandle.h>
 
-ZefLine* ZefLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
+std::unique_ptr<ZefLine> ZefLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
 {
-    ZefLine* pLine = new ZefLine(pContainer);
+    std::unique_ptr<ZefLine> pLine = std::make_unique<ZefLine>(pContainer);
     pLine->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pLine->setEndKoord(entry.getFieldInt(3), entry.getFieldInt(4));
     return pLine;
@@ -39,9 +39,9 @@ void ZefLine::rotate(VEMORA5ANGLE eAngle)
     rotatePoint(eAngle, m_iEndX, m_iEndY);
 }
 
-ZefDrawBaseElement* ZefLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefLine* pClone = new ZefLine(pContainer);
+    std::unique_ptr<ZefLine> pClone = std::make_unique<ZefLine>(pContainer);
     pClone->setStartKoord(m_iStartX, m_iStartY);
     pClone->setEndKoord(m_iEndX, m_iEndY);
     copyAttributesTo(*pClone);

@@ -9,13 +9,15 @@ public:
     explicit ZefLine(ZefBaseDrawElementContainer* pContainer) : ZefDrawBaseElement(pContainer) {}
 
     // Command 1: values 1 start x, 2 start y, 3 end x, 4 end y.
-    static ZefLine* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry);
+    static std::unique_ptr<ZefLine> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                          const ZefEntry& entry);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
     void resize(double dXFactor, double dYFactor) override;
     void rotate(VEMORA5ANGLE eAngle) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setStartKoord(int x, int y) { m_iStartX = x, m_iStartY = y; }
     void setEndKoord(int x, int y) { m_iEndX = x, m_iEndY = y; }

@@ -7,16 +7,14 @@
 #include <projmodel/DMGroupReference.h>
 #include <sysio/EFileName.h>
 
-#include <new>
-
 ZefMountingPlateCaption::ZefMountingPlateCaption(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefMountingPlateCaption::ZefMountingPlateCaption(const ZefMountingPlateCaption& other) = default;
 ZefMountingPlateCaption& ZefMountingPlateCaption::operator=(const ZefMountingPlateCaption& other) = default;
 ZefMountingPlateCaption::~ZefMountingPlateCaption() = default;
 
-ZefMountingPlateCaption* ZefMountingPlateCaption::createObject(ZefBaseDocument* pDocument)
+std::unique_ptr<ZefMountingPlateCaption> ZefMountingPlateCaption::createObject(ZefBaseDocument* pDocument)
 {
-    return new (std::nothrow) ZefMountingPlateCaption(pDocument);
+    return std::make_unique<ZefMountingPlateCaption>(pDocument);
 }
 
 bool ZefMountingPlateCaption::addEntry(ZefEntry& entry)

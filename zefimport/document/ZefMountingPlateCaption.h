@@ -3,6 +3,8 @@
 #include "devices/ZefDeviceDesignation.h"
 #include "document/ZefBaseComponent.h"
 
+#include <memory>
+
 // A mounting-plate caption (symbol number -104): names a form (a mounting-plate
 // layout) that is placed at the component's position as a host group reference, and on a
 // page is registered as a placed form under the device tag it carries.
@@ -13,7 +15,7 @@ public:
     ZefMountingPlateCaption& operator=(const ZefMountingPlateCaption& other);
     ~ZefMountingPlateCaption() override;
 
-    static ZefMountingPlateCaption* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefMountingPlateCaption> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefMountingPlateCaption"; }
     bool addEntry(ZefEntry& entry) override;

@@ -5,15 +5,16 @@
 
 #include <drawmodel/DmgLineHandle.h>
 
-#include <new>
-
 ZefOldLine::ZefOldLine(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) { m_attributes.setLayer(100); }
 
 ZefOldLine::ZefOldLine(const ZefOldLine& other) = default;
 ZefOldLine& ZefOldLine::operator=(const ZefOldLine& other) = default;
 ZefOldLine::~ZefOldLine() = default;
 
-ZefOldLine* ZefOldLine::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefOldLine(pDocument); }
+std::unique_ptr<ZefOldLine> ZefOldLine::createObject(ZefBaseDocument* pDocument)
+{
+    return std::make_unique<ZefOldLine>(pDocument);
+}
 
 bool ZefOldLine::addEntry(ZefEntry& entry)
 {

@@ -3,6 +3,8 @@
 #include "document/ZefBaseComponent.h"
 #include "document/ZefGraphicalAttributes.h"
 
+#include <memory>
+
 // An old line (symbol number -76): one straight line written by record 102,
 // from the component's position to an end offset. It becomes a host line.
 class ZefOldLine : public ZefBaseComponent {
@@ -12,7 +14,7 @@ public:
     ZefOldLine& operator=(const ZefOldLine& other);
     ~ZefOldLine() override;
 
-    static ZefOldLine* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefOldLine> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefOldLine"; }
     bool addEntry(ZefEntry& entry) override;

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
-ZefPolyLine* ZefPolyLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry)
+std::unique_ptr<ZefPolyLine> ZefPolyLine::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                                const ZefEntry& entry)
 {
-    ZefPolyLine* pPolyLine = new ZefPolyLine(pContainer);
+    std::unique_ptr<ZefPolyLine> pPolyLine = std::make_unique<ZefPolyLine>(pContainer);
     const int iCount = entry.getFieldInt(2);
     pPolyLine->setElementCount(iCount > 0 ? static_cast<unsigned int>(iCount) : 0u);
     pPolyLine->setFlags(entry.getFieldInt(3));
@@ -51,9 +52,9 @@ void ZefPolyLine::rotate(VEMORA5ANGLE eAngle)
         rotatePoint(eAngle, m_points[i].first, m_points[i].second);
 }
 
-ZefDrawBaseElement* ZefPolyLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefPolyLine::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefPolyLine* pClone = new ZefPolyLine(pContainer);
+    std::unique_ptr<ZefPolyLine> pClone = std::make_unique<ZefPolyLine>(pContainer);
     pClone->setElementCount(m_uElementCount);
     pClone->setFlags(m_iFlags);
     pClone->setLineArray(m_points);

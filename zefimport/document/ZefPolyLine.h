@@ -15,7 +15,8 @@ public:
     explicit ZefPolyLine(ZefBaseDrawElementContainer* pContainer) : ZefDrawBaseElement(pContainer) {}
 
     // Command 19 with value 1 = 0: value 2 declared point count, value 3 flags.
-    static ZefPolyLine* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry);
+    static std::unique_ptr<ZefPolyLine> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                              const ZefEntry& entry);
     // A further point record (value 1 not 0): point (value 2, value 3).
     void addPoint(const ZefEntry& entry);
 
@@ -23,7 +24,8 @@ public:
                                      DmgInstanceHandle& hBase) override;
     void resize(double dXFactor, double dYFactor) override;
     void rotate(VEMORA5ANGLE eAngle) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     unsigned int getElementCount() const { return m_uElementCount; }
     int getFlags() const { return m_iFlags; }

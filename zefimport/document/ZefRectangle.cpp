@@ -5,10 +5,10 @@
 #include <drawmodel/DmgRectangleHandle.h>
 #include <drawmodel/DmgShieldingHandle.h>
 
-ZefRectangle* ZefRectangle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                                  bool bFill, bool bShielding)
+std::unique_ptr<ZefRectangle> ZefRectangle::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                                  const ZefEntry& entry, bool bFill, bool bShielding)
 {
-    ZefRectangle* pRectangle = new ZefRectangle(pContainer, bFill, bShielding);
+    std::unique_ptr<ZefRectangle> pRectangle = std::make_unique<ZefRectangle>(pContainer, bFill, bShielding);
     pRectangle->setStartKoord(entry.getFieldInt(1), entry.getFieldInt(2));
     pRectangle->setEndKoord(entry.getFieldInt(3), entry.getFieldInt(4));
     return pRectangle;
@@ -54,9 +54,9 @@ void ZefRectangle::rotate(VEMORA5ANGLE eAngle)
     rotatePoint(eAngle, m_iX2, m_iY2);
 }
 
-ZefDrawBaseElement* ZefRectangle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefRectangle::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefRectangle* pClone = new ZefRectangle(pContainer, m_bFill, m_bShielding);
+    std::unique_ptr<ZefRectangle> pClone = std::make_unique<ZefRectangle>(pContainer, m_bFill, m_bShielding);
     pClone->setStartKoord(m_iX1, m_iY1);
     pClone->setEndKoord(m_iX2, m_iY2);
     copyAttributesTo(*pClone);

@@ -11,14 +11,15 @@ public:
     {}
 
     // Commands 2, 3 and 254: values 1 first corner x, 2 y, 3 second corner x, 4 y.
-    static ZefRectangle* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                               bool bFill, bool bShielding);
+    static std::unique_ptr<ZefRectangle> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                               const ZefEntry& entry, bool bFill, bool bShielding);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
     void resize(double dXFactor, double dYFactor) override;
     void rotate(VEMORA5ANGLE eAngle) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setStartKoord(int x, int y) { m_iX1 = x, m_iY1 = y; }
     void setEndKoord(int x, int y) { m_iX2 = x, m_iY2 = y; }

@@ -1,9 +1,9 @@
 #include "document/ZefSegment.h"
 
-ZefSegment* ZefSegment::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                              bool bFill)
+std::unique_ptr<ZefSegment> ZefSegment::createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                              const ZefEntry& entry, bool bFill)
 {
-    ZefSegment* pSegment = new ZefSegment(pContainer, bFill);
+    std::unique_ptr<ZefSegment> pSegment = std::make_unique<ZefSegment>(pContainer, bFill);
     pSegment->readDrawCommand(entry);
     return pSegment;
 }
@@ -14,9 +14,9 @@ DmgInstanceHandle ZefSegment::createInstance(unsigned long ulDatabaseId, DmgGrou
     return createArc(ulDatabaseId, hGroup, hBase, true, m_bFill);
 }
 
-ZefDrawBaseElement* ZefSegment::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
+std::unique_ptr<ZefDrawBaseElement> ZefSegment::clone(ZefBaseDrawElementContainer* pContainer, const double&) const
 {
-    ZefSegment* pClone = new ZefSegment(pContainer, m_bFill);
+    std::unique_ptr<ZefSegment> pClone = std::make_unique<ZefSegment>(pContainer, m_bFill);
     copyGeometryTo(*pClone);
     return pClone;
 }

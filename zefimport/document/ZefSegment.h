@@ -7,12 +7,13 @@ public:
     ZefSegment(ZefBaseDrawElementContainer* pContainer, bool bFill) : ZefArc(pContainer), m_bFill(bFill) {}
 
     // Commands 7 and 8: the values of command 6.
-    static ZefSegment* createFromDrawCommand(ZefBaseDrawElementContainer* pContainer, const ZefEntry& entry,
-                                             bool bFill);
+    static std::unique_ptr<ZefSegment> createFromDrawCommand(ZefBaseDrawElementContainer* pContainer,
+                                                             const ZefEntry& entry, bool bFill);
 
     DmgInstanceHandle createInstance(unsigned long ulDatabaseId, DmgGroupHandle& hGroup,
                                      DmgInstanceHandle& hBase) override;
-    ZefDrawBaseElement* clone(ZefBaseDrawElementContainer* pContainer, const double& dScale) const override;
+    std::unique_ptr<ZefDrawBaseElement> clone(ZefBaseDrawElementContainer* pContainer,
+                                              const double& dScale) const override;
 
     void setFillFlag(bool bFill) { m_bFill = bFill; }
     bool getFillFlag() const { return m_bFill; }

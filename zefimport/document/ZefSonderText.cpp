@@ -13,8 +13,6 @@
 #include <projmodel/PageHandle.h>
 #include <sysio/EFileName.h>
 
-#include <new>
-
 namespace {
 const wchar_t* const kSource = L"ZefSonderText";
 }
@@ -24,9 +22,9 @@ ZefSonderText::ZefSonderText(const ZefSonderText& other) = default;
 ZefSonderText& ZefSonderText::operator=(const ZefSonderText& other) = default;
 ZefSonderText::~ZefSonderText() = default;
 
-ZefSonderText* ZefSonderText::createObject(ZefBaseDocument* pDocument)
+std::unique_ptr<ZefSonderText> ZefSonderText::createObject(ZefBaseDocument* pDocument)
 {
-    return new (std::nothrow) ZefSonderText(pDocument);
+    return std::make_unique<ZefSonderText>(pDocument);
 }
 
 bool ZefSonderText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }

@@ -2,6 +2,8 @@
 
 #include "document/ZefText.h"
 
+#include <memory>
+
 class ZefFormLayoutValues;
 
 // A special text (symbol number -1000 or lower). Its number says what it is: a
@@ -14,7 +16,7 @@ public:
     ZefSonderText& operator=(const ZefSonderText& other);
     ~ZefSonderText() override;
 
-    static ZefSonderText* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefSonderText> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefSonderText"; }
     bool addEntry(ZefEntry& entry) override;

@@ -19,8 +19,6 @@
 #include <projmodel/DMPlaceHolderText.h>
 #include <projmodel/PageHandle.h>
 
-#include <new>
-
 namespace {
 const wchar_t* const kSource = L"ZefText";
 
@@ -52,7 +50,10 @@ ZefText::ZefText(const ZefText& other) = default;
 ZefText& ZefText::operator=(const ZefText& other) = default;
 ZefText::~ZefText() = default;
 
-ZefText* ZefText::createObject(ZefBaseDocument* pDocument) { return new (std::nothrow) ZefText(pDocument); }
+std::unique_ptr<ZefText> ZefText::createObject(ZefBaseDocument* pDocument)
+{
+    return std::make_unique<ZefText>(pDocument);
+}
 
 
 bool ZefText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }

@@ -5,6 +5,8 @@
 
 #include <corekit/EMultiLangString.h>
 
+#include <memory>
+
 class DmgBaseTextHandle;
 class DmgTextHandle;
 class PlaceHolderTextHandle;
@@ -21,7 +23,7 @@ public:
     ZefText& operator=(const ZefText& other);
     ~ZefText() override;
 
-    static ZefText* createObject(ZefBaseDocument* pDocument);
+    static std::unique_ptr<ZefText> createObject(ZefBaseDocument* pDocument);
 
     EString getClassName() const override { return L"ZefText"; }
     bool addEntry(ZefEntry& entry) override;

@@ -53,13 +53,16 @@ ZefMacro::ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, con
 
 ZefMacro::~ZefMacro() = default;
 
-ZefMacro* ZefMacro::createObject(const EFileName& targetMacroFile, ZefMacroType macroType,
-                                 const EString& oldFileExtension, const EString& macroDirectory,
-                                 unsigned long databaseId, long macroNumber, int variant, bool storeAsWindowMacro,
-                                 bool fluid)
+std::unique_ptr<ZefMacro> ZefMacro::createObject(const EFileName& targetMacroFile, ZefMacroType macroType,
+                                                 const EString& oldFileExtension, const EString& macroDirectory,
+                                                 unsigned long databaseId, long macroNumber, int variant,
+                                                 bool storeAsWindowMacro, bool fluid)
 {
-    ZefMacro* macro = new (std::nothrow) ZefMacro(targetMacroFile, macroType, oldFileExtension, macroDirectory,
-                                                  databaseId, macroNumber, variant, storeAsWindowMacro, fluid);
+    // It stays new (std::nothrow): ZefMacroImport::startMacro reports the empty answer as a failed
+    // internal check and refuses the macro's record.
+    std::unique_ptr<ZefMacro> macro(new (std::nothrow)
+                                        ZefMacro(targetMacroFile, macroType, oldFileExtension, macroDirectory,
+                                                 databaseId, macroNumber, variant, storeAsWindowMacro, fluid));
     if (!macro)
         return nullptr;
     ZefFluidBoxManager::getInstance()->clearEntries();

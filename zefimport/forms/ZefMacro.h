@@ -17,6 +17,7 @@
 #include <v5import/V5ImportRecords.h>
 
 #include <list>
+#include <memory>
 
 class DMMacroBox;
 class DmgInstanceQuery;
@@ -34,11 +35,12 @@ public:
     ~ZefMacro() override;
 
     // A new macro; the box lists of fluid-power and plug-definition boxes and the macro
-    // placeholder variables start empty with it.
-    static ZefMacro* createObject(const EFileName& targetMacroFile, ZefMacroType macroType,
-                                  const EString& oldFileExtension, const EString& macroDirectory,
-                                  unsigned long databaseId, long macroNumber, int variant, bool storeAsWindowMacro,
-                                  bool fluid);
+    // placeholder variables start empty with it. Empty when there is no memory for the macro:
+    // the macro import reports that (a failed internal check) and refuses the macro.
+    static std::unique_ptr<ZefMacro> createObject(const EFileName& targetMacroFile, ZefMacroType macroType,
+                                                  const EString& oldFileExtension, const EString& macroDirectory,
+                                                  unsigned long databaseId, long macroNumber, int variant,
+                                                  bool storeAsWindowMacro, bool fluid);
 
     EString getClassName() const override { return L"ZefMacro"; }
     // The macro takes its values from the head record; every record is accepted and ignored.

@@ -22,8 +22,8 @@ ZefMacro* ZefMacroManager::createZefMacro(const EFileName& targetMacroFile, ZefM
         zefAssertTrace(L"m_pZefMacro==NULL", kSource, 55);
         finishMacro();
     }
-    m_pZefMacro.reset(ZefMacro::createObject(targetMacroFile, macroType, oldFileExtension, macroDirectory, databaseId,
-                                             macroNumber, variant, storeAsWindowMacro, fluid));
+    m_pZefMacro = ZefMacro::createObject(targetMacroFile, macroType, oldFileExtension, macroDirectory, databaseId,
+                                         macroNumber, variant, storeAsWindowMacro, fluid);
     return m_pZefMacro.get();
 }
 

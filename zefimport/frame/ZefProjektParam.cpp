@@ -22,7 +22,6 @@
 #include <services/IXTrSettings.h>
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -69,7 +68,7 @@ ZefProjektParam::~ZefProjektParam()
     m_formMapping.clear();
 }
 
-ZefProjektParam* ZefProjektParam::createObject() { return new (std::nothrow) ZefProjektParam(); }
+std::unique_ptr<ZefProjektParam> ZefProjektParam::createObject() { return std::make_unique<ZefProjektParam>(); }
 
 // ---- the conversion ------------------------------------------------------------
 

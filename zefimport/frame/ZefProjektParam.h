@@ -25,7 +25,7 @@ public:
 
     EString getClassName() const override { return L"ZefProjektParam"; }
 
-    static ZefProjektParam* createObject();
+    static std::unique_ptr<ZefProjektParam> createObject();
 
     // Converts the parameters into the settings of the project with that database id;
     // projectHasFluid tells whether the project import found fluid devices in the old project

@@ -1,10 +1,8 @@
 #include "frame/ZefStationParam.h"
 
-#include <new>
-
 ZefStationParam::~ZefStationParam() = default;
 
-ZefStationParam* ZefStationParam::createObject() { return new (std::nothrow) ZefStationParam(); }
+std::unique_ptr<ZefStationParam> ZefStationParam::createObject() { return std::make_unique<ZefStationParam>(); }
 
 bool ZefStationParam::import()
 {

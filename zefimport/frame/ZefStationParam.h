@@ -2,6 +2,8 @@
 
 #include "frame/ZefBaseParam.h"
 
+#include <memory>
+
 // Old parameters whose mapped targets are station settings of the global settings
 // tree. The module fills them while it reads the mapping list; writing them is the
 // host's call (import).
@@ -14,7 +16,7 @@ public:
 
     EString getClassName() const override { return L"ZefStationParam"; }
 
-    static ZefStationParam* createObject();
+    static std::unique_ptr<ZefStationParam> createObject();
     // Writes every entry in ascending number; answers the answer of the last entry
     // (true for an empty set).
     bool import();

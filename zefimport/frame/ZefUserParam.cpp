@@ -1,10 +1,8 @@
 #include "frame/ZefUserParam.h"
 
-#include <new>
-
 ZefUserParam::~ZefUserParam() = default;
 
-ZefUserParam* ZefUserParam::createObject() { return new (std::nothrow) ZefUserParam(); }
+std::unique_ptr<ZefUserParam> ZefUserParam::createObject() { return std::make_unique<ZefUserParam>(); }
 
 bool ZefUserParam::import()
 {

@@ -32,7 +32,7 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
     ZefSymbolMappingManager::getInstance()->setProjectHandle(project);
     ZefProjectMessageManager::getInstance()->setProjectHandle(project);
 
-    std::unique_ptr<ZefMacroImport> importer(new ZefMacroImport(request));
+    const std::unique_ptr<ZefMacroImport> importer = std::make_unique<ZefMacroImport>(request);
     // Only this pass checks the header (and reports a file it refuses); the macros are read
     // all the same, as those of a newer file that the old generation could still read. A file
     // that is not there (reported by this pass) is not looked for a second time.

@@ -264,7 +264,7 @@ void ProjectImport::startComponent(ZefEntry& entry)
     if (V5Symbol::isFluidSymbol(type))
         s_projectHasFluid = true;
     if (m_iCurrentSymbolNumber >= 0 && ((type >= 0 && type <= 51) || ZefComponentType::isMultiPartSpecial(type))) {
-        m_pPendingInstance.reset(ZefSymbolInstance::createObject(nullptr));
+        m_pPendingInstance = ZefSymbolInstance::createObject(nullptr);
         m_pPendingInstance->addEntry(entry);
     }
 }

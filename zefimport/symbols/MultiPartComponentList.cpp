@@ -480,7 +480,7 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryInd
         for (const ZefConnectionPoint& point : pPart->getZefConnectionPointList())
             points.push_back(point);
     const ZefSymbolInstance* pFirst = component.componentList.begin()->get();
-    component.pInstance.reset(ZefSymbolInstance::createObject(nullptr));
+    component.pInstance = ZefSymbolInstance::createObject(nullptr);
     ZefSymbolInstance* pInstance = component.pInstance.get();
     pInstance->setXPos(pFirst->getSignedXPos());
     pInstance->setYPos(pFirst->getSignedYPos());

@@ -39,10 +39,11 @@ bool isContactImageFlag(int iBauteilflag)
 
 } // namespace
 
-V5Symbol* V5Symbol::createObject(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo,
-                                 bool bHasFluidSymbols)
+std::unique_ptr<V5Symbol> V5Symbol::createObject(unsigned long ulDatabaseId, const V5SymbolList* pList,
+                                                 bool bPlacementTypeTwo, bool bHasFluidSymbols)
 {
-    return new V5Symbol(ulDatabaseId, pList, bPlacementTypeTwo, bHasFluidSymbols);
+    // The constructor is private to this factory, out of std::make_unique's reach.
+    return std::unique_ptr<V5Symbol>(new V5Symbol(ulDatabaseId, pList, bPlacementTypeTwo, bHasFluidSymbols));
 }
 
 V5Symbol::V5Symbol(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo, bool bHasFluidSymbols)
@@ -156,8 +157,8 @@ bool V5Symbol::addEntry(ZefEntry& entry)
 void V5Symbol::openVariant(int iNumber)
 {
     m_iCurrentVariantNumber = iNumber;
-    std::unique_ptr<V5SymbolVariante> pVariant(
-        V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag)));
+    std::unique_ptr<V5SymbolVariante> pVariant =
+        V5SymbolVariante::createObject(this, iNumber, isFluidSymbol(m_iBauteilflag));
     m_pCurrentVariante = pVariant.get();
     // A second variant of a number replaces the first.
     m_Variants[iNumber] = std::move(pVariant);

@@ -24,8 +24,8 @@ struct V5SymbolHostTypeRow;
 // when it closes; problems go into the library's own error list.
 class V5Symbol : public ZefBaseObject {
 public:
-    static V5Symbol* createObject(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo,
-                                  bool bHasFluidSymbols);
+    static std::unique_ptr<V5Symbol> createObject(unsigned long ulDatabaseId, const V5SymbolList* pList,
+                                                  bool bPlacementTypeTwo, bool bHasFluidSymbols);
     // Copies would share the variants the symbol deletes: a symbol is not copied.
     V5Symbol(const V5Symbol&) = delete;
     V5Symbol& operator=(const V5Symbol&) = delete;

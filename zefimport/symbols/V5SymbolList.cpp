@@ -14,10 +14,12 @@
 
 short V5SymbolList::s_sFctDefLibraryIndex = 0;
 
-V5SymbolList* V5SymbolList::createObject(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
-                                         bool bSpecialSymbolBib)
+std::unique_ptr<V5SymbolList> V5SymbolList::createObject(const SymbolLibraryHandle& hLibrary,
+                                                         const ZefSymbolStdMappingTable* pStdTable,
+                                                         bool bSpecialSymbolBib)
 {
-    return new V5SymbolList(hLibrary, pStdTable, bSpecialSymbolBib);
+    // The constructor is private to this factory, out of std::make_unique's reach.
+    return std::unique_ptr<V5SymbolList>(new V5SymbolList(hLibrary, pStdTable, bSpecialSymbolBib));
 }
 
 V5SymbolList::V5SymbolList(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,

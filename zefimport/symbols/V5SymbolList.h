@@ -17,8 +17,9 @@ class ZefSymbolStdMappingTable;
 // before the first symbol.
 class V5SymbolList : public ZefBaseObject {
 public:
-    static V5SymbolList* createObject(const SymbolLibraryHandle& hLibrary, const ZefSymbolStdMappingTable* pStdTable,
-                                      bool bSpecialSymbolBib);
+    static std::unique_ptr<V5SymbolList> createObject(const SymbolLibraryHandle& hLibrary,
+                                                      const ZefSymbolStdMappingTable* pStdTable,
+                                                      bool bSpecialSymbolBib);
     // Copies would share the symbols the list deletes: a list is not copied.
     V5SymbolList(const V5SymbolList&) = delete;
     V5SymbolList& operator=(const V5SymbolList&) = delete;

@@ -74,9 +74,11 @@ void moveAlongStub(gfkanbindung& t, bool bOutward)
 
 } // namespace
 
-V5SymbolVariante* V5SymbolVariante::createObject(const V5Symbol* pSymbol, int iVariantNumber, bool bFluid)
+std::unique_ptr<V5SymbolVariante> V5SymbolVariante::createObject(const V5Symbol* pSymbol, int iVariantNumber,
+                                                                 bool bFluid)
 {
-    return new V5SymbolVariante(pSymbol, iVariantNumber, bFluid);
+    // The constructor is private to this factory, out of std::make_unique's reach.
+    return std::unique_ptr<V5SymbolVariante>(new V5SymbolVariante(pSymbol, iVariantNumber, bFluid));
 }
 
 V5SymbolVariante::V5SymbolVariante(const V5Symbol* pSymbol, int iVariantNumber, bool bFluid)
@@ -326,9 +328,9 @@ void V5SymbolVariante::resize(double dXFactor, double dYFactor)
 
 std::unique_ptr<V5SymbolVariante> V5SymbolVariante::clone() const
 {
-    std::unique_ptr<V5SymbolVariante> pClone(createObject(m_pSymbol, m_iVariantNumber, m_bFluid));
+    std::unique_ptr<V5SymbolVariante> pClone = createObject(m_pSymbol, m_iVariantNumber, m_bFluid);
     for (const ZefDrawBaseElement* pElement : getElements())
-        pClone->addDrawElement(pElement->clone(pClone.get(), 0.0));
+        pClone->addDrawElement(pElement->clone(pClone.get(), 0.0).release());
     std::copy(m_Extent1108, m_Extent1108 + 2, pClone->m_Extent1108);
     std::copy(m_Extent1109, m_Extent1109 + 2, pClone->m_Extent1109);
     pClone->m_TerminalOrder = m_TerminalOrder;

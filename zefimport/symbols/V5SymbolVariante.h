@@ -25,7 +25,7 @@ struct V5TermTextStyleRow;
 // show connection-point designations and the symbol's properties.
 class V5SymbolVariante : public ZefBaseDrawElementContainer {
 public:
-    static V5SymbolVariante* createObject(const V5Symbol* pSymbol, int iVariantNumber, bool bFluid);
+    static std::unique_ptr<V5SymbolVariante> createObject(const V5Symbol* pSymbol, int iVariantNumber, bool bFluid);
     // Copies would share the drawing elements the variant deletes: use clone().
     V5SymbolVariante(const V5SymbolVariante&) = delete;
     V5SymbolVariante& operator=(const V5SymbolVariante&) = delete;

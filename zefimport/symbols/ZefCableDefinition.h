@@ -38,7 +38,7 @@ public:
     ZefCableDefinition& operator=(const ZefCableDefinition& other) = default;
     ~ZefCableDefinition() override = default;
 
-    static ZefCableDefinition* createObject() { return new ZefCableDefinition(); }
+    static std::unique_ptr<ZefCableDefinition> createObject() { return std::make_unique<ZefCableDefinition>(); }
 
     // Cable records of a project: 997008 (definition), 997009 (a wire), 997025 (cross-section
     // and bundle of the last wire), 997040 (definition with cross-sections). False for others.

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 class EPropertyList;
@@ -34,11 +35,11 @@ public:
     ZefContactorDefinition& operator=(const ZefContactorDefinition& other) = default;
     ~ZefContactorDefinition() override = default;
 
-    static ZefContactorDefinition* createObject(unsigned long databaseId = kNoProject,
-                                                char character = static_cast<char>(255), short symbolLibraryId = -1,
-                                                ZefArticleImportMode mode = static_cast<ZefArticleImportMode>(2))
+    static std::unique_ptr<ZefContactorDefinition>
+    createObject(unsigned long databaseId = kNoProject, char character = static_cast<char>(255),
+                 short symbolLibraryId = -1, ZefArticleImportMode mode = static_cast<ZefArticleImportMode>(2))
     {
-        return new ZefContactorDefinition(databaseId, character, symbolLibraryId, mode);
+        return std::make_unique<ZefContactorDefinition>(databaseId, character, symbolLibraryId, mode);
     }
 
     // Record 997036 (the header) and 997037 (one contact); false for any other record.

@@ -23,7 +23,7 @@ ZefContactorDefinition* ZefContactorDefinitionManager::createZefContactorDefinit
         zefAssertTrace(L"m_pZefContactorDefinition==NULL", L"ZefContactorDefinitionManager", 51);
         m_pZefContactorDefinition.reset();
     }
-    m_pZefContactorDefinition.reset(ZefContactorDefinition::createObject(databaseId, character, symbolLibraryId, mode));
+    m_pZefContactorDefinition = ZefContactorDefinition::createObject(databaseId, character, symbolLibraryId, mode);
     return m_pZefContactorDefinition.get();
 }
 

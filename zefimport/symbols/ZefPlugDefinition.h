@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 template <class I> class AfInterfaceSmartPtr;
@@ -28,7 +29,7 @@ public:
     ZefPlugDefinition& operator=(const ZefPlugDefinition& other) = default;
     ~ZefPlugDefinition() override = default;
 
-    static ZefPlugDefinition* createObject() { return new ZefPlugDefinition(); }
+    static std::unique_ptr<ZefPlugDefinition> createObject() { return std::make_unique<ZefPlugDefinition>(); }
 
     // Plug records of a project: 997015 (definition) and 997016 (one pin). False for others.
     bool addEntry(ZefEntry& entry) override;

@@ -138,7 +138,7 @@ bool ZefSymbolImport::process(ZefEntry& entry)
     case 1000:
         // A second header record goes to the list of the first.
         if (!m_pSymbolList)
-            m_pSymbolList.reset(V5SymbolList::createObject(m_hSymbolLibrary, &m_StdMappingTable, m_bStandardLibrary));
+            m_pSymbolList = V5SymbolList::createObject(m_hSymbolLibrary, &m_StdMappingTable, m_bStandardLibrary);
         m_pReceiver = m_pSymbolList.get();
         m_pReceiver->addEntry(entry);
         return true;
@@ -156,8 +156,8 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         // A symbol that never reached its end is not the list's: it is dropped (what it
         // wrote stays in the library).
         dropOpenSymbol();
-        m_V5Symbol.reset(
-            V5Symbol::createObject(m_ulDatabaseId, m_pSymbolList.get(), m_bPlacementTypeTwo, m_bHasFluidSymbols));
+        m_V5Symbol =
+            V5Symbol::createObject(m_ulDatabaseId, m_pSymbolList.get(), m_bPlacementTypeTwo, m_bHasFluidSymbols);
         m_pReceiver = m_V5Symbol.get();
         m_pReceiver->addEntry(entry);
         return true;

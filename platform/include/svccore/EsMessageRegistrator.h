@@ -4,15 +4,18 @@
 
 #include <svccore/EsMessageManager.h>
 
+#include <memory>
+
 template <class M> class EsMessageRegistrator {
 public:
     EsMessageRegistrator(const EString& module, unsigned textResource, int group, int number, int severity, int value1,
                          int value2, int value3)
     {
-        M* message = new M();
+        // The message object is held until the host takes it with the call.
+        std::unique_ptr<M> message = std::make_unique<M>();
         const EString key = EsMessageTools::toMsgString(group, number);
-        EsMessageManager::getInstance()->registerMessage(key, message, module, 10, textResource, group, number,
-                                                         severity, value1, value2, value3);
+        EsMessageManager::getInstance()->registerMessage(key, message.release(), module, 10, textResource, group,
+                                                         number, severity, value1, value2, value3);
     }
     ~EsMessageRegistrator() {}
 

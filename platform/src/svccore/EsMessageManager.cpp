@@ -3,6 +3,8 @@
 #include <corekit/EString.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 EsMessage::EsMessage() = default;
 
@@ -21,10 +23,12 @@ bool EsMessageManager::registerMessage(const EString& key, EsMessage* message, c
                                        unsigned textResource, int group, int number, int severity, int value1,
                                        int value2, int value3)
 {
+    // The message is the manager's from the call on, also when its entry cannot be made.
+    std::unique_ptr<EsMessage> owned(message);
     Entry entry;
+    entry.message = std::move(owned);
     entry.definition =
         EsMessageDefinition{key, module, kind, textResource, group, number, severity, value1, value2, value3};
-    entry.message.reset(message);
     auto found =
         std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.definition.key == key; });
     if (found != m_entries.end())
