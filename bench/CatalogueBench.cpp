@@ -14,7 +14,7 @@
 //                           one record of named wires with K specifications of one wire and K
 //                           cross-sections: each of the K writes the same K articles again,
 //                           2·K² templates on K articles
-//   CableNamedWires/C       one record of 24 named wires (one specification) and C
+//   CableNamedWires/C       one record of 24 named wires (one wire-count entry) and C
 //                           cross-sections: C articles of 25 templates each
 //   PlugPins/P              one plug record of P pins: one article of P + 1 templates
 //   PlugRecords/N           N plug records of 2 pins each (as the demo's plug): N articles of 3
@@ -283,7 +283,7 @@ void CableNamedCrossSections(benchmark::State& state)
     run(state, write("C" + std::to_string(k) + ".KLB", buildCatalogue({record})), true);
 }
 
-// 24 named wires (kind 3) in one specification, and the cross-sections 1.00, 1.01, … of the
+// 24 named wires (kind 3) in one wire-count entry, and the cross-sections 1.00, 1.01, … of the
 // record: each cross-section is an article of its own with the 24 wires.
 void CableNamedWires(benchmark::State& state)
 {

@@ -108,7 +108,7 @@ private:
     EString m_sCableType;
     int m_iCrossSectionCode = 0;
     // The cross-sections; the definitions of one catalogue record share the record's list (each
-    // of its specifications is a definition of its own, and the record may list as many
+    // of its wire-count entries is a definition of its own, and the record may list as many
     // cross-sections). Null for none.
     std::shared_ptr<const std::vector<double>> m_pCrossSections;
     int m_iFlags = 0;
