@@ -86,7 +86,8 @@ EString fill(unsigned number, const EString& arg1 = EString(), const EString& ar
 } // namespace
 
 BaseParser::BaseParser(const EFileName& fileName)
-    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_entry(this, 0)
+    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_sShownFileName(fileName.getFileName(true)),
+      m_entry(this, 0)
 {}
 
 BaseParser::~BaseParser() { closeFile(); }
@@ -222,31 +223,23 @@ bool BaseParser::readLineCounted(EString& line)
         const long long length = static_cast<long long>(line.size());
         m_nPositionLow += length;
         m_nPositionHigh += length + 2;
-        bool ended = ZefFileAccess::lineEnded(m_file, line);
-        noteContents(line, ended);
-        switch (ZefFileAccess::takeEndMark(m_file, line)) {
+        noteContents(line, m_file.hadLineEnd());
+        switch (ZefFileAccess::endLine(m_file, line, m_sShownFileName, m_iLineCounter)) {
         case ZefFileAccess::EndMark::None:
             break;
         case ZefFileAccess::EndMark::EndsFile:
             // The mark ends the file, also a line it is glued to.
             m_bEndMarkMet = true;
             m_bEndMet = true;
-            ended = true;
             if (line.empty())
                 return false;
             break;
         case ZefFileAccess::EndMark::BeforeData:
-            ZefFileAccess::reportEndMarkBeforeData(m_fileName.getFileName(true), m_iLineCounter);
             m_bPositionKnown = false;
             break;
         }
-        if (line.empty())
-            continue;
-        // A last line that stops without its line end, in a file whose lines before it have one:
-        // the file may have been cut in the middle of that line.
-        if (!ended && m_iLineCounter > 1)
-            ZefFileAccess::reportCutLine(m_fileName.getFileName(true), m_iLineCounter);
-        break;
+        if (!line.empty())
+            break;
     }
     ZefProtectiveEarth::spellOutFileMarks(line);
     return true;

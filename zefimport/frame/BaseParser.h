@@ -125,6 +125,7 @@ private:
     EProgress* m_pProgress = nullptr;
     EFileName m_fileName;
     EString m_sBareFileName;
+    EString m_sShownFileName; // with its extension, as the messages of a line show it
     EStdioFile m_file;
     std::uint32_t m_nFileLength = 0;
     int m_iLineCounter = 0;

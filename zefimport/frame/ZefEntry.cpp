@@ -14,16 +14,20 @@ const unsigned s_msgBeyondRange = 1111;
 bool isBlank(wchar_t ch) { return ch == L' ' || ch == L'\t'; }
 bool isDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
 
-// A plain integer: an optional minus and digits only (how nearly every number field is written).
-bool isPlainInteger(const EString& text)
+// A plain number: an optional minus and digits, and for a decimal a point with digits after it
+// (how nearly every number field is written).
+bool isPlainNumber(const EString& text, bool decimal)
 {
     size_t p = !text.empty() && text[0] == L'-' ? 1 : 0;
-    if (p == text.size())
-        return false;
-    for (; p < text.size(); ++p)
-        if (!isDigit(text[p]))
-            return false;
-    return true;
+    const size_t first = p;
+    while (p < text.size() && isDigit(text[p]))
+        ++p;
+    if (decimal && p > first && p + 1 < text.size() && text[p] == L'.') {
+        ++p;
+        while (p < text.size() && isDigit(text[p]))
+            ++p;
+    }
+    return p > first && p == text.size();
 }
 
 // Digits from p on; answers how many.
@@ -99,7 +103,7 @@ template <class T> bool ZefEntry::readNumber(int index, T& value) const
     const EString& field = getField(index);
     const bool read = field.get(value);
     // Most fields are plain numbers or empty: told nothing, and looked at no further.
-    if (!m_pParser || field.empty() || (read && isPlainInteger(field)))
+    if (!m_pParser || field.empty() || (read && isPlainNumber(field, std::is_same_v<T, double>)))
         return read;
     NumberSyntax syntax = NumberSyntax::Integer;
     if constexpr (std::is_same_v<T, double>)

@@ -118,6 +118,19 @@ bool ZefFileAccess::lineEnded(const EFile& file, EString& line)
     return true;
 }
 
+ZefFileAccess::EndMark ZefFileAccess::endLine(EFile& file, EString& line, const EString& fileName, long long lineNumber)
+{
+    bool ended = lineEnded(file, line);
+    const EndMark mark = takeEndMark(file, line);
+    if (mark == EndMark::EndsFile)
+        ended = true;
+    else if (mark == EndMark::BeforeData)
+        reportEndMarkBeforeData(fileName, lineNumber);
+    if (!ended && lineNumber > 1 && !line.empty())
+        reportCutLine(fileName, lineNumber);
+    return mark;
+}
+
 EString ZefFileAccess::readErrorAtLine(long long line) { return numbered(s_msgReadErrorAtLine, line); }
 
 EString ZefFileAccess::readErrorAtByte(long long position) { return numbered(s_msgReadErrorAtByte, position); }

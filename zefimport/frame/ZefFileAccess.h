@@ -28,16 +28,16 @@ public:
     // What an end-of-file mark (Ctrl-Z, byte 0x1A, which old DOS programs wrote after the last
     // line of a text file) in a line just read means.
     enum class EndMark { None, EndsFile, BeforeData };
-    // Looks at the line the open text file just gave. None: it holds no mark. EndsFile: only line
-    // ends and further marks follow the first mark to the end of the file; the line is cut at the
-    // mark, and the file ends there (the mark is no data). BeforeData: other bytes follow it; the
-    // marks are taken out of the line and the data after them is read on (the caller tells the
-    // user where the mark stands). The file stands where it stood.
-    static EndMark takeEndMark(EFile& file, EString& line);
-    // Whether the line the open text file just gave ended in a line end. A CR alone at the very
-    // end of the file (cut between the CR and the LF of its last line) ends its line too and is
-    // taken out of it.
-    static bool lineEnded(const EFile& file, EString& line);
+    // Ends a line the open text file just gave (line number `line` of the file shown as
+    // fileName): takes its line end and its end-of-file marks out of it and tells what they say.
+    // None: the line holds no mark. EndsFile: only line ends and further marks follow the first
+    // mark to the end of the file; the line is cut at the mark, and the file ends there (the mark
+    // is no data). BeforeData: other bytes follow it; the marks are taken out of the line, the
+    // data after them is read on, and the user is told where the mark stands. A line that is left
+    // with text but had no line end, after lines that had one, is told as cut short. A CR alone
+    // at the very end of the file (cut between the CR and the LF of its last line) ends its line
+    // too. The file stands where it stood.
+    static EndMark endLine(EFile& file, EString& line, const EString& fileName, long long lineNumber);
 
     // The reasons of a read error in the middle of a file: at a line of a text file, at a byte
     // of a catalogue.
@@ -67,4 +67,8 @@ public:
     // line the file's line. Silent in an analyse pass.
     static void reportCutLine(const EString& fileName, long long line);
     static void reportEndMarkBeforeData(const EString& fileName, long long line);
+
+private:
+    static EndMark takeEndMark(EFile& file, EString& line);
+    static bool lineEnded(const EFile& file, EString& line);
 };

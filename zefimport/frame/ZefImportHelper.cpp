@@ -269,24 +269,14 @@ public:
             if (m_markMet || !m_file.readString(line))
                 return false;
             ++m_lines;
-            bool ended = ZefFileAccess::lineEnded(m_file, line);
-            switch (ZefFileAccess::takeEndMark(m_file, line)) {
-            case ZefFileAccess::EndMark::None:
-                break;
-            case ZefFileAccess::EndMark::EndsFile:
+            const ZefFileAccess::EndMark mark = ZefFileAccess::endLine(m_file, line, m_shownName, m_lines);
+            if (mark == ZefFileAccess::EndMark::EndsFile) {
                 m_markMet = true;
-                ended = true;
                 if (line.empty())
                     return false;
-                break;
-            case ZefFileAccess::EndMark::BeforeData:
-                ZefFileAccess::reportEndMarkBeforeData(m_shownName, m_lines);
-                if (line.empty()) // a line of marks alone is no line of the list
-                    continue;
-                break;
+            } else if (mark == ZefFileAccess::EndMark::BeforeData && line.empty()) {
+                continue; // a line of marks alone is no line of the list
             }
-            if (!ended && m_lines > 1 && !line.empty())
-                ZefFileAccess::reportCutLine(m_shownName, m_lines);
             m_tool.convertLine(line);
             return true;
         }
