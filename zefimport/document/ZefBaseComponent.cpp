@@ -4,6 +4,7 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
+#include "frame/BaseParser.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -32,6 +33,11 @@ constexpr int s_iRefusedFullTagMessage = 10;
 constexpr unsigned s_iSymbolNotInLibraryMessage = 1130;
 constexpr unsigned s_iVariantNotInLibraryMessage = 1131;
 constexpr unsigned s_iPlacementWithoutTagText = 1132;
+
+// The parts of a component's place in a message: the old file and line, the page, the device.
+constexpr unsigned s_iPlaceLineText = 1158;
+constexpr unsigned s_iPlacePageText = 1159;
+constexpr unsigned s_iPlaceDeviceText = 1160;
 
 // Property of a function that names its fluid-power craft.
 const EPropDescr s_fluidCraftProperty(ZefPropertyId::FluidCraft, 0);
@@ -86,6 +92,10 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
 
 void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry)
 {
+    if (const BaseParser* pParser = entry.getParser()) {
+        m_sRecordFile = pParser->getBareFileName();
+        m_iRecordLine = pParser->getRecordLine();
+    }
     int* const aTargets[] = {&m_iXPos, &m_iYPos, &m_iSymbolFile, &m_iBauteilTyp, &m_iSchaltzeichenNummer, &m_iWinkel};
     const int iCount = entry.getFieldCount();
     for (int i = 0; i < 6 && i < iCount; ++i)
@@ -322,20 +332,10 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
                                                            libraryName);
     if (libraryName.isEmpty())
         libraryName = EString::number(static_cast<long long>(data.getSymbolLibId()));
-    EString page;
-    const PageHandle hPage = hReference.getPage();
-    if (hPage.isValid())
-        for (const EPropertyList::Entry& element : hPage.getName()) {
-            const EString text = element.second.getAsString();
-            if (!text.isEmpty())
-                page += (page.isEmpty() ? EString() : EString(L"/")) + text;
-        }
+    EString page = pageNameText(hReference.getPage());
     if (page.isEmpty() && m_pDocument)
         page = m_pDocument->getZefDocumentName();
-    const FunctionBaseHandle hFunction = handle_cast<FunctionBaseHandle>(hReference);
-    EString tag = hFunction.isValid() ? hFunction.getIdentName() : EString();
-    if (tag.isEmpty() && hFunction.isValid())
-        tag = hFunction.getVisibleNameText();
+    EString tag = deviceTagText(handle_cast<FunctionBaseHandle>(hReference));
     if (tag.isEmpty())
         tag = EString::loadResString(s_iPlacementWithoutTagText, L"ZefImport");
     // The position tells apart the devices of one tag (the terminals of a strip).
@@ -346,6 +346,51 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
         args.push_back(EString::number(static_cast<long long>(data.getVariant())));
     ZefErrorManager::getInstance()->outputMessage(
         bSymbol ? s_iVariantNotInLibraryMessage : s_iSymbolNotInLibraryMessage, ZefErrorManager::SeverityWarning, args);
+}
+
+EString ZefBaseComponent::pageNameText(const PageHandle& hPage)
+{
+    EString page;
+    if (hPage.isValid())
+        for (const EPropertyList::Entry& element : hPage.getName()) {
+            const EString text = element.second.getAsString();
+            if (!text.isEmpty())
+                page += (page.isEmpty() ? EString() : EString(L"/")) + text;
+        }
+    return page;
+}
+
+EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
+{
+    if (!hFunction.isValid())
+        return EString();
+    EString tag = hFunction.getIdentName();
+    if (tag.isEmpty())
+        tag = hFunction.getVisibleNameText();
+    return tag;
+}
+
+EString ZefBaseComponent::describePlace(const FunctionBaseHandle& hObject) const
+{
+    std::vector<EString> parts;
+    if (!m_sRecordFile.isEmpty() && m_iRecordLine > 0)
+        parts.push_back(ZefErrorManager::text(s_iPlaceLineText,
+                                              {m_sRecordFile, EString::number(static_cast<long long>(m_iRecordLine))}));
+    EString page;
+    if (m_pDocument) {
+        page = pageNameText(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()));
+        if (page.isEmpty())
+            page = m_pDocument->getZefDocumentName();
+    }
+    if (!page.isEmpty())
+        parts.push_back(ZefErrorManager::text(s_iPlacePageText, {page}));
+    const EString tag = deviceTagText(hObject);
+    if (!tag.isEmpty())
+        parts.push_back(ZefErrorManager::text(s_iPlaceDeviceText, {tag}));
+    EString text;
+    for (const EString& part : parts)
+        text += (text.isEmpty() ? EString() : EString(L", ")) + part;
+    return text;
 }
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const

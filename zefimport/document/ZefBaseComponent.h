@@ -9,6 +9,7 @@
 #include <drawmodel/DmgDocumentHandle.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/FunctionBaseHandle.h>
+#include <projmodel/PageHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
 #include <map>
@@ -87,6 +88,21 @@ public:
     EPoint calcPosition(int iVariant) const;
     ZefProject* getZefProject() const;
 
+    // Where the component was read: the old file as its reader names it in messages ("DEMO") and
+    // the line of its record 850; empty and 0 for a component no reader made.
+    const EString& getRecordFile() const { return m_sRecordFile; }
+    int getRecordLine() const { return m_iRecordLine; }
+    // The component in a message about what of it was not converted, e.g. "DEMO line 118, page
+    // 4/A1/L1, device =A1+L1-K1": the old file and line of its record 850, the page (its name,
+    // else the document's name) and the device tag of the object made of it, each part only when
+    // it is known.
+    EString describePlace(const FunctionBaseHandle& hObject) const;
+    // The name of a page as "4/A1/L1": its name elements joined by "/".
+    static EString pageNameText(const PageHandle& hPage);
+    // The device tag of a function as the project shows it (its identifying name, else its
+    // visible name); empty when it has none.
+    static EString deviceTagText(const FunctionBaseHandle& hFunction);
+
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
 
@@ -136,6 +152,8 @@ private:
     // number 0 or more); invalid for every other component.
     SymbolReferenceHandle m_hLibrarySymbolPlacement;
 
+    EString m_sRecordFile;
+    int m_iRecordLine = 0;
     int m_iXPos = 0;
     int m_iYPos = 0;
     int m_iSymbolFile = 0;

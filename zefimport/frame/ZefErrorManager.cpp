@@ -107,15 +107,21 @@ void ZefErrorManager::report(unsigned number, int severity, const EString* args,
         deliver(number, severity, args, argCount, line);
 }
 
+EString ZefErrorManager::text(unsigned number, const std::vector<EString>& args)
+{
+    EString text = EString::loadResString(number, L"ZefImport");
+    static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!", L"%4!s!", L"%5!s!",
+                                              L"%6!s!", L"%7!s!", L"%8!s!", L"%9!s!"};
+    for (std::size_t i = 0; i < args.size() && i < 9; ++i)
+        text.replaceSubstr(patterns[i], args[i], true, false);
+    return text;
+}
+
 void ZefErrorManager::deliver(unsigned number, int severity, const EString* args, int argCount, int line)
 {
     setSeverityFlag(severity);
 
-    EString text = EString::loadResString(number, L"ZefImport");
-    static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!", L"%4!s!", L"%5!s!",
-                                              L"%6!s!", L"%7!s!", L"%8!s!", L"%9!s!"};
-    for (int i = 0; i < argCount; ++i)
-        text.replaceSubstr(patterns[i], args[i], true, false);
+    const EString text = ZefErrorManager::text(number, std::vector<EString>(args, args + argCount));
 
     // The exception object only carries the message to the host's output; it is not thrown.
     EBaseException message(L"ZefImport", L"ZefImport", text, severity, L"ZefErrorManager", line);

@@ -54,6 +54,10 @@ public:
     // pass, since no later pass may get to the file.
     void outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2 = EString());
 
+    // The numbered text of the module with "%1!s!".."%9!s!" filled from the arguments, for a text
+    // that another channel shows (a reader's message) or that becomes part of another text.
+    static EString text(unsigned number, const std::vector<EString>& args = {});
+
     // Reports an exception of the host: its message goes to the host's message output, then the
     // host shows it, with no texts of the module's own.
     static void reportHostException(EBaseException& exception);
