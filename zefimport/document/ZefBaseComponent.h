@@ -97,6 +97,9 @@ public:
     // else the document's name) and the device tag of the object made of it, each part only when
     // it is known.
     EString describePlace(const FunctionBaseHandle& hObject) const;
+    // A place in a message from its parts, each only when it is not empty: the old file and line
+    // (ZefEntry::placeOf), the page, the device tag.
+    static EString placeText(const EString& fileAndLine, const EString& page, const EString& tag);
     // The name of a page as "4/A1/L1": its name elements joined by "/".
     static EString pageNameText(const PageHandle& hPage);
     // The device tag of a function as the project shows it (its identifying name, else its
