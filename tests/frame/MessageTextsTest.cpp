@@ -175,6 +175,7 @@ const std::vector<Caller> kCallers = {
     {1158, Fill::Numbered, 2, "place of a component: old file and line"},
     {1159, Fill::Numbered, 1, "place of a component: page"},
     {1160, Fill::Numbered, 1, "place of a component: device"},
+    {1190, Fill::Numbered, 3, "article of a -22 box after the third of its page"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},

@@ -311,7 +311,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {
         if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
-            pPage->addBoxArticles(getArtikelList());
+            pPage->addBoxArticles(getArtikelList(), describePlace(hBoxFunction));
     } else {
         importArticles(hBoxFunction);
     }

@@ -360,6 +360,11 @@ EString ZefBaseComponent::pageNameText(const PageHandle& hPage)
     return page;
 }
 
+EString ZefBaseComponent::describePage(const PageHandle& hPage)
+{
+    return ZefErrorManager::text(s_iPlacePageText, {pageNameText(hPage)});
+}
+
 EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
 {
     if (!hFunction.isValid())

@@ -99,6 +99,8 @@ public:
     EString describePlace(const FunctionBaseHandle& hObject) const;
     // The name of a page as "4/A1/L1": its name elements joined by "/".
     static EString pageNameText(const PageHandle& hPage);
+    // A page as the place of a message: "page 4/A1/L1".
+    static EString describePage(const PageHandle& hPage);
     // The device tag of a function as the project shows it (its identifying name, else its
     // visible name); empty when it has none.
     static EString deviceTagText(const FunctionBaseHandle& hFunction);

@@ -7,7 +7,9 @@
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
@@ -47,6 +49,12 @@ namespace {
 // the name of the macro a page of a macro project holds (record 918 by the property mapping); the
 // macro box takes its file name from it, and it is cleared once the box is made
 constexpr std::uint16_t kPageMacroName = 11910;
+
+// The page's cable record takes the articles of this many -22 boxes; those of the boxes after
+// them are ignored and named with this text (reader channel: a note that does not fail the
+// import).
+constexpr std::size_t kBoxArticleMaps = 3;
+constexpr unsigned kIgnoredBoxArticleText = 1190;
 
 bool containsAny(const EString& text, const std::vector<EString>& markers)
 {
@@ -724,7 +732,8 @@ void ZefPage::handOverCollectedLists()
 
 // The articles of the first three boxes of the page become the articles of the page's cable
 // record: with one box all are part 0; with more, the first box's are part 2, the second box's
-// first article part 0 and its others part 1, the third box's part 3.
+// first article part 0 and its others part 1, the third box's part 3. The articles of later
+// boxes are ignored, each named.
 void ZefPage::mergeBoxArticles()
 {
     const std::size_t n = m_vecBoxArticles.size();
@@ -732,7 +741,7 @@ void ZefPage::mergeBoxArticles()
         return;
     std::map<int, V5Artikel> merged;
     int k = 0;
-    for (std::size_t i = 0; i < n && i < 3; ++i) {
+    for (std::size_t i = 0; i < n && i < kBoxArticleMaps; ++i) {
         short assignment = n == 1 ? 0 : (i == 0 ? 2 : (i == 1 ? 0 : 3));
         int j = 0;
         for (const auto& slot : m_vecBoxArticles[i]) {
@@ -745,6 +754,20 @@ void ZefPage::mergeBoxArticles()
         }
     }
     m_pageCableData.m_articles = merged;
+    reportIgnoredBoxArticles();
+}
+
+void ZefPage::reportIgnoredBoxArticles() const
+{
+    for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
+        EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
+        if (place.isEmpty())
+            place = ZefBaseComponent::describePage(m_hPage);
+        const EString box = EString::number(static_cast<long long>(i + 1));
+        for (const auto& slot : m_vecBoxArticles[i])
+            XZefMsgHandler::getInstance()->outputMessage(
+                ZefErrorManager::text(kIgnoredBoxArticleText, {place, slot.second.getPartNo(), box}));
+    }
 }
 
 void ZefPage::flushMainFunctions()

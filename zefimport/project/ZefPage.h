@@ -103,14 +103,21 @@ public:
         m_vecFluidPairCrossReferences.emplace_back(function, componentType);
     }
     // The articles of the boxes of old symbol number -22, in import order, for the page's
-    // finishing.
-    void addBoxArticles(const std::map<int, V5Artikel>& articles) { m_vecBoxArticles.push_back(articles); }
+    // finishing, each box with its place for a message ("DEMO line 268, page 8/A1/L1"; empty
+    // when it is not known, the page is named then).
+    void addBoxArticles(const std::map<int, V5Artikel>& articles, const EString& place = EString())
+    {
+        m_vecBoxArticles.push_back(articles);
+        m_vecBoxPlaces.push_back(place);
+    }
     const std::vector<std::map<int, V5Artikel>>& getBoxArticles() const { return m_vecBoxArticles; }
     void flushMainFunctions();
     void flushPairCrossReferenceFunctions();
     void flushPairCrossReferenceFluidFunctions();
     // The articles of the boxes on the page become the articles of its cable record.
     void mergeBoxArticles();
+    // Names each article of the boxes after the third, which the cable record does not take.
+    void reportIgnoredBoxArticles() const;
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
     // The data of the cable a cable page documents (a later cable on the page replaces an
@@ -233,6 +240,8 @@ private:
     std::vector<std::pair<DMFunctionHandle, int>> m_vecPairCrossReferences;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecFluidPairCrossReferences;
     std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
+    // The place of each box of m_vecBoxArticles, for a message.
+    std::vector<EString> m_vecBoxPlaces;
     bool m_bGraphicalFormPage = false; // record 926
     EString m_sReportData;             // record 924
     EString m_sParameterSetBase;       // record 926
