@@ -106,12 +106,17 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
         }
         return true;
     case 350001:
+        // Names the old program kept for the symbol's connection-line attributes; nothing in
+        // the new project takes them.
+        keepUnconvertedText(entry, ZefNotConverted::What::Names, ZefNotConverted::fieldsAsRead(entry));
         for (int i = 0; i < iCount; ++i)
             m_aclNames.push_back(entry.getField(i));
         return true;
     case 350002:
     case 350003:
     case 350004: {
+        // The old program's numbers that go with those names: kept without a word, as the
+        // values 109021 and 109022 of a cable are.
         std::vector<int>& values = entry.getRecordNumber() == 350002   ? m_aclValues2
                                    : entry.getRecordNumber() == 350003 ? m_aclValues3
                                                                        : m_aclValues4;
@@ -121,7 +126,8 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
     }
     case 997018:
     case 997024:
-        // Carried by placed symbols, nothing in them is converted.
+        // The old program's own records of a placed symbol, of which nothing is read: taken
+        // without a word.
         return true;
     default:
         return false;

@@ -8,9 +8,11 @@
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettings.h"
@@ -47,6 +49,9 @@ namespace {
 // the name of the macro a page of a macro project holds (record 918 by the property mapping); the
 // macro box takes its file name from it, and it is cleared once the box is made
 constexpr std::uint16_t kPageMacroName = 11910;
+
+// The page in a message about what of it is not converted: "page NAME".
+constexpr unsigned s_iPageText = 1159;
 
 bool containsAny(const EString& text, const std::vector<EString>& markers)
 {
@@ -144,6 +149,13 @@ void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
     case ZefPageRecordKind::GraphicalFormPage:
         m_bGraphicalFormPage = true;
         m_sParameterSetBase = value;
+        break;
+    case ZefPageRecordKind::NotConverted:
+        // Named once the page has its name (import).
+        if (!value.isEmpty()) {
+            const ZefRecordPlace place = ZefBaseComponent::recordPlaceOf(entry);
+            m_vecUnconvertedTexts.push_back({record, place.sFile, place.iLine, value});
+        }
         break;
     case ZefPageRecordKind::Ignored:
         break;
@@ -405,7 +417,7 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
 bool ZefPage::import(const ZefProject* project)
 {
     // A page that failed is not marked imported.
-    return zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
+    const bool bResult = zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
         ZefMacroPlaceholderManager::getInstance()->reset();
 
         EPropertyList name;
@@ -438,6 +450,21 @@ bool ZefPage::import(const ZefProject* project)
         m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
         return true;
     });
+    reportUnconvertedTexts();
+    return bResult;
+}
+
+void ZefPage::reportUnconvertedTexts()
+{
+    EString name = ZefBaseComponent::pageNameText(m_hPage);
+    if (name.isEmpty())
+        name = getZefDocumentName();
+    const EString page = ZefErrorManager::text(s_iPageText, {name});
+    for (const UnconvertedText& kept : m_vecUnconvertedTexts)
+        ZefNotConverted::outputAtLine(
+            kept.sFile, kept.iLine,
+            ZefNotConverted::inProject(kept.iRecord, ZefNotConverted::What::Text, kept.sText, page));
+    m_vecUnconvertedTexts.clear();
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)
