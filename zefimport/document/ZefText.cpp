@@ -75,7 +75,7 @@ bool ZefText::addEntry(ZefEntry& entry)
         return true;
     }
     if (record == 205)
-        return true; // read with the text, carries nothing the text uses
+        return true; // the old program's own record of a text, of which nothing is read
     short layer = 0;
     if (record == 105 || record == -999)
         layer = 108;

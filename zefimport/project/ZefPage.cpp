@@ -13,6 +13,7 @@
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettings.h"
@@ -152,6 +153,13 @@ void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
     case ZefPageRecordKind::GraphicalFormPage:
         m_bGraphicalFormPage = true;
         m_sParameterSetBase = value;
+        break;
+    case ZefPageRecordKind::NotConverted:
+        // Named once the page has its name (import).
+        if (!value.isEmpty()) {
+            const ZefRecordPlace place = ZefBaseComponent::recordPlaceOf(entry);
+            m_vecUnconvertedTexts.push_back({record, place.sFile, place.iLine, value});
+        }
         break;
     case ZefPageRecordKind::Ignored:
         break;
@@ -413,7 +421,7 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
 bool ZefPage::import(const ZefProject* project)
 {
     // A page that failed is not marked imported.
-    return zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
+    const bool bResult = zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
         ZefMacroPlaceholderManager::getInstance()->reset();
 
         EPropertyList name;
@@ -446,6 +454,18 @@ bool ZefPage::import(const ZefProject* project)
         m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
         return true;
     });
+    reportUnconvertedTexts();
+    return bResult;
+}
+
+void ZefPage::reportUnconvertedTexts()
+{
+    const EString page = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+    for (const UnconvertedText& kept : m_vecUnconvertedTexts)
+        ZefNotConverted::outputAtLine(
+            kept.sFile, kept.iLine,
+            ZefNotConverted::inProject(kept.iRecord, ZefNotConverted::What::Text, kept.sText, page));
+    m_vecUnconvertedTexts.clear();
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)
@@ -762,7 +782,7 @@ void ZefPage::reportIgnoredBoxArticles() const
     for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
         EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
         if (place.isEmpty())
-            place = ZefBaseComponent::describePage(m_hPage);
+            place = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
         const EString box = EString::number(static_cast<long long>(i + 1));
         for (const auto& slot : m_vecBoxArticles[i])
             XZefMsgHandler::getInstance()->outputMessage(
