@@ -171,13 +171,16 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
     // next one.
     return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         bool bResult = true;
-        const bool bImported = isAllowedInDocument(hDocument) && isInsidePageSize();
+        const bool bAllowed = isAllowedInDocument(hDocument);
+        const bool bImported = bAllowed && isInsidePageSize();
         if (bImported)
             bResult = importComponent(hDocument, ulDatabaseId);
         transaction.commit();
         // Only reads: the component is kept whatever the check meets.
         if (bImported)
             reportSymbolNotInLibrary();
+        else
+            reportNotPlacedOnForm(hDocument, bAllowed);
         return bResult;
     });
 }

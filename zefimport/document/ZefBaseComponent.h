@@ -106,6 +106,12 @@ public:
     // else the document's name) and the device tag of the object made of it, each part only when
     // it is known.
     EString describePlace(const FunctionBaseHandle& hObject) const;
+    // What the component is in a message about what of it was not converted, starting with a
+    // capital: "The component of old symbol number -76"; texts name their text.
+    virtual EString describeElement() const;
+    // True for a component whose class the component manager reported as not converted when it
+    // was read: nothing more is said about it.
+    virtual bool isReportedAsNotConverted() const { return false; }
     // The name of a page as "4/A1/L1": its name elements joined by "/".
     static EString pageNameText(const PageHandle& hPage);
     // A page as the place of a message: "page 4/A1/L1", with the name of the old document when the
@@ -131,6 +137,13 @@ public:
 
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
+
+    // Tells the user what of the component was not converted and why: the numbered text, its
+    // first argument the component (describeElement) and the others those given, on the reader's
+    // channel after the old file and line of its record 850 ("DEMO line 118: ..."; the text alone
+    // for a component no reader made). A message: it sets no severity flag, so an import that
+    // tells it may still answer true.
+    void tellNotConverted(unsigned number, const std::vector<EString>& args = {}) const;
 
     // Gives the reference its symbol, position, manual placement type and fluid
     // craft, and adds it to the host document.
@@ -178,6 +191,9 @@ private:
     // user is told with a warning that names the page, the device tag, the library and the
     // symbol. The placement stays as it was made.
     void reportSymbolNotInLibrary() const;
+    // A form or plot frame refuses the component (one of a class it does not take, or one that
+    // lies beyond both its width and its height): the user is told which and why.
+    void reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
 
     // A text of a record that nothing in the new project takes, and where it was read.
     struct UnconvertedText {
