@@ -194,11 +194,14 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
         return hText;
     }
     if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
+        // The form's error list names the text, and q7host shows that list after the import.
         EString message = EString::loadResString(600, L"ZefImport");
         message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
         ZefPageLink::writeFormErrorMessage(hDocument, message);
+        return DmgTextHandle();
     }
-    // Outside a page no plain text stands in for it: the text is gone, which the user is told.
+    // Outside a page no plain text stands in for it, and no error list names it: the text is
+    // gone, which the user is told.
     tellNotConverted(s_iNoPlaceholderText,
                      {EString::number(static_cast<long long>(n)), EString::number(static_cast<long long>(t))});
     return DmgTextHandle();
