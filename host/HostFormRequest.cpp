@@ -57,6 +57,10 @@ void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* ty
         ->check(wholeNumber(1, INT_MAX));
     describeFailure(verb, "nothing is written: a new target is not made, an existing one is left as it was "
                           "(exit 2 when the import answered false, 1 when the file cannot be used or written).");
+    describeOutput(verb, "the database written; a line \"form error N (FORM, type T, object ID): TEXT\" for each entry "
+                         "the import left in the error list of the form it made (what it could not place on the "
+                         "form, such as a text of a placeholder the form's type does not define); what was added "
+                         "(summary:); and the messages: line, which counts them last (\", N form errors\").");
 }
 
 bool HostFormOptions::check(const std::string& verb) const
@@ -92,8 +96,12 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
     else if (!database.write(host.progress()))
         return 1;
     if (ok) {
+        // What the import could not place on its form stays in the form's error list; it is
+        // shown here, since nothing else shows it.
+        HostReport::ListEntries lists;
+        lists.formErrors = HostReport::printFormErrors(database.getId(), before);
         HostReport::printAddedObjects(database.getId(), before);
-        HostReport::printMessageCounts();
+        HostReport::printMessageCounts(lists);
     }
     return host.answer(answered, operation);
 }

@@ -9,6 +9,8 @@
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
 #include <objhandles/Q7Store.h>
+#include <projmodel/DMForm.h>
+#include <projmodel/SymbolLibraryHandle.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <services/HostServices.h>
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 int HostReport::printProjectMessages(DbDatabaseId db)
 {
@@ -51,12 +55,50 @@ std::string countsText()
 }
 } // namespace
 
-void HostReport::printMessageCounts(int projectMessages)
+int HostReport::printFormErrors(DbDatabaseId db, const std::set<std::uint32_t>& before)
 {
-    std::printf("messages: %s, %d project messages\n", countsText().c_str(), projectMessages);
+    const Q7Database* database = Q7Store::instance().database(db);
+    if (!database)
+        return 0;
+    int count = 0;
+    // The forms the database file holds (transient ones are not written), in id order.
+    for (const auto& [id, object] : database->objects) {
+        if (before.count(id) || object.transient || !Q7ClassRegistry::isA(object.className, "DMFormBase"))
+            continue;
+        const DMFormBase form(DMHandleBase(DbObjectId(db, id), 0));
+        for (const DMErrorMessage& entry : form.getErrorMessages()) {
+            std::printf("form error %u (%s, type %u, object %u): %s\n", entry.getProperty().getId(),
+                        form.getName().toUtf8().c_str(), static_cast<unsigned>(form.getDocumentType()), id,
+                        HostMessageText::withLocalPaths(entry.getText()).c_str());
+            ++count;
+        }
+    }
+    return count;
 }
 
-void HostReport::printMessageCounts() { std::printf("messages: %s\n", countsText().c_str()); }
+int HostReport::printLibraryErrors(DbDatabaseId library)
+{
+    const std::vector<DMSymbolErrorMessage> errors = DMSymbolLibrary::getSymbolLibrary(library).getErrorMessages();
+    for (const DMSymbolErrorMessage& e : errors)
+        std::printf("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
+                    e.getSymbolName().toUtf8().c_str(), e.getVariant(),
+                    HostMessageText::withLocalPaths(e.getText()).c_str());
+    return static_cast<int>(errors.size());
+}
+
+void HostReport::printMessageCounts(const ListEntries& lists)
+{
+    std::string text = "messages: " + countsText();
+    const std::pair<const std::optional<int>*, const char*> named[] = {
+        {&lists.projectMessages, "project messages"},
+        {&lists.formErrors, "form errors"},
+        {&lists.libraryErrors, "library errors"},
+    };
+    for (const auto& [count, name] : named)
+        if (count->has_value())
+            text += ", " + std::to_string(**count) + " " + name;
+    std::printf("%s\n", text.c_str());
+}
 
 std::set<std::uint32_t> HostReport::objectIds(DbDatabaseId db)
 {

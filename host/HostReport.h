@@ -1,10 +1,12 @@
 #pragma once
 // What the import verbs do and print after an operation: the database file written, the entries
-// the module left in a project's message list, and the messages of the run counted by severity.
+// the module left in a project's message list and in the error lists of the forms and symbol
+// libraries it made, and the messages of the run counted by severity.
 
 #include <storeids/DbObjectId.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 class EProgress;
@@ -14,11 +16,27 @@ public:
     // Prints each entry of the project's message list with its message key, severity and the
     // object it concerns, so that none of them goes unseen; answers how many there were.
     static int printProjectMessages(DbDatabaseId db);
+    // Prints each entry of the error lists of the forms and plot frames of a database that are
+    // not among the objects given (those the verb found there), in the order of the forms and of
+    // each list, with the form's name, document type and object id: what a form import could not
+    // place on the form. Answers how many there were.
+    static int printFormErrors(DbDatabaseId db, const std::set<std::uint32_t>& before = {});
+    // Prints each entry of a symbol library's error list (the problems of single symbols), with
+    // its descriptor, symbol and variant; answers how many there were.
+    static int printLibraryErrors(DbDatabaseId library);
+
+    // The entries of the lists the verb left in what it made, each counted on the messages: line
+    // after the messages of the run. A list of a kind the verb never makes stays unset and is not
+    // named on the line; one of a kind it makes is named, also with 0 entries.
+    struct ListEntries {
+        std::optional<int> projectMessages;
+        std::optional<int> formErrors;
+        std::optional<int> libraryErrors;
+    };
     // Prints what the module reported while the verb ran, counted by severity, with its questions
-    // and internal checks, and the project messages.
-    static void printMessageCounts(int projectMessages);
-    // The same without project messages (the verbs that make no project).
-    static void printMessageCounts();
+    // and internal checks, then the entries of the lists given: "messages: 0 fatal errors, …,
+    // 0 internal checks, 4 project messages, 0 form errors, 0 library errors".
+    static void printMessageCounts(const ListEntries& lists = ListEntries());
     // The ids of the objects a database holds, to tell later which objects an import added.
     static std::set<std::uint32_t> objectIds(DbDatabaseId db);
     // Prints what an import added to a database besides the objects given: its pages, forms

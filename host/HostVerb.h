@@ -56,6 +56,13 @@ inline void describeFailure(CLI::App& verb, const std::string& text)
     verb.footer("On failure: " + text + "\n" + verb.get_footer());
 }
 
+// Puts what the verb prints after its work at the foot of its help, before what it does on
+// failure: the lines a user reads to check the result.
+inline void describeOutput(CLI::App& verb, const std::string& text)
+{
+    verb.footer("Output: " + text + "\n" + verb.get_footer());
+}
+
 // The check of an option or argument that takes a whole number from least to most. Its message
 // says what is allowed, in short: "a whole number from 1 to 2147483647, not 0" ("a whole number"
 // for the range of every int), or the text given ("the number of a macro is ..., not 0").

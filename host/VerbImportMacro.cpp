@@ -88,6 +88,15 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
                 variables);
 }
 
+// The entries of the project's message list, then the messages: line that counts them. A macro
+// makes pages only, no form or symbol library, so no error list of one is named.
+void printProjectMessagesAndCounts(DbDatabaseId db)
+{
+    HostReport::ListEntries lists;
+    lists.projectMessages = HostReport::printProjectMessages(db);
+    HostReport::printMessageCounts(lists);
+}
+
 // The macro file can be read and is no old file of another kind (a project's exchange file); the
 // project database can be read and written back (it may still be made by a verb before this one
 // on the line), and an existing file holds a project database, not a library or parts database.
@@ -148,13 +157,13 @@ int run(HostContext& host)
     if (!host.succeeded(ok)) {
         std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n",
                      ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
-        HostReport::printMessageCounts(HostReport::printProjectMessages(db));
+        printProjectMessagesAndCounts(db);
         return host.answer(ok, "importMacro");
     }
     if (!HostReport::writeDatabase(db, "import-macro", host.progress()))
         return 1;
     printAdded(db, before);
-    HostReport::printMessageCounts(HostReport::printProjectMessages(db));
+    printProjectMessagesAndCounts(db);
     return host.answer(ok, "importMacro");
 }
 

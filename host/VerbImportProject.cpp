@@ -160,21 +160,37 @@ DbDatabaseId findProjectDatabase(const EString& projectFile, const std::set<DbDa
     return DB_ID_NONE;
 }
 
-// The symbol libraries embedded in the project, with the file of each and its symbols.
-void printEmbeddedLibraries(DbDatabaseId db)
+// Whether the import made the library from one of the project's old symbol files: those lie in
+// the project's library folder, while a library the company's mapping names is embedded from
+// where it lies and was made before.
+bool madeByTheImport(DbDatabaseId db, DbDatabaseId library)
+{
+    const std::filesystem::path file(ELocalPath::resolve(EsDatabaseInterface::getPath(library)));
+    const std::filesystem::path folder(
+        ELocalPath::resolve(EsProject::libraryDirectoryOf(EsDatabaseInterface::getPath(db))));
+    return file.parent_path().lexically_normal() == (folder / file.filename()).parent_path().lexically_normal();
+}
+
+// The symbol libraries embedded in the project, with the file of each and its symbols, and below
+// each one the import made the entries of its error list; answers how many entries there were.
+int printEmbeddedLibraries(DbDatabaseId db)
 {
     if (db == DB_ID_NONE)
-        return;
+        return 0;
+    int errors = 0;
     for (const auto& [name, library] : DMEmbeddedLibsMgmt::getInstance()->getEntries(db)) {
         DMSymbolQuery symbols(library, 0);
         symbols.getSymbols();
         std::printf("embedded symbol library %s: %d symbols (%s)\n", name.toUtf8().c_str(),
                     static_cast<int>(symbols.size()),
                     ELocalPath::resolve(EsDatabaseInterface::getPath(library)).c_str());
+        if (madeByTheImport(db, library))
+            errors += HostReport::printLibraryErrors(library);
     }
+    return errors;
 }
 
-void printSummary(DbDatabaseId db, int projectMessages)
+void printSummary(DbDatabaseId db, const HostReport::ListEntries& lists)
 {
     std::map<std::string, int> counts;
     // The objects the database file holds (transient ones are not written), counted from the
@@ -198,7 +214,7 @@ void printSummary(DbDatabaseId db, int projectMessages)
     }
     std::printf("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
                 counts["texts"], counts["graphics"]);
-    HostReport::printMessageCounts(projectMessages);
+    HostReport::printMessageCounts(lists);
 }
 
 // What the finishing of the project did: the summary the module handed to the host
@@ -346,11 +362,15 @@ zefimportprojectdata requestOf(HostContext& host, const ProjectFile& file)
     return request;
 }
 
-// What the import made: its libraries, messages, summaries and lists.
+// What the import made: its libraries (with their error lists), the project's messages, the
+// error lists of its forms, its summaries and lists.
 void printReport(DbDatabaseId db)
 {
-    printEmbeddedLibraries(db);
-    printSummary(db, HostReport::printProjectMessages(db));
+    HostReport::ListEntries lists;
+    lists.libraryErrors = printEmbeddedLibraries(db);
+    lists.projectMessages = HostReport::printProjectMessages(db);
+    lists.formErrors = HostReport::printFormErrors(db);
+    printSummary(db, lists);
     printDeviceSummary(db);
     printWiringSummary(db);
     printFinishingSummary();
@@ -557,6 +577,14 @@ int run(HostContext& host)
     return writeAndPlace(host, end, folders);
 }
 
+// What the verb prints after its work, for its help.
+const char* const kOutput =
+    "the database written; each embedded symbol library, and below one the import made from an old symbol "
+    "file each entry of its error list (\"library error N (SYMBOL, variant V): TEXT\"); each entry of the "
+    "project's message list (\"project message G.N (severity S, object ID): TEXT\") and of the error lists of "
+    "its forms (\"form error N (FORM, type T, object ID): TEXT\"); the summaries; the messages: line counts "
+    "those entries last (\", N project messages, N form errors, N library errors\").";
+
 HostVerbRegistration
     s_verb({"import-project", "Imports an old project (its project exchange file) into a new project database",
             [](CLI::App& verb) {
@@ -594,6 +622,7 @@ HostVerbRegistration
                                       "that cannot be "
                                       "written, or Ctrl-C, leaves no file, no summary and the old target as it "
                                       "was (exit 1, or 130/143).");
+                describeOutput(verb, kOutput);
                 verb.add_option("--list", s_options.list,
                                 "after the summary, list what the project holds: devices "
                                 "(with cables, terminals and strips) or cables")

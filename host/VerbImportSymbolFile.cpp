@@ -11,9 +11,7 @@
 
 #include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
-#include <projmodel/DMSymbolErrorMessage.h>
 #include <projmodel/DMSymbolQuery.h>
-#include <projmodel/SymbolLibraryHandle.h>
 #include <projmodel/SymbolVariantHandle.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsSymbolLibrary.h>
@@ -70,13 +68,11 @@ void printSummary(DbDatabaseId db)
             definitions += variant.getGraphTermDefCount();
         }
     }
-    const std::vector<DMSymbolErrorMessage> errors = DMSymbolLibrary::getSymbolLibrary(db).getErrorMessages();
-    for (const DMSymbolErrorMessage& e : errors)
-        std::printf("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
-                    e.getSymbolName().toUtf8().c_str(), e.getVariant(), e.getText().toUtf8().c_str());
+    HostReport::ListEntries lists;
+    lists.libraryErrors = HostReport::printLibraryErrors(db);
     std::printf("summary: %d symbols, %d variants, %d terminal definitions, %d derived symbols, %d library errors\n",
-                symbols, variants, definitions, derived, static_cast<int>(errors.size()));
-    HostReport::printMessageCounts();
+                symbols, variants, definitions, derived, *lists.libraryErrors);
+    HostReport::printMessageCounts(lists);
 }
 
 // The library file the target names (the extension of symbol libraries added when missing; ""
@@ -255,6 +251,10 @@ HostVerbRegistration s_verb(
                                "as it was then, and also when the import reported a message (exit 2); "
                                "a target that exists without --replace, is the symbol file, or a path that cannot "
                                "be used stops it before anything is read (exit 1).");
+         describeOutput(verb, "the library written; a line \"library error N (SYMBOL, variant V): TEXT\" for "
+                              "each entry of the library's error list (a problem of one symbol: N is 15200 for the "
+                              "symbol, 15201 for its variant); the summary; and the messages: line, which counts "
+                              "those entries last (\", N library errors\").");
      },
      run, check,
      [](HostFiles& files) {

@@ -7,10 +7,19 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 
+#include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <objhandles/Q7Faults.h>
+#include <projmodel/DMGraphTermDef.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySettings.h>
+#include <sysio/ELocalPath.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <services/HostServices.h>
+#include <system_error>
 
 using zefpage::PageTestBase;
 using zefpage::Records;
@@ -252,6 +261,70 @@ TEST_F(DeviceSymbolInstance, ConnectionPointsWithSpecialFlagGetLogicalType9)
     ASSERT_TRUE(o.contains("logicalDefinition"));
     EXPECT_EQ(o["logicalDefinition"][0]["type"], 9);
     EXPECT_EQ(o["logicalDefinition"][1]["type"], 0);
+}
+
+// Connection-point names of record 851 that the device does not get are named with the device:
+// when the symbol variant numbers a point beyond the points the records give (its other names
+// are given), and when the counts differ (none is). The internal checks stay as they were.
+TEST_F(DeviceSymbolInstance, NamesTheConnectionPointNamesItDoesNotGive)
+{
+    // A library of the project whose symbol 1 has a variant 1 with two terminals: the left one
+    // numbered 5, the right one 0.
+    const EString file = EString::fromUtf8(::testing::TempDir() + "names_" + std::to_string(::getpid()));
+    const DbDatabaseId library = EsSymbolLibrary::create(file, EsSymbolLibrarySettings());
+    DMEmbeddedLibsMgmt::getInstance()->insertSymbolLibEntry(m_db, L"NAMES", library);
+    SymbolHandle symbol = DMSymbol::create(library, false, 2147483647);
+    symbol.setId(1);
+    SymbolVariantHandle variant = DMSymbolVariant::create(library, false, 2147483647);
+    variant.setVariantIdx(1);
+    variant.addGraphTermDef(DMGraphTermDef(5, EPoint(0.0, 0.0), 8));
+    variant.addGraphTermDef(DMGraphTermDef(0, EPoint(10.0, 0.0), 2));
+    symbol.insertVariant(variant);
+
+    struct Case {
+        std::vector<std::wstring> names;
+        const char* message; // what the message says after the device's place
+        nlohmann::json designations;
+        int checkLine; // the internal check of the case
+    };
+    const Case cases[] = {
+        {{L"A", L"B"},
+         ": its symbol variant numbers that point 6, beyond the connection points the old file gives (2).",
+         nlohmann::json::array({"B"}),
+         844},
+        {{L"A", L"B", L"C"},
+         ", as the counts of its connection points differ (the old file: 3, its symbol variant: 2).",
+         nullptr,
+         851},
+    };
+    ZefPage& p = page();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checkLine);
+        EHostLog::clear();
+        ZefSymbolInstance instance(&p);
+        ZefEntry header = record(850, {L"400", L"400", L"0", L"255", L"1", L"1"});
+        instance.addEntry(header);
+        ZefEntry names = record(851, c.names);
+        instance.addEntry(names);
+        instance.setMultiPartFctDefTag(DMFctDefTag(203, 1, 1));
+        instance.setMultiPartSymbolData(DMSymbolData(1, 1, 1));
+        ASSERT_TRUE(instance.importComponentWithTXN(p.getDmgDocumentHandle(), m_db));
+        const nlohmann::json o = objectOf(instance.getFunctioHandle());
+        EXPECT_EQ(o.value("connPointDesignations", nlohmann::json()), c.designations) << o.dump();
+        const auto messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string text = messages[0].text.toUtf8();
+        EXPECT_EQ(messages[0].severity, 1);
+        EXPECT_EQ(text.rfind("The connection-point name", 0), 0u) << text;
+        EXPECT_NE(text.find(std::string(c.message)), std::string::npos) << text;
+        const auto checks = EHostLog::entriesOf(EHostLogEntry::Kind::Assert);
+        ASSERT_EQ(checks.size(), 1u);
+        EXPECT_EQ(checks[0].line, c.checkLine);
+    }
+    EsSymbolLibrary::close(library);
+    EsSymbolLibrary::remove(file, true, false);
+    std::error_code error;
+    std::filesystem::remove(ELocalPath::resolve(EsSymbolLibrary::libraryFileName(file)), error);
 }
 
 TEST_F(DeviceSymbolInstance, HostExceptionRollsBackOnlyThatDevice)

@@ -1,7 +1,8 @@
-// What the readers of the old text files make of a file's end: each row changes one file of a copy
-// of the demo as old machines and broken copies leave it (a DOS end-of-file mark, Ctrl-Z, at its
-// end or before more data; a last line cut in the middle; a file that another program cuts,
-// appends to or rewrites while the import reads it), imports it through q7host as a user would, and
+// What the readers of the old text files make of a file's end and of its empty lines: each row
+// changes one file of a copy of the demo as old machines and broken copies leave it (a DOS
+// end-of-file mark, Ctrl-Z, at its end, after the CR of the last line, or before more data; a last
+// line cut in the middle; a line of only blanks and TABs; a file that another program cuts, appends
+// to, rewrites or touches while the import reads it), imports it through q7host as a user would, and
 // checks that the new project holds what the plain import of the demo holds, or that the run names
 // the file and line of what may not have arrived. Every kind of old text file the project import
 // reads is changed in some row: the exchange file, the symbol file, forms, the plot frame, the old
@@ -144,6 +145,74 @@ const std::vector<ReaderCase>& cases()
          {},
          Left::AsPlain},
 
+        // A CR before the mark is the last line's line end, as before an LF: the last line is whole,
+        // and its text or value keeps no CR.
+        {"ExchangeFileLastLineEndedByCRAndMark",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) {
+             writeBytes(in / "DEMO.ZEF", withLastLineEnd(in / "DEMO.ZEF", "\r" + kMark));
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"FormLastTextEndedByCRAndMark",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) {
+             writeBytes(in / "DEMOKAB.NT2", withLastLineEnd(in / "DEMOKAB.NT2", "\r" + kMark));
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"FrameLastTextEndedByCRAndMarksThatFillTheBlock",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) {
+             writeBytes(in / "DEMOFRM.EXP", withLastLineEnd(in / "DEMOFRM.EXP", "\r" + kMark + kMark + kMark));
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"ParametersLastValueEndedByCRAndMark",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) {
+             writeBytes(in / "projekt.v5s", withLastLineEnd(in / "projekt.v5s", "\r" + kMark));
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+
+        // A line of only blanks and TABs between records is an empty line, skipped as one.
+        {"ExchangeFileLinesOfBlanksBetweenRecords",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) {
+             replaceInFile(in / "DEMO.ZEF", "850 2000,400,0,0,-199,0\r\n", "   \r\n\t\r\n850 2000,400,0,0,-199,0\r\n");
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"FrameLineOfATab",
+         Verbs::Project,
+         [](const fs::path& in, const fs::path&) {
+             writeBytes(in / "DEMOFRM.EXP", withLastLineEnd(in / "DEMOFRM.EXP", "\r\n\t\r\n"));
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+        {"MacroLineOfBlanks",
+         Verbs::ProjectAndMacro,
+         [](const fs::path& in, const fs::path&) {
+             replaceInFile(in / "DEMO.M1", "Starter for #Motor\r\n", "Starter for #Motor\r\n \r\n");
+         },
+         false,
+         0,
+         {},
+         Left::AsPlain},
+
         // A mark that more data follows is named; the data after it is read.
         {"ExchangeFileMarkBeforeMoreData",
          Verbs::Project,
@@ -152,7 +221,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMO.ZEF line 51" + std::string(kMarkBeforeData)},
+         {"message: DEMO line 51" + std::string(kMarkBeforeData)},
          Left::AsPlain},
         {"FormMarkOnALineBeforeMoreData",
          Verbs::Project,
@@ -162,7 +231,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMOKL.ntk line 5" + std::string(kMarkBeforeData)},
+         {"message: DEMOKL line 5" + std::string(kMarkBeforeData)},
          Left::AsPlain},
         // Glued to a symbol's description, or to the last text of a macro, the mark would end it.
         {"SymbolFileMarkBeforeMoreData",
@@ -172,7 +241,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMOSYM.ASC line 9" + std::string(kMarkBeforeData)},
+         {"message: DEMOSYM line 9" + std::string(kMarkBeforeData)},
          Left::AsPlain},
         {"MacroMarkBeforeItsLastRecord",
          Verbs::ProjectAndMacro,
@@ -181,7 +250,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          0,
-         {"message: DEMO.M1 line ", kMarkBeforeData},
+         {"message: DEMO line ", kMarkBeforeData},
          Left::AsPlain},
 
         // A last line without its line end, in a file whose other lines have one, may be cut short.
@@ -192,7 +261,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMO.ZEF line 292" + std::string(kCutLine)},
+         {"message: DEMO line 292" + std::string(kCutLine)},
          Left::NotCompared},
         {"ExchangeFileCutInAPlacement",
          Verbs::Project,
@@ -203,7 +272,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMO.ZEF line 285" + std::string(kCutLine)},
+         {"message: DEMO line 285" + std::string(kCutLine)},
          Left::NotCompared},
         {"FormCutInItsLastText",
          Verbs::Project,
@@ -212,7 +281,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMOKAB.nt2 line 12" + std::string(kCutLine)},
+         {"message: DEMOKAB line 12" + std::string(kCutLine)},
          Left::NotCompared},
         {"SymbolFileWithoutItsLastLineEnd",
          Verbs::Project,
@@ -221,7 +290,7 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: DEMOSYM.ASC line ", kCutLine},
+         {"message: DEMOSYM line ", kCutLine},
          Left::AsPlain},
         {"ParametersCutInTheLastValue",
          Verbs::Project,
@@ -230,14 +299,14 @@ const std::vector<ReaderCase>& cases()
          },
          false,
          2,
-         {"message: projekt.v5s line ", kCutLine},
+         {"message: projekt line ", kCutLine},
          Left::NotCompared},
         {"MacroWithoutItsLastLineEnd",
          Verbs::ProjectAndMacro,
          [](const fs::path& in, const fs::path&) { writeBytes(in / "DEMO.M1", withLastLineEnd(in / "DEMO.M1", "")); },
          false,
          0,
-         {"message: DEMO.M1 line ", kCutLine},
+         {"message: DEMO line ", kCutLine},
          Left::AsPlain},
 
         // A file that changes while it is read is an error naming it: the import fails (exit 2) and
@@ -250,7 +319,7 @@ const std::vector<ReaderCase>& cases()
          },
          true,
          2,
-         {"DEMO.ZEF changed while it was read (its size changed from "},
+         {"DEMO.ZEF changed while it was read (its size changed from ", "); what was read of it is no whole file."},
          Left::AsPlain},
         {"ExchangeFileAppendedToMeanwhile",
          Verbs::Project,
@@ -269,7 +338,9 @@ const std::vector<ReaderCase>& cases()
          },
          true,
          2,
-         {"DEMO.ZEF changed while it was read (its modification time changed)"},
+         {"Something wrote to the file ",
+          "DEMO.ZEF while it was read (its modification time changed; its size is the same), so what was read of it "
+          "may not be whole."},
          Left::AsPlain},
         {"ExchangeFileRewrittenInSizeAndTimeMeanwhile",
          Verbs::Project,

@@ -214,7 +214,8 @@ TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
          0,
          {"internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT (0) failed"},
          {},
-         {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 1 internal checks\n"}},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 1 internal checks, 0 form "
+          "errors\n"}},
     });
 }
 
@@ -424,7 +425,8 @@ TEST_F(HostOutput, FormSummariesHelpAndVersion)
          {},
          {},
          {"database: {W}/forms.q7p\n", "summary: 0 pages, 1 forms, 3 graphics, 1 texts\n",
-          "messages: 0 fatal errors, 0 errors, 0 warnings, 1 messages, 0 questions, 0 internal checks\n"}},
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 1 messages, 0 questions, 0 internal checks, 0 form "
+          "errors\n"}},
         {"a plot frame added to the same database",
          {"import-form", "{D}DEMOKL.NTK", "--target", "{W}/forms.q7p", "import-form-with-frame", "{D}DEMOFRM.EXP",
           "--target", "{W}/forms.q7p", "--scale", "1", "--frame-value", "0", "--frame-data-from", "{D}"},
@@ -433,7 +435,8 @@ TEST_F(HostOutput, FormSummariesHelpAndVersion)
          {},
          {},
          {"summary: 0 pages, 1 forms, 3 graphics, 1 texts\n", "database: {W}/forms.q7p\n", "summary: 0 pages, 1 forms, ",
-          "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages, 0 questions, 0 internal checks\n"}},
+          "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages, 0 questions, 0 internal checks, 0 form "
+          "errors\n"}},
         {"the help of a verb",
          {"import-project", "--help"},
          nullptr,

@@ -192,7 +192,8 @@ TEST(ImportDeviceCasesHost, AFullTagTheNameFormatRefusesKeepsTheVisibleTagAndIsR
         EXPECT_EQ(nameText(function["visibleName"]), "20012.0=" + c.identifier);
         EXPECT_EQ(function.value("nameRest", ""), c.rest);
         EXPECT_NE(imported.run.out.find(refusedTagMessage(function, c.tag)), std::string::npos) << imported.run.out;
-        EXPECT_NE(imported.run.out.find(", 1 project messages\n"), std::string::npos) << imported.run.out;
+        EXPECT_NE(imported.run.out.find(", 1 project messages, 0 form errors, 0 library errors\n"), std::string::npos)
+            << imported.run.out;
         // The list of devices still shows it, by the visible tag it kept.
         EXPECT_NE(imported.run.out.find(" -" + c.identifier + " (visible tag only)  function "), std::string::npos)
             << imported.run.out;

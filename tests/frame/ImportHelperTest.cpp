@@ -166,12 +166,10 @@ TEST_F(ImportHelperTest, SymbolFileListEndsAsEveryOldTextFile)
         {"a mark before more paths",
          "SYMBOL:2\r\nC:\\A.ASC\r\n\x1a\r\nC:\\B.ASC\r\n",
          {"C:\\A.ASC", "C:\\B.ASC"},
-         {numbered(1105, L"PRJ_DATA.ASC", L"3")}},
-        {"a last path without its line end",
-         "SYMBOL:1\r\nC:\\A.A",
-         {"C:\\A.A"},
-         {numbered(1104, L"PRJ_DATA.ASC", L"2")}},
+         {numbered(1105, L"PRJ_DATA", L"3")}},
+        {"a last path without its line end", "SYMBOL:1\r\nC:\\A.A", {"C:\\A.A"}, {numbered(1104, L"PRJ_DATA", L"2")}},
         {"a last path ended by a CR alone", "SYMBOL:1\r\nC:\\A.ASC\r", {"C:\\A.ASC"}, {}},
+        {"a last path ended by a CR and a mark", "SYMBOL:1\r\nC:\\A.ASC\r\x1a", {"C:\\A.ASC"}, {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

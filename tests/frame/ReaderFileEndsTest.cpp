@@ -30,11 +30,8 @@ std::vector<std::string> records(const std::vector<Seen>& seen)
     return out;
 }
 
-std::wstring markBeforeData(int line)
-{
-    return numbered(1105, L"ENDS.ASC", EString::number(static_cast<long long>(line)));
-}
-std::wstring cutLine(int line) { return numbered(1104, L"ENDS.ASC", EString::number(static_cast<long long>(line))); }
+std::wstring markBeforeData(int line) { return numbered(1105, L"ENDS", EString::number(static_cast<long long>(line))); }
+std::wstring cutLine(int line) { return numbered(1104, L"ENDS", EString::number(static_cast<long long>(line))); }
 
 TEST_F(ReaderFileEnds, EndMarksAndCutLines)
 {
@@ -75,6 +72,27 @@ TEST_F(ReaderFileEnds, EndMarksAndCutLines)
         // Cut between the CR and the LF of its last line, the file is whole.
         {"a last line ended by a CR alone", "4001 V5\r\n851 last\r", {"4001 V5", "851 last"}, {}},
         {"empty lines at the end", "4001 V5\r\n851 last\r\n\r\n\r\n", {"4001 V5", "851 last"}, {}},
+        // A CR before the mark is the last line's line end, as before an LF.
+        {"a last line ended by a CR and a mark", "4001 V5\r\n851 last\r\x1a", {"4001 V5", "851 last"}, {}},
+        {"a last line ended by a CR and marks that fill the block",
+         "4001 V5\r\n851 last\r\x1a\x1a\x1a",
+         {"4001 V5", "851 last"},
+         {}},
+        {"a line ended by a CR and a mark before more data",
+         "4001 V5\r\n851 first\r\x1a\r\n851 second\r\n",
+         {"4001 V5", "851 first", "851 second"},
+         {markBeforeData(2)}},
+        // A line of only blanks and TABs is an empty line: skipped, and counted.
+        {"lines of blanks and TABs between records",
+         "4001 V5\r\n851 a\r\n   \r\n\t\r\n \t \r\n851 b\r\n",
+         {"4001 V5", "851 a", "851 b"},
+         {}},
+        {"a line of blanks between a record and its continuation",
+         "4001 V5\r\n851 a\r\n  \r\n998 more\r\n",
+         {"4001 V5", "851 a\nmore"},
+         {}},
+        {"lines of blanks before a cut last line", "4001 V5\r\n \r\n\t\r\n851 la", {"4001 V5", "851 la"}, {cutLine(4)}},
+        {"a line of blanks before the mark", "4001 V5\r\n851 last\r\n  \x1a", {"4001 V5", "851 last"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,6 +125,9 @@ TEST_F(ReaderFileEnds, AFileThatChangesBetweenItsPassesIsAnError)
         const char* what;
         Change change;
         std::wstring reason; // empty: the file did not change for the reader
+        // The message: 1100, what was read is no whole file; 1106, something wrote to the file (its
+        // time alone changed), so what was read may not be whole.
+        unsigned told = 1100;
     } cases[] = {
         {"unchanged", [](const std::string&, std::filesystem::file_time_type) {}, L""},
         {"cut short",
@@ -123,13 +144,13 @@ TEST_F(ReaderFileEnds, AFileThatChangesBetweenItsPassesIsAnError)
          [&](const std::string& path, std::filesystem::file_time_type time) {
              rewrite(path, original, time + std::chrono::seconds(1));
          },
-         numbered(1102)},
+         numbered(1102), 1106},
         // A microsecond later: the time is compared as precisely as the disk keeps it.
         {"touched within the same second",
          [&](const std::string& path, std::filesystem::file_time_type time) {
              rewrite(path, original, time + std::chrono::microseconds(1));
          },
-         numbered(1102)},
+         numbered(1102), 1106},
         {"rewritten in the same size and time",
          [&](const std::string& path, std::filesystem::file_time_type time) {
              rewrite(path, "4001 V5\r\n851 FIRST\r\n851 second\r\n", time);
@@ -164,7 +185,7 @@ TEST_F(ReaderFileEnds, AFileThatChangesBetweenItsPassesIsAnError)
             EXPECT_EQ(records(parser.processed), records(parser.analysed));
             continue;
         }
-        EXPECT_EQ(messages(), std::vector<std::wstring>({numbered(1100, wide(path), c.reason)})) << showMessages();
+        EXPECT_EQ(messages(), std::vector<std::wstring>({numbered(c.told, wide(path), c.reason)})) << showMessages();
         EXPECT_TRUE(ZefErrorManager::getInstance()->hasErrors());
         // A file whose size or time changed is not read again.
         if (c.reason != numbered(1103)) {
@@ -201,6 +222,28 @@ TEST_F(ReaderFileEnds, AFileThatChangesWhileAPassReadsItIsAnError)
             EXPECT_TRUE(parser.processed.empty());
         }
     }
+}
+
+// A file touched while a later pass reads it (here at the end of that pass, once it has read every
+// line): the lines of both passes are compared, and the run says what it knows: something wrote to
+// the file, its size and the lines of each reading are the same, so what was read may not be whole.
+TEST_F(ReaderFileEnds, AFileTouchedWhileItsLaterPassReadsIt)
+{
+    const std::string original = "4001 V5\r\n851 first\r\n851 second\r\n";
+    const std::string path = writeFile("CHANGED.ASC", original);
+    RecordingParser parser(path);
+    ASSERT_TRUE(parser.analyseFile());
+    const std::filesystem::path meanwhile = folderOfThisTest("zef_meanwhile_later");
+    std::ofstream(meanwhile / "CHANGED.ASC", std::ios::binary) << original;
+    std::filesystem::last_write_time(meanwhile / "CHANGED.ASC",
+                                     std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+    ::setenv("Q7_TEST_CHANGED_MEANWHILE", meanwhile.c_str(), 1);
+    const bool read = parser.processFile(100);
+    ::unsetenv("Q7_TEST_CHANGED_MEANWHILE");
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(std::filesystem::exists(meanwhile / "CHANGED.ASC")) << "the file was not read to its end";
+    EXPECT_EQ(messages(), std::vector<std::wstring>({numbered(1106, wide(path), numbered(1107))})) << showMessages();
+    EXPECT_TRUE(ZefErrorManager::getInstance()->hasErrors());
 }
 
 } // namespace

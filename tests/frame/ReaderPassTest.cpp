@@ -390,8 +390,8 @@ TEST_F(ReaderPass, SampleFileThroughBothPasses)
     EXPECT_EQ(p[12].preceding, 850);
     // Two messages, shown in the process pass only: the last line (17) has no line end, which is
     // told as the reader meets it, before the record on line 15 is handed on with too many fields.
-    EXPECT_EQ(messages(), std::vector<std::wstring>({numbered(1104, L"READER1.ASC", L"17"),
-                                                     atLine(L"READER1", 15, numbered(1008, L"000850"))}));
+    EXPECT_EQ(messages(), std::vector<std::wstring>(
+                              {numbered(1104, L"READER1", L"17"), atLine(L"READER1", 15, numbered(1008, L"000850"))}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7ClassRegistry.h>
 #include <objhandles/handle_cast.h>
+#include <projmodel/DMForm.h>
 
 namespace {
 
@@ -209,6 +210,31 @@ TEST_F(StoreTest, FieldsHoldPointsTextsAndLinks)
     EXPECT_EQ(objectsOf(db)[0]["members"], nlohmann::json::parse("[2]"));
     EXPECT_TRUE(group.removeFieldLink("members", line));
     EXPECT_TRUE(group.getFieldLinks("members").empty());
+}
+
+// A form's error list reads back as it was written, in its order, with each entry's property and
+// text; a form without one, a plot frame and an invalid handle answer an empty list.
+TEST_F(StoreTest, AFormsErrorListReadsBackAsWritten)
+{
+    const DbDatabaseId db = newProject();
+    DMFormBase form(DMForm::create(db, false, 2147483647));
+    DMFormBase frame(BaseHandle::create(db, "DMFrame"));
+    ASSERT_TRUE(form.isValid());
+    ASSERT_TRUE(frame.isValid());
+    EXPECT_TRUE(form.getErrorMessages().empty());
+    EXPECT_TRUE(frame.getErrorMessages().empty());
+    EXPECT_TRUE(DMFormBase().getErrorMessages().empty());
+
+    form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, 0), L"The text of symbol 405 cannot be placed."));
+    form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, -2), L"Ä second"));
+    const std::vector<DMErrorMessage> list = form.getErrorMessages();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].getProperty(), EPropDescr(13101, 0));
+    EXPECT_EQ(list[0].getText(), EString(L"The text of symbol 405 cannot be placed."));
+    EXPECT_EQ(list[1].getProperty(), EPropDescr(13101, -2));
+    EXPECT_EQ(list[1].getText(), EString(L"Ä second"));
+    EXPECT_TRUE(frame.getErrorMessages().empty());
+    EXPECT_EQ(objectsOf(db)[0]["errorMessages"][1]["property"], "13101.-2");
 }
 
 TEST_F(StoreTest, InjectedCreationFaults)

@@ -5,6 +5,7 @@
 // a graphical form page names its form as the project's next cable-layout form.
 #include "PageTestSupport.h"
 
+#include <corekit/EHostLog.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgLineHandle.h>
 #include <drawmodel/DmgTextHandle.h>
@@ -292,7 +293,8 @@ TEST_F(PageCableLayout, AGraphicalFormPageNamesTheNextCableLayoutForm)
 
 // The articles of the boxes drawn on a cable page become the articles of its cable: with one box
 // they are all part 0; with more, the first box's are part 2, the second box's first is part 0
-// and its others part 1, the third box's are part 3, and boxes after the third are left out.
+// and its others part 1, the third box's are part 3, and boxes after the third are left out, each
+// of their articles named (a box without its place names the page).
 TEST_F(PageCableLayout, TheArticlesOfTheBoxesOnTheCablePageGoToItsCable)
 {
     createForm(L"CL", 4);
@@ -300,6 +302,7 @@ TEST_F(PageCableLayout, TheArticlesOfTheBoxesOnTheCablePageGoToItsCable)
         const char* name;
         std::vector<std::vector<const wchar_t*>> boxes;
         std::vector<std::pair<const wchar_t*, short>> expected;
+        std::vector<EString> named; // the texts that name the articles left out
     };
     const Case cases[] = {
         {"one box", {{L"A1", L"A2"}}, {{L"A1", 0}, {L"A2", 0}}},
@@ -308,7 +311,9 @@ TEST_F(PageCableLayout, TheArticlesOfTheBoxesOnTheCablePageGoToItsCable)
          {{L"A1", 2}, {L"A2", 2}, {L"B1", 0}, {L"B2", 1}, {L"B3", 1}}},
         {"four boxes",
          {{L"A1"}, {L"B1", L"B2"}, {L"C1", L"C2"}, {L"D1"}},
-         {{L"A1", 2}, {L"B1", 0}, {L"B2", 1}, {L"C1", 3}, {L"C2", 3}}},
+         {{L"A1", 2}, {L"B1", 0}, {L"B2", 1}, {L"C1", 3}, {L"C2", 3}},
+         {L"page 13: the article D1 was not converted: a cable-layout page takes the articles of its first three "
+          L"-22 boxes only, and this is its -22 box 4."}},
     };
     int pageNumber = 10;
     for (const Case& c : cases) {
@@ -328,7 +333,13 @@ TEST_F(PageCableLayout, TheArticlesOfTheBoxesOnTheCablePageGoToItsCable)
         const EString cableName = EString(L"W") + EString(number.c_str());
         page.setCableName(cableName);
         page.setPageCableData(ZefPageCableData());
+        EHostLog::clear();
         EXPECT_TRUE(page.finish(nullptr));
+        std::vector<EString> named;
+        for (const EString& text : EHostLog::textsOf(EHostLogEntry::Kind::Message))
+            if (text.contains(L"was not converted: a cable-layout page"))
+                named.push_back(text);
+        EXPECT_EQ(named, c.named);
 
         ASSERT_EQ(m_project->getPageCableData().count(cableName), 1u);
         const std::map<int, V5Artikel>& got = m_project->getPageCableData().at(cableName).m_articles;

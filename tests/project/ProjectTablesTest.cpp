@@ -281,6 +281,8 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
         {909, true, K::Raster},
         {911, true, K::Ignored},
         {915, true, K::Flag},
+        {916, true, K::Ignored},
+        {930, true, K::NotConverted},
         {920001, true, K::TextNoBackslash},
         {920003, true, K::Text},
         {923, true, K::FormatCharacter},

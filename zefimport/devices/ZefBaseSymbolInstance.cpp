@@ -109,6 +109,9 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
         pText = &m_einbauOrt;
         break;
     case 997002:
+        // Read as the other texts, but no step writes the real function text: it is named as
+        // not converted.
+        keepUnconvertedText(entry, ZefNotConverted::What::RealFunctionText, entry.getField(0));
         pText = &m_realFunktionsText;
         break;
     case 28:

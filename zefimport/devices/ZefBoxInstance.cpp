@@ -110,10 +110,14 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
     case 201000: {
         m_iGroupKey = entry.getFieldInt(0);
         setSymbolWinkel(entry.getFieldInt(1));
+        // Field 2 is the old program's own; the group's text (field 3) has no place in the new
+        // project.
+        keepUnconvertedText(entry, ZefNotConverted::What::Text, entry.getField(3));
         return true;
     }
     case 201001:
-        // Belongs to group-symbol boxes and carries nothing that is converted.
+        // The old program's own record of a group-symbol box, of which nothing is read: taken
+        // without a word.
         return true;
     case 360006:
         m_aSpsTexts[0] = entry.getField(0);
@@ -134,13 +138,15 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         m_aSpsTexts[5] = entry.getField(0);
         return true;
     case 360013:
+        // The old program's number of the box: kept without a word, nothing reads it.
         m_iNumber = entry.getFieldInt(0);
         return true;
     case 360014:
         m_sPanelCaptionFormName = entry.getField(0);
         return true;
     case 360015:
-        // A further text that is not converted.
+        // A further text of the box that the new project has no place for.
+        keepUnconvertedText(entry, ZefNotConverted::What::Text, entry.getField(0));
         return true;
     case 360016:
         if (!entry.getField(0).isEmpty())
@@ -311,7 +317,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {
         if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
-            pPage->addBoxArticles(getArtikelList());
+            pPage->addBoxArticles(getArtikelList(), describePlace(hBoxFunction));
     } else {
         importArticles(hBoxFunction);
     }

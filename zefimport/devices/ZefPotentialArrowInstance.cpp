@@ -81,7 +81,8 @@ bool ZefPotentialArrowInstance::addEntry(ZefEntry& entry)
         return true;
     case 997004:
     case 997010:
-        // Carried by potential arrows, nothing in them is converted.
+        // The old program's own records of a potential arrow, of which nothing is read: taken
+        // without a word.
         return true;
     default:
         return false;

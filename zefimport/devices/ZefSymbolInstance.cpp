@@ -7,6 +7,7 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefGraphicalAttributes.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
@@ -39,6 +40,14 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
+
+// Connection-point names of record 851 that a device does not get: the counts differ, a name
+// whose point the symbol variant numbers beyond the points, the first name of a type-255 device.
+constexpr unsigned s_iNamesNotGivenText = 1186;
+constexpr unsigned s_iNameBeyondThePointsText = 1187;
+constexpr unsigned s_iFirstNameNotGivenText = 1188;
+
+EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
 // A connection point of several directions (or none) takes one: the first set bit of its
 // kind, then the next set bit for each index before it.
@@ -85,6 +94,8 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
     const int iCount = entry.getFieldCount();
     switch (entry.getRecordNumber()) {
     case 851:
+        if (m_namesPlace.iLine == 0)
+            m_namesPlace = recordPlaceOf(entry);
         for (int i = 0; i < iCount; ++i)
             m_connectionPoints.emplace_back(entry.getField(i));
         return true;
@@ -106,12 +117,17 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
         }
         return true;
     case 350001:
+        // Names the old program kept for the symbol's connection-line attributes; nothing in
+        // the new project takes them.
+        keepUnconvertedText(entry, ZefNotConverted::What::Names, ZefNotConverted::fieldsAsRead(entry));
         for (int i = 0; i < iCount; ++i)
             m_aclNames.push_back(entry.getField(i));
         return true;
     case 350002:
     case 350003:
     case 350004: {
+        // The old program's numbers that go with those names: kept without a word, as the
+        // values 109021 and 109022 of a cable are.
         std::vector<int>& values = entry.getRecordNumber() == 350002   ? m_aclValues2
                                    : entry.getRecordNumber() == 350003 ? m_aclValues3
                                                                        : m_aclValues4;
@@ -121,7 +137,8 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
     }
     case 997018:
     case 997024:
-        // Carried by placed symbols, nothing in them is converted.
+        // The old program's own records of a placed symbol, of which nothing is read: taken
+        // without a word.
         return true;
     default:
         return false;
@@ -400,25 +417,78 @@ void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst)
         std::stable_sort(definitions.begin(), definitions.end(), XZefV5GraphTermDefSortCriterion());
         if (static_cast<int>(definitions.size()) != iPoints) {
             ZEF_ASSERT(false, L"ZefSymbolInstance", 851);
+            reportNamesNotGiven(static_cast<int>(definitions.size()));
             return;
         }
         for (int k = 0; k < iPoints; ++k) {
             const int iIndex = definitions[static_cast<size_t>(k)].getTerminalIdx();
-            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance", 844) || (k == 0 && bSkipFirst))
-                continue;
-            EString name = m_connectionPoints[static_cast<size_t>(k)].getName();
-            removeBlanksFromConnPointName(name);
-            m_hFunction.setConnPointDesignation(iIndex, name);
+            if (!ZEF_ASSERT(iIndex < iPoints, L"ZefSymbolInstance", 844))
+                reportNameBeyondThePoints(k, iIndex);
+            else if (k == 0 && bSkipFirst)
+                reportFirstNameNotGiven();
+            else
+                nameConnectionPoint(iIndex, k);
         }
         return;
     }
     for (int i = 0; i < iPoints; ++i) {
         if (i == 0 && bSkipFirst)
-            continue;
-        EString name = m_connectionPoints[static_cast<size_t>(i)].getName();
-        removeBlanksFromConnPointName(name);
-        m_hFunction.setConnPointDesignation(i, name);
+            reportFirstNameNotGiven();
+        else
+            nameConnectionPoint(i, i);
     }
+}
+
+void ZefSymbolInstance::nameConnectionPoint(int iIndex, int iPoint)
+{
+    EString name = m_connectionPoints[static_cast<size_t>(iPoint)].getName();
+    removeBlanksFromConnPointName(name);
+    m_hFunction.setConnPointDesignation(iIndex, name);
+}
+
+EString ZefSymbolInstance::trimmedName(int iPoint) const
+{
+    EString name = m_connectionPoints[static_cast<size_t>(iPoint)].getName();
+    removeBlanksFromConnPointName(name);
+    return name;
+}
+
+void ZefSymbolInstance::outputNamesText(unsigned uText, std::vector<EString> args) const
+{
+    args.insert(args.begin() + 1, ZefNotConverted::componentAt(describePlace(m_hFunction)));
+    ZefNotConverted::outputAtLine(m_namesPlace.sFile, m_namesPlace.iLine, ZefErrorManager::text(uText, args));
+}
+
+void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
+{
+    EString names;
+    for (int i = 0; i < static_cast<int>(m_connectionPoints.size()); ++i) {
+        const EString name = trimmedName(i);
+        if (!name.isEmpty())
+            names += (names.isEmpty() ? EString() : EString(L", ")) + name;
+    }
+    // Points of record 852 alone hold no name: then nothing is lost.
+    if (names.isEmpty())
+        return;
+    outputNamesText(s_iNamesNotGivenText,
+                    {decimal(static_cast<int>(m_connectionPoints.size())), names, decimal(iVariantPoints)});
+}
+
+void ZefSymbolInstance::reportNameBeyondThePoints(int iPoint, int iIndex) const
+{
+    const EString name = trimmedName(iPoint);
+    if (!name.isEmpty())
+        outputNamesText(s_iNameBeyondThePointsText, {name, decimal(iPoint + 1), decimal(iIndex + 1),
+                                                     decimal(static_cast<int>(m_connectionPoints.size()))});
+}
+
+void ZefSymbolInstance::reportFirstNameNotGiven() const
+{
+    if (m_connectionPoints.empty())
+        return;
+    const EString name = trimmedName(0);
+    if (!name.isEmpty())
+        outputNamesText(s_iFirstNameNotGivenText, {name});
 }
 
 void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction)

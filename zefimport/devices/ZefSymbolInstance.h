@@ -96,10 +96,26 @@ private:
     // attributes (a point of several directions first takes one of them).
     void createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
                                   ZefConnectionPoint& point, size_t i, bool bSkipFirst);
-    // Names the host's connection points.
+    // Names the host's connection points. Names that the device does not get (the rules of
+    // its symbol variant and component type) are named as not given.
     void importConnectionPointNames(bool bSkipFirst);
+    // The name of connection point iPoint (trimmed) for the function's connection point iIndex.
+    void nameConnectionPoint(int iIndex, int iPoint);
+    EString trimmedName(int iPoint) const;
+    // The numbered text with the component's place as its second argument, shown with the old
+    // file and line of record 851.
+    void outputNamesText(unsigned uText, std::vector<EString> args) const;
+    // The records give another number of connection points than the symbol variant has: none
+    // of the names is given (nothing to name when the points hold no name).
+    void reportNamesNotGiven(int iVariantPoints) const;
+    // The variant numbers the point of that name beyond the points the records give.
+    void reportNameBeyondThePoints(int iPoint, int iIndex) const;
+    // A type-255 device keeps its first connection point unnamed.
+    void reportFirstNameNotGiven() const;
 
     std::vector<ZefConnectionPoint> m_connectionPoints;
+    // Where the first record 851 was read (empty for a device the multi-part list made).
+    ZefRecordPlace m_namesPlace;
     std::vector<EString> m_aclNames;
     std::vector<int> m_aclValues2;
     std::vector<int> m_aclValues3;

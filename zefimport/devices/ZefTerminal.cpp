@@ -70,7 +70,8 @@ bool ZefTerminal::addEntry(ZefEntry& entry)
         m_iLevel = entry.getFieldInt(0);
         return true;
     case 233:
-        // Taken; the import does not use it.
+        // The old program's own record of a terminal, of which nothing is read: taken without a
+        // word.
         return true;
     case 251:
         m_ownTextPosition.addEntry(entry);

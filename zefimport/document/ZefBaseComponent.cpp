@@ -73,11 +73,16 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
     }
     switch (iRecord) {
     case 90:
+        // The descriptive text that a terminal writes as its old property 90: no other component
+        // has a place for it.
+        keepUnconvertedText(entry, ZefNotConverted::What::Text, entry.getField(0));
+        return true;
     case 360018:
     case 360019:
     case 997001:
     case 997003:
-        // Records that belong to a component but carry nothing that is converted.
+        // The old program's own records of a component, of which nothing is read: they carry
+        // nothing that is converted and are taken without a word.
         return true;
     case 340:
         m_iGroupSymbolKey = entry.getFieldInt(0);
@@ -92,9 +97,10 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
 
 void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry)
 {
-    if (const BaseParser* pParser = entry.getParser()) {
-        m_sRecordFile = pParser->getBareFileName();
-        m_iRecordLine = pParser->getRecordLine();
+    if (entry.getParser()) {
+        const ZefRecordPlace place = recordPlaceOf(entry);
+        m_sRecordFile = place.sFile;
+        m_iRecordLine = place.iLine;
     }
     int* const aTargets[] = {&m_iXPos, &m_iYPos, &m_iSymbolFile, &m_iBauteilTyp, &m_iSchaltzeichenNummer, &m_iWinkel};
     const int iCount = entry.getFieldCount();
@@ -165,13 +171,16 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
     // next one.
     return zefImportOnce(*this, ZefMarkImported::Always, [&](DMTransactionHelper& transaction) {
         bool bResult = true;
-        const bool bImported = isAllowedInDocument(hDocument) && isInsidePageSize();
+        const bool bAllowed = isAllowedInDocument(hDocument);
+        const bool bImported = bAllowed && isInsidePageSize();
         if (bImported)
             bResult = importComponent(hDocument, ulDatabaseId);
         transaction.commit();
         // Only reads: the component is kept whatever the check meets.
         if (bImported)
             reportSymbolNotInLibrary();
+        else
+            reportNotPlacedOnForm(hDocument, bAllowed);
         return bResult;
     });
 }
@@ -273,6 +282,8 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
         hReference.setSymbolData(symbolData);
     if (m_iSchaltzeichenNummer >= 0)
         m_hLibrarySymbolPlacement = hReference;
+    if (!m_hPlacement.isValid())
+        m_hPlacement = hReference;
 
     EPoint position;
     if (m_pDocument)
@@ -360,6 +371,14 @@ EString ZefBaseComponent::pageNameText(const PageHandle& hPage)
     return page;
 }
 
+EString ZefBaseComponent::describePage(const PageHandle& hPage, const EString& documentName)
+{
+    EString page = pageNameText(hPage);
+    if (page.isEmpty())
+        page = documentName;
+    return page.isEmpty() ? EString() : ZefErrorManager::text(s_iPlacePageText, {page});
+}
+
 EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
 {
     if (!hFunction.isValid())
@@ -373,11 +392,9 @@ EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
 EString ZefBaseComponent::describePlace(const FunctionBaseHandle& hObject) const
 {
     EString page;
-    if (m_pDocument) {
-        page = pageNameText(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()));
-        if (page.isEmpty())
-            page = m_pDocument->getZefDocumentName();
-    }
+    if (m_pDocument)
+        page = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
+                            m_pDocument->getZefDocumentName());
     return placeText(ZefEntry::placeOf(m_sRecordFile, m_iRecordLine), page, deviceTagText(hObject));
 }
 
@@ -387,13 +404,54 @@ EString ZefBaseComponent::placeText(const EString& fileAndLine, const EString& p
     if (!fileAndLine.isEmpty())
         parts.push_back(fileAndLine);
     if (!page.isEmpty())
-        parts.push_back(ZefErrorManager::text(s_iPlacePageText, {page}));
+        parts.push_back(page);
     if (!tag.isEmpty())
         parts.push_back(ZefErrorManager::text(s_iPlaceDeviceText, {tag}));
     EString text;
     for (const EString& part : parts)
         text += (text.isEmpty() ? EString() : EString(L", ")) + part;
     return text;
+}
+
+ZefRecordPlace ZefBaseComponent::recordPlaceOf(const ZefEntry& entry)
+{
+    ZefRecordPlace place;
+    if (const BaseParser* pParser = entry.getParser()) {
+        place.sFile = pParser->getBareFileName();
+        place.iLine = pParser->getRecordLine();
+    }
+    return place;
+}
+
+void ZefBaseComponent::takeRecordPlaceOf(const ZefBaseComponent& other)
+{
+    m_sRecordFile = other.m_sRecordFile;
+    m_iRecordLine = other.m_iRecordLine;
+}
+
+FunctionBaseHandle ZefBaseComponent::getPlacedObject() const { return handle_cast<FunctionBaseHandle>(m_hPlacement); }
+
+void ZefBaseComponent::keepUnconvertedText(const ZefEntry& entry, ZefNotConverted::What what, const EString& text)
+{
+    if (text.isEmpty())
+        return;
+    UnconvertedText kept;
+    kept.iRecord = entry.getRecordNumber();
+    kept.place = recordPlaceOf(entry);
+    kept.what = what;
+    kept.sText = text;
+    m_unconvertedTexts.push_back(kept);
+}
+
+void ZefBaseComponent::reportUnconvertedRecords(const FunctionBaseHandle& hObject)
+{
+    if (m_unconvertedTexts.empty())
+        return;
+    const EString place = ZefNotConverted::componentAt(describePlace(hObject));
+    for (const UnconvertedText& kept : m_unconvertedTexts)
+        ZefNotConverted::outputAtLine(kept.place.sFile, kept.place.iLine,
+                                      ZefNotConverted::inProject(kept.iRecord, kept.what, kept.sText, place));
+    m_unconvertedTexts.clear();
 }
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const

@@ -2,6 +2,7 @@
 
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefNotConverted.h"
 #include "symbols/V5Artikel.h"
 
 #include <attrlib/EPropertyList.h>
@@ -13,6 +14,7 @@
 #include <projmodel/SymbolReferenceHandle.h>
 
 #include <map>
+#include <vector>
 
 class ZefBaseDocument;
 class ZefDeviceDesignation;
@@ -24,6 +26,13 @@ struct ZefTagNames {
     EPropertyList visible;
     EString rest;
     bool fullRefused = false; // the project's name format refused the full tag
+};
+
+// Where a record was read: the old file as its reader names it in messages ("DEMO") and the
+// line; empty and 0 for a record no reader made.
+struct ZefRecordPlace {
+    EString sFile;
+    int iLine = 0;
 };
 
 // The base of everything placed on an imported document. It reads the records
@@ -98,16 +107,46 @@ public:
     // it is known.
     EString describePlace(const FunctionBaseHandle& hObject) const;
     // A place in a message from its parts, each only when it is not empty: the old file and line
-    // (ZefEntry::placeOf), the page, the device tag.
+    // (ZefEntry::placeOf), the page (describePage), the device tag.
     static EString placeText(const EString& fileAndLine, const EString& page, const EString& tag);
+    // What the component is in a message about what of it was not converted, starting with a
+    // capital: "The component of old symbol number -76"; texts name their text.
+    virtual EString describeElement() const;
+    // True for a component whose class the component manager reported as not converted when it
+    // was read: nothing more is said about it.
+    virtual bool isReportedAsNotConverted() const { return false; }
     // The name of a page as "4/A1/L1": its name elements joined by "/".
     static EString pageNameText(const PageHandle& hPage);
+    // A page as the place of a message: "page 4/A1/L1", with the name of the old document when the
+    // page has no name; empty when there is neither.
+    static EString describePage(const PageHandle& hPage, const EString& documentName = EString());
     // The device tag of a function as the project shows it (its identifying name, else its
     // visible name); empty when it has none.
     static EString deviceTagText(const FunctionBaseHandle& hFunction);
+    // Where the reader read the record.
+    static ZefRecordPlace recordPlaceOf(const ZefEntry& entry);
+    // Takes the old file and line of another component's record 850 as its own (a device made
+    // of the parts of a multi-part device names the place of its first part).
+    void takeRecordPlaceOf(const ZefBaseComponent& other);
+
+    // The object the component placed first (createPlacement) as a function or other named
+    // object; invalid when it placed none, or when its import was rolled back.
+    FunctionBaseHandle getPlacedObject() const;
+    // Names every text kept by keepUnconvertedText as not converted, each with the old file and
+    // line of its record and the component's place (with the device tag of the given object,
+    // the one made of the component), and forgets them, so that each is named once. The
+    // component manager calls it once the component has been imported or handed on.
+    void reportUnconvertedRecords(const FunctionBaseHandle& hObject);
 
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
+
+    // Tells the user what of the component was not converted and why: the numbered text, its
+    // first argument the component (describeElement) and the others those given, on the reader's
+    // channel after the old file and line of its record 850 ("DEMO line 118: ..."; the text alone
+    // for a component no reader made). A message: it sets no severity flag, so an import that
+    // tells it may still answer true.
+    void tellNotConverted(unsigned number, const std::vector<EString>& args = {}) const;
 
     // Gives the reference its symbol, position, manual placement type and fluid
     // craft, and adds it to the host document.
@@ -137,6 +176,11 @@ protected:
     void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
     void storePairCrossReferenceFluidFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
 
+    // Keeps a text of the record that nothing in the new project takes, to be named by
+    // reportUnconvertedRecords with the record's file and line; an empty text holds nothing
+    // and is not kept.
+    void keepUnconvertedText(const ZefEntry& entry, ZefNotConverted::What what, const EString& text);
+
     // Symbol data and offset (mm) of a negative symbol number.
     DMSymbolData getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const;
     // The offset scale of the document's raster: 5.0 for rasters 1 and 3, else 4.0.
@@ -150,10 +194,24 @@ private:
     // user is told with a warning that names the page, the device tag, the library and the
     // symbol. The placement stays as it was made.
     void reportSymbolNotInLibrary() const;
+    // A form or plot frame refuses the component (one of a class it does not take, or one that
+    // lies beyond both its width and its height): the user is told which and why.
+    void reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
+
+    // A text of a record that nothing in the new project takes, and where it was read.
+    struct UnconvertedText {
+        int iRecord = 0;
+        ZefRecordPlace place;
+        ZefNotConverted::What what = ZefNotConverted::What::Text;
+        EString sText;
+    };
 
     // The reference createPlacement placed with the symbol of a symbol library (old symbol
     // number 0 or more); invalid for every other component.
     SymbolReferenceHandle m_hLibrarySymbolPlacement;
+    // The first reference createPlacement placed, whatever its symbol.
+    SymbolReferenceHandle m_hPlacement;
+    std::vector<UnconvertedText> m_unconvertedTexts;
 
     EString m_sRecordFile;
     int m_iRecordLine = 0;

@@ -71,6 +71,9 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
         return true;
     bool bResult = true;
     if (m_pComponent->needsDeferredProcessing()) {
+        // Nothing of a deferred component is placed before the document ends: what it does
+        // not convert is named now.
+        m_pComponent->reportUnconvertedRecords(FunctionBaseHandle());
         // The document owns a deferred component from here on; without a document it is
         // deleted below like any other.
         if (pDocument) {
@@ -78,26 +81,38 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
             pDocument->addDeferredImportedObject(m_pComponent.release());
         }
     } else {
-        DmgDocumentHandle hDocument;
-        if (pDocument)
-            hDocument = pDocument->getDmgDocumentHandle();
-        ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp", 234);
-        MultiPartComponentList::COMPONENT* pDevice =
-            pDocument ? ProjectImport::s_multiPartComponentList.findMultiPartComponent(pDocument->getZefDocumentName(),
-                                                                                       m_pComponent.get())
-                      : nullptr;
-        if (!pDevice || !pDevice->pInstance) {
-            bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);
-        } else if (!pDevice->imported) {
-            // The first part met imports the device; the other parts import nothing.
-            pDevice->pInstance->setActualDocument(pDocument);
-            bResult = pDevice->pInstance->importComponentWithTXN(hDocument, ulDatabaseId);
-            pDevice->imported = true;
-            // The list outlives the page: the instance keeps no pointer to it.
-            pDevice->pInstance->setActualDocument(nullptr);
-        }
+        bResult = importPlacedComponent(pDocument, ulDatabaseId);
     }
     m_pComponent.reset();
+    return bResult;
+}
+
+bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned long ulDatabaseId)
+{
+    DmgDocumentHandle hDocument;
+    if (pDocument)
+        hDocument = pDocument->getDmgDocumentHandle();
+    ZEF_ASSERT(hDocument.isValid(), L"ZefCompManager.cpp", 234);
+    MultiPartComponentList::COMPONENT* pDevice =
+        pDocument ? ProjectImport::s_multiPartComponentList.findMultiPartComponent(pDocument->getZefDocumentName(),
+                                                                                   m_pComponent.get())
+                  : nullptr;
+    bool bResult = true;
+    if (!pDevice || !pDevice->pInstance) {
+        bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);
+        m_pComponent->reportUnconvertedRecords(m_pComponent->getPlacedObject());
+        return bResult;
+    }
+    if (!pDevice->imported) {
+        // The first part met imports the device; the other parts import nothing.
+        pDevice->pInstance->setActualDocument(pDocument);
+        bResult = pDevice->pInstance->importComponentWithTXN(hDocument, ulDatabaseId);
+        pDevice->imported = true;
+        // The list outlives the page: the instance keeps no pointer to it.
+        pDevice->pInstance->setActualDocument(nullptr);
+    }
+    // Each part names what of its own records the device does not convert.
+    m_pComponent->reportUnconvertedRecords(pDevice->pInstance->getPlacedObject());
     return bResult;
 }
 

@@ -45,6 +45,11 @@ public:
     ZefBaseComponent* getCurrentComponent() const { return m_pComponent.get(); }
 
 private:
+    // Imports the current component in its own transaction, or, for a part of a multi-part
+    // device, the device its first part meets; then names what of the component's records is
+    // not converted.
+    bool importPlacedComponent(ZefBaseDocument* pDocument, unsigned long ulDatabaseId);
+
     // The manager owns the current component until import hands a deferred one to its document.
     std::unique_ptr<ZefBaseComponent> m_pComponent;
     // A component without a document was reported for this file.

@@ -17,6 +17,7 @@ public:
 
     EString getClassName() const override { return L"ZefNotConvertedComponent"; }
     bool addEntry(ZefEntry& entry) override;
+    bool isReportedAsNotConverted() const override { return true; }
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override { return true; }

@@ -5,6 +5,7 @@
 #include "document/ZefSonderTextLayoutTable.h"
 #include "document/ZefPageLink.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -15,7 +16,17 @@
 
 namespace {
 const wchar_t* const kSource = L"ZefSonderText";
-}
+
+// What the user is told of a special text that makes nothing: one that no mapping names, a
+// placeholder that the form places already, and a document-type text of the other justification.
+constexpr unsigned s_iNotMappedText = 1170;
+constexpr unsigned s_iPlaceholderOnFormAlreadyText = 1174;
+constexpr unsigned s_iOtherJustificationText = 1175;
+// "Special text -1105 "Drawing no. 12"".
+constexpr unsigned s_iSpecialTextElementText = 1177;
+
+EString decimal(long long i) { return EString::number(i); }
+} // namespace
 
 ZefSonderText::ZefSonderText(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
 ZefSonderText::ZefSonderText(const ZefSonderText& other) = default;
@@ -28,6 +39,11 @@ std::unique_ptr<ZefSonderText> ZefSonderText::createObject(ZefBaseDocument* pDoc
 }
 
 bool ZefSonderText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
+
+EString ZefSonderText::describeElement() const
+{
+    return ZefErrorManager::text(s_iSpecialTextElementText, {decimal(getSchaltzeichenNummer()), shownText()});
+}
 
 bool ZefSonderText::addEntry(ZefEntry& entry)
 {
@@ -133,8 +149,10 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
 
     if (isPlaceHolder(n)) {
         // On a form each placeholder number is imported once.
-        if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, n))
+        if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, n)) {
+            tellNotConverted(s_iPlaceholderOnFormAlreadyText);
             return true;
+        }
         return ZefText::importComponent(hDocument, ulDatabaseId);
     }
 
@@ -157,9 +175,13 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         hInstance.setContextType(53);
         m_textAttributes.setLayer(453);
     } else if (n == -1116 || n == -1117) {
+        // -1116 shows the level left-justified (code 0), -1117 right-justified (code 2).
         const int j = m_textAttributes.getJustification();
-        if (!((n == -1116 && j == 0) || (n == -1117 && j == 2)))
+        const int shown = n == -1116 ? 0 : 2;
+        if (j != shown) {
+            tellNotConverted(s_iOtherJustificationText, {decimal(shown), decimal(j)});
             return true;
+        }
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
         hInstance.setContextType(4);
         hInstance.setPropId(ZefPropertyId::DocumentTypeLevel1);
@@ -169,6 +191,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         if (!ZefLanguageMap::getMappedPropertyId(n, descr)) {
             zefDebugTrace(kSource, 170, L"Sondertext %d ist nicht in der %s definiert", n,
                           EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
+            tellNotConverted(s_iNotMappedText);
             return true;
         }
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);

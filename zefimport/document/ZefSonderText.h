@@ -21,6 +21,8 @@ public:
     EString getClassName() const override { return L"ZefSonderText"; }
     bool addEntry(ZefEntry& entry) override;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
+    // "Special text -1105 "Drawing no. 12"": its number and its text as the old file gives it.
+    EString describeElement() const override;
 
     // -2099 to -1300 and -2899 to -2300 are placeholders; -2299 to -2100 are not.
     static bool isPlaceHolder(int number);

@@ -7,6 +7,7 @@
 #include "document/ZefPageLink.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefTrace.h"
@@ -21,6 +22,10 @@
 
 namespace {
 const wchar_t* const kSource = L"ZefText";
+
+// A placeholder text that no mapping knows, made nothing of off a page; and a text in a message.
+constexpr unsigned s_iNoPlaceholderText = 1171;
+constexpr unsigned s_iTextElementText = 1176;
 
 // Page types on which an unmapped special text is expected and not reported.
 bool isSilentPageType(int t) { return t == 10 || t == 25 || t == 27; }
@@ -75,7 +80,7 @@ bool ZefText::addEntry(ZefEntry& entry)
         return true;
     }
     if (record == 205)
-        return true; // read with the text, carries nothing the text uses
+        return true; // the old program's own record of a text, of which nothing is read
     short layer = 0;
     if (record == 105 || record == -999)
         layer = 108;
@@ -189,11 +194,29 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
         return hText;
     }
     if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
+        // The form's error list names the text, and q7host shows that list after the import.
         EString message = EString::loadResString(600, L"ZefImport");
         message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
         ZefPageLink::writeFormErrorMessage(hDocument, message);
+        return DmgTextHandle();
     }
+    // Outside a page no plain text stands in for it, and no error list names it: the text is
+    // gone, which the user is told.
+    tellNotConverted(s_iNoPlaceholderText,
+                     {EString::number(static_cast<long long>(n)), EString::number(static_cast<long long>(t))});
     return DmgTextHandle();
+}
+
+EString ZefText::describeElement() const { return ZefErrorManager::text(s_iTextElementText, {shownText()}); }
+
+EString ZefText::shownText() const
+{
+    // One line of a message: a line feed of a text of several lines shows as a blank.
+    EString text = m_text.getNumberOfLanguages() > 0 ? m_text.getFirstString() : EString();
+    for (wchar_t& c : text)
+        if (c < L' ')
+            c = L' ';
+    return text;
 }
 
 void ZefText::registerTypedPlaceHolderText(PlaceHolderTextHandle& hPlaceHolder, int n, int t)

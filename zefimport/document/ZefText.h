@@ -32,6 +32,8 @@ public:
     const ZefTextAttributes& getTextAttributes() const { return m_textAttributes; }
     const EMultiLangString& getText() const { return m_text; }
     bool getLanguageMode() const { return m_bLanguageMode; }
+    // "The text "Pump on"": the text as the old file gives it (its first language).
+    EString describeElement() const override;
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
@@ -40,6 +42,8 @@ protected:
     void storeTextAttributes(ZefEntry& entry);
     // Places a created text at the component's position and applies the attributes.
     void createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTextHandle& hText, bool bEECText);
+    // The text of its first language on one line, as a message shows it.
+    EString shownText() const;
 
     ZefTextAttributes m_textAttributes;
     int m_iTextRecord = 0;
@@ -63,7 +67,8 @@ private:
     // The size of a text box written in the text: characters per line and, with ",2", two lines.
     void readTextBoxSize(int& iBoxChars, int& iBoxLines) const;
     // A special text n that no placeholder stands for on a document of page type t: a plain
-    // text with project message 9 on a page, the error text 600 on a form, else nothing.
+    // text with project message 9 on a page; on a form the error text 600, else nothing; off a
+    // page the user is told that the text is not converted.
     DmgTextHandle reportUnmappedText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId, int n, int t);
     // The placeholder texts that the page or form keeps by number: the strip designation
     // (404 on page type 15), 508 and 509 on forms of type 21 (with flags 48 and 49), and those of

@@ -169,13 +169,25 @@ EString ZefFormular::getExtensionFromDocumentType(unsigned char documentType)
 
 // ---------------------------------------------------------------- records
 
+bool ZefFormular::isHeaderRecord(int iRecord)
+{
+    return (iRecord >= 600 && iRecord <= 608) || iRecord == 903 || iRecord == 923;
+}
+
 bool ZefFormular::addEntry(ZefEntry& entry)
 {
+    if (!isHeaderRecord(entry.getRecordNumber())) {
+        // Any other record before the form's first component has no place in the form; the
+        // separator record belongs to the form's reader.
+        if (entry.getRecordNumber() != 940)
+            entry.outputUnhandledMessage();
+        return true;
+    }
     if (entry.getFieldCount() < 1)
         return true;
     const EString& value = entry.getField(0);
     switch (entry.getRecordNumber()) {
-    case 600: // a header value that is not converted
+    case 600: // the version of the old file's format, which its reader checks: nothing to convert
         break;
     case 601:
         m_date = convV5TimeToETime(value);
@@ -185,9 +197,11 @@ bool ZefFormular::addEntry(ZefEntry& entry)
     case 604:
     case 605:
     case 606:
+        // The old program's values of the head (a macro's box position and size); a form has
+        // no box, and nothing reads them.
         m_aiValues602[entry.getRecordNumber() - 602] = entry.getFieldInt(0);
         break;
-    case 607: // a file name that is not converted
+    case 607: // the old file's own name: the form is named after its file
         break;
     case 608:
         convV5LanguageToQ7Language(value, m_description);

@@ -39,8 +39,11 @@ public:
 
     EString getClassName() const override { return L"ZefFormular"; }
 
-    // The header records (600 to 608, 903, 923); always true.
+    // The header records (600 to 608, 903, 923); always true. Any other record (but the
+    // separator 940) has no place in the form and is named as not converted (text 1018).
     bool addEntry(ZefEntry& entry) override;
+    // 600 to 608, 903 and 923.
+    static bool isHeaderRecord(int iRecord);
     // Writes the form or frame into the database once; false when the host raised an
     // exception (the document counts as imported all the same).
     bool import(unsigned long databaseId);

@@ -6,6 +6,7 @@
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "forms/ZefMacroTypeTable.h"
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -73,7 +74,23 @@ std::unique_ptr<ZefMacro> ZefMacro::createObject(const EFileName& targetMacroFil
     return macro;
 }
 
-bool ZefMacro::addEntry(ZefEntry&) { return true; }
+bool ZefMacro::addEntry(ZefEntry& entry)
+{
+    switch (entry.getRecordNumber()) {
+    case 600:
+    case 750:
+    case 901:
+    case 940:
+        // The record that starts the macro and the separator record belong to the macro's reader.
+        break;
+    default:
+        // The macro takes its values from the head records its reader keeps; any other record
+        // before its first component has no place in the macro.
+        entry.outputUnhandledMessage();
+        break;
+    }
+    return true;
+}
 
 bool ZefMacro::isLogicalMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::logical); }
 bool ZefMacro::isPageMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::pageMacro); }

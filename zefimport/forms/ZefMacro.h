@@ -43,7 +43,9 @@ public:
                                                   bool storeAsWindowMacro, bool fluid);
 
     EString getClassName() const override { return L"ZefMacro"; }
-    // The macro takes its values from the head record; every record is accepted and ignored.
+    // The macro takes its values from the head record, which its reader keeps; every record is
+    // accepted. A record other than the macro's start (600, 750, 901) and the separator (940)
+    // has no place in the macro and is named as not converted (text 1018).
     bool addEntry(ZefEntry& entry) override;
 
     // Takes the head record (every call); creates the host page on the first call. False when

@@ -62,6 +62,16 @@ int leadingInt(const wchar_t* text, const wchar_t** end = nullptr)
     return static_cast<int>(value);
 }
 
+// Whether a line holds more than blanks and TABs: a line of only those is an empty line, which the
+// reader skips (read as a record it would be a record 0 that no handler takes).
+bool holdsText(const EString& line)
+{
+    for (const wchar_t c : line)
+        if (c != L' ' && c != L'\t')
+            return true;
+    return false;
+}
+
 // number * 1000 + sub, held inside the int range.
 int compound(int number, int sub)
 {
@@ -86,8 +96,7 @@ EString fill(unsigned number, const EString& arg1 = EString(), const EString& ar
 } // namespace
 
 BaseParser::BaseParser(const EFileName& fileName)
-    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_sShownFileName(fileName.getFileName(true)),
-      m_entry(this, 0)
+    : m_fileName(fileName), m_sBareFileName(fileName.getFileName(false)), m_entry(this, 0)
 {}
 
 BaseParser::~BaseParser() { closeFile(); }
@@ -224,21 +233,21 @@ bool BaseParser::readLineCounted(EString& line)
         m_nPositionLow += length;
         m_nPositionHigh += length + 2;
         noteContents(line, m_file.hadLineEnd());
-        switch (ZefFileAccess::endLine(m_file, line, m_sShownFileName, m_iLineCounter)) {
+        switch (ZefFileAccess::endLine(m_file, line, m_sBareFileName, m_iLineCounter)) {
         case ZefFileAccess::EndMark::None:
             break;
         case ZefFileAccess::EndMark::EndsFile:
             // The mark ends the file, also a line it is glued to.
             m_bEndMarkMet = true;
             m_bEndMet = true;
-            if (line.empty())
+            if (!holdsText(line))
                 return false;
             break;
         case ZefFileAccess::EndMark::BeforeData:
             m_bPositionKnown = false;
             break;
         }
-        if (!line.empty())
+        if (holdsText(line))
             break;
     }
     ZefProtectiveEarth::spellOutFileMarks(line);
@@ -258,29 +267,45 @@ void BaseParser::startReading()
     m_nPassContents = 0;
 }
 
+void BaseParser::compareLinesRead()
+{
+    if (!m_bEndMet)
+        return;
+    if (!m_bContentsKnown) {
+        m_bContentsKnown = true;
+        m_nContents = m_nPassContents;
+        return;
+    }
+    m_bLinesCompared = true;
+    m_bLinesDiffer = m_bLinesDiffer || m_nContents != m_nPassContents;
+}
+
 bool BaseParser::checkUnchanged()
 {
     EFileStatus now;
     if (!m_bStamped || !m_file.getOpenFileStatus(now))
         return true;
+    compareLinesRead();
+    // A size or lines of their own show that what was read is no whole file; a time of its own
+    // alone shows only that something wrote to the file, so what was read may not be whole.
     EString reason;
+    bool noWholeFile = true;
     if (now.m_size != m_nStampSize) {
         reason = ZefFileAccess::sizeChanged(m_nStampSize, now.m_size);
+    } else if (m_bLinesDiffer) {
+        reason = ZefFileAccess::contentsChanged();
     } else if (now.m_mtimeNanoseconds != m_nStampTime) {
-        reason = ZefFileAccess::timeChanged();
-    } else if (m_bEndMet) {
-        if (!m_bContentsKnown) {
-            m_bContentsKnown = true;
-            m_nContents = m_nPassContents;
-        } else if (m_nContents != m_nPassContents) {
-            reason = ZefFileAccess::contentsChanged();
-        }
+        reason = ZefFileAccess::timeChanged(m_bLinesCompared);
+        noWholeFile = false;
     }
     if (reason.isEmpty())
         return true;
     if (!m_bChangeTold) {
         m_bChangeTold = true;
-        ZefFileAccess::reportChanged(m_fileName.getFullName(), reason);
+        if (noWholeFile)
+            ZefFileAccess::reportChanged(m_fileName.getFullName(), reason);
+        else
+            ZefFileAccess::reportWrittenMeanwhile(m_fileName.getFullName(), reason);
     }
     return false;
 }

@@ -45,8 +45,8 @@ public:
     // Assembles and parses the next record; false at the end of the file (the entry is then
     // left as it was).
     bool readEntry(ZefEntry& entry);
-    // The next non-empty physical line; character 207 becomes "PE". False at the end of the
-    // file and on a read error.
+    // The next non-empty physical line (a line of only blanks and TABs is empty); character 207
+    // becomes "PE". False at the end of the file and on a read error.
     bool readLine(EString& line);
     // Record number and fields of one assembled record text; false for an empty text.
     bool parseEntry(const EString& text, ZefEntry& entry);
@@ -112,6 +112,9 @@ private:
     // time), and a pass that read it to its end read what the first such pass read; false after
     // telling the user (once) how it changed.
     bool checkUnchanged();
+    // At the end of a pass that read the file to its end: keeps what the first such pass read, and
+    // compares what a later one read with it.
+    void compareLinesRead();
     // Adds a line read (and whether it had its line end) to what the pass read.
     void noteContents(const EString& line, bool ended);
     // What a pass keeps from its start: nothing read yet, the end not met.
@@ -124,8 +127,7 @@ private:
 
     EProgress* m_pProgress = nullptr;
     EFileName m_fileName;
-    EString m_sBareFileName;
-    EString m_sShownFileName; // with its extension, as the messages of a line show it
+    EString m_sBareFileName; // without its extension, as every text of a line names the file
     EStdioFile m_file;
     std::uint32_t m_nFileLength = 0;
     int m_iLineCounter = 0;
@@ -168,5 +170,9 @@ private:
     long long m_nStampTime = 0;
     bool m_bContentsKnown = false;
     std::size_t m_nContents = 0;
+    // Whether a later pass read the file to its end and its lines were compared with the first's,
+    // and whether they differed.
+    bool m_bLinesCompared = false;
+    bool m_bLinesDiffer = false;
     bool m_bChangeTold = false;
 };

@@ -20,6 +20,8 @@ const unsigned s_msgChanged = 1100;
 const unsigned s_msgSizeChanged = 1101;
 const unsigned s_msgTimeChanged = 1102;
 const unsigned s_msgContentsChanged = 1103;
+const unsigned s_msgWrittenMeanwhile = 1106;
+const unsigned s_msgTimeChangedSameLines = 1107;
 const unsigned s_msgCutLine = 1104;
 const unsigned s_msgEndMarkBeforeData = 1105;
 const wchar_t s_endMark = 0x1A; // Ctrl-Z
@@ -92,20 +94,34 @@ bool ZefFileAccess::startsBinary(EFile& file)
     return std::memchr(bytes, 0, got) != nullptr;
 }
 
+bool ZefFileAccess::marksEndText(const EString& line, size_t at)
+{
+    for (size_t i = at; i < line.size(); ++i)
+        if (line[i] != s_endMark && line[i] != L'\r')
+            return false;
+    return true;
+}
+
+void ZefFileAccess::cutAtMark(EString& line, size_t at)
+{
+    // The marks end the line's text; a CR before them is its line end, as a CR before an LF is.
+    line.erase(at);
+    if (!line.empty() && line.back() == L'\r')
+        line.pop_back();
+}
+
 ZefFileAccess::EndMark ZefFileAccess::takeEndMark(EFile& file, EString& line)
 {
     const size_t at = line.find(s_endMark);
     if (at == EString::npos)
         return EndMark::None;
-    bool restOfLineEnds = true;
-    for (size_t i = at; i < line.size() && restOfLineEnds; ++i)
-        restOfLineEnds = line[i] == s_endMark || line[i] == L'\r';
-    if (restOfLineEnds && onlyLineEndsFollow(file)) {
-        line.erase(at);
-        return EndMark::EndsFile;
+    if (!marksEndText(line, at)) {
+        line.erase(std::remove(line.begin(), line.end(), s_endMark), line.end());
+        return EndMark::BeforeData;
     }
-    line.erase(std::remove(line.begin(), line.end(), s_endMark), line.end());
-    return EndMark::BeforeData;
+    const bool endsFile = onlyLineEndsFollow(file);
+    cutAtMark(line, at);
+    return endsFile ? EndMark::EndsFile : EndMark::BeforeData;
 }
 
 bool ZefFileAccess::lineEnded(const EFile& file, EString& line)
@@ -131,6 +147,14 @@ ZefFileAccess::EndMark ZefFileAccess::endLine(EFile& file, EString& line, const 
     return mark;
 }
 
+void ZefFileAccess::endText(EFile& file, EString& line)
+{
+    lineEnded(file, line);
+    const size_t at = line.find(s_endMark);
+    if (at != EString::npos && marksEndText(line, at) && onlyLineEndsFollow(file))
+        cutAtMark(line, at);
+}
+
 EString ZefFileAccess::readErrorAtLine(long long line) { return numbered(s_msgReadErrorAtLine, line); }
 
 EString ZefFileAccess::readErrorAtByte(long long position) { return numbered(s_msgReadErrorAtByte, position); }
@@ -152,13 +176,22 @@ EString ZefFileAccess::sizeChanged(unsigned long long before, unsigned long long
     return text;
 }
 
-EString ZefFileAccess::timeChanged() { return EString::loadResString(s_msgTimeChanged, L"ZefImport"); }
+EString ZefFileAccess::timeChanged(bool sameLinesRead)
+{
+    return EString::loadResString(sameLinesRead ? s_msgTimeChangedSameLines : s_msgTimeChanged, L"ZefImport");
+}
 
 EString ZefFileAccess::contentsChanged() { return EString::loadResString(s_msgContentsChanged, L"ZefImport"); }
 
 void ZefFileAccess::reportChanged(const EString& fileName, const EString& reason)
 {
     ZefErrorManager::getInstance()->outputFileProblem(s_msgChanged, ZefErrorManager::SeverityError, fileName, reason);
+}
+
+void ZefFileAccess::reportWrittenMeanwhile(const EString& fileName, const EString& reason)
+{
+    ZefErrorManager::getInstance()->outputFileProblem(s_msgWrittenMeanwhile, ZefErrorManager::SeverityError, fileName,
+                                                      reason);
 }
 
 void ZefFileAccess::reportCutLine(const EString& fileName, long long line)

@@ -33,11 +33,19 @@ public:
     // None: the line holds no mark. EndsFile: only line ends and further marks follow the first
     // mark to the end of the file; the line is cut at the mark, and the file ends there (the mark
     // is no data). BeforeData: other bytes follow it; the marks are taken out of the line, the
-    // data after them is read on, and the user is told where the mark stands. A line that is left
-    // with text but had no line end, after lines that had one, is told as cut short. A CR alone
-    // at the very end of the file (cut between the CR and the LF of its last line) ends its line
-    // too. The file stands where it stood.
+    // data after them is read on, and the user is told where the mark stands. A CR before marks
+    // that end the line's text is its line end, as a CR before an LF is ("last\r" then Ctrl-Z
+    // reads "last", a whole last line). A line that is left with text but had no line end, after
+    // lines that had one, is told as cut short. A CR alone at the very end of the file (cut
+    // between the CR and the LF of its last line) ends its line too: a CR is never the last
+    // character of a line's text. fileName is the name the texts of a line show (the bare name,
+    // without its extension). The file stands where it stood.
     static EndMark endLine(EFile& file, EString& line, const EString& fileName, long long lineNumber);
+    // Ends a text of a file that holds texts among other data (a catalogue), telling nothing: its
+    // line end as endLine takes it (a CR alone at the very end of the file included), and
+    // end-of-file marks that only line ends and marks follow to the end of the file, with a CR
+    // before them. Any other byte stays in the text.
+    static void endText(EFile& file, EString& line);
 
     // The reasons of a read error in the middle of a file: at a line of a text file, at a byte
     // of a catalogue.
@@ -51,24 +59,34 @@ public:
     // Tells, as an error, that the file is there but holds nothing of its kind (message 1034).
     static void reportNothingOfItsKind(const EString& fileName);
 
-    // The reasons of a file that changed while it was read: its size, its modification time, or
-    // what a later pass read of it.
+    // The reasons of a file that changed while it was read: its size, or what a later pass read
+    // of it (what was read is no whole file); its modification time alone, its size the same, and
+    // with sameLinesRead the lines of every pass that read it to its end the same too (something
+    // wrote to it, so what was read may not be whole).
     static EString sizeChanged(unsigned long long before, unsigned long long now);
-    static EString timeChanged();
     static EString contentsChanged();
+    static EString timeChanged(bool sameLinesRead);
     // Tells, as an error, that the file changed between the start of its first pass and the end
     // of its last, and how (message 1100): what was read of it is no whole file. Told also while
     // the message channels are silent.
     static void reportChanged(const EString& fileName, const EString& reason);
+    // Tells, as an error, that something wrote to the file while it was read, though nothing that
+    // was read shows a change (its modification time changed, reason timeChanged), so that what
+    // was read may not be whole (message 1106). Told also while the message channels are silent.
+    static void reportWrittenMeanwhile(const EString& fileName, const EString& reason);
     // Tells, as a message (severity 1, so that a project import answers false and an earlier
     // project stays), that the last line of a text file has no line end while the lines before it
     // have one, so that the file may be cut short (message 1104), or that an end-of-file mark
-    // stands before more data (message 1105). fileName is the name shown (with its extension),
-    // line the file's line. Silent in an analyse pass.
+    // stands before more data (message 1105). fileName is the name the texts of a line show (the
+    // bare name, without its extension), line the file's line. Silent in an analyse pass.
     static void reportCutLine(const EString& fileName, long long line);
     static void reportEndMarkBeforeData(const EString& fileName, long long line);
 
 private:
+    // Whether only end-of-file marks and CRs follow the mark at `at` in the line.
+    static bool marksEndText(const EString& line, size_t at);
+    // Cuts the line at the mark at `at`, and a CR before it.
+    static void cutAtMark(EString& line, size_t at);
     static EndMark takeEndMark(EFile& file, EString& line);
     static bool lineEnded(const EFile& file, EString& line);
 };

@@ -329,8 +329,9 @@ unsigned ZefImportHelper::m_readSymbolFilePaths(const EString& directory, std::v
         break;
     }
     long long lines = 0;
-    const EString shownName = EFileName(fileName).getFileName(true);
-    SymbolListLines symbolLines(file, *tool.get(), shownName, lines);
+    // The texts of a line name the file without its extension, as those of the other readers do.
+    const EString bareName = EFileName(fileName).getFileName(false);
+    SymbolListLines symbolLines(file, *tool.get(), bareName, lines);
     try {
         if (!ZefFileAccess::startsBinary(file) && readSymbolLine(symbolLines, paths))
             return 0;

@@ -7,10 +7,13 @@
 #include "document/ZefBaseComponent.h"
 #include "document/ZefBitmap.h"
 #include "forms/ZefMacroPlaceholderManager.h"
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettings.h"
@@ -48,6 +51,12 @@ namespace {
 // the name of the macro a page of a macro project holds (record 918 by the property mapping); the
 // macro box takes its file name from it, and it is cleared once the box is made
 constexpr std::uint16_t kPageMacroName = 11910;
+
+// The page's cable record takes the articles of this many -22 boxes; those of the boxes after
+// them are ignored and named with this text (reader channel: a note that does not fail the
+// import).
+constexpr std::size_t kBoxArticleMaps = 3;
+constexpr unsigned kIgnoredBoxArticleText = 1190;
 
 bool containsAny(const EString& text, const std::vector<EString>& markers)
 {
@@ -146,6 +155,13 @@ void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
     case ZefPageRecordKind::GraphicalFormPage:
         m_bGraphicalFormPage = true;
         m_sParameterSetBase = value;
+        break;
+    case ZefPageRecordKind::NotConverted:
+        // Named once the page has its name (import).
+        if (!value.isEmpty()) {
+            const ZefRecordPlace place = ZefBaseComponent::recordPlaceOf(entry);
+            m_vecUnconvertedTexts.push_back({record, place.sFile, place.iLine, value});
+        }
         break;
     case ZefPageRecordKind::Ignored:
         break;
@@ -257,7 +273,7 @@ bool ZefPage::getMappedValueProperty(int record, const EString& value, EProperty
     ZefUnmappedValues::add(record, ZefUnmappedValues::Kind::Page, value, [&]() {
         auto it = m_mapRecordPlaces.find(record);
         return ZefBaseComponent::placeText(it == m_mapRecordPlaces.end() ? EString() : it->second,
-                                           ZefBaseComponent::pageNameText(m_hPage), EString());
+                                           ZefBaseComponent::describePage(m_hPage, getZefDocumentName()), EString());
     });
     return false;
 }
@@ -426,7 +442,7 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
 bool ZefPage::import(const ZefProject* project)
 {
     // A page that failed is not marked imported.
-    return zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
+    const bool bResult = zefImportOnce(*this, ZefMarkImported::OnSuccess, [&](DMTransactionHelper& transaction) {
         ZefMacroPlaceholderManager::getInstance()->reset();
 
         EPropertyList name;
@@ -459,6 +475,18 @@ bool ZefPage::import(const ZefProject* project)
         m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
         return true;
     });
+    reportUnconvertedTexts();
+    return bResult;
+}
+
+void ZefPage::reportUnconvertedTexts()
+{
+    const EString page = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+    for (const UnconvertedText& kept : m_vecUnconvertedTexts)
+        ZefNotConverted::outputAtLine(
+            kept.sFile, kept.iLine,
+            ZefNotConverted::inProject(kept.iRecord, ZefNotConverted::What::Text, kept.sText, page));
+    m_vecUnconvertedTexts.clear();
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)
@@ -745,7 +773,8 @@ void ZefPage::handOverCollectedLists()
 
 // The articles of the first three boxes of the page become the articles of the page's cable
 // record: with one box all are part 0; with more, the first box's are part 2, the second box's
-// first article part 0 and its others part 1, the third box's part 3.
+// first article part 0 and its others part 1, the third box's part 3. The articles of later
+// boxes are ignored, each named.
 void ZefPage::mergeBoxArticles()
 {
     const std::size_t n = m_vecBoxArticles.size();
@@ -753,7 +782,7 @@ void ZefPage::mergeBoxArticles()
         return;
     std::map<int, V5Artikel> merged;
     int k = 0;
-    for (std::size_t i = 0; i < n && i < 3; ++i) {
+    for (std::size_t i = 0; i < n && i < kBoxArticleMaps; ++i) {
         short assignment = n == 1 ? 0 : (i == 0 ? 2 : (i == 1 ? 0 : 3));
         int j = 0;
         for (const auto& slot : m_vecBoxArticles[i]) {
@@ -766,6 +795,20 @@ void ZefPage::mergeBoxArticles()
         }
     }
     m_pageCableData.m_articles = merged;
+    reportIgnoredBoxArticles();
+}
+
+void ZefPage::reportIgnoredBoxArticles() const
+{
+    for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
+        EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
+        if (place.isEmpty())
+            place = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+        const EString box = EString::number(static_cast<long long>(i + 1));
+        for (const auto& slot : m_vecBoxArticles[i])
+            XZefMsgHandler::getInstance()->outputMessage(
+                ZefErrorManager::text(kIgnoredBoxArticleText, {place, slot.second.getPartNo(), box}));
+    }
 }
 
 void ZefPage::flushMainFunctions()

@@ -103,14 +103,21 @@ public:
         m_vecFluidPairCrossReferences.emplace_back(function, componentType);
     }
     // The articles of the boxes of old symbol number -22, in import order, for the page's
-    // finishing.
-    void addBoxArticles(const std::map<int, V5Artikel>& articles) { m_vecBoxArticles.push_back(articles); }
+    // finishing, each box with its place for a message ("DEMO line 268, page 8/A1/L1"; empty
+    // when it is not known, the page is named then).
+    void addBoxArticles(const std::map<int, V5Artikel>& articles, const EString& place = EString())
+    {
+        m_vecBoxArticles.push_back(articles);
+        m_vecBoxPlaces.push_back(place);
+    }
     const std::vector<std::map<int, V5Artikel>>& getBoxArticles() const { return m_vecBoxArticles; }
     void flushMainFunctions();
     void flushPairCrossReferenceFunctions();
     void flushPairCrossReferenceFluidFunctions();
     // The articles of the boxes on the page become the articles of its cable record.
     void mergeBoxArticles();
+    // Names each article of the boxes after the third, which the cable record does not take.
+    void reportIgnoredBoxArticles() const;
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
     // The data of the cable a cable page documents (a later cable on the page replaces an
@@ -142,8 +149,20 @@ protected:
     bool isV5PlaceHolderIdUsed(int) override { return false; }
 
 private:
+    // A text of a page record that nothing on the new page takes, and where it was read.
+    struct UnconvertedText {
+        int iRecord = 0;
+        EString sFile;
+        int iLine = 0;
+        EString sText;
+    };
+
     // One page record of the page record table.
     void readRecord(const ZefPageRecordRow& row, ZefEntry& entry);
+    // Names the texts the page's records hold and the new page does not take, each with the old
+    // file and line of its record and the page's name (once the host page has it), and forgets
+    // them.
+    void reportUnconvertedTexts();
     // The value of a text, language-text or time record the page keeps (empty when the record
     // did not come).
     const EString& text(int record) const;
@@ -242,9 +261,12 @@ private:
     std::vector<std::pair<DMFunctionHandle, int>> m_vecPairCrossReferences;
     std::vector<std::pair<DMFunctionHandle, int>> m_vecFluidPairCrossReferences;
     std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
-    bool m_bGraphicalFormPage = false; // record 926
-    EString m_sReportData;             // record 924
-    EString m_sParameterSetBase;       // record 926
+    // The place of each box of m_vecBoxArticles, for a message.
+    std::vector<EString> m_vecBoxPlaces;
+    bool m_bGraphicalFormPage = false;                  // record 926
+    EString m_sReportData;                              // record 924
+    std::vector<UnconvertedText> m_vecUnconvertedTexts; // record 930
+    EString m_sParameterSetBase;                        // record 926
     std::vector<EString> m_vecBeginMarkers;
     std::vector<EString> m_vecEndMarkers;
     bool m_bSpecialTerminalDiagram = false;

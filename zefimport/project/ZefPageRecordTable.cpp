@@ -23,9 +23,9 @@ const ZefPageRecordRow g_zefPageRecordTable[] = {
     {923, 923, K::FormatCharacter},
     {924, 924, K::ReportData},
     {926, 926, K::GraphicalFormPage},
-    {911, 911, K::Ignored, "nothing on the new page takes it"},
+    {911, 911, K::Ignored, "the old program's own value of the page, of which nothing is read"},
     {916, 916, K::Ignored, "plot frame number: only the analyse pass uses it"},
-    {930, 930, K::Ignored, "nothing on the new page takes it"},
+    {930, 930, K::NotConverted},
 };
 
 const std::size_t g_zefPageRecordTableSize = sizeof(g_zefPageRecordTable) / sizeof(g_zefPageRecordTable[0]);

@@ -27,6 +27,8 @@ enum class ZefPageRecordKind {
     FormatCharacter,   // first character of a non-empty value
     ReportData,        // report-page data for the page's finishing
     GraphicalFormPage, // the page is one; base name of the page's parameter set
+    NotConverted,      // a text of the page that nothing on the new page takes: named as not
+                       // converted when it is not empty
     Ignored,           // known, without effect (the row says why)
 };
 

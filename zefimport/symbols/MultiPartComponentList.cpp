@@ -482,6 +482,8 @@ void MultiPartComponentList::makeNewSymbol(COMPONENT& component, int iLibraryInd
     const ZefSymbolInstance* pFirst = component.componentList.begin()->get();
     component.pInstance = ZefSymbolInstance::createObject(nullptr);
     ZefSymbolInstance* pInstance = component.pInstance.get();
+    // Messages about the device name the place of its first part.
+    pInstance->takeRecordPlaceOf(*pFirst);
     pInstance->setXPos(pFirst->getSignedXPos());
     pInstance->setYPos(pFirst->getSignedYPos());
     pInstance->setSymbolFile(pFirst->getSymbolFile());

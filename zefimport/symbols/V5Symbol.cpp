@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "frame/ZefUnmappedValues.h"
@@ -120,7 +121,10 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         return true;
     }
     case 1112:
+        // Kept with the symbol, but the new library has no place for the symbol's text.
         m_strText = entry.getField(0);
+        if (!m_strText.isEmpty())
+            entry.outputMessage(ZefNotConverted::inSymbolLibrary(1112, ZefNotConverted::What::Text, m_strText));
         return true;
     case 1150:
         return closeVariant();
@@ -138,7 +142,7 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         return true;
     }
     case 997033:
-        return true; // kept by the old generation for its own editor
+        return true; // kept by the old generation for its own editor; nothing of it is read
     case 997038:
         m_FctDefTag = DMFctDefTag(fieldShort(entry, 0), fieldShort(entry, 1), fieldShort(entry, 2));
         return true;

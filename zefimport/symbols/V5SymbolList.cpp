@@ -59,6 +59,8 @@ bool V5SymbolList::addEntry(ZefEntry& entry)
         return true;
     default:
         if (iRecord >= 1005 && iRecord <= 1012) {
+            // The header's eight entries of the old installation, kept without a word like the
+            // date, time and flag records: no step uses them.
             setSymdat(1012 - iRecord, entry.getField(0));
             return true;
         }

@@ -119,7 +119,14 @@ bool ZefCatalogueFile::readUInt32(uint32_t& value)
     return true;
 }
 
-bool ZefCatalogueFile::readString(EString& line) { return !atEnd() && m_file.readLine(line); }
+bool ZefCatalogueFile::readString(EString& line)
+{
+    if (atEnd() || !m_file.readLine(line))
+        return false;
+    // The last text of the file ends as that of an old text file does: "21\r" then Ctrl-Z is "21".
+    ZefFileAccess::endText(m_file, line);
+    return true;
+}
 
 bool ZefCatalogueFile::readIndex(std::vector<std::pair<uint32_t, int16_t>>& index)
 {

@@ -33,7 +33,9 @@ public:
     bool readInt16(int16_t& value);
     bool readUInt32(uint32_t& value);
     // One line of text, as the host's line reader gives it (without its line end, decoded from
-    // the old single-byte text). False at the end of the file.
+    // the old single-byte text); the last text of the file loses the end-of-file marks that end
+    // it and a CR before them, or a CR alone at the very end (ZefFileAccess::endText). False at
+    // the end of the file.
     bool readString(EString& line);
 
     // The 80-byte header and the index that follows it: one (record offset, in-use flag) per

@@ -38,6 +38,8 @@ public:
     void getGraphicsAndTexts(std::vector<DmgInstanceHandle>& result, int groupType) const;
     // Appends an error message; written as "errorMessages" [{"property": "id.index", "text"}].
     void writeErrorMessage(const DMErrorMessage& message);
+    // The form's error list in the order it was written (empty for a form without one).
+    std::vector<DMErrorMessage> getErrorMessages() const;
 };
 
 class DMForm {
