@@ -25,15 +25,6 @@ constexpr double s_aTextHeights[] = {-16002.0, 1.3, 1.8, 2.5, 3.5, 5.0, 7.0, 10.
 constexpr int s_iTextHeightCount = static_cast<int>(sizeof(s_aTextHeights) / sizeof(s_aTextHeights[0]));
 constexpr double s_dTakeFromLayer = -16002.0;
 
-void writeMappedText(FunctionBaseHandle& hFunction, int iOldProperty, const EMultiLangString& text)
-{
-    EPropertyDef def;
-    EPropDescr descr;
-    if (ZefLanguageMap::getZefPropertyDef(0, iOldProperty, def, descr))
-        hFunction.setProperty(descr, text);
-}
-
-
 // The second card text (20406) that follows the card text (20038) stands on its own, 3.5 above it
 // with the card text's text info.
 void detachSecondCardText(SymbolReferenceHandle& hReference)
@@ -155,15 +146,28 @@ void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction)
     if (!m_sElektrKenngroessen.isEmpty())
         hFunction.setProperty(EPropDescr(ZefPropertyId::PotentialCode, 0), m_sElektrKenngroessen);
     if (m_zusatzText.containsData())
-        writeMappedText(hFunction, 12, m_zusatzText);
+        writeMappedValue(hFunction, 0, 12, EPropertyValue(m_zusatzText));
     if (m_funktionsText.containsData())
         hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_funktionsText);
     if (m_gravierText.containsData())
-        writeMappedText(hFunction, 14, m_gravierText);
+        writeMappedValue(hFunction, 0, 14, EPropertyValue(m_gravierText));
     if (m_einbauOrt.containsData()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::MountingLocation, 0), m_einbauOrt);
         EsTextLookUp::setText(ZefPropertyId::MountingLocation, m_einbauOrt, hFunction);
     }
+}
+
+void ZefBaseSymbolInstance::writeMappedValue(FunctionBaseHandle& hFunction, unsigned short uLookUp, int iOldProperty,
+                                             const EPropertyValue& value) const
+{
+    EPropertyDef def;
+    EPropDescr descr;
+    if (ZefLanguageMap::getZefPropertyDef(uLookUp, iOldProperty, def, descr)) {
+        hFunction.setProperty(descr, value);
+        return;
+    }
+    ZefUnmappedValues::add(iOldProperty, valueKind(), ZefUnmappedValues::textOf(value.getMultiLangString()),
+                           [&]() { return describePlace(hFunction); });
 }
 
 DMContextPropertyInstanceHandle ZefBaseSymbolInstance::getPropertyInstance(const SymbolReferenceHandle& hReference,

@@ -3,7 +3,9 @@
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefPropInstPosition.h"
 #include "document/ZefBaseComponent.h"
+#include "frame/ZefUnmappedValues.h"
 
+#include <attrlib/EPropertyValue.h>
 #include <corekit/EMultiLangString.h>
 #include <projmodel/DMContextPropertyInstance.h>
 
@@ -71,6 +73,16 @@ public:
     static double textHeightOfSizeCode(int iCode);
 
 protected:
+    // The kind of object that the values of this component are named by when the company's
+    // property mapping does not map their old property.
+    virtual ZefUnmappedValues::Kind valueKind() const { return ZefUnmappedValues::Kind::PlacedSymbol; }
+    // Sets the host property that the company's property mapping gives the old property (the
+    // look-up's first argument as the caller passes it) to the value. A value that the mapping
+    // gives no host property for is not converted: it is named with this component's kind and
+    // place (ZefUnmappedValues).
+    void writeMappedValue(FunctionBaseHandle& hFunction, unsigned short uLookUp, int iOldProperty,
+                          const EPropertyValue& value) const;
+
     ZefDeviceDesignation m_designation;
 
 private:

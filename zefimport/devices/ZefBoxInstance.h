@@ -33,6 +33,7 @@ public:
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+    ZefUnmappedValues::Kind valueKind() const override { return ZefUnmappedValues::Kind::Box; }
 
     // The box's area as two corners relative to its insertion point; on logical documents it is
     // widened by the margins of the old generation.

@@ -42,6 +42,7 @@ public:
 
 protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+    ZefUnmappedValues::Kind valueKind() const override { return ZefUnmappedValues::Kind::DeviceEndTerminal; }
 
 private:
     // The predefined property-instance set of the point (record -290 and record 29).

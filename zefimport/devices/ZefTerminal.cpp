@@ -13,7 +13,6 @@
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
 
-#include <attrlib/EPropertyDef.h>
 #include <projmodel/DMProject.h>
 #include <projmodel/SymbolHandle.h>
 
@@ -29,14 +28,6 @@ const EPropDescr s_noDescr;
 bool isBoxTerminalTag(const DMFctDefTag& tag)
 {
     return tag.getCategory() == 101 && tag.getGroup() == 2 && tag.getID() >= 1 && tag.getID() <= 9;
-}
-
-void writeMappedText(DMFunctionHandle& hFunction, int iOldProperty, const EPropertyValue& value)
-{
-    EPropertyDef def;
-    EPropDescr descr;
-    if (ZefLanguageMap::getZefPropertyDef(17, iOldProperty, def, descr))
-        hFunction.setProperty(descr, value);
 }
 
 } // namespace
@@ -197,9 +188,9 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
 void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
 {
     if (getFunktionsText().containsData())
-        writeMappedText(hFunction, 13, EPropertyValue(getFunktionsText()));
+        writeMappedValue(hFunction, 17, 13, EPropertyValue(getFunktionsText()));
     if (!m_sMappedText.isEmpty())
-        writeMappedText(hFunction, 90, EPropertyValue(m_sMappedText));
+        writeMappedValue(hFunction, 17, 90, EPropertyValue(m_sMappedText));
     if (m_iBit5 == 1) {
         if (!ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam))
             hFunction.setProperty(EPropDescr(20035, 0), 1); // record 100, bit 5

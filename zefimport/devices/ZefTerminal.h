@@ -39,6 +39,7 @@ public:
 protected:
     // Always true.
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
+    ZefUnmappedValues::Kind valueKind() const override { return ZefUnmappedValues::Kind::Terminal; }
 
 private:
     bool isOnTerminalDiagramPage() const;

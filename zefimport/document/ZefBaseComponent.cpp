@@ -34,8 +34,8 @@ constexpr unsigned s_iSymbolNotInLibraryMessage = 1130;
 constexpr unsigned s_iVariantNotInLibraryMessage = 1131;
 constexpr unsigned s_iPlacementWithoutTagText = 1132;
 
-// The parts of a component's place in a message: the old file and line, the page, the device.
-constexpr unsigned s_iPlaceLineText = 1158;
+// The parts of a component's place in a message after the old file and line: the page, the
+// device.
 constexpr unsigned s_iPlacePageText = 1159;
 constexpr unsigned s_iPlaceDeviceText = 1160;
 
@@ -391,17 +391,20 @@ EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
 
 EString ZefBaseComponent::describePlace(const FunctionBaseHandle& hObject) const
 {
+    EString page;
+    if (m_pDocument)
+        page = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
+                            m_pDocument->getZefDocumentName());
+    return placeText(ZefEntry::placeOf(m_sRecordFile, m_iRecordLine), page, deviceTagText(hObject));
+}
+
+EString ZefBaseComponent::placeText(const EString& fileAndLine, const EString& page, const EString& tag)
+{
     std::vector<EString> parts;
-    if (!m_sRecordFile.isEmpty() && m_iRecordLine > 0)
-        parts.push_back(ZefErrorManager::text(s_iPlaceLineText,
-                                              {m_sRecordFile, EString::number(static_cast<long long>(m_iRecordLine))}));
-    if (m_pDocument) {
-        const EString page = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
-                                          m_pDocument->getZefDocumentName());
-        if (!page.isEmpty())
-            parts.push_back(page);
-    }
-    const EString tag = deviceTagText(hObject);
+    if (!fileAndLine.isEmpty())
+        parts.push_back(fileAndLine);
+    if (!page.isEmpty())
+        parts.push_back(page);
     if (!tag.isEmpty())
         parts.push_back(ZefErrorManager::text(s_iPlaceDeviceText, {tag}));
     EString text;

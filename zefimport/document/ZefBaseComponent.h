@@ -106,6 +106,9 @@ public:
     // else the document's name) and the device tag of the object made of it, each part only when
     // it is known.
     EString describePlace(const FunctionBaseHandle& hObject) const;
+    // A place in a message from its parts, each only when it is not empty: the old file and line
+    // (ZefEntry::placeOf), the page (describePage), the device tag.
+    static EString placeText(const EString& fileAndLine, const EString& page, const EString& tag);
     // What the component is in a message about what of it was not converted, starting with a
     // capital: "The component of old symbol number -76"; texts name their text.
     virtual EString describeElement() const;

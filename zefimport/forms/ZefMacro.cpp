@@ -12,6 +12,7 @@
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
+#include "frame/ZefUnmappedValues.h"
 #include "project/ZefPageDesignation.h"
 #include "project/ZefPageNameParser.h"
 #include "symbols/ZefGroupSymbolData.h"
@@ -181,11 +182,23 @@ void ZefMacro::createPage()
     m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), raster);
     if (m_head.m_iScale != 0)
         m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor); // the page's scale
+    writeDescription(name);
+    transaction.commit();
+}
+
+void ZefMacro::writeDescription(const EString& pageName)
+{
+    if (!m_head.m_description.containsData())
+        return;
     EPropertyDef def;
     EPropDescr descr;
-    if (m_head.m_description.containsData() && getZefPropertyDef(903, def, descr))
+    if (getZefPropertyDef(903, def, descr)) {
         m_hPage.setProperty(descr, m_head.m_description);
-    transaction.commit();
+        return;
+    }
+    ZefUnmappedValues::add(903, ZefUnmappedValues::Kind::Macro, ZefUnmappedValues::textOf(m_head.m_description), [&]() {
+        return ZefUnmappedValues::placeOfNamed(m_head.m_sDescriptionPlace, ZefUnmappedValues::Kind::Macro, pageName);
+    });
 }
 
 // ---------------------------------------------------------------- finish

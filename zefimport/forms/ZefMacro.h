@@ -96,6 +96,10 @@ protected:
 
 private:
     void createPage();
+    // The head's description as the page property that the company's property mapping gives old
+    // property 903; a description the mapping gives no host property for is not converted and
+    // is named with the macro's page name (ZefUnmappedValues).
+    void writeDescription(const EString& pageName);
     // The corners of the head's box on the page (a compound macro without a box moves its
     // group to the middle of the page first).
     void spanHeadBox(const std::vector<DmgInstanceHandle>& instances, EPoint& upperLeft, EPoint& lowerRight) const;

@@ -46,6 +46,7 @@ void ZefMacroHeadData::takeRecord(ZefMacroHeadField field, const ZefEntry& entry
         EMultiLangString description;
         parser.convV5LanguageToQ7Language(value, description);
         m_description = description;
+        m_sDescriptionPlace = entry.describePlace();
         break;
     }
     case ZefMacroHeadField::None:

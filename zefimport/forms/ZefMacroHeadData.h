@@ -33,4 +33,5 @@ public:
     int m_iValue606 = 0;            // 606
     EFileName m_fileName;           // 607, 707
     EMultiLangString m_description; // 608, 708
+    EString m_sDescriptionPlace;    // where the description was read ("DEMO line 7")
 };

@@ -1,6 +1,7 @@
 #include "frame/ZefEntry.h"
 
 #include "frame/BaseParser.h"
+#include "frame/ZefErrorManager.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -194,6 +195,20 @@ void ZefEntry::outputMessage(const EString& text) const
 {
     if (m_pParser)
         m_pParser->outputMessage(text);
+}
+
+EString ZefEntry::describePlace() const
+{
+    return m_pParser ? placeOf(m_pParser->getBareFileName(), m_pParser->getRecordLine()) : EString();
+}
+
+EString ZefEntry::placeOf(const EString& file, int line)
+{
+    // "%1!s! line %2!s!"
+    constexpr unsigned s_iPlaceLineText = 1158;
+    if (file.isEmpty() || line <= 0)
+        return EString();
+    return ZefErrorManager::text(s_iPlaceLineText, {file, EString::number(static_cast<long long>(line))});
 }
 
 void ZefEntry::outputUnhandledMessage() const

@@ -55,6 +55,12 @@ public:
     void outputMessage(const EString& text) const;
     // Message 1018: a record that no object takes, with its leading and record number.
     void outputUnhandledMessage() const;
+    // Where this record stands, for a message: placeOf the reader's file and the record's line;
+    // empty for a record without a reader.
+    EString describePlace() const;
+    // Where a record stood, for a message: "DEMO line 24" (the file's name without its
+    // extension and the line); empty without a file or a line.
+    static EString placeOf(const EString& file, int line);
 
     // --- filled by the reader (and by tests that build records by hand) ---
     void setNumbers(int leadingNumber, int recordNumber)

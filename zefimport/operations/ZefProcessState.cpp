@@ -8,6 +8,7 @@
 #include "devices/ZefSymbolInstance.h"
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefUnmappedValues.h"
 #include "project/ProjectImport.h"
 #include "project/ZefNameParserTable.h"
 #include "symbols/V5SymbolVariante.h"
@@ -52,4 +53,19 @@ void ZefProcessState::reset()
     ProjectImport::s_fluidUserDefined = false;
     ProjectImport::s_fctDefLibraryIndex = 0;
     ProjectImport::s_parameterSets.clear();
+
+    // The values the property mapping did not map.
+    ZefUnmappedValues::forget();
+}
+
+void ZefProcessState::end()
+{
+    // Runs as an operation returns, also while an exception leaves it: a text that cannot be
+    // told ends nothing.
+    try {
+        ZefUnmappedValues::tell();
+    } catch (...) {
+        ZefUnmappedValues::forget();
+    }
+    reset();
 }

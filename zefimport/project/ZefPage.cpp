@@ -17,6 +17,7 @@
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefUnmappedValues.h"
 #include "frame/ZefV5GetParameterSet.h"
 #include <corekit/EStringTokenizer.h>
 #include "frame/ZefTrace.h"
@@ -103,6 +104,7 @@ void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
     const EString& value = entry.getField(0);
+    m_mapRecordPlaces[record] = entry.describePlace();
     switch (row.kind) {
     case ZefPageRecordKind::LanguageText:
     case ZefPageRecordKind::LanguageArray: {
@@ -264,6 +266,23 @@ bool ZefPage::getMappedProperty(int record, EPropertyDef& def, EPropDescr& descr
     return ZefLanguageMap::getZefPropertyDef(0, record, def, descr);
 }
 
+bool ZefPage::getMappedValueProperty(int record, const EString& value, EPropertyDef& def, EPropDescr& descr) const
+{
+    if (getMappedProperty(record, def, descr))
+        return true;
+    ZefUnmappedValues::add(record, ZefUnmappedValues::Kind::Page, value, [&]() {
+        auto it = m_mapRecordPlaces.find(record);
+        return ZefBaseComponent::placeText(it == m_mapRecordPlaces.end() ? EString() : it->second,
+                                           ZefBaseComponent::describePage(m_hPage, getZefDocumentName()), EString());
+    });
+    return false;
+}
+
+EString ZefPage::valueTextIfRead(int record, const EString& value) const
+{
+    return m_mapRecordPlaces.count(record) != 0 ? value : EString();
+}
+
 EString ZefPage::documentFileText() const
 {
     EFileName file(m_sDocumentFile);
@@ -300,38 +319,40 @@ void ZefPage::writeMappedProperties()
 
 void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first, EPropertyDef& def, EPropDescr& descr)
 {
-    auto mapped = [&]() { return getMappedProperty(record, def, descr); };
+    // The value as a message names it when the mapping gives it no host property.
+    auto mapped = [&](const EString& value) { return getMappedValueProperty(record, value, def, descr); };
     switch (kind) {
     case ZefPageRecordKind::LanguageText:
-        if (languageText(record).containsData() && mapped())
+        if (languageText(record).containsData() && mapped(ZefUnmappedValues::textOf(languageText(record))))
             m_hPage.setProperty(descr, languageText(record));
         break;
     case ZefPageRecordKind::LanguageArray:
-        if (languageText(record).containsData() && mapped())
+        if (languageText(record).containsData() && mapped(ZefUnmappedValues::textOf(languageText(record))))
             m_hPage.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(record - first + 1)),
                                 languageText(record));
         break;
     case ZefPageRecordKind::Text:
     case ZefPageRecordKind::TextNoBackslash:
-        if (!text(record).isEmpty() && mapped())
+        if (!text(record).isEmpty() && mapped(ZefUnmappedValues::textOf(text(record))))
             m_hPage.setProperty(descr, text(record));
         break;
     case ZefPageRecordKind::Time:
-        if (mapped())
+        if (mapped(ZefUnmappedValues::textOf(time(record))))
             m_hPage.setProperty(descr, time(record));
         break;
     case ZefPageRecordKind::FormName:
-        if (!m_sFormName.isEmpty() && mapped()) {
+        if (!m_sFormName.isEmpty() && mapped(ZefUnmappedValues::textOf(m_sFormName))) {
             m_hPage.setProperty(descr, m_sFormName);
             checkSpecialTerminalDiagram();
         }
         break;
     case ZefPageRecordKind::Flag:
-        if (mapped())
+        if (mapped(valueTextIfRead(record, m_bMappedFlag ? L"1" : L"0")))
             m_hPage.setProperty(descr, m_bMappedFlag);
         break;
     case ZefPageRecordKind::Scale:
-        if (mapped()) {
+        // A scale of 0 (also one a page of its type does not keep) is no value.
+        if (mapped(m_iScale != 0 ? EString::number(static_cast<long long>(m_iScale)) : EString())) {
             if (m_iScale != 0)
                 m_hPage.setProperty(descr, static_cast<double>(m_iScale));
             else
@@ -339,7 +360,7 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
         }
         break;
     case ZefPageRecordKind::DocumentFile:
-        if (!m_sDocumentFile.isEmpty() && mapped())
+        if (!m_sDocumentFile.isEmpty() && mapped(ZefUnmappedValues::textOf(m_sDocumentFile)))
             m_hPage.setProperty(descr, documentFileText());
         break;
     case ZefPageRecordKind::Raster:

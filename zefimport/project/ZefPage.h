@@ -172,6 +172,13 @@ private:
     // page record table.
     void writeMappedProperties();
     void writeRecordProperty(ZefPageRecordKind kind, int record, int first, EPropertyDef& def, EPropDescr& descr);
+    // getMappedProperty for a page record's value (as a message shows it; empty for none): a
+    // value that the company's property mapping gives no host property for is not converted and
+    // is named with the place of its record and the page (ZefUnmappedValues).
+    bool getMappedValueProperty(int record, const EString& value, EPropertyDef& def, EPropDescr& descr) const;
+    // The value of a record that is written whether or not it came, as a message shows it:
+    // empty when the record did not come.
+    EString valueTextIfRead(int record, const EString& value) const;
     // The form of a graphical form page: the form named after the page's form and parameter set,
     // else a copy of the page's form under that name.
     void findOrCopyGraphicalForm(unsigned char lookupType);
@@ -245,6 +252,8 @@ private:
     int m_iScale = 0;           // record 912: old scale
     bool m_bMappedFlag = false; // record 915: a flag the host page receives as its mapped property
     EString m_sDocumentFile;    // record 922: file name of a page document
+    // Where each page record was read ("DEMO line 24").
+    std::map<int, EString> m_mapRecordPlaces;
     PageHandle m_hPage;
     mutable std::vector<DmgBaseReferenceHandle> m_vecBaseReferences;
     std::vector<DMFunctionHandle> m_vecSymbolFunctions;

@@ -7,6 +7,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
+#include "frame/ZefUnmappedValues.h"
 #include "project/ProjectImport.h"
 #include "project/ZefNameParserTable.h"
 #include "project/ZefProjectRecordTable.h"
@@ -50,6 +51,7 @@ bool ZefProject::addEntry(ZefEntry& entry)
         return true;
     }
     const EString& first = entry.getField(0);
+    keepHeaderPlace(row->kind, entry);
     switch (row->kind) {
     case ZefProjectRecordKind::LanguageText:
         convV5LanguageToQ7Language(first, m_mapHeaderLanguageTexts[record]);
@@ -172,17 +174,43 @@ void ZefProject::reportExporterMessage(ZefEntry& entry)
         ZefErrorManager::getInstance()->outputMessage(1049, 4, file.getFullName(), EString::number(number));
 }
 
-bool ZefProject::getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const
+void ZefProject::keepHeaderPlace(ZefProjectRecordKind kind, const ZefEntry& entry)
+{
+    switch (kind) {
+    case ZefProjectRecordKind::LanguageText:
+    case ZefProjectRecordKind::Text:
+    case ZefProjectRecordKind::Time:
+    case ZefProjectRecordKind::LanguageTextIfTool:
+    case ZefProjectRecordKind::TextIfField:
+    case ZefProjectRecordKind::LanguageArray:
+    case ZefProjectRecordKind::HeaderBlock1:
+    case ZefProjectRecordKind::HeaderBlock2:
+    case ZefProjectRecordKind::State:
+        m_mapHeaderPlaces[entry.getRecordNumber()] = entry.describePlace();
+        break;
+    default: // no header value of the new project
+        break;
+    }
+}
+
+bool ZefProject::getMappedHeaderProperty(int oldNumber, const EString& value, EPropDescr& descr) const
 {
     EPropertyDef def;
-    return ZefLanguageMap::getZefPropertyDef(0, oldNumber, def, descr);
+    if (ZefLanguageMap::getZefPropertyDef(0, oldNumber, def, descr))
+        return true;
+    ZefUnmappedValues::add(oldNumber, ZefUnmappedValues::Kind::ProjectHeader, value, [&]() {
+        auto it = m_mapHeaderPlaces.find(oldNumber);
+        return it == m_mapHeaderPlaces.end() ? EString() : it->second;
+    });
+    return false;
 }
 
 void ZefProject::writeHeaderText(int record)
 {
     auto it = m_mapHeaderTexts.find(record);
     EPropDescr descr;
-    if (it != m_mapHeaderTexts.end() && !it->second.isEmpty() && getMappedHeaderProperty(record, descr))
+    if (it != m_mapHeaderTexts.end() && !it->second.isEmpty() &&
+        getMappedHeaderProperty(record, ZefUnmappedValues::textOf(it->second), descr))
         m_hProject.setProperty(descr, it->second);
 }
 
@@ -190,7 +218,8 @@ void ZefProject::writeHeaderLanguageText(int record)
 {
     auto it = m_mapHeaderLanguageTexts.find(record);
     EPropDescr descr;
-    if (it != m_mapHeaderLanguageTexts.end() && it->second.containsData() && getMappedHeaderProperty(record, descr))
+    if (it != m_mapHeaderLanguageTexts.end() && it->second.containsData() &&
+        getMappedHeaderProperty(record, ZefUnmappedValues::textOf(it->second), descr))
         m_hProject.setProperty(descr, it->second);
 }
 
@@ -200,8 +229,9 @@ void ZefProject::writeHeaderTime(int record, bool onlyValid)
     const ETime value = it == m_mapHeaderTimes.end() ? ETime() : it->second;
     if (onlyValid && !value.isValid())
         return;
+    // A time the file does not hold, or holds as no valid time, is no value to name.
     EPropDescr descr;
-    if (getMappedHeaderProperty(record, descr))
+    if (getMappedHeaderProperty(record, ZefUnmappedValues::textOf(value), descr))
         m_hProject.setProperty(descr, value);
 }
 
@@ -235,16 +265,19 @@ void ZefProject::writeHeaderValues()
     }
     EPropDescr descr;
     for (int i = 0; i < 14; ++i)
-        if (!m_aHeaderBlock1[i].isEmpty() && getMappedHeaderProperty(28001 + i, descr))
+        if (!m_aHeaderBlock1[i].isEmpty() &&
+            getMappedHeaderProperty(28001 + i, ZefUnmappedValues::textOf(m_aHeaderBlock1[i]), descr))
             m_hProject.setProperty(descr, m_aHeaderBlock1[i]);
     for (int i = 0; i < 14; ++i)
-        if (!m_aHeaderBlock2[i].isEmpty() && getMappedHeaderProperty(29001 + i, descr))
+        if (!m_aHeaderBlock2[i].isEmpty() &&
+            getMappedHeaderProperty(29001 + i, ZefUnmappedValues::textOf(m_aHeaderBlock2[i]), descr))
             m_hProject.setProperty(descr, m_aHeaderBlock2[i]);
     writeHeaderLanguageText(951);
     writeHeaderText(952);
     writeHeaderLanguageText(953);
     for (int i = 0; i < 7; ++i)
-        if (m_aDescriptionLines[i].containsData() && getMappedHeaderProperty(954001 + i, descr))
+        if (m_aDescriptionLines[i].containsData() &&
+            getMappedHeaderProperty(954001 + i, ZefUnmappedValues::textOf(m_aDescriptionLines[i]), descr))
             m_hProject.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(i + 1)), m_aDescriptionLines[i]);
     for (int record : {955008, 955009, 955010})
         writeHeaderText(record);
@@ -252,8 +285,9 @@ void ZefProject::writeHeaderValues()
     // The old states 0 to 2 are normal projects, 3 a macro project whose connections are not
     // updated; this holds whether or not the state is written into the new project.
     if (m_bStateRead && m_lState >= 0 && m_lState <= 3) {
+        const EString stateAsRead = EString::number(static_cast<long long>(m_lState));
         m_lState = m_lState == 3 ? 2 : 1;
-        if (getMappedHeaderProperty(959, descr))
+        if (getMappedHeaderProperty(959, stateAsRead, descr))
             m_hProject.setProperty(descr, m_lState);
     }
 

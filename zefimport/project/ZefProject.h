@@ -11,6 +11,7 @@
 #include "forms/ZefFormPagesInfo.h"
 #include "project/ZefFinishPassTable.h"
 #include "project/ZefFinishSummary.h"
+#include "project/ZefProjectRecordTable.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefContactorDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
@@ -290,7 +291,12 @@ private:
     bool adoptBoxRectangles();
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
-    bool getMappedHeaderProperty(int oldNumber, EPropDescr& descr) const;
+    // The host property that the company's property mapping gives a header value's old number. A
+    // value (as a message shows it; empty for none) that the mapping gives no host property for
+    // is not converted: it is named with the place of its record (ZefUnmappedValues).
+    bool getMappedHeaderProperty(int oldNumber, const EString& value, EPropDescr& descr) const;
+    // Keeps where a record of a header value was read, for the values that are not converted.
+    void keepHeaderPlace(ZefProjectRecordKind kind, const ZefEntry& entry);
     // The header's values, the state, the plant and location of the name parsers, and the times.
     void writeHeaderValues();
     void writeHeaderText(int record);
@@ -328,6 +334,8 @@ private:
     EString m_aHeaderBlock2[14];
     int m_lState = 0;
     bool m_bStateRead = false;
+    // Where each header value's record was read ("DEMO line 10").
+    std::map<int, EString> m_mapHeaderPlaces;
     EString m_sPlant;
     EString m_sLocation;
 

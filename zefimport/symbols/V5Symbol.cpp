@@ -7,6 +7,7 @@
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
+#include "frame/ZefUnmappedValues.h"
 #include "symbols/V5SymbolHostTypeTable.h"
 #include "symbols/V5SymbolKindTable.h"
 #include "symbols/V5SymbolLayerTable.h"
@@ -104,6 +105,7 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         return true;
     case 1102:
         convV5LanguageToQ7Language(entry.getField(0), m_Description);
+        m_sDescriptionPlace = entry.describePlace();
         return true;
     case 1103:
         entry.getFieldNumber(0, m_iBauteilflag);
@@ -327,12 +329,27 @@ void V5Symbol::setVDPDataForCableOrShielding()
     }
 }
 
-void V5Symbol::writeIdentity()
+void V5Symbol::writeDescription()
 {
+    if (!m_Description.containsData())
+        return;
+    // The host symbol has no description of its own: the company's property mapping names the
+    // property that takes it. Without one the description is not converted, and is named.
     EPropertyDef definition;
     EPropDescr descriptor;
-    if (m_Description.containsData() && ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor))
+    if (ZefLanguageMap::getZefPropertyDef(0, 1102, definition, descriptor)) {
         m_hSymbol.setProperty(descriptor, m_Description);
+        return;
+    }
+    const EString symbol = EString::number(static_cast<long long>(m_iSymbolNumber)) + L" " + m_strName;
+    ZefUnmappedValues::add(1102, ZefUnmappedValues::Kind::Symbol, ZefUnmappedValues::textOf(m_Description), [&]() {
+        return ZefUnmappedValues::placeOfNamed(m_sDescriptionPlace, ZefUnmappedValues::Kind::Symbol, symbol);
+    });
+}
+
+void V5Symbol::writeIdentity()
+{
+    writeDescription();
     m_hSymbol.setName(m_strName);
     m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
     m_hSymbol.setCreateInfo();

@@ -110,6 +110,10 @@ private:
     // The steps of importSymbol. The description (record 1102), name, number and create
     // information.
     void writeIdentity();
+    // The description as the host property that the company's property mapping gives old
+    // property 1102; one the mapping gives no host property for is named as not converted, with
+    // the symbol's number and name (ZefUnmappedValues).
+    void writeDescription();
     // The host type and the placement type the symbol type's row gives.
     void writeHostTypes(const V5SymbolHostTypeRow& row);
     int placementTypeOf(const V5SymbolHostTypeRow& row) const;
@@ -127,6 +131,9 @@ private:
     EString m_strName;
     EString m_strText;
     EMultiLangString m_Description{1};
+    // Where the description (record 1102) was read ("DEMOSYM line 9"), for a description that
+    // is not converted.
+    EString m_sDescriptionPlace;
     wchar_t m_szReserved[2] = {0, 0};
     int m_iSymbolNumber = 0;
     int m_iBauteilflag = 0;
