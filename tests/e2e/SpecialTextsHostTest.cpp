@@ -82,7 +82,7 @@ struct SpecialRow {
     std::string anchor; // the records the row adds follow these bytes
     std::string added;
     std::vector<std::string> options; // further options of the verb
-    std::string message;              // the line on standard error, printed once
+    std::string message;              // the line on standard error (of a form error: output), printed once
     int copies;                       // how many times the run tells it (a form read for two types)
     // The entry of the form's own error list that the import writes for it, as it did before it
     // named it ("" for none); the database is compared without that list.
@@ -109,13 +109,24 @@ ImportedDemo importRow(const SpecialRow& row, const fs::path& in, const fs::path
         args = {"import-form", (in / row.file).string(), "--target", target};
         break;
     case Verb::FormWithFrame:
-        args = {"import-form-with-frame", (in / row.file).string(), "--target", target, "--scale", "1",
-                "--frame-value", "0", "--frame-data-from", in.string()};
+        args = {"import-form-with-frame",
+                (in / row.file).string(),
+                "--target",
+                target,
+                "--scale",
+                "1",
+                "--frame-value",
+                "0",
+                "--frame-data-from",
+                in.string()};
         break;
     case Verb::Macro:
-        args = {"import-project", (in / "DEMO.ZEF").string(), "--target",     target,
-                "import-macro",   (in / row.file).string(),   "--target",     target,
-                "--macro-file",   "STARTER.M1",               "--number",     "12",
+        args = {"import-project", (in / "DEMO.ZEF").string(),
+                "--target",       target,
+                "import-macro",   (in / row.file).string(),
+                "--target",       target,
+                "--macro-file",   "STARTER.M1",
+                "--number",       "12",
                 "--type",         "1"};
         break;
     }
@@ -141,79 +152,151 @@ const std::vector<SpecialRow>& specialRows()
     static const std::vector<SpecialRow> s_rows = {
         // Special texts of a page that are no placeholders, outside the range of free texts
         // (-2109 to -2100) and in no mapping.
-        {"PageText1105", Verb::Project, "DEMO.ZEF", kCoverPageEnd,
-         "850 400,10800,0,0,-1105,0\r\n-1105 0,3,0,0,Drawing no. 12\r\n", {},
-         "message: DEMO line 38: Special text -1105 \"Drawing no. 12\"" + kNotMapped, 1},
-        {"PageText2150", Verb::Project, "DEMO.ZEF", kCoverPageEnd,
-         "850 400,10800,0,0,-2150,0\r\n-2150 0,3,0,0,Drawing no. 12\r\n", {},
-         "message: DEMO line 38: Special text -2150 \"Drawing no. 12\"" + kNotMapped, 1},
-        {"PageText2950", Verb::Project, "DEMO.ZEF", kCoverPageEnd,
-         "850 400,10800,0,0,-2950,0\r\n-2950 0,3,0,0,Drawing no. 12\r\n", {},
-         "message: DEMO line 38: Special text -2950 \"Drawing no. 12\"" + kNotMapped, 1},
+        {"PageText1105",
+         Verb::Project,
+         "DEMO.ZEF",
+         kCoverPageEnd,
+         "850 400,10800,0,0,-1105,0\r\n-1105 0,3,0,0,Drawing no. 12\r\n",
+         {},
+         "message: DEMO line 38: Special text -1105 \"Drawing no. 12\"" + kNotMapped,
+         1},
+        {"PageText2150",
+         Verb::Project,
+         "DEMO.ZEF",
+         kCoverPageEnd,
+         "850 400,10800,0,0,-2150,0\r\n-2150 0,3,0,0,Drawing no. 12\r\n",
+         {},
+         "message: DEMO line 38: Special text -2150 \"Drawing no. 12\"" + kNotMapped,
+         1},
+        {"PageText2950",
+         Verb::Project,
+         "DEMO.ZEF",
+         kCoverPageEnd,
+         "850 400,10800,0,0,-2950,0\r\n-2950 0,3,0,0,Drawing no. 12\r\n",
+         {},
+         "message: DEMO line 38: Special text -2950 \"Drawing no. 12\"" + kNotMapped,
+         1},
         // The level of the document type shows left-justified by -1116, right-justified by -1117.
-        {"DocumentTypeRightJustified", Verb::Project, "DEMO.ZEF", kCoverPageEnd,
-         "850 400,10800,0,0,-1116,0\r\n-1116 0,3,0,2,Document type\r\n", {},
+        {"DocumentTypeRightJustified",
+         Verb::Project,
+         "DEMO.ZEF",
+         kCoverPageEnd,
+         "850 400,10800,0,0,-1116,0\r\n-1116 0,3,0,2,Document type\r\n",
+         {},
          "message: DEMO line 38: Special text -1116 \"Document type\" is not converted: it shows the level of the "
          "document type only with justification 0, and its justification is 2.",
          1},
-        {"DocumentTypeLeftJustified", Verb::Project, "DEMO.ZEF", kCoverPageEnd,
-         "850 400,10800,0,0,-1117,0\r\n-1117 0,3,0,0,Document type\r\n", {},
+        {"DocumentTypeLeftJustified",
+         Verb::Project,
+         "DEMO.ZEF",
+         kCoverPageEnd,
+         "850 400,10800,0,0,-1117,0\r\n-1117 0,3,0,0,Document type\r\n",
+         {},
          "message: DEMO line 38: Special text -1117 \"Document type\" is not converted: it shows the level of the "
          "document type only with justification 2, and its justification is 0.",
          1},
         // A form: a special text that is no value of its table layout, on its own and as the
         // project reads the form (once for each of the two types its file serves).
-        {"FormText1200", Verb::Form, "DEMOKL.NTK", kFormEnd, "850 1200,2800,0,0,-1200,0\r\n-1200 0,3,0,0,Sheet\r\n",
-         {}, "message: DEMOKL line 19: Special text -1200 \"Sheet\"" + kNotMapped, 1},
-        {"FormText1200InTheProject", Verb::Project, "DEMOKL.NTK", kFormEnd,
-         "850 1200,2800,0,0,-1200,0\r\n-1200 0,3,0,0,Sheet\r\n", {},
-         "message: DEMOKL line 19: Special text -1200 \"Sheet\"" + kNotMapped, 2},
+        {"FormText1200",
+         Verb::Form,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 1200,2800,0,0,-1200,0\r\n-1200 0,3,0,0,Sheet\r\n",
+         {},
+         "message: DEMOKL line 19: Special text -1200 \"Sheet\"" + kNotMapped,
+         1},
+        {"FormText1200InTheProject",
+         Verb::Project,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 1200,2800,0,0,-1200,0\r\n-1200 0,3,0,0,Sheet\r\n",
+         {},
+         "message: DEMOKL line 19: Special text -1200 \"Sheet\"" + kNotMapped,
+         2},
         // 19000, -1500 old units lie at 475 mm, 37.5 mm above the top edge.
-        {"FormTextBeyondItsSize", Verb::Form, "DEMOKL.NTK", kFormEnd,
-         "850 19000,-1500,0,0,-999,0\r\n105 0,3,0,0,Far away\r\n", {},
+        {"FormTextBeyondItsSize",
+         Verb::Form,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 19000,-1500,0,0,-999,0\r\n105 0,3,0,0,Far away\r\n",
+         {},
          "message: DEMOKL line 19: The text \"Far away\" is not placed: at 475, 309" + kBeyondTheForm +
              "399.25 x 271.5 mm).",
          1},
-        {"FormTextBeyondItsSizeInTheProject", Verb::Project, "DEMOKL.NTK", kFormEnd,
-         "850 19000,-1500,0,0,-999,0\r\n105 0,3,0,0,Far away\r\n", {},
+        {"FormTextBeyondItsSizeInTheProject",
+         Verb::Project,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 19000,-1500,0,0,-999,0\r\n105 0,3,0,0,Far away\r\n",
+         {},
          "message: DEMOKL line 19: The text \"Far away\" is not placed: at 475, 309" + kBeyondTheForm +
              "399.25 x 271.5 mm).",
          2},
-        {"FrameLineBeyondItsSize", Verb::FormWithFrame, "DEMOFRM.EXP", kFrameEnd,
-         "850 19000,-1500,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n", {},
+        {"FrameLineBeyondItsSize",
+         Verb::FormWithFrame,
+         "DEMOFRM.EXP",
+         kFrameEnd,
+         "850 19000,-1500,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n",
+         {},
          "message: DEMOFRM line 16: The component of old symbol number -76 is not placed: at 475, 309" +
              kBeyondTheForm + "399.25 x 271.5 mm).",
          1},
-        {"FormPlacedSymbol", Verb::Form, "DEMOKL.NTK", kFormEnd, "850 1200,2800,0,1,5,0\r\n", {},
+        {"FormPlacedSymbol",
+         Verb::Form,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 1200,2800,0,1,5,0\r\n",
+         {},
          "message: DEMOKL line 19: The component of old symbol number 5 is not placed: a form or plot frame takes "
          "only texts, old lines, drawing strings and bitmaps.",
          1},
-        {"FormPlaceholderTwice", Verb::Form, "DEMOKL.NTK", kFormEnd, "850 1200,2800,0,0,-1404,0\r\n-1404 0,3,0,0,X1\r\n",
+        {"FormPlaceholderTwice",
+         Verb::Form,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 1200,2800,0,0,-1404,0\r\n-1404 0,3,0,0,X1\r\n",
          {},
          "message: DEMOKL line 19: Special text -1404 \"X1\" is not placed: the form places each placeholder once, "
          "and an earlier text of the form places this one.",
          1},
         // Placeholder texts that no placeholder mapping knows: off a page no plain text stands in
-        // for them. A form of type 4 writes the number into its own error list as well, one of
-        // type 10 nothing.
-        {"FormPlaceholderWithoutMapping", Verb::Form, "DEMOKAB.NT2", kCableFormEnd,
-         "850 1200,2400,0,0,-1403,0\r\n-1403 0,3,0,0,Terminal\r\n", {},
-         "message: DEMOKAB line 13: Special text -1403 \"Terminal\" is not converted: neither the company's nor the "
-         "host's placeholder mapping gives a placeholder for number 403 on a document of type 4.",
-         1, "The text of symbol 403 cannot be placed on a form."},
-        {"FormOfType10PlaceholderWithoutMapping", Verb::Form, "DEMOKAB.NT2", kCableFormEnd,
-         "850 1200,2400,0,0,-1403,0\r\n-1403 0,3,0,0,Terminal\r\n", {"--type", "10"},
+        // for them. A form of type 4 writes the number into its own error list, which q7host
+        // shows and counts, so no message names it a second time; one of type 10 writes nothing.
+        {"FormPlaceholderWithoutMapping",
+         Verb::Form,
+         "DEMOKAB.NT2",
+         kCableFormEnd,
+         "850 1200,2400,0,0,-1403,0\r\n-1403 0,3,0,0,Terminal\r\n",
+         {},
+         "form error 13101 (DEMOKAB, type 4, object 2): The text of symbol 403 cannot be placed on a form.",
+         0,
+         "The text of symbol 403 cannot be placed on a form."},
+        {"FormOfType10PlaceholderWithoutMapping",
+         Verb::Form,
+         "DEMOKAB.NT2",
+         kCableFormEnd,
+         "850 1200,2400,0,0,-1403,0\r\n-1403 0,3,0,0,Terminal\r\n",
+         {"--type", "10"},
          "message: DEMOKAB line 13: Special text -1403 \"Terminal\" is not converted: neither the company's nor the "
          "host's placeholder mapping gives a placeholder for number 403 on a document of type 10.",
          1},
-        {"MacroPlaceholderWithoutMapping", Verb::Macro, "DEMO.M1", kMacroEnd,
-         "850 2000,3200,0,0,-1403,0\r\n-1403 0,60,0,0,Terminal\r\n", {},
+        {"MacroPlaceholderWithoutMapping",
+         Verb::Macro,
+         "DEMO.M1",
+         kMacroEnd,
+         "850 2000,3200,0,0,-1403,0\r\n-1403 0,60,0,0,Terminal\r\n",
+         {},
          "message: DEMO line 26: Special text -1403 \"Terminal\" is not converted: neither the company's nor the "
          "host's placeholder mapping gives a placeholder for number 403 on a document of type 1.",
          1},
-        {"MacroText1105", Verb::Macro, "DEMO.M1", kMacroEnd,
-         "850 2000,3200,0,0,-1105,0\r\n-1105 0,60,0,0,Drawing no. 12\r\n", {},
-         "message: DEMO line 26: Special text -1105 \"Drawing no. 12\"" + kNotMapped, 1},
+        {"MacroText1105",
+         Verb::Macro,
+         "DEMO.M1",
+         kMacroEnd,
+         "850 2000,3200,0,0,-1105,0\r\n-1105 0,60,0,0,Drawing no. 12\r\n",
+         {},
+         "message: DEMO line 26: Special text -1105 \"Drawing no. 12\"" + kNotMapped,
+         1},
     };
     return s_rows;
 }
@@ -237,10 +320,13 @@ TEST_P(SpecialTextsHost, AreNamedAndMakeNothing)
     ImportedDemo actual = importRow(row, dir / "changed", dir / "out-changed");
     // A message: the import still answers true.
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
-    EXPECT_EQ(lineCount(actual.run.err, row.message), 1u) << actual.run.err;
-    EXPECT_EQ(lineStartingWith(actual.run.out, "messages:"),
-              withMoreMessages(lineStartingWith(expected.run.out, "messages:"), row.copies))
-        << actual.run.out;
+    // A form's error list is shown on standard output, with its count on the messages line.
+    EXPECT_EQ(lineCount(row.formError.empty() ? actual.run.err : actual.run.out, row.message), 1u)
+        << actual.run.err << actual.run.out;
+    std::string messagesLine = withMoreMessages(lineStartingWith(expected.run.out, "messages:"), row.copies);
+    if (!row.formError.empty())
+        messagesLine.replace(messagesLine.find(", 0 form errors"), 15, ", 1 form errors");
+    EXPECT_EQ(lineStartingWith(actual.run.out, "messages:"), messagesLine) << actual.run.out;
     // Nothing more is made of it than before.
     if (!row.formError.empty()) {
         std::string& database = actual.files["DEMO.q7p"];
