@@ -91,29 +91,31 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
 {
     if (ZefBaseComponent::addEntry(entry))
         return true;
-    EMultiLangString* pText = nullptr;
     switch (entry.getRecordNumber()) {
     case 11:
         m_sElektrKenngroessen = entry.getField(0);
+        // Kept until the step that writes it takes it (takeText); else named after the import.
+        keepUnconvertedText(entry, ZefNotConverted::What::ElectricalCharacteristics, m_sElektrKenngroessen);
         return true;
     case 12:
-        pText = &m_zusatzText;
-        break;
+        readDescriptiveText(entry, m_zusatzText, ZefNotConverted::What::AdditionalText);
+        return true;
     case 13:
-        pText = &m_funktionsText;
-        break;
+        readDescriptiveText(entry, m_funktionsText, ZefNotConverted::What::FunctionText);
+        return true;
     case 14:
-        pText = &m_gravierText;
-        break;
+        readDescriptiveText(entry, m_gravierText, ZefNotConverted::What::EngravingText);
+        return true;
     case 15:
-        pText = &m_einbauOrt;
-        break;
+        readDescriptiveText(entry, m_einbauOrt, ZefNotConverted::What::MountingLocation);
+        return true;
     case 997002:
         // Read as the other texts, but no step writes the real function text: it is named as
         // not converted.
         keepUnconvertedText(entry, ZefNotConverted::What::RealFunctionText, entry.getField(0));
-        pText = &m_realFunktionsText;
-        break;
+        if (entry.getFieldCount() >= 1)
+            convV5LanguageToQ7Language(entry.getField(0), m_realFunktionsText);
+        return true;
     case 28:
         m_deviceTagPosition.addEntry(entry);
         return true;
@@ -130,9 +132,16 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
     default:
         return m_designation.addEntry(entry);
     }
-    if (entry.getFieldCount() >= 1)
-        convV5LanguageToQ7Language(entry.getField(0), *pText);
-    return true;
+}
+
+void ZefBaseSymbolInstance::readDescriptiveText(const ZefEntry& entry, EMultiLangString& text,
+                                                ZefNotConverted::What what)
+{
+    if (entry.getFieldCount() < 1)
+        return;
+    convV5LanguageToQ7Language(entry.getField(0), text);
+    // Kept until the step that writes it takes it (takeText); else named after the import.
+    keepUnconvertedText(entry, what, ZefUnmappedValues::textOf(text));
 }
 
 void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& designation)
@@ -143,17 +152,27 @@ void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& des
 
 void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction)
 {
-    if (!m_sElektrKenngroessen.isEmpty())
+    // Each text written (or handed to the mapping's look-up, which names it when unmapped) is taken.
+    if (!m_sElektrKenngroessen.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::PotentialCode, 0), m_sElektrKenngroessen);
-    if (m_zusatzText.containsData())
+        takeText(11);
+    }
+    if (m_zusatzText.containsData()) {
         writeMappedValue(hFunction, 0, 12, EPropertyValue(m_zusatzText));
-    if (m_funktionsText.containsData())
+        takeText(12);
+    }
+    if (m_funktionsText.containsData()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_funktionsText);
-    if (m_gravierText.containsData())
+        takeText(13);
+    }
+    if (m_gravierText.containsData()) {
         writeMappedValue(hFunction, 0, 14, EPropertyValue(m_gravierText));
+        takeText(14);
+    }
     if (m_einbauOrt.containsData()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::MountingLocation, 0), m_einbauOrt);
         EsTextLookUp::setText(ZefPropertyId::MountingLocation, m_einbauOrt, hFunction);
+        takeText(15);
     }
 }
 

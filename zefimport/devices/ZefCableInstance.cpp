@@ -189,7 +189,10 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
     line.m_sColourText = m_sColourText;
     line.m_colour = m_colour;
     line.m_bColourUnlisted = m_bColourUnlisted;
+    // The engraving text reaches the connection definition points on the line, or the free
+    // text of a line without one.
     line.m_engravingText = getGravierText();
+    takeText(14);
     line.m_articles = getArtikelList();
     if (m_pDocument)
         m_pDocument->addConnDefLineData(line);

@@ -100,8 +100,10 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
     if (m_iStripOrPlug == 1) {
         m_stripData.storeImportedData(hFunction);
-        if (getFunktionsText().containsData())
+        if (getFunktionsText().containsData()) {
             hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), getFunktionsText());
+            takeText(13);
+        }
     } else {
         m_plugData.storeImportedData(hFunction, getZefProject());
     }
@@ -187,8 +189,12 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
 
 void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
 {
-    if (getFunktionsText().containsData())
+    // The function text is written (or named by the mapping's look-up); the terminal's other
+    // descriptive texts are not, and are named after the import.
+    if (getFunktionsText().containsData()) {
         writeMappedValue(hFunction, 17, 13, EPropertyValue(getFunktionsText()));
+        takeText(13);
+    }
     if (!m_sMappedText.isEmpty())
         writeMappedValue(hFunction, 17, 90, EPropertyValue(m_sMappedText));
     if (m_iBit5 == 1) {

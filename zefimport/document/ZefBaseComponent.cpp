@@ -21,6 +21,7 @@
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolLibraryHandle.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -441,6 +442,21 @@ void ZefBaseComponent::keepUnconvertedText(const ZefEntry& entry, ZefNotConverte
     kept.what = what;
     kept.sText = text;
     m_unconvertedTexts.push_back(kept);
+}
+
+void ZefBaseComponent::takeText(int iRecord)
+{
+    m_unconvertedTexts.erase(std::remove_if(m_unconvertedTexts.begin(), m_unconvertedTexts.end(),
+                                            [iRecord](const UnconvertedText& kept) { return kept.iRecord == iRecord; }),
+                             m_unconvertedTexts.end());
+    if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+        m_takenRecords.push_back(iRecord);
+}
+
+void ZefBaseComponent::takeTextsTakenBy(const ZefBaseComponent& other)
+{
+    for (int iRecord : other.m_takenRecords)
+        takeText(iRecord);
 }
 
 void ZefBaseComponent::reportUnconvertedRecords(const FunctionBaseHandle& hObject)

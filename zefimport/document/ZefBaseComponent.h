@@ -132,11 +132,15 @@ public:
     // The object the component placed first (createPlacement) as a function or other named
     // object; invalid when it placed none, or when its import was rolled back.
     FunctionBaseHandle getPlacedObject() const;
-    // Names every text kept by keepUnconvertedText as not converted, each with the old file and
+    // Names every text kept by keepUnconvertedText and not taken (takeText) as not converted, each
+    // with the old file and
     // line of its record and the component's place (with the device tag of the given object,
     // the one made of the component), and forgets them, so that each is named once. The
     // component manager calls it once the component has been imported or handed on.
     void reportUnconvertedRecords(const FunctionBaseHandle& hObject);
+    // Takes (takeText) every record whose text the other component took: the device made of
+    // the parts of a multi-part device writes the texts it was handed of its first part.
+    void takeTextsTakenBy(const ZefBaseComponent& other);
 
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
@@ -180,6 +184,10 @@ protected:
     // reportUnconvertedRecords with the record's file and line; an empty text holds nothing
     // and is not kept.
     void keepUnconvertedText(const ZefEntry& entry, ZefNotConverted::What what, const EString& text);
+    // Marks the text of the record as taken by a step that writes it into the new project (or
+    // hands it to the property mapping's look-up, which names it when it maps nothing): what
+    // keepUnconvertedText kept of that record is not named. The code that writes a text takes it.
+    void takeText(int iRecord);
 
     // Symbol data and offset (mm) of a negative symbol number.
     DMSymbolData getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const;
@@ -212,6 +220,8 @@ private:
     // The first reference createPlacement placed, whatever its symbol.
     SymbolReferenceHandle m_hPlacement;
     std::vector<UnconvertedText> m_unconvertedTexts;
+    // The records whose texts a step took (takeText).
+    std::vector<int> m_takenRecords;
 
     EString m_sRecordFile;
     int m_iRecordLine = 0;

@@ -111,7 +111,10 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
         // The list outlives the page: the instance keeps no pointer to it.
         pDevice->pInstance->setActualDocument(nullptr);
     }
-    // Each part names what of its own records the device does not convert.
+    // Each part names what of its own records the device does not convert: the device writes
+    // only texts of its first part (those it took), none of a later part.
+    if (MultiPartComponentList::isFirstPart(*pDevice, m_pComponent.get()))
+        m_pComponent->takeTextsTakenBy(*pDevice->pInstance);
     m_pComponent->reportUnconvertedRecords(pDevice->pInstance->getPlacedObject());
     return bResult;
 }

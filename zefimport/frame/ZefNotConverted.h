@@ -16,6 +16,12 @@ enum class What : unsigned {
     RealFunctionText = 1183, // the real function text 'T'
     Text = 1184,             // the text 'T'
     Names = 1185,            // the names 'A,B'
+    // The descriptive texts of records 11 to 15 of a placed old symbol.
+    ElectricalCharacteristics = 1200, // the electrical characteristics 'T' (record 11)
+    AdditionalText = 1201,            // the additional text 'T' (record 12)
+    FunctionText = 1202,              // the function text 'T' (record 13)
+    EngravingText = 1203,             // the engraving text 'T' (record 14)
+    MountingLocation = 1204,          // the mounting location 'T' (record 15)
 };
 
 // "Record R holds WHAT of PLACE; the new project has no place for it, so it is not converted."

@@ -565,6 +565,14 @@ MultiPartComponentList::findMultiPartComponent(const EString& pageName, const Ze
     return nullptr;
 }
 
+bool MultiPartComponentList::isFirstPart(const COMPONENT& component, const ZefBaseComponent* pComponent)
+{
+    const ZefSymbolInstance* pInstance = dynamic_cast<const ZefSymbolInstance*>(pComponent);
+    if (!pInstance || component.componentList.empty())
+        return false;
+    return pInstance->xPos() == (*component.componentList.begin())->xPos();
+}
+
 void MultiPartComponentList::clearList()
 {
     for (auto& page : m_componentMap) {

@@ -108,6 +108,9 @@ public:
     void createMultiPartComponents(const ZefProject* pProject);
     // The device of a page that holds the component (same tag, same y, a part with its x).
     COMPONENT* findMultiPartComponent(const EString& pageName, const ZefBaseComponent* pComponent) const;
+    // True when the component stands where the device's first part stands (its x): the part
+    // whose texts and designation the device was given.
+    static bool isFirstPart(const COMPONENT& component, const ZefBaseComponent* pComponent);
     // Deletes everything collected and the candidate symbols, so that the next import starts
     // from its own libraries.
     void clearList();
