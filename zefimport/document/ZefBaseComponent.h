@@ -133,10 +133,9 @@ public:
     // object; invalid when it placed none, or when its import was rolled back.
     FunctionBaseHandle getPlacedObject() const;
     // Names every text kept by keepUnconvertedText and not taken (takeText) as not converted, each
-    // with the old file and
-    // line of its record and the component's place (with the device tag of the given object,
-    // the one made of the component), and forgets them, so that each is named once. The
-    // component manager calls it once the component has been imported or handed on.
+    // with the old file and line of its record and the component's place (with the device tag of
+    // the given object, the one made of the component), and forgets them, so that each is named
+    // once. The component manager calls it once the component has been imported or handed on.
     void reportUnconvertedRecords(const FunctionBaseHandle& hObject);
     // Takes (takeText) every record whose text the other component took: the device made of
     // the parts of a multi-part device writes the texts it was handed of its first part.
