@@ -22,7 +22,8 @@ namespace {
 
 const wchar_t* const s_module = L"ZefImport";
 const wchar_t* const s_source = L"BaseParser";
-const wchar_t s_recordMark = 186; // digits before it extend the record number
+const wchar_t s_recordMark = 186;        // digits before it extend the record number
+const wchar_t* const s_zeroField = L"0"; // the field a row that pads with "0" appends
 // Message numbers of this reader.
 const unsigned s_msgFileMissing = 1002;
 const unsigned s_msgBadHeader = 1005;
@@ -448,7 +449,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
             replaceCommaPlaceholders(field);
         tool->convertLine(field);
     };
-    if (row && row->m_iFieldCount == 1) {
+    if (row && row->m_eSplit == ZefFieldSplit::WholeText) {
         addField(fieldText, length);
     } else {
         // Old files come with either separator. A record written with TABs has a TAB before its
@@ -461,7 +462,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
                 separator = L'\t';
         }
         int limit = row ? row->splitLimit() : -1;
-        const bool keepRest = row && row->lastFieldTakesRest();
+        const bool keepRest = row && row->m_eSplit == ZefFieldSplit::LastTakesRest;
         const wchar_t* start = fieldText;
         const wchar_t* end = fieldText + length;
         for (const wchar_t* p = fieldText; p != end; ++p) {
@@ -491,18 +492,23 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
         outputMessage(fill(s_msgSurplusFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
         return;
     }
-    // A record that arrives with fewer fields than its row asks is told, whatever its kind, unless
-    // the short-record table lets it leave off its last fields; the padding rules stay.
-    const ZefShortRecordDefinition* shortRow =
-        ZefShortRecordDefinition::findShortRecordDefinition(entry.getRecordNumber());
-    const bool allowed = shortRow && fields >= shortRow->m_iLeastFieldCount;
-    if (!allowed)
+    // A record with fewer fields than its row asks is told unless its row takes it as whole with
+    // that many; it is padded as its row says either way.
+    if (fields < row->m_iWholeFrom)
         outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
-    if (row->lastFieldTakesRest()) {
+    switch (row->m_ePadding) {
+    case ZefFieldPadding::None:
+        break;
+    case ZefFieldPadding::OneZero:
+        entry.appendField(s_zeroField);
+        break;
+    case ZefFieldPadding::OneEmpty:
+        entry.appendField(EString());
+        break;
+    case ZefFieldPadding::EmptyToCount:
         while (entry.getFieldCount() < count)
-            entry.appendField(row->paddingValue());
-    } else if (row->m_eReport == ZefRecordReport::PadMissing) {
-        entry.appendField(row->paddingValue());
+            entry.appendField(EString());
+        break;
     }
 }
 
