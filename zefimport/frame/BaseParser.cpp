@@ -15,8 +15,6 @@
 
 #include <climits>
 #include <cwchar>
-#include <functional>
-#include <string_view>
 
 namespace {
 
@@ -164,12 +162,7 @@ bool BaseParser::openFile(bool withMessages)
     m_bLookAhead = false;
     m_bPositionKnown = false;
     startReading();
-    EFileStatus status;
-    if (!m_bStamped && m_file.getOpenFileStatus(status)) {
-        m_bStamped = true;
-        m_nStampSize = status.m_size;
-        m_nStampTime = status.m_mtimeNanoseconds;
-    }
+    m_stamp.stamp(m_file);
     if (!obtainLanguageTool()) {
         // Without the tool no record would get its fields; rather than importing empty
         // records the pass fails and says why.
@@ -227,20 +220,20 @@ bool BaseParser::readLineCounted(EString& line)
         }
         ++m_iLineCounter;
         if (!got) {
-            m_bEndMet = true;
+            m_stamp.noteEnd();
             return false;
         }
         const long long length = static_cast<long long>(line.size());
         m_nPositionLow += length;
         m_nPositionHigh += length + 2;
-        noteContents(line, m_file.hadLineEnd());
+        m_stamp.noteLine(line, m_file.hadLineEnd());
         switch (ZefFileAccess::endLine(m_file, line, m_sBareFileName, m_iLineCounter)) {
         case ZefFileAccess::EndMark::None:
             break;
         case ZefFileAccess::EndMark::EndsFile:
             // The mark ends the file, also a line it is glued to.
             m_bEndMarkMet = true;
-            m_bEndMet = true;
+            m_stamp.noteEnd();
             if (!holdsText(line))
                 return false;
             break;
@@ -255,61 +248,13 @@ bool BaseParser::readLineCounted(EString& line)
     return true;
 }
 
-void BaseParser::noteContents(const EString& line, bool ended)
-{
-    const std::size_t lineHash = std::hash<std::wstring_view>()(std::wstring_view(line.data(), line.size()));
-    m_nPassContents = (m_nPassContents ^ lineHash) * 1099511628211ULL + (ended ? 1 : 2);
-}
-
 void BaseParser::startReading()
 {
-    m_bEndMet = false;
     m_bEndMarkMet = false;
-    m_nPassContents = 0;
+    m_stamp.startPass();
 }
 
-void BaseParser::compareLinesRead()
-{
-    if (!m_bEndMet)
-        return;
-    if (!m_bContentsKnown) {
-        m_bContentsKnown = true;
-        m_nContents = m_nPassContents;
-        return;
-    }
-    m_bLinesCompared = true;
-    m_bLinesDiffer = m_bLinesDiffer || m_nContents != m_nPassContents;
-}
-
-bool BaseParser::checkUnchanged()
-{
-    EFileStatus now;
-    if (!m_bStamped || !m_file.getOpenFileStatus(now))
-        return true;
-    compareLinesRead();
-    // A size or lines of their own show that what was read is no whole file; a time of its own
-    // alone shows only that something wrote to the file, so what was read may not be whole.
-    EString reason;
-    bool noWholeFile = true;
-    if (now.m_size != m_nStampSize) {
-        reason = ZefFileAccess::sizeChanged(m_nStampSize, now.m_size);
-    } else if (m_bLinesDiffer) {
-        reason = ZefFileAccess::contentsChanged();
-    } else if (now.m_mtimeNanoseconds != m_nStampTime) {
-        reason = ZefFileAccess::timeChanged(m_bLinesCompared);
-        noWholeFile = false;
-    }
-    if (reason.isEmpty())
-        return true;
-    if (!m_bChangeTold) {
-        m_bChangeTold = true;
-        if (noWholeFile)
-            ZefFileAccess::reportChanged(m_fileName.getFullName(), reason);
-        else
-            ZefFileAccess::reportWrittenMeanwhile(m_fileName.getFullName(), reason);
-    }
-    return false;
-}
+bool BaseParser::checkUnchanged() { return m_stamp.checkUnchanged(m_file, m_fileName.getFullName()); }
 
 bool BaseParser::readLine(EString& line)
 {
@@ -524,7 +469,7 @@ bool BaseParser::seekBack(int bytes, bool countLine)
         --m_iLineCounter;
     m_bPositionKnown = false;
     // Back before the end: what was read from there is read again.
-    m_bEndMet = false;
+    m_stamp.noteBackBeforeEnd();
     m_bEndMarkMet = false;
     return true;
 }
