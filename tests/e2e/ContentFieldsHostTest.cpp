@@ -89,6 +89,13 @@ const std::vector<FieldCase>& cases()
          kPlacement,
          "850 12abc,2000,0,0,-999,0",
          {"message: DEMO line 28: Record 000850: field 1 holds '12abc', which is not a number; it is read as 12."}},
+        // A number that only the analyse pass takes (a structure value) is told by the process
+        // pass, which shows the reader's messages.
+        {"StructureValueWithLetters",
+         "DEMO.ZEF",
+         "\r\n957 2\r\n",
+         "\r\n957 2x\r\n",
+         {"message: DEMO line 3: Record 000957: field 1 holds '2x', which is not a number; it is read as 2."}},
         {"TextSizeWithLetters",
          "DEMO.ZEF",
          kText,

@@ -2,6 +2,7 @@
 // and a sample of rows of each, and the look-up functions over them.
 #include <gtest/gtest.h>
 
+#include "project/ZefAnalysedRecordTable.h"
 #include "project/ZefFinishPassTable.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPageRecordTable.h"
@@ -303,5 +304,36 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
             // A record without effect says why; a record with one needs no reason.
             EXPECT_EQ(row->whyIgnored != nullptr, c.kind == K::Ignored);
         }
+    }
+}
+
+TEST(AnalysedRecordTable, RecordsWhoseNumberOnlyTheAnalysePassTakes)
+{
+    // The structure values, the kind of a strip and the number of a plant or location: the
+    // analyse pass takes them and the process pass checks their number field.
+    using U = ZefAnalysedRecordUse;
+    ASSERT_EQ(g_zefAnalysedRecordTableSize, 8u);
+    const struct {
+        int record;
+        bool known;
+        int field;
+        U use;
+    } cases[] = {
+        {956, true, 0, U::StructureValue},         {957, true, 0, U::StructureValue},
+        {958, true, 0, U::StructureValue},         {963, true, 0, U::StructureValue},
+        {966, true, 0, U::StructureValue},         {360017, true, 0, U::StripKind},
+        {997034, true, 1, U::LocationDescription}, {997035, true, 1, U::LocationDescription},
+        {959, false, 0, U::StructureValue},        {850, false, 0, U::StructureValue},
+        {360018, false, 0, U::StructureValue},     {997036, false, 0, U::StructureValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const ZefAnalysedRecordRow* row = zefFindAnalysedRecord(c.record);
+        ASSERT_EQ(row != nullptr, c.known);
+        if (!row)
+            continue;
+        EXPECT_EQ(row->record, c.record);
+        EXPECT_EQ(row->numberField, c.field);
+        EXPECT_EQ(row->use, c.use);
     }
 }

@@ -15,14 +15,13 @@
 
 #include <climits>
 #include <cwchar>
-#include <functional>
-#include <string_view>
 
 namespace {
 
 const wchar_t* const s_module = L"ZefImport";
 const wchar_t* const s_source = L"BaseParser";
-const wchar_t s_recordMark = 186; // digits before it extend the record number
+const wchar_t s_recordMark = 186;        // digits before it extend the record number
+const wchar_t* const s_zeroField = L"0"; // the field a row that pads with "0" appends
 // Message numbers of this reader.
 const unsigned s_msgFileMissing = 1002;
 const unsigned s_msgBadHeader = 1005;
@@ -163,12 +162,7 @@ bool BaseParser::openFile(bool withMessages)
     m_bLookAhead = false;
     m_bPositionKnown = false;
     startReading();
-    EFileStatus status;
-    if (!m_bStamped && m_file.getOpenFileStatus(status)) {
-        m_bStamped = true;
-        m_nStampSize = status.m_size;
-        m_nStampTime = status.m_mtimeNanoseconds;
-    }
+    m_stamp.stamp(m_file);
     if (!obtainLanguageTool()) {
         // Without the tool no record would get its fields; rather than importing empty
         // records the pass fails and says why.
@@ -226,20 +220,20 @@ bool BaseParser::readLineCounted(EString& line)
         }
         ++m_iLineCounter;
         if (!got) {
-            m_bEndMet = true;
+            m_stamp.noteEnd();
             return false;
         }
         const long long length = static_cast<long long>(line.size());
         m_nPositionLow += length;
         m_nPositionHigh += length + 2;
-        noteContents(line, m_file.hadLineEnd());
+        m_stamp.noteLine(line, m_file.hadLineEnd());
         switch (ZefFileAccess::endLine(m_file, line, m_sBareFileName, m_iLineCounter)) {
         case ZefFileAccess::EndMark::None:
             break;
         case ZefFileAccess::EndMark::EndsFile:
             // The mark ends the file, also a line it is glued to.
             m_bEndMarkMet = true;
-            m_bEndMet = true;
+            m_stamp.noteEnd();
             if (!holdsText(line))
                 return false;
             break;
@@ -254,61 +248,13 @@ bool BaseParser::readLineCounted(EString& line)
     return true;
 }
 
-void BaseParser::noteContents(const EString& line, bool ended)
-{
-    const std::size_t lineHash = std::hash<std::wstring_view>()(std::wstring_view(line.data(), line.size()));
-    m_nPassContents = (m_nPassContents ^ lineHash) * 1099511628211ULL + (ended ? 1 : 2);
-}
-
 void BaseParser::startReading()
 {
-    m_bEndMet = false;
     m_bEndMarkMet = false;
-    m_nPassContents = 0;
+    m_stamp.startPass();
 }
 
-void BaseParser::compareLinesRead()
-{
-    if (!m_bEndMet)
-        return;
-    if (!m_bContentsKnown) {
-        m_bContentsKnown = true;
-        m_nContents = m_nPassContents;
-        return;
-    }
-    m_bLinesCompared = true;
-    m_bLinesDiffer = m_bLinesDiffer || m_nContents != m_nPassContents;
-}
-
-bool BaseParser::checkUnchanged()
-{
-    EFileStatus now;
-    if (!m_bStamped || !m_file.getOpenFileStatus(now))
-        return true;
-    compareLinesRead();
-    // A size or lines of their own show that what was read is no whole file; a time of its own
-    // alone shows only that something wrote to the file, so what was read may not be whole.
-    EString reason;
-    bool noWholeFile = true;
-    if (now.m_size != m_nStampSize) {
-        reason = ZefFileAccess::sizeChanged(m_nStampSize, now.m_size);
-    } else if (m_bLinesDiffer) {
-        reason = ZefFileAccess::contentsChanged();
-    } else if (now.m_mtimeNanoseconds != m_nStampTime) {
-        reason = ZefFileAccess::timeChanged(m_bLinesCompared);
-        noWholeFile = false;
-    }
-    if (reason.isEmpty())
-        return true;
-    if (!m_bChangeTold) {
-        m_bChangeTold = true;
-        if (noWholeFile)
-            ZefFileAccess::reportChanged(m_fileName.getFullName(), reason);
-        else
-            ZefFileAccess::reportWrittenMeanwhile(m_fileName.getFullName(), reason);
-    }
-    return false;
-}
+bool BaseParser::checkUnchanged() { return m_stamp.checkUnchanged(m_file, m_fileName.getFullName()); }
 
 bool BaseParser::readLine(EString& line)
 {
@@ -448,7 +394,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
             replaceCommaPlaceholders(field);
         tool->convertLine(field);
     };
-    if (row && row->m_iFieldCount == 1) {
+    if (row && row->m_eSplit == ZefFieldSplit::WholeText) {
         addField(fieldText, length);
     } else {
         // Old files come with either separator. A record written with TABs has a TAB before its
@@ -461,7 +407,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
                 separator = L'\t';
         }
         int limit = row ? row->splitLimit() : -1;
-        const bool keepRest = row && row->lastFieldTakesRest();
+        const bool keepRest = row && row->m_eSplit == ZefFieldSplit::LastTakesRest;
         const wchar_t* start = fieldText;
         const wchar_t* end = fieldText + length;
         for (const wchar_t* p = fieldText; p != end; ++p) {
@@ -491,18 +437,23 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
         outputMessage(fill(s_msgSurplusFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
         return;
     }
-    // A record that arrives with fewer fields than its row asks is told, whatever its kind, unless
-    // the short-record table lets it leave off its last fields; the padding rules stay.
-    const ZefShortRecordDefinition* shortRow =
-        ZefShortRecordDefinition::findShortRecordDefinition(entry.getRecordNumber());
-    const bool allowed = shortRow && fields >= shortRow->m_iLeastFieldCount;
-    if (!allowed)
+    // A record with fewer fields than its row asks is told unless its row takes it as whole with
+    // that many; it is padded as its row says either way.
+    if (fields < row->m_iWholeFrom)
         outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
-    if (row->lastFieldTakesRest()) {
+    switch (row->m_ePadding) {
+    case ZefFieldPadding::None:
+        break;
+    case ZefFieldPadding::OneZero:
+        entry.appendField(s_zeroField);
+        break;
+    case ZefFieldPadding::OneEmpty:
+        entry.appendField(EString());
+        break;
+    case ZefFieldPadding::EmptyToCount:
         while (entry.getFieldCount() < count)
-            entry.appendField(row->paddingValue());
-    } else if (row->m_eReport == ZefRecordReport::PadMissing) {
-        entry.appendField(row->paddingValue());
+            entry.appendField(EString());
+        break;
     }
 }
 
@@ -518,7 +469,7 @@ bool BaseParser::seekBack(int bytes, bool countLine)
         --m_iLineCounter;
     m_bPositionKnown = false;
     // Back before the end: what was read from there is read again.
-    m_bEndMet = false;
+    m_stamp.noteBackBeforeEnd();
     m_bEndMarkMet = false;
     return true;
 }

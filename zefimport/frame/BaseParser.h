@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefFileStamp.h"
 
 #include <corekit/EObject.h>
 #include <corekit/EString.h>
@@ -108,15 +109,9 @@ protected:
 
 private:
     bool runPass(bool analysePass, int& steps, int& made);
-    // Whether the open file is still the file the first pass opened (its size and modification
-    // time), and a pass that read it to its end read what the first such pass read; false after
-    // telling the user (once) how it changed.
+    // Whether the open file is still the file the first pass opened, read alike by every pass that
+    // read it to its end (the file stamp); false after telling the user (once) how it changed.
     bool checkUnchanged();
-    // At the end of a pass that read the file to its end: keeps what the first such pass read, and
-    // compares what a later one read with it.
-    void compareLinesRead();
-    // Adds a line read (and whether it had its line end) to what the pass read.
-    void noteContents(const EString& line, bool ended);
     // What a pass keeps from its start: nothing read yet, the end not met.
     void startReading();
     void stepProgress(int steps, int& made);
@@ -156,23 +151,8 @@ private:
     long long m_nPositionHigh = 0;
     bool m_bPositionKnown = false;
 
-    // Whether reading met the end of the file, and whether an end-of-file mark (Ctrl-Z) ended it
-    // (nothing more is read then).
-    bool m_bEndMet = false;
+    // Whether an end-of-file mark (Ctrl-Z) ended the file: nothing more is read then.
     bool m_bEndMarkMet = false;
-    // What the pass has read so far, as one hash of its lines.
-    std::size_t m_nPassContents = 0;
-    // The file as the first pass opened it (size, modification time in nanoseconds) and what the
-    // first pass that read it to its end read: a file that changes between the start of its first
-    // pass and the end of its last is no whole file.
-    bool m_bStamped = false;
-    unsigned long long m_nStampSize = 0;
-    long long m_nStampTime = 0;
-    bool m_bContentsKnown = false;
-    std::size_t m_nContents = 0;
-    // Whether a later pass read the file to its end and its lines were compared with the first's,
-    // and whether they differed.
-    bool m_bLinesCompared = false;
-    bool m_bLinesDiffer = false;
-    bool m_bChangeTold = false;
+    // The check that the file did not change while its passes read it.
+    ZefFileStamp m_stamp;
 };

@@ -26,41 +26,34 @@ const std::vector<std::pair<int, int>>& rowIndex()
     return s_index;
 }
 
-} // namespace
-
-const wchar_t* ZefRecordDefinition::paddingValue() const
+// The first row of that number whose preceding record fits, or null.
+const ZefRecordDefinition* findRow(int recordNumber, int precedingRecord, bool alternateRow)
 {
-    if (m_iRecordNumber == 28 || m_iRecordNumber == 251)
-        return L"";
-    return m_eKind == ZefRecordKind::SplitPadZero ? L"0" : L"";
-}
-
-const ZefRecordDefinition* ZefRecordDefinition::findRecordDefinition(int recordNumber, int precedingRecord,
-                                                                     bool alternateRow)
-{
-    if (recordNumber < 0)
-        recordNumber = -1;
-    if (recordNumber == 0)
-        return nullptr;
     const auto& index = rowIndex();
     auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(recordNumber, -1));
-    const ZefRecordDefinition* table = getTable();
+    const ZefRecordDefinition* table = ZefRecordDefinition::getTable();
     for (; it != index.end() && it->first == recordNumber; ++it) {
         const ZefRecordDefinition& row = table[it->second];
         if (row.m_iPrecedingRecord != -1 && row.m_iPrecedingRecord != precedingRecord)
             continue;
         // Record 24 has an alternate row right after its normal one.
-        if (recordNumber == 24 && alternateRow && it->second + 1 < getRowCount())
+        if (recordNumber == 24 && alternateRow && it->second + 1 < ZefRecordDefinition::getRowCount())
             return &table[it->second + 1];
         return &row;
     }
     return nullptr;
 }
 
-const ZefShortRecordDefinition* ZefShortRecordDefinition::findShortRecordDefinition(int recordNumber)
+} // namespace
+
+const ZefRecordDefinition* ZefRecordDefinition::findRecordDefinition(int recordNumber, int precedingRecord,
+                                                                     bool alternateRow)
 {
-    for (const ZefShortRecordDefinition* row = getTable(); row->m_iRecordNumber != 0; ++row)
-        if (row->m_iRecordNumber == recordNumber)
-            return row;
-    return nullptr;
+    if (recordNumber == 0)
+        return nullptr;
+    const ZefRecordDefinition* row = findRow(recordNumber, precedingRecord, alternateRow);
+    // Every negative number without a row of its own reads as -1.
+    if (!row && recordNumber < -1)
+        row = findRow(-1, precedingRecord, alternateRow);
+    return row;
 }

@@ -16,6 +16,7 @@
 #include "frame/ZefV5GetParameterSet.h"
 #include "forms/ZefFormTypeTable.h"
 #include "forms/ZefFormular.h"
+#include "project/ZefAnalysedRecordTable.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefPageNameParser.h"
@@ -221,14 +222,6 @@ bool ProjectImport::analyse(ZefEntry& entry)
     case 970:
         readSymbolFileNames(entry, 1);
         break;
-    case 956:
-    case 957:
-    case 958:
-    case 963:
-    case 966:
-        if (entry.getFieldCount() >= 1)
-            structureValue(record) = entry.getFieldInt(0);
-        break;
     case 107002:
     case 108002:
         if (entry.getFieldCount() >= 1)
@@ -237,18 +230,32 @@ bool ProjectImport::analyse(ZefEntry& entry)
     case 204:
         registerPlacedForm(entry);
         break;
-    case 360017:
-        collectStripTag(entry.getFieldInt(0));
-        break;
-    case 997034:
-    case 997035:
-        collectLocationDescription(entry);
-        break;
     default:
-        readComponentRecord(entry);
+        if (const ZefAnalysedRecordRow* row = zefFindAnalysedRecord(record))
+            takeAnalysedRecord(*row, entry);
+        else
+            readComponentRecord(entry);
         break;
     }
     return true;
+}
+
+// A record of the analysed-record table: its number goes where its row says (the process pass
+// checks it, see checkAnalysedNumbers).
+void ProjectImport::takeAnalysedRecord(const ZefAnalysedRecordRow& row, ZefEntry& entry)
+{
+    switch (row.use) {
+    case ZefAnalysedRecordUse::StructureValue:
+        if (entry.getFieldCount() >= 1)
+            structureValue(row.record) = entry.getFieldInt(row.numberField);
+        break;
+    case ZefAnalysedRecordUse::StripKind:
+        collectStripTag(entry.getFieldInt(row.numberField));
+        break;
+    case ZefAnalysedRecordUse::LocationDescription:
+        collectLocationDescription(entry);
+        break;
+    }
 }
 
 // Record 850 starts a component: its symbol number, whether the project has fluid symbols, and

@@ -30,6 +30,7 @@ class DMProjectStructure;
 class EProgress;
 class ZefBaseParam;
 class ZefV5GetParameterSet;
+struct ZefAnalysedRecordRow;
 
 // A plant or location that the old project describes (records 997034 and 997035).
 class ZefOneLocationInfo : public EObject {
@@ -149,6 +150,8 @@ private:
     void registerPlacedForm(ZefEntry& entry);
     void collectStripTag(int kind);
     void collectLocationDescription(ZefEntry& entry);
+    // A record of the analysed-record table (project/ZefAnalysedRecordTable): its value where its row says.
+    void takeAnalysedRecord(const ZefAnalysedRecordRow& row, ZefEntry& entry);
     void readComponentRecord(ZefEntry& entry);
     // The symbol instance that takes the current component's records (null for none).
     ZefSymbolInstance* pendingPart() const;

@@ -18,6 +18,7 @@
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
+#include "project/ZefAnalysedRecordTable.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
@@ -103,26 +104,13 @@ bool ProjectImport::process(ZefEntry& entry)
     }
 }
 
-// The numbers that only the silent analyse pass takes (the structure values, the kind of a strip,
-// the number of a plant or location) are told here, where the reader's messages are shown.
+// The numbers that only the silent analyse pass takes (the records of the analysed-record table:
+// the structure values, the kind of a strip, the number of a plant or location) are told here,
+// where the reader's messages are shown.
 void ProjectImport::checkAnalysedNumbers(const ZefEntry& entry)
 {
-    switch (entry.getRecordNumber()) {
-    case 956:
-    case 957:
-    case 958:
-    case 963:
-    case 966:
-    case 360017:
-        entry.checkNumberField(0);
-        break;
-    case 997034:
-    case 997035:
-        entry.checkNumberField(1);
-        break;
-    default:
-        break;
-    }
+    if (const ZefAnalysedRecordRow* row = zefFindAnalysedRecord(entry.getRecordNumber()))
+        entry.checkNumberField(row->numberField);
 }
 
 void ProjectImport::afterProcess() { ZefPotentialArrowInstance::s_ipNamesToShorten.clear(); }
