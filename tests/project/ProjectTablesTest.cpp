@@ -145,14 +145,15 @@ std::string projectSource(const std::string& file)
 }
 
 // The project function that the row of a label names as its work in the table's source: the
-// first "z.<name>(" after the row's label ("" when there is none before the next row).
+// first "z.<name>(" in the row's ".work(" ("" when the row has none before the next row).
 std::string workOfRow(const std::string& table, const std::string& label)
 {
     const std::size_t row = table.find("L\"" + label + "\")");
     if (row == std::string::npos)
         return std::string();
     const std::size_t next = table.find("pass(Pass::", row);
-    const std::size_t call = table.find("z.", row);
+    const std::size_t work = table.find(".work(", row);
+    const std::size_t call = work == std::string::npos ? work : table.find("z.", work);
     if (call == std::string::npos || (next != std::string::npos && call > next))
         return std::string();
     const std::size_t end = table.find('(', call);
