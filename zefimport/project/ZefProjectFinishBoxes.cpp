@@ -65,9 +65,10 @@ bool ZefProject::adoptBoxRectangles()
 
 std::vector<std::vector<DMFunctionHandle>> ZefProject::functionsSharingBoxNames() const
 {
-    // The functions of each box's full name, in the order of the boxes; all of them from one
-    // question to the host, which walks the functions of the project once for every box (a
-    // question per box would walk them once per box).
+    // The functions of each box's full name, in the order of the boxes, from one question to the
+    // host, which walks the functions of the project once for all the boxes (a question per box
+    // would walk them once per box). The boxes are functions of the project's database, where
+    // the page import made them.
     std::vector<EPropertyList> names;
     names.reserve(m_mapBoxFunctions.size());
     for (const auto& entry : m_mapBoxFunctions)
