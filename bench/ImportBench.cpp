@@ -19,6 +19,11 @@
 //                boxes  one schematic page of SIZE black boxes, each with a device end terminal
 //                       on its upper edge, so SIZE boxes and 2 * SIZE components (default sizes
 //                       800, 1600, 3200, 6400)
+//                plcboxes  the same page with PLC boxes (old symbol -13) in place of the black
+//                       boxes (default sizes 800, 1600, 3200, 6400)
+//                plc    SIZE pages of one PLC box and two devices each, so 3 * SIZE components
+//                       (default sizes 1024, 2048, 4096): the finishing step that gives functions
+//                       sharing a PLC box's name the box's look, asked for every box
 // --q7host PATH, --module PATH
 //                another q7host and module than those of this build (to measure an older build
 //                with the same benchmark)
@@ -257,9 +262,9 @@ void writeForm(std::string& out, int texts)
     }
 }
 
-// The boxes shape: one schematic page of `boxes` black boxes in rows of 80, each with a device tag,
-// its size, and a device end terminal on its upper edge.
-void writeBoxesPage(std::string& out, int boxes)
+// The boxes shape: one schematic page of `boxes` black boxes (old symbol -10; PLC boxes: -13) in
+// rows of 80, each with a device tag, its size, and a device end terminal on its upper edge.
+void writeBoxesPage(std::string& out, int boxes, const char* symbol = "-10")
 {
     line(out, "901 1");
     line(out, "902 1");
@@ -268,13 +273,34 @@ void writeBoxesPage(std::string& out, int boxes)
     for (int b = 0; b < boxes; ++b) {
         const int x = 400 + (b % 80) * 3200;
         const int y = 400 + (b / 80) * 2400;
-        line(out, "850 " + num(x) + "," + num(y) + ",0,0,-10,0");
+        line(out, "850 " + num(x) + "," + num(y) + ",0,0," + symbol + ",0");
         line(out, "853 =A1+L1-A" + num(b));
         line(out, "10 -A" + num(b));
         line(out, "101 2400,1600,7,0,0,0,0");
         line(out, "850 " + num(x + 800) + "," + num(y) + ",0,0,-330,0");
         line(out, "853 =A1+L1-A" + num(b) + ":L+");
         line(out, "10 L+");
+    }
+}
+
+// The PLC shape's page: one PLC box with a device tag and its size, and two devices (coils with
+// two connection points) beside it.
+void writePlcPage(std::string& out, int page)
+{
+    line(out, "901 " + num(page));
+    line(out, "902 1");
+    line(out, "903 PLC " + num(page));
+    line(out, "909 2");
+    line(out, "850 2000,5600,0,0,-13,0");
+    line(out, "853 =A1+L1-A" + num(page));
+    line(out, "10 -A" + num(page));
+    line(out, "101 4000,2000,7,0,0,0,0");
+    for (int k = 1; k <= 2; ++k) {
+        const std::string tag = "-K" + num(page) + "." + num(k);
+        line(out, "850 " + num(6800 + k * 1600) + ",2800,0,1,5,0");
+        line(out, "853 =A1+L1" + tag);
+        line(out, "10 " + tag);
+        line(out, "851 A1,A2");
     }
 }
 
@@ -289,7 +315,7 @@ bool copyFile(const std::string& from, const std::string& to)
     return static_cast<bool>(out);
 }
 
-enum class Shape { Pages, Form, Boxes };
+enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc };
 
 bool writeFile(const std::string& path, const std::string& text)
 {
@@ -321,8 +347,13 @@ bool generateSource(Shape shape, const std::string& dir, int size, std::string& 
     writeHeader(text);
     if (shape == Shape::Boxes)
         writeBoxesPage(text, size);
-    for (int page = 1; shape == Shape::Pages && page <= size; ++page) {
-        writePage(text, page);
+    else if (shape == Shape::PlcBoxes)
+        writeBoxesPage(text, size, "-13");
+    for (int page = 1; (shape == Shape::Pages || shape == Shape::Plc) && page <= size; ++page) {
+        if (shape == Shape::Plc)
+            writePlcPage(text, page);
+        else
+            writePage(text, page);
         if (text.size() > (1u << 20)) {
             out << text;
             text.clear();
@@ -345,7 +376,10 @@ long long componentsOf(Shape shape, int size)
     case Shape::Form:
         return size;
     case Shape::Boxes:
+    case Shape::PlcBoxes:
         return 2LL * size;
+    case Shape::Plc:
+        return 3LL * size;
     default:
         return componentsOf(size);
     }
@@ -424,8 +458,9 @@ void reportFailure(int size, const char* unit, const RunResult& r, const std::st
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [--shape pages|form|boxes] "
-                         "[--q7host PATH --module PATH] [SIZE ...]\n");
+    std::fprintf(stderr,
+                 "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [--shape pages|form|boxes|plcboxes|plc] "
+                 "[--q7host PATH --module PATH] [SIZE ...]\n");
     return 2;
 }
 
@@ -458,6 +493,10 @@ int main(int argc, char** argv)
                 shape = Shape::Form;
             else if (name == "boxes")
                 shape = Shape::Boxes;
+            else if (name == "plcboxes")
+                shape = Shape::PlcBoxes;
+            else if (name == "plc")
+                shape = Shape::Plc;
             else
                 return usage();
         } else if (a == "--q7host" && i + 1 < argc) {
@@ -473,8 +512,11 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = shape == Shape::Pages  ? std::vector<int>{100, 1000, 5000}
                 : shape == Shape::Form ? std::vector<int>{8000, 16000, 32000, 64000}
+                : shape == Shape::Plc  ? std::vector<int>{1024, 2048, 4096}
                                        : std::vector<int>{800, 1600, 3200, 6400};
-    const char* unit = shape == Shape::Pages ? "pages" : shape == Shape::Form ? "texts" : "boxes";
+    const char* unit = shape == Shape::Pages || shape == Shape::Plc ? "pages"
+                       : shape == Shape::Form                       ? "texts"
+                                                                    : "boxes";
 
     std::string templ = base + "/zef-importbench-XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
@@ -491,8 +533,12 @@ int main(int argc, char** argv)
                     kComponentsPerReportPage);
     else if (shape == Shape::Form)
         std::printf("one form of SIZE texts (a placeholder text and free texts) and its placeholder map");
-    else
+    else if (shape == Shape::Boxes)
         std::printf("one page of SIZE black boxes, each with a device end terminal");
+    else if (shape == Shape::PlcBoxes)
+        std::printf("one page of SIZE PLC boxes, each with a device end terminal");
+    else
+        std::printf("SIZE pages of one PLC box and two devices each");
     std::printf(", %d run(s) per size (middle wall time shown)\n\n", runs);
     std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", unit, "components", "file MB", "seconds", "cpu s",
                 "components/s", "us/comp", "peak MB", "ratio", "db MB");

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -203,4 +204,58 @@ TEST(ImportBoxesHost, BoxSharingThePlcBoxNameBecomesAPlcBox)
     for (const char* look : {"style", "color", "width", "styleFactor", "endType"})
         EXPECT_EQ(adopted.value(look, nlohmann::json()), other.value(look, nlohmann::json())) << look;
     EXPECT_EQ(adopted.value("visible", true), true);
+}
+
+// Fifty PLC boxes tagged -A1 to -A50 (no plant, no location) and a black box of each of their
+// names: every black box becomes a PLC box with the look of its frame on the layer of box frames,
+// the PLC boxes stay as they are, and a black box whose name no PLC box has stays a black box.
+TEST(ImportBoxesHost, EveryPlcBoxOfManyGivesItsNameSharerItsLook)
+{
+    const int kBoxes = 50;
+    std::string components;
+    for (int i = 1; i <= kBoxes; ++i) {
+        const std::string x = std::to_string(400 + (i % 10) * 3200);
+        components += "850 " + x + "," + std::to_string(2000 + (i / 10) * 2000) + ",0,0,-13,0\r\n853 -A" +
+                      std::to_string(i) + "\r\n101 2400,1600,7,0,0,0,0\r\n";
+        components += "850 " + x + "," + std::to_string(14000 + (i / 10) * 2000) + ",0,0,-10,0\r\n853 -A" +
+                      std::to_string(i) + "\r\n101 2400,1600,3,2,0,0,0\r\n";
+    }
+    components += "850 400,26000,0,0,-10,0\r\n853 -A51\r\n101 2400,1600,3,2,0,0,0\r\n";
+    const fs::path dir = workDir("plcmany");
+    // (The page has no catalogues beside it, which the run reports as errors.)
+    const HostRun run = importBoxesPage(dir, components);
+    ASSERT_TRUE(fs::exists(dir / "p.q7p")) << run.out << run.err;
+    for (int i = 1; i <= kBoxes; ++i) {
+        SCOPED_TRACE(i);
+        const std::string box = "box -A" + std::to_string(i) + "  function ";
+        EXPECT_NE(run.out.find(box + "1000.2.3  symbol 0/1/0"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(box + "301.1.1  symbol 0/1/0"), std::string::npos) << run.out;
+    }
+    EXPECT_NE(run.out.find("box -A51  function 1000.1.1  symbol 0/0/0"), std::string::npos) << run.out;
+
+    // Each adopted box's frame lies on the layer of box frames with the look of the black box's
+    // frame, which the black box of the other name keeps on its own layer.
+    const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
+    std::set<std::string> adopted;
+    std::vector<nlohmann::json> adoptedFrames, blackFrames;
+    for (const auto& function : objectsOf(db, "DMFunction")) {
+        const std::string definition = function.value("fctDefTag", std::string());
+        for (const auto& frame : rectanglesOwnedBy(db, function["id"])) {
+            if (definition == "301.1.1") {
+                adopted.insert(function["fullName"].dump());
+                adoptedFrames.push_back(frame);
+            } else if (definition == "1000.1.1") {
+                blackFrames.push_back(frame);
+            }
+        }
+    }
+    EXPECT_EQ(adopted.size(), static_cast<std::size_t>(kBoxes));
+    ASSERT_EQ(adoptedFrames.size(), static_cast<std::size_t>(kBoxes));
+    ASSERT_EQ(blackFrames.size(), 1u);
+    EXPECT_NE(blackFrames[0]["layer"], 306);
+    for (const auto& frame : adoptedFrames) {
+        EXPECT_EQ(frame["layer"], 306) << frame.dump();
+        for (const char* look : {"style", "color", "width", "styleFactor", "endType"})
+            EXPECT_EQ(frame.value(look, nlohmann::json()), blackFrames[0].value(look, nlohmann::json())) << look;
+    }
 }

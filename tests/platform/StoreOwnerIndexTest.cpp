@@ -1,10 +1,12 @@
 // What the model store answers quickly must equal what a full walk gives: the objects an object
-// owns after creation, re-parenting, destruction, roll-back and reading a file; and the database
-// file written piece by piece must equal the document dumped whole.
+// owns after creation, re-parenting, destruction, roll-back and reading a file; the database
+// file written piece by piece must equal the document dumped whole; and the functions of many
+// names asked at once must equal those of each name asked alone.
 #include "StoreTestSupport.h"
 
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <projmodel/DMFunctionQuery.h>
 #include <projstore/EsDatabaseInterface.h>
 
 #include <cstdio>
@@ -212,4 +214,57 @@ TEST(StoreFields, KeepNameOrderAndConvertToAndFromJson)
     EXPECT_NE(back, fields);
     back = nlohmann::json::array({1, 2}); // not an object: no fields
     EXPECT_TRUE(back.empty());
+}
+
+// The functions of many names asked in one walk are, name by name, those that the question of
+// that name alone finds: names that differ only by empty values are equal, the order of a name's
+// entries counts, a name asked twice gets its functions twice, and a name without values or of
+// no function finds none.
+TEST_F(StoreTest, FunctionsOfManyNamesEqualEachNameAskedAlone)
+{
+    const DbDatabaseId db = newProject();
+    auto name = [](std::initializer_list<std::pair<std::uint16_t, const wchar_t*>> entries) {
+        EPropertyList list;
+        for (const auto& [id, text] : entries)
+            list.setStringProperty(EPropDescr(id), EString(text));
+        return list;
+    };
+    const std::vector<EPropertyList> functionNames = {
+        name({{1100, L"A1"}, {20012, L"K1"}}), name({{20012, L"K1"}}), name({{20012, L"K1"}, {20013, L""}}),
+        name({{20012, L"K1"}, {1100, L"A1"}}), name({{20012, L"K2"}}), EPropertyList(),
+        name({{1100, L"A1"}, {20012, L"K1"}}),
+    };
+    for (const EPropertyList& functionName : functionNames)
+        DMFunction::create(db, false, 0).setName(functionName);
+    const std::vector<EPropertyList> asked = {
+        name({{20012, L"K1"}}),
+        name({{1100, L"A1"}, {20012, L"K1"}}),
+        name({{20013, L""}, {20012, L"K1"}}),
+        name({{20012, L"K3"}}),
+        EPropertyList(),
+        name({{20012, L"K1"}}),
+        name({{20012, L""}}),
+    };
+    const DMFunctionQuery query(db, 0);
+    std::vector<std::vector<DMFunctionHandle>> together;
+    query.getFunctionsByNames(asked, together);
+    ASSERT_EQ(together.size(), asked.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<DMFunctionHandle> alone;
+        query.getFunctionsByName(asked[i], alone);
+        std::vector<std::uint32_t> aloneIds, togetherIds;
+        for (const DMFunctionHandle& function : alone)
+            aloneIds.push_back(function.getObjectId());
+        for (const DMFunctionHandle& function : together[i])
+            togetherIds.push_back(function.getObjectId());
+        EXPECT_EQ(togetherIds, aloneIds);
+    }
+    // What the names find: K1 alone (with or without an empty value) twice, A1 K1 twice, the rest none.
+    EXPECT_EQ(together[0].size(), 2u);
+    EXPECT_EQ(together[1].size(), 2u);
+    EXPECT_EQ(together[2].size(), 2u);
+    EXPECT_TRUE(together[3].empty());
+    EXPECT_TRUE(together[4].empty());
+    EXPECT_TRUE(together[6].empty());
 }

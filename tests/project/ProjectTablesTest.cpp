@@ -11,7 +11,9 @@
 #include "project/ZefStructureTables.h"
 
 #include <cwchar>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,31 +134,69 @@ TEST(FinishPassTable, ConditionsAndErrorHandlingOfSelectedPasses)
     }
 }
 
+namespace {
+
+// The text of a source file of the project ("" when it cannot be read).
+std::string projectSource(const std::string& file)
+{
+    std::ifstream in(std::string(ZEF_SOURCE_DIR) + "/zefimport/project/" + file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The project function that the row of a label names as its work in the table's source: the
+// first "z.<name>(" in the row's ".work(" ("" when the row has none before the next row).
+std::string workOfRow(const std::string& table, const std::string& label)
+{
+    const std::size_t row = table.find("L\"" + label + "\")");
+    if (row == std::string::npos)
+        return std::string();
+    const std::size_t next = table.find("pass(Pass::", row);
+    const std::size_t work = table.find(".work(", row);
+    const std::size_t call = work == std::string::npos ? work : table.find("z.", work);
+    if (call == std::string::npos || (next != std::string::npos && call > next))
+        return std::string();
+    const std::size_t end = table.find('(', call);
+    return end == std::string::npos ? std::string() : table.substr(call + 2, end - call - 2);
+}
+
+} // namespace
+
 // The rules of single rows are columns of the table: only the wire-numbering parts are hidden
 // where their pass does not run, the connection pairs give the finishing's answer, and the cable
-// creation is followed by the finishing's title; and every row names the group whose file holds
-// its work.
+// creation is followed by the finishing's title; and the work every row names is a project
+// function of the file of its group (ZefProjectFinish<group>.cpp).
 TEST(FinishPassTable, RowRulesAndGroups)
 {
-    using G = ZefPassGroup;
     struct Case {
         const wchar_t* label;
-        ZefPassGroup group;
+        const char* group;
     };
     const Case cases[] = {
-        {L" [2]", G::Templates},    {L" [3]", G::Functions},    {L" [4]", G::Cables},        {L" [5]", G::Forms},
-        {L" [6]", G::Connections},  {L" [7]", G::Placeholders}, {L" [8]", G::Functions},     {L" [9]", G::Functions},
-        {L" [10]", G::Functions},   {L" [11]", G::Functions},   {L" [13]", G::Placeholders}, {L" [14]", G::Cables},
-        {L" [15]", G::Connections}, {L" [16]", G::Cables},      {L" [17]", G::Functions},    {L" [18]", G::Forms},
-        {L" [19]", G::Plc},         {L" [20]", G::Templates},   {L" [21a]", G::Numbering},   {L" [21b]", G::Numbering},
-        {L" [22]", G::Numbering},   {L" [23]", G::Boxes},       {L" [24]", G::Boxes},        {L" [25]", G::Plc},
+        {L" [2]", "Templates"},    {L" [3]", "Functions"},    {L" [4]", "Cables"},        {L" [5]", "Forms"},
+        {L" [6]", "Connections"},  {L" [7]", "Placeholders"}, {L" [8]", "Functions"},     {L" [9]", "Functions"},
+        {L" [10]", "Functions"},   {L" [11]", "Functions"},   {L" [13]", "Placeholders"}, {L" [14]", "Cables"},
+        {L" [15]", "Connections"}, {L" [16]", "Cables"},      {L" [17]", "Functions"},    {L" [18]", "Forms"},
+        {L" [19]", "Plc"},         {L" [20]", "Templates"},   {L" [21a]", "Numbering"},   {L" [21b]", "Numbering"},
+        {L" [22]", "Numbering"},   {L" [23]", "Boxes"},       {L" [24]", "Boxes"},        {L" [25]", "Plc"},
     };
+    const std::string table = projectSource("ZefFinishPassTable.cpp");
+    ASSERT_FALSE(table.empty());
     ASSERT_EQ(ZefFinishPasses::count, sizeof(cases) / sizeof(cases[0]));
+    std::set<std::string> works;
     for (std::size_t i = 0; i < ZefFinishPasses::count; ++i) {
         const ZefFinishPassRow& row = ZefFinishPasses::rows[i];
-        SCOPED_TRACE(std::string(row.label, row.label + wcslen(row.label)));
+        const std::string label(row.label, row.label + wcslen(row.label));
+        SCOPED_TRACE(label);
         EXPECT_EQ(std::wstring(row.label), cases[i].label);
-        EXPECT_EQ(row.group, cases[i].group);
+        const std::string work = workOfRow(table, label);
+        ASSERT_FALSE(work.empty());
+        EXPECT_TRUE(works.insert(work).second) << work << " is the work of two rows";
+        EXPECT_NE(
+            projectSource(std::string("ZefProjectFinish") + cases[i].group + ".cpp").find(" ZefProject::" + work + "("),
+            std::string::npos)
+            << work << " is not in the file of group " << cases[i].group;
         EXPECT_EQ(row.part == ZefPassPart::WhenRun, row.condition == ZefPassCondition::FluidWireNumbering);
         EXPECT_EQ(row.answer == ZefPassAnswer::Finishing, row.id == ZefPassId::ConnectionPairs);
         EXPECT_EQ(row.title == ZefPassTitle::Reset, row.id == ZefPassId::CableCreation);

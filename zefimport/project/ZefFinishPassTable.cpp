@@ -2,73 +2,127 @@
 
 #include "project/ZefProject.h"
 
-using G = ZefPassGroup;
-using C = ZefPassCondition;
-using T = ZefPassTransaction;
-using E = ZefPassErrors;
-using V = ZefPassPart;
-using A = ZefPassAnswer;
-using R = ZefPassTitle;
-using P = ZefPassId;
-using Z = ZefProject;
+namespace {
 
-// id, label, group, condition, transaction, errors, needed steps, progress part, answer, title,
-// the work, and whether there is work (OwnWhenWork only)
+using Pass = ZefPassId;
+using Condition = ZefPassCondition;
+using Transaction = ZefPassTransaction;
+using Errors = ZefPassErrors;
+
+constexpr ZefFinishPassRow pass(ZefPassId id, const wchar_t* label) { return ZefFinishPassRow::pass(id, label); }
+
+} // namespace
+
+// Each row: the pass and its progress label, when it runs, the transaction of its work, the rules
+// only it has, and its work.
 const ZefFinishPassRow ZefFinishPasses::rows[] = {
-    {P::DeviceTemplates, L" [2]", G::Templates, C::Always, T::SharedOpen, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.createDeviceTemplates(); }, nullptr},
-    {P::ArticleFunctionDefinitions, L" [3]", G::Functions, C::Always, T::SharedCommit, E::Propagate, 0, V::Shown,
-     A::Dropped, R::Kept, [](Z& z, EProgress*) { return z.setArticleFunctionDefinitions(); }, nullptr},
-    {P::PageCableData, L" [4]", G::Cables, C::Always, T::Own, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress* progress) { return z.copyAllPageCableData(progress); }, nullptr},
-    {P::FormEvaluationBlocks, L" [5]", G::Forms, C::Always, T::Own, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress*) { return z.createLastFormEvaluationBlocks(); }, nullptr},
-    {P::ConnectionPairs, L" [6]", G::Connections, C::Always, T::None, E::Propagate, 0, V::Shown, A::Finishing,
-     R::Kept, [](Z& z, EProgress*) { return z.pairConnectionFunctions(z.m_hProject); }, nullptr},
-    {P::PlaceHolderSourcePages, L" [7]", G::Placeholders, C::Always, T::OwnWhenWork, E::Propagate, 0, V::Shown,
-     A::Dropped, R::Kept, [](Z& z, EProgress* progress) { return z.resolvePlaceHolderSourcePages(progress); },
-     [](const Z& z) { return !z.m_mapPlaceHolderSourcePages.empty(); }},
-    {P::MainFunctionMerge, L" [8]", G::Functions, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.mergeMainFunctions(); }, nullptr},
-    {P::PairCrossReferences, L" [9]", G::Functions, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.checkPairCrossReferences(); }, nullptr},
-    {P::FluidPairCrossReferences, L" [10]", G::Functions, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown,
-     A::Dropped, R::Kept, [](Z& z, EProgress*) { return z.checkFluidPairCrossReferences(); }, nullptr},
-    {P::MoveArticlesByName, L" [11]", G::Functions, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.assignFunctionArticles(); }, nullptr},
-    {P::PlaceHolderSources, L" [13]", G::Placeholders, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown,
-     A::Dropped, R::Kept, [](Z& z, EProgress*) { return z.resolvePlaceHolderSources(); }, nullptr},
-    {P::CableCompositions, L" [14]", G::Cables, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.writeCableCompositions(); }, nullptr},
-    {P::ConnectionDefinitionPoints, L" [15]", G::Connections, C::Always, T::None, E::Swallow, 0, V::Shown, A::Dropped,
-     R::Kept,
-     [](Z& z, EProgress*) {
-         z.optimizeConnectionDefinitionPoints(!z.isConnectionUpdateSuppressed());
-         return true;
-     },
-     nullptr},
-    {P::CableCreation, L" [16]", G::Cables, C::CreateCables, T::None, E::ReportHostFailure, 0, V::Shown, A::Dropped,
-     R::Reset, [](Z& z, EProgress*) { return z.createCables(); }, nullptr},
-    {P::MainFunctionTexts, L" [17]", G::Functions, C::TagTextsPresent, T::Own, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.setMainFunctionTexts(); }, nullptr},
-    {P::RemoveGeneratedForms, L" [18]", G::Forms, C::Always, T::None, E::ReportHostFailure, 4, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress* progress) { return z.removeGeneratedForms(progress); }, nullptr},
-    {P::PlcTexts, L" [19]", G::Plc, C::NotSuppressed, T::None, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress*) { return z.layOutPlcTexts(); }, nullptr},
-    {P::TemplatesToArticles, L" [20]", G::Templates, C::NotSuppressed, T::Own, E::Propagate, 0, V::Shown, A::Dropped,
-     R::Kept, [](Z& z, EProgress*) { return z.copyTemplatesToArticles(); }, nullptr},
-    {P::WireNumberingTexts, L" [21a]", G::Numbering, C::FluidWireNumbering, T::Own, E::Propagate, 0, V::WhenRun,
-     A::Dropped, R::Kept, [](Z& z, EProgress* progress) { return z.numberFluidWireTexts(progress); }, nullptr},
-    {P::WireNumberingSchemes, L" [21b]", G::Numbering, C::FluidWireNumbering, T::None, E::Propagate, 0, V::WhenRun,
-     A::Dropped, R::Kept, [](Z& z, EProgress*) { return z.numberFluidWires(); }, nullptr},
-    {P::PathNumbering, L" [22]", G::Numbering, C::Always, T::None, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress*) { return z.updatePathNumbering(); }, nullptr},
-    {P::BoxReferences, L" [23]", G::Boxes, C::Always, T::Own, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress*) { return z.dissolveBoxReferences(); }, nullptr},
-    {P::BoxFunctions, L" [24]", G::Boxes, C::Always, T::Own, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress*) { return z.adoptBoxRectangles(); }, nullptr},
-    {P::PlcCommunicationData, L" [25]", G::Plc, C::Always, T::Own, E::Propagate, 0, V::Shown, A::Dropped, R::Kept,
-     [](Z& z, EProgress*) { return z.shiftPlcCommunicationData(); }, nullptr},
+    pass(Pass::DeviceTemplates, L" [2]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::SharedOpen)
+        .work([](ZefProject& z, EProgress*) { return z.createDeviceTemplates(); }),
+    pass(Pass::ArticleFunctionDefinitions, L" [3]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::SharedCommit)
+        .work([](ZefProject& z, EProgress*) { return z.setArticleFunctionDefinitions(); }),
+    pass(Pass::PageCableData, L" [4]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress* progress) { return z.copyAllPageCableData(progress); }),
+    pass(Pass::FormEvaluationBlocks, L" [5]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.createLastFormEvaluationBlocks(); }),
+    pass(Pass::ConnectionPairs, L" [6]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::None)
+        .givesFinishingAnswer()
+        .work([](ZefProject& z, EProgress*) { return z.pairConnectionFunctions(z.m_hProject); }),
+    pass(Pass::PlaceHolderSourcePages, L" [7]")
+        .runsWhen(Condition::Always)
+        .inOwnTransactionWhen([](const ZefProject& z) { return !z.m_mapPlaceHolderSourcePages.empty(); })
+        .work([](ZefProject& z, EProgress* progress) { return z.resolvePlaceHolderSourcePages(progress); }),
+    pass(Pass::MainFunctionMerge, L" [8]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.mergeMainFunctions(); }),
+    pass(Pass::PairCrossReferences, L" [9]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.checkPairCrossReferences(); }),
+    pass(Pass::FluidPairCrossReferences, L" [10]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.checkFluidPairCrossReferences(); }),
+    pass(Pass::MoveArticlesByName, L" [11]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.assignFunctionArticles(); }),
+    pass(Pass::PlaceHolderSources, L" [13]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.resolvePlaceHolderSources(); }),
+    pass(Pass::CableCompositions, L" [14]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.writeCableCompositions(); }),
+    pass(Pass::ConnectionDefinitionPoints, L" [15]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::None)
+        .onError(Errors::Swallow)
+        .work([](ZefProject& z, EProgress*) {
+            z.optimizeConnectionDefinitionPoints(!z.isConnectionUpdateSuppressed());
+            return true;
+        }),
+    pass(Pass::CableCreation, L" [16]")
+        .runsWhen(Condition::CreateCables)
+        .inTransaction(Transaction::None)
+        .onError(Errors::ReportHostFailure)
+        .showsFinishingTitleAfter()
+        .work([](ZefProject& z, EProgress*) { return z.createCables(); }),
+    pass(Pass::MainFunctionTexts, L" [17]")
+        .runsWhen(Condition::TagTextsPresent)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.setMainFunctionTexts(); }),
+    pass(Pass::RemoveGeneratedForms, L" [18]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::None)
+        .onError(Errors::ReportHostFailure)
+        .steps(4)
+        .work([](ZefProject& z, EProgress* progress) { return z.removeGeneratedForms(progress); }),
+    pass(Pass::PlcTexts, L" [19]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::None)
+        .work([](ZefProject& z, EProgress*) { return z.layOutPlcTexts(); }),
+    pass(Pass::TemplatesToArticles, L" [20]")
+        .runsWhen(Condition::NotSuppressed)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.copyTemplatesToArticles(); }),
+    pass(Pass::WireNumberingTexts, L" [21a]")
+        .runsWhen(Condition::FluidWireNumbering)
+        .inTransaction(Transaction::Own)
+        .partOnlyWhenRun()
+        .work([](ZefProject& z, EProgress* progress) { return z.numberFluidWireTexts(progress); }),
+    pass(Pass::WireNumberingSchemes, L" [21b]")
+        .runsWhen(Condition::FluidWireNumbering)
+        .inTransaction(Transaction::None)
+        .partOnlyWhenRun()
+        .work([](ZefProject& z, EProgress*) { return z.numberFluidWires(); }),
+    pass(Pass::PathNumbering, L" [22]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::None)
+        .work([](ZefProject& z, EProgress*) { return z.updatePathNumbering(); }),
+    pass(Pass::BoxReferences, L" [23]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.dissolveBoxReferences(); }),
+    pass(Pass::BoxFunctions, L" [24]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.adoptBoxRectangles(); }),
+    pass(Pass::PlcCommunicationData, L" [25]")
+        .runsWhen(Condition::Always)
+        .inTransaction(Transaction::Own)
+        .work([](ZefProject& z, EProgress*) { return z.shiftPlcCommunicationData(); }),
 };
 
 const std::size_t ZefFinishPasses::count = sizeof(ZefFinishPasses::rows) / sizeof(ZefFinishPasses::rows[0]);

@@ -2,12 +2,14 @@
 #include <cstddef>
 
 // The finishing passes that complete a project after its last page, in the order
-// they run. Each row says when the pass does its work, which transaction holds that
-// work, what happens to an exception of the work, whether its progress part is shown
-// where it does not run, whether its answer is the finishing's, whether the progress
-// shows the finishing's title again after it, and names the project function that does
-// the work. The project functions of one group of rows are in one source file,
-// project/ZefProjectFinish<group>.cpp.
+// they run. Each row names its pass, its progress label and the project function that does
+// the work, and says when the pass does its work and which transaction holds that work; the
+// rules that only some rows have are named by the setters that give them: what happens to an
+// exception of the work, the steps of its progress part, whether that part is shown only where
+// the pass runs, whether its answer is the finishing's, and whether the progress shows the
+// finishing's title again after it. The project functions of a group of rows (templates,
+// functions, cables, connections, placeholders, forms, PLC, numbering, boxes) are in one source
+// file, project/ZefProjectFinish<group>.cpp.
 
 class EProgress;
 class ZefProject;
@@ -37,19 +39,6 @@ enum class ZefPassId {
     BoxReferences = 23,
     BoxFunctions = 24,
     PlcCommunicationData = 25,
-};
-
-// The groups of passes, each the name of the file of its project functions.
-enum class ZefPassGroup {
-    Templates,    // function templates of devices and of articles
-    Functions,    // what functions take from others: definitions, merges, pairs, articles, texts
-    Cables,       // cable data of cable pages, cable compositions, the host's cable creation
-    Connections,  // connection functions paired, connection definition points optimised
-    Placeholders, // the sources of placeholder texts
-    Forms,        // report forms: the last evaluation blocks, the forms of generated pages
-    Plc,          // PLC texts and the communication data of PLC cards
-    Numbering,    // wire numbering of fluid-power projects, path numbering
-    Boxes,        // graphical boxes and the box functions of PLC boxes
 };
 
 enum class ZefPassCondition {
@@ -89,21 +78,90 @@ enum class ZefPassTitle {
     Reset, // after the pass has run, the progress shows the finishing's title again
 };
 
+// One row of the pass table, written by name:
+//   ZefFinishPassRow::pass(ZefPassId::..., L" [n]").runsWhen(...).inTransaction(...).work(...)
+// and the setters of the rules that only some rows have (onError, steps, partOnlyWhenRun,
+// givesFinishingAnswer, showsFinishingTitleAfter). Each setter answers a changed copy and is
+// constexpr, so that the table is a constant.
 struct ZefFinishPassRow {
+    // The work of the pass; progress is the driver's (null without one), its part already begun.
+    using Work = bool (*)(ZefProject& project, EProgress* progress);
+    // Whether there is work to open a transaction for.
+    using WorkCheck = bool (*)(const ZefProject& project);
+
     ZefPassId id;
     const wchar_t* label; // appended to the progress title
-    ZefPassGroup group;
-    ZefPassCondition condition;
-    ZefPassTransaction transaction;
-    ZefPassErrors errors;
-    int neededSteps; // steps of the progress part (0: the progress object's default)
-    ZefPassPart part;
-    ZefPassAnswer answer;
-    ZefPassTitle title;
-    // The work of the pass; progress is the driver's (null without one), its part already begun.
-    bool (*run)(ZefProject& project, EProgress* progress);
-    // OwnWhenWork only: whether there is work to open the transaction for (null for the others).
-    bool (*hasWork)(const ZefProject& project);
+    ZefPassCondition condition = ZefPassCondition::Always;
+    ZefPassTransaction transaction = ZefPassTransaction::Own;
+    ZefPassErrors errors = ZefPassErrors::Propagate;
+    int neededSteps = 0; // steps of the progress part (0: the progress object's default)
+    ZefPassPart part = ZefPassPart::Shown;
+    ZefPassAnswer answer = ZefPassAnswer::Dropped;
+    ZefPassTitle title = ZefPassTitle::Kept;
+    Work run = nullptr;
+    WorkCheck hasWork = nullptr; // OwnWhenWork only (null for the others)
+
+    static constexpr ZefFinishPassRow pass(ZefPassId passId, const wchar_t* progressLabel)
+    {
+        ZefFinishPassRow row{passId, progressLabel};
+        return row;
+    }
+    constexpr ZefFinishPassRow runsWhen(ZefPassCondition value) const
+    {
+        ZefFinishPassRow row = *this;
+        row.condition = value;
+        return row;
+    }
+    constexpr ZefFinishPassRow inTransaction(ZefPassTransaction value) const
+    {
+        ZefFinishPassRow row = *this;
+        row.transaction = value;
+        return row;
+    }
+    // A transaction of its own, opened only when the check finds work.
+    constexpr ZefFinishPassRow inOwnTransactionWhen(WorkCheck check) const
+    {
+        ZefFinishPassRow row = inTransaction(ZefPassTransaction::OwnWhenWork);
+        row.hasWork = check;
+        return row;
+    }
+    // What an exception of the work does (the default: it leaves the driver).
+    constexpr ZefFinishPassRow onError(ZefPassErrors value) const
+    {
+        ZefFinishPassRow row = *this;
+        row.errors = value;
+        return row;
+    }
+    constexpr ZefFinishPassRow steps(int value) const
+    {
+        ZefFinishPassRow row = *this;
+        row.neededSteps = value;
+        return row;
+    }
+    constexpr ZefFinishPassRow partOnlyWhenRun() const
+    {
+        ZefFinishPassRow row = *this;
+        row.part = ZefPassPart::WhenRun;
+        return row;
+    }
+    constexpr ZefFinishPassRow givesFinishingAnswer() const
+    {
+        ZefFinishPassRow row = *this;
+        row.answer = ZefPassAnswer::Finishing;
+        return row;
+    }
+    constexpr ZefFinishPassRow showsFinishingTitleAfter() const
+    {
+        ZefFinishPassRow row = *this;
+        row.title = ZefPassTitle::Reset;
+        return row;
+    }
+    constexpr ZefFinishPassRow work(Work value) const
+    {
+        ZefFinishPassRow row = *this;
+        row.run = value;
+        return row;
+    }
 };
 
 // The pass table. ZefProject makes it a friend, so that each row names the project's own

@@ -68,7 +68,9 @@ public:
     // updates are suppressed).
     void updateConnections(EProgress* progress, bool flag);
     // The finishing passes [2] to [25]; the answer is that of the pass whose row gives it (the
-    // connection pairs). The counts of what they did are handed to the host at the end. A stop
+    // connection pairs). That answer is given, but nothing reads it: the project manager hands it
+    // on, and both of its callers (the completion of a project import and of a master-data
+    // import) let it go. The counts of what they did are handed to the host at the end. A stop
     // (the progress answers canceled()) ends the pass at work after the object it works on, and
     // no further pass runs.
     bool finishProject(EProgress* progress, double share, const EString& title);
@@ -289,6 +291,11 @@ private:
     // [24] Functions without a symbol that share the name of a PLC box become PLC boxes (symbol 1
     // of the box's library) and keep the look of their frame.
     bool adoptBoxRectangles();
+    // The functions that share the full name of each box of m_mapBoxFunctions, in its order.
+    std::vector<std::vector<DMFunctionHandle>> functionsSharingBoxNames() const;
+    // One such function becomes a PLC box: symbol 1, the box function definition, and its
+    // frame on the layer of box frames with the look it had.
+    static void adoptBoxRectangle(DMFunctionHandle& function, DMSymbolData& symbol);
     // The reader's language tool, else one made for the catalogue read (kept in ownTool).
     IV5LanguageTool* catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool);
     // The host property that the company's property mapping gives a header value's old number. A
@@ -341,6 +348,8 @@ private:
 
     EString m_sShieldName;
     bool m_bCreateCables = false;
+    // The request's norm-conversion option, given to the project when it is made; nothing here
+    // reads it (the project importer keeps its own copy and runs the conversion itself).
     bool m_bNormConversion = false;
     std::vector<EString> m_vecSymbolFilePaths;
 

@@ -40,37 +40,58 @@ bool ZefProject::dissolveBoxReferences()
 bool ZefProject::adoptBoxRectangles()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapBoxFunctions.size()));
+    const std::vector<std::vector<DMFunctionHandle>> sharing = functionsSharingBoxNames();
+    std::size_t place = 0;
     for (const auto& entry : m_mapBoxFunctions) {
         if (finishStopped())
             break;
         progress.step();
         const DMFunctionHandle& box = entry.second;
+        const std::vector<DMFunctionHandle>& functions = sharing[place++];
         if (!box.isValid())
             continue;
         const DMSymbolData boxSymbol = box.getSymbolData();
-        std::vector<DMFunctionHandle> functions;
-        DMFunctionQuery(box.getDatabaseId(), 0).getFunctionsByName(box.getFullName(), functions);
-        for (DMFunctionHandle& function : functions) {
+        for (DMFunctionHandle function : functions) {
             DMSymbolData symbol = function.getSymbolData();
             if (!function.isValid() || symbol.getSymbolId() != 0 ||
                 symbol.getSymbolLibId() != boxSymbol.getSymbolLibId())
                 continue;
-            const DmgRectangleHandle before = function.getEmbeddedRectangle();
-            const short sColor = before.getColorId();
-            const double dWidth = before.getWidth();
-            const short sStyle = before.getStyleId();
-            const double dFactor = before.getStyleFactor();
-            const unsigned char cEndType = before.getEndType();
-            const bool bVisible = before.getVisibilityFlag();
-            function.setFctDefTag(DMFctDefTag(EString(kPlcBoxFunctionDefinition)));
-            symbol.setSymbolId(1);
-            function.setSymbolData(symbol);
-            DmgRectangleHandle frame = function.getEmbeddedRectangle();
-            frame.setAttributes(kBoxFrameLayer, sColor, sStyle, dWidth, dFactor);
-            frame.setEndType(cEndType);
-            frame.setVisibilityFlag(bVisible);
+            adoptBoxRectangle(function, symbol);
         }
     }
     m_mapBoxFunctions.clear();
     return true;
+}
+
+std::vector<std::vector<DMFunctionHandle>> ZefProject::functionsSharingBoxNames() const
+{
+    // The functions of each box's full name, in the order of the boxes, from one question to the
+    // host, which walks the functions of the project once for all the boxes (a question per box
+    // would walk them once per box). The boxes are functions of the project's database, where
+    // the page import made them.
+    std::vector<EPropertyList> names;
+    names.reserve(m_mapBoxFunctions.size());
+    for (const auto& entry : m_mapBoxFunctions)
+        names.push_back(entry.second.isValid() ? entry.second.getFullName() : EPropertyList());
+    std::vector<std::vector<DMFunctionHandle>> sharing;
+    DMFunctionQuery(m_lDatabaseId, 0).getFunctionsByNames(names, sharing);
+    return sharing;
+}
+
+void ZefProject::adoptBoxRectangle(DMFunctionHandle& function, DMSymbolData& symbol)
+{
+    const DmgRectangleHandle before = function.getEmbeddedRectangle();
+    const short sColor = before.getColorId();
+    const double dWidth = before.getWidth();
+    const short sStyle = before.getStyleId();
+    const double dFactor = before.getStyleFactor();
+    const unsigned char cEndType = before.getEndType();
+    const bool bVisible = before.getVisibilityFlag();
+    function.setFctDefTag(DMFctDefTag(EString(kPlcBoxFunctionDefinition)));
+    symbol.setSymbolId(1);
+    function.setSymbolData(symbol);
+    DmgRectangleHandle frame = function.getEmbeddedRectangle();
+    frame.setAttributes(kBoxFrameLayer, sColor, sStyle, dWidth, dFactor);
+    frame.setEndType(cEndType);
+    frame.setVisibilityFlag(bVisible);
 }

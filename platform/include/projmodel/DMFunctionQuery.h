@@ -31,6 +31,11 @@ public:
     int getFunctionsByName(const FunctionBaseHandle& function) { return getFunctionsByName(function.getFullName()); }
     // The same into result, leaving the query's own results as they are.
     int getFunctionsByName(const EPropertyList& name, std::vector<DMFunctionHandle>& result) const;
+    // The same for many names at once, in one walk over the functions: results[i] holds what
+    // getFunctionsByName(names[i], ...) gives (in creation order), so that asking for the names of
+    // many objects takes time in proportion to the names and the functions.
+    void getFunctionsByNames(const std::vector<EPropertyList>& names,
+                             std::vector<std::vector<DMFunctionHandle>>& results) const;
     // The functions of the name and those nested under it: every function whose full name
     // begins with the entries of the name.
     int getFunctionsAndNestedFunctionsByName(const FunctionBaseHandle& function);

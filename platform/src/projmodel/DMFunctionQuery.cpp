@@ -3,6 +3,9 @@
 #include <projmodel/PageHandle.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -11,6 +14,19 @@ EPropertyList withoutEmptyValues(const EPropertyList& name)
     EPropertyList list = name;
     list.removeEmptyStringProperties();
     return list;
+}
+
+// A name as a key that orders names: its (descriptor, text) entries in order, so that two keys
+// are equal exactly when the names compare equal.
+using NameKey = std::vector<std::pair<std::string, std::wstring>>;
+
+NameKey keyOf(const EPropertyList& name)
+{
+    NameKey key;
+    key.reserve(name.size());
+    for (const EPropertyList::Entry& entry : name)
+        key.emplace_back(entry.first.toKey(), entry.second.getAsString());
+    return key;
 }
 
 // True when every entry of prefix stands, in order, at the start of list.
@@ -85,6 +101,29 @@ int DMFunctionQuery::getFunctionsByName(const EPropertyList& name, std::vector<D
             result.push_back(function);
     }
     return resultCode(result.size());
+}
+
+void DMFunctionQuery::getFunctionsByNames(const std::vector<EPropertyList>& names,
+                                          std::vector<std::vector<DMFunctionHandle>>& results) const
+{
+    results.assign(names.size(), {});
+    // The places of the wanted names by name; a name without values finds nothing.
+    std::map<NameKey, std::vector<std::size_t>> wanted;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const EPropertyList name = withoutEmptyValues(names[i]);
+        if (!name.empty())
+            wanted[keyOf(name)].push_back(i);
+    }
+    if (wanted.empty())
+        return;
+    for (const DbObjectId& id : findObjects(DMFunctionHandle::q7ClassName())) {
+        const DMFunctionHandle function(id, 0);
+        const auto places = wanted.find(keyOf(withoutEmptyValues(function.getFullName())));
+        if (places == wanted.end() || !passesFilters(function))
+            continue;
+        for (std::size_t i : places->second)
+            results[i].push_back(function);
+    }
 }
 
 bool DMFunctionQuery::passesFilters(const DMFunctionHandle& function) const
