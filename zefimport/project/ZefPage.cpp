@@ -16,6 +16,7 @@
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefUnmappedValues.h"
 #include "frame/ZefV5GetParameterSet.h"
@@ -76,9 +77,9 @@ ZefPage::ZefPage(ZefProject* project) : m_pProject(project)
     ZefFluidBoxManager::getInstance()->clearEntries();
     ZefPlugDefinitionBoxManager::getInstance()->clearEntries();
     // The markers configured for schematics-generator macros, empty ones left out.
-    const EString node(L"USER.V5ZefImport.MacroImport.SchematicsGenerator");
-    m_vecBeginMarkers = ZefImportHelper::getNonEmptyValues(node, L"BeginMarker");
-    m_vecEndMarkers = ZefImportHelper::getNonEmptyValues(node, L"EndMarker");
+    const EString node(ZefSettingKeys::kSchematicsGeneratorNode);
+    m_vecBeginMarkers = ZefImportHelper::getNonEmptyValues(node, ZefSettingKeys::kBeginMarkers);
+    m_vecEndMarkers = ZefImportHelper::getNonEmptyValues(node, ZefSettingKeys::kEndMarkers);
 }
 
 ZefPage::~ZefPage() = default;
