@@ -683,7 +683,7 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), fileName);
     // The page's texts 11911 (the macro file's box name) and 11034 (the macro file's own file name),
     // records 920002 and 920003 by the property mapping.
-    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11911, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
+    box.setProperty(EPropDescr(ZefPropertyId::MacroFileBoxName, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11034, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
     box.setProperty(EPropDescr(ZefPropertyId::MacroDatabaseName, 0), EsDatabaseInterface::getFullDatabaseName(db));
     box.setProperty(EPropDescr(ZefPropertyId::MacroDescription, 0), languageText(903)); // the page's record 903
