@@ -9,6 +9,7 @@
 
 #include "DemoFiles.h"
 #include "FileBytes.h"
+#include "FileModes.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -36,20 +37,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path fixtureDir() { return fs::path(ZEF_FIXTURE_DIR) / "host"; }
-
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-mode_t modeOf(const fs::path& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
-
-ino_t inodeOf(const fs::path& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
 
 bool isJson(const fs::path& path)
 {

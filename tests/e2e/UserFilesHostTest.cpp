@@ -16,6 +16,7 @@
 
 #include "DemoFiles.h"
 #include "FileBytes.h"
+#include "FileModes.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -40,25 +41,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void writeFile(const fs::path& path, const std::string& text, mode_t mode = 0644)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    ::chmod(path.c_str(), mode);
-}
-
-mode_t modeOf(const fs::path& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
-
-ino_t inodeOf(const fs::path& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
 
 // The names that begin with a dot below a folder: temporary files and folders left behind.
 std::vector<std::string> hiddenEntries(const fs::path& folder)

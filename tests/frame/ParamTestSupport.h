@@ -17,6 +17,7 @@
 #include <services/XCSProjectTransformState.h>
 #include <services/XTrSettingsState.h>
 
+#include "ModuleTexts.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -127,16 +128,7 @@ inline std::vector<std::wstring> asserts()
     return out;
 }
 
-// A numbered text of module "ZefImport" with its arguments filled in.
-inline std::wstring numbered(unsigned number, const EString& a1 = EString(), const EString& a2 = EString(),
-                             const EString& a3 = EString())
-{
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", a1);
-    text.replaceSubstr(L"%2!s!", a2);
-    text.replaceSubstr(L"%3!s!", a3);
-    return text;
-}
+using ::numbered; // a numbered text of the module (ModuleTexts.h)
 
 inline bool hasMessage(const std::wstring& text)
 {

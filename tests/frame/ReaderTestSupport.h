@@ -13,6 +13,7 @@
 #include <services/HostServices.h>
 #include <sysio/EFile.h>
 
+#include "ModuleTexts.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -108,16 +109,7 @@ inline bool hasMessageWith(const std::vector<std::wstring>& pieces)
     return false;
 }
 
-// A numbered text of the module with its "%1!s!".. filled in.
-inline std::wstring numbered(unsigned number, const EString& a1 = EString(), const EString& a2 = EString(),
-                             const EString& a3 = EString())
-{
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", a1);
-    text.replaceSubstr(L"%2!s!", a2);
-    text.replaceSubstr(L"%3!s!", a3);
-    return text;
-}
+using ::numbered; // a numbered text of the module (ModuleTexts.h)
 
 // What the reader shows for a text about the record on a line of a file (message 1009).
 inline std::wstring atLine(const std::wstring& bareFileName, int line, const std::wstring& text)

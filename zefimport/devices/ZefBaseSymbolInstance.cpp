@@ -10,6 +10,7 @@
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
 #include "project/ProjectImport.h"
 
@@ -333,8 +334,8 @@ void ZefBaseSymbolInstance::addFluidUserDefined()
     const EString craft = ZefFluidCraft::craftText(ZefFluidCraft::ofComponentType(getBauteilTyp()));
     if (craft.isEmpty())
         return;
-    const EString plantSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorPlantNo", 0);
-    const EString freeSeparator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
+    const EString plantSeparator = ESettings::getStringSetting(ZefSettingKeys::kFluidSeparatorPlantNo, 0);
+    const EString freeSeparator = ESettings::getStringSetting(ZefSettingKeys::kFluidSeparatorFreeHierarchy, 0);
     int iStructure = 0;
     const bool bFree = ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::FluidStructure, iStructure) &&
                        iStructure != 30 && iStructure != 31 && iStructure != 128;

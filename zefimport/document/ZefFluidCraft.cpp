@@ -1,4 +1,5 @@
 #include "document/ZefFluidCraft.h"
+#include "frame/ZefSettingKeys.h"
 
 #include <confstore/ESettings.h>
 
@@ -11,10 +12,10 @@ struct CraftRow {
 };
 
 constexpr CraftRow s_aCrafts[] = {
-    {2, {180, 181, 250}, L"USER.V5ZefImport.FluidImport.CraftStringHydraulics"},
-    {3, {184, 185, 251}, L"USER.V5ZefImport.FluidImport.CraftStringPneumatics"},
-    {4, {192, 193, 253}, L"USER.V5ZefImport.FluidImport.CraftStringCooling"},
-    {5, {188, 189, 252}, L"USER.V5ZefImport.FluidImport.CraftStringLubrication"},
+    {2, {180, 181, 250}, ZefSettingKeys::kCraftTextHydraulics},
+    {3, {184, 185, 251}, ZefSettingKeys::kCraftTextPneumatics},
+    {4, {192, 193, 253}, ZefSettingKeys::kCraftTextCooling},
+    {5, {188, 189, 252}, ZefSettingKeys::kCraftTextLubrication},
 };
 
 // The component type of a plain graphic symbol, of no craft.

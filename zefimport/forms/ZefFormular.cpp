@@ -504,6 +504,96 @@ void ZefFormular::writeFormatString(EsFormParser& parser)
         form.setProperty(EPropDescr(13019, 0), format); // the format string of the header
 }
 
+namespace {
+
+// The counts and distances of a table given as a first and a second group: across, the first
+// group runs across and the second down; else the other way round.
+void writeTableCounts(DMFormBase& form, bool across, int firstCount, double firstDistance, int secondCount,
+                      double secondDistance)
+{
+    form.setProperty(EPropDescr(across ? kTableCountDown : kTableCountAcross, 0), static_cast<long>(secondCount));
+    form.setProperty(EPropDescr(across ? kTableDistanceDown : kTableDistanceAcross, 0), secondDistance);
+    form.setProperty(EPropDescr(across ? kTableCountAcross : kTableCountDown, 0), static_cast<long>(firstCount));
+    form.setProperty(EPropDescr(across ? kTableDistanceAcross : kTableDistanceDown, 0), firstDistance);
+}
+
+// A table measured from the positions of special texts: the first area is divided by the first
+// distance, the second area by its step.
+void writeTableFromPositions(DMFormBase& form, const ZefFormLayoutValues& l)
+{
+    form.setProperty(EPropDescr(kTableCountDown, 0), truncatedQuotient(l.m_dYPos, l.m_dFirstSize));
+    form.setProperty(EPropDescr(kTableDistanceDown, 0), l.m_dFirstSize);
+    const int secondCount = l.m_dSecondSize != 0.0 ? 2 : 1;
+    form.setProperty(EPropDescr(kTableCountAcross, 0), static_cast<long>(secondCount));
+    form.setProperty(EPropDescr(kTableDistanceAcross, 0), l.m_dSecondSize);
+    // 13042: the second x position; 13043: the first x position divided by the second.
+    form.setProperty(EPropDescr(13042, 0), l.m_dSecondXPos);
+    form.setProperty(EPropDescr(13043, 0), truncatedQuotient(l.m_dFirstXPos, l.m_dSecondXPos));
+}
+
+// A table of given counts whose second distance, when not given, is the first corner's (else the
+// second corner's) position across or down.
+void writeTableFromCorners(DMFormBase& form, const ZefFormLayoutValues& l, bool across)
+{
+    EPoint point(l.m_dFirstCornerX, l.m_dFirstCornerY);
+    if (point.getX() == 0.0 && point.getY() == 0.0)
+        point = EPoint(l.m_dSecondCornerX, l.m_dSecondCornerY);
+    double secondDistance = l.m_dSecondSize;
+    if (secondDistance == 0.0)
+        secondDistance = across ? point.getY() : point.getX();
+    writeTableCounts(form, across, l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, secondDistance);
+}
+
+// A table of rows only: one group across (direction 1 and 3) or down (0 and 2), the rows at the
+// row distance, against the direction for the directions 2 and 3.
+void writeTableOfRows(DMFormBase& form, int direction, int rowCount, double rowDistance)
+{
+    if (direction != 0 && direction != 2) {
+        form.setProperty(EPropDescr(kTableCountDown, 0), 1L);
+        form.setProperty(EPropDescr(kTableDistanceDown, 0), 0.0);
+        form.setProperty(EPropDescr(kTableCountAcross, 0), static_cast<long>(rowCount));
+        form.setProperty(EPropDescr(kTableDistanceAcross, 0), direction == 1 ? rowDistance : -rowDistance);
+    } else {
+        form.setProperty(EPropDescr(kTableCountAcross, 0), 1L);
+        form.setProperty(EPropDescr(kTableDistanceAcross, 0), 0.0);
+        form.setProperty(EPropDescr(kTableCountDown, 0), static_cast<long>(rowCount));
+        form.setProperty(EPropDescr(kTableDistanceDown, 0), direction == 0 ? rowDistance : -rowDistance);
+    }
+}
+
+// The column groups of a table of rows, their widths taking the sign of the row distance.
+void writeTableColumns(DMFormBase& form, const ZefFormLayoutValues& l, double rowDistance)
+{
+    // 13012 takes minus the text size as 13010 does, 13017 and 13018 take 0; the counts and
+    // widths of the column groups 1 and 2 also go to 13040 and 13038, 13041 and 13039. What
+    // these hold for the host is not known here.
+    form.setProperty(EPropDescr(13012, 0), -l.m_dTextSizeValue);
+    form.setProperty(EPropDescr(kTableValue13010, 0), -l.m_dTextSizeValue);
+    form.setProperty(EPropDescr(13017, 0), 0.0);
+    form.setProperty(EPropDescr(13018, 0), 0.0);
+    static const unsigned short countIds[4][2] = {{ZefPropertyId::FormColumnCount1, 13040},
+                                                  {ZefPropertyId::FormColumnCount2, 13038},
+                                                  {ZefPropertyId::FormColumnCount3, 0},
+                                                  {ZefPropertyId::FormColumnCount4, 0}};
+    static const unsigned short widthIds[4][2] = {{ZefPropertyId::FormColumnWidth1, 13041},
+                                                  {ZefPropertyId::FormColumnWidth2, 13039},
+                                                  {ZefPropertyId::FormColumnWidth3, 0},
+                                                  {ZefPropertyId::FormColumnWidth4, 0}};
+    const double sign = rowDistance < 0.0 ? -1.0 : 1.0;
+    for (int i = 0; i < 4; ++i) {
+        for (unsigned short id : countIds[i])
+            if (id != 0)
+                form.setProperty(EPropDescr(id, 0), static_cast<long>(l.m_aiColumnCount[i]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        for (unsigned short id : widthIds[i])
+            if (id != 0)
+                form.setProperty(EPropDescr(id, 0), sign * l.m_adColumnSize[i]);
+    }
+}
+
+} // namespace
+
 void ZefFormular::writeTableGeometry()
 {
     DMFormBase form(m_hForm);
@@ -518,74 +608,16 @@ void ZefFormular::writeTableGeometry()
     const bool across = direction != 0 && direction != 2;
     form.setProperty(EPropDescr(13008, 0), across ? 1 : 0); // 1: the table runs across
 
-    auto writeExplicit = [&form, across](int firstCount, double firstDistance, int secondCount, double secondDistance) {
-        form.setProperty(EPropDescr(across ? kTableCountDown : kTableCountAcross, 0), static_cast<long>(secondCount));
-        form.setProperty(EPropDescr(across ? kTableDistanceDown : kTableDistanceAcross, 0), secondDistance);
-        form.setProperty(EPropDescr(across ? kTableCountAcross : kTableCountDown, 0), static_cast<long>(firstCount));
-        form.setProperty(EPropDescr(across ? kTableDistanceAcross : kTableDistanceDown, 0), firstDistance);
-    };
-
     if (l.m_bDirectValuesGiven) {
-        writeExplicit(l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, l.m_dSecondSize);
+        writeTableCounts(form, across, l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, l.m_dSecondSize);
     } else if (l.m_bPositionsGiven) {
-        // Measured from the positions of special texts: the first area is divided by the first
-        // distance, the second area by its step.
-        form.setProperty(EPropDescr(kTableCountDown, 0), truncatedQuotient(l.m_dYPos, l.m_dFirstSize));
-        form.setProperty(EPropDescr(kTableDistanceDown, 0), l.m_dFirstSize);
-        const int secondCount = l.m_dSecondSize != 0.0 ? 2 : 1;
-        form.setProperty(EPropDescr(kTableCountAcross, 0), static_cast<long>(secondCount));
-        form.setProperty(EPropDescr(kTableDistanceAcross, 0), l.m_dSecondSize);
-        // 13042: the second x position; 13043: the first x position divided by the second.
-        form.setProperty(EPropDescr(13042, 0), l.m_dSecondXPos);
-        form.setProperty(EPropDescr(13043, 0), truncatedQuotient(l.m_dFirstXPos, l.m_dSecondXPos));
+        writeTableFromPositions(form, l);
     } else if (l.m_bSecondValuesGiven) {
-        EPoint point(l.m_dFirstCornerX, l.m_dFirstCornerY);
-        if (point.getX() == 0.0 && point.getY() == 0.0)
-            point = EPoint(l.m_dSecondCornerX, l.m_dSecondCornerY);
-        double secondDistance = l.m_dSecondSize;
-        if (secondDistance == 0.0)
-            secondDistance = across ? point.getY() : point.getX();
-        writeExplicit(l.m_iFirstCount, l.m_dFirstSize, l.m_iSecondCount, secondDistance);
+        writeTableFromCorners(form, l, across);
     } else {
-        if (across) {
-            form.setProperty(EPropDescr(kTableCountDown, 0), 1L);
-            form.setProperty(EPropDescr(kTableDistanceDown, 0), 0.0);
-            form.setProperty(EPropDescr(kTableCountAcross, 0), static_cast<long>(rowCount));
-            form.setProperty(EPropDescr(kTableDistanceAcross, 0), direction == 1 ? rowDistance : -rowDistance);
-        } else {
-            form.setProperty(EPropDescr(kTableCountAcross, 0), 1L);
-            form.setProperty(EPropDescr(kTableDistanceAcross, 0), 0.0);
-            form.setProperty(EPropDescr(kTableCountDown, 0), static_cast<long>(rowCount));
-            form.setProperty(EPropDescr(kTableDistanceDown, 0), direction == 0 ? rowDistance : -rowDistance);
-        }
-        if (l.m_bColumnValuesGiven) {
-            // 13012 takes minus the text size as 13010 does, 13017 and 13018 take 0; the counts and
-            // widths of the column groups 1 and 2 also go to 13040 and 13038, 13041 and 13039. What
-            // these hold for the host is not known here.
-            form.setProperty(EPropDescr(13012, 0), -l.m_dTextSizeValue);
-            form.setProperty(EPropDescr(kTableValue13010, 0), -l.m_dTextSizeValue);
-            form.setProperty(EPropDescr(13017, 0), 0.0);
-            form.setProperty(EPropDescr(13018, 0), 0.0);
-            static const unsigned short countIds[4][2] = {{ZefPropertyId::FormColumnCount1, 13040},
-                                                          {ZefPropertyId::FormColumnCount2, 13038},
-                                                          {ZefPropertyId::FormColumnCount3, 0},
-                                                          {ZefPropertyId::FormColumnCount4, 0}};
-            static const unsigned short widthIds[4][2] = {{ZefPropertyId::FormColumnWidth1, 13041},
-                                                          {ZefPropertyId::FormColumnWidth2, 13039},
-                                                          {ZefPropertyId::FormColumnWidth3, 0},
-                                                          {ZefPropertyId::FormColumnWidth4, 0}};
-            const double sign = rowDistance < 0.0 ? -1.0 : 1.0;
-            for (int i = 0; i < 4; ++i) {
-                for (unsigned short id : countIds[i])
-                    if (id != 0)
-                        form.setProperty(EPropDescr(id, 0), static_cast<long>(l.m_aiColumnCount[i]));
-            }
-            for (int i = 0; i < 4; ++i) {
-                for (unsigned short id : widthIds[i])
-                    if (id != 0)
-                        form.setProperty(EPropDescr(id, 0), sign * l.m_adColumnSize[i]);
-            }
-        }
+        writeTableOfRows(form, direction, rowCount, rowDistance);
+        if (l.m_bColumnValuesGiven)
+            writeTableColumns(form, l, rowDistance);
     }
 }
 

@@ -68,9 +68,9 @@ ZefFormularImport::~ZefFormularImport() = default;
 void ZefFormularImport::takeFormSettingsFromParameters()
 {
     int property13029 = 4;
-    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::TerminalDiagramProperty13029, property13029);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::TerminalDiagramFormSettingA, property13029);
     int oldValue13027 = 2; // the property is 2 minus it
-    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::TerminalDiagramProperty13027, oldValue13027);
+    ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::TerminalDiagramFormSettingB, oldValue13027);
     m_uTerminalDiagramProperty13029 = static_cast<unsigned>(property13029);
     m_iTerminalDiagramProperty13027 = 2 - oldValue13027;
 }

@@ -48,7 +48,7 @@ protected:
 
 private:
     // The form settings of terminal and plug diagrams from the old project parameters 1318 and
-    // 1319 (ZefOldParameter::TerminalDiagramProperty13029, TerminalDiagramProperty13027).
+    // 1319 (ZefOldParameter::TerminalDiagramFormSettingA, TerminalDiagramFormSettingB).
     void takeFormSettingsFromParameters();
     // Imports the pending component into the current form and finishes the form (a second
     // header record ends the form before it).

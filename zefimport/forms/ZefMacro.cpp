@@ -325,7 +325,7 @@ void ZefMacro::describeBox(DMMacroBox& box, const ERectangle& rectangle, const E
     box.set(rectangle.getLowerLeft(), rectangle.getUpperRight());
     box.setVariantId(m_iVariant);
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), macroFileText(m_targetMacroFile, m_sMacroDirectory));
-    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11911, 0), boxName);
+    box.setProperty(EPropDescr(ZefPropertyId::MacroFileBoxName, 0), boxName);
     box.setProperty(EPropDescr(ZefPropertyId::MacroDescription, 0), m_head.m_description);
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11034, 0), m_head.m_fileName.getFullName());
     box.setProperty(EPropDescr(ZefPropertyId::MacroDatabaseName, 0), databaseName);

@@ -4,6 +4,7 @@
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefIPNameParser.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 
 #include <attrlib/EPropertyDef.h>
 #include <confstore/ESettings.h>
@@ -81,7 +82,7 @@ void ZefMacroPlaceholderManager::clear()
 void ZefMacroPlaceholderManager::reset()
 {
     clear();
-    const EString sign = ESettings::getStringSetting(L"USER.V5ZefImport.MacroImport.SchematicsGenerator.VariableSign");
+    const EString sign = ESettings::getStringSetting(ZefSettingKeys::kVariableSign);
     if (!sign.isEmpty())
         m_cVariableSign = sign.charAt(0);
 }

@@ -1,12 +1,13 @@
 #include "frame/V5FunctionDefMapping.h"
 
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefSettingKeys.h"
 
 V5FunctionDefMapping::~V5FunctionDefMapping() = default;
 
 bool V5FunctionDefMapping::initMapping(const wchar_t*)
 {
-    const std::vector<EString> values = ZefLanguageMap::readMappingList(L"COMMON");
+    const std::vector<EString> values = ZefLanguageMap::readMappingList(ZefSettingKeys::kPropertyMappingCommon);
     for (const EString& value : values) {
         int number = 0;
         const int equals = value.findFirst(L'=');

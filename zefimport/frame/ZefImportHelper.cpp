@@ -4,6 +4,7 @@
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTextValue.h"
 
@@ -32,8 +33,6 @@
 namespace {
 
 const wchar_t* const kSource = L"ZefImportHelper";
-const wchar_t* const kConversionNode = L"USER.V5ZefImport.SymbolConversionAssignment";
-const wchar_t* const kEntries = L"Entries";
 const int kSymbolLibraryType = 2;
 
 EString boolText(bool value) { return EString().set(value); }
@@ -49,7 +48,8 @@ void ZefImportHelper::getSymbolConversionTable(std::map<EString, EString>& datab
     secondDatabases.clear();
     firstFlags.clear();
     secondFlags.clear();
-    for (const EString& value : getNonEmptyValues(kConversionNode, kEntries)) {
+    for (const EString& value :
+         getNonEmptyValues(ZefSettingKeys::kSymbolConversionNode, ZefSettingKeys::kSymbolConversionEntries)) {
         EStringTokenizer fields(value, L";");
         const EString origin = fields.getToken(0);
         databases[origin] = fields.getToken(1);
@@ -64,7 +64,7 @@ void ZefImportHelper::saveSymbolFileTable(const std::map<EString, EString>& data
                                           const std::map<EString, bool>& firstFlags,
                                           const std::map<EString, bool>& secondFlags)
 {
-    ESNodeHandle node(kConversionNode);
+    ESNodeHandle node(ZefSettingKeys::kSymbolConversionNode);
     int index = 0;
     for (const auto& entry : databases) {
         const EString& origin = entry.first;
@@ -76,12 +76,12 @@ void ZefImportHelper::saveSymbolFileTable(const std::map<EString, EString>& data
         value += L";" + boolText(first != firstFlags.end() && first->second);
         value += L";" + (second != secondDatabases.end() ? second->second : EString());
         value += L";" + boolText(secondFlag != secondFlags.end() && secondFlag->second);
-        node.setStringSetting(kEntries, index++, value);
+        node.setStringSetting(ZefSettingKeys::kSymbolConversionEntries, index++, value);
     }
     // Values beyond the written count would come back as entries of origins the user removed.
-    const int count = node.getCountOfValues(kEntries);
+    const int count = node.getCountOfValues(ZefSettingKeys::kSymbolConversionEntries);
     for (int i = index; i < count; ++i)
-        node.setStringSetting(kEntries, i, EString());
+        node.setStringSetting(ZefSettingKeys::kSymbolConversionEntries, i, EString());
 }
 
 void ZefImportHelper::changeSymbolFileTable(const std::map<EString, EString>& databases,
@@ -105,10 +105,10 @@ void ZefImportHelper::changeSymbolFileTable(const std::map<EString, EString>& da
 
 void ZefImportHelper::deleteSymbolFileTable()
 {
-    ESNodeHandle node(kConversionNode);
-    const int count = node.getCountOfValues(kEntries);
+    ESNodeHandle node(ZefSettingKeys::kSymbolConversionNode);
+    const int count = node.getCountOfValues(ZefSettingKeys::kSymbolConversionEntries);
     for (int i = 0; i < count; ++i)
-        node.setStringSetting(kEntries, i, EString());
+        node.setStringSetting(ZefSettingKeys::kSymbolConversionEntries, i, EString());
 }
 
 bool ZefImportHelper::getSymbolDatabasePathFromSetting(EString& database, bool& firstFlag, bool& secondFlag,
@@ -209,13 +209,13 @@ void ZefImportHelper::GetBasePath(EString& path, const int& fileType)
     try {
         switch (fileType) {
         case 2:
-            path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Symbols", 0);
+            path = ESettings::getStringSetting(ZefSettingKeys::kSymbolLibraryFolder, 0);
             break;
         case 4:
-            path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Frames", 0);
+            path = ESettings::getStringSetting(ZefSettingKeys::kFrameFolder, 0);
             break;
         case 82:
-            path = ESettings::getStringSetting(L"USER.TrDMProject.Masterdata.Pathnames.Forms", 0);
+            path = ESettings::getStringSetting(ZefSettingKeys::kFormFolder, 0);
             break;
         default:
             path = L"$(VEMORA)";
@@ -392,7 +392,8 @@ std::map<EString, EString> ZefImportHelper::readFormMapping()
 {
     std::map<EString, EString> mapping;
     try {
-        for (const EString& value : getNonEmptyValues(L"COMPANY.ZefImport.FormMapping", L"Table")) {
+        for (const EString& value :
+             getNonEmptyValues(ZefSettingKeys::kFormMappingNode, ZefSettingKeys::kFormMappingTable)) {
             EStringTokenizer names(value, L";");
             const EString oldName = names.getToken(0);
             if (!oldName.isEmpty())

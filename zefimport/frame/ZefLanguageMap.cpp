@@ -1,5 +1,6 @@
 #include "frame/ZefLanguageMap.h"
 
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefTrace.h"
 #include "frame/V5FunctionDefMapping.h"
 
@@ -9,8 +10,6 @@
 #include <corekit/EVemPath.h>
 
 namespace {
-
-const wchar_t* const s_mappingNode = L"COMPANY.ZefImport.PropertyMapping";
 
 // "NAME" or "NAME.index", or a number instead of the name: the property (or relation) id and
 // its index. A name is looked up in the host's property-definition table; an unknown name
@@ -44,7 +43,7 @@ ZefLanguageMap::~ZefLanguageMap() = default;
 std::vector<EString> ZefLanguageMap::readMappingList(const EString& listName)
 {
     std::vector<EString> lines;
-    ESNodeHandle node(s_mappingNode);
+    ESNodeHandle node(ZefSettingKeys::kPropertyMappingNode);
     const int count = node.getCountOfDefaults(listName);
     for (int i = 0; i < count; ++i) {
         EString line = node.getStringSetting(listName, i);
@@ -76,7 +75,7 @@ void ZefLanguageMap::initMapTable()
 void ZefLanguageMap::readPropertyList()
 {
     DMPropertyDefTable* table = DMPropertyDefTable::getInstance();
-    for (EString line : readMappingList(L"V5TOQ7PROPID")) {
+    for (EString line : readMappingList(ZefSettingKeys::kPropertyMappingIds)) {
         const int equals = line.findFirst(L'=');
         if (equals < 0) {
             zefDebugTrace(L"ZefLanguageMap", 82, L"V5TOQ7PROPID: value without '=' skipped: %s", line);

@@ -53,11 +53,11 @@ constexpr int ShieldName2 = 1304;
 constexpr int CableFormat = 1307;
 constexpr int CableCode = 1308;
 constexpr int CableDestinationSeparator = 1309;
-// the two form settings of terminal and plug diagrams (document types 9 and 28), by the host
-// property of the form each gives: 13029 takes 1318 (4 when missing), 13027 takes 2 minus 1319
-// (2 when missing)
-constexpr int TerminalDiagramProperty13029 = 1318;
-constexpr int TerminalDiagramProperty13027 = 1319;
+// the two form settings A and B of terminal and plug diagrams (document types 9 and 28): the
+// form's host property 13029 takes setting A (4 when missing), 13027 takes 2 minus setting B (2
+// when missing)
+constexpr int TerminalDiagramFormSettingA = 1318;
+constexpr int TerminalDiagramFormSettingB = 1319;
 // standard contactor symbol file
 constexpr int ContactorSymbolFile = 1353;
 // sensor/actor check of placed symbols (bool), its sensor codes and actor codes (texts)

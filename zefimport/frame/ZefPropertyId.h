@@ -184,9 +184,8 @@ constexpr std::uint16_t ArticleText15 = 22142;
 constexpr std::uint16_t ArticleText16 = 22143;
 constexpr std::uint16_t ArticleText17 = 22144;
 constexpr std::uint16_t MacroBoxName = 23001;
-// copy of the page text 11911 (a macro file's box name); what it means to the host is not
-// known here, so it is named by the page text it copies
-constexpr std::uint16_t MacroBoxPageText11911 = 23002;
+// the box name of the macro file (on a macro page, a copy of the page text 11911)
+constexpr std::uint16_t MacroFileBoxName = 23002;
 // copy of the page text 11034 (a macro file's own file name); what it means to the host is not
 // known here, so it is named by the page text it copies
 constexpr std::uint16_t MacroBoxPageText11034 = 23003;

@@ -6,6 +6,7 @@
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjektParam.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefStationParam.h"
 #include "frame/ZefUserParam.h"
 
@@ -21,8 +22,6 @@ ZefUserParam ZefSettings::s_ZefUserParam;
 namespace {
 
 const wchar_t* const kParameterFile = L"\\projekt.v5s";
-// The station's directory of old settings files.
-const wchar_t* const kStationSettingsDirectory = L"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY";
 
 void readParameterFile(const EString& path, ZefProjektParam& parameters)
 {
@@ -50,7 +49,7 @@ void ZefSettings::readProjectSettings(const EString& directory, ZefProjektParam&
     // The station's settings directory; a missing file there is reported by the reader. A
     // station without that directory has no second place to look: the reader then names the
     // file missing in the project directory.
-    EString stationDir = ESettings::getStringSetting(kStationSettingsDirectory, 0);
+    EString stationDir = ESettings::getStringSetting(ZefSettingKeys::kOldSettingsFolder, 0);
     stationDir = EPathMap::substitutePath(stationDir);
     readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile, parameters);
 }

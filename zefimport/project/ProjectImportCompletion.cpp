@@ -16,6 +16,7 @@
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefAnalysedRecordTable.h"
@@ -245,7 +246,7 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
                        std::vector<EString>& symbolFilePaths)
 {
     const EString symbolDirectory =
-        EPathMap::substitutePath(ESettings::getStringSetting(L"STATION.V5ZefImport.V5ZEF_SYMBOLFILE_DIRECTORY", 0));
+        EPathMap::substitutePath(ESettings::getStringSetting(ZefSettingKeys::kOldSymbolFileFolder, 0));
     const ProjectHandle project = DMProject::getProject(database);
     ZefImportHelper::m_readSymbolFilePaths(oldDirectory, symbolFilePaths);
     ZefSymbolMappingManager* mapping = ZefSymbolMappingManager::getInstance();
@@ -332,7 +333,7 @@ EFileName findOldFile(const EString& fileName, const EString& oldDirectory, cons
 
 void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame)
 {
-    const EString frameDirectory = stationDirectory(L"STATION.V5ZefImport.V5ZEF_FRAME_DIRECTORY");
+    const EString frameDirectory = stationDirectory(ZefSettingKeys::kOldFrameFolder);
     for (const EString& name : m_setPlotFrames) {
         EFileName file = findOldFile(name + L".EXP", oldDirectory, frameDirectory);
         if (file.isEmpty())
@@ -381,7 +382,7 @@ bool ProjectImport::loadMappedHostForms(const EString& oldFormName, unsigned cha
 
 void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory, const zefprojectframedata& frame)
 {
-    const EString formDirectory = stationDirectory(L"STATION.V5ZefImport.V5ZEF_FORM_DIRECTORY");
+    const EString formDirectory = stationDirectory(ZefSettingKeys::kOldFormFolder);
     // The old forms for which the mapping loaded host forms (of the form's type and of its
     // companion type): their records come in name order, the type 10 or 25 one first.
     std::set<EString> hostFormsLoaded;

@@ -9,6 +9,7 @@
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
 #include "project/ZefNameParserTable.h"
 #include "project/ZefPageNameParser.h"
@@ -348,9 +349,9 @@ void setStructureModes(DMProjectStructure& structure, const ProjectFormats& form
         structure.setDocumentTypeSeparator(EString());
     if (fluid.userStructure()) {
         structure.setInstallationNumberMainSeparator(
-            ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorPlantNo", 0));
+            ESettings::getStringSetting(ZefSettingKeys::kFluidSeparatorPlantNo, 0));
         structure.setUserStructuresMainSeparator(
-            ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0));
+            ESettings::getStringSetting(ZefSettingKeys::kFluidSeparatorFreeHierarchy, 0));
     }
 }
 
@@ -473,7 +474,7 @@ EFileName ProjectImport::projectFileOf(const EFileName& targetFile, NormConversi
     EFileName projectFile = targetFile;
     if (conversion == NormConversion::Allowed) {
         const EString appendix =
-            ESNodeHandle(L"COMPANY.ZefImport.NormConvert").getStringSetting(L"ProjectNameAppendix", 0);
+            ESNodeHandle(ZefSettingKeys::kNormConvertNode).getStringSetting(ZefSettingKeys::kProjectNameAppendix, 0);
         projectFile.setFileName(projectFile.getFileName(false) + appendix);
     }
     return projectFile;

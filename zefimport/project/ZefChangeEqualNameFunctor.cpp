@@ -2,6 +2,7 @@
 
 #include "document/ZefFluidCraft.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 
 #include <attrlib/EPropertyList.h>
 #include <confstore/ESettings.h>
@@ -45,7 +46,7 @@ void ZefChangeEqualNameFunctor::doChangeFullPageName(PageHandle& page, unsigned 
     const EString craft = ZefFluidCraft::craftText(chooseCraft(values));
     if (craft.isEmpty())
         return;
-    const EString separator = ESettings::getStringSetting(L"USER.V5ZefImport.FluidImport.SeparatorFreeHierachy", 0);
+    const EString separator = ESettings::getStringSetting(ZefSettingKeys::kFluidSeparatorFreeHierarchy, 0);
     EString identifying;
     page.getIdentifiingName(identifying);
     EsPageNameParser parser(page.getDatabaseId(), ZefPropertyId::PageNameFormat);

@@ -16,6 +16,7 @@
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefProjectMessageManager.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefUnmappedValues.h"
 #include "frame/ZefV5GetParameterSet.h"
@@ -76,9 +77,9 @@ ZefPage::ZefPage(ZefProject* project) : m_pProject(project)
     ZefFluidBoxManager::getInstance()->clearEntries();
     ZefPlugDefinitionBoxManager::getInstance()->clearEntries();
     // The markers configured for schematics-generator macros, empty ones left out.
-    const EString node(L"USER.V5ZefImport.MacroImport.SchematicsGenerator");
-    m_vecBeginMarkers = ZefImportHelper::getNonEmptyValues(node, L"BeginMarker");
-    m_vecEndMarkers = ZefImportHelper::getNonEmptyValues(node, L"EndMarker");
+    const EString node(ZefSettingKeys::kSchematicsGeneratorNode);
+    m_vecBeginMarkers = ZefImportHelper::getNonEmptyValues(node, ZefSettingKeys::kBeginMarkers);
+    m_vecEndMarkers = ZefImportHelper::getNonEmptyValues(node, ZefSettingKeys::kEndMarkers);
 }
 
 ZefPage::~ZefPage() = default;
@@ -682,7 +683,7 @@ void ZefPage::createMacroBox(const ERectangle& rectangle, const EString& macroNa
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), fileName);
     // The page's texts 11911 (the macro file's box name) and 11034 (the macro file's own file name),
     // records 920002 and 920003 by the property mapping.
-    box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11911, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
+    box.setProperty(EPropDescr(ZefPropertyId::MacroFileBoxName, 0), m_hPage.getPropertyText(EPropDescr(11911, 0)));
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxPageText11034, 0), m_hPage.getPropertyText(EPropDescr(11034, 0)));
     box.setProperty(EPropDescr(ZefPropertyId::MacroDatabaseName, 0), EsDatabaseInterface::getFullDatabaseName(db));
     box.setProperty(EPropDescr(ZefPropertyId::MacroDescription, 0), languageText(903)); // the page's record 903

@@ -7,6 +7,7 @@
 
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefBmkSet.h"
 #include "project/ZefNameChange.h"
@@ -52,7 +53,7 @@ void ZefPage::evaluatePlacementNames()
 {
     try {
         const bool adjustVisibleNames =
-            ESNodeHandle(L"COMPANY.ZefImport.ProjectConvert").getBoolSetting(L"AdjustVisibleNames", 0);
+            ESNodeHandle(ZefSettingKeys::kProjectConvertNode).getBoolSetting(ZefSettingKeys::kAdjustVisibleNames, 0);
         std::vector<ZefNameChange> changes;
         {
             DMTransactionHelper transaction(false);

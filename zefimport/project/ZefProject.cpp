@@ -315,28 +315,36 @@ struct CatalogueMessages {
     unsigned missing;
     unsigned unreadable;
 };
-const CatalogueMessages s_plugCatalogue = {595, 1037};
-const CatalogueMessages s_cableCatalogue = {596, 1038};
+
+// One catalogue of an old project directory: its standard name, the old project parameter that
+// gives its base name otherwise, the extension that goes with that name, and its messages.
+struct CatalogueKind {
+    const wchar_t* standardName;
+    int parameter;
+    const wchar_t* extension;
+    CatalogueMessages messages;
+};
+const CatalogueKind s_plugCatalogue = {L"STECKER.KLS", 1333, L".KLS", {595, 1037}};
+const CatalogueKind s_cableCatalogue = {L"KABEL.KLB", 1326, L".KLB", {596, 1038}};
 
 // The catalogue of a project directory: the standard name, else the base name that old project
-// parameter `parameter` gives plus the extension. Something of the standard name that is there
+// parameter of the kind gives plus its extension. Something of the standard name that is there
 // is taken even when it is no file (a folder): its reader tells why it cannot be read. Reports
 // the missing catalogue with its name and answers an empty path when neither is there.
-EString findCatalogue(const EString& directory, const EString& standardName, int parameter, const EString& extension,
-                      const CatalogueMessages& messages)
+EString findCatalogue(const EString& directory, const CatalogueKind& kind)
 {
-    EString name = standardName;
+    EString name = kind.standardName;
     EString path = directory + L"\\" + name;
     if (!ZefFileAccess::isThere(path)) {
         EString base;
-        ZefSettings::s_ZefProjectParam.getValue(parameter, base);
+        ZefSettings::s_ZefProjectParam.getValue(kind.parameter, base);
         if (!base.isEmpty()) {
-            name = base + extension;
+            name = base + kind.extension;
             path = directory + L"\\" + name;
         }
     }
     if (!ZefFileAccess::isThere(path)) {
-        ZefErrorManager::getInstance()->outputMessage(messages.missing, 4, name);
+        ZefErrorManager::getInstance()->outputMessage(kind.messages.missing, 4, name);
         return EString();
     }
     return path;
@@ -365,6 +373,27 @@ bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outco
     return false;
 }
 
+// Reads the project directory's catalogue of the kind with `read` (path, language tool, the
+// definitions read, the outcome) and adds its definitions to `into` when the whole catalogue
+// could be read; `languageTool` gives the tool to read it with (null: none, nothing is read).
+template <class Definition, class LanguageTool, class Read>
+void loadCatalogue(const EString& directory, const CatalogueKind& kind, LanguageTool languageTool,
+                   std::list<Definition>& into, Read read)
+{
+    const EString path = findCatalogue(directory, kind);
+    if (path.isEmpty())
+        return;
+    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
+    IV5LanguageTool* tool = languageTool(ownTool);
+    if (!tool)
+        return;
+    std::list<Definition> definitions;
+    ZefCatalogueFile::Outcome outcome;
+    const bool wasRead = read(path, tool, definitions, &outcome);
+    if (keepCatalogue(wasRead, path, outcome, kind.messages))
+        into.splice(into.end(), definitions);
+}
+
 } // namespace
 
 IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5LanguageTool>& ownTool)
@@ -379,35 +408,20 @@ IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5Langua
 
 void ZefProject::loadPlugCatalogue(const EString& directory)
 {
-    const EString path = findCatalogue(directory, L"STECKER.KLS", 1333, L".KLS", s_plugCatalogue);
-    if (path.isEmpty())
-        return;
-    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
-    IV5LanguageTool* tool = catalogueLanguageTool(ownTool);
-    if (!tool)
-        return;
-    std::list<ZefPlugDefinition> definitions;
-    ZefCatalogueFile::Outcome outcome;
-    const bool read = ZefPlugDefinition::readPlugDefinitionFileDirectly(path, tool, definitions, &outcome);
-    if (keepCatalogue(read, path, outcome, s_plugCatalogue))
-        m_lstPlugDefinitions.splice(m_lstPlugDefinitions.end(), definitions);
+    loadCatalogue(
+        directory, s_plugCatalogue, [this](auto& ownTool) { return catalogueLanguageTool(ownTool); },
+        m_lstPlugDefinitions, &ZefPlugDefinition::readPlugDefinitionFileDirectly);
 }
 
 void ZefProject::loadCableCatalogue(const EString& directory)
 {
-    const EString path = findCatalogue(directory, L"KABEL.KLB", 1326, L".KLB", s_cableCatalogue);
-    if (path.isEmpty())
-        return;
-    AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
-    IV5LanguageTool* tool = catalogueLanguageTool(ownTool);
-    if (!tool)
-        return;
-    std::list<ZefCableDefinition> definitions;
-    ZefCatalogueFile::Outcome outcome;
-    const bool read =
-        ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, definitions, m_sShieldName, &outcome);
-    if (keepCatalogue(read, path, outcome, s_cableCatalogue))
-        m_lstCableDefinitions.splice(m_lstCableDefinitions.end(), definitions);
+    loadCatalogue(
+        directory, s_cableCatalogue, [this](auto& ownTool) { return catalogueLanguageTool(ownTool); },
+        m_lstCableDefinitions,
+        [this](const EString& path, IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions,
+               ZefCatalogueFile::Outcome* outcome) {
+            return ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, definitions, m_sShieldName, outcome);
+        });
 }
 
 int ZefProject::getSymbolFileIndex(int set, const EString& name) const

@@ -280,16 +280,13 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
     const bool ok = ZefCatalogueFile::forEachRecord(
         fileName,
         [&](ZefCatalogueFile& file, long long recordEnd) {
-            EString type, description, specifications;
+            ZefCatalogueFile::RecordHead head;
+            EString specifications;
             unsigned char flags = 0;
-            if (!file.readString(type) || !file.readString(description) || !file.readByte(flags) ||
-                !file.readString(specifications))
+            if (!head.read(file) || !file.readByte(flags) || !file.readString(specifications))
                 return false;
             ZefCableDefinition prototype;
-            languageTool->convertLine(type);
-            prototype.m_sCableType = type;
-            languageTool->convertLine(description);
-            languageTool->convertToMultiLang(description, prototype.m_description);
+            head.decode(*languageTool, prototype.m_sCableType, prototype.m_description);
             prototype.m_iFlags = flags;
             prototype.m_sOuterShieldName = outerShieldName;
 

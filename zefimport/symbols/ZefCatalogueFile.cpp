@@ -3,6 +3,7 @@
 #include "frame/ZefErrorManager.h"
 
 #include <corekit/EBaseException.h>
+#include <services/IV5LanguageTool.h>
 #include <sysio/CFileException.h>
 #include <sysio/EFileName.h>
 
@@ -204,4 +205,12 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
     if (outcome)
         *outcome = found;
     return true;
+}
+
+void ZefCatalogueFile::RecordHead::decode(IV5LanguageTool& tool, EString& typeOut, EMultiLangString& descriptionOut)
+{
+    tool.convertLine(type);
+    typeOut = type;
+    tool.convertLine(description);
+    tool.convertToMultiLang(description, descriptionOut);
 }

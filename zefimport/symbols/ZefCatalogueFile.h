@@ -7,6 +7,7 @@
 
 #include "frame/ZefFileAccess.h"
 
+#include <corekit/EMultiLangString.h>
 #include <corekit/EString.h>
 #include <sysio/EFile.h>
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+class IV5LanguageTool;
 
 class ZefCatalogueFile {
 public:
@@ -69,6 +72,18 @@ public:
     // read.
     using RecordVisitor = std::function<bool(ZefCatalogueFile& file, long long recordEnd)>;
     static bool forEachRecord(const EString& fileName, const RecordVisitor& visit, Outcome* outcome = nullptr);
+
+    // The head every record of a catalogue starts with: the type (the cable or plug type) and
+    // its description, as the file holds them.
+    struct RecordHead {
+        EString type;
+        EString description;
+        // Reads both texts; false at the end of the file.
+        bool read(ZefCatalogueFile& file) { return file.readString(type) && file.readString(description); }
+        // Decodes both with the language tool: the type as one line of text, the description into
+        // a text of every language.
+        void decode(IV5LanguageTool& tool, EString& typeOut, EMultiLangString& descriptionOut);
+    };
 
 private:
     EFile m_file;

@@ -62,15 +62,12 @@ bool ZefPlugDefinition::readPlugDefinitionFileDirectly(const EString& fileName, 
     const bool ok = ZefCatalogueFile::forEachRecord(
         fileName,
         [&](ZefCatalogueFile& file, long long) {
-            EString type, description, pinCount, sortFlag;
-            if (!file.readString(type) || !file.readString(description) || !file.readString(pinCount) ||
-                !file.readString(sortFlag))
+            ZefCatalogueFile::RecordHead head;
+            EString pinCount, sortFlag;
+            if (!head.read(file) || !file.readString(pinCount) || !file.readString(sortFlag))
                 return false;
             ZefPlugDefinition def;
-            languageTool->convertLine(type);
-            def.m_sPlugType = type;
-            languageTool->convertLine(description);
-            languageTool->convertToMultiLang(description, def.m_description);
+            head.decode(*languageTool, def.m_sPlugType, def.m_description);
             pinCount.get(def.m_iPinCount);
             // A damaged pin count would ask for far more pins than the file holds: the pins end
             // at the end of the file.

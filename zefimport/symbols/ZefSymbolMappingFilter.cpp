@@ -1,23 +1,18 @@
 #include "symbols/ZefSymbolMappingFilter.h"
 
+#include "frame/ZefSettingKeys.h"
+
 #include <confstore/ESNodeHandle.h>
 #include <corekit/EStringTokenizer.h>
 
-namespace {
-
-const wchar_t* const kSymbolMappingNode = L"COMPANY.ZefImport.SymbolMapping";
-const wchar_t* const kSummary = L"Summary";
-
-} // namespace
-
 bool ZefSymbolMappingFilter::init()
 {
-    ESNodeHandle node(kSymbolMappingNode);
-    const int count = node.getCountOfDefaults(kSummary);
+    ESNodeHandle node(ZefSettingKeys::kSymbolMappingNode);
+    const int count = node.getCountOfDefaults(ZefSettingKeys::kSymbolMappingSummary);
     if (count <= 0)
         return false;
     for (int i = 0; i < count; ++i) {
-        const EString entry = node.getStringDefault(kSummary, i);
+        const EString entry = node.getStringDefault(ZefSettingKeys::kSymbolMappingSummary, i);
         EStringTokenizer sides(entry, L"=");
         Target target;
         EStringTokenizer origins(sides.getToken(0), L";");

@@ -2,6 +2,7 @@
 
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefSettingKeys.h"
 
 #include <confstore/ESettings.h>
 #include <corekit/EAssertAndTrace.h>
@@ -14,14 +15,16 @@ namespace {
 
 const wchar_t* const kSource = L"ZefSymbolMappingManager";
 const wchar_t* const kMissingLibraryId = L"Mapping auf die neue Symboldateinummer fehlt!";
-const wchar_t* const kSymbolsDirectory = L"USER.TrDMProject.Masterdata.Pathnames.Symbols";
 const int kSymbolLibraryFileType = 2;
 // Symbol numbers from here on are placed from their slot's library as they are.
 const int kFirstPlainSymbolNumber = 512;
 // Property of a symbol: at index (old variant + 1) the new variant + 1.
 const std::uint16_t kVariantMappingProperty = ZefPropertyId::SymbolVariantMapping;
 
-EString symbolsDirectory() { return EPathMap::substitutePath(ESettings::getStringSetting(kSymbolsDirectory, 0)); }
+EString symbolsDirectory()
+{
+    return EPathMap::substitutePath(ESettings::getStringSetting(ZefSettingKeys::kSymbolLibraryFolder, 0));
+}
 
 DMSymbolData makeSymbolData(int libraryId, int symbolId, int variant)
 {

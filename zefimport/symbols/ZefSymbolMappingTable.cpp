@@ -1,5 +1,6 @@
 #include "symbols/ZefSymbolMappingTable.h"
 
+#include "frame/ZefSettingKeys.h"
 #include "symbols/ZefSymbolMappingEntries.h"
 
 bool ZefSymbolMappingTable::init(const EString& baseFile, const EString& tableName)
@@ -17,7 +18,7 @@ bool ZefSymbolMappingTable::read()
     if (m_sBaseFile.isEmpty() || m_sTableName.isEmpty())
         return false;
     EString nodeName;
-    nodeName.format(L"COMPANY.ZefImport.SymbolMapping.%s.%s", m_sBaseFile, m_sTableName);
+    nodeName.format(L"%s.%s.%s", ZefSettingKeys::kSymbolMappingNode, m_sBaseFile, m_sTableName);
     return forEachSymbolMappingEntry(nodeName,
                                      [this](const EStringTokenizer& oldSide, const EStringTokenizer& newSide) {
                                          ZefSymbolMappingKey key;

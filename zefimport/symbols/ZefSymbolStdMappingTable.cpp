@@ -1,5 +1,6 @@
 #include "symbols/ZefSymbolStdMappingTable.h"
 
+#include "frame/ZefSettingKeys.h"
 #include "symbols/ZefSymbolMappingEntries.h"
 
 bool ZefSymbolStdMappingTable::init(const EString& baseFile)
@@ -13,7 +14,7 @@ bool ZefSymbolStdMappingTable::read(const EString& baseFile)
     if (baseFile.isEmpty())
         return false;
     EString nodeName;
-    nodeName.format(L"COMPANY.ZefImport.SymbolMapping.%s.StdFctDef", baseFile);
+    nodeName.format(L"%s.%s.%s", ZefSettingKeys::kSymbolMappingNode, baseFile, ZefSettingKeys::kSymbolMappingStdTable);
     return forEachSymbolMappingEntry(nodeName, [this](const EStringTokenizer& symbol, const EStringTokenizer& mapping) {
         ZefSymbolStdMappingKey key;
         symbol.getToken(0).get(key.m_iNumber);

@@ -1,4 +1,7 @@
 #include <attrlib/DMPropertyDefTable.h>
+
+#include "../corekit/Q7JsonFile.h"
+
 #include <attrlib/EPropertyDef.h>
 
 #include <nlohmann/json.hpp>
@@ -31,16 +34,9 @@ TableState& tableState()
 
 bool readInto(DMPropertyDefTable& table, const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
-        return false;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in, nullptr, false);
-    } catch (const std::ios_base::failure&) {
-        return false; // a folder opens as a file and fails at the first read
-    }
-    if (doc.is_discarded() || !doc.contains("properties") || !doc["properties"].is_array())
+    const Q7JsonFile file = q7ReadJsonFile(path);
+    const nlohmann::json& doc = file.doc;
+    if (!file.parsed() || !doc.contains("properties") || !doc["properties"].is_array())
         return false;
     for (const auto& row : doc["properties"]) {
         if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer())

@@ -26,6 +26,7 @@
 #include <confstore/ESettings.h>
 
 #include "ESettingsStore.h"
+#include "../corekit/Q7JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -178,30 +179,18 @@ void takeFoldersFromTheFile(const Tree& t, const EString& key, const std::string
 
 bool loadJsonFile(Tree& t, const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::string msg = path + ": cannot be opened";
-        t.errors.push_back(msg);
-        if (error)
-            *error = msg;
-        return false;
-    }
-    json doc;
-    std::string problem;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        problem = path + ": not valid JSON (" + e.what() + ")";
-    } catch (const std::ios_base::failure& e) {
-        // A folder opens as a file, and fails at the first read.
-        problem = path + ": cannot be read: " + e.code().message();
-    }
-    if (!problem.empty()) {
+    Q7JsonFile file = q7ReadJsonFile(path);
+    if (!file.parsed()) {
+        const std::string problem = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened"
+                                    : file.state == Q7JsonFile::State::NotJson
+                                        ? path + ": not valid JSON (" + file.problem + ")"
+                                        : path + ": cannot be read: " + file.problem;
         t.errors.push_back(problem);
         if (error)
             *error = problem;
         return false;
     }
+    const json& doc = file.doc;
     if (!doc.is_object()) {
         std::string msg = path + ": the top level is not a JSON object";
         t.errors.push_back(msg);

@@ -1,5 +1,7 @@
 #include <corekit/EResources.h>
 
+#include "Q7JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -48,16 +50,9 @@ bool isPlainName(const EString& name)
 std::map<unsigned, EString> readTable(const std::string& path)
 {
     std::map<unsigned, EString> table;
-    std::ifstream in(path);
-    if (!in)
-        return table;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in, nullptr, false);
-    } catch (const std::ios_base::failure&) {
-        return table; // a folder opens as a file and fails at the first read
-    }
-    if (doc.is_discarded() || !doc.is_object())
+    const Q7JsonFile file = q7ReadJsonFile(path);
+    const nlohmann::json& doc = file.doc;
+    if (!file.parsed() || !doc.is_object())
         return table;
     const nlohmann::json& texts = doc.contains("texts") ? doc["texts"] : doc;
     if (!texts.is_object())

@@ -1,5 +1,7 @@
 #include <fillinlogic/XEsPlaceHolderManager.h>
 
+#include "../corekit/Q7JsonFile.h"
+
 #include <confstore/ESettings.h>
 
 #include <nlohmann/json.hpp>
@@ -54,22 +56,15 @@ bool XEsPlaceHolderManager::getFromV5(std::uint8_t documentKind, unsigned oldId,
 bool XEsPlaceHolderManager::loadTable(const std::string& path, std::string* error)
 {
     m_loaded = true;
-    std::ifstream in(path);
-    if (!in) {
+    Q7JsonFile file = q7ReadJsonFile(path);
+    if (file.state == Q7JsonFile::State::NotOpened || file.state == Q7JsonFile::State::NotReadable) {
         if (error)
-            *error = path + ": cannot be opened";
+            *error = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened"
+                                                                : path + ": cannot be read: " + file.problem;
         return false;
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in, nullptr, false);
-    } catch (const std::ios_base::failure& e) {
-        // A folder opens as a file and fails at the first read.
-        if (error)
-            *error = path + ": cannot be read: " + e.code().message();
-        return false;
-    }
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
+    const nlohmann::json& doc = file.doc;
+    if (!file.parsed() || !doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
         if (error)
             *error = path + ": not a placeholder mapping (an object with a list \"rows\" is expected)";
         return false;

@@ -1,5 +1,7 @@
 #include <modelcore/DMSettingNodeHandle.h>
 
+#include "../corekit/Q7JsonFile.h"
+
 #include <attrlib/EPropertyValue.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
@@ -402,16 +404,9 @@ bool seedProjectSettings(DbDatabaseId databaseId, const std::string& file)
 {
     if (!Q7Store::instance().database(databaseId))
         return false;
-    std::ifstream in(file);
-    if (!in)
-        return false;
-    json doc;
-    try {
-        doc = json::parse(in, nullptr, false);
-    } catch (const std::ios_base::failure&) {
-        return false; // a folder opens as a file and fails at the first read
-    }
-    if (doc.is_discarded() || !doc.is_object())
+    const Q7JsonFile read = q7ReadJsonFile(file);
+    const json& doc = read.doc;
+    if (!read.parsed() || !doc.is_object())
         return false;
     DMSettingNodeHandle root(databaseId, EString());
     if (doc.contains("#settings") && doc["#settings"].is_object()) {

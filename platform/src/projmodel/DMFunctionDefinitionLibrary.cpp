@@ -1,5 +1,7 @@
 #include <projmodel/DMFunctionDefinitionLibrary.h>
 
+#include "../corekit/Q7JsonFile.h"
+
 #include <projmodel/ProjectHandle.h>
 #include <projstore/EsProject.h>
 
@@ -33,16 +35,9 @@ Content& content()
 
 bool readInto(std::set<Key>& tags, const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
-        return false;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in, nullptr, false);
-    } catch (const std::ios_base::failure&) {
-        return false; // a folder opens as a file and fails at the first read
-    }
-    if (doc.is_discarded() || !doc.contains("definitions") || !doc["definitions"].is_array())
+    const Q7JsonFile file = q7ReadJsonFile(path);
+    const nlohmann::json& doc = file.doc;
+    if (!file.parsed() || !doc.contains("definitions") || !doc["definitions"].is_array())
         return false;
     for (const auto& entry : doc["definitions"]) {
         if (!entry.is_string())

@@ -1,5 +1,7 @@
 #include <projstore/Q7DatabaseFile.h>
 
+#include "../corekit/Q7JsonFile.h"
+
 #include <attrlib/EPropertyDef.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/Q7Store.h>
@@ -490,26 +492,16 @@ DbDatabaseId Q7DatabaseFile::fromJson(const json& doc, std::string* error)
 
 DbDatabaseId Q7DatabaseFile::read(const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Q7JsonFile file = q7ReadJsonFile(path);
+    if (!file.parsed()) {
         if (error)
-            *error = "Cannot open the database file " + path;
+            *error = file.state == Q7JsonFile::State::NotOpened ? "Cannot open the database file " + path
+                     : file.state == Q7JsonFile::State::NotReadable
+                         ? "Cannot read the database file " + path + ": " + file.problem
+                         : "The database file " + path + " is no valid JSON";
         return DB_ID_NONE;
     }
-    json doc;
-    try {
-        doc = json::parse(in, nullptr, false);
-    } catch (const std::ios_base::failure& e) {
-        // A folder opens as a file and fails at the first read.
-        if (error)
-            *error = "Cannot read the database file " + path + ": " + e.code().message();
-        return DB_ID_NONE;
-    }
-    if (doc.is_discarded()) {
-        if (error)
-            *error = "The database file " + path + " is no valid JSON";
-        return DB_ID_NONE;
-    }
+    json& doc = file.doc;
     std::string why;
     DbDatabaseId id = fromJson(doc, &why);
     if (id == DB_ID_NONE && error)

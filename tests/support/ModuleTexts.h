@@ -1,0 +1,17 @@
+// The numbered texts of the module "ZefImport" as a message shows them.
+#pragma once
+
+#include <corekit/EString.h>
+
+#include <string>
+
+// A numbered text of the module with its "%1!s!".."%3!s!" filled in.
+inline std::wstring numbered(unsigned number, const EString& a1 = EString(), const EString& a2 = EString(),
+                             const EString& a3 = EString())
+{
+    EString text = EString::loadResString(number, L"ZefImport");
+    text.replaceSubstr(L"%1!s!", a1);
+    text.replaceSubstr(L"%2!s!", a2);
+    text.replaceSubstr(L"%3!s!", a3);
+    return text;
+}
