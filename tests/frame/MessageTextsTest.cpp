@@ -2,6 +2,7 @@
 // they give: none shows an unfilled placeholder ("%1!s!", "%s", "%1"). The table below says, for
 // each text, how each caller fills it; a text of the table of texts without a row here fails, so a
 // new text comes with its row: {number, how it is filled, how many arguments, who shows it}.
+// Every text has its name in frame/ZefMessageId.h, and every name there is a text of the table.
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefOperationProgress.h"
@@ -230,6 +231,21 @@ std::vector<unsigned> textNumbers()
     return numbers;
 }
 
+// The names of frame/ZefMessageId.h's texts (not those of its ProjectList) by their numbers, as
+// the header gives them: "constexpr unsigned Name = 1234;".
+std::multimap<unsigned, std::string> namedTexts()
+{
+    std::ifstream in(ZEF_SOURCE_DIR "/zefimport/frame/ZefMessageId.h");
+    static const std::regex named(R"(^constexpr unsigned (\w+) = (\d+);)");
+    std::multimap<unsigned, std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, named))
+            names.emplace(static_cast<unsigned>(std::stoul(match[2].str())), match[1].str());
+    }
+    return names;
+}
+
 EString argument(int i) { return L"<argument " + EString::number(static_cast<long long>(i + 1)) + L">"; }
 
 // The text as the caller shows it, with the arguments "<argument 1>" ...
@@ -299,6 +315,22 @@ TEST(MessageTexts, EveryTextHasTheCallersThatShowIt)
     for (const Caller& caller : kCallers)
         EXPECT_NE(std::find(numbers.begin(), numbers.end(), caller.number), numbers.end())
             << "kCallers names text " << caller.number << ", which the table of texts does not have";
+}
+
+TEST(MessageTexts, EveryTextHasOneNameAndEveryNameATextOfItsOwn)
+{
+    const std::vector<unsigned> numbers = textNumbers();
+    const std::multimap<unsigned, std::string> names = namedTexts();
+    ASSERT_FALSE(numbers.empty());
+    ASSERT_FALSE(names.empty()); // the header was read
+    for (unsigned number : numbers)
+        EXPECT_EQ(names.count(number), 1u)
+            << "text " << number << " has " << names.count(number)
+            << " names in frame/ZefMessageId.h: give it one, and raise or fill it by that name";
+    for (const auto& name : names)
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), name.first), numbers.end())
+            << "ZefMessageId::" << name.second << " names text " << name.first
+            << ", which the table of texts does not have";
 }
 
 TEST(MessageTexts, NoTextShowsAnUnfilledPlaceholder)

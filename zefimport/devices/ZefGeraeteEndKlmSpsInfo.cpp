@@ -4,6 +4,7 @@
 
 #include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefSpsOrientationTable.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
@@ -146,7 +147,8 @@ void ZefGeraeteEndKlm::createSpsInfoData(DMFunctionHandle& hFunction, bool bHide
     const int iLanguages = std::max(1, static_cast<int>(pManager->getDisplayedLanguages().size()));
     if (!readFormat(hFunction, format, iLanguageMode >= 2 ? iLanguages : 1, data)) {
         if (getZefProject())
-            ZefProjectMessageManager::getInstance()->addMessage(2, format, hFunction, BaseHandle());
+            ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::PlcCardTextFormat, format,
+                                                                hFunction, BaseHandle());
         return;
     }
     for (const EPropDescr& text : s_aTexts)

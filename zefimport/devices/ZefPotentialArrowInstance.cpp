@@ -4,6 +4,7 @@
 #include "devices/ZefPotentialArrowTable.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefProjektParam.h"
@@ -147,7 +148,8 @@ void ZefPotentialArrowInstance::adjustLongName(ZefDeviceDesignation& designation
     if (!shortenLongName(visible, visibleCut) || !shortenLongName(full, fullCut) || visibleCut != fullCut)
         return;
     if (visible != designation.getVisibleBmk() && getZefProject())
-        ZefProjectMessageManager::getInstance()->addMessage(4, designation.getVisibleBmk() + L"|" + visible, hIP,
+        ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::PotentialNameShortened,
+                                                            designation.getVisibleBmk() + L"|" + visible, hIP,
                                                             BaseHandle());
     designation.setVisibleBmk(visible);
     designation.setRealBmk(full);

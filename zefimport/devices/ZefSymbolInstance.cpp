@@ -9,6 +9,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -40,12 +41,6 @@ namespace {
 
 constexpr long s_lLast = 2147483647L;
 const EPropDescr s_noDescr;
-
-// Connection-point names of record 851 that a device does not get: the counts differ, a name
-// whose point the symbol variant numbers beyond the points, the first name of a type-255 device.
-constexpr unsigned s_iNamesNotGivenText = 1186;
-constexpr unsigned s_iNameBeyondThePointsText = 1187;
-constexpr unsigned s_iFirstNameNotGivenText = 1188;
 
 EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
@@ -264,7 +259,8 @@ void ZefSymbolInstance::setFunctionDefinition(unsigned long ulDatabaseId, int iT
             m_hFunction.setFctDef(iLibrary, hSymbol.getFctDefTag(), true);
     }
     if ((iType == 11 || iType == 13 || iType == 15 || iType == 51) && getZefProject())
-        ZefProjectMessageManager::getInstance()->addMessage(3, EString(), m_hFunction, BaseHandle());
+        ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::PlacementNotConverted, EString(),
+                                                            m_hFunction, BaseHandle());
 }
 
 void ZefSymbolInstance::markGraphicFunction(bool bFluid)
@@ -470,7 +466,7 @@ void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
     // Points of record 852 alone hold no name: then nothing is lost.
     if (names.isEmpty())
         return;
-    outputNamesText(s_iNamesNotGivenText,
+    outputNamesText(ZefMessageId::ConnectionPointNamesNotGiven,
                     {decimal(static_cast<int>(m_connectionPoints.size())), names, decimal(iVariantPoints)});
 }
 
@@ -478,8 +474,9 @@ void ZefSymbolInstance::reportNameBeyondThePoints(int iPoint, int iIndex) const
 {
     const EString name = trimmedName(iPoint);
     if (!name.isEmpty())
-        outputNamesText(s_iNameBeyondThePointsText, {name, decimal(iPoint + 1), decimal(iIndex + 1),
-                                                     decimal(static_cast<int>(m_connectionPoints.size()))});
+        outputNamesText(
+            ZefMessageId::ConnectionPointNameBeyondPoints,
+            {name, decimal(iPoint + 1), decimal(iIndex + 1), decimal(static_cast<int>(m_connectionPoints.size()))});
 }
 
 void ZefSymbolInstance::reportFirstNameNotGiven() const
@@ -488,7 +485,7 @@ void ZefSymbolInstance::reportFirstNameNotGiven() const
         return;
     const EString name = trimmedName(0);
     if (!name.isEmpty())
-        outputNamesText(s_iFirstNameNotGivenText, {name});
+        outputNamesText(ZefMessageId::FirstConnectionPointNameNotGiven, {name});
 }
 
 void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction)

@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 #include "project/ProjectImport.h"
 
@@ -37,11 +38,12 @@ void ZefTerminalStripData::reportDamagedCount(const DMFunctionHandle& hFunction)
     if (name.isEmpty())
         name = hFunction.getVisibleNameText();
     if (name.isEmpty()) {
-        name = EString::loadResString(1081, L"ZefImport");
+        name = EString::loadResString(ZefMessageId::TerminalStripWithoutName, L"ZefImport");
         name.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(m_iCountLine)), true, false);
         name.replaceSubstr(L"%2!s!", m_sCountFile, true, false);
     }
-    ZefErrorManager::getInstance()->outputMessage(1080, ZefErrorManager::SeverityWarning, name,
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::TerminalStripTooManyTerminals,
+                                                  ZefErrorManager::SeverityWarning, name,
                                                   EString::number(static_cast<long long>(m_iTerminalCount)),
                                                   EString::number(static_cast<long long>(s_iMaxTerminalCount)));
 }

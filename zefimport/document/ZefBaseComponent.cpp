@@ -7,6 +7,7 @@
 #include "frame/BaseParser.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportOnce.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace {
-
-// Project message of a full device tag that the project's name format refuses.
-constexpr int s_iRefusedFullTagMessage = 10;
-
-// Warnings of a placement whose symbol library lacks its symbol or its variant, and the text
-// that stands for the device tag of a placement without one.
-constexpr unsigned s_iSymbolNotInLibraryMessage = 1130;
-constexpr unsigned s_iVariantNotInLibraryMessage = 1131;
-constexpr unsigned s_iPlacementWithoutTagText = 1132;
-
-// The parts of a component's place in a message after the old file and line: the page, the
-// device.
-constexpr unsigned s_iPlacePageText = 1159;
-constexpr unsigned s_iPlaceDeviceText = 1160;
 
 // Property of a function that names its fluid-power craft.
 const EPropDescr s_fluidCraftProperty(ZefPropertyId::FluidCraft, 0);
@@ -349,15 +336,16 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
         page = m_pDocument->getZefDocumentName();
     EString tag = deviceTagText(handle_cast<FunctionBaseHandle>(hReference));
     if (tag.isEmpty())
-        tag = EString::loadResString(s_iPlacementWithoutTagText, L"ZefImport");
+        tag = EString::loadResString(ZefMessageId::PlacementWithoutTag, L"ZefImport");
     // The position tells apart the devices of one tag (the terminals of a strip).
     const EPoint at = hReference.getLocation();
     std::vector<EString> args = {page, tag, EString::number(at.getX()) + L", " + EString::number(at.getY()),
                                  EString::number(static_cast<long long>(data.getSymbolId())), libraryName};
     if (bSymbol)
         args.push_back(EString::number(static_cast<long long>(data.getVariant())));
-    ZefErrorManager::getInstance()->outputMessage(
-        bSymbol ? s_iVariantNotInLibraryMessage : s_iSymbolNotInLibraryMessage, ZefErrorManager::SeverityWarning, args);
+    ZefErrorManager::getInstance()->outputMessage(bSymbol ? ZefMessageId::VariantNotInLibrary
+                                                          : ZefMessageId::SymbolNotInLibrary,
+                                                  ZefErrorManager::SeverityWarning, args);
 }
 
 EString ZefBaseComponent::pageNameText(const PageHandle& hPage)
@@ -377,7 +365,7 @@ EString ZefBaseComponent::describePage(const PageHandle& hPage, const EString& d
     EString page = pageNameText(hPage);
     if (page.isEmpty())
         page = documentName;
-    return page.isEmpty() ? EString() : ZefErrorManager::text(s_iPlacePageText, {page});
+    return page.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlacePage, {page});
 }
 
 EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
@@ -407,7 +395,7 @@ EString ZefBaseComponent::placeText(const EString& fileAndLine, const EString& p
     if (!page.isEmpty())
         parts.push_back(page);
     if (!tag.isEmpty())
-        parts.push_back(ZefErrorManager::text(s_iPlaceDeviceText, {tag}));
+        parts.push_back(ZefErrorManager::text(ZefMessageId::PlaceDevice, {tag}));
     EString text;
     for (const EString& part : parts)
         text += (text.isEmpty() ? EString() : EString(L", ")) + part;
@@ -487,6 +475,6 @@ void ZefBaseComponent::nameFromDesignation(FunctionBaseHandle& hObject, const Ze
 {
     setLogicalName(hObject, names.full, names.visible, names.rest);
     if (names.fullRefused)
-        ZefProjectMessageManager::getInstance()->addMessage(s_iRefusedFullTagMessage, designation.getRealBmk(),
-                                                            BaseHandle(hObject), BaseHandle());
+        ZefProjectMessageManager::getInstance()->addMessage(
+            ZefMessageId::ProjectList::DeviceTagRefused, designation.getRealBmk(), BaseHandle(hObject), BaseHandle());
 }

@@ -6,20 +6,12 @@
 #include "document/ZefBaseDocument.h"
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 
 #include <objhandles/handle_cast.h>
 #include <projmodel/PageHandle.h>
 
 namespace {
-
-// "FILE line N: TEXT", as the readers show a text about a line of an old file.
-constexpr unsigned s_iAtLineText = 1009;
-// A component that lies beyond both the width and the height of its form or plot frame, and one
-// of a class that a form or plot frame does not take.
-constexpr unsigned s_iBeyondFormSizeText = 1172;
-constexpr unsigned s_iNotTakenByFormText = 1173;
-// "The component of old symbol number N".
-constexpr unsigned s_iComponentText = 1178;
 
 EString decimal(long long i) { return EString::number(i); }
 
@@ -27,7 +19,7 @@ EString decimal(long long i) { return EString::number(i); }
 
 EString ZefBaseComponent::describeElement() const
 {
-    return ZefErrorManager::text(s_iComponentText, {decimal(m_iSchaltzeichenNummer)});
+    return ZefErrorManager::text(ZefMessageId::ComponentElement, {decimal(m_iSchaltzeichenNummer)});
 }
 
 void ZefBaseComponent::tellNotConverted(unsigned number, const std::vector<EString>& args) const
@@ -36,7 +28,7 @@ void ZefBaseComponent::tellNotConverted(unsigned number, const std::vector<EStri
     filled.insert(filled.end(), args.begin(), args.end());
     EString text = ZefErrorManager::text(number, filled);
     if (!m_sRecordFile.isEmpty() && m_iRecordLine > 0)
-        text = ZefErrorManager::text(s_iAtLineText, {m_sRecordFile, decimal(m_iRecordLine), text});
+        text = ZefErrorManager::text(ZefMessageId::AtLine, {m_sRecordFile, decimal(m_iRecordLine), text});
     XZefMsgHandler::getInstance()->outputMessage(text);
 }
 
@@ -48,13 +40,13 @@ void ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument,
     if (!bAllowed) {
         // Only forms and plot frames refuse a class that a page takes.
         if (handle_cast<FormBaseHandle>(hDocument).isValid())
-            tellNotConverted(s_iNotTakenByFormText);
+            tellNotConverted(ZefMessageId::NotTakenByForm);
         return;
     }
     // Refused by its position, which only a form or plot frame tests.
     EPoint position;
     m_pDocument->computeSzPos(*this, position);
-    tellNotConverted(s_iBeyondFormSizeText,
+    tellNotConverted(ZefMessageId::BeyondFormSize,
                      {EString::number(position.getX()) + L", " + EString::number(position.getY()),
                       EString::number(m_pDocument->getPageXSize()), EString::number(m_pDocument->getPageYSize())});
 }

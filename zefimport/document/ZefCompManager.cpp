@@ -1,6 +1,7 @@
 #include "document/ZefCompManager.h"
 
 #include "devices/ZefSymbolInstance.h"
+#include "frame/ZefMessageId.h"
 #include "project/ProjectImport.h"
 #include "symbols/MultiPartComponentList.h"
 
@@ -42,7 +43,8 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     // A class this build does not convert says so; a number without a class of its own is
     // named as becoming a general symbol.
     if (!bConverted || row.bReportNumber) {
-        EString text = EString::loadResString(bConverted ? 1017 : 1043, L"ZefImport");
+        EString text = EString::loadResString(
+            bConverted ? ZefMessageId::SymbolNumberWithoutClass : ZefMessageId::ComponentNotConverted, L"ZefImport");
         text.replaceSubstr(L"%1!s!", decimal(n), true, false);
         outputRecordMessage(entry, text);
     }
@@ -55,7 +57,7 @@ bool ZefCompManager::addEntry(ZefEntry& entry)
         return false;
     if (m_pComponent->addEntry(entry))
         return true;
-    EString text = EString::loadResString(1016, L"ZefImport");
+    EString text = EString::loadResString(ZefMessageId::RecordNotTakenByComponent, L"ZefImport");
     text.replaceSubstr(L"%1!s!", m_pComponent->getClassName(), true, false);
     text.replaceSubstr(L"%2!s!", decimal(m_pComponent->getSchaltzeichenNummer()), true, false);
     text.replaceSubstr(L"%3!s!", decimal(m_pComponent->getBauteilTyp()), true, false);

@@ -7,6 +7,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 
@@ -16,14 +17,6 @@
 
 namespace {
 const wchar_t* const kSource = L"ZefSonderText";
-
-// What the user is told of a special text that makes nothing: one that no mapping names, a
-// placeholder that the form places already, and a document-type text of the other justification.
-constexpr unsigned s_iNotMappedText = 1170;
-constexpr unsigned s_iPlaceholderOnFormAlreadyText = 1174;
-constexpr unsigned s_iOtherJustificationText = 1175;
-// "Special text -1105 "Drawing no. 12"".
-constexpr unsigned s_iSpecialTextElementText = 1177;
 
 EString decimal(long long i) { return EString::number(i); }
 } // namespace
@@ -42,7 +35,7 @@ bool ZefSonderText::isAllowedInDocument(const DmgDocumentHandle&) { return true;
 
 EString ZefSonderText::describeElement() const
 {
-    return ZefErrorManager::text(s_iSpecialTextElementText, {decimal(getSchaltzeichenNummer()), shownText()});
+    return ZefErrorManager::text(ZefMessageId::SpecialTextElement, {decimal(getSchaltzeichenNummer()), shownText()});
 }
 
 bool ZefSonderText::addEntry(ZefEntry& entry)
@@ -150,7 +143,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
     if (isPlaceHolder(n)) {
         // On a form each placeholder number is imported once.
         if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, n)) {
-            tellNotConverted(s_iPlaceholderOnFormAlreadyText);
+            tellNotConverted(ZefMessageId::PlaceholderOnFormAlready);
             return true;
         }
         return ZefText::importComponent(hDocument, ulDatabaseId);
@@ -179,7 +172,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         const int j = m_textAttributes.getJustification();
         const int shown = n == -1116 ? 0 : 2;
         if (j != shown) {
-            tellNotConverted(s_iOtherJustificationText, {decimal(shown), decimal(j)});
+            tellNotConverted(ZefMessageId::OtherJustification, {decimal(shown), decimal(j)});
             return true;
         }
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
@@ -191,7 +184,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         if (!ZefLanguageMap::getMappedPropertyId(n, descr)) {
             zefDebugTrace(kSource, 170, L"Sondertext %d ist nicht in der %s definiert", n,
                           EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
-            tellNotConverted(s_iNotMappedText);
+            tellNotConverted(ZefMessageId::SpecialTextNotMapped);
             return true;
         }
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);

@@ -1,5 +1,6 @@
 #include "document/ZefText.h"
 
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 #include "symbols/ZefGroupSymbolData.h"
 
@@ -22,10 +23,6 @@
 
 namespace {
 const wchar_t* const kSource = L"ZefText";
-
-// A placeholder text that no mapping knows, made nothing of off a page; and a text in a message.
-constexpr unsigned s_iNoPlaceholderText = 1171;
-constexpr unsigned s_iTextElementText = 1176;
 
 // Page types on which an unmapped special text is expected and not reported.
 bool isSilentPageType(int t) { return t == 10 || t == 25 || t == 27; }
@@ -189,25 +186,26 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
     if (ZefPageLink::isPage(pDocument)) {
         DmgTextHandle hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
         if (!isSilentPageType(t))
-            ZefProjectMessageManager::getInstance()->addMessage(9, EString::number(static_cast<long long>(n)),
+            ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::NoPlaceholderForSpecialText,
+                                                                EString::number(static_cast<long long>(n)),
                                                                 BaseHandle(hText), BaseHandle());
         return hText;
     }
     if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
         // The form's error list names the text, and q7host shows that list after the import.
-        EString message = EString::loadResString(600, L"ZefImport");
+        EString message = EString::loadResString(ZefMessageId::SymbolTextNotOnForm, L"ZefImport");
         message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
         ZefPageLink::writeFormErrorMessage(hDocument, message);
         return DmgTextHandle();
     }
     // Outside a page no plain text stands in for it, and no error list names it: the text is
     // gone, which the user is told.
-    tellNotConverted(s_iNoPlaceholderText,
+    tellNotConverted(ZefMessageId::NoPlaceholder,
                      {EString::number(static_cast<long long>(n)), EString::number(static_cast<long long>(t))});
     return DmgTextHandle();
 }
 
-EString ZefText::describeElement() const { return ZefErrorManager::text(s_iTextElementText, {shownText()}); }
+EString ZefText::describeElement() const { return ZefErrorManager::text(ZefMessageId::TextElement, {shownText()}); }
 
 EString ZefText::shownText() const
 {

@@ -4,6 +4,7 @@
 #include "forms/ZefReportSchemaTables.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -218,7 +219,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
             block.setSupplementaryField(kTerminalsAndPlugsField);
             EString name;
             page.getIdentifiingName(name);
-            ZefErrorManager::getInstance()->outputMessage(598, 1, name);
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::StripOverview, 1, name);
         }
         if (ZefV5GetParameterSet::isParameterSetPageType(type))
             setParameterSetEvaluationBlocks(block, record, type);
@@ -299,7 +300,7 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
     filter.pushCondition(condition(ZefPropertyId::PointOnCableLine, L"0"));
     filter.pushFunctionDefinition(L"4.1.7", 0);
     filter.setNegation(true);
-    block.setFilterSchemaName(EString::loadResString(138, L"ZefImport"));
+    block.setFilterSchemaName(EString::loadResString(ZefMessageId::FilterSchemeElectrical, L"ZefImport"));
     block.setFilterSchemaData(filter.getEStringFromConditions());
 }
 

@@ -5,6 +5,7 @@
 #include "forms/ZefFormular.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -166,7 +167,8 @@ bool ZefFormularImport::process(ZefEntry& entry)
         // record has no form to be placed on.
         return m_compManager.startComponentOnDocument(
             m_formManager.getCurrentForm(), m_ulDatabaseId, entry,
-            [this]() { return m_formManager.importForm(m_ulDatabaseId); }, 1032, m_pCurrentReceiver);
+            [this]() { return m_formManager.importForm(m_ulDatabaseId); }, ZefMessageId::ComponentBeforeFormHeader,
+            m_pCurrentReceiver);
     default:
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
@@ -184,7 +186,7 @@ bool ZefFormularImport::readFile()
     if (m_iCreatedForms == 0) {
         // Nothing of the file became a form or frame (an empty file, or one without a header
         // record 600): that is no import.
-        ZefErrorManager::getInstance()->outputMessage(1074, ZefErrorManager::SeverityError,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutForm, ZefErrorManager::SeverityError,
                                                       getFileName().getFileName(true));
         return false;
     }

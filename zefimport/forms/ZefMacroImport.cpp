@@ -6,6 +6,7 @@
 #include "forms/ZefMacroHeadRecordTable.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 
@@ -113,7 +114,8 @@ bool ZefMacroImport::newComponent(ZefEntry& entry)
     // there is none.
     return m_compManager.startComponentOnDocument(
         m_macroManager.getCurrentMacro(), m_ulDatabaseId, entry,
-        [this]() { return m_macroManager.importMacro(m_head); }, 1071, m_pCurrentReceiver);
+        [this]() { return m_macroManager.importMacro(m_head); }, ZefMessageId::ComponentOutsideMacro,
+        m_pCurrentReceiver);
 }
 
 bool ZefMacroImport::endMacro()
@@ -126,9 +128,11 @@ bool ZefMacroImport::endMacro()
     const bool componentsImported = m_compManager.import(macro, m_ulDatabaseId);
     const bool finished = m_macroManager.finishMacro();
     if (!imported || !componentsImported)
-        ZefErrorManager::getInstance()->outputMessage(1072, ZefErrorManager::SeverityError, name);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotImported, ZefErrorManager::SeverityError,
+                                                      name);
     else if (!finished)
-        ZefErrorManager::getInstance()->outputMessage(1073, ZefErrorManager::SeverityError, name);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotFinished, ZefErrorManager::SeverityError,
+                                                      name);
     else
         ++m_iFinishedMacros;
     const bool ok = imported && componentsImported && finished;
@@ -143,7 +147,8 @@ bool ZefMacroImport::readFile()
     if (result) {
         result = endMacro();
         if (m_iStartedMacros == 0) {
-            ZefErrorManager::getInstance()->outputMessage(1070, ZefErrorManager::SeverityError, getBareFileName());
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutMacro,
+                                                          ZefErrorManager::SeverityError, getBareFileName());
             result = false;
         }
     }

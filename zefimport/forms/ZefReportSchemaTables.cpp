@@ -1,5 +1,6 @@
 #include "forms/ZefReportSchemaTables.h"
 
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 
 const ZefSortSchemaRow g_zefSortSchemaTable[] = {
@@ -37,10 +38,10 @@ const ZefValueFilterRow g_zefValueFilterTable[] = {
 const std::size_t g_zefValueFilterTableSize = sizeof(g_zefValueFilterTable) / sizeof(g_zefValueFilterTable[0]);
 
 const ZefConnectionListRow g_zefConnectionListTable[] = {
-    {2, L"4", 137},
-    {3, L"2", 134},
-    {4, L"5", 136},
-    {5, L"3", 135},
+    {2, L"4", ZefMessageId::CraftCooling},
+    {3, L"2", ZefMessageId::CraftHydraulics},
+    {4, L"5", ZefMessageId::CraftLubrication},
+    {5, L"3", ZefMessageId::CraftPneumatics},
 };
 
 const std::size_t g_zefConnectionListTableSize = sizeof(g_zefConnectionListTable) / sizeof(g_zefConnectionListTable[0]);

@@ -4,6 +4,7 @@
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProtectiveEarth.h"
 #include "frame/ZefRecordDefinition.h"
 #include "frame/ZefTrace.h"
@@ -22,13 +23,6 @@ const wchar_t* const s_module = L"ZefImport";
 const wchar_t* const s_source = L"BaseParser";
 const wchar_t s_recordMark = 186;        // digits before it extend the record number
 const wchar_t* const s_zeroField = L"0"; // the field a row that pads with "0" appends
-// Message numbers of this reader.
-const unsigned s_msgFileMissing = 1002;
-const unsigned s_msgBadHeader = 1005;
-const unsigned s_msgMissingFields = 1007;
-const unsigned s_msgSurplusFields = 1008;
-const unsigned s_msgAtLine = 1009;
-const unsigned s_msgNoLanguageTool = 1030;
 
 // C-library integer conversion: leading blanks skipped, optional sign, then digits; 0 when
 // there are none. Values beyond the int range are held at its ends. *end (when given) is
@@ -149,7 +143,7 @@ bool BaseParser::openFile(bool withMessages)
     EString reason;
     switch (ZefFileAccess::open(m_file, m_fileName.getFullName(), 0x40040, 128, reason)) {
     case ZefFileAccess::State::Missing:
-        reportFileProblem(s_msgFileMissing, m_fileName.getFullName());
+        reportFileProblem(ZefMessageId::FileMissing, m_fileName.getFullName());
         return false;
     case ZefFileAccess::State::Unreadable:
         ZefFileAccess::reportUnreadable(m_fileName.getFullName(), reason);
@@ -166,7 +160,7 @@ bool BaseParser::openFile(bool withMessages)
     if (!obtainLanguageTool()) {
         // Without the tool no record would get its fields; rather than importing empty
         // records the pass fails and says why.
-        reportFileProblem(s_msgNoLanguageTool, m_fileName.getFullName());
+        reportFileProblem(ZefMessageId::NoLanguageTool, m_fileName.getFullName());
         return false;
     }
     return true;
@@ -434,13 +428,13 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
     if (fields == count)
         return;
     if (fields > count) {
-        outputMessage(fill(s_msgSurplusFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(fill(ZefMessageId::RecordTooManyFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
         return;
     }
     // A record with fewer fields than its row asks is told unless its row takes it as whole with
     // that many; it is padded as its row says either way.
     if (fields < row->m_iWholeFrom)
-        outputMessage(fill(s_msgMissingFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(fill(ZefMessageId::RecordTooFewFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
     switch (row->m_ePadding) {
     case ZefFieldPadding::None:
         break;
@@ -504,7 +498,7 @@ void BaseParser::outputMessage(const EString& text)
 {
     const int line = getRecordLine();
     XZefMsgHandler::getInstance()->outputMessage(
-        fill(s_msgAtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
+        fill(ZefMessageId::AtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
 }
 
 int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)
@@ -609,7 +603,7 @@ bool BaseParser::analyseFile()
     bool result = openFile(false);
     if (result) {
         if (!checkFileHeader()) {
-            reportFileProblem(s_msgBadHeader, m_fileName.getFullName());
+            reportFileProblem(ZefMessageId::NotAnExchangeFile, m_fileName.getFullName());
             result = false;
         } else {
             rewind();

@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTextValue.h"
@@ -274,7 +275,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             break;
         }
     } catch (EBaseException&) {
-        outputNumberedMessage(1015, data.target);
+        outputNumberedMessage(ZefMessageId::ParameterNotWritten, data.target);
     }
     return true;
 }
@@ -329,16 +330,16 @@ void ZefBaseParam::importDoubleSign(const ZEFPARAMDATA& data)
     if (!data.value.startsWith(L"-"))
         return;
     if (!data.target.endsWith(L".sign")) {
-        outputNumberedMessage(1014, data.target);
+        outputNumberedMessage(ZefMessageId::ParameterTargetNotSign, data.target);
         return;
     }
     const EString setting = data.target.left(data.target.getLength() - 5);
     if (!existSetting(setting)) {
-        outputNumberedMessage(1013, setting);
+        outputNumberedMessage(ZefMessageId::SettingMissing, setting);
         return;
     }
     if (getType(setting) != kTypeDouble) {
-        outputNumberedMessage(1012, setting);
+        outputNumberedMessage(ZefMessageId::SettingNotANumber, setting);
         return;
     }
     const double current = getDoubleSetting(setting);
@@ -355,12 +356,15 @@ void ZefBaseParam::importLayerTextSize(const ZEFPARAMDATA& data)
         setLayerTextSize(tokens.nextToken(), size);
 }
 
-void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data) { outputNumberedMessage(1010, data.target); }
+void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data)
+{
+    outputNumberedMessage(ZefMessageId::SettingCannotTakeParameter, data.target);
+}
 
 void ZefBaseParam::outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType)
 {
-    outputNumberedMessage(1010, EString::number(static_cast<long long>(hostType)), data.target,
-                          EString::number(static_cast<long long>(mappedType)));
+    outputNumberedMessage(ZefMessageId::SettingCannotTakeParameter, EString::number(static_cast<long long>(hostType)),
+                          data.target, EString::number(static_cast<long long>(mappedType)));
 }
 
 void ZefBaseParam::outputNumberedMessage(unsigned number, const EString& arg1, const EString& arg2, const EString& arg3)

@@ -2,6 +2,7 @@
 
 #include "frame/BaseParser.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -9,8 +10,6 @@
 namespace {
 
 const EString s_emptyField;
-const unsigned s_msgNoNumber = 1110;
-const unsigned s_msgBeyondRange = 1111;
 
 bool isBlank(wchar_t ch) { return ch == L' ' || ch == L'\t'; }
 bool isDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
@@ -160,7 +159,8 @@ void ZefEntry::tellNumberField(int index, NumberSyntax syntax, bool read, const 
     if (std::find(m_toldNumberFields.begin(), m_toldNumberFields.end(), index) != m_toldNumberFields.end())
         return;
     m_toldNumberFields.push_back(index);
-    EString message = EString::loadResString(whole ? s_msgBeyondRange : s_msgNoNumber, L"ZefImport");
+    EString message = EString::loadResString(
+        whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber, L"ZefImport");
     message.replaceSubstr(L"%1!s!", EString::formatted(L"%6.6d", m_iRecordNumber), true, false);
     message.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(index) + 1), true, false);
     message.replaceSubstr(L"%3!s!", text, true, false);
@@ -205,15 +205,14 @@ EString ZefEntry::describePlace() const
 EString ZefEntry::placeOf(const EString& file, int line)
 {
     // "%1!s! line %2!s!"
-    constexpr unsigned s_iPlaceLineText = 1158;
     if (file.isEmpty() || line <= 0)
         return EString();
-    return ZefErrorManager::text(s_iPlaceLineText, {file, EString::number(static_cast<long long>(line))});
+    return ZefErrorManager::text(ZefMessageId::PlaceFileLine, {file, EString::number(static_cast<long long>(line))});
 }
 
 void ZefEntry::outputUnhandledMessage() const
 {
-    EString text = EString::loadResString(1018, L"ZefImport");
+    EString text = EString::loadResString(ZefMessageId::RecordNotConverted, L"ZefImport");
     text.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(m_iLeadingNumber)), true, false);
     text.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(m_iRecordNumber)), true, false);
     outputMessage(text);

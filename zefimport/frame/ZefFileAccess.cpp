@@ -1,6 +1,7 @@
 #include "frame/ZefFileAccess.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 
 #include <corekit/EBaseException.h>
 #include <sysio/CFileException.h>
@@ -12,18 +13,6 @@
 
 namespace {
 
-const unsigned s_msgUnreadable = 1033;
-const unsigned s_msgNothingOfItsKind = 1034;
-const unsigned s_msgReadErrorAtLine = 1035;
-const unsigned s_msgReadErrorAtByte = 1036;
-const unsigned s_msgChanged = 1100;
-const unsigned s_msgSizeChanged = 1101;
-const unsigned s_msgTimeChanged = 1102;
-const unsigned s_msgContentsChanged = 1103;
-const unsigned s_msgWrittenMeanwhile = 1106;
-const unsigned s_msgTimeChangedSameLines = 1107;
-const unsigned s_msgCutLine = 1104;
-const unsigned s_msgEndMarkBeforeData = 1105;
 const wchar_t s_endMark = 0x1A; // Ctrl-Z
 // How many bytes are looked at in one go behind an end-of-file mark.
 const std::size_t s_markProbe = 4096;
@@ -155,9 +144,9 @@ void ZefFileAccess::endText(EFile& file, EString& line)
         cutAtMark(line, at);
 }
 
-EString ZefFileAccess::readErrorAtLine(long long line) { return numbered(s_msgReadErrorAtLine, line); }
+EString ZefFileAccess::readErrorAtLine(long long line) { return numbered(ZefMessageId::ReadErrorAtLine, line); }
 
-EString ZefFileAccess::readErrorAtByte(long long position) { return numbered(s_msgReadErrorAtByte, position); }
+EString ZefFileAccess::readErrorAtByte(long long position) { return numbered(ZefMessageId::ReadErrorAtByte, position); }
 
 void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& reason, unsigned number)
 {
@@ -166,42 +155,48 @@ void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& rea
 
 void ZefFileAccess::reportNothingOfItsKind(const EString& fileName)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(s_msgNothingOfItsKind, ZefErrorManager::SeverityError, fileName);
+    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileHoldsNothingOfItsKind,
+                                                      ZefErrorManager::SeverityError, fileName);
 }
 
 EString ZefFileAccess::sizeChanged(unsigned long long before, unsigned long long now)
 {
-    EString text = numbered(s_msgSizeChanged, static_cast<long long>(before));
+    EString text = numbered(ZefMessageId::ReasonSizeChanged, static_cast<long long>(before));
     text.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(now)), true, false);
     return text;
 }
 
 EString ZefFileAccess::timeChanged(bool sameLinesRead)
 {
-    return EString::loadResString(sameLinesRead ? s_msgTimeChangedSameLines : s_msgTimeChanged, L"ZefImport");
+    return EString::loadResString(
+        sameLinesRead ? ZefMessageId::ReasonTimeChangedSameLines : ZefMessageId::ReasonTimeChanged, L"ZefImport");
 }
 
-EString ZefFileAccess::contentsChanged() { return EString::loadResString(s_msgContentsChanged, L"ZefImport"); }
+EString ZefFileAccess::contentsChanged()
+{
+    return EString::loadResString(ZefMessageId::ReasonContentsChanged, L"ZefImport");
+}
 
 void ZefFileAccess::reportChanged(const EString& fileName, const EString& reason)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(s_msgChanged, ZefErrorManager::SeverityError, fileName, reason);
+    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileChanged, ZefErrorManager::SeverityError,
+                                                      fileName, reason);
 }
 
 void ZefFileAccess::reportWrittenMeanwhile(const EString& fileName, const EString& reason)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(s_msgWrittenMeanwhile, ZefErrorManager::SeverityError, fileName,
-                                                      reason);
+    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileWrittenMeanwhile,
+                                                      ZefErrorManager::SeverityError, fileName, reason);
 }
 
 void ZefFileAccess::reportCutLine(const EString& fileName, long long line)
 {
-    ZefErrorManager::getInstance()->outputMessage(s_msgCutLine, ZefErrorManager::SeverityMessage, fileName,
-                                                  EString::number(line));
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::LastLineWithoutLineEnd,
+                                                  ZefErrorManager::SeverityMessage, fileName, EString::number(line));
 }
 
 void ZefFileAccess::reportEndMarkBeforeData(const EString& fileName, long long line)
 {
-    ZefErrorManager::getInstance()->outputMessage(s_msgEndMarkBeforeData, ZefErrorManager::SeverityMessage, fileName,
-                                                  EString::number(line));
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::EndMarkBeforeData, ZefErrorManager::SeverityMessage,
+                                                  fileName, EString::number(line));
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "frame/ZefMessageId.h"
 // The files the readers of the module open: whether a file is there, why it cannot be read, and
 // the one way every reader tells the user so. What a reader does with a file that is not there
 // is its own affair (an optional one is only mentioned); a file that is there but cannot be read
@@ -55,7 +57,8 @@ public:
     // Tells, as an error, that the file cannot be read and why: message 1033 ("The file %1
     // cannot be read: %2."), or the reader's own text of the two. Told also while the message
     // channels are silent.
-    static void reportUnreadable(const EString& fileName, const EString& reason, unsigned number = 1033);
+    static void reportUnreadable(const EString& fileName, const EString& reason,
+                                 unsigned number = ZefMessageId::FileUnreadable);
     // Tells, as an error, that the file is there but holds nothing of its kind (message 1034).
     static void reportNothingOfItsKind(const EString& fileName);
 

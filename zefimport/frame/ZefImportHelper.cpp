@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefFileAccess.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettingKeys.h"
@@ -231,7 +232,7 @@ bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
 {
     if (file.getExtension(false).lower() == EsFileNameUtility::getExtension(kSymbolLibraryType).lower())
         return true;
-    EString text = EString::loadResString(1004, L"ZefImport");
+    EString text = EString::loadResString(ZefMessageId::FileNotRead, L"ZefImport");
     text.replaceSubstr(L"%1!s!", file.getFullName());
     EBaseException message(L"ZefImport", L"ZefImport", text, 4, kSource, 290);
     message.fixMessage();

@@ -3,14 +3,9 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 
 namespace {
-
-constexpr unsigned s_iInProjectText = 1180;
-constexpr unsigned s_iInSymbolLibraryText = 1181;
-constexpr unsigned s_iComponentAtText = 1182;
-// The reader's own frame of a message: "FILE line N: TEXT".
-constexpr unsigned s_iAtLineText = 1009;
 
 EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
@@ -25,15 +20,18 @@ namespace ZefNotConverted {
 
 EString inProject(int iRecord, What what, const EString& text, const EString& place)
 {
-    return ZefErrorManager::text(s_iInProjectText, {decimal(iRecord), whatText(what, text), place});
+    return ZefErrorManager::text(ZefMessageId::NotConvertedInProject, {decimal(iRecord), whatText(what, text), place});
 }
 
 EString inSymbolLibrary(int iRecord, What what, const EString& text)
 {
-    return ZefErrorManager::text(s_iInSymbolLibraryText, {decimal(iRecord), whatText(what, text)});
+    return ZefErrorManager::text(ZefMessageId::NotConvertedInSymbolLibrary, {decimal(iRecord), whatText(what, text)});
 }
 
-EString componentAt(const EString& place) { return ZefErrorManager::text(s_iComponentAtText, {place}); }
+EString componentAt(const EString& place)
+{
+    return ZefErrorManager::text(ZefMessageId::NotConvertedComponentAt, {place});
+}
 
 EString fieldsAsRead(const ZefEntry& entry)
 {
@@ -47,7 +45,7 @@ void outputAtLine(const EString& file, int iLine, const EString& text)
 {
     const bool bPositioned = !file.isEmpty() && iLine > 0;
     XZefMsgHandler::getInstance()->outputMessage(
-        bPositioned ? ZefErrorManager::text(s_iAtLineText, {file, decimal(iLine), text}) : text);
+        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, {file, decimal(iLine), text}) : text);
 }
 
 } // namespace ZefNotConverted

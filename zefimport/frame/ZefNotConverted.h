@@ -5,23 +5,26 @@
 // as the reader's own messages (severity 1, no severity flag, so an import that names them
 // still answers true), each with the old file and the line of its record in front.
 
+#include "frame/ZefMessageId.h"
+
 #include <corekit/EString.h>
 
 class ZefEntry;
 
 namespace ZefNotConverted {
 
-// What a record holds, as the texts name it (numbered texts of the module).
+// What a record holds, as the texts name it: "the real function text 'T'", "the text 'T'", "the
+// names 'A,B'", and the descriptive texts of records 11 to 15 of a placed old symbol ("the
+// electrical characteristics 'T'" ...).
 enum class What : unsigned {
-    RealFunctionText = 1183, // the real function text 'T'
-    Text = 1184,             // the text 'T'
-    Names = 1185,            // the names 'A,B'
-    // The descriptive texts of records 11 to 15 of a placed old symbol.
-    ElectricalCharacteristics = 1200, // the electrical characteristics 'T' (record 11)
-    AdditionalText = 1201,            // the additional text 'T' (record 12)
-    FunctionText = 1202,              // the function text 'T' (record 13)
-    EngravingText = 1203,             // the engraving text 'T' (record 14)
-    MountingLocation = 1204,          // the mounting location 'T' (record 15)
+    RealFunctionText = ZefMessageId::HoldsRealFunctionText,
+    Text = ZefMessageId::HoldsText,
+    Names = ZefMessageId::HoldsNames,
+    ElectricalCharacteristics = ZefMessageId::HoldsElectricalCharacteristics, // record 11
+    AdditionalText = ZefMessageId::HoldsAdditionalText,                       // record 12
+    FunctionText = ZefMessageId::HoldsFunctionText,                           // record 13
+    EngravingText = ZefMessageId::HoldsEngravingText,                         // record 14
+    MountingLocation = ZefMessageId::HoldsMountingLocation,                   // record 15
 };
 
 // "Record R holds WHAT of PLACE; the new project has no place for it, so it is not converted."

@@ -1,5 +1,6 @@
 #include "frame/ZefProjectMessageManager.h"
 
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 
 #include <attrlib/EPropDescr.h>
@@ -9,9 +10,6 @@
 ZefProjectMessageManager* ZefProjectMessageManager::sm_pInstance = nullptr;
 
 namespace {
-
-const int kMessageGroup = 18;
-const int kDuplicateMacroBox = 8;
 
 EString macroBoxName(const DMMacroBoxHandle& box)
 {
@@ -72,7 +70,8 @@ void ZefProjectMessageManager::addMessage(int number, const EString& text, const
     if (m_pMsgManagement.isNull())
         return;
     unsigned long databaseId = m_hProject.getDatabaseId();
-    m_pMsgManagement->addMessage(databaseId, kMessageGroup, number, text, object, 0, second, EString(), 0);
+    m_pMsgManagement->addMessage(databaseId, ZefMessageId::ProjectList::Group, number, text, object, 0, second,
+                                 EString(), 0);
 }
 
 void ZefProjectMessageManager::checkMacroBox(DMMacroBoxHandle box)
@@ -81,7 +80,7 @@ void ZefProjectMessageManager::checkMacroBox(DMMacroBoxHandle box)
     const EString name = macroBoxName(box);
     for (const DMMacroBoxHandle& kept : m_macroBoxes) {
         if (macroBoxVariant(kept) == variant && macroBoxName(kept) == name) {
-            addMessage(kDuplicateMacroBox, name, box, BaseHandle());
+            addMessage(ZefMessageId::ProjectList::Warning, name, box, BaseHandle());
             return;
         }
     }

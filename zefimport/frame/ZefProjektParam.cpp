@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefCrossSectionUnitTable.h"
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectParamConversionTable.h"
@@ -84,7 +85,7 @@ bool ZefProjektParam::import(unsigned long databaseId, bool projectHasFluid)
     if (!m_pSettingNode->isValid())
         m_pSettingNode.reset();
 
-    m_schemeDescription = EString::loadResString(504, L"ZefImport");
+    m_schemeDescription = EString::loadResString(ZefMessageId::ImportSchemeDescription, L"ZefImport");
 
     // The cable schemes of the project: "VEMORA5", copied from "Standard" and stored
     // as last used, so that the scheme writes below land in them.

@@ -2,17 +2,10 @@
 
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
-
-namespace {
-
-// "The company's property mapping gives no host property for old property %1 of a %2; values
-// not converted: %3, the first "%4" (%5)."
-constexpr unsigned s_iNotMappedText = 1161;
-
-} // namespace
 
 std::vector<ZefUnmappedValues::Tally> ZefUnmappedValues::s_tallies;
 
@@ -35,9 +28,10 @@ void ZefUnmappedValues::tell()
     const std::vector<Tally> tallies = std::move(s_tallies);
     s_tallies.clear();
     for (const Tally& tally : tallies) {
-        const EString text = ZefErrorManager::text(
-            s_iNotMappedText, {EString::number(static_cast<long long>(tally.oldProperty)), nameOf(tally.kind),
-                               EString::number(tally.count), tally.firstValue, tally.firstPlace});
+        const EString text =
+            ZefErrorManager::text(ZefMessageId::ValuesNotMapped,
+                                  {EString::number(static_cast<long long>(tally.oldProperty)), nameOf(tally.kind),
+                                   EString::number(tally.count), tally.firstValue, tally.firstPlace});
         XZefMsgHandler::getInstance()->outputMessage(text);
     }
 }

@@ -9,6 +9,8 @@
 // answer false). Every import operation starts with an empty tally and tells it before it
 // returns (ZefProcessState::Scope).
 
+#include "frame/ZefMessageId.h"
+
 #include <corekit/EString.h>
 
 #include <functional>
@@ -22,14 +24,14 @@ public:
     // The kinds of object whose values go through the map; each is the number of the text that
     // names it.
     enum class Kind : unsigned {
-        ProjectHeader = 1162,
-        Page = 1163,
-        PlacedSymbol = 1164,
-        Terminal = 1165,
-        Box = 1166,
-        DeviceEndTerminal = 1167,
-        Symbol = 1168,
-        Macro = 1169,
+        ProjectHeader = ZefMessageId::UnmappedKindProjectHeader,
+        Page = ZefMessageId::UnmappedKindPage,
+        PlacedSymbol = ZefMessageId::UnmappedKindPlacedSymbol,
+        Terminal = ZefMessageId::UnmappedKindTerminal,
+        Box = ZefMessageId::UnmappedKindBox,
+        DeviceEndTerminal = ZefMessageId::UnmappedKindDeviceEndTerminal,
+        Symbol = ZefMessageId::UnmappedKindSymbol,
+        Macro = ZefMessageId::UnmappedKindMacro,
     };
 
     // Counts a value of the old property that the map gives no host property for. An empty

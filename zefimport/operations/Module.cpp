@@ -13,6 +13,7 @@
 #include "operations/Module.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "operations/V5ExtInterface.h"
 #include "operations/V5ProjectFileQuery.h"
@@ -38,17 +39,35 @@
 namespace {
 
 // Project messages: module, text resource, group 18, number, host severity (0, 1, 2).
-EsMessageRegistrator<EsMessage> s_message1(L"ZefImport", 501, 18, 1, 1, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message2(L"ZefImport", 503, 18, 2, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message3(L"ZefImport", 505, 18, 3, 1, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message4(L"ZefImport", 508, 18, 4, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message5(L"ZefImport", 509, 18, 5, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message6(L"ZefImport", 511, 18, 6, 1, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message7(L"ZefImport", 512, 18, 7, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message8(L"ZefImport", 513, 18, 8, 2, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", 514, 18, 9, 2, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message1(L"ZefImport", ZefMessageId::ProjectObjectNotConverted,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::ObjectNotConverted, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message2(L"ZefImport", ZefMessageId::ProjectPlcCardTextFormat,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::PlcCardTextFormat, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message3(L"ZefImport", ZefMessageId::ProjectPlacementNotConverted,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::PlacementNotConverted, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message4(L"ZefImport", ZefMessageId::ProjectPotentialNameShortened,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::PotentialNameShortened, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message5(L"ZefImport", ZefMessageId::ProjectFunctionDefinitionOfPair,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::FunctionDefinitionOfPair, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message6(L"ZefImport", ZefMessageId::ProjectArticlesWithoutFunction,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::ArticlesWithoutFunction, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message7(L"ZefImport", ZefMessageId::ProjectNote, ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::Note, 0, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message8(L"ZefImport", ZefMessageId::ProjectWarning, ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::Warning, 2, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", ZefMessageId::ProjectNoPlaceholderForSpecialText,
+                                           ZefMessageId::ProjectList::Group,
+                                           ZefMessageId::ProjectList::NoPlaceholderForSpecialText, 2, 717, -1, -1);
 // A full device tag that the project's name format refuses.
-EsMessageRegistrator<EsMessage> s_message10(L"ZefImport", 515, 18, 10, 1, 717, -1, -1);
+EsMessageRegistrator<EsMessage> s_message10(L"ZefImport", ZefMessageId::ProjectDeviceTagRefused,
+                                            ZefMessageId::ProjectList::Group,
+                                            ZefMessageId::ProjectList::DeviceTagRefused, 1, 717, -1, -1);
 
 Module s_module;
 

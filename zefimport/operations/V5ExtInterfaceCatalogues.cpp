@@ -8,6 +8,7 @@
 // kind (nothing of the catalogue is written then), or when the host failed while the articles
 // were written.
 
+#include "frame/ZefMessageId.h"
 #include "operations/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
@@ -51,33 +52,33 @@ public:
              const std::function<bool(Definition&, const AfInterfaceSmartPtr<IPartsManagement>&)>& import)
     {
         try {
-            m_progress.beginPart(506);
+            m_progress.beginPart(ZefMessageId::ProgressReading);
             ZefLanguageMap::initMapTable();
             ZefLanguageMap::initFunctionDefMapping(L"COMMON");
             setLanguage();
             AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"V5ExtInterface", sourceLine);
             if (parts.isNull())
-                return fail(1050, m_fileName);
+                return fail(ZefMessageId::NoPartsManagement, m_fileName);
             if (languageTool.isNull())
-                return fail(1030, m_fileName);
+                return fail(ZefMessageId::NoLanguageTool, m_fileName);
             std::list<Definition> definitions;
             ZefCatalogueFile::Outcome outcome;
             if (!read(languageTool.get(), definitions, outcome)) {
                 if (outcome.unreadable.isEmpty())
-                    return fail(1002, m_catalogueFile);
+                    return fail(ZefMessageId::FileMissing, m_catalogueFile);
                 ZefFileAccess::reportUnreadable(m_catalogueFile, outcome.unreadable);
                 return false;
             }
             // Any file reads as a catalogue of no definitions; one that is none is no import.
             if (!outcome.isCatalogue)
-                return fail(1052, m_fileName);
+                return fail(ZefMessageId::NoCatalogue, m_fileName);
             // An article of another kind is never changed: then nothing of the catalogue is written.
             ZefArticleKindCheck kindCheck(*parts.get(), kind, m_fileName);
             for (const Definition& definition : definitions)
                 checkKind(definition, kindCheck);
             if (kindCheck.hasRefused())
                 return false;
-            m_progress.beginPart(502, static_cast<int>(definitions.size()));
+            m_progress.beginPart(ZefMessageId::ProgressImporting, static_cast<int>(definitions.size()));
             bool result = true;
             for (Definition& definition : definitions) {
                 if (!import(definition, parts))
@@ -87,7 +88,7 @@ public:
             return result;
         } catch (EBaseException& e) {
             ZefErrorManager::reportHostException(e);
-            return fail(584, m_fileName);
+            return fail(ZefMessageId::ImportFailed, m_fileName);
         }
     }
 

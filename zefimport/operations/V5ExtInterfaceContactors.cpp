@@ -6,6 +6,7 @@
 // as an article of another kind (nothing is written then), or when a definition could not be
 // written.
 
+#include "frame/ZefMessageId.h"
 #include "operations/V5ExtInterface.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
@@ -27,19 +28,20 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
     ZefOperationProgress progress(request.progress, request.shareDivisor, fileName);
     bool result = false;
     try {
-        progress.beginPart(506);
+        progress.beginPart(ZefMessageId::ProgressReading);
         ZefLanguageMap::initMapTable();
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         setRequestLanguage(request.language);
         // Every definition goes into the parts management: without one nothing is read.
         const AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"V5ExtInterface", 560);
         if (parts.isNull()) {
-            ZefErrorManager::getInstance()->outputMessage(1050, ZefErrorManager::SeverityError, fileName);
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoPartsManagement,
+                                                          ZefErrorManager::SeverityError, fileName);
         } else {
             ZefContactorDefinitionImport importer(request, *parts.get());
             importer.analyseFile();
             progress.endPart();
-            progress.beginPart(502);
+            progress.beginPart(ZefMessageId::ProgressImporting);
             result = importer.readFile();
             if (!result)
                 ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);

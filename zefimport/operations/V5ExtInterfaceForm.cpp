@@ -1,6 +1,7 @@
 // The form operations of the import interface: a form, a form or plot frame with its frame
 // data, and the form types a form file serves.
 
+#include "frame/ZefMessageId.h"
 #include "operations/V5ExtInterface.h"
 
 #include "forms/ZefFormularImport.h"
@@ -21,7 +22,7 @@ template <class Request, class SetLanguage> bool importFormFile(const Request& r
     const ZefProcessState::Scope processState;
     // The part shows the whole display name.
     ZefOperationProgress progress(request.progress, request.shareDivisor, request.displayName);
-    progress.beginPart(502);
+    progress.beginPart(ZefMessageId::ProgressImporting);
     bool result = false;
     try {
         ZefLanguageMap::initMapTable();

@@ -1,6 +1,7 @@
 // The macro import operation of the import interface: the macros of an old macro file become
 // macros (pages with a macro box) of a project database.
 
+#include "frame/ZefMessageId.h"
 #include "operations/V5ExtInterface.h"
 
 #include "forms/ZefMacroImport.h"
@@ -20,7 +21,7 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
     const ZefProcessState::Scope processState;
     ZefOperationProgress progress(request.progress, request.shareDivisor,
                                   EFileName(request.displayName).getFileName(true));
-    progress.beginPart(506);
+    progress.beginPart(ZefMessageId::ProgressReading);
     ZefLanguageMap::initMapTable();
     // The macro's devices take their function definitions by component type, as a project's do
     // (not only when an import before this one happened to load the list).
@@ -41,7 +42,7 @@ bool V5ExtInterface::importMacro(const zefimportmacrodata& request)
     if (!request.macroFile.existFile())
         return false;
 
-    progress.beginPart(502);
+    progress.beginPart(ZefMessageId::ProgressImporting);
     const bool result = importer->readFile();
     progress.endPart();
     return result;

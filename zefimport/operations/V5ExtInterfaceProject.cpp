@@ -1,6 +1,7 @@
 // The project import operation of the import interface: one old project becomes a new host
 // project, step by step.
 
+#include "frame/ZefMessageId.h"
 #include "operations/V5ExtInterface.h"
 
 #include "devices/ZefDeviceDesignation.h"
@@ -114,7 +115,7 @@ private:
 // The analyse pass; both passes start with the alternate row of record 24.
 bool analyseProject(ProjectImport& importer, ZefOperationProgress& progress)
 {
-    progress.beginPart(126);
+    progress.beginPart(ZefMessageId::ProgressAnalysingProject);
     importer.setAlternateRowFlag();
     const bool analysed = importer.analyseFile();
     importer.setAlternateRowFlag();
@@ -138,7 +139,7 @@ bool createProjectWithMasterData(ProjectImport& importer, const zefimportproject
             importer.importMasterData(progress.getProgress(), request.displayName, progress.getShare(), sourceFile);
     }
     if (!created) {
-        ZefErrorManager::getInstance()->outputMessage(584, 5, fileName);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, 5, fileName);
         importer.removeHalfMadeProject();
     }
     return created;
@@ -149,9 +150,10 @@ bool createProjectWithMasterData(ProjectImport& importer, const zefimportproject
 bool importPages(ProjectImport& importer, const zefimportprojectdata& request, ZefOperationProgress& progress)
 {
     bool result = true;
-    progress.beginPart(129);
+    progress.beginPart(ZefMessageId::ProgressPages);
     importer.setCreateCables(request.createCables);
-    if (!importer.importPagesAndFinish(progress.getProgress(), progress.getShare(), progress.getTitle(130))) {
+    if (!importer.importPagesAndFinish(progress.getProgress(), progress.getShare(),
+                                       progress.getTitle(ZefMessageId::ProgressFinishing))) {
         ZefErrorManager::getInstance()->setSeverityFlag(4);
         result = false;
     }
@@ -196,7 +198,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
     std::unique_ptr<ProjectImport> importer;
 
     try {
-        progress.beginPart(123, 1);
+        progress.beginPart(ZefMessageId::ProgressReadingProjectParameters, 1);
         ZefLanguageMap::initMapTable();
         setRequestLanguage(request.language);
         readOldParameters(directory);
@@ -208,7 +210,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         importer->readParameterSets(directory);
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         if (!analyseProject(*importer, progress)) {
-            errors->outputMessage(594, 5, fileName);
+            errors->outputMessage(ZefMessageId::ProjectNotAnalysed, 5, fileName);
             result = false;
         } else {
             hostServices.switchOff();

@@ -1,6 +1,7 @@
 // The symbol operations of the import interface: an old symbol file becomes a host symbol
 // library, and the test whether a host symbol has connection points.
 
+#include "frame/ZefMessageId.h"
 #include "operations/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
@@ -29,12 +30,12 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
 
     ZefOperationProgress progress(request.progress, request.shareDivisor, request.displayFile.getFileName(true));
     try {
-        progress.beginPart(506);
+        progress.beginPart(ZefMessageId::ProgressReading);
         ZefSymbolImport importer(request, request.baseLibraryName, bStandardLibrary);
         importer.analyseFile();
         progress.endPart();
         if (importer.createSymbolLibrary(request.symbolFile)) {
-            progress.beginPart(502);
+            progress.beginPart(ZefMessageId::ProgressImporting);
             AfActionCallingContext context(request.callingContext);
             if (!importer.finish(request.showFctDefDialog, &context)) {
                 bResult = false;

@@ -2,6 +2,7 @@
 // connection updates, finishing passes, norm conversion, project update, and the removal of
 // a half-made project.
 
+#include "frame/ZefMessageId.h"
 #include "project/ProjectImport.h"
 
 #include "devices/ZefPotentialArrowInstance.h"
@@ -141,9 +142,10 @@ bool canEmbedSymbolLibrary(const ProjectHandle& project, const EString& fileName
 void showLibraryNotEmbedded(const EString& fullName)
 {
     EString text;
-    text.format(EString::loadResString(133, L"ZefImport").c_str(), fullName);
+    text.format(EString::loadResString(ZefMessageId::SymbolLibraryNotEmbedded, L"ZefImport").c_str(), fullName);
     eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
-    ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(fullName).getFileName(true));
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+                                                  EFileName(fullName).getFileName(true));
 }
 
 // The base symbol library of the project, when it has none yet: the base name (property 15014)
@@ -180,7 +182,8 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         symbolFile = EFileName(symbolDirectory + L"\\" + name + L".ASC");
     if (!ZefFileAccess::isThere(symbolFile)) {
         ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
-        ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(name + L".ASC").getFileName(true));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+                                                      EFileName(name + L".ASC").getFileName(true));
         return;
     }
     // The library's file name is the old file's name: a name that would leave the project's
@@ -209,13 +212,15 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
     importer.analyseFile();
     AfActionCallingContext context;
     if (!importer.createSymbolLibrary(EFileName(origin))) {
-        ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(origin).getFileName(true));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+                                                      EFileName(origin).getFileName(true));
         return;
     }
     if (!importer.finish(false, &context)) {
         // A file that cannot be read (or not to its end) gives a library of part of it or of
         // nothing: it is neither embedded nor left in the project's library folder.
-        ZefErrorManager::getInstance()->outputMessage(585, 4, EFileName(origin).getFileName(true));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+                                                      EFileName(origin).getFileName(true));
         importer.discardLibrary();
         return;
     }
@@ -225,7 +230,8 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         // would lose the file's symbols without a word. It is told as the symbol-file import
         // tells it, and as a symbol file that could not be imported; its library is neither
         // embedded nor saved.
-        ZefErrorManager::getInstance()->outputMessage(585, 4, symbolFile.getFileName(true));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+                                                      symbolFile.getFileName(true));
         importer.discardLibrary();
         return;
     }
@@ -341,7 +347,8 @@ void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDire
         ZefFormularImport reader(file, frame.value1271, frame.character, progress, m_lDatabaseId, 255);
         ZefLanguageMap::initMapTable();
         if (!reader.readFile())
-            ZefErrorManager::getInstance()->outputMessage(587, 4, file.getFileName(true));
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::PlotFrameNotImported, 4,
+                                                          file.getFileName(true));
     }
 }
 
@@ -410,14 +417,14 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
             file = EFileName(oldDirectory + L"\\" + name + L"." + extension);
             ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
             if (!reader.readFile())
-                ZefErrorManager::getInstance()->outputMessage(586, 4, file.getFileName(true));
+                ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, 4, file.getFileName(true));
             continue;
         }
         ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
         ZefLanguageMap::initMapTable();
         reader.analyseFile();
         if (!reader.readFile())
-            ZefErrorManager::getInstance()->outputMessage(586, 4, file.getFileName(true));
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, 4, file.getFileName(true));
     }
 }
 
@@ -437,8 +444,10 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
     const EString documentDirectory = EsProject::getDocumentDirectory(static_cast<DbDatabaseId>(m_lDatabaseId));
     registerParameterFormsAndFrame();
     if (progress)
-        progress->beginPart(share, ZefOperationProgress::title(128, EFileName(displayName).getFileName(true)),
-                            100 * countMasterDataUnits());
+        progress->beginPart(
+            share,
+            ZefOperationProgress::title(ZefMessageId::ProgressMasterData, EFileName(displayName).getFileName(true)),
+            100 * countMasterDataUnits());
     if (!embedFunctionDefinitionLibrary(progress))
         return false;
     if (progress)
@@ -495,7 +504,8 @@ bool ProjectImport::embedFunctionDefinitionLibrary(EProgress* progress)
     const EString libraryName = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
     if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {
         EString text;
-        text.format(EString::loadResString(127, L"ZefImport").c_str(), libraryName);
+        text.format(EString::loadResString(ZefMessageId::FunctionDefinitionLibraryNotEmbedded, L"ZefImport").c_str(),
+                    libraryName);
         eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
         ZefErrorManager::getInstance()->setSeverityFlag(5);
         if (progress)
@@ -518,7 +528,7 @@ void ProjectImport::copyLinkedDocuments(EProgress* progress, const EString& oldD
 {
     for (const EString& document : m_vecDocuments) {
         if (!ZefBitmap::staysInsideFolder(document)) {
-            ZefErrorManager::getInstance()->outputMessage(1042, 4, document);
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNameLeadsOut, 4, document);
         } else {
             // A missing source is passed over silently, as linked documents are optional.
             const EFileName source(oldDirectory + L"\\" + document);
@@ -552,7 +562,10 @@ struct ProjectImport::CompletionParts {
     // A stop the user asked for (as after Ctrl-C).
     bool canceled() const { return progress && progress->canceled(); }
     // The module's title, which a host's work is handed along with the progress.
-    EString moduleTitle() const { return progress ? EString::loadResString(132, L"ZefImport") : EString(); }
+    EString moduleTitle() const
+    {
+        return progress ? EString::loadResString(ZefMessageId::ProgressFinishingProject, L"ZefImport") : EString();
+    }
 };
 
 bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, const EString& title)
@@ -571,7 +584,7 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
         // A host exception or any other: the half-made project goes, and the exception with it.
         m_pCurrentReceiver = nullptr;
         removeHalfMadeProject();
-        ZefErrorManager::getInstance()->outputMessage(584, 4, title);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, 4, title);
         throw;
     }
     m_pCurrentReceiver = nullptr;
@@ -618,7 +631,8 @@ void ProjectImport::runNormConversion(const CompletionParts& parts)
         return;
     parts.begin(L" [26]");
     if (conversion == NormConversion::Forbidden) {
-        ZefErrorManager::getInstance()->outputMessage(593, 4, m_targetFileCopy.getFullName());
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NormConversionForbidden, 4,
+                                                      m_targetFileCopy.getFullName());
     } else {
         ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), parts.progress,
                                                    parts.moduleTitle());
@@ -684,7 +698,7 @@ bool ProjectImport::finishMasterDataImport()
     } catch (EBaseException& e) {
         removeHalfMadeProject();
         // The message names the project whose import failed (an empty name read "The import of  failed.").
-        ZefErrorManager::getInstance()->outputMessage(584, 5, m_targetFile.getFileName(true));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, 5, m_targetFile.getFileName(true));
         throw;
     }
 }
@@ -722,7 +736,7 @@ void ProjectImport::removeUnusedMasterData(const EFileName& sourceFile, double s
         progress.endPart();
         return;
     }
-    EString title = EString::loadResString(510, L"ZefImport");
+    EString title = EString::loadResString(ZefMessageId::ProgressRemovingMasterData, L"ZefImport");
     title.replaceSubstr(L"%1", sourceFile.getFileName(false), true, false);
     progress.setTitle(title);
     ESRemoveProjectMasterData(m_targetFile.getFullName()).removeUnusedMasterDataItems(entries, &progress, share);

@@ -1,6 +1,7 @@
 // Creation of the target project: the structure of the old project (records 956, 957, 958,
 // 963 and 966) becomes the project structure and the name formats of the new project.
 
+#include "frame/ZefMessageId.h"
 #include "project/ProjectImport.h"
 
 #include "devices/ZefDeviceDesignation.h"
@@ -511,7 +512,7 @@ DbDatabaseId ProjectImport::createDatabase(const DMProjectStructure& structure)
     settings.setEmbedFctDefLib(false);
     const DbDatabaseId id = EsDatabaseInterface::create(m_targetFile.getFullName(), settings);
     if (id == DB_ID_NONE) {
-        EString text = EString::loadResString(1048, L"ZefImport");
+        EString text = EString::loadResString(ZefMessageId::DatabaseNotCreated, L"ZefImport");
         text.replaceSubstr(L"%1!s!", m_targetFile.getFullName(), true, false);
         throw EBaseException(L"ZefImport", EString(), text, 5, L"ProjectImport", 528);
     }

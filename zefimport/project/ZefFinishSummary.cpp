@@ -1,5 +1,7 @@
 #include "project/ZefFinishSummary.h"
 
+#include "frame/ZefMessageId.h"
+
 #include <taskmeter/EImportSummary.h>
 
 std::vector<std::pair<EString, EString>> ZefFinishSummary::getValues() const
@@ -17,7 +19,7 @@ std::vector<std::pair<EString, EString>> ZefFinishSummary::getValues() const
 void ZefFinishSummary::report() const
 {
     const std::vector<std::pair<EString, EString>> values = getValues();
-    EString text = EString::loadResString(1045, L"ZefImport");
+    EString text = EString::loadResString(ZefMessageId::FinishSummary, L"ZefImport");
     for (std::size_t i = 0; i < 4; ++i)
         text.replaceSubstr(EString::formatted(L"%%%d!s!", static_cast<int>(i + 1)), values[i].second, true, false);
     EImportSummary::report(L"ZefImport", text, values);

@@ -2,6 +2,7 @@
 
 #include "devices/ZefFluidBoxManager.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 
 #include "document/ZefBaseComponent.h"
@@ -57,7 +58,6 @@ constexpr std::uint16_t kPageMacroName = 11910;
 // them are ignored and named with this text (reader channel: a note that does not fail the
 // import).
 constexpr std::size_t kBoxArticleMaps = 3;
-constexpr unsigned kIgnoredBoxArticleText = 1190;
 
 bool containsAny(const EString& text, const std::vector<EString>& markers)
 {
@@ -808,7 +808,7 @@ void ZefPage::reportIgnoredBoxArticles() const
         const EString box = EString::number(static_cast<long long>(i + 1));
         for (const auto& slot : m_vecBoxArticles[i])
             XZefMsgHandler::getInstance()->outputMessage(
-                ZefErrorManager::text(kIgnoredBoxArticleText, {place, slot.second.getPartNo(), box}));
+                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box}));
     }
 }
 

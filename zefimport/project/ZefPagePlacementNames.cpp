@@ -3,6 +3,7 @@
 // company asks for it, only a new visible name), and each change the user should know of
 // becomes a project message.
 
+#include "frame/ZefMessageId.h"
 #include "project/ZefPage.h"
 
 #include "frame/ZefProjectMessageManager.h"
@@ -133,7 +134,7 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
                     showVisibleNameTexts(function);
                 if (report) {
                     change.m_hFunction = function;
-                    change.m_usMessageNumber = 7;
+                    change.m_usMessageNumber = ZefMessageId::ProjectList::Note;
                     changes.push_back(change);
                 }
             } else {
@@ -141,7 +142,7 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
                 if (report) {
                     ZefNameChange change;
                     change.m_hFunction = function;
-                    change.m_usMessageNumber = 1;
+                    change.m_usMessageNumber = ZefMessageId::ProjectList::ObjectNotConverted;
                     const std::vector<std::uint16_t> format = function.getNameFormat();
                     ESNameTools::getNameInGivenFormat(function.getDatabaseId(), current, format, change.m_sOldName);
                     ESNameTools::getNameInGivenFormat(function.getDatabaseId(), evaluated, format, change.m_sNewName);

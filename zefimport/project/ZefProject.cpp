@@ -5,6 +5,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefUnmappedValues.h"
@@ -37,7 +38,7 @@ ZefProject::ZefProject(const ProjectImport* importer, unsigned long databaseId, 
     }
     if (m_sShieldName.isEmpty())
         m_sShieldName = L"SH";
-    m_sTitle = EString::loadResString(132, L"ZefImport");
+    m_sTitle = EString::loadResString(ZefMessageId::ProgressFinishingProject, L"ZefImport");
 }
 
 ZefProject::~ZefProject() { ProjectImport::s_multiPartComponentList.clearList(); }
@@ -160,10 +161,11 @@ void ZefProject::reportExporterMessage(ZefEntry& entry)
     const long long number = entry.getFieldInt(0);
     const EFileName file(entry.getField(1));
     if (file.getExtension(false).isEmpty()) {
-        ZefErrorManager::getInstance()->outputMessage(1500, 4, file.getFileName(true), file.getDir());
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemInDirectory, 4,
+                                                      file.getFileName(true), file.getDir());
         return;
     }
-    const long long message = number + 1000;
+    const long long message = number + ZefMessageId::OldExporterProblem;
     EString text;
     if (message > 0 && message <= UINT_MAX)
         text = EString::loadResString(static_cast<unsigned>(message), L"ZefImport");
@@ -171,7 +173,8 @@ void ZefProject::reportExporterMessage(ZefEntry& entry)
     if (!text.isEmpty() && text.findFirst(L'%') < 0)
         ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(message), 4, file.getFullName());
     else
-        ZefErrorManager::getInstance()->outputMessage(1049, 4, file.getFullName(), EString::number(number));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutText, 4,
+                                                      file.getFullName(), EString::number(number));
 }
 
 void ZefProject::keepHeaderPlace(ZefProjectRecordKind kind, const ZefEntry& entry)
@@ -324,8 +327,8 @@ struct CatalogueKind {
     const wchar_t* extension;
     CatalogueMessages messages;
 };
-const CatalogueKind s_plugCatalogue = {L"STECKER.KLS", 1333, L".KLS", {595, 1037}};
-const CatalogueKind s_cableCatalogue = {L"KABEL.KLB", 1326, L".KLB", {596, 1038}};
+const CatalogueKind s_plugCatalogue = {L"STECKER.KLS", 1333, L".KLS", {ZefMessageId::PlugCatalogueNotFound, ZefMessageId::PlugCatalogueUnreadable}};
+const CatalogueKind s_cableCatalogue = {L"KABEL.KLB", 1326, L".KLB", {ZefMessageId::CableCatalogueNotFound, ZefMessageId::CableCatalogueUnreadable}};
 
 // The catalogue of a project directory: the standard name, else the base name that old project
 // parameter of the kind gives plus its extension. Something of the standard name that is there
@@ -369,7 +372,7 @@ bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outco
     }
     if (outcome.isCatalogue)
         return true;
-    ZefErrorManager::getInstance()->outputMessage(1052, ZefErrorManager::SeverityError, name);
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoCatalogue, ZefErrorManager::SeverityError, name);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefDeviceTagParser.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -133,7 +134,8 @@ bool ZefProject::checkPairCrossReferences()
                 if (second.getFctDefTag() != first.getFctDefTag()) {
                     second.setFctDefTag(first.getFctDefTag());
                     ZefProjectMessageManager::getInstance()->addMessage(
-                        5, keyName + L":" + joinedDesignations(designations), BaseHandle(first), BaseHandle(second));
+                        ZefMessageId::ProjectList::FunctionDefinitionOfPair,
+                        keyName + L":" + joinedDesignations(designations), BaseHandle(first), BaseHandle(second));
                 }
                 break;
             }
@@ -158,8 +160,8 @@ bool ZefProject::checkFluidPairCrossReferences()
                     continue;
                 second.setFctDefTag(first.getFctDefTag());
                 second.initFunctionDataWithFunctionDefinitionData(false, false, first.getFctDefValue());
-                ZefProjectMessageManager::getInstance()->addMessage(5, entry.first, BaseHandle(first),
-                                                                    BaseHandle(second));
+                ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::FunctionDefinitionOfPair,
+                                                                    entry.first, BaseHandle(first), BaseHandle(second));
             }
         }
     }
@@ -223,7 +225,8 @@ bool ZefProject::assignFunctionArticles()
         if (!function.isValid())
             continue;
         if (!assignArticlesToFunctionsByName(function.getFullName(), entry.second))
-            ZefProjectMessageManager::getInstance()->addMessage(6, function.getIdentifiingName(), BaseHandle(function),
+            ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::ArticlesWithoutFunction,
+                                                                function.getIdentifiingName(), BaseHandle(function),
                                                                 BaseHandle());
     }
     progress.nextPart(50.0, EString());

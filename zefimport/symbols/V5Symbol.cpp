@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -196,9 +197,9 @@ bool V5Symbol::closeVariant()
     if (iOldNumber != 0) {
         pBase = getSymbolVariante(0);
         if (!pBase)
-            writeErrorMessage(15200, m_iCurrentVariantNumber, 2007);
+            writeErrorMessage(15200, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorNoVariant0);
         else if (pBase->getAnschlussSize() != pVariant->getAnschlussSize())
-            writeErrorMessage(15201, m_iCurrentVariantNumber, 2003);
+            writeErrorMessage(15201, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorVariantTerminalCount);
     }
 
     const int iNewNumber =
@@ -314,7 +315,7 @@ void V5Symbol::getStandardFctDefTag(int iCode, DMFctDefTag& tag) const
         tag = *pMapped;
     }
     if (m_iBauteilflag == 112)
-        writeErrorMessage(15200, m_iCurrentVariantNumber, 2000);
+        writeErrorMessage(15200, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorComponentFlag112);
 }
 
 void V5Symbol::setVDPDataForCableOrShielding()
@@ -325,7 +326,7 @@ void V5Symbol::setVDPDataForCableOrShielding()
         if (m_bCableFlag)
             m_hSymbol.setProperty(EPropDescr(16030, 0), true);
     } else {
-        writeErrorMessage(15201, m_iCurrentVariantNumber, 507);
+        writeErrorMessage(15201, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorCableWithoutData);
     }
 }
 
@@ -409,9 +410,9 @@ void V5Symbol::writeFctDefTag(int iStdTagCode)
         m_hSymbol.setFctDefLibraryId(V5SymbolList::getFctDefLibraryIndex());
         m_hSymbol.setFctDefTag(tag);
         if (!bFromTable && (tag.getCategory() == 1301 || tag.getCategory() == 6001))
-            writeErrorMessage(15200, m_iCurrentVariantNumber, 2002);
+            writeErrorMessage(15200, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorFunctionDefinitionNotInTable);
     } else {
-        writeErrorMessage(15200, m_iCurrentVariantNumber, 2001);
+        writeErrorMessage(15200, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorNoFunctionDefinition);
     }
 }
 

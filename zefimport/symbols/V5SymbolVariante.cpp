@@ -3,6 +3,7 @@
 #include "document/ZefDrawBaseElement.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
@@ -437,7 +438,7 @@ bool V5SymbolVariante::adjustGraphTermDefs(const V5SymbolVariante* pBase)
     int iFlags = 0;
     std::vector<DMGraphTermDef> defs;
     if (!computeTransformTypes(iFlags, defs, pBase->m_hVariant, m_hVariant, iPreference)) {
-        m_strErrMsg = EString::loadResString(2005, L"ZefImport");
+        m_strErrMsg = EString::loadResString(ZefMessageId::SymbolErrorTerminalsMatchNeither, L"ZefImport");
         return false;
     }
     const bool bRotation = (iFlags & 1) != 0;
@@ -453,7 +454,7 @@ bool V5SymbolVariante::adjustGraphTermDefs(const V5SymbolVariante* pBase)
     pBase->m_iMatchState = 2;
     if (!bRotation || (iFlags & 16) != 0)
         return true;
-    m_strErrMsg = EString::loadResString(2006, L"ZefImport");
+    m_strErrMsg = EString::loadResString(ZefMessageId::SymbolErrorTerminalsMatchBoth, L"ZefImport");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "symbols/ZefArticleKindCheck.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 
 #include <attrlib/EPropDescr.h>
@@ -17,13 +18,10 @@ struct KindTexts {
 };
 
 const KindTexts kKindTexts[] = {
-    {ZefArticleKindCheck::Cable, 1150, 1154},
-    {ZefArticleKindCheck::Plug, 1151, 1155},
-    {ZefArticleKindCheck::Contactor, 1152, 1156},
+    {ZefArticleKindCheck::Cable, ZefMessageId::CableCatalogueOverOtherKind, ZefMessageId::KindCableArticle},
+    {ZefArticleKindCheck::Plug, ZefMessageId::PlugCatalogueOverOtherKind, ZefMessageId::KindPlugArticle},
+    {ZefArticleKindCheck::Contactor, ZefMessageId::ContactorsOverOtherKind, ZefMessageId::KindContactorArticle},
 };
-
-const unsigned kArticleText = 1153;   // "<part number> (variant <variant>)"
-const unsigned kOtherKindText = 1157; // "an article of kind <n>"
 
 EString resourceText(unsigned number) { return EString::loadResString(number, L"ZefImport"); }
 
@@ -38,7 +36,7 @@ EString ZefArticleKindCheck::kindText(long long kind)
     for (const KindTexts& texts : kKindTexts)
         if (texts.kind == kind)
             return resourceText(texts.name);
-    EString text = resourceText(kOtherKindText);
+    EString text = resourceText(ZefMessageId::KindOtherArticle);
     text.replaceSubstr(L"%1!s!", EString::number(kind), true, false);
     return text;
 }
@@ -54,7 +52,7 @@ bool ZefArticleKindCheck::check(const EString& partNumber, const EString& varian
         return true;
     if (!m_refused.insert(std::make_pair(partNumber, variant)).second)
         return false;
-    EString article = resourceText(kArticleText);
+    EString article = resourceText(ZefMessageId::ArticleWithVariant);
     article.replaceSubstr(L"%1!s!", partNumber, true, false);
     article.replaceSubstr(L"%2!s!", variant, true, false);
     unsigned refusal = kKindTexts[0].refusal;

@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 #include "symbols/MultiPartComponentList.h"
 #include "symbols/ZefArticleKindCheck.h"
@@ -124,7 +125,8 @@ void ZefContactorDefinition::readContact(const ZefEntry& entry)
     }
     if (contact.isEmpty())
         return;
-    ZefErrorManager::getInstance()->outputMessage(contact.m_iFirstNumber >= 2 ? 591 : 592,
+    ZefErrorManager::getInstance()->outputMessage(contact.m_iFirstNumber >= 2 ? ZefMessageId::ContactWithoutSymbol
+                                                                              : ZefMessageId::ContactIncomplete,
                                                   ZefErrorManager::SeverityError, m_sArticleNumber, m_sVariant,
                                                   EString::number(static_cast<long long>(contact.m_iFirstNumber)));
 }
@@ -168,8 +170,9 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
         const int designations = ZefContactGroupFinder::addDesignations(group, properties);
         // A device of two or three contacts has three connection points.
         if (group.size() > 1 && designations != 3)
-            ZefErrorManager::getInstance()->outputMessage(designations < 3 ? 589 : 590, ZefErrorManager::SeverityError,
-                                                          m_sArticleNumber, m_sVariant);
+            ZefErrorManager::getInstance()->outputMessage(designations < 3 ? ZefMessageId::ContactorFewerDesignations
+                                                                           : ZefMessageId::ContactorMoreDesignations,
+                                                          ZefErrorManager::SeverityError, m_sArticleNumber, m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
     });

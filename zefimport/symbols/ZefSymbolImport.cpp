@@ -1,6 +1,7 @@
 #include "symbols/ZefSymbolImport.h"
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -248,13 +249,15 @@ bool ZefSymbolImport::gaveItsSymbols() const
     const EString fileName = getFileName().getFileName(true);
     bool bGave = true;
     if (m_iReadSymbols < m_iAnnouncedSymbols) {
-        ZefErrorManager::getInstance()->outputMessage(1054, ZefErrorManager::SeverityError, fileName,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefErrorManager::SeverityError,
+                                                      fileName,
                                                       EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
                                                       EString::number(static_cast<long long>(m_iReadSymbols)));
         bGave = false;
     }
     if (DMSymbolQuery(static_cast<DbDatabaseId>(m_ulDatabaseId), 0).getSymbols() != 0) {
-        ZefErrorManager::getInstance()->outputMessage(1051, ZefErrorManager::SeverityError, fileName);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileWithoutSymbols,
+                                                      ZefErrorManager::SeverityError, fileName);
         bGave = false;
     }
     return bGave;
