@@ -327,8 +327,10 @@ struct CatalogueKind {
     const wchar_t* extension;
     CatalogueMessages messages;
 };
-const CatalogueKind s_plugCatalogue = {L"STECKER.KLS", 1333, L".KLS", {ZefMessageId::PlugCatalogueNotFound, ZefMessageId::PlugCatalogueUnreadable}};
-const CatalogueKind s_cableCatalogue = {L"KABEL.KLB", 1326, L".KLB", {ZefMessageId::CableCatalogueNotFound, ZefMessageId::CableCatalogueUnreadable}};
+const CatalogueKind s_plugCatalogue = {
+    L"STECKER.KLS", 1333, L".KLS", {ZefMessageId::PlugCatalogueNotFound, ZefMessageId::PlugCatalogueUnreadable}};
+const CatalogueKind s_cableCatalogue = {
+    L"KABEL.KLB", 1326, L".KLB", {ZefMessageId::CableCatalogueNotFound, ZefMessageId::CableCatalogueUnreadable}};
 
 // The catalogue of a project directory: the standard name, else the base name that old project
 // parameter of the kind gives plus its extension. Something of the standard name that is there
