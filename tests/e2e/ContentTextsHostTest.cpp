@@ -22,15 +22,6 @@ namespace {
 
 fs::path workDir(const std::string& name) { return freshWorkDir("content_texts_", name); }
 
-// How often the part stands in the text.
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 // The line of the text that starts with the prefix ("" when there is none).
 std::string lineStartingWith(const std::string& text, const std::string& prefix)
 {

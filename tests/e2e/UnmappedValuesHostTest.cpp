@@ -28,15 +28,6 @@ namespace {
 
 fs::path workDir(const std::string& name) { return freshWorkDir("unmapped_values_", name); }
 
-// How often the part stands in the text.
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 const char* const kNamed = "message: The company's property mapping gives no host property for old property ";
 
 std::string messagesLine(int messages)

@@ -95,3 +95,12 @@ inline std::string firstDifference(const ImportedDemo& expected, const ImportedD
             return entry.first + " is there, but not in the plain import";
     return std::string();
 }
+
+// How often the part stands in the text (a message named once stands in standard error once).
+inline std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
