@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,7 +21,44 @@ struct Printed {
     long reported = 0;  // of those, already said by a "more like" line
     long firstLine = 0; // the lines of the copies not yet said (reader messages)
     long lastLine = 0;
+    // A value of a kind (a value read and not converted): the readers and pages of the copies not
+    // yet said.
+    bool ofKind = false;
+    std::set<std::wstring> owners;
+    std::set<std::wstring> pages;
 };
+
+// A message of one of many values of a kind gives, in its second module text, "of kind", the
+// kind, the reader the value belongs to and its page, separated by TABs.
+bool splitKind(const EString& module2, std::wstring& kind, std::wstring& owner, std::wstring& page)
+{
+    const std::wstring text = module2;
+    const std::wstring mark = L"of kind\t";
+    if (text.compare(0, mark.size(), mark) != 0)
+        return false;
+    const std::size_t kindEnd = text.find(L'\t', mark.size());
+    const std::size_t ownerEnd = kindEnd == std::wstring::npos ? kindEnd : text.find(L'\t', kindEnd + 1);
+    if (ownerEnd == std::wstring::npos)
+        return false;
+    kind = text.substr(mark.size(), kindEnd - mark.size());
+    owner = text.substr(kindEnd + 1, ownerEnd - kindEnd - 1);
+    page = text.substr(ownerEnd + 1);
+    return true;
+}
+
+// A count as the summaries write it: "9,412".
+std::string grouped(long number)
+{
+    std::string digits = std::to_string(number);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0 && digits[static_cast<std::size_t>(i) - 1] != '-'; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
+}
+
+std::string counted(long number, const char* one, const char* many)
+{
+    return grouped(number) + " " + (number == 1 ? one : many);
+}
 
 // A reader's message starts with where it was read: "NAME line N: TEXT". Copies that differ
 // only in the line count as the same message.
@@ -85,6 +123,13 @@ void show(const EHostLogEntry& entry)
     std::wstring file, rest = entry.text;
     long line = 0;
     const bool positioned = splitPosition(entry.text, file, line, rest);
+    // The values of one kind are one message, whatever their value, reader and place.
+    std::wstring kind, owner, page;
+    const bool ofKind = entry.kind == EHostLogEntry::Kind::Message && splitKind(entry.module2, kind, owner, page);
+    if (ofKind) {
+        file = L"of kind";
+        rest = kind;
+    }
     const auto key = std::make_tuple(static_cast<int>(entry.kind), entry.severity, file, rest);
     const auto found = s.index.find(key);
     if (found != s.index.end()) {
@@ -95,18 +140,48 @@ void show(const EHostLogEntry& entry)
             if (printed.copies == printed.reported || line > printed.lastLine)
                 printed.lastLine = line;
         }
+        if (ofKind) {
+            if (!owner.empty())
+                printed.owners.insert(owner);
+            if (!page.empty())
+                printed.pages.insert(page);
+        }
         ++printed.copies;
         return;
     }
     Printed printed;
     printed.line = lineOf(entry);
-    if (positioned)
+    printed.ofKind = ofKind;
+    if (positioned && !ofKind)
         printed.file = EString(file).toUtf8();
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", printed.line.c_str());
     s.index.emplace(key, s.printed.size());
     s.lastPrinted = s.printed.size();
     s.printed.push_back(std::move(printed));
+}
+
+// Where the copies of a value of a kind were read: "on 811 components of 64 pages, lines 186 to
+// 9,412"; empty when nothing is known.
+std::string whereOfKind(const Printed& printed)
+{
+    std::vector<std::string> parts;
+    if (!printed.owners.empty()) {
+        std::string on = "on " + counted(static_cast<long>(printed.owners.size()), "component", "components");
+        if (!printed.pages.empty())
+            on += " of " + counted(static_cast<long>(printed.pages.size()), "page", "pages");
+        parts.push_back(on);
+    } else if (!printed.pages.empty()) {
+        parts.push_back("on " + counted(static_cast<long>(printed.pages.size()), "page", "pages"));
+    }
+    if (printed.firstLine > 0)
+        parts.push_back(printed.firstLine == printed.lastLine
+                            ? "line " + grouped(printed.firstLine)
+                            : "lines " + grouped(printed.firstLine) + " to " + grouped(printed.lastLine));
+    std::string where;
+    for (const std::string& part : parts)
+        where += (where.empty() ? "" : ", ") + part;
+    return where;
 }
 
 } // namespace
@@ -168,7 +243,12 @@ void HostMessages::operationEnded()
             continue;
         // Where the copies of a reader's message were read.
         std::string where;
-        if (!printed.file.empty())
+        if (printed.ofKind) {
+            const std::string of = whereOfKind(printed);
+            // "… and 811 more like it on 811 components of 64 pages, lines 186 to 9,412"
+            if (!of.empty())
+                where = (first && i == s.lastPrinted && of.compare(0, 3, "on ") == 0 ? " " : ", ") + of;
+        } else if (!printed.file.empty())
             where = printed.firstLine == printed.lastLine
                         ? ", in line " + std::to_string(printed.firstLine) + " of " + printed.file
                         : ", in lines " + std::to_string(printed.firstLine) + " to " +
@@ -179,6 +259,8 @@ void HostMessages::operationEnded()
         else
             std::fprintf(stderr, "… and %ld more like%s: %s\n", more, where.c_str(), printed.line.c_str());
         printed.reported = printed.copies;
+        printed.owners.clear();
+        printed.pages.clear();
         first = false;
     }
     // A copy that comes after these lines is said by a line of its own.

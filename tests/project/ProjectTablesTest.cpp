@@ -329,20 +329,22 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
         {923, true, K::FormatCharacter},
         {926, true, K::GraphicalFormPage},
         {997047, true, K::Text},
-        {901, false, K::Ignored},
-        {906, false, K::Ignored},
-        {907, false, K::Ignored},
+        {901, true, K::Designation},
+        {906, true, K::Designation},
+        {907, true, K::Designation},
         {919, false, K::Ignored},
         {925, false, K::Ignored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        const ZefPageRecordRow* row = zefFindPageRecord(c.record);
+        const ZefReaderRow* row = zefFindPageRecord(c.record);
         ASSERT_EQ(row != nullptr, c.known);
         if (row) {
-            EXPECT_EQ(row->kind, c.kind);
-            // A record without effect says why; a record with one needs no reason.
-            EXPECT_EQ(row->whyIgnored != nullptr, c.kind == K::Ignored);
+            EXPECT_EQ(row->kind<K>(), c.kind);
+            // A record without effect is silent and says why; one that holds a value is not.
+            EXPECT_EQ(row->use == ZefRecordUse::Silent, c.kind == K::Ignored);
+            if (row->use == ZefRecordUse::Silent)
+                EXPECT_STRNE(row->pszNote, "");
         }
     }
 }

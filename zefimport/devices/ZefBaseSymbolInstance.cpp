@@ -84,9 +84,30 @@ void hideOtherTexts(SymbolReferenceHandle& hReference)
     }
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(11).naming(What::ElectricalCharacteristics).note("property 20025 of the function (importProperties)"),
+    written(12).languageText().naming(What::AdditionalText).note("the mapped property of old property 12"),
+    written(13).languageText().naming(What::FunctionText).note("the function text, property 20011"),
+    written(14).languageText().naming(What::EngravingText).note("the mapped property of old property 14"),
+    written(15).languageText().naming(What::MountingLocation).note("the mounting location, property 20013"),
+    notConverted(997002).naming(What::RealFunctionText).note("the real function text: no step writes it"),
+    written(28).allFields().naming(What::Value).note("the position of the device-tag text"),
+    written(95).naming(What::Value).note("the placed-symbol flag (bit 0 of its first character)"),
+    written(10).naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
+    written(853).naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
+    written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
+};
+
 } // namespace
 
+const ZefReaderTable ZefBaseSymbolInstance::s_readerTable("ZefBaseSymbolInstance", s_aRows,
+                                                          &ZefBaseComponent::s_readerTable);
+
 ZefBaseSymbolInstance::ZefBaseSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
+
+const ZefReaderTable& ZefBaseSymbolInstance::readerTable() const { return s_readerTable; }
 
 bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
 {
@@ -95,25 +116,21 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
     switch (entry.getRecordNumber()) {
     case 11:
         m_sElektrKenngroessen = entry.getField(0);
-        // Kept until the step that writes it takes it (takeText); else named after the import.
-        keepUnconvertedText(entry, ZefNotConverted::What::ElectricalCharacteristics, m_sElektrKenngroessen);
         return true;
     case 12:
-        readDescriptiveText(entry, m_zusatzText, ZefNotConverted::What::AdditionalText);
+        readDescriptiveText(entry, m_zusatzText);
         return true;
     case 13:
-        readDescriptiveText(entry, m_funktionsText, ZefNotConverted::What::FunctionText);
+        readDescriptiveText(entry, m_funktionsText);
         return true;
     case 14:
-        readDescriptiveText(entry, m_gravierText, ZefNotConverted::What::EngravingText);
+        readDescriptiveText(entry, m_gravierText);
         return true;
     case 15:
-        readDescriptiveText(entry, m_einbauOrt, ZefNotConverted::What::MountingLocation);
+        readDescriptiveText(entry, m_einbauOrt);
         return true;
     case 997002:
-        // Read as the other texts, but no step writes the real function text: it is named as
-        // not converted.
-        keepUnconvertedText(entry, ZefNotConverted::What::RealFunctionText, entry.getField(0));
+        // Read as the other texts, but no step writes the real function text: its row names it.
         if (entry.getFieldCount() >= 1)
             convV5LanguageToQ7Language(entry.getField(0), m_realFunktionsText);
         return true;
@@ -135,14 +152,11 @@ bool ZefBaseSymbolInstance::addEntry(ZefEntry& entry)
     }
 }
 
-void ZefBaseSymbolInstance::readDescriptiveText(const ZefEntry& entry, EMultiLangString& text,
-                                                ZefNotConverted::What what)
+void ZefBaseSymbolInstance::readDescriptiveText(const ZefEntry& entry, EMultiLangString& text)
 {
     if (entry.getFieldCount() < 1)
         return;
     convV5LanguageToQ7Language(entry.getField(0), text);
-    // Kept until the step that writes it takes it (takeText); else named after the import.
-    keepUnconvertedText(entry, what, ZefUnmappedValues::textOf(text));
 }
 
 void ZefBaseSymbolInstance::setDeviceDesignation(const ZefDeviceDesignation& designation)
@@ -156,24 +170,24 @@ void ZefBaseSymbolInstance::importProperties(FunctionBaseHandle& hFunction)
     // Each text written (or handed to the mapping's look-up, which names it when unmapped) is taken.
     if (!m_sElektrKenngroessen.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::PotentialCode, 0), m_sElektrKenngroessen);
-        takeText(11);
+        take(11);
     }
     if (m_zusatzText.containsData()) {
         writeMappedValue(hFunction, 0, 12, EPropertyValue(m_zusatzText));
-        takeText(12);
+        take(12);
     }
     if (m_funktionsText.containsData()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_funktionsText);
-        takeText(13);
+        take(13);
     }
     if (m_gravierText.containsData()) {
         writeMappedValue(hFunction, 0, 14, EPropertyValue(m_gravierText));
-        takeText(14);
+        take(14);
     }
     if (m_einbauOrt.containsData()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::MountingLocation, 0), m_einbauOrt);
         EsTextLookUp::setText(ZefPropertyId::MountingLocation, m_einbauOrt, hFunction);
-        takeText(15);
+        take(15);
     }
 }
 

@@ -28,6 +28,8 @@ public:
 
     EString getClassName() const override { return L"ZefBaseSymbolInstance"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     const EString& getRealBmk() const { return m_designation.getRealBmk(); }
     const EString& getVisibleBmk() const { return m_designation.getVisibleBmk(); }
@@ -51,8 +53,8 @@ public:
     // The placed-symbol flag of record 95.
     bool getRecord95Flag() const { return m_bPlacedSymbolFlag; }
 
-    // Writes the descriptive texts as properties of the new function and takes them (takeText):
-    // a text of records 11 to 15 that no step writes is named as not converted after the import.
+    // Writes the descriptive texts as properties of the new function and takes them (take): a
+    // text of records 11 to 15 that no step writes is named as not converted after the import.
     void importProperties(FunctionBaseHandle& hFunction);
     // The displayed property text of a property on a placement; invalid when it has none.
     static DMContextPropertyInstanceHandle getPropertyInstance(const SymbolReferenceHandle& hReference,
@@ -87,9 +89,8 @@ protected:
     ZefDeviceDesignation m_designation;
 
 private:
-    // Reads field 0 of a record 12 to 15 into the multi-language text and keeps the text as not
-    // converted (keepUnconvertedText) until a step that writes it takes it.
-    void readDescriptiveText(const ZefEntry& entry, EMultiLangString& text, ZefNotConverted::What what);
+    // Reads field 0 of a record 12 to 15 into the multi-language text.
+    void readDescriptiveText(const ZefEntry& entry, EMultiLangString& text);
     // Height of a size code for step "size found"; marks the symbol hidden for negative codes.
     // Moves a displayed property text by the offset of the position (a box's text from its own
     // reference point).

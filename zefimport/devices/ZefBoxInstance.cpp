@@ -111,8 +111,7 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         m_iGroupKey = entry.getFieldInt(0);
         setSymbolWinkel(entry.getFieldInt(1));
         // Field 2 is the old program's own; the group's text (field 3) has no place in the new
-        // project.
-        keepUnconvertedText(entry, ZefNotConverted::What::Text, entry.getField(3));
+        // project (its row names it).
         return true;
     }
     case 201001:
@@ -145,8 +144,7 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         m_sPanelCaptionFormName = entry.getField(0);
         return true;
     case 360015:
-        // A further text of the box that the new project has no place for.
-        keepUnconvertedText(entry, ZefNotConverted::What::Text, entry.getField(0));
+        // A further text of the box that the new project has no place for (its row names it).
         return true;
     case 360016:
         if (!entry.getField(0).isEmpty())

@@ -192,7 +192,7 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
     // The engraving text reaches the connection definition points on the line, or the free
     // text of a line without one.
     line.m_engravingText = getGravierText();
-    takeText(14);
+    take(14);
     line.m_articles = getArtikelList();
     if (m_pDocument)
         m_pDocument->addConnDefLineData(line);

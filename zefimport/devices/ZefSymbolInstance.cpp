@@ -78,9 +78,35 @@ bool findTerminalOfDirection(const SymbolVariantHandle& hVariant, int iKind, boo
     return false;
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(851)
+        .allFields()
+        .naming(What::Names)
+        .note("the connection-point names (importConnectionPointNames), or named when they do not fit"),
+    written(852).allFields().naming(What::Value).note("a connection point's data (setCDPsForACLAttributes)"),
+    written(206).allFields().naming(What::Value).note("a further connection point (setCDPsForACLAttributes)"),
+    notConverted(350001)
+        .allFields()
+        .naming(What::Names)
+        .note("names the old program kept for the symbol's connection-line attributes: nothing in the new project "
+              "takes them"),
+    silent(350002, 350004,
+           "the old program's numbers that go with the names of 350001, as the values 109021 "
+           "and 109022 of a cable"),
+    silent(997018, "the old program's own record of a placed symbol, of which nothing is read"),
+    silent(997024, "the old program's own record of a placed symbol, of which nothing is read"),
+};
+
 } // namespace
 
+const ZefReaderTable ZefSymbolInstance::s_readerTable("ZefSymbolInstance", s_aRows,
+                                                      &ZefBaseSymbolInstance::s_readerTable);
+
 ZefSymbolInstance::ZefSymbolInstance(ZefBaseDocument* pDocument) : ZefBaseSymbolInstance(pDocument) {}
+
+const ZefReaderTable& ZefSymbolInstance::readerTable() const { return s_readerTable; }
 
 bool ZefSymbolInstance::addEntry(ZefEntry& entry)
 {
@@ -90,7 +116,7 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
     switch (entry.getRecordNumber()) {
     case 851:
         if (m_namesPlace.iLine == 0)
-            m_namesPlace = recordPlaceOf(entry);
+            m_namesPlace = ZefRecordPlace::of(entry);
         for (int i = 0; i < iCount; ++i)
             m_connectionPoints.emplace_back(entry.getField(i));
         return true;
@@ -113,8 +139,7 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
         return true;
     case 350001:
         // Names the old program kept for the symbol's connection-line attributes; nothing in
-        // the new project takes them.
-        keepUnconvertedText(entry, ZefNotConverted::What::Names, ZefNotConverted::fieldsAsRead(entry));
+        // the new project takes them (their row names them).
         for (int i = 0; i < iCount; ++i)
             m_aclNames.push_back(entry.getField(i));
         return true;
@@ -406,6 +431,8 @@ void ZefSymbolInstance::createPairCrossReferenceText(int iType)
 
 void ZefSymbolInstance::importConnectionPointNames(bool bSkipFirst)
 {
+    // Each name is given to its point, or named as not given.
+    take(851);
     const SymbolVariantHandle hVariant = m_hFunction.getSymbolVariant();
     const int iPoints = static_cast<int>(m_connectionPoints.size());
     if (hVariant.isValid() && hVariant.getVariantIdx() != 0 && hVariant.getGraphTermDefCount() > 1) {
@@ -572,6 +599,8 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
     DMLogicalDefinition definition;
     const bool bLogical = hFunction.isValid() && hFunction.getLogicalDefinition(definition);
     bool bLogicalChanged = false;
+    take(852);
+    take(206);
     for (size_t i = 0; i < m_connectionPoints.size(); ++i) {
         ZefConnectionPoint& point = m_connectionPoints[i];
         if (!point.getLineAttributes().isDefault() && hVariant.isValid())

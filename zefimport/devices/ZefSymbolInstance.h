@@ -28,6 +28,8 @@ public:
 
     EString getClassName() const override { return L"ZefSymbolInstance"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     DMFunctionHandle& getFunctioHandle() { return m_hFunction; }
     const std::vector<ZefConnectionPoint>& getZefConnectionPointList() const { return m_connectionPoints; }

@@ -102,7 +102,7 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
         m_stripData.storeImportedData(hFunction);
         if (getFunktionsText().containsData()) {
             hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), getFunktionsText());
-            takeText(13);
+            take(13);
         }
     } else {
         m_plugData.storeImportedData(hFunction, getZefProject());
@@ -193,7 +193,7 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
     // descriptive texts are not, and are named after the import.
     if (getFunktionsText().containsData()) {
         writeMappedValue(hFunction, 17, 13, EPropertyValue(getFunktionsText()));
-        takeText(13);
+        take(13);
     }
     if (!m_sMappedText.isEmpty())
         writeMappedValue(hFunction, 17, 90, EPropertyValue(m_sMappedText));

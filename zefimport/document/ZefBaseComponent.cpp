@@ -46,9 +46,49 @@ int manualPlacementTypeOfPage(int iPageType)
     }
 }
 
+constexpr ZefReaderRow s_aRows[] = {
+    written(850).allFields().note("starts the component: its place, symbol file, component type, symbol number "
+                                  "and angle make the component; taken when the component is imported"),
+    written(16, 25)
+        .allFields()
+        .naming(ZefNotConverted::What::Article)
+        .unreadField(5)
+        .unreadField(7)
+        .unreadField(8)
+        .note("the articles: written onto the function, or handed to the project for it, by the classes that "
+              "import articles (importArticles, importArticlesToProject)"),
+    notConverted(90).note("the descriptive text that a terminal writes as its old property 90: no other component "
+                          "has a place for it"),
+    written(340).naming(ZefNotConverted::What::Value).note("the group key: the placed symbol joins its group"),
+    silent(360018, 360019, "the old program's own records of a component, of which nothing is read"),
+    silent(997001, "the old program's own record of a component, of which nothing is read"),
+    silent(997003, "the old program's own record of a component, of which nothing is read"),
+};
+
 } // namespace
 
+const ZefReaderTable ZefBaseComponent::s_readerTable("ZefBaseComponent", s_aRows);
+
 ZefBaseComponent::~ZefBaseComponent() { m_articles.clear(); }
+
+const ZefReaderTable& ZefBaseComponent::readerTable() const { return s_readerTable; }
+
+bool ZefBaseComponent::read(ZefEntry& entry)
+{
+    if (!addEntry(entry)) {
+        m_recordsRead.keepRefused(entry);
+        return false;
+    }
+    const ZefReaderRow* pRow = readerTable().find(entry.getRecordNumber());
+    if (!pRow || pRow->use == ZefRecordUse::NotTaken) {
+        // Every record a class takes has its row: a record taken without one is still named.
+        zefAssertTrace(L"pRow", L"ZefBaseComponent.cpp", 101);
+        m_recordsRead.keep(entry, notConverted(entry.getRecordNumber()).allFields());
+        return true;
+    }
+    m_recordsRead.keep(entry, *pRow);
+    return true;
+}
 
 bool ZefBaseComponent::addEntry(ZefEntry& entry)
 {
@@ -61,16 +101,11 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
     }
     switch (iRecord) {
     case 90:
-        // The descriptive text that a terminal writes as its old property 90: no other component
-        // has a place for it.
-        keepUnconvertedText(entry, ZefNotConverted::What::Text, entry.getField(0));
-        return true;
     case 360018:
     case 360019:
     case 997001:
     case 997003:
-        // The old program's own records of a component, of which nothing is read: they carry
-        // nothing that is converted and are taken without a word.
+        // Read by their rows: nothing of them is converted.
         return true;
     case 340:
         m_iGroupSymbolKey = entry.getFieldInt(0);
@@ -86,7 +121,7 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
 void ZefBaseComponent::setGenerallyInfo(const ZefEntry& entry)
 {
     if (entry.getParser()) {
-        const ZefRecordPlace place = recordPlaceOf(entry);
+        const ZefRecordPlace place = ZefRecordPlace::of(entry);
         m_sRecordFile = place.sFile;
         m_iRecordLine = place.iLine;
     }
@@ -109,11 +144,24 @@ void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction)
         return;
     ZefProject* pProject = getZefProject();
     if (hFunction.canHaveArticleData()) {
-        for (const auto& slot : m_articles)
+        for (const auto& slot : m_articles) {
             slot.second.storeArticleAt(hFunction, static_cast<short>(slot.first + 1), pProject);
+            takeWrittenArticle(slot);
+        }
     } else if (pProject) {
         pProject->storeArticles(hFunction, m_articles);
+        // The project writes them onto the function of the same name, or names them.
+        for (const auto& slot : m_articles)
+            takeWrittenArticle(slot);
     }
+}
+
+void ZefBaseComponent::takeWrittenArticle(const std::pair<const int, V5Artikel>& slot)
+{
+    // An article without a part number is not written; the record read last of a slot is the
+    // one written.
+    if (!slot.second.getPartNo().isEmpty())
+        takeLast(16 + slot.first);
 }
 
 void ZefBaseComponent::importArticlesToProject()
@@ -122,8 +170,10 @@ void ZefBaseComponent::importArticlesToProject()
     if (m_articles.empty() || !pProject)
         return;
     ProjectHandle hProject = pProject->getProjectHandle();
-    for (const auto& slot : m_articles)
+    for (const auto& slot : m_articles) {
         slot.second.appendArticle(hProject, pProject);
+        takeWrittenArticle(slot);
+    }
 }
 
 void ZefBaseComponent::storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction)
@@ -161,6 +211,8 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
         bool bResult = true;
         const bool bAllowed = isAllowedInDocument(hDocument);
         const bool bImported = bAllowed && isInsidePageSize();
+        // The component record itself becomes the component, or is named as not placed.
+        take(850);
         if (bImported)
             bResult = importComponent(hDocument, ulDatabaseId);
         transaction.commit();
@@ -297,6 +349,7 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
 
     // Group symbol: the placed instance joins the group of its key.
     if (m_pDocument && m_iGroupSymbolKey != -1) {
+        take(340);
         ZefGroupSymbolData& group = m_pDocument->groupSymbolDataOf(m_iGroupSymbolKey);
         group.addMember(hReference);
         group.addBauteilFlag(m_iBauteilTyp);
@@ -402,16 +455,6 @@ EString ZefBaseComponent::placeText(const EString& fileAndLine, const EString& p
     return text;
 }
 
-ZefRecordPlace ZefBaseComponent::recordPlaceOf(const ZefEntry& entry)
-{
-    ZefRecordPlace place;
-    if (const BaseParser* pParser = entry.getParser()) {
-        place.sFile = pParser->getBareFileName();
-        place.iLine = pParser->getRecordLine();
-    }
-    return place;
-}
-
 void ZefBaseComponent::takeRecordPlaceOf(const ZefBaseComponent& other)
 {
     m_sRecordFile = other.m_sRecordFile;
@@ -420,42 +463,23 @@ void ZefBaseComponent::takeRecordPlaceOf(const ZefBaseComponent& other)
 
 FunctionBaseHandle ZefBaseComponent::getPlacedObject() const { return handle_cast<FunctionBaseHandle>(m_hPlacement); }
 
-void ZefBaseComponent::keepUnconvertedText(const ZefEntry& entry, ZefNotConverted::What what, const EString& text)
+void ZefBaseComponent::takeValuesTakenBy(const ZefBaseComponent& other)
 {
-    if (text.isEmpty())
+    m_recordsRead.takeTakenBy(other.m_recordsRead);
+}
+
+void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
+{
+    if (m_recordsRead.empty())
         return;
-    UnconvertedText kept;
-    kept.iRecord = entry.getRecordNumber();
-    kept.place = recordPlaceOf(entry);
-    kept.what = what;
-    kept.sText = text;
-    m_unconvertedTexts.push_back(kept);
-}
-
-void ZefBaseComponent::takeText(int iRecord)
-{
-    m_unconvertedTexts.erase(std::remove_if(m_unconvertedTexts.begin(), m_unconvertedTexts.end(),
-                                            [iRecord](const UnconvertedText& kept) { return kept.iRecord == iRecord; }),
-                             m_unconvertedTexts.end());
-    if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
-        m_takenRecords.push_back(iRecord);
-}
-
-void ZefBaseComponent::takeTextsTakenBy(const ZefBaseComponent& other)
-{
-    for (int iRecord : other.m_takenRecords)
-        takeText(iRecord);
-}
-
-void ZefBaseComponent::reportUnconvertedRecords(const FunctionBaseHandle& hObject)
-{
-    if (m_unconvertedTexts.empty())
-        return;
-    const EString place = ZefNotConverted::componentAt(describePlace(hObject));
-    for (const UnconvertedText& kept : m_unconvertedTexts)
-        ZefNotConverted::outputAtLine(kept.place.sFile, kept.place.iLine,
-                                      ZefNotConverted::inProject(kept.iRecord, kept.what, kept.sText, place));
-    m_unconvertedTexts.clear();
+    ZefValueOwner owner;
+    owner.sOwner = ZefNotConverted::componentAt(describePlace(hObject));
+    owner.sKind = describeKind();
+    owner.sSummaryOwner = ZefEntry::placeOf(m_sRecordFile, m_iRecordLine);
+    if (m_pDocument)
+        owner.sSummaryPage = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
+                                          m_pDocument->getZefDocumentName());
+    m_recordsRead.nameNotTaken(owner);
 }
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const
@@ -474,6 +498,10 @@ void ZefBaseComponent::nameFromDesignation(FunctionBaseHandle& hObject, const Ze
                                            const ZefDeviceDesignation& designation)
 {
     setLogicalName(hObject, names.full, names.visible, names.rest);
+    // The tags are written; a full tag the name format refused is named in the message list.
+    take(10);
+    take(853);
+    take(109004);
     if (names.fullRefused)
         ZefProjectMessageManager::getInstance()->addMessage(
             ZefMessageId::ProjectList::DeviceTagRefused, designation.getRealBmk(), BaseHandle(hObject), BaseHandle());

@@ -3,6 +3,8 @@
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefNotConverted.h"
+#include "frame/ZefReaderTable.h"
+#include "frame/ZefRecordsRead.h"
 #include "symbols/V5Artikel.h"
 
 #include <attrlib/EPropertyList.h>
@@ -28,13 +30,6 @@ struct ZefTagNames {
     bool fullRefused = false; // the project's name format refused the full tag
 };
 
-// Where a record was read: the old file as its reader names it in messages ("DEMO") and the
-// line; empty and 0 for a record no reader made.
-struct ZefRecordPlace {
-    EString sFile;
-    int iLine = 0;
-};
-
 // The base of everything placed on an imported document. It reads the records
 // every component shares (850 with position, symbol file, component type,
 // symbol number and angle; the article records 16 to 25; the group key 340),
@@ -51,6 +46,15 @@ public:
     EString getClassName() const override { return L"ZefBaseComponent"; }
 
     bool addEntry(ZefEntry& entry) override;
+    // Hands the record to the component (addEntry) and keeps its value by the record's row of the
+    // component's table (readerTable); a record the component does not take is kept to be named
+    // as not taken. The component manager gives every record after 850 this way; false when the
+    // component does not take it.
+    bool read(ZefEntry& entry);
+    // What the component does with each record it takes: the table of its class, which leads to
+    // the tables of its base classes.
+    virtual const ZefReaderTable& readerTable() const;
+    static const ZefReaderTable s_readerTable;
     // True for components whose import waits for the end of the document.
     virtual bool needsDeferredProcessing() const { return false; }
     // True exactly when the document is a page (macro pages included).
@@ -112,6 +116,12 @@ public:
     // What the component is in a message about what of it was not converted, starting with a
     // capital: "The component of old symbol number -76"; texts name their text.
     virtual EString describeElement() const;
+    // The kind of component in words with its old symbol number: "a terminal strip (old symbol
+    // -91)".
+    EString describeKind() const;
+    // The number of the text that names the kind of component ("a terminal strip"): the kind the
+    // component's class has for its old symbol number.
+    virtual unsigned kindText() const;
     // True for a component whose class the component manager reported as not converted when it
     // was read: nothing more is said about it.
     virtual bool isReportedAsNotConverted() const { return false; }
@@ -123,8 +133,6 @@ public:
     // The device tag of a function as the project shows it (its identifying name, else its
     // visible name); empty when it has none.
     static EString deviceTagText(const FunctionBaseHandle& hFunction);
-    // Where the reader read the record.
-    static ZefRecordPlace recordPlaceOf(const ZefEntry& entry);
     // Takes the old file and line of another component's record 850 as its own (a device made
     // of the parts of a multi-part device names the place of its first part).
     void takeRecordPlaceOf(const ZefBaseComponent& other);
@@ -132,14 +140,14 @@ public:
     // The object the component placed first (createPlacement) as a function or other named
     // object; invalid when it placed none, or when its import was rolled back.
     FunctionBaseHandle getPlacedObject() const;
-    // Names every text kept by keepUnconvertedText and not taken (takeText) as not converted, each
-    // with the old file and line of its record and the component's place (with the device tag of
-    // the given object, the one made of the component), and forgets them, so that each is named
-    // once. The component manager calls it once the component has been imported or handed on.
-    void reportUnconvertedRecords(const FunctionBaseHandle& hObject);
-    // Takes (takeText) every record whose text the other component took: the device made of
-    // the parts of a multi-part device writes the texts it was handed of its first part.
-    void takeTextsTakenBy(const ZefBaseComponent& other);
+    // Names every value read and not taken (take) as not converted, each with the old file and
+    // line of its record and the component's place (with the device tag of the given object, the
+    // one made of the component), and forgets them, so that each is named once. The component
+    // manager calls it once the component has been imported or handed on.
+    void nameValuesNotTaken(const FunctionBaseHandle& hObject);
+    // Takes every record whose value the other component took: the device made of the parts of a
+    // multi-part device writes the values it was handed of its first part.
+    void takeValuesTakenBy(const ZefBaseComponent& other);
 
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
@@ -174,19 +182,21 @@ protected:
     void importArticles(DMFunctionHandle& hFunction);
     // Appends every article to the project object itself.
     void importArticlesToProject();
+    // Takes the article record of the slot when its article is written (it has a part number).
+    void takeWrittenArticle(const std::pair<const int, V5Artikel>& slot);
     // Lists of the page that its finishing hands to the project; nothing outside pages.
     void storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction);
     void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
     void storePairCrossReferenceFluidFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
 
-    // Keeps a text of the record that nothing in the new project takes, to be named by
-    // reportUnconvertedRecords with the record's file and line; an empty text holds nothing
-    // and is not kept.
-    void keepUnconvertedText(const ZefEntry& entry, ZefNotConverted::What what, const EString& text);
-    // Marks the text of the record as taken by a step that writes it into the new project (or
-    // hands it to the property mapping's look-up, which names it when it maps nothing): what
-    // keepUnconvertedText kept of that record is not named. The code that writes a text takes it.
-    void takeText(int iRecord);
+    // The code that writes the value of a record takes it (ZefRecordsRead::take): a value of the
+    // component that no step takes is named as not converted once the component is imported.
+    void take(int iRecord) { m_recordsRead.take(iRecord); }
+    void take(int iFirst, int iLast) { m_recordsRead.take(iFirst, iLast); }
+    // The last value read of the record is written; one read before it is named as replaced.
+    void takeLast(int iRecord) { m_recordsRead.takeLast(iRecord); }
+    // The values read, for a component that keeps a value in a form of its own.
+    ZefRecordsRead& recordsRead() { return m_recordsRead; }
 
     // Symbol data and offset (mm) of a negative symbol number.
     DMSymbolData getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const;
@@ -205,22 +215,12 @@ private:
     // lies beyond both its width and its height): the user is told which and why.
     void reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
 
-    // A text of a record that nothing in the new project takes, and where it was read.
-    struct UnconvertedText {
-        int iRecord = 0;
-        ZefRecordPlace place;
-        ZefNotConverted::What what = ZefNotConverted::What::Text;
-        EString sText;
-    };
-
     // The reference createPlacement placed with the symbol of a symbol library (old symbol
     // number 0 or more); invalid for every other component.
     SymbolReferenceHandle m_hLibrarySymbolPlacement;
     // The first reference createPlacement placed, whatever its symbol.
     SymbolReferenceHandle m_hPlacement;
-    std::vector<UnconvertedText> m_unconvertedTexts;
-    // The records whose texts a step took (takeText).
-    std::vector<int> m_takenRecords;
+    ZefRecordsRead m_recordsRead;
 
     EString m_sRecordFile;
     int m_iRecordLine = 0;

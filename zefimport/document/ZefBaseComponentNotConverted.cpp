@@ -4,6 +4,7 @@
 #include "document/ZefBaseComponent.h"
 
 #include "document/ZefBaseDocument.h"
+#include "document/ZefCompDispatchTable.h"
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
@@ -20,6 +21,17 @@ EString decimal(long long i) { return EString::number(i); }
 EString ZefBaseComponent::describeElement() const
 {
     return ZefErrorManager::text(ZefMessageId::ComponentElement, {decimal(m_iSchaltzeichenNummer)});
+}
+
+unsigned ZefBaseComponent::kindText() const
+{
+    return ZefCompDispatchTable::findRow(m_iSchaltzeichenNummer, m_iBauteilTyp).uKindText;
+}
+
+EString ZefBaseComponent::describeKind() const
+{
+    return ZefErrorManager::text(ZefMessageId::KindOfSymbol,
+                                 {ZefErrorManager::text(kindText()), decimal(m_iSchaltzeichenNummer)});
 }
 
 void ZefBaseComponent::tellNotConverted(unsigned number, const std::vector<EString>& args) const

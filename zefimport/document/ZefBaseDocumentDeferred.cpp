@@ -20,6 +20,9 @@ void ZefBaseDocument::processDeferredImportedObject()
     // dimension chains they form are drawn by the dimension processing. What is
     // left is deleted here, once.
     ZefDimensionChains::process(*this, getDeferredImportedObjects());
+    // What of them the dimensions did not take is named before they go.
+    for (ZefBaseComponent* pComponent : getDeferredImportedObjects())
+        pComponent->nameValuesNotTaken(FunctionBaseHandle());
     deleteDeferredComponents();
 }
 

@@ -20,6 +20,7 @@ struct ZefCompDispatchRow {
     ZefCompFactory pfnCreate; // null while the class is not converted yet
     ZefCompTest pfnTest;      // null: every n of the range
     bool bReportNumber;       // message 1017 names the number after creation
+    unsigned uKindText;       // the text that names the kind of component ("a terminal strip")
 };
 
 class ZefCompDispatchTable {

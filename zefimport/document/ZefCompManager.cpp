@@ -53,18 +53,8 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
 
 bool ZefCompManager::addEntry(ZefEntry& entry)
 {
-    if (!m_pComponent)
-        return false;
-    if (m_pComponent->addEntry(entry))
-        return true;
-    EString text = EString::loadResString(ZefMessageId::RecordNotTakenByComponent, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", m_pComponent->getClassName(), true, false);
-    text.replaceSubstr(L"%2!s!", decimal(m_pComponent->getSchaltzeichenNummer()), true, false);
-    text.replaceSubstr(L"%3!s!", decimal(m_pComponent->getBauteilTyp()), true, false);
-    text.replaceSubstr(L"%4!s!", decimal(entry.getRecordNumber()), true, false);
-    outputRecordMessage(entry, text);
-    entry.outputUnhandledMessage();
-    return false;
+    // A record the component does not take is named with the component once it is imported.
+    return m_pComponent && m_pComponent->read(entry);
 }
 
 bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabaseId)
@@ -73,14 +63,13 @@ bool ZefCompManager::import(ZefBaseDocument* pDocument, unsigned long ulDatabase
         return true;
     bool bResult = true;
     if (m_pComponent->needsDeferredProcessing()) {
-        // Nothing of a deferred component is placed before the document ends: what it does
-        // not convert is named now.
-        m_pComponent->reportUnconvertedRecords(FunctionBaseHandle());
-        // The document owns a deferred component from here on; without a document it is
-        // deleted below like any other.
+        // The document owns a deferred component from here on, and names what of it no step
+        // took when the document ends; without a document it is named and deleted here.
         if (pDocument) {
             m_pComponent->markAsImported();
             pDocument->addDeferredImportedObject(m_pComponent.release());
+        } else {
+            m_pComponent->nameValuesNotTaken(FunctionBaseHandle());
         }
     } else {
         bResult = importPlacedComponent(pDocument, ulDatabaseId);
@@ -102,7 +91,7 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
     bool bResult = true;
     if (!pDevice || !pDevice->pInstance) {
         bResult = m_pComponent->importComponentWithTXN(hDocument, ulDatabaseId);
-        m_pComponent->reportUnconvertedRecords(m_pComponent->getPlacedObject());
+        m_pComponent->nameValuesNotTaken(m_pComponent->getPlacedObject());
         return bResult;
     }
     if (!pDevice->imported) {
@@ -114,10 +103,10 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
         pDevice->pInstance->setActualDocument(nullptr);
     }
     // Each part names what of its own records the device does not convert: the device writes
-    // only texts of its first part (those it took), none of a later part.
+    // only values of its first part (those it took), none of a later part.
     if (MultiPartComponentList::isFirstPart(*pDevice, m_pComponent.get()))
-        m_pComponent->takeTextsTakenBy(*pDevice->pInstance);
-    m_pComponent->reportUnconvertedRecords(pDevice->pInstance->getPlacedObject());
+        m_pComponent->takeValuesTakenBy(*pDevice->pInstance);
+    m_pComponent->nameValuesNotTaken(pDevice->pInstance->getPlacedObject());
     return bResult;
 }
 

@@ -25,3 +25,18 @@ void XZefMsgHandler::outputMessage(const EString& text)
     EBaseException message(L"ZefImport", L"", text, 1, L"XZefMsgHandler", 54);
     message.fixMessage();
 }
+
+void XZefMsgHandler::outputMessageOfKind(const EString& text, const EString& kind, const EString& owner,
+                                         const EString& page)
+{
+    if (m_bSilent)
+        return;
+    // "of kind" TAB kind TAB owner TAB page: the fields hold no TAB of their own.
+    const auto field = [](EString value) {
+        value.replaceSubstr(L"\t", L" ", true, false);
+        return value;
+    };
+    const EString summary = L"of kind\t" + field(kind) + L"\t" + field(owner) + L"\t" + field(page);
+    EBaseException message(L"ZefImport", summary, text, 1, L"XZefMsgHandler", 61);
+    message.fixMessage();
+}

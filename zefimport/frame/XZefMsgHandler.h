@@ -21,6 +21,11 @@ public:
 
     // Hands the text to the host's message output unless the channel is silent.
     void outputMessage(const EString& text);
+    // The same for one of many values of one kind (a value read and not converted): the message's
+    // second module text gives the kind, the reader the value belongs to and its page, so that a
+    // host can sum up the values of one kind (q7host prints the first and a line of how many more,
+    // on how many readers and pages).
+    void outputMessageOfKind(const EString& text, const EString& kind, const EString& owner, const EString& page);
 
 private:
     bool m_bSilent = false;

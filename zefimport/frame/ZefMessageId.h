@@ -213,6 +213,59 @@ constexpr unsigned FirstConnectionPointNameNotGiven = 1188;
 // An article of a -22 box after the third of a cable-layout page.
 constexpr unsigned BoxArticleIgnored = 1190;
 
+// A value a reader read and did not convert, for another reason than that the new project has
+// no place for it (NotConvertedInProject), and what the value is.
+constexpr unsigned RecordNotTakenBy = 1191;              // a record the reader does not take
+constexpr unsigned ReplacedByLaterRecord = 1192;         // a later record of the number replaced it
+constexpr unsigned NotConvertedOfInSymbolLibrary = 1193; // of a symbol, in a symbol library
+constexpr unsigned FieldValue = 1194;                    // "field 5 'X'"
+constexpr unsigned HoldsValue = 1210;
+constexpr unsigned HoldsField = 1211;
+constexpr unsigned HoldsArticle = 1212;
+constexpr unsigned HoldsDeviceTag = 1213;
+constexpr unsigned HoldsPlcText = 1214;
+constexpr unsigned HoldsCardText = 1215;
+constexpr unsigned HoldsDescription = 1216;
+constexpr unsigned HoldsPlcAddress = 1217;
+constexpr unsigned HoldsPlant = 1218;
+constexpr unsigned HoldsLocation = 1219;
+constexpr unsigned HoldsHeaderText = 1220;
+constexpr unsigned HoldsPlugType = 1221;
+constexpr unsigned HoldsParameterValue = 1222;
+constexpr unsigned HoldsCableDefinition = 1223;
+constexpr unsigned HoldsPlugDefinition = 1224;
+constexpr unsigned HoldsDeviceTagTexts = 1225;
+
+// The kinds of component in words, for a record a component does not take: "a terminal strip
+// (old symbol -91)".
+constexpr unsigned KindOfSymbol = 1300;
+constexpr unsigned KindText = 1301;
+constexpr unsigned KindSpecialText = 1302;
+constexpr unsigned KindCrossSectionPoint = 1303;
+constexpr unsigned KindConnectionPoint = 1304;
+constexpr unsigned KindConnectionDesignation = 1305;
+constexpr unsigned KindDrawingString = 1306;
+constexpr unsigned KindDimension = 1307;
+constexpr unsigned KindGroupBox = 1308;
+constexpr unsigned KindLocationBox = 1309;
+constexpr unsigned KindBox = 1310;
+constexpr unsigned KindMacroBox = 1311;
+constexpr unsigned KindMountingPlateCaption = 1312;
+constexpr unsigned KindHyperlink = 1313;
+constexpr unsigned KindBitmap = 1314;
+constexpr unsigned KindCable = 1315;
+constexpr unsigned KindConnectionDefinitionLine = 1316;
+constexpr unsigned KindPlugDefinitionText = 1317;
+constexpr unsigned KindTerminalStripDefinitionText = 1318;
+constexpr unsigned KindShield = 1319;
+constexpr unsigned KindOldLine = 1320;
+constexpr unsigned KindPlacedSymbol = 1321;
+constexpr unsigned KindRoutingPoint = 1322;
+constexpr unsigned KindPotentialArrow = 1323;
+constexpr unsigned KindDeviceEndTerminal = 1324;
+constexpr unsigned KindTerminalOrPin = 1325;
+constexpr unsigned KindNotConverted = 1326;
+
 // The texts of a symbol library's error list (a symbol's or a variant's).
 constexpr unsigned SymbolErrorCableWithoutData = 507;
 constexpr unsigned SymbolErrorComponentFlag112 = 2000;

@@ -25,6 +25,22 @@ enum class What : unsigned {
     FunctionText = ZefMessageId::HoldsFunctionText,                           // record 13
     EngravingText = ZefMessageId::HoldsEngravingText,                         // record 14
     MountingLocation = ZefMessageId::HoldsMountingLocation,                   // record 15
+    Value = ZefMessageId::HoldsValue,
+    Field = ZefMessageId::HoldsField, // a field of a record that no step reads: "field 5 'X'"
+    Article = ZefMessageId::HoldsArticle,
+    DeviceTag = ZefMessageId::HoldsDeviceTag,
+    PlcText = ZefMessageId::HoldsPlcText,
+    CardText = ZefMessageId::HoldsCardText,
+    Description = ZefMessageId::HoldsDescription,
+    PlcAddress = ZefMessageId::HoldsPlcAddress,
+    Plant = ZefMessageId::HoldsPlant,
+    Location = ZefMessageId::HoldsLocation,
+    HeaderText = ZefMessageId::HoldsHeaderText,
+    PlugType = ZefMessageId::HoldsPlugType,
+    ParameterValue = ZefMessageId::HoldsParameterValue,
+    CableDefinition = ZefMessageId::HoldsCableDefinition,
+    PlugDefinition = ZefMessageId::HoldsPlugDefinition,
+    DeviceTagTexts = ZefMessageId::HoldsDeviceTagTexts,
 };
 
 // "Record R holds WHAT of PLACE; the new project has no place for it, so it is not converted."

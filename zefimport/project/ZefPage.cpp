@@ -88,25 +88,24 @@ unsigned char ZefPage::convV5PageTypeToQ7PageType(unsigned oldType) { return zef
 
 bool ZefPage::addEntry(ZefEntry& entry)
 {
-    const ZefPageRecordRow* row = zefFindPageRecord(entry.getRecordNumber());
+    const ZefReaderRow* row = zefFindPageRecord(entry.getRecordNumber());
     if (row) {
+        m_recordsRead.keep(entry, *row);
         readRecord(*row, entry);
         return true;
     }
-    if (m_designation.addEntry(entry))
-        return true;
-    // A record that neither the page nor its name takes is not converted: the user is told, as
-    // for the project header's records.
+    // A record that the page does not take is not converted: the user is told, as for the
+    // project header's records.
     entry.outputUnhandledMessage();
     return false;
 }
 
-void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
+void ZefPage::readRecord(const ZefReaderRow& row, ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
     const EString& value = entry.getField(0);
     m_mapRecordPlaces[record] = entry.describePlace();
-    switch (row.kind) {
+    switch (row.kind<ZefPageRecordKind>()) {
     case ZefPageRecordKind::LanguageText:
     case ZefPageRecordKind::LanguageArray: {
         EMultiLangString& target = m_mapLanguageTexts[record];
@@ -157,13 +156,10 @@ void ZefPage::readRecord(const ZefPageRecordRow& row, ZefEntry& entry)
         m_bGraphicalFormPage = true;
         m_sParameterSetBase = value;
         break;
-    case ZefPageRecordKind::NotConverted:
-        // Named once the page has its name (import).
-        if (!value.isEmpty()) {
-            const ZefRecordPlace place = ZefBaseComponent::recordPlaceOf(entry);
-            m_vecUnconvertedTexts.push_back({record, place.sFile, place.iLine, value});
-        }
+    case ZefPageRecordKind::Designation:
+        m_designation.addEntry(entry);
         break;
+    case ZefPageRecordKind::NotConverted: // named once the page has its name (import)
     case ZefPageRecordKind::Ignored:
         break;
     }
@@ -311,17 +307,19 @@ void ZefPage::writeMappedProperties()
 {
     EPropertyDef def;
     EPropDescr descr;
-    for (std::size_t i = 0; i < g_zefPageRecordTableSize; ++i) {
-        const ZefPageRecordRow& row = g_zefPageRecordTable[i];
-        for (int record = row.first; record <= row.last; ++record)
-            writeRecordProperty(row.kind, record, row.first, def, descr);
-    }
+    for (const ZefReaderRow& row : g_zefPageRecordTable)
+        for (int record = row.iFirst; record <= row.iLast; ++record)
+            writeRecordProperty(row.kind<ZefPageRecordKind>(), record, row.iFirst, def, descr);
 }
 
 void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first, EPropertyDef& def, EPropDescr& descr)
 {
-    // The value as a message names it when the mapping gives it no host property.
-    auto mapped = [&](const EString& value) { return getMappedValueProperty(record, value, def, descr); };
+    // The value as a message names it when the mapping gives it no host property; a value the
+    // mapping does not map is named by it, so the record is taken either way.
+    auto mapped = [&](const EString& value) {
+        m_recordsRead.take(record);
+        return getMappedValueProperty(record, value, def, descr);
+    };
     switch (kind) {
     case ZefPageRecordKind::LanguageText:
         if (languageText(record).containsData() && mapped(ZefUnmappedValues::textOf(languageText(record))))
@@ -366,6 +364,7 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
         break;
     case ZefPageRecordKind::Raster:
         m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
+        m_recordsRead.take(record);
         break;
     default: // the other kinds are no property of the host page
         break;
@@ -448,6 +447,7 @@ bool ZefPage::import(const ZefProject* project)
 
         EPropertyList name;
         s_pageNameParser.parse(m_designation, name);
+        m_recordsRead.take(901);
 
         const unsigned long databaseId = project ? project->getDatabaseId() : 0;
         m_hPage = DMPage::create(databaseId, false, 2147483647);
@@ -464,6 +464,11 @@ bool ZefPage::import(const ZefProject* project)
             type = 4;
         }
         m_hPage.setPageType(static_cast<char>(type));
+        // The page type, and the form page the type comes from.
+        m_recordsRead.take(902);
+        m_recordsRead.take(926);
+        // The format character places every component of the page from here on.
+        m_recordsRead.take(923);
         if (m_iScale != 0 && type != 8 && type != 7)
             m_iScale = 0;
 
@@ -476,18 +481,16 @@ bool ZefPage::import(const ZefProject* project)
         m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
         return true;
     });
-    reportUnconvertedTexts();
+    nameValuesNotTaken();
     return bResult;
 }
 
-void ZefPage::reportUnconvertedTexts()
+void ZefPage::nameValuesNotTaken()
 {
-    const EString page = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
-    for (const UnconvertedText& kept : m_vecUnconvertedTexts)
-        ZefNotConverted::outputAtLine(
-            kept.sFile, kept.iLine,
-            ZefNotConverted::inProject(kept.iRecord, ZefNotConverted::What::Text, kept.sText, page));
-    m_vecUnconvertedTexts.clear();
+    ZefValueOwner owner;
+    owner.sOwner = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+    owner.sSummaryPage = owner.sOwner;
+    m_recordsRead.nameNotTaken(owner);
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)
@@ -596,6 +599,7 @@ void ZefPage::createPlacedFormEvaluationBlocks()
 void ZefPage::completeFormPageInfo(unsigned char pageType)
 {
     const EString& data = m_sReportData;
+    m_recordsRead.take(924);
     ZefOneFormPageInfo& info = m_formPageInfo;
     if (pageType == 19)
         info.setConnectionListType(data);

@@ -6,6 +6,7 @@
 
 #include "devices/ZefPageCableData.h"
 #include "document/ZefBaseDocument.h"
+#include "frame/ZefRecordsRead.h"
 #include "forms/ZefOneFormPageInfo.h"
 #include "forms/ZefOnePlacedFormInfo.h"
 #include "project/ZefPageDesignation.h"
@@ -25,7 +26,7 @@ class EProgress;
 class ZefBmkSet;
 class ZefProject;
 struct ZefNameChange;
-struct ZefPageRecordRow;
+struct ZefReaderRow;
 enum class ZefPageRecordKind;
 
 class ZefPage : public ZefBaseDocument {
@@ -149,20 +150,12 @@ protected:
     bool isV5PlaceHolderIdUsed(int) override { return false; }
 
 private:
-    // A text of a page record that nothing on the new page takes, and where it was read.
-    struct UnconvertedText {
-        int iRecord = 0;
-        EString sFile;
-        int iLine = 0;
-        EString sText;
-    };
-
     // One page record of the page record table.
-    void readRecord(const ZefPageRecordRow& row, ZefEntry& entry);
-    // Names the texts the page's records hold and the new page does not take, each with the old
+    void readRecord(const ZefReaderRow& row, ZefEntry& entry);
+    // Names the values of the page's records that the new page did not take, each with the old
     // file and line of its record and the page's name (once the host page has it), and forgets
     // them.
-    void reportUnconvertedTexts();
+    void nameValuesNotTaken();
     // The value of a text, language-text or time record the page keeps (empty when the record
     // did not come).
     const EString& text(int record) const;
@@ -263,10 +256,11 @@ private:
     std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
     // The place of each box of m_vecBoxArticles, for a message.
     std::vector<EString> m_vecBoxPlaces;
-    bool m_bGraphicalFormPage = false;                  // record 926
-    EString m_sReportData;                              // record 924
-    std::vector<UnconvertedText> m_vecUnconvertedTexts; // record 930
-    EString m_sParameterSetBase;                        // record 926
+    bool m_bGraphicalFormPage = false; // record 926
+    EString m_sReportData;             // record 924
+    // The values of the page's records until the code that writes them takes them.
+    ZefRecordsRead m_recordsRead;
+    EString m_sParameterSetBase; // record 926
     std::vector<EString> m_vecBeginMarkers;
     std::vector<EString> m_vecEndMarkers;
     bool m_bSpecialTerminalDiagram = false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
+#include "frame/ZefReaderTable.h"
 
 // What a page does with each of its own records: how it reads and keeps the value, and how the
-// host page receives it when the page is created. Records outside the table go to the page's
-// designation (page name, plant, location), which answers false for the others. Which of them
-// a macro page reads too (grid code, scale, format character) the shared page records say
+// host page receives it when the page is created (the kind of each row), and whether the value
+// is written, not converted or silent (ZefReaderTable). Which of them a macro page reads too
+// (grid code, scale, format character) the shared page records say
 // (document/ZefSharedPageRecordTable).
 enum class ZefPageRecordKind {
     // Kinds the host page receives as properties: the mapped property of the record, or
@@ -27,21 +27,12 @@ enum class ZefPageRecordKind {
     FormatCharacter,   // first character of a non-empty value
     ReportData,        // report-page data for the page's finishing
     GraphicalFormPage, // the page is one; base name of the page's parameter set
-    NotConverted,      // a text of the page that nothing on the new page takes: named as not
-                       // converted when it is not empty
+    Designation,       // the page's name, plant and location (ZefPageDesignation)
+    NotConverted,      // a text of the page that nothing on the new page takes
     Ignored,           // known, without effect (the row says why)
 };
 
-struct ZefPageRecordRow {
-    int first;
-    int last;
-    ZefPageRecordKind kind;
-    // Why an ignored record has no effect here (null for the other kinds).
-    const char* whyIgnored = nullptr;
-};
+// The page's table, its rows in the order the host page receives the values.
+extern const ZefReaderTable g_zefPageRecordTable;
 
-// The rows in the order the host page receives the values.
-extern const ZefPageRecordRow g_zefPageRecordTable[];
-extern const std::size_t g_zefPageRecordTableSize;
-
-const ZefPageRecordRow* zefFindPageRecord(int record);
+const ZefReaderRow* zefFindPageRecord(int record);

@@ -1,0 +1,266 @@
+// Walks the table of every component class: for each kind of component of the dispatch table and
+// each record its table says it takes and that holds a value (a written or not-converted row), an
+// old project of such components, each with one record of a marked value, is imported through
+// the import interface, and each marked value is either in the new database or named on the
+// reader's channel ("Record R holds ..."); none is lost without a word. A not-converted row is
+// named wherever it comes; a written row is written (not named) by at least one kind, else no
+// code takes it. The kinds and what each needs beside its 850 are the first table below; the
+// records whose value cannot show as it was read (numbers the import turns into positions, sizes
+// or flags) are the second.
+
+#include <gtest/gtest.h>
+
+#include "DemoFiles.h"
+#include "ImportInterface.h"
+#include "ReaderTables.h"
+#include "TestFolder.h"
+
+#include <corekit/EHostLog.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <projstore/Q7DatabaseFile.h>
+#include <sysio/ELocalPath.h>
+#include <v5import/IV5ZefImport.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace readertables;
+
+// What a kind of component needs beside its 850 to be imported as that kind: records before the
+// marked one (a box's size, a text's own record ...), the page type, and records of the page.
+struct KindSetup {
+    int symbol;
+    std::string records;      // after the 850, before the marked record
+    std::string pageType = "1";
+    std::string pageRecords;  // after 901 and 902
+};
+
+const std::vector<KindSetup>& kindSetups()
+{
+    static const std::vector<KindSetup> setups = {
+        // Every text is read from its own record (its symbol number as record number).
+        {-999, "-999 0,40,0,0,Walk text\r\n"},
+        {-90, "-90 0,40,0,0,Walk text\r\n"},
+        {-84, "-84 0,40,0,0,Walk text\r\n"},
+        {-1100, "-1100 0,40,0,0,Walk text\r\n"},
+        // Boxes with a size.
+        {-105, "101 800,400,0,0,0,0,0\r\n"},
+        {-94, "101 800,400,0,0,0,0,0\r\n"},
+        {-22, "101 800,400,0,0,0,0,0\r\n"},
+        {-21, "101 800,400,0,0,0,0,0\r\n"},
+        {-19, "101 800,400,0,0,0,0,0\r\n"},
+        {-14, "101 800,400,0,0,0,0,0\r\n"},
+        {-13, "101 800,400,0,0,0,0,0\r\n"},
+        {-12, "101 800,400,0,0,0,0,0\r\n"},
+        {-11, "101 800,400,0,0,0,0,0\r\n"},
+        {-10, "101 800,400,0,0,0,0,0\r\n"},
+    };
+    return setups;
+}
+
+const KindSetup* setupOf(int symbol)
+{
+    for (const KindSetup& setup : kindSetups())
+        if (setup.symbol == symbol)
+            return &setup;
+    return nullptr;
+}
+
+// How a marked record is written, and what the walk expects of it.
+enum class Expect {
+    Either, // the mark is in the new database, or the value is named
+    Taken,  // the value shows transformed (a number made a position, size or flag): not named
+};
+
+struct RecordSpec {
+    const char* table; // the reader table of the row ("ZefBoxInstance")
+    int record;
+    std::vector<std::string> fields; // the fields of the marked record ("" : the mark)
+    Expect expect = Expect::Either;
+};
+
+const std::vector<RecordSpec>& recordSpecs()
+{
+    static const std::vector<RecordSpec> specs = {
+        {"ZefBaseComponent", 340, {"7"}, Expect::Taken},
+        {"ZefBaseSymbolInstance", 28, {"1", "2", "3", "4", "5"}, Expect::Taken},
+        {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken},
+    };
+    return specs;
+}
+
+const RecordSpec* specOf(const std::string& table, int record)
+{
+    for (const RecordSpec& spec : recordSpecs())
+        if (spec.table == table && spec.record == record)
+            return &spec;
+    return nullptr;
+}
+
+// The table of the chain that holds the row of the record.
+const ZefReaderTable* tableOfRow(const ZefReaderTable& table, int record)
+{
+    for (const ZefReaderTable* t = &table; t; t = t->base())
+        for (const ZefReaderRow& row : *t)
+            if (row.holds(record))
+                return t;
+    return nullptr;
+}
+
+// The mark of a record's value: a text no other part of the walk holds.
+std::string markOf(int record) { return "Wk" + std::to_string(record < 0 ? -record : record) + (record < 0 ? "n" : "") + "q"; }
+
+// One marked record of the walk: the kind, the row and how it came out.
+struct Case {
+    Kind kind;
+    const ZefReaderTable* table = nullptr;
+    const ZefReaderRow* row = nullptr;
+    int record = 0;
+    std::string mark;
+    Expect expect = Expect::Either;
+    bool written = false; // the mark is in the new database
+    bool named = false;   // a message names the record with the mark
+};
+
+std::string recordText(int record, const ZefReaderRow& row, const RecordSpec* spec, const std::string& mark)
+{
+    std::vector<std::string> fields;
+    if (spec) {
+        for (const std::string& field : spec->fields)
+            fields.push_back(field.empty() ? mark : field);
+    } else {
+        // The mark in the field the row names, and in every field when it names them all.
+        const int count = row.iField == ZefReaderRow::kAllFields ? 1 : row.iField + 1;
+        for (int i = 0; i < count; ++i)
+            fields.push_back(i == row.iField || row.iField == ZefReaderRow::kAllFields ? mark : "0");
+    }
+    std::string text = std::to_string(record) + " ";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        text += (i ? "," : "") + fields[i];
+    return text + "\r\n";
+}
+
+class ReaderWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_import = createImportInterface();
+        ASSERT_NE(m_import, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_import)
+            m_import->release();
+    }
+
+    // The walk of one kind: one component of the kind for each record its table says holds a
+    // value, each with its marked record; imported once.
+    std::vector<Case> walk(const Kind& kind)
+    {
+        std::vector<Case> cases;
+        const KindSetup* setup = setupOf(kind.symbol);
+        std::ostringstream zef;
+        zef << "4001 Reader walk\r\n950 DEMOSYM\r\n901 1\r\n902 " << (setup ? setup->pageType : "1") << "\r\n"
+            << (setup ? setup->pageRecords : "");
+        const std::unique_ptr<ZefBaseComponent> probe = makeComponent(kind);
+        const ZefReaderTable& table = probe->readerTable();
+        const std::set<int> records = offeredRecords({&table});
+        int x = 400;
+        for (int record : records) {
+            const ZefReaderRow* row = table.find(record);
+            if (!row || row->use == ZefRecordUse::Silent || row->use == ZefRecordUse::NotTaken)
+                continue;
+            const ZefReaderTable* owner = tableOfRow(table, record);
+            const RecordSpec* spec = specOf(owner->reader(), record);
+            Case c;
+            c.kind = kind;
+            c.table = owner;
+            c.row = row;
+            c.record = record;
+            c.mark = markOf(record);
+            c.expect = spec ? spec->expect : Expect::Either;
+            cases.push_back(c);
+            zef << "850 " << x << ",2000,0," << kind.type << "," << kind.symbol << ",0\r\n"
+                << (setup ? setup->records : "") << recordText(record, *row, spec, c.mark);
+            x += 1200;
+        }
+        const fs::path dir = folderOfThisTest("reader_walk");
+        fs::create_directories(dir / "old");
+        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s", "DEMOSYM.ASC"})
+            fs::copy_file(demoDir() / file, dir / "old" / file, fs::copy_options::overwrite_existing);
+        std::ofstream(dir / "old" / "P.ZEF", std::ios::binary) << zef.str();
+
+        zefimportprojectdata request;
+        request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
+        request.displayName = request.sourceFile;
+        request.targetFile = ELocalPath::toModulePath((dir / "new.q7p").string());
+        EHostLog::clear();
+        const bool imported = m_import->importProject(request);
+        if (std::getenv("WALK_DEBUG")) {
+            std::fprintf(stderr, "== %s %d: %d\n%s\n", kind.className.c_str(), kind.symbol, imported, zef.str().c_str());
+            for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+                std::fprintf(stderr, "  %s\n", entry.text.toUtf8().c_str());
+        }
+        const std::string database = Q7DatabaseFile::toText(EsDatabaseInterface::getId(request.targetFile));
+        std::vector<std::string> messages;
+        for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+            messages.push_back(entry.text.toUtf8());
+        for (Case& c : cases) {
+            c.written = database.find(c.mark) != std::string::npos;
+            for (const std::string& message : messages)
+                if (message.find(c.mark) != std::string::npos && message.find("Record ") != std::string::npos)
+                    c.named = true;
+        }
+        return cases;
+    }
+
+    IV5ZefImport* m_import = nullptr;
+};
+
+std::string describe(const Case& c, int record)
+{
+    return c.kind.className + " of old symbol " + std::to_string(c.kind.symbol) + ", record " +
+           std::to_string(record) + " (row of " + c.table->reader() + ")";
+}
+
+} // namespace
+
+TEST_F(ReaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTakenByAKind)
+{
+    std::ostringstream faults;
+    // Whether a kind took (wrote, without naming) the value of each written row.
+    std::map<std::pair<const ZefReaderTable*, const ZefReaderRow*>, bool> taken;
+    for (const Kind& kind : componentKinds()) {
+        for (const Case& c : walk(kind)) {
+            const int record = c.record;
+            if (c.row->use == ZefRecordUse::NotConverted && !c.named)
+                faults << describe(c, record) << ": not converted, and not named\n";
+            if (c.row->use != ZefRecordUse::Written)
+                continue;
+            if (c.expect == Expect::Either && !c.written && !c.named)
+                faults << describe(c, record) << ": neither in the new database nor named\n";
+            if (c.expect == Expect::Taken && c.named)
+                faults << describe(c, record) << ": named, though its row says it is written\n";
+            bool& wasTaken = taken[{c.table, c.row}];
+            wasTaken = wasTaken || (!c.named && (c.written || c.expect == Expect::Taken));
+        }
+    }
+    for (const auto& [row, wasTaken] : taken)
+        if (!wasTaken)
+            faults << row.first->reader() << " " << row.second->iFirst << ".." << row.second->iLast
+                   << ": its row says written, and no kind of the walk wrote its value\n";
+    EXPECT_EQ(faults.str(), "");
+}

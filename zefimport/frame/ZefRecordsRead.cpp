@@ -1,0 +1,176 @@
+#include "frame/ZefRecordsRead.h"
+
+#include "frame/BaseParser.h"
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
+#include "frame/ZefBaseObject.h"
+#include "frame/ZefUnmappedValues.h"
+
+#include <corekit/EMultiLangString.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+EString decimal(long long i) { return EString::number(i); }
+
+} // namespace
+
+ZefRecordPlace ZefRecordPlace::of(const ZefEntry& entry)
+{
+    ZefRecordPlace place;
+    if (const BaseParser* pParser = entry.getParser()) {
+        place.sFile = pParser->getBareFileName();
+        place.iLine = pParser->getRecordLine();
+    }
+    return place;
+}
+
+void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
+{
+    if (row.use == ZefRecordUse::Silent || row.use == ZefRecordUse::NotTaken)
+        return;
+    const ZefRecordPlace place = ZefRecordPlace::of(entry);
+    const int iRecord = entry.getRecordNumber();
+    EString text;
+    if (row.iField == ZefReaderRow::kAllFields) {
+        // The fields that are read, as the line gives them, up to the last that holds a value.
+        std::vector<EString> fields;
+        for (int i = 0; i < entry.getFieldCount(); ++i)
+            if (i >= 32 || (row.uUnreadFields & (1u << i)) == 0)
+                fields.push_back(entry.getField(i));
+        while (!fields.empty() && fields.back().isEmpty())
+            fields.pop_back();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i == 0 ? EString() : EString(L",")) + fields[i];
+    } else {
+        text = entry.getField(row.iField);
+    }
+    keep(iRecord, place, row.what, text, row.use, row.bLanguageText);
+    for (int i = 0; i < entry.getFieldCount() && i < 32; ++i) {
+        if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty())
+            continue;
+        Value value;
+        value.iRecord = iRecord;
+        value.place = place;
+        value.what = ZefNotConverted::What::Field;
+        value.sText = ZefErrorManager::text(ZefMessageId::FieldValue, {decimal(i), entry.getField(i)});
+        value.bUnreadField = true;
+        m_values.push_back(value);
+    }
+}
+
+void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
+                          ZefRecordUse use, bool bLanguageText)
+{
+    if (use == ZefRecordUse::Silent || use == ZefRecordUse::NotTaken || text.isEmpty())
+        return;
+    Value value;
+    value.iRecord = iRecord;
+    value.place = place;
+    value.what = what;
+    value.sText = text;
+    // A value that no step converts is not taken, whatever takes its record.
+    value.bUnreadField = use == ZefRecordUse::NotConverted;
+    value.bLanguageText = bLanguageText;
+    m_values.push_back(value);
+}
+
+void ZefRecordsRead::keepRefused(const ZefEntry& entry)
+{
+    Value value;
+    value.iRecord = entry.getRecordNumber();
+    value.place = ZefRecordPlace::of(entry);
+    value.what = ZefNotConverted::What::Value;
+    value.sText = ZefNotConverted::fieldsAsRead(entry);
+    value.reason = Reason::Refused;
+    value.bUnreadField = true;
+    m_values.push_back(value);
+}
+
+void ZefRecordsRead::take(int iRecord) { take(iRecord, iRecord); }
+
+void ZefRecordsRead::take(int iFirst, int iLast)
+{
+    for (Value& value : m_values)
+        if (value.iRecord >= iFirst && value.iRecord <= iLast && !value.bUnreadField)
+            value.bTaken = true;
+    for (int iRecord = iFirst; iRecord <= iLast; ++iRecord)
+        if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+            m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::takeLast(int iRecord)
+{
+    Value* pLast = nullptr;
+    for (Value& value : m_values)
+        if (value.iRecord == iRecord && !value.bUnreadField) {
+            if (pLast && !pLast->bTaken)
+                pLast->reason = Reason::Replaced;
+            pLast = &value;
+        }
+    if (pLast)
+        pLast->bTaken = true;
+    if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+        m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::takeTakenBy(const ZefRecordsRead& other)
+{
+    for (int iRecord : other.m_takenRecords)
+        take(iRecord);
+}
+
+bool ZefRecordsRead::holds(int iRecord) const
+{
+    return std::any_of(m_values.begin(), m_values.end(),
+                       [iRecord](const Value& value) { return value.iRecord == iRecord && !value.bTaken; });
+}
+
+EString ZefRecordsRead::shownText(const Value& value)
+{
+    if (!value.bLanguageText)
+        return value.sText;
+    EMultiLangString text;
+    ZefBaseObject::convV5LanguageToQ7Language(value.sText, text);
+    return ZefUnmappedValues::textOf(text);
+}
+
+void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
+{
+    for (const Value& value : m_values) {
+        if (value.bTaken)
+            continue;
+        const EString what = ZefErrorManager::text(static_cast<unsigned>(value.what), {shownText(value)});
+        std::vector<EString> args = {decimal(value.iRecord), what, owner.sOwner};
+        unsigned uText = owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary
+                                              : ZefMessageId::NotConvertedInProject;
+        if (value.reason == Reason::Refused) {
+            uText = ZefMessageId::RecordNotTakenBy;
+            args.push_back(owner.sKind);
+        } else if (value.reason == Reason::Replaced) {
+            uText = ZefMessageId::ReplacedByLaterRecord;
+        }
+        const EString text = ZefErrorManager::text(uText, args);
+        // One kind: the same text, record and reason.
+        EString kind = decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
+        if (value.reason == Reason::Refused)
+            kind += L"/" + owner.sKind;
+        const bool bPositioned = !value.place.sFile.isEmpty() && value.place.iLine > 0;
+        XZefMsgHandler::getInstance()->outputMessageOfKind(
+            bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine,
+                                                {value.place.sFile, decimal(value.place.iLine), text})
+                        : text,
+            kind, owner.sSummaryOwner, owner.sSummaryPage);
+    }
+    forget();
+}
+
+void ZefRecordsRead::forget()
+{
+    m_values.clear();
+    m_takenRecords.clear();
+}

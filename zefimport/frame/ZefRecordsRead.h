@@ -1,0 +1,97 @@
+#pragma once
+// The values a reader read, until the code that writes them takes them. Every reader (a
+// component, a page, the project header, the head of a form, macro or symbol file, a parameter
+// file) holds one: the reader keeps the value of every record it takes by the record's row of its
+// table (ZefReaderTable), as read, with the old file and line; the code that writes a value takes
+// it; and when the reader's import ends, whatever was kept and not taken is named once as not
+// converted, with the reader's place (nameNotTaken). A record the reader does not take at all is
+// kept the same way (keepRefused) and named with the reason.
+
+#include "frame/ZefNotConverted.h"
+#include "frame/ZefReaderTable.h"
+
+#include <corekit/EString.h>
+
+#include <vector>
+
+class ZefEntry;
+
+// Where a record was read: the old file as its reader names it in messages ("DEMO") and the
+// line; empty and 0 for a record no reader made.
+struct ZefRecordPlace {
+    EString sFile;
+    int iLine = 0;
+
+    static ZefRecordPlace of(const ZefEntry& entry);
+};
+
+// The reader whose values are named, as the texts show it.
+struct ZefValueOwner {
+    // What the values belong to, filled into the text: "the component at DEMO line 118, page
+    // 4/A1/L1, device =A1+L1-K1", "page 4/A1/L1".
+    EString sOwner;
+    // The kind of reader in words, for a record it does not take: "a terminal strip (old symbol
+    // -91)".
+    EString sKind;
+    // Where the values go: the texts say "the new project" or "the new symbol library".
+    bool bSymbolLibrary = false;
+    // For the summary of many values of one kind: the reader (its own place: file and line of its
+    // first record; empty for a page, which the page below counts) and its page.
+    EString sSummaryOwner;
+    EString sSummaryPage;
+};
+
+class ZefRecordsRead {
+public:
+    // Keeps the value of a record the reader took, as its row says: nothing for a silent row or
+    // for a value that is empty; each unread field of the row that holds a value on its own.
+    void keep(const ZefEntry& entry, const ZefReaderRow& row);
+    // Keeps a value the reader made of records itself (a text continued over records), under the
+    // record's number and place.
+    void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
+              ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false);
+    // Keeps a record that the reader does not take at all: named with the reader's kind as the
+    // reason, its fields as read.
+    void keepRefused(const ZefEntry& entry);
+
+    // The code that writes the value of a record takes it: every value of that record kept so far
+    // (of each record of the range). An unread field of the record stays.
+    void take(int iRecord);
+    void take(int iFirst, int iLast);
+    // Takes the value of the record that was read last; one read before it is named as replaced by
+    // it (a later record of the same number replaces the value).
+    void takeLast(int iRecord);
+    // Takes every record the other reader's values took (a device made of the parts of a
+    // multi-part device writes what it was handed of its first part).
+    void takeTakenBy(const ZefRecordsRead& other);
+
+    // Whether a value of the record was kept and is not taken.
+    bool holds(int iRecord) const;
+    bool empty() const { return m_values.empty(); }
+
+    // Names every value kept and not taken, each with the old file and line of its record and the
+    // owner, and forgets them all, so that each is named once.
+    void nameNotTaken(const ZefValueOwner& owner);
+    // Forgets every value without a word (a reader whose import did not run, when another reader
+    // names the values).
+    void forget();
+
+private:
+    enum class Reason : unsigned char { NoPlace, Refused, Replaced };
+    struct Value {
+        int iRecord = 0;
+        ZefRecordPlace place;
+        ZefNotConverted::What what = ZefNotConverted::What::Text;
+        EString sText;
+        Reason reason = Reason::NoPlace;
+        bool bTaken = false;
+        bool bUnreadField = false; // an unread field: no take touches it
+        bool bLanguageText = false; // an old language text, shown as the texts of its languages
+    };
+
+    static EString shownText(const Value& value);
+
+    std::vector<Value> m_values;
+    // The records whose values a step took, for takeTakenBy.
+    std::vector<int> m_takenRecords;
+};
