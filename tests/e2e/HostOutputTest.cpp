@@ -62,6 +62,22 @@ std::string projectOfUnconvertedBoxes(int boxes)
     return text;
 }
 
+// A project of pages of coils, each with a real function text of its own, which the new project
+// has no place for: one value of one kind on every coil.
+std::string projectOfCoilsWithRealFunctionTexts(int pages, int coilsPerPage)
+{
+    std::string text = "4001 Coils\r\n950 DEMOSYM\r\n";
+    for (int page = 1; page <= pages; ++page) {
+        text += "901 " + std::to_string(page) + "\r\n902 1\r\n";
+        for (int i = 0; i < coilsPerPage; ++i) {
+            const std::string n = std::to_string(page * 100 + i);
+            text += "850 " + std::to_string(400 + 1200 * i) + ",2000,0,1,5,0\r\n853 -K" + n + "\r\n10 -K" + n +
+                    "\r\n997002 Hoist " + n + "\r\n";
+        }
+    }
+    return text;
+}
+
 // A row: the command line ({W} stands for the test's folder, {D} for the demo folder), what the
 // folder holds before, and what the run must show.
 struct Row {
@@ -246,6 +262,39 @@ TEST_F(HostOutput, RepeatedMessagesAreCollapsed)
                  if (contains(line, "old symbol number -20"))
                      ++kept;
              EXPECT_EQ(kept, 300);
+         }},
+    });
+}
+
+// Values of one kind on many components (the same text, record and reason) are printed once in
+// full with their place, then one line says how many more there are, on how many components and
+// pages, and in which lines; the log keeps every one, the messages: line counts them all (before,
+// one line per component).
+TEST_F(HostOutput, ValuesOfOneKindOnManyComponentsAreSummedUp)
+{
+    runRows({
+        {"40 coils on 4 pages with a real function text each",
+         {"--log", "{W}/log.jsonl", "import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         [](const fs::path& work) {
+             writeFile(work / "old" / "P.ZEF", projectOfCoilsWithRealFunctionTexts(4, 10));
+             for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS", "DEMOSYM.ASC"})
+                 fs::copy_file(demo(file), work / "old" / file);
+         },
+         0,
+         {"message: P line 8: Record 997002 holds the real function text 'Hoist 100' of the component at P line 5, "
+          "page 1, device -K100; the new project has no place for it, so it is not converted.\n"
+          "… and 39 more like it on 39 components of 4 pages, lines 12 to 170\n"},
+         {"Hoist 101"},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 40 messages, "},
+         "q7host: succeeded: import-project",
+         [](const HostRun& run, const fs::path& work) {
+             EXPECT_EQ(countOf(run.err, "Record 997002"), 1u) << run.err;
+             std::ifstream log(work / "log.jsonl");
+             int kept = 0;
+             for (std::string line; std::getline(log, line);)
+                 if (contains(line, "Record 997002 holds the real function text 'Hoist "))
+                     ++kept;
+             EXPECT_EQ(kept, 40);
          }},
     });
 }
