@@ -470,8 +470,10 @@ void ZefBaseComponent::takeValuesTakenBy(const ZefBaseComponent& other)
 
 void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
 {
-    if (m_recordsRead.empty())
+    if (m_recordsRead.allTaken()) {
+        m_recordsRead.forget();
         return;
+    }
     ZefValueOwner owner;
     owner.sOwner = ZefNotConverted::componentAt(describePlace(hObject));
     owner.sKind = describeKind();

@@ -139,6 +139,11 @@ EString ZefRecordsRead::shownText(const Value& value)
     return ZefUnmappedValues::textOf(text);
 }
 
+bool ZefRecordsRead::allTaken() const
+{
+    return std::all_of(m_values.begin(), m_values.end(), [](const Value& value) { return value.bTaken; });
+}
+
 void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
 {
     for (const Value& value : m_values) {

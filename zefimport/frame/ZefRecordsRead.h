@@ -67,7 +67,8 @@ public:
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
-    bool empty() const { return m_values.empty(); }
+    // Whether every value kept was taken (also when none was kept): nothing to name.
+    bool allTaken() const;
 
     // Names every value kept and not taken, each with the old file and line of its record and the
     // owner, and forgets them all, so that each is named once.
