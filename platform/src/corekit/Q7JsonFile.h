@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <ios>
 #include <string>
@@ -13,7 +15,7 @@
 struct Q7JsonFile {
     enum class State {
         Parsed,      // doc holds the document
-        NotOpened,   // the file cannot be opened (not there, no rights)
+        NotOpened,   // the file cannot be opened (not there, no rights); problem: the system's reason
         NotReadable, // it opened but could not be read (a folder); problem: the read error's message
         NotJson,     // it was read but is no JSON; problem: the parser's message
     };
@@ -27,9 +29,13 @@ struct Q7JsonFile {
 inline Q7JsonFile q7ReadJsonFile(const std::string& path)
 {
     Q7JsonFile file;
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        // Not there, no rights, too many open files.
+        file.problem = std::strerror(errno != 0 ? errno : ENOENT);
         return file;
+    }
     try {
         file.doc = nlohmann::json::parse(in);
         file.state = Q7JsonFile::State::Parsed;

@@ -59,7 +59,7 @@ bool XEsPlaceHolderManager::loadTable(const std::string& path, std::string* erro
     Q7JsonFile file = q7ReadJsonFile(path);
     if (file.state == Q7JsonFile::State::NotOpened || file.state == Q7JsonFile::State::NotReadable) {
         if (error)
-            *error = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened"
+            *error = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened: " + file.problem
                                                                 : path + ": cannot be read: " + file.problem;
         return false;
     }
