@@ -30,9 +30,9 @@ bool s_placing = false;
 
 // ---------------------------------------------------------------- the test facility
 struct Facility {
-    bool on = false;             // either variable is set
-    long long failAt = 0;        // Q7_TEST_ALLOCATION_FAILS=N[:BYTES] (0: none)
-    long long shortBudget = -1;  // its BYTES: what the allocations after it get (-1: the reserve)
+    bool on = false;               // either variable is set
+    long long failAt = 0;          // Q7_TEST_ALLOCATION_FAILS=N[:BYTES] (0: none)
+    long long shortBudget = -1;    // its BYTES: what the allocations after it get (-1: the reserve)
     const char* countTo = nullptr; // Q7_TEST_ALLOCATIONS_TO
     std::atomic<long long> count{0};
     std::atomic<bool> shortOfMemory{false};

@@ -82,6 +82,22 @@ std::vector<fs::path> entriesOf(const fs::path& folder, bool* read = nullptr)
     return entries;
 }
 
+// Removes the file or folder with everything in it, with one folder open at a time, so that it is
+// removed also when few more files may be opened; links are removed, never followed.
+void removeTree(const fs::path& path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode)) {
+        for (const fs::path& entry : entriesOf(path))
+            removeTree(entry);
+        ::rmdir(path.c_str());
+        return;
+    }
+    ::unlink(path.c_str());
+}
+
 // Whether the entry of the folder is a file the earlier result made: a file (not a link or a
 // folder the user put in its place) of a name it made.
 bool isMadeEarlier(const fs::path& entry, const std::set<std::string>& madeEarlier)
@@ -248,8 +264,7 @@ bool HostStagedFolder::commit(std::string* why)
         ok = addTo(m_staging, m_folder, why);
         if (!ok)
             withdraw();
-        std::error_code error;
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
     } else {
         ok = m_mode == Mode::Replace ? replaceFolder(why) : m_mode == Mode::New ? placeNew(why) : mergeFolder(why);
     }
@@ -275,22 +290,21 @@ bool HostStagedFolder::mergeFolder(std::string* why)
     }
     // What is left under the temporary name: an empty or merged folder, or the new folder that
     // could not be put in place.
-    fs::remove_all(m_staging, error);
+    removeTree(m_staging);
     return ok;
 }
 
 bool HostStagedFolder::placeNew(std::string* why)
 {
-    std::error_code error;
     if (isEmptyFolder(m_staging)) {
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return true;
     }
     const int failure = ESafeFile::renameNew(m_staging, m_folder);
     if (failure != 0) {
         if (why)
             *why = ESafeFile::renameNewError(m_folder, failure);
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return false;
     }
     struct stat info;
@@ -312,14 +326,14 @@ bool HostStagedFolder::replaceFolder(std::string* why)
         // them when nothing of the user's is left in it.
         if (exists && removeMadeEarlier(m_folder, m_madeEarlier))
             ::rmdir(m_folder.c_str());
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return true;
     }
     if (!exists) {
         const bool placed = std::rename(m_staging.c_str(), m_folder.c_str()) == 0;
         if (!placed && why)
             *why = "cannot put " + m_folder + " in place: " + std::strerror(errno);
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return placed;
     }
     keepPermissions(m_staging, m_folder);
@@ -330,12 +344,12 @@ bool HostStagedFolder::replaceFolder(std::string* why)
     if (std::rename(m_staging.c_str(), replacing.c_str()) != 0) {
         if (why)
             *why = "cannot put " + m_folder + " in place: " + std::strerror(errno);
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return false;
     }
     const std::string replaced = exchange(replacing, m_folder, why);
     if (replaced.empty()) {
-        fs::remove_all(replacing, error);
+        removeTree(replacing);
         return false;
     }
     ESafeFile::stopHereForTests("replacing", m_folder);
@@ -348,7 +362,7 @@ bool HostStagedFolder::replaceFolder(std::string* why)
                    " could not be moved into the new one: they are in " + replaced;
         return false;
     }
-    fs::remove_all(replaced, error);
+    removeTree(replaced);
     return true;
 }
 
@@ -436,8 +450,7 @@ void HostStagedFolder::withdraw()
         struct stat info;
         if (::lstat(it->path.c_str(), &info) != 0 || info.st_dev != it->device || info.st_ino != it->inode)
             continue;
-        std::error_code error;
-        fs::remove_all(it->path, error);
+        removeTree(it->path);
     }
     m_added.clear();
     if (!m_placedNew)
@@ -446,9 +459,8 @@ void HostStagedFolder::withdraw()
     struct stat info;
     if (::lstat(m_folder.c_str(), &info) != 0 || info.st_dev != m_device || info.st_ino != m_inode)
         return;
-    std::error_code error;
     if (ESafeFile::renameNew(m_folder, m_placedFrom) == 0)
-        fs::remove_all(m_placedFrom, error);
+        removeTree(m_placedFrom);
 }
 
 void HostStagedFolder::discard()
@@ -456,8 +468,7 @@ void HostStagedFolder::discard()
     endRedirect();
     if (m_staging.empty())
         return;
-    std::error_code error;
-    fs::remove_all(m_staging, error);
+    removeTree(m_staging);
     ESafeFile::releaseTemporaryFolder(m_held);
     m_held = -1;
     m_staging.clear();

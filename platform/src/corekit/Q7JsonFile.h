@@ -4,6 +4,9 @@
 // read and parsed in one place. A folder opens as a file and fails at the first read; that is
 // told apart from a file that cannot be opened and from one that holds no JSON.
 
+#include <corekit/EHostLog.h>
+#include <corekit/EString.h>
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -22,9 +25,25 @@ struct Q7JsonFile {
     State state = State::NotOpened;
     nlohmann::json doc;
     std::string problem;
+    int error = 0; // NotOpened: the system's error number
 
     bool parsed() const { return state == State::Parsed; }
+    // Whether the file is not there (the default of a table that may be missing applies then).
+    bool missing() const { return state == State::NotOpened && error == ENOENT; }
 };
+
+// Tells in the host log, as an error of the stand-in's part named by module, that a file it reads
+// cannot be used, with the reason (not read for want of a free file handle, no JSON): what the
+// work does without it must not pass unseen.
+inline void q7ReportUnusable(const std::string& path, const std::string& why, const wchar_t* module)
+{
+    EHostLogEntry entry;
+    entry.kind = EHostLogEntry::Kind::Message;
+    entry.severity = 4;
+    entry.module = module;
+    entry.text = EString::fromUtf8("The file " + path + " cannot be used: " + why);
+    EHostLog::append(entry);
+}
 
 inline Q7JsonFile q7ReadJsonFile(const std::string& path)
 {
@@ -33,7 +52,8 @@ inline Q7JsonFile q7ReadJsonFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         // Not there, no rights, too many open files.
-        file.problem = std::strerror(errno != 0 ? errno : ENOENT);
+        file.error = errno != 0 ? errno : ENOENT;
+        file.problem = std::strerror(file.error);
         return file;
     }
     try {

@@ -33,9 +33,11 @@ void XEsPlaceHolderManager::ensureLoaded()
         return;
     m_loaded = true;
     const std::string path = ESettings::getConfigDirectory() + "/fillinlogic/PlaceholderMapping.json";
-    std::ifstream probe(path);
-    if (probe)
-        loadTable(path);
+    // A table that is not there maps nothing; one that cannot be used is told.
+    std::string error;
+    if (!loadTable(path, &error) && !q7ReadJsonFile(path).missing())
+        q7ReportUnusable(path, error.rfind(path + ": ", 0) == 0 ? error.substr(path.size() + 2) : error,
+                         L"XEsPlaceHolderManager");
 }
 
 bool XEsPlaceHolderManager::getFromV5(std::uint8_t documentKind, unsigned oldId, DMRelationDescr& relation,
