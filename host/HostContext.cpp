@@ -1,6 +1,7 @@
 #include "HostContext.h"
 
 #include "HostMessages.h"
+#include "HostRunEnd.h"
 
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
@@ -11,6 +12,7 @@
 namespace {
 std::string s_failure;
 std::string s_keptTarget;
+std::string s_placed;
 volatile bool s_outOfMemory = false;
 
 // "1 error was reported", "1 fatal error and 2 errors were reported" since the verb began; ""
@@ -70,11 +72,25 @@ void HostContext::clearFailure()
 {
     s_failure.clear();
     s_keptTarget.clear();
+    s_placed.clear();
 }
 
-void HostContext::setKeptTarget(const std::string& text) { s_keptTarget = text; }
+void HostContext::setKeptTarget(const std::string& text)
+{
+    s_keptTarget = text;
+    HostRunEnd::setKept(text);
+}
 
 const std::string& HostContext::keptTarget() { return s_keptTarget; }
+
+void HostContext::notePlaced(const std::string& text)
+{
+    s_placed = text;
+    s_keptTarget.clear();
+    HostRunEnd::setPlaced(text);
+}
+
+const std::string& HostContext::placed() { return s_placed; }
 
 void HostContext::noteOutOfMemory() { s_outOfMemory = true; }
 

@@ -47,7 +47,7 @@ public:
     // "importForm answered false (result severity 4, error)" for the last operation that
     // answered false, "" when none did since the last clearFailure.
     static const std::string& failureOfOperation();
-    // Clears the failure and the kept target (before each verb).
+    // Clears the failure, the kept target and what was placed (before each verb).
     static void clearFailure();
 
     // What the running verb leaves as it was when it stops before it writes, said by a verb whose
@@ -55,6 +55,10 @@ public:
     // none. Made before the import, so that it can be printed when memory has run out.
     static void setKeptTarget(const std::string& text);
     static const std::string& keptTarget();
+    // The verb's result is in place ("out/p.q7p and its folders"): from here on a failure says
+    // that it was written, and nothing of what was there before is kept. Cleared before each verb.
+    static void notePlaced(const std::string& text);
+    static const std::string& placed();
 
     // Memory ran out while a verb ran: the work was asked to stop (as by Ctrl-C), and q7host says
     // so in one line of its own when the verb has ended. A verb says nothing of a stop then: its

@@ -1,5 +1,7 @@
 #include "HostDevices.h"
 
+#include "HostOutput.h"
+
 #include <objhandles/Q7Store.h>
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/FunctionBaseHandle.h>
@@ -114,12 +116,12 @@ std::string nameOrDash(const EString& name) { return name.isEmpty() ? "-" : name
 void printWhere(const DMFunctionHandle& function, bool withExtent)
 {
     const EPoint at = function.getLocation();
-    std::printf("  page %s  at %g, %g", pageNameOf(function.getPage()).c_str(), at.getX(), at.getY());
+    HostOutput::print("  page %s  at %g, %g", pageNameOf(function.getPage()).c_str(), at.getX(), at.getY());
     EPoint lowerLeft, upperRight;
     if (withExtent && function.getExtent(lowerLeft, upperRight))
-        std::printf("  extent %g x %g", std::fabs(upperRight.getX() - lowerLeft.getX()),
-                    std::fabs(upperRight.getY() - lowerLeft.getY()));
-    std::printf("\n");
+        HostOutput::print("  extent %g x %g", std::fabs(upperRight.getX() - lowerLeft.getX()),
+                          std::fabs(upperRight.getY() - lowerLeft.getY()));
+    HostOutput::print("\n");
 }
 
 } // namespace
@@ -144,11 +146,12 @@ void printDeviceSummary(DbDatabaseId db)
     for (std::uint32_t id : Q7Store::instance().objectIdsOfClass(db, ArticleHandle::q7ClassName()))
         if (ArticleHandle(DbObjectId(db, id), 0).isValid())
             ++iArticles;
-    std::printf("devices: %d devices, %d connection points, %d articles, %zu groups\n", counts[Kind::Device],
-                iConnectionPoints, iArticles, groups.size());
-    std::printf("boxes: %d boxes, %d location boxes, %d macro boxes, %d potential points, %d interruption points\n",
-                counts[Kind::Box], counts[Kind::LocationBox], counts[Kind::MacroBox], counts[Kind::Potential],
-                counts[Kind::InterruptionPoint]);
+    HostOutput::print("devices: %d devices, %d connection points, %d articles, %zu groups\n", counts[Kind::Device],
+                      iConnectionPoints, iArticles, groups.size());
+    HostOutput::print(
+        "boxes: %d boxes, %d location boxes, %d macro boxes, %d potential points, %d interruption points\n",
+        counts[Kind::Box], counts[Kind::LocationBox], counts[Kind::MacroBox], counts[Kind::Potential],
+        counts[Kind::InterruptionPoint]);
 }
 
 void printDeviceList(DbDatabaseId db)
@@ -161,31 +164,32 @@ void printDeviceList(DbDatabaseId db)
         switch (kind) {
         case Kind::Device:
         case Kind::Box:
-            std::printf("%s %s  function %s  symbol %s", kind == Kind::Device ? "device" : "box",
-                        listedTagOf(function).c_str(), tagText.c_str(), symbolOf(function).c_str());
+            HostOutput::print("%s %s  function %s  symbol %s", kind == Kind::Device ? "device" : "box",
+                              listedTagOf(function).c_str(), tagText.c_str(), symbolOf(function).c_str());
             printWhere(function, kind == Kind::Box);
             break;
         case Kind::LocationBox:
-            std::printf("location box %s", nameOrDash(function.getIdentName()).c_str());
+            HostOutput::print("location box %s", nameOrDash(function.getIdentName()).c_str());
             printWhere(function, true);
             break;
         case Kind::MacroBox:
-            std::printf("macro box %s", nameOrDash(function.getPropertyText(EPropDescr(23001, 0))).c_str());
+            HostOutput::print("macro box %s", nameOrDash(function.getPropertyText(EPropDescr(23001, 0))).c_str());
             printWhere(function, true);
             break;
         case Kind::Potential: {
             int iType = 0;
             function.getProperty(EPropDescr(31006, 0), iType);
-            std::printf("potential %s  type %d  symbol %s",
-                        nameOrDash(function.getPropertyText(EPropDescr(33000, 0))).c_str(), iType,
-                        symbolOf(function).c_str());
+            HostOutput::print("potential %s  type %d  symbol %s",
+                              nameOrDash(function.getPropertyText(EPropDescr(33000, 0))).c_str(), iType,
+                              symbolOf(function).c_str());
             printWhere(function, false);
             break;
         }
         case Kind::InterruptionPoint:
-            std::printf("interruption point %s  sort id %u  symbol %s", nameOrDash(function.getIdentName()).c_str(),
-                        static_cast<unsigned>(InterruptionPointHandle(function.getDbObjectId(), 0).getSortId()),
-                        symbolOf(function).c_str());
+            HostOutput::print("interruption point %s  sort id %u  symbol %s",
+                              nameOrDash(function.getIdentName()).c_str(),
+                              static_cast<unsigned>(InterruptionPointHandle(function.getDbObjectId(), 0).getSortId()),
+                              symbolOf(function).c_str());
             printWhere(function, false);
             break;
         case Kind::Other:

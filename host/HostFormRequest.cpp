@@ -1,13 +1,23 @@
 #include "HostFormRequest.h"
 
+#include "HostContext.h"
 #include "HostFiles.h"
 #include "HostOldFile.h"
+#include "HostOutput.h"
 #include "HostPaths.h"
+#include "HostPlacing.h"
 #include "HostReport.h"
+#include "HostStagedFolder.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
+#include <corekit/EStopRequest.h>
+#include <projstore/EsDatabaseInterface.h>
+#include <sysio/ESafeFile.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -33,6 +43,26 @@ std::string formTypesText()
     for (int known : kFormTypes)
         text += (text.empty() ? "" : ", ") + std::to_string(known);
     return text;
+}
+
+// Puts the copies for the project folder in place, then the database; when the database cannot
+// be placed, the copies are taken back. Signals wait meanwhile. False with a message.
+bool placeWithCopies(const HostTargetDatabase& database, ESafeFile::Pending& pending, HostStagedFolder* copies,
+                     const std::string& verb)
+{
+    HostPlacing placing;
+    std::string why;
+    if (copies && !copies->commit(&why)) {
+        std::fprintf(stderr, "q7host: %s: the copies for the project folder could not be put in place: %s%s\n",
+                     verb.c_str(), why.c_str(), database.keptText().c_str());
+        return false;
+    }
+    if (!database.place(pending)) {
+        if (copies)
+            copies->withdraw();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -88,20 +118,42 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
     HostTargetDatabase database(verb, target);
     if (!database.isOpen())
         return 1;
+    // The copies the import makes for the database's project folder (its bitmaps) are put in
+    // place with the database, or not at all.
+    const std::unique_ptr<HostStagedFolder> copies =
+        HostStagedFolder::projectFolderOf(EsDatabaseInterface::getPath(database.getId()));
+    if (copies && !copies->isReady()) {
+        std::fprintf(stderr, "q7host: %s: %s; nothing was imported\n", verb.c_str(), copies->error().c_str());
+        return 1;
+    }
     const std::set<std::uint32_t> before = HostReport::objectIds(database.getId());
     const bool answered = import(database.getId());
-    const bool ok = host.succeeded(answered);
-    if (!ok)
+    if (copies && !EStopRequest::isRequested())
+        copies->reportKeptFiles("(remove or rename it to have the new one there)");
+    if (!host.succeeded(answered)) {
         database.keepFile();
-    else if (!database.write(host.progress()))
-        return 1;
-    if (ok) {
-        // What the import could not place on its form stays in the form's error list; it is
-        // shown here, since nothing else shows it.
-        HostReport::ListEntries lists;
-        lists.formErrors = HostReport::printFormErrors(database.getId(), before);
-        HostReport::printAddedObjects(database.getId(), before);
-        HostReport::printMessageCounts(lists);
+        return host.answer(answered, operation);
     }
+    ESafeFile::Pending pending;
+    if (!database.prepare(host.progress(), pending))
+        return 1;
+    // What the verb says about its result is made before the result is put in place. What the
+    // import could not place on its form stays in the form's error list; it is shown here, since
+    // nothing else shows it.
+    if (copies)
+        copies->endRedirect();
+    HostOutput::hold();
+    HostOutput::print("database: %s\n", database.path().c_str());
+    HostReport::ListEntries lists;
+    lists.formErrors = HostReport::printFormErrors(database.getId(), before);
+    HostReport::printAddedObjects(database.getId(), before);
+    HostReport::printMessageCounts(lists);
+    if (EStopRequest::isRequested() || !placeWithCopies(database, pending, copies.get(), verb)) {
+        HostOutput::drop();
+        if (EStopRequest::isRequested() && !HostContext::outOfMemory())
+            database.keepFile();
+        return 1;
+    }
+    HostOutput::release();
     return host.answer(answered, operation);
 }

@@ -1,5 +1,7 @@
 #include "HostParts.h"
 
+#include "HostContext.h"
+#include "HostOutput.h"
 #include "HostPaths.h"
 #include "HostProgressStep.h"
 
@@ -95,42 +97,57 @@ void HostParts::openForReading()
         PartsDatabase::openOnFirstUse(path);
 }
 
-bool HostParts::save(const std::string& verb, EProgress* progress)
+bool HostParts::prepare(const std::string& verb, EProgress* progress, Prepared& prepared)
 {
     const std::string path = file();
+    partsFile().saved.clear();
     if (path.empty())
         return true;
-    HostTargetFolder folder;
-    if (!folder.make(verb, "parts database", path))
+    if (!prepared.folder.make(verb, "parts database", path))
         return false;
     std::string error;
     bool written = false;
     {
         HostProgressStep step(progress,
                               "Writing the parts database " + std::filesystem::path(path).filename().string());
-        written = PartsDatabase::save(path, &error);
+        written = PartsDatabase::prepare(path, prepared.file, &error);
     }
     if (!written) {
-        std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
-                     path.c_str(), error.c_str());
+        // A stop that memory running out asked for is said by q7host in one line of its own.
+        if (!HostContext::outOfMemory())
+            std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
+                         path.c_str(), error.c_str());
         return false;
     }
     partsFile().saved = path;
     return true;
 }
 
+bool HostParts::place(const std::string& verb, Prepared& prepared)
+{
+    if (!prepared.file.isPrepared())
+        return true;
+    std::string error;
+    if (ESafeFile::commit(prepared.file, &error))
+        return true;
+    std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
+                 partsFile().saved.c_str(), error.c_str());
+    partsFile().saved.clear();
+    return false;
+}
+
 void HostParts::printSummary()
 {
     const PartsCounts counts = PartsDatabase::counts();
-    std::printf("summary: %d articles created, %d updated, %d skipped; %d templates added\n", counts.created,
-                counts.updated, counts.skipped, counts.templatesAdded);
+    HostOutput::print("summary: %d articles created, %d updated, %d skipped; %d templates added\n", counts.created,
+                      counts.updated, counts.skipped, counts.templatesAdded);
 }
 
 void HostParts::printSaved()
 {
     const std::string& saved = partsFile().saved;
     if (saved.empty())
-        std::printf("parts database: not saved\n");
+        HostOutput::print("parts database: not saved\n");
     else
-        std::printf("parts database: %s\n", saved.c_str());
+        HostOutput::print("parts database: %s\n", saved.c_str());
 }

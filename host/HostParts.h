@@ -8,6 +8,10 @@
 // succeeded, through a temporary file beside it: an import that fails or is cut short leaves
 // the file as it was. What the operation did is printed only once it is saved.
 
+#include "HostPaths.h"
+
+#include <sysio/ESafeFile.h>
+
 #include <string>
 
 class EProgress;
@@ -31,12 +35,20 @@ public:
     // article function definitions): the file is read when the operation first asks, and it is
     // never written. A file that cannot be read then gives a warning and an empty database.
     static void openForReading();
-    // Writes the parts database after an operation that succeeded (its folder made when
-    // missing), as a step of its own in the progress. False, with a message, when it cannot be
-    // written.
-    static bool save(const std::string& verb, EProgress* progress);
+    // The parts database written under its temporary name beside its file (the folders made for
+    // it, which go again when it is not put in place and they stay empty).
+    struct Prepared {
+        ESafeFile::Pending file;
+        HostTargetFolder folder;
+    };
+    // Writes the parts database after an operation that succeeded under its temporary name (its
+    // folder made when missing), as a step of its own in the progress. False, with a message, when
+    // it cannot be written; true without a file when there is none.
+    static bool prepare(const std::string& verb, EProgress* progress, Prepared& prepared);
+    // Puts the prepared parts database in place. False, with a message, when it cannot be.
+    static bool place(const std::string& verb, Prepared& prepared);
     // Prints what the last operation did: articles created, updated, skipped; templates added.
     static void printSummary();
-    // Prints where the last save wrote the parts database ("not saved" without a file).
+    // Prints where the last prepare wrote the parts database ("not saved" without a file).
     static void printSaved();
 };

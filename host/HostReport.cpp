@@ -1,8 +1,9 @@
 #include "HostReport.h"
-#include "HostContext.h"
 
+#include "HostContext.h"
 #include "HostMessageText.h"
 #include "HostMessages.h"
+#include "HostOutput.h"
 #include "HostProgressStep.h"
 
 #include <corekit/EHostLog.h>
@@ -38,9 +39,9 @@ int HostReport::printProjectMessages(DbDatabaseId db)
             text = entry.text;
         else
             text.replaceSubstr(L"%1!s!", entry.text);
-        std::printf("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
-                    known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
-                    HostMessageText::withLocalPaths(text).c_str());
+        HostOutput::print("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
+                          known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
+                          HostMessageText::withLocalPaths(text).c_str());
     }
     return static_cast<int>(entries.size());
 }
@@ -67,9 +68,9 @@ int HostReport::printFormErrors(DbDatabaseId db, const std::set<std::uint32_t>& 
             continue;
         const DMFormBase form(DMHandleBase(DbObjectId(db, id), 0));
         for (const DMErrorMessage& entry : form.getErrorMessages()) {
-            std::printf("form error %u (%s, type %u, object %u): %s\n", entry.getProperty().getId(),
-                        form.getName().toUtf8().c_str(), static_cast<unsigned>(form.getDocumentType()), id,
-                        HostMessageText::withLocalPaths(entry.getText()).c_str());
+            HostOutput::print("form error %u (%s, type %u, object %u): %s\n", entry.getProperty().getId(),
+                              form.getName().toUtf8().c_str(), static_cast<unsigned>(form.getDocumentType()), id,
+                              HostMessageText::withLocalPaths(entry.getText()).c_str());
             ++count;
         }
     }
@@ -80,9 +81,9 @@ int HostReport::printLibraryErrors(DbDatabaseId library)
 {
     const std::vector<DMSymbolErrorMessage> errors = DMSymbolLibrary::getSymbolLibrary(library).getErrorMessages();
     for (const DMSymbolErrorMessage& e : errors)
-        std::printf("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
-                    e.getSymbolName().toUtf8().c_str(), e.getVariant(),
-                    HostMessageText::withLocalPaths(e.getText()).c_str());
+        HostOutput::print("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
+                          e.getSymbolName().toUtf8().c_str(), e.getVariant(),
+                          HostMessageText::withLocalPaths(e.getText()).c_str());
     return static_cast<int>(errors.size());
 }
 
@@ -97,7 +98,7 @@ void HostReport::printMessageCounts(const ListEntries& lists)
     for (const auto& [count, name] : named)
         if (count->has_value())
             text += ", " + std::to_string(**count) + " " + name;
-    std::printf("%s\n", text.c_str());
+    HostOutput::print("%s\n", text.c_str());
 }
 
 std::set<std::uint32_t> HostReport::objectIds(DbDatabaseId db)
@@ -127,25 +128,35 @@ void HostReport::printAddedObjects(DbDatabaseId db, const std::set<std::uint32_t
                 ++graphics;
         }
     }
-    std::printf("summary: %d pages, %d forms, %d graphics, %d texts\n", pages, forms, graphics, texts);
+    HostOutput::print("summary: %d pages, %d forms, %d graphics, %d texts\n", pages, forms, graphics, texts);
 }
 
-bool HostReport::writeDatabase(DbDatabaseId db, const char* verb, EProgress* progress)
+bool HostReport::prepareDatabase(DbDatabaseId db, const char* verb, EProgress* progress, ESafeFile::Pending& pending)
 {
     std::string why;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
     bool written = false;
-    HostContext::setKeptTarget(std::string());
     {
         HostProgressStep step(progress, "Writing the project database " +
                                             EFileName(EsDatabaseInterface::getPath(db)).getFileName(true).toUtf8());
-        written = Q7DatabaseFile::write(db, path, &why);
+        written = Q7DatabaseFile::prepare(db, path, pending, &why);
     }
-    if (!written) {
+    // A stop that memory running out asked for is said by q7host in one line of its own.
+    if (!written && !HostContext::outOfMemory())
+        std::fprintf(stderr, "q7host: %s: the project database could not be written to %s: %s\n", verb, path.c_str(),
+                     why.c_str());
+    return written;
+}
+
+bool HostReport::placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending)
+{
+    std::string why;
+    const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
+    if (!ESafeFile::commit(pending, &why)) {
         std::fprintf(stderr, "q7host: %s: the project database could not be written to %s: %s\n", verb, path.c_str(),
                      why.c_str());
         return false;
     }
-    std::printf("project database: %s\n", path.c_str());
+    HostContext::notePlaced("the project database " + path + " is written");
     return true;
 }

@@ -4,6 +4,7 @@
 // libraries it made, and the messages of the run counted by severity.
 
 #include <storeids/DbObjectId.h>
+#include <sysio/ESafeFile.h>
 
 #include <cstdint>
 #include <optional>
@@ -42,8 +43,10 @@ public:
     // Prints what an import added to a database besides the objects given: its pages, forms
     // (and plot frames), graphics and texts.
     static void printAddedObjects(DbDatabaseId db, const std::set<std::uint32_t>& before);
-    // Writes the database to its file through a temporary file beside it (a failed write leaves
-    // the file as it was), as a step of its own in the progress, and says where, or why not;
-    // false when it could not be written.
-    static bool writeDatabase(DbDatabaseId db, const char* verb, EProgress* progress);
+    // Writes the database under a temporary name beside its file (a failed write leaves the file
+    // as it was), as a step of its own in the progress; false, saying why, when it could not be
+    // written.
+    static bool prepareDatabase(DbDatabaseId db, const char* verb, EProgress* progress, ESafeFile::Pending& pending);
+    // Puts the prepared database in place of its file; false, saying why, when it could not.
+    static bool placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending);
 };

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -62,11 +63,20 @@ const wchar_t* const kSummaryKey = L"COMPANY.ZefImport.SymbolMapping.Summary";
 
 bool isComment(const std::string& key) { return key.rfind("#", 0) == 0 || key.rfind("//", 0) == 0; }
 
-std::string readAll(const std::string& path)
+// The bytes of the file; "" when it cannot be read, with the reason in why when one is asked for.
+std::string readAll(const std::string& path, std::string* why = nullptr)
 {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (why)
+            *why = std::strerror(errno != 0 ? errno : EIO);
+        return std::string();
+    }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad() && why)
+        *why = "a read failed";
     return text.str();
 }
 
@@ -413,18 +423,27 @@ bool HostSettingsFile::use(const std::string& path, const std::string& origin)
     if (!checkDataFolders())
         return false;
     if (path.empty())
-        return checkPatterns(path, origin);
+        return checkLoaded(path, origin) && checkPatterns(path, origin);
     if (!HostPaths::checkSource(origin, "settings file", path, HostPaths::Kind::File, HostPaths::Missing::Refused) ||
         !checkJson(path, origin) || !checkTypes(path, origin))
         return false;
     warnUnknownKeys(path, origin);
     ESettings::setUserFile(path);
+    return checkLoaded(path, origin) && checkPatterns(path, origin);
+}
+
+bool HostSettingsFile::checkLoaded(const std::string& path, const std::string& origin)
+{
+    // Asking for the problems loads the tree: the files of the default settings, then the user's.
     bool ok = true;
     for (const std::string& problem : ESettings::getLoadErrors()) {
-        std::fprintf(stderr, "q7host: %s: settings: %s\n", origin.c_str(), problem.c_str());
+        if (!path.empty() && problem.rfind(path + ":", 0) == 0)
+            std::fprintf(stderr, "q7host: %s: settings: %s\n", origin.c_str(), problem.c_str());
+        else
+            std::fprintf(stderr, "q7host: default settings: %s\n", problem.c_str());
         ok = false;
     }
-    return ok && checkPatterns(path, origin);
+    return ok;
 }
 
 bool HostSettingsFile::checkDataFolders()
@@ -532,10 +551,27 @@ int HostSettingsFile::warnMissingFolders(const std::string& path, const std::str
 
 bool HostSettingsFile::checkJson(const std::string& path, const std::string& origin)
 {
+    std::string unread;
+    const std::string text = readAll(path, &unread);
+    if (!unread.empty()) {
+        std::fprintf(stderr, "q7host: %s: the settings file %s cannot be read: %s\n", origin.c_str(), path.c_str(),
+                     unread.c_str());
+        return false;
+    }
     try {
-        const json parsed = json::parse(readAll(path));
+        const json parsed = json::parse(text);
         (void)parsed;
         return true;
+    } catch (const json::out_of_range& e) {
+        // "[json.exception.out_of_range.406] number overflow parsing '1e999'"
+        const std::string what = e.what();
+        const std::size_t quote = what.find('\'');
+        const std::string number = quote == std::string::npos ? what : what.substr(quote);
+        std::fprintf(stderr,
+                     "q7host: %s: the settings file %s is no valid JSON: the number %s is too large for a number "
+                     "of a setting\n",
+                     origin.c_str(), path.c_str(), number.c_str());
+        return false;
     } catch (const json::parse_error& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
         const std::string what = e.what();

@@ -8,7 +8,8 @@
 // (a misspelt one) gets a warning naming it, and so does a folder setting of the file that names
 // no folder. A relative folder in a settings file is taken from the file's own folder. Every
 // pattern of the company's Summary list of the symbol mapping must be a regular expression,
-// whichever file gives it.
+// whichever file gives it. A file of the default settings (Q7_CONFIG_DIR) that cannot be read, is
+// no valid JSON or holds a setting in a wrong shape stops the run before anything runs, too.
 
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // cannot be used; "" takes the default settings alone.
     static bool use(const std::string& path, const std::string& origin);
 
+    // Whether every settings file of the tree could be taken in: the files of the default
+    // settings (Q7_CONFIG_DIR) and the user's file (path, given by origin); false with a message
+    // on standard error for each that cannot be used (not read, no valid JSON, a setting in a
+    // wrong shape), naming it.
+    static bool checkLoaded(const std::string& path, const std::string& origin);
     // Whether the folders of Q7_CONFIG_DIR and Q7_RESOURCE_DIR, when they are given, can be read;
     // false with a message on standard error.
     static bool checkDataFolders();

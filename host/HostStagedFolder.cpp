@@ -1,5 +1,7 @@
 #include "HostStagedFolder.h"
 
+#include <corekit/EHostLog.h>
+#include <projstore/EsProject.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
 
@@ -78,6 +80,22 @@ std::vector<fs::path> entriesOf(const fs::path& folder, bool* read = nullptr)
     if (read)
         *read = !error;
     return entries;
+}
+
+// Removes the file or folder with everything in it, with one folder open at a time, so that it is
+// removed also when few more files may be opened; links are removed, never followed.
+void removeTree(const fs::path& path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode)) {
+        for (const fs::path& entry : entriesOf(path))
+            removeTree(entry);
+        ::rmdir(path.c_str());
+        return;
+    }
+    ::unlink(path.c_str());
 }
 
 // Whether the entry of the folder is a file the earlier result made: a file (not a link or a
@@ -200,8 +218,23 @@ HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString
         bits &= ~mask;
     }
     ::chmod(m_staging.c_str(), bits);
-    ELocalPath::redirect(m_moduleFolder, m_staging);
+    if (m_mode == Mode::AddTo)
+        ELocalPath::redirectNewFiles(m_moduleFolder, m_staging);
+    else
+        ELocalPath::redirect(m_moduleFolder, m_staging);
     m_redirected = true;
+}
+
+std::unique_ptr<HostStagedFolder> HostStagedFolder::projectFolderOf(const EString& databaseFile)
+{
+    const EString folder = EsProject::projectDirectoryOf(databaseFile);
+    const std::string local = ELocalPath::resolve(folder);
+    std::error_code error;
+    const fs::file_status status = fs::status(ESafeFile::realPath(local), error);
+    // A file in the folder's place takes no copy: a copy fails as it would without the folder.
+    if (fs::exists(status) && !fs::is_directory(status))
+        return nullptr;
+    return std::make_unique<HostStagedFolder>(local, folder, fs::exists(status) ? Mode::AddTo : Mode::New);
 }
 
 HostStagedFolder::~HostStagedFolder() { discard(); }
@@ -226,9 +259,15 @@ bool HostStagedFolder::commit(std::string* why)
     // user's that move on into the new one: a second Ctrl-C no longer removes it.
     ESafeFile::releaseTemporaryFolder(m_held);
     m_held = -1;
-    const bool ok = m_mode == Mode::Replace ? replaceFolder(why)
-                    : m_mode == Mode::New   ? placeNew(why)
-                                            : mergeFolder(why);
+    bool ok = false;
+    if (m_mode == Mode::AddTo) {
+        ok = addTo(m_staging, m_folder, why);
+        if (!ok)
+            withdraw();
+        removeTree(m_staging);
+    } else {
+        ok = m_mode == Mode::Replace ? replaceFolder(why) : m_mode == Mode::New ? placeNew(why) : mergeFolder(why);
+    }
     m_staging.clear();
     return ok;
 }
@@ -251,22 +290,21 @@ bool HostStagedFolder::mergeFolder(std::string* why)
     }
     // What is left under the temporary name: an empty or merged folder, or the new folder that
     // could not be put in place.
-    fs::remove_all(m_staging, error);
+    removeTree(m_staging);
     return ok;
 }
 
 bool HostStagedFolder::placeNew(std::string* why)
 {
-    std::error_code error;
     if (isEmptyFolder(m_staging)) {
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return true;
     }
     const int failure = ESafeFile::renameNew(m_staging, m_folder);
     if (failure != 0) {
         if (why)
             *why = ESafeFile::renameNewError(m_folder, failure);
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return false;
     }
     struct stat info;
@@ -288,14 +326,14 @@ bool HostStagedFolder::replaceFolder(std::string* why)
         // them when nothing of the user's is left in it.
         if (exists && removeMadeEarlier(m_folder, m_madeEarlier))
             ::rmdir(m_folder.c_str());
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return true;
     }
     if (!exists) {
         const bool placed = std::rename(m_staging.c_str(), m_folder.c_str()) == 0;
         if (!placed && why)
             *why = "cannot put " + m_folder + " in place: " + std::strerror(errno);
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return placed;
     }
     keepPermissions(m_staging, m_folder);
@@ -306,12 +344,12 @@ bool HostStagedFolder::replaceFolder(std::string* why)
     if (std::rename(m_staging.c_str(), replacing.c_str()) != 0) {
         if (why)
             *why = "cannot put " + m_folder + " in place: " + std::strerror(errno);
-        fs::remove_all(m_staging, error);
+        removeTree(m_staging);
         return false;
     }
     const std::string replaced = exchange(replacing, m_folder, why);
     if (replaced.empty()) {
-        fs::remove_all(replacing, error);
+        removeTree(replacing);
         return false;
     }
     ESafeFile::stopHereForTests("replacing", m_folder);
@@ -324,21 +362,105 @@ bool HostStagedFolder::replaceFolder(std::string* why)
                    " could not be moved into the new one: they are in " + replaced;
         return false;
     }
-    fs::remove_all(replaced, error);
+    removeTree(replaced);
     return true;
+}
+
+std::vector<std::string> HostStagedFolder::wouldReplace() const
+{
+    std::vector<std::string> taken;
+    if (m_mode != Mode::AddTo || m_staging.empty())
+        return taken;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(m_staging, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::path relative = fs::relative(it->path(), m_staging, error);
+        const fs::path place = fs::path(m_folder) / relative;
+        struct stat info;
+        if (it->is_directory(error) || ::lstat(place.c_str(), &info) != 0)
+            continue;
+        // A folder of the same name is added to; every other entry there would be replaced.
+        taken.push_back(place.string());
+    }
+    return taken;
+}
+
+int HostStagedFolder::reportKeptFiles(const std::string& hint) const
+{
+    if (m_mayReplace)
+        return 0;
+    const std::vector<std::string> kept = wouldReplace();
+    for (const std::string& place : kept) {
+        EHostLogEntry entry;
+        entry.kind = EHostLogEntry::Kind::Message;
+        entry.severity = 4;
+        entry.module = L"q7host";
+        entry.text = EString::fromUtf8("The file " + place +
+                                       " was there before the import, which made a file of its name: that file was "
+                                       "not put in its place, and the project shows the file that was there " +
+                                       hint);
+        EHostLog::append(entry);
+    }
+    return static_cast<int>(kept.size());
+}
+
+bool HostStagedFolder::addTo(const std::string& from, const std::string& to, std::string* why)
+{
+    bool read = false;
+    for (const fs::path& entry : entriesOf(from, &read)) {
+        const fs::path place = fs::path(to) / entry.filename();
+        struct stat there, made;
+        if (::lstat(entry.c_str(), &made) != 0)
+            continue;
+        const bool taken = ::lstat(place.c_str(), &there) == 0;
+        if (taken && S_ISDIR(made.st_mode) && S_ISDIR(there.st_mode)) {
+            if (!addTo(entry.string(), place.string(), why))
+                return false;
+            continue;
+        }
+        int failure = 0;
+        if (!taken) {
+            failure = ESafeFile::renameNew(entry.string(), place.string());
+        } else if (m_mayReplace && S_ISREG(made.st_mode) && S_ISREG(there.st_mode)) {
+            ::chmod(entry.c_str(), there.st_mode & 07777);
+            if (std::rename(entry.c_str(), place.c_str()) != 0)
+                failure = errno;
+        } else {
+            continue; // the file there stays (wouldReplace named it)
+        }
+        if (failure != 0) {
+            if (why)
+                *why = failure == EEXIST ? ESafeFile::renameNewError(place.string(), failure)
+                                         : "cannot put " + place.string() + " in place: " + std::strerror(failure);
+            return false;
+        }
+        if (!taken && ::lstat(place.c_str(), &made) == 0)
+            m_added.push_back({place.string(), static_cast<unsigned long long>(made.st_dev),
+                               static_cast<unsigned long long>(made.st_ino)});
+    }
+    if (!read && why)
+        *why = "cannot read " + from + " to put its files in place";
+    return read;
 }
 
 void HostStagedFolder::withdraw()
 {
+    // The entries added to a folder that stays go again, the innermost first.
+    for (auto it = m_added.rbegin(); it != m_added.rend(); ++it) {
+        struct stat info;
+        if (::lstat(it->path.c_str(), &info) != 0 || info.st_dev != it->device || info.st_ino != it->inode)
+            continue;
+        removeTree(it->path);
+    }
+    m_added.clear();
     if (!m_placedNew)
         return;
     m_placedNew = false;
     struct stat info;
     if (::lstat(m_folder.c_str(), &info) != 0 || info.st_dev != m_device || info.st_ino != m_inode)
         return;
-    std::error_code error;
     if (ESafeFile::renameNew(m_folder, m_placedFrom) == 0)
-        fs::remove_all(m_placedFrom, error);
+        removeTree(m_placedFrom);
 }
 
 void HostStagedFolder::discard()
@@ -346,8 +468,7 @@ void HostStagedFolder::discard()
     endRedirect();
     if (m_staging.empty())
         return;
-    std::error_code error;
-    fs::remove_all(m_staging, error);
+    removeTree(m_staging);
     ESafeFile::releaseTemporaryFolder(m_held);
     m_held = -1;
     m_staging.clear();

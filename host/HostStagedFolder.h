@@ -18,22 +18,33 @@
 // - New: the place must still be free: a folder that appeared there meanwhile (another run)
 //   is not replaced, and commit fails (ESafeFile::renameNew). withdraw takes the folder back
 //   when a later part of the result cannot be placed.
+// - AddTo: a folder that exists and stays (a project folder with the user's files): only the new
+//   files are built under the temporary name (ELocalPath::redirectNewFiles: the import reads the
+//   folder's own files, and a file it writes goes to the temporary folder), and commit moves each
+//   into the folder where nothing has its name; a file of its name there is replaced only when
+//   setMayReplace allows it (--overwrite), else it stays and the new file goes
+//   (wouldReplace names those files before). withdraw takes the files it added back.
 // A new folder gets the permissions of the folder it replaces, else the usual ones; a file in it
 // that replaces a file of the same name keeps that file's permissions. The folder under its
 // temporary name is removed by a second Ctrl-C too (ESafeFile::removeTemporaries).
 
 #include <corekit/EString.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class HostStagedFolder {
 public:
-    enum class Mode { Replace, Merge, New };
+    enum class Mode { Replace, Merge, New, AddTo };
 
     // localFolder: the folder's place on this machine; moduleFolder: its path as the module
     // names it. Check isReady afterwards.
     HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Mode mode);
+    // The project folder of the database file (a module path), for an import that adds to the
+    // database: New when it does not exist, else AddTo; none when a file has its place.
+    static std::unique_ptr<HostStagedFolder> projectFolderOf(const EString& databaseFile);
     ~HostStagedFolder();
     HostStagedFolder(const HostStagedFolder&) = delete;
     HostStagedFolder& operator=(const HostStagedFolder&) = delete;
@@ -47,6 +58,16 @@ public:
     // Replace lets go; by default none.
     void setMadeEarlier(const std::set<std::string>& names) { m_madeEarlier = names; }
 
+    // AddTo: whether a new file may replace a file of its name in the folder (by default not).
+    void setMayReplace(bool may) { m_mayReplace = may; }
+    // AddTo: the files of the folder (paths below it) that a new file of the same name would
+    // replace, whether commit replaces them or not.
+    std::vector<std::string> wouldReplace() const;
+    // AddTo without setMayReplace: says as an error in the host log of each file wouldReplace
+    // names that it stays and the new file of its name is not put in place; hint says how to
+    // have it replaced. Answers how many there were.
+    int reportKeptFiles(const std::string& hint) const;
+
     // Ends the redirect; paths of the folder name its place again.
     void endRedirect();
     // Puts the new folder in place; false with the reason in error (what is in place then
@@ -55,13 +76,15 @@ public:
     // Removes the new folder; the folder in its place stays as it was.
     void discard();
     // Takes a folder that commit put in place by New back out of its place and removes it
-    // (while it is still that folder).
+    // (while it is still that folder); AddTo: removes the files and folders it added (while they
+    // are still those).
     void withdraw();
 
 private:
     bool replaceFolder(std::string* why);
     bool mergeFolder(std::string* why);
     bool placeNew(std::string* why);
+    bool addTo(const std::string& from, const std::string& to, std::string* why);
 
     std::string m_folder;
     EString m_moduleFolder;
@@ -76,4 +99,11 @@ private:
     bool m_placedNew = false;
     unsigned long long m_device = 0, m_inode = 0;
     std::string m_placedFrom;
+    bool m_mayReplace = false;
+    // What AddTo put in place, by what it is on the disk.
+    struct Added {
+        std::string path;
+        unsigned long long device, inode;
+    };
+    std::vector<Added> m_added;
 };

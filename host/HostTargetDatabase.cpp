@@ -2,6 +2,7 @@
 
 #include "HostContext.h"
 #include "HostFiles.h"
+#include "HostOutput.h"
 #include "HostProgressStep.h"
 
 #include <objhandles/Q7Store.h>
@@ -167,29 +168,41 @@ HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::strin
         std::fprintf(stderr, "q7host: %s: the database %s cannot be created\n", m_verb.c_str(), localPath.c_str());
 }
 
-bool HostTargetDatabase::write(EProgress* progress) const
+bool HostTargetDatabase::prepare(EProgress* progress, ESafeFile::Pending& pending) const
 {
     if (m_id == DB_ID_NONE)
         return false;
     std::string error;
-    const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(m_id));
     bool written = false;
-    HostContext::setKeptTarget(std::string());
     {
         HostProgressStep step(progress, "Writing the database " +
                                             EFileName(EsDatabaseInterface::getPath(m_id)).getFileName(true).toUtf8());
-        ESafeFile::Pending pending;
-        written =
-            Q7DatabaseFile::prepare(m_id, path, pending, &error) &&
-            ESafeFile::commit(pending, &error, m_bNew ? ESafeFile::Placing::NewOnly : ESafeFile::Placing::Replace);
+        written = Q7DatabaseFile::prepare(m_id, path(), pending, &error);
     }
-    if (!written) {
-        std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s\n", m_verb.c_str(), path.c_str(),
-                     error.c_str());
-        return false;
+    // A stop that memory running out asked for is said by q7host in one line of its own.
+    if (!written && !HostContext::outOfMemory())
+        std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s%s\n", m_verb.c_str(),
+                     path().c_str(), error.c_str(), keptText().c_str());
+    return written;
+}
+
+bool HostTargetDatabase::place(ESafeFile::Pending& pending) const
+{
+    std::string error;
+    if (ESafeFile::commit(pending, &error, m_bNew ? ESafeFile::Placing::NewOnly : ESafeFile::Placing::Replace)) {
+        HostContext::notePlaced("the database " + path() + " is written");
+        return true;
     }
-    std::printf("database: %s\n", path.c_str());
-    return true;
+    std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s%s\n", m_verb.c_str(), path().c_str(),
+                 error.c_str(), keptText().c_str());
+    return false;
+}
+
+std::string HostTargetDatabase::path() const { return ELocalPath::resolve(EsDatabaseInterface::getPath(m_id)); }
+
+std::string HostTargetDatabase::keptText() const
+{
+    return m_bNew ? std::string("; nothing was written") : "; " + m_localPath + " is as it was";
 }
 
 bool HostTargetDatabase::isProject(const std::string& verb, const std::string& localPath, DbDatabaseId id)

@@ -4,6 +4,7 @@
 
 #include <corekit/EString.h>
 #include <storeids/DbObjectId.h>
+#include <sysio/ESafeFile.h>
 
 #include <string>
 #include <vector>
@@ -19,10 +20,14 @@ public:
 
     DbDatabaseId getId() const { return m_id; }
     bool isOpen() const { return m_id != DB_ID_NONE; }
-    // Writes the database back to its file (through a temporary file), as a step of its own in
-    // the progress; a new database takes its place only while it is free (a file another run
-    // put there meanwhile is not replaced). False with a message.
-    bool write(EProgress* progress) const;
+    // Writes the database under a temporary name beside its file, as a step of its own in the
+    // progress. False with a message.
+    bool prepare(EProgress* progress, ESafeFile::Pending& pending) const;
+    // Puts the prepared database in place: a new database only while its place is free (a file
+    // another run put there meanwhile is not replaced). False with a message.
+    bool place(ESafeFile::Pending& pending) const;
+    // The file of the database on this machine.
+    std::string path() const;
     // Says on standard error that the file stays as it was (or was not made) after a failed
     // import.
     void keepFile() const;
@@ -41,6 +46,9 @@ public:
     // their files); none for a file that cannot be read or holds no such list. Read only as far as
     // that list.
     static std::vector<std::string> embeddedLibraries(const std::string& localPath);
+
+    // "; nothing was written", "; F is as it was": what a database that is not written leaves.
+    std::string keptText() const;
 
 private:
     std::string m_verb;

@@ -1,6 +1,7 @@
 #include "HostWiring.h"
 
 #include "HostDevices.h"
+#include "HostOutput.h"
 
 #include <objhandles/Q7Store.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
@@ -86,10 +87,10 @@ void printWiringSummary(DbDatabaseId db)
             continue;
         ++counts[kind];
     }
-    std::printf("wiring: %d cables, %d terminals, %d terminal strips, %d pins, %d plugs, %d shields, "
-                "%d connection definition points\n",
-                counts[Kind::Cable], counts[Kind::Terminal], counts[Kind::Strip], counts[Kind::Pin], counts[Kind::Plug],
-                counts[Kind::Shield], points);
+    HostOutput::print("wiring: %d cables, %d terminals, %d terminal strips, %d pins, %d plugs, %d shields, "
+                      "%d connection definition points\n",
+                      counts[Kind::Cable], counts[Kind::Terminal], counts[Kind::Strip], counts[Kind::Pin],
+                      counts[Kind::Plug], counts[Kind::Shield], points);
 }
 
 void printCableList(DbDatabaseId db)
@@ -126,8 +127,8 @@ void printCableList(DbDatabaseId db)
             pageList += (pageList.empty() ? "" : ", ") + p;
         const std::string type = textOf(cable, 20040);
         const std::string wires = textOf(cable, 20042);
-        std::printf("cable %s  type %s  wires %s  cross-section %s  pages %s\n", name.c_str(),
-                    type.empty() ? "-" : type.c_str(), wires.empty() ? "-" : wires.c_str(),
-                    crossSectionOf(cable).c_str(), pageList.c_str());
+        HostOutput::print("cable %s  type %s  wires %s  cross-section %s  pages %s\n", name.c_str(),
+                          type.empty() ? "-" : type.c_str(), wires.empty() ? "-" : wires.c_str(),
+                          crossSectionOf(cable).c_str(), pageList.c_str());
     }
 }

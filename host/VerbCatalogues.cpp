@@ -9,14 +9,17 @@
 
 #include "HostContext.h"
 #include "HostFiles.h"
+#include "HostOutput.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostPlacing.h"
 #include "HostReport.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
+#include <corekit/EStopRequest.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <projstore/EsProject.h>
 #include <projstore/EsSymbolLibrary.h>
@@ -143,14 +146,33 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
                          HostParts::file().c_str());
         return host.answer(ok, operationName);
     }
-    HostContext::setKeptTarget(std::string());
-    if (!HostParts::save(verb, host.progress())) {
+    HostParts::Prepared parts;
+    if (!HostParts::prepare(verb, host.progress(), parts)) {
         printMessageCounts();
         return 1;
     }
+    // What the verb says about its result is made before the result is put in place.
+    HostOutput::hold();
     HostParts::printSummary();
     printMessageCounts();
     HostParts::printSaved();
+    bool placed = false;
+    if (!EStopRequest::isRequested()) {
+        HostPlacing placing;
+        placed = HostParts::place(verb, parts);
+        if (placed && !HostParts::file().empty())
+            HostContext::notePlaced("the parts database " + HostParts::file() + " is written");
+    }
+    if (!placed) {
+        HostOutput::drop();
+        if (!EStopRequest::isRequested())
+            printMessageCounts();
+        else if (!HostContext::outOfMemory() && !HostParts::file().empty())
+            std::fprintf(stderr, "q7host: %s: stopped; the parts database %s is left as it was\n", verb.c_str(),
+                         HostParts::file().c_str());
+        return 1;
+    }
+    HostOutput::release();
     return host.answer(ok, operationName);
 }
 

@@ -6,11 +6,15 @@
 #include "HostDevices.h"
 #include "HostFiles.h"
 #include "HostOldFile.h"
+#include "HostOutput.h"
 #include "HostPaths.h"
+#include "HostPlacing.h"
 #include "HostReport.h"
+#include "HostStagedFolder.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
 
+#include <corekit/EStopRequest.h>
 #include <corekit/EString.h>
 #include <objhandles/Q7ClassRegistry.h>
 #include <objhandles/Q7Store.h>
@@ -24,6 +28,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -81,11 +86,11 @@ void printAdded(DbDatabaseId db, const std::set<std::uint32_t>& before)
             names += (names.empty() ? " (" : ", ") + name.toUtf8();
         if (!names.empty())
             names += ")";
-        std::printf("macro page %s: %s, %d instances, %zu variables%s\n", pageNameOf(PageHandle(db, id)).c_str(),
-                    boxText.c_str(), held, pageVariables.size(), names.c_str());
+        HostOutput::print("macro page %s: %s, %d instances, %zu variables%s\n", pageNameOf(PageHandle(db, id)).c_str(),
+                          boxText.c_str(), held, pageVariables.size(), names.c_str());
     }
-    std::printf("summary: %d macro pages, %d macro boxes, %d instances, %d variables\n", pages, boxes, instances,
-                variables);
+    HostOutput::print("summary: %d macro pages, %d macro boxes, %d instances, %d variables\n", pages, boxes, instances,
+                      variables);
 }
 
 // The entries of the project's message list, then the messages: line that counts them. A macro
@@ -95,6 +100,27 @@ void printProjectMessagesAndCounts(DbDatabaseId db)
     HostReport::ListEntries lists;
     lists.projectMessages = HostReport::printProjectMessages(db);
     HostReport::printMessageCounts(lists);
+}
+
+// Puts the copies for the project folder in place, then the database; when the database cannot
+// be placed, the copies are taken back. Signals wait meanwhile. False with a message.
+bool placeWithCopies(DbDatabaseId db, ESafeFile::Pending& pending, HostStagedFolder* copies)
+{
+    HostPlacing placing;
+    std::string why;
+    if (copies && !copies->commit(&why)) {
+        std::fprintf(stderr,
+                     "q7host: import-macro: the copies for the project folder could not be put in place: %s; the "
+                     "project database %s is as it was\n",
+                     why.c_str(), s_options.target.c_str());
+        return false;
+    }
+    if (!HostReport::placeDatabase(db, "import-macro", pending)) {
+        if (copies)
+            copies->withdraw();
+        return false;
+    }
+    return true;
 }
 
 // The macro file can be read and is no old file of another kind (a project's exchange file); the
@@ -150,7 +176,17 @@ int run(HostContext& host)
     std::error_code error;
     if (std::filesystem::exists(ELocalPath::resolve(targetPath), error))
         HostContext::setKeptTarget("the project database " + s_options.target + " is as it was");
+    // The copies the import makes for the project folder (its bitmaps) are put in place with the
+    // database, or not at all.
+    const std::unique_ptr<HostStagedFolder> copies =
+        HostStagedFolder::projectFolderOf(EsDatabaseInterface::getPath(db));
+    if (copies && !copies->isReady()) {
+        std::fprintf(stderr, "q7host: import-macro: %s; nothing was imported\n", copies->error().c_str());
+        return 1;
+    }
     const bool ok = host.import()->importMacro(request);
+    if (copies && !EStopRequest::isRequested())
+        copies->reportKeptFiles("(remove or rename it to have the new one there)");
 
     // Only a macro that was imported whole, without an error, reaches the file, and only what
     // reached it is shown; the project messages of a failed one say why it failed.
@@ -160,10 +196,24 @@ int run(HostContext& host)
         printProjectMessagesAndCounts(db);
         return host.answer(ok, "importMacro");
     }
-    if (!HostReport::writeDatabase(db, "import-macro", host.progress()))
+    ESafeFile::Pending pending;
+    if (!HostReport::prepareDatabase(db, "import-macro", host.progress(), pending))
         return 1;
+    // What the verb says about its result is made before the result is put in place.
+    HostOutput::hold();
+    HostOutput::print("project database: %s\n", ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
     printAdded(db, before);
     printProjectMessagesAndCounts(db);
+    if (copies)
+        copies->endRedirect();
+    if (EStopRequest::isRequested() || !placeWithCopies(db, pending, copies.get())) {
+        HostOutput::drop();
+        if (EStopRequest::isRequested() && !HostContext::outOfMemory())
+            std::fprintf(stderr, "q7host: import-macro: stopped; the project database %s is left as it was\n",
+                         s_options.target.c_str());
+        return 1;
+    }
+    HostOutput::release();
     return host.answer(ok, "importMacro");
 }
 

@@ -4,8 +4,10 @@
 #include "HostContext.h"
 #include "HostDevices.h"
 #include "HostFiles.h"
+#include "HostOutput.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostPlacing.h"
 #include "HostProgressStep.h"
 #include "HostReport.h"
 #include "HostStagedFolder.h"
@@ -181,9 +183,9 @@ int printEmbeddedLibraries(DbDatabaseId db)
     for (const auto& [name, library] : DMEmbeddedLibsMgmt::getInstance()->getEntries(db)) {
         DMSymbolQuery symbols(library, 0);
         symbols.getSymbols();
-        std::printf("embedded symbol library %s: %d symbols (%s)\n", name.toUtf8().c_str(),
-                    static_cast<int>(symbols.size()),
-                    ELocalPath::resolve(EsDatabaseInterface::getPath(library)).c_str());
+        HostOutput::print("embedded symbol library %s: %d symbols (%s)\n", name.toUtf8().c_str(),
+                          static_cast<int>(symbols.size()),
+                          ELocalPath::resolve(EsDatabaseInterface::getPath(library)).c_str());
         if (madeByTheImport(db, library))
             errors += HostReport::printLibraryErrors(library);
     }
@@ -212,8 +214,8 @@ void printSummary(DbDatabaseId db, const HostReport::ListEntries& lists)
                 ++counts["graphics"];
         }
     }
-    std::printf("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
-                counts["texts"], counts["graphics"]);
+    HostOutput::print("summary: %d pages, %d functions, %d texts, %d graphics\n", counts["pages"], counts["functions"],
+                      counts["texts"], counts["graphics"]);
     HostReport::printMessageCounts(lists);
 }
 
@@ -227,11 +229,12 @@ void printFinishingSummary()
     std::map<std::string, std::string> values;
     for (const auto& [name, value] : EImportSummary::last()->values)
         values[name.toUtf8()] = value.toUtf8();
-    std::printf("finishing: %s names changed, %s cables completed, %s templates written, %s report pages "
-                "converted; %s cables took their page's data, %s connections paired, %s cable compositions\n",
-                values["namesChanged"].c_str(), values["cablesCompleted"].c_str(), values["templatesWritten"].c_str(),
-                values["reportPagesConverted"].c_str(), values["cableDataCopied"].c_str(),
-                values["connectionsPaired"].c_str(), values["compositionsWritten"].c_str());
+    HostOutput::print("finishing: %s names changed, %s cables completed, %s templates written, %s report pages "
+                      "converted; %s cables took their page's data, %s connections paired, %s cable compositions\n",
+                      values["namesChanged"].c_str(), values["cablesCompleted"].c_str(),
+                      values["templatesWritten"].c_str(), values["reportPagesConverted"].c_str(),
+                      values["cableDataCopied"].c_str(), values["connectionsPaired"].c_str(),
+                      values["compositionsWritten"].c_str());
 }
 
 // The exchange file can be read, and the project file can be written; an existing file is
@@ -257,8 +260,8 @@ bool check()
     return true;
 }
 
-// While the import runs, q7host holds back the saves of the libraries it makes and keeps
-// signals from cutting a commit in two; both end with the scope.
+// While the import runs, q7host holds back the saves of the libraries it makes; they end with the
+// scope.
 struct HeldLibrarySaves {
     HeldLibrarySaves() { EsSymbolLibrary::setSavesHeld(true); }
     ~HeldLibrarySaves()
@@ -268,18 +271,6 @@ struct HeldLibrarySaves {
     }
 };
 
-struct SignalsHeld {
-    SignalsHeld()
-    {
-        sigset_t stops;
-        sigemptyset(&stops);
-        sigaddset(&stops, SIGINT);
-        sigaddset(&stops, SIGTERM);
-        sigprocmask(SIG_BLOCK, &stops, &m_before);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &m_before, nullptr); }
-    sigset_t m_before;
-};
 
 // What belongs to the target besides its file: the folder of the libraries made from the
 // project's old symbol files, and the project folder with the copies of its bitmaps and
@@ -287,6 +278,14 @@ struct SignalsHeld {
 // the database, only when the new project is complete; until then the old one stays as it is.
 struct StagedFolders {
     std::unique_ptr<HostStagedFolder> libraries, documents;
+
+    // Ends the redirects of the folders: their paths name their places again.
+    void endRedirects()
+    {
+        for (HostStagedFolder* staged : {libraries.get(), documents.get()})
+            if (staged)
+                staged->endRedirect();
+    }
 
     // Drops the new libraries and folders; what was there stays as it was.
     void dropAll()
@@ -312,9 +311,10 @@ std::set<std::string> librariesOfTheEarlierProject(const EString& targetFile)
 // the files of the user's in it, which stay; without it a new library folder and project folder
 // take only a place that is still free when they are put there, and a library folder that exists
 // beside a new target is added to (a library there is not replaced). A project folder that exists
-// is written into where it is (a copy replaces a file there only when its source is newer, as the
-// import decides; it may hold the user's own files). False with a message when a folder cannot be
-// staged.
+// stays where it is with the user's own files, and the copies the import makes for it are built
+// beside it and added to it with the result (a copy takes the place of a file there, which the
+// import copies over only when its source is newer, only with --overwrite). False with a message
+// when a folder cannot be staged.
 bool stageFolders(const EString& targetFile, StagedFolders& folders)
 {
     std::error_code error;
@@ -328,10 +328,15 @@ bool stageFolders(const EString& targetFile, StagedFolders& folders)
         folders.libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
                                                                HostStagedFolder::Mode::New);
     }
-    if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error))
+    if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error)) {
         folders.documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
                                                                s_options.overwrite ? HostStagedFolder::Mode::Merge
                                                                                    : HostStagedFolder::Mode::New);
+    } else if (std::filesystem::is_directory(ESafeFile::realPath(ELocalPath::resolve(projectFolder)), error)) {
+        folders.documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
+                                                               HostStagedFolder::Mode::AddTo);
+        folders.documents->setMayReplace(s_options.overwrite);
+    }
     for (const HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()}) {
         if (staged && !staged->isReady()) {
             std::fprintf(stderr, "q7host: import-project: %s; nothing was imported\n", staged->error().c_str());
@@ -495,9 +500,9 @@ bool placeResult(ESafeFile::Pending& database, StagedFolders& folders, std::stri
     return true;
 }
 
-// The database is written completely under a temporary name first (Ctrl-C stops that too); then
-// the libraries, the database and the folders are put in place, one rename each. Answers the
-// exit status.
+// The database is written completely under a temporary name first (Ctrl-C stops that too), and
+// what the verb says about the project is made; then the libraries, the database and the folders
+// are put in place, one rename each, and what was made is printed. Answers the exit status.
 int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folders)
 {
     std::string why;
@@ -510,16 +515,24 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
                                   EFileName(EsDatabaseInterface::getPath(end.db)).getFileName(true).toUtf8());
         written = Q7DatabaseFile::prepare(end.db, databasePath, database, &why);
     }
+    if (written && !EStopRequest::isRequested()) {
+        // The paths the report names are those of the places.
+        folders.endRedirects();
+        HostOutput::hold();
+        HostOutput::print("project database: %s\n", databasePath.c_str());
+        printReport(end.db);
+    }
     if (EStopRequest::isRequested())
         written = false;
     std::string folderProblem;
     if (written) {
-        // From here on what was there is replaced.
-        HostContext::setKeptTarget(std::string());
-        SignalsHeld signalsHeld;
+        HostPlacing placing;
         written = placeResult(database, folders, &why, &folderProblem);
+        if (written)
+            HostContext::notePlaced("the project database " + databasePath + " and its folders are written");
     }
     if (!written) {
+        HostOutput::drop();
         folders.dropAll();
         // A stop that memory running out asked for is said by q7host in one line of its own.
         if (EStopRequest::isRequested() && !HostContext::outOfMemory())
@@ -534,8 +547,7 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
                          databasePath.c_str(), why.c_str(), end.asItWas.c_str());
         return 1;
     }
-    std::printf("project database: %s\n", databasePath.c_str());
-    printReport(end.db);
+    HostOutput::release();
     if (!folderProblem.empty()) {
         std::fprintf(stderr, "q7host: import-project: the project database was written, but %s\n",
                      folderProblem.c_str());
@@ -570,6 +582,10 @@ int run(HostContext& host)
     HostContext::setKeptTarget(kept);
 
     ImportEnd end = runImport(host, file);
+    // A copy that would replace a file of the project folder without --overwrite is an error of
+    // the import.
+    if (folders.documents && !EStopRequest::isRequested())
+        folders.documents->reportKeptFiles("(--overwrite replaces it)");
     end.targetExisted = targetExisted;
     end.asItWas = kept.empty() ? kept : ", " + kept;
     if (const std::optional<int> status = refusePlacing(host, end, file, folders))

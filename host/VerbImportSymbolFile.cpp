@@ -5,7 +5,9 @@
 #include "HostContext.h"
 #include "HostFiles.h"
 #include "HostOldFile.h"
+#include "HostOutput.h"
 #include "HostPaths.h"
+#include "HostPlacing.h"
 #include "HostReport.h"
 #include "HostVerb.h"
 
@@ -70,8 +72,9 @@ void printSummary(DbDatabaseId db)
     }
     HostReport::ListEntries lists;
     lists.libraryErrors = HostReport::printLibraryErrors(db);
-    std::printf("summary: %d symbols, %d variants, %d terminal definitions, %d derived symbols, %d library errors\n",
-                symbols, variants, definitions, derived, *lists.libraryErrors);
+    HostOutput::print(
+        "summary: %d symbols, %d variants, %d terminal definitions, %d derived symbols, %d library errors\n", symbols,
+        variants, definitions, derived, *lists.libraryErrors);
     HostReport::printMessageCounts(lists);
 }
 
@@ -210,22 +213,39 @@ int run(HostContext& host)
     const DbDatabaseId db = EsSymbolLibrary::getId(target.file);
     if (const Refusal refusal = refusalOf(host, ok, target); refusal.status != 0)
         return refuse(refusal, target, db);
-    HostContext::setKeptTarget(std::string());
-    // A new library takes its place only while it is free: a library another run put there
-    // meanwhile is not replaced.
+    // What the verb says about the library is made before the library is put in place; a new
+    // library takes its place only while it is free: a library another run put there meanwhile
+    // is not replaced.
+    HostOutput::hold();
+    HostOutput::print("symbol library: %s\n", target.path.c_str());
+    if (db != DB_ID_NONE)
+        printSummary(db);
+    if (EStopRequest::isRequested()) {
+        HostOutput::drop();
+        return refuse({"stopped", 1}, target, db);
+    }
     std::string why;
-    if (!EsSymbolLibrary::commitHeldSaves(nullptr, &why,
-                                          target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly))
+    bool placed = false;
+    {
+        HostPlacing placing;
+        placed = EsSymbolLibrary::commitHeldSaves(
+            nullptr, &why, target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly);
+        if (placed)
+            HostContext::notePlaced("the symbol library " + target.path + " is written");
+    }
+    if (!placed) {
+        HostOutput::drop();
         return refuse({"the library could not be written to " + target.path + ": " + why, 1}, target, db);
+    }
     // The library and what it holds are shown only when it was saved.
     std::error_code error;
     if (db == DB_ID_NONE || !std::filesystem::exists(target.path, error)) {
+        HostOutput::drop();
         std::fprintf(stderr, "q7host: import-symbol-file: the symbol library was not saved to %s\n",
                      target.path.c_str());
         return 1;
     }
-    std::printf("symbol library: %s\n", target.path.c_str());
-    printSummary(db);
+    HostOutput::release();
     return host.answer(ok, kOperation);
 }
 

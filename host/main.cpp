@@ -11,9 +11,11 @@
 #include "HostContext.h"
 #include "HostFiles.h"
 #include "HostMessageText.h"
+#include "HostMemory.h"
 #include "HostMessages.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostRunEnd.h"
 #include "HostSettingsFile.h"
 #include "HostSpelling.h"
 #include "HostVerb.h"
@@ -64,8 +66,9 @@ const char* const kExitStatuses =
     "Exit status: 0 when every verb succeeded; 1 when nothing ran because of a usage error, a path that cannot be "
     "read or written (a missing source too), a target that is a file the line reads, or a settings file or module "
     "that cannot be used (all found before the first verb runs), and when a verb could not finish: a result that "
-    "could not be written (or would replace a file without --overwrite), or an import that ran out of memory, and "
-    "when the log could not be written at the end (the verbs' results are written); 2 "
+    "could not be written (or would replace a file without --overwrite), or a verb that ran out of memory (it says "
+    "what it wrote), and when the log could not be written at the end (the verbs' results are written), and when "
+    "q7host met a fault of its own and ended at once (after removing its temporary files); 2 "
     "when an operation answered false or an error was reported while it ran (an existing target is then left as "
     "it was; only a new target of import-project is still written); 130 (Ctrl-C) or 143 (SIGTERM) when "
     "the work was stopped: nothing half-written is left, and files it would have replaced are as they were. The "
@@ -262,6 +265,7 @@ int finalLine(int status, const std::string& text)
 {
     std::fflush(stdout);
     std::fprintf(stderr, "q7host: %s\n", text.c_str());
+    HostRunEnd::finalLineSaid(status);
     return status;
 }
 
@@ -449,41 +453,13 @@ bool writeLog(const GlobalOptions& options)
     std::string why;
     if (EHostLog::appendJsonLines(options.log, &why))
         return true;
-    fail("--log: the log file " + options.log + " could not be written: " + why);
+    // Memory that ran out while the log was written is said in the final line.
+    if (!HostContext::outOfMemory())
+        fail("--log: the log file " + options.log + " could not be written: " + why);
     return false;
 }
 
 } // namespace
-
-// Running out of memory. Each verb starts with a reserve of memory set aside; when an allocation
-// fails, the reserve is given back and the work is asked to stop, as Ctrl-C asks it, so that the
-// import winds down (what it made is rolled back, a file being written is dropped, nothing is
-// put in place) with memory to do so, and q7host says that memory ran out. Without the reserve
-// the rollback itself would fail, and the module catches a failed allocation as any failure of
-// a unit of work, so it could not be told from other failures.
-constexpr std::size_t kMemoryReserve = 32u << 20;
-void* s_memoryReserve = nullptr;
-
-void onOutOfMemory()
-{
-    if (s_memoryReserve) {
-        std::free(s_memoryReserve);
-        s_memoryReserve = nullptr;
-        HostContext::noteOutOfMemory();
-        EStopRequest::request(-1);
-        throw std::bad_alloc();
-    }
-    // Nothing left to give back: the allocation fails.
-    std::set_new_handler(nullptr);
-}
-
-void reserveMemory()
-{
-    // As much as can be had of it, when memory is short already.
-    for (std::size_t size = kMemoryReserve; !s_memoryReserve && size >= (1u << 20); size /= 2)
-        s_memoryReserve = std::malloc(size);
-    std::set_new_handler(onOutOfMemory);
-}
 
 // The verbs of the uses from one on, for the final line ("" for none).
 std::string verbsFrom(const std::vector<VerbUse>& uses, std::size_t first)
@@ -701,7 +677,6 @@ std::string checkUses(std::vector<VerbUse>& uses, HostFiles& files, const Global
 // Answers its exit status.
 int runUse(VerbUse& use, HostContext& host)
 {
-    reserveMemory();
     HostMessages::beginVerb();
     HostContext::clearFailure();
     bool helpShown = false;
@@ -713,8 +688,10 @@ int runUse(VerbUse& use, HostContext& host)
         try {
             status = use.verb->run(host);
         } catch (const std::bad_alloc&) {
-            // What the verb held is given back as the exception leaves it; its staged files are
+            // No allocation of q7host throws (HostMemory), but a library may throw it of its own;
+            // what the verb held is given back as the exception leaves it, its staged files are
             // dropped.
+            HostContext::noteOutOfMemory();
             status = 1;
         }
     }
@@ -728,13 +705,21 @@ int runUse(VerbUse& use, HostContext& host)
     return status;
 }
 
-// What failed in a use, for the final line. Memory that ran out is said here in a line of its own.
+// What failed in a use, for the final line. Memory that ran out is said here in a line of its own:
+// what the verb wrote (it had put its result in place when memory ran out), or that nothing was
+// written and what it leaves as it was.
 std::string failureOf(const VerbUse& use, int status)
 {
     if (HostContext::outOfMemory()) {
         std::fflush(stdout);
         std::fputs("q7host: ", stderr);
         std::fputs(use.verb->name.c_str(), stderr);
+        if (!HostContext::placed().empty()) {
+            std::fputs(": out of memory after its result was put in place: ", stderr);
+            std::fputs(HostContext::placed().c_str(), stderr);
+            std::fputs("\n", stderr);
+            return use.verb->name + " ran out of memory after its result was written";
+        }
         std::fputs(": out of memory: the system gave q7host no more memory, so the work was "
                    "stopped and nothing was written",
                    stderr);
@@ -772,6 +757,7 @@ RunEnd runUses(std::vector<VerbUse>& uses, IV5ZefImport* import, const std::stri
         if (EStopRequest::isRequested())
             break;
         end.ran = i + 1;
+        HostRunEnd::beginVerb(uses[i].verb->name, verbsFrom(uses, i + 1));
         end.status = runUse(uses[i], host);
         if (end.status == 0 && !EStopRequest::isRequested())
             continue;
@@ -779,7 +765,29 @@ RunEnd runUses(std::vector<VerbUse>& uses, IV5ZefImport* import, const std::stri
             end.outcome = failureOf(uses[i], end.status);
         break;
     }
+    HostRunEnd::afterVerbs(end.status == 0 && !EStopRequest::isRequested()
+                               ? "the verbs succeeded and their results are written: " + verbsFrom(uses, 0)
+                               : std::string("the lines before say how each verb ended"));
     return end;
+}
+
+// The final line of a run in which memory ran out, and its exit status: in a verb (which said what
+// it wrote), before the first verb, or after the verbs had done their work (while the module was
+// given up, or the log written).
+int memoryRanOut(const RunEnd& end, const std::vector<VerbUse>& uses, const GlobalOptions& options,
+                 const std::string& notRun)
+{
+    const std::string noLog = options.log.empty() ? std::string() : "; no log was written";
+    if (!end.outcome.empty())
+        return finalLine(1,
+                         "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun) + noLog);
+    if (end.ran == 0)
+        return finalLine(1, "failed: q7host ran out of memory before a verb ran; nothing ran");
+    if (end.status != 0)
+        return finalLine(1, "failed: " + uses[end.ran - 1].verb->name + " ran out of memory" +
+                                (notRun.empty() ? std::string() : "; not run: " + notRun) + noLog);
+    return finalLine(1, "failed: q7host ran out of memory after the verbs had run" + noLog +
+                            "; the verbs succeeded and their results are written: " + verbsFrom(uses, 0));
 }
 
 // Gives up the module, writes the log and says in the final line how the run ended.
@@ -794,18 +802,15 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
     }
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
         return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), end.status == 0, notRun);
-    std::set_new_handler(nullptr);
-    std::free(s_memoryReserve);
-    s_memoryReserve = nullptr;
     // After memory ran out the log is not written: writing it needs memory too. A log that cannot
     // be written is no result of a verb: the verbs' work stands as it ended. It is lost all the
     // same, so a line whose verbs succeeded ends with exit status 1, and the final line says that
     // only the log is missing.
     std::string logLost;
-    if (HostContext::outOfMemory() && !options.log.empty())
-        end.outcome += "; no log was written";
-    else if (!writeLog(options))
+    if (!HostContext::outOfMemory() && !writeLog(options) && !HostContext::outOfMemory())
         logLost = "the log file " + options.log + " could not be written (the line before says why)";
+    if (HostContext::outOfMemory())
+        return memoryRanOut(end, uses, options, notRun);
     if (end.status == 0 && logLost.empty())
         return finalLine(0, "succeeded: " + verbsFrom(uses, 0));
     if (end.status == 0)
@@ -820,6 +825,7 @@ int runLine(int argc, char** argv)
 {
     useInstalledData();
     preferHugePagesForTheHeap(argv);
+    HostMemory::install();
     // Results and messages reach a file or pipe in the order they were printed.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     catchStopSignals();
@@ -830,6 +836,7 @@ int runLine(int argc, char** argv)
     if (const std::optional<int> status = readLine(argc, argv, verbs, line, options))
         return *status;
     options.settingsFile = HostSettingsFile::userFile(options.config, options.settingsOrigin);
+    HostRunEnd::setLogAsked(!options.log.empty());
     if (const std::optional<int> status = setUpRun(options))
         return *status;
     // The files every verb of the line reads.

@@ -255,7 +255,8 @@ const std::vector<BitmapCase>& cases()
          Left::FromPlain,
          [](Files& files) { files["DEMO/img/LOGO.BMP"] = kUsersLogo; },
          {{"DEMO/img/LOGO.BMP", bytes(kUsersLogo), kT2010}}},
-        {"UsersOlderLogoInTheImageFolderIsReplaced",
+        // An older one is replaced only under --overwrite. Before, it was replaced without it.
+        {"UsersOlderLogoInTheImageFolderStaysWithoutOverwrite",
          [](const fs::path& dir, const fs::path& in, const fs::path& out) {
              logoOf1999(dir, in, out);
              place(out / "DEMO" / "img" / "LOGO.BMP", kUsersLogo, kT1995);
@@ -263,6 +264,23 @@ const std::vector<BitmapCase>& cases()
          {},
          nothing,
          kImport,
+         2,
+         {"error: The file {OUT}/DEMO/img/LOGO.BMP was there before the import, which made a file of its name: "
+          "that file was not put in its place, and the project shows the file that was there (--overwrite "
+          "replaces it)",
+          "q7host: failed: import-project: importProject answered true, but 1 error was reported while it ran"},
+         {},
+         Left::FromPlain,
+         [](Files& files) { files["DEMO/img/LOGO.BMP"] = kUsersLogo; },
+         {{"DEMO/img/LOGO.BMP", bytes(kUsersLogo), kT1995}}},
+        {"UsersOlderLogoInTheImageFolderIsReplacedWithOverwrite",
+         [](const fs::path& dir, const fs::path& in, const fs::path& out) {
+             logoOf1999(dir, in, out);
+             place(out / "DEMO" / "img" / "LOGO.BMP", kUsersLogo, kT1995);
+         },
+         {},
+         nothing,
+         kReimport,
          0,
          {"q7host: succeeded: import-project"},
          {"LOGO.BMP"},
@@ -323,7 +341,9 @@ const std::vector<BitmapCase>& cases()
          Left::AsItWas,
          nullptr,
          {{"DEMO/img/LOGO.BMP", demoLogo, kT1999}}},
-        {"MacroBitmapNewerThanTheProjectsIsCopied",
+        // A newer bitmap of the macro does not replace the file of its name that the project's
+        // pages show (import-macro replaces none). Before, it was copied over it.
+        {"MacroBitmapNewerThanTheProjectsIsNotPutOverIt",
          logoOf1999,
          kImport,
          [](const fs::path&, const fs::path& in, const fs::path&) {
@@ -331,12 +351,14 @@ const std::vector<BitmapCase>& cases()
              place(in / "macros" / "LOGO.BMP", kOtherLogo, kT2005);
          },
          kImportMacro,
-         0,
-         {"q7host: succeeded: import-macro"},
-         {"LOGO.BMP"},
-         Left::Written,
+         2,
+         {"error: The file {OUT}/DEMO/img/LOGO.BMP was there before the import, which made a file of its name: "
+          "that file was not put in its place, and the project shows the file that was there (remove or rename it "
+          "to have the new one there)"},
+         {},
+         Left::AsItWas,
          nullptr,
-         {{"DEMO/img/LOGO.BMP", bytes(kOtherLogo), kT2005}}},
+         {{"DEMO/img/LOGO.BMP", demoLogo, kT1999}}},
         {"MacroBitmapTheSameAsTheProjectsIsSilent",
          logoOf1999,
          kImport,

@@ -934,6 +934,75 @@ TEST_F(HostOutput, APatternThatIsNoRegularExpressionIsRefused)
     });
 }
 
+// A settings file that cannot be used is refused wherever it comes from: a file of the default
+// settings (Q7_CONFIG_DIR) that is no JSON or holds a number too large for any setting ends the
+// run before anything is written, naming the file, as the file of --config or Q7_USER_SETTINGS
+// does. Before, a damaged file of the default settings was skipped and the import ran without it
+// (exit 0: with PropertyMapping.json damaged, without the company's property mapping), and a
+// number too large in the file of --config ended the run with "an unforeseen failure".
+TEST_F(HostOutput, ASettingsFileThatCannotBeUsedIsRefusedWhereverItComesFrom)
+{
+    const std::string refused = "q7host: failed: the settings cannot be used; nothing ran";
+    const std::vector<std::string> import = {"import-project", demo("DEMO.ZEF"), "--target", "{W}/out/demo.q7p"};
+    // The default settings, with the file given in place of one of them.
+    auto defaults = [](const char* name, const char* text) {
+        return [name, text](const fs::path& work) {
+            fs::copy(fs::path(ZEF_SOURCE_DIR) / "platform" / "config", work / "config", fs::copy_options::recursive);
+            writeFile(work / "config" / name, text);
+        };
+    };
+    auto nothingWritten = [](const HostRun& run, const fs::path& work) {
+        EXPECT_EQ(run.out, "") << "no verb runs";
+        EXPECT_FALSE(fs::exists(work / "out")) << "nothing is written";
+    };
+    runRows({
+        {"the property mapping of the default settings, no JSON",
+         import,
+         defaults("PropertyMapping.json", "{\"COMPANY.ZefImport.PropertyMapping.V5TOQ7PROPID\": [\"1=Name\"\n"),
+         1,
+         {"q7host: default settings: {W}/config/PropertyMapping.json: not valid JSON ("},
+         {},
+         {},
+         refused,
+         nothingWritten,
+         "",
+         {"Q7_CONFIG_DIR={W}/config"}},
+        {"a number too large in a file of the default settings",
+         import,
+         defaults("station.json", "{\"STATION.Q7Host.DecisionAnswer\": 1e999}\n"),
+         1,
+         {"q7host: default settings: {W}/config/station.json: not valid JSON (", "1e999"},
+         {},
+         {},
+         refused,
+         nothingWritten,
+         "",
+         {"Q7_CONFIG_DIR={W}/config"}},
+        {"a number too large in the file of --config",
+         {"--config", "{W}/user.json", "import-project", demo("DEMO.ZEF"), "--target", "{W}/out/demo.q7p"},
+         [](const fs::path& work) { writeFile(work / "user.json", "{\"x\": 1e999}\n"); },
+         1,
+         {"q7host: --config: the settings file {W}/user.json is no valid JSON: the number '1e999' is too large for a "
+          "number of a setting\n"},
+         {"unforeseen"},
+         {},
+         refused,
+         nothingWritten},
+        {"a number too large in the file of Q7_USER_SETTINGS",
+         import,
+         [](const fs::path& work) { writeFile(work / "user.json", "{\"x\": -1e999}\n"); },
+         1,
+         {"q7host: Q7_USER_SETTINGS: the settings file {W}/user.json is no valid JSON: the number '-1e999' is too "
+          "large"},
+         {"unforeseen"},
+         {},
+         refused,
+         nothingWritten,
+         "",
+         {"Q7_USER_SETTINGS={W}/user.json"}},
+    });
+}
+
 // A line that gives one target to a project import and to a verb before it is refused before
 // anything runs, naming both verbs (before, the second import failed with "fatal error: The import
 // of %1!s! failed.", an unfilled placeholder and no reason). An old name of an image with the mark

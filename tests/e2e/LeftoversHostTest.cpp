@@ -331,31 +331,32 @@ const LeftoverCase kLeftoverCases[] = {
      "placing:P.q7p",
      Others::None,
      {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
-    // The database and the library folder (the project folder is there: its files are replaced
-    // one by one).
+    // The database, the library folder and the copies for the project folder (which is there and
+    // stays: the copies are added to it when the project is written).
     {"ProjectOverAnEarlierOne",
      projectLine,
      "P.q7p",
      true,
      "placing:P.q7p",
      Others::None,
-     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-"}},
+     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
     // The database and the new library folder are in place; the earlier library folder, with the
-    // user's file still in it, lies under the temporary name.
+    // user's file still in it, lies under the temporary name, and the copies for the project
+    // folder wait under theirs.
     {"ProjectWhileItsLibraryFolderIsReplaced",
      projectLine,
      "P.q7p",
      true,
      "replacing:P.q7e",
      Others::None,
-     {".P.q7e.q7tmp-"}},
+     {".P.q7e.q7tmp-", ".P.q7tmp-"}},
     {"ProjectWhileAnotherRunOnItWorks",
      projectLine,
      "P.q7p",
      true,
      "placing:P.q7p",
      Others::RunAtWork,
-     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-"}},
+     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
     // The next import fails: what the run ended by force left goes all the same, and the target
     // stays as it was.
     {"ProjectWhoseNextImportFails",
@@ -364,7 +365,7 @@ const LeftoverCase kLeftoverCases[] = {
      true,
      "placing:P.q7p",
      Others::None,
-     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-"},
+     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"},
      [](const fs::path& out) -> std::vector<std::string> {
          return {"import-project", (fs::path(ZEF_FIXTURE_DIR) / "host" / "nocatalogues" / "P.ZEF").string(), "--target",
                  (out / "P.q7p").string(), "--overwrite"};

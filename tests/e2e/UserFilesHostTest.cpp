@@ -7,7 +7,8 @@
 // however it was found (the settings file, the settings folder, the symbol-file folder, the form folder, a drive path,
 // another spelling), the permissions of a library, the temporary folders of a run that a second Ctrl-C ends, a database
 // of another kind given to a verb that adds pages, an old project and its folders when the
-// import fails after it has made its new project (which it then removes again), the files of
+// import fails after it has made its new project (which it then removes again), the user's file
+// in the project folder of a failed import of the bitmap's name, the files of
 // the name a norm conversion gives the project (NAME_IEC.q7p for NAME.q7p). Each case is run
 // through q7host as a user would, and the user's files are compared byte for byte, with their
 // permissions and links.
@@ -183,6 +184,20 @@ public:
         writeFile(dir / "out" / "P" / "doc" / "MANUAL.PDF", "a document of the earlier import", 0644);
         writeFile(dir / "out" / "P" / "NOTES.TXT", "the user's own notes", 0600);
         ::chmod((dir / "out" / "P").c_str(), 0750);
+    }
+
+    // The demo project in old/ (without its form DEMOKL.NTK, so that its import fails), over the
+    // user's earlier project of its name in out/, whose project folder holds an older file of the
+    // name of the demo's bitmap: the line, with --overwrite.
+    std::vector<std::string> demoOverAnEarlierProjectWithABitmap(bool withForm) const
+    {
+        fs::copy(demoDir(), dir / "old", fs::copy_options::recursive);
+        if (!withForm)
+            fs::remove(dir / "old" / "DEMOKL.NTK");
+        writeEarlierProject(true);
+        writeFile(dir / "out" / "P" / "img" / "LOGO.BMP", "BM the user's older logo", 0644);
+        setModificationTime(dir / "out" / "P" / "img" / "LOGO.BMP", 788918400); // 1995
+        return {"import-project", at("old/DEMO.ZEF"), "--target", at("out/P.q7p"), "--overwrite"};
     }
 
     // An earlier run that the case builds on; it must succeed.
@@ -714,6 +729,26 @@ const UserFilesCase kCases[] = {
      nullptr,
      false,
      true},
+
+    // ---------------------------------------------------------------- the project folder of a failed import
+    // A failed import leaves the project folder as it was: the copies of its bitmaps wait beside it
+    // and take their places with the result, or not at all. Before, the demo's bitmap was copied
+    // straight into img/, over the user's older file of its name, and stayed there after the import
+    // failed, while the run said that the earlier project was as it was.
+    {"FailedImportKeepsTheBitmapsOfTheProjectFolder",
+     [](UserFilesHost& t) { return t.demoOverAnEarlierProjectWithABitmap(false); },
+     2,
+     {"error: The form DEMOKL", "the import failed; nothing was written", "P.q7p and its libraries are as they were"},
+     "out"},
+    {"FullDiskKeepsTheBitmapsOfTheProjectFolder",
+     [](UserFilesHost& t) { return t.demoOverAnEarlierProjectWithABitmap(true); },
+     1,
+     {"P.q7e/DEMOSYM.q7s could not be written", "File too large", "P.q7p and its libraries are as they were"},
+     "out",
+     nullptr,
+     false,
+     false,
+     [](UserFilesHost&) { return std::string("trap '' XFSZ; ulimit -f 64 &&"); }},
 
     // ---------------------------------------------------------------- the name a norm conversion gives
     // With the company's name appendix and old parameter 1215 = 0, the import writes NAME_IEC.q7p

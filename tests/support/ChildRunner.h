@@ -1,9 +1,10 @@
 // Runs q7host in a child process of its own, also as an ordinary user, and a copy of q7host
 // that every user can reach:
 //
-// - runChild: runs q7host with pipes (or a terminal) for what it prints, an optional limit on
-//   the size of the files it writes, an environment of its own and, when the test runs as root,
-//   as the user nobody, whom the rights of files bind (root reads any file).
+// - runChild: runs q7host with pipes (or a terminal) for what it prints, optional limits on the
+//   size of the files it writes and on the files it may have open, an environment and a working
+//   folder of its own and, when the test runs as root, as the user nobody, whom the rights of
+//   files bind (root reads any file).
 // - ReachableHost: q7host, its module, platform library, settings and texts copied into a fresh
 //   folder of /tmp that every user may enter, with a folder "work" beside it for the test's files.
 #pragma once
@@ -31,11 +32,13 @@
 
 struct ChildOptions {
     long maxFileBytes = 0;                // > 0: no file the run writes may grow beyond this (RLIMIT_FSIZE)
+    long maxOpenFiles = 0;                // > 0: the run may have this many files open (RLIMIT_NOFILE)
     bool errOnTerminal = false;           // standard error is a terminal (so the progress bar is drawn)
     bool asUser = false;                  // run by an ordinary user (nobody) when the test runs as root, whom
                                           // the rights of files do not bind
     std::string program = ZEF_Q7HOST;     // the q7host to run
     std::vector<std::string> environment; // NAME=VALUE set for the run
+    std::string workingDir;               // the folder the run works in (default: the test's)
 };
 
 // Runs q7host in a child process of its own, reading standard output and error through pipes
@@ -72,6 +75,13 @@ inline HostRun runChild(const std::vector<std::string>& args, const ChildOptions
         if (options.asUser && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
+        if (options.maxOpenFiles > 0) {
+            // Only standard input, output and error are open when q7host starts.
+            for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd)
+                ::close(fd);
+            const rlimit limit{static_cast<rlim_t>(options.maxOpenFiles), static_cast<rlim_t>(options.maxOpenFiles)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
         if (options.maxFileBytes > 0) {
             const rlimit limit{static_cast<rlim_t>(options.maxFileBytes), static_cast<rlim_t>(options.maxFileBytes)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -79,6 +89,8 @@ inline HostRun runChild(const std::vector<std::string>& args, const ChildOptions
         }
         for (const std::string& setting : options.environment)
             ::putenv(const_cast<char*>(setting.c_str()));
+        if (!options.workingDir.empty() && ::chdir(options.workingDir.c_str()) != 0)
+            ::_exit(126);
         std::vector<char*> argv;
         std::string program = options.program;
         argv.push_back(program.data());
@@ -125,6 +137,7 @@ inline HostRun runChild(const std::vector<std::string>& args, const ChildOptions
     int raw = 0;
     ::waitpid(pid, &raw, 0);
     run.status = !stopped && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.signal = !stopped && WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
     return run;
 }
 

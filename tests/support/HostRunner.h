@@ -33,6 +33,7 @@ struct HostRun {
     int status = -1;
     std::string out;
     std::string err;
+    int signal = 0; // the signal that ended the run (runChild), 0 when none did
 };
 
 // Whether a text q7host printed holds the part.

@@ -44,6 +44,9 @@ public:
     // ESafeFile::commit (or removed by ESafeFile::discard or the end of pending).
     static bool prepare(DbDatabaseId databaseId, const std::string& path, ESafeFile::Pending& pending,
                         std::string* error = nullptr);
+    // The first half of writeAs.
+    static bool prepareAs(DbDatabaseId databaseId, const std::string& path, const std::string& fileName,
+                          ESafeFile::Pending& pending, std::string* error = nullptr);
     // Reads a document into a new database (object ids kept); DB_ID_NONE with the reason in error.
     static DbDatabaseId fromJson(const nlohmann::json& doc, std::string* error = nullptr);
     static DbDatabaseId read(const std::string& path, std::string* error = nullptr);

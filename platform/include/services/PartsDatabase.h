@@ -17,6 +17,7 @@
 #include <corekit/EString.h>
 #include <projmodel/DMFctDefTag.h>
 #include <storeids/DbObjectId.h>
+#include <sysio/ESafeFile.h>
 
 #include <map>
 #include <string>
@@ -65,6 +66,9 @@ public:
     // Writes the current database to the file through a temporary file beside it, so that a
     // failed write leaves the earlier file as it was; missing folders are made.
     static bool save(const std::string& path, std::string* error = nullptr);
+    // The first half of save: the complete file under its temporary name, put in place by
+    // ESafeFile::commit (or removed with pending).
+    static bool prepare(const std::string& path, ESafeFile::Pending& pending, std::string* error = nullptr);
     // Names the file the parts database is read from when it is first used, for an operation
     // that may never need it (a project import asks it only for article function definitions);
     // nothing when a parts database is open already. A file that cannot be read then gives an

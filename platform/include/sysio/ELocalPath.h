@@ -34,7 +34,15 @@ public:
     // the folder (a module path) and every path below it resolve below localFolder until the
     // redirect is removed.
     static void redirect(const EString& folder, const std::string& localFolder);
+    // A folder that exists, whose new files the host builds in another folder (localFolder) and
+    // puts in place with the result: a path below it resolves to the entry of localFolder where
+    // there is one (a file written there in this run), else to the folder's own (what the work
+    // reads); resolveForWriting always resolves it below localFolder. Until removeRedirect.
+    static void redirectNewFiles(const EString& folder, const std::string& localFolder);
     static void removeRedirect(const EString& folder);
+    // The local path a file of the path is written to: as resolve, but a path below a folder of
+    // redirectNewFiles lies below the folder its new files go to.
+    static std::string resolveForWriting(const EString& path);
 
     // A module path for a local path (for texts shown to the module): "/" becomes "\".
     static EString toModulePath(const std::string& localPath);

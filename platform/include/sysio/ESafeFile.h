@@ -41,6 +41,10 @@
 // NAME is put in place (commit, and q7host's folders being built); "replacing:NAME", when a
 // folder NAME being built has just taken the place of the earlier one, before the files of the
 // user's move on from it. Only the tests set it.
+//
+// Test facility: when the environment variable Q7_TEST_WRITE_FAILS is a number N, the N-th write
+// of the process to a file being written (counted from 1, each block of a file one write) and
+// every write after it fail as on a full disk ("No space left on device"). Only the tests set it.
 
 #include <functional>
 #include <iosfwd>

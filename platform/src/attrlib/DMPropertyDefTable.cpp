@@ -32,12 +32,17 @@ TableState& tableState()
     return s;
 }
 
-bool readInto(DMPropertyDefTable& table, const std::string& path)
+// Reads the table of the file; false when it cannot, with why it cannot in why unless the file is
+// not there.
+bool readInto(DMPropertyDefTable& table, const std::string& path, std::string* why = nullptr)
 {
     const Q7JsonFile file = q7ReadJsonFile(path);
     const nlohmann::json& doc = file.doc;
-    if (!file.parsed() || !doc.contains("properties") || !doc["properties"].is_array())
+    if (!file.parsed() || !doc.contains("properties") || !doc["properties"].is_array()) {
+        if (why && !file.missing())
+            *why = file.parsed() ? std::string("it holds no list \"properties\"") : file.problem;
         return false;
+    }
     for (const auto& row : doc["properties"]) {
         if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer())
             continue;
@@ -62,7 +67,11 @@ DMPropertyDefTable& loadedTable()
         s.table.reset(DMPropertyDefTableAccess::make());
     if (!s.loaded) {
         s.loaded = true;
-        readInto(*s.table, DMPropertyDefTable::defaultFile());
+        // A table that is not there holds nothing; one that cannot be used is told.
+        const std::string path = DMPropertyDefTable::defaultFile();
+        std::string why;
+        if (!readInto(*s.table, path, &why) && !why.empty())
+            q7ReportUnusable(path, why, L"DMPropertyDefTable");
     }
     return *s.table;
 }

@@ -181,10 +181,10 @@ bool loadJsonFile(Tree& t, const std::string& path, std::string* error)
 {
     Q7JsonFile file = q7ReadJsonFile(path);
     if (!file.parsed()) {
-        const std::string problem = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened"
-                                    : file.state == Q7JsonFile::State::NotJson
-                                        ? path + ": not valid JSON (" + file.problem + ")"
-                                        : path + ": cannot be read: " + file.problem;
+        const std::string problem =
+            file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened: " + file.problem
+            : file.state == Q7JsonFile::State::NotJson ? path + ": not valid JSON (" + file.problem + ")"
+                                                       : path + ": cannot be read: " + file.problem;
         t.errors.push_back(problem);
         if (error)
             *error = problem;

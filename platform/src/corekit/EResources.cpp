@@ -47,13 +47,17 @@ bool isPlainName(const EString& name)
     return true;
 }
 
-std::map<unsigned, EString> readTable(const std::string& path)
+// The texts of the file; none when it cannot be read, with why in why unless it is not there.
+std::map<unsigned, EString> readTable(const std::string& path, std::string& why)
 {
     std::map<unsigned, EString> table;
     const Q7JsonFile file = q7ReadJsonFile(path);
     const nlohmann::json& doc = file.doc;
-    if (!file.parsed() || !doc.is_object())
+    if (!file.parsed() || !doc.is_object()) {
+        if (!file.missing())
+            why = file.parsed() ? std::string("it holds no object of texts") : file.problem;
         return table;
+    }
     const nlohmann::json& texts = doc.contains("texts") ? doc["texts"] : doc;
     if (!texts.is_object())
         return table;
@@ -73,14 +77,24 @@ EString EResources::load(unsigned number, const EString& module)
     if (!isPlainName(module))
         return EString();
     ResourceState& s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
-    auto it = s.tables.find(module);
-    if (it == s.tables.end()) {
-        std::string dir = s.directorySet ? s.directory : defaultDirectory();
-        it = s.tables.emplace(module, readTable(dir + "/" + module.toUtf8() + ".json")).first;
+    std::string path, unusable;
+    EString found;
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        auto it = s.tables.find(module);
+        if (it == s.tables.end()) {
+            std::string dir = s.directorySet ? s.directory : defaultDirectory();
+            path = dir + "/" + module.toUtf8() + ".json";
+            it = s.tables.emplace(module, readTable(path, unusable)).first;
+        }
+        auto text = it->second.find(number);
+        if (text != it->second.end())
+            found = text->second;
     }
-    auto text = it->second.find(number);
-    return text == it->second.end() ? EString() : text->second;
+    // Texts that cannot be read are told (once, when they are first asked for).
+    if (!unusable.empty())
+        q7ReportUnusable(path, unusable, L"EResources");
+    return found;
 }
 
 void EResources::setDirectory(const std::string& directory)

@@ -33,9 +33,11 @@ void XEsPlaceHolderManager::ensureLoaded()
         return;
     m_loaded = true;
     const std::string path = ESettings::getConfigDirectory() + "/fillinlogic/PlaceholderMapping.json";
-    std::ifstream probe(path);
-    if (probe)
-        loadTable(path);
+    // A table that is not there maps nothing; one that cannot be used is told.
+    std::string error;
+    if (!loadTable(path, &error) && !q7ReadJsonFile(path).missing())
+        q7ReportUnusable(path, error.rfind(path + ": ", 0) == 0 ? error.substr(path.size() + 2) : error,
+                         L"XEsPlaceHolderManager");
 }
 
 bool XEsPlaceHolderManager::getFromV5(std::uint8_t documentKind, unsigned oldId, DMRelationDescr& relation,
@@ -59,7 +61,7 @@ bool XEsPlaceHolderManager::loadTable(const std::string& path, std::string* erro
     Q7JsonFile file = q7ReadJsonFile(path);
     if (file.state == Q7JsonFile::State::NotOpened || file.state == Q7JsonFile::State::NotReadable) {
         if (error)
-            *error = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened"
+            *error = file.state == Q7JsonFile::State::NotOpened ? path + ": cannot be opened: " + file.problem
                                                                 : path + ": cannot be read: " + file.problem;
         return false;
     }

@@ -33,12 +33,17 @@ Content& content()
     return s;
 }
 
-bool readInto(std::set<Key>& tags, const std::string& path)
+// Reads the definitions of the file; false when it cannot, with why it cannot in why unless the
+// file is not there.
+bool readInto(std::set<Key>& tags, const std::string& path, std::string* why = nullptr)
 {
     const Q7JsonFile file = q7ReadJsonFile(path);
     const nlohmann::json& doc = file.doc;
-    if (!file.parsed() || !doc.contains("definitions") || !doc["definitions"].is_array())
+    if (!file.parsed() || !doc.contains("definitions") || !doc["definitions"].is_array()) {
+        if (why && !file.missing())
+            *why = file.parsed() ? std::string("it holds no list \"definitions\"") : file.problem;
         return false;
+    }
     for (const auto& entry : doc["definitions"]) {
         if (!entry.is_string())
             continue;
@@ -54,7 +59,11 @@ std::set<Key>& loadedTags()
     Content& c = content();
     if (!c.loaded) {
         c.loaded = true;
-        readInto(c.tags, DMFunctionDefinitionLibrary::defaultFile());
+        // A table that is not there holds nothing; one that cannot be used is told.
+        const std::string path = DMFunctionDefinitionLibrary::defaultFile();
+        std::string why;
+        if (!readInto(c.tags, path, &why) && !why.empty())
+            q7ReportUnusable(path, why, L"DMFunctionDefinitionLibrary");
     }
     return c.tags;
 }

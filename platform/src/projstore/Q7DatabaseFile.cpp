@@ -374,14 +374,21 @@ bool Q7DatabaseFile::write(DbDatabaseId databaseId, const std::string& path, std
 bool Q7DatabaseFile::writeAs(DbDatabaseId databaseId, const std::string& path, const std::string& fileName,
                              std::string* error)
 {
+    ESafeFile::Pending pending;
+    return prepareAs(databaseId, path, fileName, pending, error) && ESafeFile::commit(pending, error);
+}
+
+bool Q7DatabaseFile::prepareAs(DbDatabaseId databaseId, const std::string& path, const std::string& fileName,
+                               ESafeFile::Pending& pending, std::string* error)
+{
     const Q7Database* db = databaseToWrite(databaseId, path, error);
     if (!db)
         return false;
     json info = databaseInfoJson(*db);
     info["id"] = 0;
     info["file"] = fileName;
-    return ESafeFile::write(
-        path, [db, &info](std::ostream& out) { writeDocument(out, *db, info); }, error);
+    return ESafeFile::prepare(
+        path, [db, &info](std::ostream& out) { writeDocument(out, *db, info); }, pending, error);
 }
 
 void Q7DatabaseFile::setBinaryView(std::uint64_t subtype, BinaryView view) { binaryViews()[subtype] = view; }
@@ -495,7 +502,8 @@ DbDatabaseId Q7DatabaseFile::read(const std::string& path, std::string* error)
     Q7JsonFile file = q7ReadJsonFile(path);
     if (!file.parsed()) {
         if (error)
-            *error = file.state == Q7JsonFile::State::NotOpened ? "Cannot open the database file " + path
+            *error = file.state == Q7JsonFile::State::NotOpened
+                         ? "Cannot open the database file " + path + ": " + file.problem
                      : file.state == Q7JsonFile::State::NotReadable
                          ? "Cannot read the database file " + path + ": " + file.problem
                          : "The database file " + path + " is no valid JSON";

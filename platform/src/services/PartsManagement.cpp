@@ -300,6 +300,12 @@ bool PartsDatabase::load(const std::string& path, std::string* error)
 
 bool PartsDatabase::save(const std::string& path, std::string* error)
 {
+    ESafeFile::Pending pending;
+    return prepare(path, pending, error) && ESafeFile::commit(pending, error);
+}
+
+bool PartsDatabase::prepare(const std::string& path, ESafeFile::Pending& pending, std::string* error)
+{
     const DbDatabaseId db = ensureDatabase();
     const std::filesystem::path file(path);
     std::error_code made;
@@ -309,7 +315,7 @@ bool PartsDatabase::save(const std::string& path, std::string* error)
     // this run (which depends on what else the run opened), so the same articles give the same
     // bytes whatever run wrote them. It is written object by object: the whole document is
     // never held in memory at once.
-    return Q7DatabaseFile::writeAs(db, path, file.filename().string(), error);
+    return Q7DatabaseFile::prepareAs(db, path, file.filename().string(), pending, error);
 }
 
 void PartsDatabase::openOnFirstUse(const std::string& path)

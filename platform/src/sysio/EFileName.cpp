@@ -1,15 +1,18 @@
 #include <sysio/EFileName.h>
 
+#include <corekit/EHostLog.h>
 #include <sysio/EFile.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -103,40 +106,87 @@ bool EFileName::findFile()
     return existFile();
 }
 
+namespace {
+
+// A copy that failed is told in the host log with its reason (a full disk, too many open files),
+// naming the file that could not be read or written, as the host's file copy tells it: the
+// caller's answer names no reason. Answers false.
+bool copyFailed(const EString& file, const wchar_t* failed, const std::string& why)
+{
+    EHostLogEntry entry;
+    entry.kind = EHostLogEntry::Kind::Message;
+    entry.severity = 2;
+    entry.module = L"EFileName";
+    entry.text = EString::formatted(L"The file %s cannot be %s: %s.", file, EString(failed), EString::fromUtf8(why));
+    EHostLog::append(entry);
+    return false;
+}
+
+// Reads the whole file open in fd into out; throws with the reason when a read fails.
+void copyBytes(int fd, std::ostream& out, int& readError)
+{
+    std::vector<char> block(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            readError = errno;
+            throw std::runtime_error(std::strerror(errno));
+        }
+        if (got == 0)
+            return;
+        out.write(block.data(), got);
+    }
+}
+
+// The reason of a failed write, without the path ESafeFile names (a temporary one).
+std::string reasonOf(const std::string& why)
+{
+    const std::size_t colon = why.rfind(": ");
+    return colon == std::string::npos ? why : why.substr(colon + 2);
+}
+
+} // namespace
+
 bool EFileName::copyToFile(const EFileName& dest) const
 {
     if (!existFile())
-        return false;
+        return copyFailed(getFullName(), L"read", "it does not exist");
     const std::string from = getLocalPath();
-    std::string to = dest.getLocalPath();
+    // Below a folder whose new files the host builds elsewhere, the copy goes there; the place it
+    // takes must be a file's.
+    const std::string to = ELocalPath::resolveForWriting(dest.getFullName());
     if (to.empty())
-        return false;
-    struct stat source {};
-    if (::stat(from.c_str(), &source) != 0)
-        return false;
+        return copyFailed(dest.getFullName(), L"written", "its drive does not exist");
+    struct stat there {};
+    const std::string place = dest.getLocalPath();
+    if (::stat(place.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+        return copyFailed(dest.getFullName(), L"written", S_ISDIR(there.st_mode) ? "it is a folder" : "it is no file");
     std::error_code ec;
     fs::path parent = fs::path(to).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, ec);
     // The copy is written the one safe way: a copy that fails half-way leaves the earlier file.
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        return false;
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return copyFailed(getFullName(), L"read", std::strerror(errno));
+    struct stat source {};
+    if (::fstat(in, &source) != 0) {
+        const int failure = errno;
+        ::close(in);
+        return copyFailed(getFullName(), L"read", std::strerror(failure));
+    }
     ESafeFile::Pending pending;
+    std::string why;
+    int readError = 0;
     const bool written = ESafeFile::prepare(
-        to,
-        [&in](std::ostream& out) {
-            std::vector<char> block(1 << 16);
-            while (in) {
-                in.read(block.data(), static_cast<std::streamsize>(block.size()));
-                out.write(block.data(), in.gcount());
-            }
-            if (in.bad())
-                throw std::runtime_error("the file could not be read");
-        },
-        pending);
+        to, [in, &readError](std::ostream& out) { copyBytes(in, out, readError); }, pending, &why);
+    ::close(in);
+    if (!written && readError != 0)
+        return copyFailed(getFullName(), L"read", std::strerror(readError));
     if (!written)
-        return false;
+        return copyFailed(dest.getFullName(), L"written", reasonOf(why));
     // The complete copy takes the source's modification time before it takes its place, as the
     // host's file copy does: an earlier copy then never looks newer than the file it came from.
     struct timespec times[2];
@@ -144,11 +194,12 @@ bool EFileName::copyToFile(const EFileName& dest) const
     times[0].tv_nsec = UTIME_OMIT;
     times[1] = source.st_mtim;
     if (::utimensat(AT_FDCWD, pending.temporary().c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int failure = errno;
         ESafeFile::discard(pending);
-        return false;
+        return copyFailed(dest.getFullName(), L"written", std::strerror(failure));
     }
-    if (!ESafeFile::commit(pending))
-        return false;
+    if (!ESafeFile::commit(pending, &why))
+        return copyFailed(dest.getFullName(), L"written", reasonOf(why));
     EFile::copyFixedModificationTime(getFullName(), dest.getFullName());
     return true;
 }

@@ -60,10 +60,13 @@ std::string findNoCase(const std::string& dir, const std::string& name)
 }
 
 // Folders resolved to other folders: the module path given, and its local path -> the other.
+// For a folder whose new files only go to the other (overlay), a path below it resolves to the
+// other folder's entry where it has one, else to the folder's own.
 struct Redirect {
     EString folder;
     std::string from;
     std::string to;
+    bool overlay = false;
 };
 
 std::vector<Redirect>& redirects()
@@ -81,23 +84,12 @@ bool ELocalPath::isDrivePath(const EString& path)
            (path.size() == 2 || isSep(path[2]));
 }
 
-std::string ELocalPath::resolve(const EString& path)
+namespace {
+
+// Resolves the path from pos on below base (rooted: base is the root of a drive or of the file
+// system, which ".." does not climb above).
+std::string resolveFrom(std::string base, bool rooted, const EString& path, size_t pos, bool forWriting)
 {
-    std::string base;
-    size_t pos = 0;
-    bool rooted = false;
-    if (isDrivePath(path)) {
-        base = getDrive(path[0]);
-        if (base.empty())
-            return std::string();
-        while (base.size() > 1 && base.back() == '/')
-            base.pop_back();
-        pos = 2;
-        rooted = true;
-    } else if (!path.empty() && isSep(path[0])) {
-        base = "/";
-        rooted = true;
-    }
     std::vector<std::string> parts;
     while (pos < path.size()) {
         while (pos < path.size() && isSep(path[pos]))
@@ -125,24 +117,69 @@ std::string ELocalPath::resolve(const EString& path)
                 seg = found;
         }
         parts.push_back(seg);
+        const std::string here = join(base, parts);
         for (const Redirect& r : redirects()) {
-            if (join(base, parts) == r.from) {
-                base = r.to;
-                parts.clear();
-                rooted = true;
-                break;
+            if (here != r.from)
+                continue;
+            if (r.overlay) {
+                // A new file goes to the other folder; one that is there is read there, else
+                // the folder's own entry is.
+                const std::string other = resolveFrom(r.to, true, path, pos, forWriting);
+                if (forWriting || fs::exists(fs::symlink_status(other, ec)))
+                    return other;
+                const std::string own = resolveFrom(here, true, path, pos, forWriting);
+                return fs::exists(fs::symlink_status(own, ec)) ? own : other;
             }
+            base = r.to;
+            parts.clear();
+            rooted = true;
+            break;
         }
     }
     return join(base, parts);
 }
+
+// The local path of a module path (see resolve and resolveForWriting).
+std::string resolvePath(const EString& path, bool forWriting)
+{
+    std::string base;
+    size_t pos = 0;
+    bool rooted = false;
+    if (ELocalPath::isDrivePath(path)) {
+        base = ELocalPath::getDrive(path[0]);
+        if (base.empty())
+            return std::string();
+        while (base.size() > 1 && base.back() == '/')
+            base.pop_back();
+        pos = 2;
+        rooted = true;
+    } else if (!path.empty() && isSep(path[0])) {
+        base = "/";
+        rooted = true;
+    }
+    return resolveFrom(base, rooted, path, pos, forWriting);
+}
+
+} // namespace
+
+std::string ELocalPath::resolve(const EString& path) { return resolvePath(path, false); }
+
+std::string ELocalPath::resolveForWriting(const EString& path) { return resolvePath(path, true); }
 
 void ELocalPath::redirect(const EString& folder, const std::string& localFolder)
 {
     removeRedirect(folder);
     const std::string from = resolve(folder);
     if (!from.empty())
-        redirects().push_back(Redirect{folder, from, localFolder});
+        redirects().push_back(Redirect{folder, from, localFolder, false});
+}
+
+void ELocalPath::redirectNewFiles(const EString& folder, const std::string& localFolder)
+{
+    removeRedirect(folder);
+    const std::string from = resolve(folder);
+    if (!from.empty())
+        redirects().push_back(Redirect{folder, from, localFolder, true});
 }
 
 void ELocalPath::removeRedirect(const EString& folder)

@@ -457,6 +457,18 @@ mode_t currentUmask()
     return mask;
 }
 
+// Test facility (ESafeFile.h): from the N-th write of the process on (Q7_TEST_WRITE_FAILS=N),
+// every write fails as on a full disk.
+bool diskFullForTests()
+{
+    static const long long s_from = [] {
+        const char* given = std::getenv("Q7_TEST_WRITE_FAILS");
+        return given && *given ? std::atoll(given) : 0LL;
+    }();
+    static long long s_writes = 0;
+    return s_from > 0 && ++s_writes >= s_from;
+}
+
 // Writes to a file descriptor in blocks; remembers the first failure and stops at a stop
 // request.
 class FileBuffer : public std::streambuf {
@@ -495,6 +507,10 @@ private:
         const char* data = pbase();
         std::size_t left = static_cast<std::size_t>(pptr() - pbase());
         while (left > 0) {
+            if (diskFullForTests()) {
+                m_error = ENOSPC;
+                return false;
+            }
             const ssize_t done = ::write(m_fd, data, left);
             if (done < 0) {
                 if (errno == EINTR)

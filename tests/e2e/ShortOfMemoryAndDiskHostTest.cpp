@@ -1,0 +1,375 @@
+// Short of memory or disk, every verb ends with its final line and keeps the user's files,
+// wherever the shortage strikes: a sweep over the allocation that fails (q7host's test facility
+// Q7_TEST_ALLOCATION_FAILS=N[:BYTES], HostMemory.h) and over the write from which on the disk is
+// full (the stand-in's Q7_TEST_WRITE_FAILS=N, ESafeFile.h), for every verb on the demo's small
+// files, with and without an earlier target. This does not depend on the machine: the same N
+// strikes at the same place of the run, on any machine and with any limit of its memory.
+//
+// Every run ends with exit status 0 or 1 (a write that finds the disk full also 2, where the
+// operation answers so), by itself (no signal, no core file), its last line "q7host: succeeded:
+// …" or "q7host: failed: …", and leaves no temporary entry. The folder of the user's files (the
+// earlier target and its project and library folders) is byte for byte as it was, or as a run
+// without the shortage leaves it; a run that fails after its result was put in place says that it
+// was written, never that nothing was or that the earlier target is as it was. Before, a run
+// ended by a signal (exit 134 from std::terminate after std::bad_alloc in a destructor, 139 from
+// SIGSEGV) without its final line and left temporary files, and a shortage in the summaries
+// after the result was in place said "out of memory … nothing was written".
+
+#include <gtest/gtest.h>
+
+#include "ChildRunner.h"
+#include "DemoFiles.h"
+#include "FileBytes.h"
+#include "FileModes.h"
+#include "HostRunner.h"
+#include "TestFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A case: the user's files in the folder out/ of the folder given (an earlier target that
+// q7host made, files of the user's beside it; none: out/ is empty), and the line, in which "{W}"
+// stands for the folder the run works in.
+struct SweepCase {
+    const char* name;
+    std::function<void(const fs::path& folder)> prepare;
+    std::vector<std::string> line;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
+
+// Runs q7host in the folder, with the settings of the environment; the exit status, what it
+// printed, and the signal that ended it.
+HostRun runIn(const fs::path& folder, const std::vector<std::string>& line, const std::vector<std::string>& environment,
+              long maxOpenFiles = 0)
+{
+    ChildOptions options;
+    options.maxOpenFiles = maxOpenFiles;
+    options.workingDir = folder.string();
+    options.environment = environment;
+    std::vector<std::string> args;
+    for (std::string word : line) {
+        const std::size_t at = word.find("{W}");
+        if (at != std::string::npos)
+            word.replace(at, 3, folder.string());
+        args.push_back(word);
+    }
+    return runChild(args, options);
+}
+
+// An earlier run that makes the user's files; it must succeed.
+void runBefore(const fs::path& folder, const std::vector<std::string>& line)
+{
+    const HostRun run = runIn(folder, line, {});
+    ASSERT_EQ(run.status, 0) << run.err;
+}
+
+// Copies a folder with its links, permissions and modification times (the import copies a
+// bitmap only over an older file).
+void copyTree(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path target = to / entry.path().filename();
+        struct stat info;
+        ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
+        if (S_ISLNK(info.st_mode)) {
+            fs::copy_symlink(entry.path(), target);
+            continue;
+        }
+        if (S_ISDIR(info.st_mode))
+            copyTree(entry.path(), target);
+        else
+            fs::copy_file(entry.path(), target);
+        ::chmod(target.c_str(), info.st_mode & 07777);
+        const struct timespec times[2] = {info.st_atim, info.st_mtim};
+        ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+// Every entry below the folder whose name holds the mark of a temporary name, or that is a core
+// file.
+std::vector<std::string> leftBehind(const fs::path& folder)
+{
+    std::vector<std::string> left;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(".q7tmp-") != std::string::npos || name.rfind("core", 0) == 0)
+            left.push_back(fs::relative(it->path(), folder).string());
+    }
+    return left;
+}
+
+std::string lastLine(const std::string& text)
+{
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n')
+        trimmed.pop_back();
+    const std::size_t end = trimmed.rfind('\n');
+    return end == std::string::npos ? trimmed : trimmed.substr(end + 1);
+}
+
+// The allocations a sweep lets fail in a run of total allocations: the first ones (the libraries
+// start), more and more apart up to the end, the last ones (the run ends, its objects are freed)
+// and one after the last, five of those made while an object was destroyed (the JSON library
+// allocates while it frees a nested value; the first, the last and three between), and a few
+// more at places that the case's name chooses. Each gets in turn what the allocations after it
+// may take: the reserve q7host gave back, nothing (memory runs out again at once), or 64 KiB (a
+// part of the winding down runs).
+std::vector<std::string> allocationsToFail(long long total, const std::vector<long long>& inDestructors,
+                                           const std::string& name)
+{
+    std::set<long long> chosen;
+    if (!inDestructors.empty())
+        for (std::size_t part = 0; part <= 4; ++part)
+            chosen.insert(inDestructors[(inDestructors.size() - 1) * part / 4]);
+    for (long long n = 1; n <= total; n = n * 2 + 1)
+        chosen.insert(n);
+    for (long long back = 0; back < 4 && back < total; ++back)
+        chosen.insert(total - back);
+    chosen.insert(total + 1);
+    std::uint32_t seed = 2166136261u; // FNV-1a of the name: the same places in every run
+    for (const char c : name)
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::mt19937 generator(seed);
+    for (int i = 0; i < 3 && total > 0; ++i)
+        chosen.insert(1 + static_cast<long long>(generator() % static_cast<std::uint32_t>(total)));
+    static const char* const kBudgets[] = {"", ":0", ":65536"};
+    std::vector<std::string> values;
+    std::size_t turn = 0;
+    for (const long long n : chosen)
+        values.push_back(std::to_string(n) + kBudgets[turn++ % 3]);
+    return values;
+}
+
+class ShortOfMemoryAndDisk : public ::testing::TestWithParam<SweepCase> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "under the sanitizers q7host keeps their operator new, and its test facility of failing "
+                        "allocations is not there";
+#endif
+        const SweepCase& c = GetParam();
+        fs::create_directories(m_dir / "before" / "out");
+        if (c.prepare)
+            c.prepare(m_dir / "before");
+        if (HasFatalFailure())
+            return;
+        m_before = folderSnapshot(m_dir / "before" / "out", true);
+        // The run without a shortage, which counts its allocations.
+        fresh();
+        const std::string count = (m_dir / "count").string();
+        const HostRun reference = runIn(work(), c.line, {"Q7_TEST_ALLOCATIONS_TO=" + count});
+        ASSERT_EQ(reference.status, 0) << reference.err;
+        m_after = folderSnapshot(work() / "out", true);
+        // A target of the line that was not there before.
+        for (const auto& [name, bytes] : m_after)
+            m_newTarget = m_newTarget || (!m_before.count(name) && name.find('/') == std::string::npos);
+        std::istringstream counted(readWholeFile(count));
+        counted >> m_allocations;
+        for (long long n; counted >> n;)
+            m_inDestructors.push_back(n);
+        ASSERT_GT(m_allocations, 0);
+    }
+
+    fs::path work() const { return m_dir / "work"; }
+
+    // The work folder as the user's files were before the run.
+    void fresh()
+    {
+        fs::remove_all(work());
+        copyTree(m_dir / "before", work());
+    }
+
+    // What every run of the sweep must show; fault names the shortage for the messages, reason is
+    // what a run that failed of it names (none for memory, whose final line says it).
+    void checkRun(const HostRun& run, const std::string& fault, const char* reason)
+    {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(run.signal, 0) << "ended by a signal\n" << run.err;
+        if (reason)
+            EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 2) << run.status << "\n" << run.err;
+        else
+            EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.err;
+        const std::string last = lastLine(run.err);
+        EXPECT_TRUE(last.rfind("q7host: succeeded: ", 0) == 0 || last.rfind("q7host: failed: ", 0) == 0)
+            << "no final line\n"
+            << run.err;
+        EXPECT_EQ(leftBehind(work()), std::vector<std::string>()) << run.err;
+        const std::map<std::string, std::string> now = folderSnapshot(work() / "out", true);
+        const bool asBefore = now == m_before, asAfter = now == m_after, changes = m_before != m_after;
+        if (run.status == 0)
+            EXPECT_TRUE(asAfter) << "exit 0 without the whole result\n" << run.err;
+        else if (reason)
+            EXPECT_TRUE(contains(run.err, reason)) << run.err;
+        else
+            EXPECT_TRUE(contains(last, "ran out of memory")) << run.err;
+        // A result of exit status 2 is a new target with what could be converted, beside the user's
+        // files as they were.
+        bool keepsTheUsersFiles = true;
+        for (const auto& [name, bytes] : m_before) {
+            const auto found = now.find(name);
+            keepsTheUsersFiles = keepsTheUsersFiles && found != now.end() && found->second == bytes;
+        }
+        const bool newTargetOfAFailedImport = run.status == 2 && keepsTheUsersFiles && m_newTarget;
+        EXPECT_TRUE(asBefore || asAfter || newTargetOfAFailedImport) << "the user's files changed\n" << run.err;
+        if (changes && !asBefore) {
+            EXPECT_FALSE(contains(run.err, "nothing was written")) << run.err;
+            EXPECT_FALSE(contains(run.err, "as it was")) << run.err;
+            EXPECT_FALSE(contains(run.err, "as they were")) << run.err;
+        }
+        if (changes && asAfter && run.status != 0) {
+            EXPECT_TRUE(contains(run.err, "written")) << "the result is in place, and the run does not say so\n"
+                                                      << run.err;
+        }
+    }
+
+    TestFolder m_dir{"sweep"};
+    std::map<std::string, std::string> m_before, m_after;
+    long long m_allocations = 0;
+    std::vector<long long> m_inDestructors; // the allocations made while an object was destroyed
+    bool m_newTarget = false;               // the line makes a file in out/ that was not there
+};
+
+// The N-th allocation fails, for the N of allocationsToFail.
+TEST_P(ShortOfMemoryAndDisk, AnyAllocationThatFails)
+{
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    EXPECT_FALSE(m_inDestructors.empty()) << "no allocation was made while an object was destroyed";
+    for (const std::string& n : allocationsToFail(m_allocations, m_inDestructors, GetParam().name)) {
+        fresh();
+        const HostRun run = runIn(work(), GetParam().line, {"Q7_TEST_ALLOCATION_FAILS=" + n});
+        checkRun(run, "allocation " + n + " of " + std::to_string(m_allocations) + " fails", nullptr);
+        if (HasFailure())
+            return;
+    }
+}
+
+// The disk is full from the N-th write on, for every N up to the first run that succeeds.
+TEST_P(ShortOfMemoryAndDisk, AnyWriteThatFindsTheDiskFull)
+{
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    for (int n = 1; n <= 60; ++n) {
+        fresh();
+        const HostRun run = runIn(work(), GetParam().line, {"Q7_TEST_WRITE_FAILS=" + std::to_string(n)});
+        checkRun(run, "the disk is full from write " + std::to_string(n) + " on", "No space left on device");
+        if (HasFailure() || run.status == 0)
+            return;
+    }
+    ADD_FAILURE() << "no run succeeded";
+}
+
+// The run may have N files open, for every N from four (standard input, output and error, and
+// the one the dynamic linker needs for the libraries) up to the first run that succeeds: a file
+// that cannot be opened or copied for want of one is named with that reason.
+TEST_P(ShortOfMemoryAndDisk, AnyLimitOfOpenFiles)
+{
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    for (long n = 4; n <= 40; ++n) {
+        fresh();
+        const HostRun run = runIn(work(), GetParam().line, {}, n);
+        checkRun(run, std::to_string(n) + " files may be open", "Too many open files");
+        if (HasFailure() || run.status == 0)
+            return;
+    }
+    ADD_FAILURE() << "no run succeeded";
+}
+
+std::vector<std::string> line(std::initializer_list<std::string> words) { return words; }
+
+// The user's earlier project of another old project, with files of the user's in its project
+// folder and an older file of the bitmap's name that --overwrite replaces.
+void earlierProject(const fs::path& folder)
+{
+    runBefore(folder, line({"import-project", demo("GENERATOR.ZEF"), "--target", "out/P.q7p"}));
+    writeFile(folder / "out" / "P" / "NOTES.TXT", "the user's own notes", 0600);
+    writeFile(folder / "out" / "P" / "doc" / "MANUAL.PDF", "a document of the user's", 0644);
+    writeFile(folder / "out" / "P" / "img" / "LOGO.BMP", "an older bitmap", 0644);
+    setModificationTime(folder / "out" / "P" / "img" / "LOGO.BMP", 978307200); // 2001
+}
+
+const SweepCase kCases[] = {
+    {"ProjectNew", nullptr, line({"import-project", demo("DEMO.ZEF"), "--target", "{W}/out/P.q7p"})},
+    {"ProjectOverAnEarlierOne", earlierProject,
+     line({"import-project", demo("DEMO.ZEF"), "--target", "{W}/out/P.q7p", "--overwrite"})},
+    {"ProjectBesideTheUsersFolders",
+     [](const fs::path& folder) {
+         writeFile(folder / "out" / "P" / "NOTES.TXT", "the user's own notes", 0600);
+         writeFile(folder / "out" / "P.q7e" / "OTHER.q7s", "{\"a library\": \"of the user's\"}", 0600);
+     },
+     line({"import-project", demo("DEMO.ZEF"), "--target", "{W}/out/P.q7p"})},
+    {"FormNew", nullptr, line({"import-form", demo("DEMOKL.NTK"), "--target", "{W}/out/F.q7p"})},
+    {"FormIntoAnEarlierDatabase",
+     [](const fs::path& folder) {
+         runBefore(folder, line({"import-form", demo("DEMOKAB.NT2"), "--target", "out/F.q7p"}));
+     },
+     line({"import-form", demo("DEMOKL.NTK"), "--target", "{W}/out/F.q7p"})},
+    {"FormWithFrameNew", nullptr,
+     line({"import-form-with-frame", demo("DEMOFRM.EXP"), "--target", "{W}/out/F.q7p", "--scale", "1", "--frame-value",
+           "0", "--frame-data-from", demoDir().string()})},
+    {"SymbolFileNew", nullptr, line({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", "{W}/out/S"})},
+    {"SymbolFileReplacingAnEarlierLibrary",
+     [](const fs::path& folder) {
+         writeFile(folder / "out" / "S.q7s", "{\"database\": {\"kind\": \"symbolLibrary\", \"name\": \"earlier\"}}\n",
+                   0640);
+     },
+     line({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", "{W}/out/S", "--replace"})},
+    {"MacroIntoAnEarlierProject",
+     [](const fs::path& folder) {
+         runBefore(folder, line({"import-form", demo("DEMOKL.NTK"), "--target", "out/P.q7p"}));
+     },
+     line({"import-macro", demo("DEMO.M1"), "--target", "{W}/out/P.q7p", "--macro-file", "{W}/out/m/S.M1",
+           "--macro-dir", "{W}/out/m", "--number", "12", "--type", "1"})},
+    {"ContactorsIntoANewPartsDatabase", nullptr,
+     line({"--parts", "{W}/out/parts.json", "import-contactor-definitions", demo("SCHUETZ.DAT")})},
+    {"CablesIntoANewPartsDatabase", nullptr,
+     line({"--parts", "{W}/out/parts.json", "import-cable-definitions", demo("KABEL.KLB")})},
+    {"PlugsIntoAnEarlierPartsDatabase",
+     [](const fs::path& folder) {
+         runBefore(folder, line({"--parts", "out/parts.json", "import-cable-definitions", demo("KABEL.KLB")}));
+     },
+     line({"--parts", "{W}/out/parts.json", "import-plug-definitions", demo("STECKER.KLS")})},
+    {"PartsList",
+     [](const fs::path& folder) {
+         runBefore(folder, line({"--parts", "out/parts.json", "import-cable-definitions", demo("KABEL.KLB")}));
+     },
+     line({"--parts", "{W}/out/parts.json", "parts", "list"})},
+    {"FormTypes", nullptr, line({"form-types", demo("DEMOKL.NTK")})},
+    {"HasNoGraphTermDefs",
+     [](const fs::path& folder) {
+         runBefore(folder, line({"import-symbol-file", demo("DEMOSYM.ASC"), "--target", "out/S"}));
+     },
+     line({"has-no-graph-term-defs", "{W}/out/S.q7s", "K"})},
+    {"FrameDataAndSeverities", nullptr,
+     line({"read-frame-data", demoDir().string(), "clear-project-settings", "get-severity", "set-severity", "2"})},
+    {"InfoAndOldInstallationDrives", nullptr, line({"info", "old-installation-drives", "--drive", "C={W}/out"})},
+    // The log is written last, after the verb's result.
+    {"FormWithALog", nullptr,
+     line({"--log", "{W}/log/run.log", "import-form", demo("DEMOKL.NTK"), "--target", "{W}/out/F.q7p"})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verbs, ShortOfMemoryAndDisk, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+} // namespace
