@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ int messageCount(const std::string& out)
     std::smatch match;
     static const std::regex kCount("messages: .*, ([0-9]+) messages,");
     return std::regex_search(out, match, kCount) ? std::stoi(match[1].str()) : -1;
+}
+
+// The number of lines of the text that are the line.
+std::size_t linesEqualTo(const std::string& text, const std::string& line)
+{
+    std::istringstream lines(text);
+    std::size_t count = 0;
+    for (std::string l; std::getline(lines, l);)
+        count += l == line ? 1 : 0;
+    return count;
 }
 
 const std::string kDesignation = "117 0,2,0,1,W1\r\n";
@@ -99,13 +110,13 @@ std::vector<Row> namedRows()
         // A mounting-plate caption places its form; values 0 to 4 of its record 204 are read by no
         // step (the five of one caption sum up into one line).
         {"ValueOfAMountingPlateCaption", kDesignation,
-         kDesignation + "850 6000,400,0,0,-104,0\r\n204 3,,,,,PLATE.F06\r\n853 =A1+L1-K1\r\n",
-         kDesignation + "850 6000,400,0,0,-104,0\r\n204 ,,,,,PLATE.F06\r\n853 =A1+L1-K1\r\n",
+         kDesignation + "850 6000,400,0,0,-104,0\r\n204 3,,,,,DEMOKL.NTK\r\n853 =A1+L1-K1\r\n",
+         kDesignation + "850 6000,400,0,0,-104,0\r\n204 ,,,,,DEMOKL.NTK\r\n853 =A1+L1-K1\r\n",
          "message: DEMO line 67: Record 204 holds the field 0 '3' of the component at DEMO line 66, page 3/A1/L1" +
              kNoPlace},
         // Records a component does not take, named with the kind of component in words.
-        {"RecordATextDoesNotTake", "105 0,60,0,0,L1 feed\r\n", "105 0,60,0,0,L1 feed\r\n204 1,2,PLATE.F06\r\n", "",
-         "message: DEMO line 51: Record 204 holds the value '1,2,PLATE.F06' of the component at DEMO line 49, page "
+        {"RecordATextDoesNotTake", "105 0,60,0,0,L1 feed\r\n", "105 0,60,0,0,L1 feed\r\n204 1,2,DEMOKL.NTK\r\n", "",
+         "message: DEMO line 51: Record 204 holds the value '1,2,DEMOKL.NTK' of the component at DEMO line 49, page "
          "2/A1/L1; a text (old symbol -999) does not take this record, so it is not converted."},
         {"RecordADrawingStringDoesNotTake", kDrawingString, kDrawingString + "116009 9\r\n", "",
          "message: DEMO line 71: Record 116009 holds the value '9' of the component at DEMO line 66, page 3/A1/L1; a "
@@ -149,7 +160,8 @@ TEST_P(DrawnValuesHost, AreNamedOnceOrStaySilentAndAddNothing)
         EXPECT_EQ(occurrences(actual.run.err, "Record "), occurrences(expected.run.err, "Record ")) << actual.run.err;
         EXPECT_EQ(messageCount(actual.run.out), messageCount(expected.run.out)) << actual.run.out;
     } else {
-        EXPECT_EQ(occurrences(actual.run.err, row.message + "\n"), 1u) << actual.run.err;
+        // Once in full (a line of its own; a sum-up of values of the same kind may repeat it).
+        EXPECT_EQ(linesEqualTo(actual.run.err, row.message), 1u) << actual.run.err;
         EXPECT_EQ(messageCount(actual.run.out), messageCount(expected.run.out) + 1) << actual.run.out;
     }
     // Nothing more is written: the new project is the reference's.

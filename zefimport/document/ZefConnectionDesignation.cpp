@@ -77,7 +77,12 @@ std::unique_ptr<ZefConnectionDesignation> ZefConnectionDesignation::createObject
     return std::make_unique<ZefConnectionDesignation>(pDocument);
 }
 
-const ZefReaderTable& ZefConnectionDesignation::readerTable() const { return withOwnRecord(s_readerTable); }
+const ZefReaderTable& ZefConnectionDesignation::readerTable() const
+{
+    return withOwnRecord(s_readerTable,
+                         "the text of the designation's own record (its symbol number as record number): "
+                         "the point writes a property only for the text of records 117 and 118");
+}
 
 int ZefConnectionDesignation::getPropertyKind() const
 {

@@ -92,7 +92,7 @@ std::unique_ptr<ZefText> ZefText::createObject(ZefBaseDocument* pDocument)
 
 const ZefReaderTable& ZefText::readerTable() const { return withOwnRecord(s_readerTable); }
 
-const ZefReaderTable& ZefText::withOwnRecord(const ZefReaderTable& classTable) const
+const ZefReaderTable& ZefText::withOwnRecord(const ZefReaderTable& classTable, const char* pszNotConverted) const
 {
     const int iOwn = getSchaltzeichenNummer();
     if (classTable.find(iOwn))
@@ -101,14 +101,14 @@ const ZefReaderTable& ZefText::withOwnRecord(const ZefReaderTable& classTable) c
     struct OwnRecordTable {
         ZefReaderRow aRows[1];
         ZefReaderTable table;
-        OwnRecordTable(const ZefReaderTable& base, int iRecord)
-            : aRows{written(iRecord)
+        OwnRecordTable(const ZefReaderTable& base, int iRecord, const char* pszNotConverted)
+            : aRows{(pszNotConverted ? notConverted(iRecord) : written(iRecord))
                         .field(4)
                         .languageText()
                         .naming(What::Text)
-                        .note(
-                            "the text's own record (its symbol number as record number): read and written as the text "
-                            "records are, on layer 450")},
+                        .note(pszNotConverted ? pszNotConverted
+                                              : "the text's own record (its symbol number as record number): read and "
+                                                "written as the text records are, on layer 450")},
               table(base.reader(), aRows, &base)
         {}
     };
@@ -117,7 +117,7 @@ const ZefReaderTable& ZefText::withOwnRecord(const ZefReaderTable& classTable) c
     const std::lock_guard<std::mutex> lock(s_mutex);
     std::unique_ptr<OwnRecordTable>& pTable = s_tables[{&classTable, iOwn}];
     if (!pTable)
-        pTable = std::make_unique<OwnRecordTable>(classTable, iOwn);
+        pTable = std::make_unique<OwnRecordTable>(classTable, iOwn, pszNotConverted);
     return pTable->table;
 }
 

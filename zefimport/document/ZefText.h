@@ -50,8 +50,9 @@ protected:
     EString shownText() const;
     // The table of a text class with the row of the component's own record, which reads the text
     // as the text records do: one table for each class and symbol number, kept for the life of
-    // the process.
-    const ZefReaderTable& withOwnRecord(const ZefReaderTable& classTable) const;
+    // the process. With a note, the class writes no text of its own record: the row says it is not
+    // converted, and why.
+    const ZefReaderTable& withOwnRecord(const ZefReaderTable& classTable, const char* pszNotConverted = nullptr) const;
     // The text and its format are written, or named by a message of their own: takes the text
     // record read last (an earlier one it replaced is named) and the position record that gave
     // the text's size.
