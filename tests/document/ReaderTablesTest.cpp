@@ -8,6 +8,7 @@
 
 #include "ReaderTables.h"
 
+#include "document/ZefNotConvertedComponent.h"
 #include "frame/ZefEntry.h"
 
 #include <map>
@@ -80,6 +81,25 @@ TEST(ReaderTables, RowsAreWholeAndEveryRecordHasOneRowPerTable)
                 if (&other < &row && other.iFirst <= row.iLast && row.iFirst <= other.iLast)
                     faults << at << ": shares records with the row " << other.iFirst << ".." << other.iLast << "\n";
         }
+    }
+    EXPECT_EQ(faults.str(), "");
+}
+
+// A component of a class that is not converted (a box of -20) was named with its records when it
+// was read: it takes every record silently, each by a row that says why.
+TEST(ReaderTables, AComponentThatIsNotConvertedTakesEveryRecordSilently)
+{
+    const Kind kind = kindOf(-20, 0);
+    ASSERT_EQ(kind.row, -1) << "a box of -20 is converted now: " << kind.className;
+    std::ostringstream faults;
+    for (int number : offeredRecords({})) {
+        ZefNotConvertedComponent component(nullptr);
+        ZefEntry entry = offered(number);
+        const ZefReaderRow* row = component.readerTable().find(number);
+        if (!component.addEntry(entry))
+            faults << "does not take record " << number << "\n";
+        else if (!row || row->use != ZefRecordUse::Silent || std::string(row->pszNote).empty())
+            faults << "takes record " << number << " without a silent row that says why\n";
     }
     EXPECT_EQ(faults.str(), "");
 }

@@ -67,6 +67,12 @@ const std::vector<KindSetup>& kindSetups()
         {-12, "101 800,400,0,0,0,0,0\r\n"},
         {-11, "101 800,400,0,0,0,0,0\r\n"},
         {-10, "101 800,400,0,0,0,0,0\r\n"},
+        // A drawing string that describes a device: its rectangle becomes the function, whose part
+        // number has an article for the article text.
+        {-128, "116002 2,0,0,400,-200\r\n280002 WalkPart\r\n"},
+        // Dimensions with their line: a record 109 right after it is the measure text.
+        {-111, "109 0,200,1,1,0,0,0,-80,0,3,0,1\r\n"},
+        {-110, "109 0,200,1,1,0,0,0,-80,0,3,0,1\r\n"},
     };
     return setups;
 }
@@ -98,8 +104,35 @@ const std::vector<RecordSpec>& recordSpecs()
         {"ZefBaseComponent", 340, {"7"}, Expect::Taken},
         {"ZefBaseSymbolInstance", 28, {"1", "2", "3", "4", "5"}, Expect::Taken},
         {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken},
+        // A text reads of its position record the size; the text itself is its text record's.
+        {"ZefText", 28, {"0", "0", "0", "0", "3"}, Expect::Taken},
+        {"ZefOldLine", 102, {"400", "0", "1", "1", "0", "0"}, Expect::Taken},
+        {"ZefBemassung", 114, {"0", "200", "1", "1", "0", "0", "7", "1"}, Expect::Taken},
+        // The image's description shows the mark; its file is the demo's logo.
+        {"ZefBitmap", 202, {"100", "50", "0", "0", "PLOGO.BMP", ""}},
+        {"ZefHyperlink", 203001, {"P{}"}},
+        {"ZefDrawString", 116021, {"21", "0", "0", "2", "3", "0", "0"}, Expect::Taken},
+        {"ZefDrawString", 280001, {"-{}"}},
+        {"ZefDrawString", 280003, {"7"}, Expect::Taken},
+        // A draw command becomes an element (here a line): its values are its geometry; the text
+        // of a text command shows as it was read.
+        {"ZefDrawString", 116011, {"11", "40", "160", "3", "0", "0", ""}},
     };
-    return specs;
+    // Every other draw command record of a drawing string draws a line.
+    static const std::vector<RecordSpec> drawCommands = [] {
+        std::vector<RecordSpec> lines;
+        for (int record = 116000; record <= 116020; ++record)
+            if (record != 116011)
+                lines.push_back({"ZefDrawString", record == 116000 ? 116 : record, {"1", "0", "0", "400", "0"},
+                                 Expect::Taken});
+        return lines;
+    }();
+    static const std::vector<RecordSpec> all = [] {
+        std::vector<RecordSpec> joined = specs;
+        joined.insert(joined.end(), drawCommands.begin(), drawCommands.end());
+        return joined;
+    }();
+    return all;
 }
 
 const RecordSpec* specOf(const std::string& table, int record)
@@ -123,6 +156,15 @@ const ZefReaderTable* tableOfRow(const ZefReaderTable& table, int record)
 // The mark of a record's value: a text no other part of the walk holds.
 std::string markOf(int record) { return "Wk" + std::to_string(record < 0 ? -record : record) + (record < 0 ? "n" : "") + "q"; }
 
+// Whether a message names a value that is not converted: "Record R holds ...", or a text or
+// special text that names itself as not converted or not placed ("Special text -1100 "T" is not
+// converted: ...").
+bool namesAValue(const std::string& message)
+{
+    return message.find("Record ") != std::string::npos || message.find(" is not converted: ") != std::string::npos ||
+           message.find(" is not placed: ") != std::string::npos;
+}
+
 // One marked record of the walk: the kind, the row and how it came out.
 struct Case {
     Kind kind;
@@ -139,8 +181,15 @@ std::string recordText(int record, const ZefReaderRow& row, const RecordSpec* sp
 {
     std::vector<std::string> fields;
     if (spec) {
-        for (const std::string& field : spec->fields)
-            fields.push_back(field.empty() ? mark : field);
+        // "" is the mark; "{}" in a field stands for it ("P{}": the mark behind a location mark).
+        for (std::string field : spec->fields) {
+            if (field.empty())
+                field = "{}";
+            const std::size_t at = field.find("{}");
+            if (at != std::string::npos)
+                field.replace(at, 2, mark);
+            fields.push_back(field);
+        }
     } else {
         // The mark in the field the row names, and in every field when it names them all.
         const int count = row.iField == ZefReaderRow::kAllFields ? 1 : row.iField + 1;
@@ -221,7 +270,7 @@ protected:
         for (Case& c : cases) {
             c.written = database.find(c.mark) != std::string::npos;
             for (const std::string& message : messages)
-                if (message.find(c.mark) != std::string::npos && message.find("Record ") != std::string::npos)
+                if (message.find(c.mark) != std::string::npos && namesAValue(message))
                     c.named = true;
         }
         return cases;

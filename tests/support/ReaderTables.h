@@ -29,7 +29,9 @@ struct Kind {
 inline const std::vector<int>& ownWayNumbers()
 {
     static const std::vector<int> numbers = {-999, -94, -19, -105, -22, -21, -13, -12, -11, -10, -93, -81, -82,
-                                              -288, -321, -299, -301, -302, -286, -284, -280, -283, -1100};
+                                              -288, -321, -299, -301, -302, -286, -284, -280, -283, -1100,
+                                              // a chain start of dimensions, which never shows its text
+                                              -110};
     return numbers;
 }
 

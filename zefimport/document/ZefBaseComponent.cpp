@@ -219,8 +219,9 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
         // Only reads: the component is kept whatever the check meets.
         if (bImported)
             reportSymbolNotInLibrary();
-        else
-            reportNotPlacedOnForm(hDocument, bAllowed);
+        else if (reportNotPlacedOnForm(hDocument, bAllowed))
+            // The component is named as not placed: what it holds goes with it.
+            m_recordsRead.forget();
         return bResult;
     });
 }

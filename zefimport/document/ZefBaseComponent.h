@@ -212,8 +212,8 @@ private:
     // symbol. The placement stays as it was made.
     void reportSymbolNotInLibrary() const;
     // A form or plot frame refuses the component (one of a class it does not take, or one that
-    // lies beyond both its width and its height): the user is told which and why.
-    void reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
+    // lies beyond both its width and its height): the user is told which and why; true when told.
+    bool reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
 
     // The reference createPlacement placed with the symbol of a symbol library (old symbol
     // number 0 or more); invalid for every other component.

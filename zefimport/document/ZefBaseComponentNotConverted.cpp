@@ -44,16 +44,17 @@ void ZefBaseComponent::tellNotConverted(unsigned number, const std::vector<EStri
     XZefMsgHandler::getInstance()->outputMessage(text);
 }
 
-void ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const
+bool ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const
 {
     // A component whose class is not converted was named when it was read.
     if (!m_pDocument || isReportedAsNotConverted())
-        return;
+        return false;
     if (!bAllowed) {
         // Only forms and plot frames refuse a class that a page takes.
-        if (handle_cast<FormBaseHandle>(hDocument).isValid())
-            tellNotConverted(ZefMessageId::NotTakenByForm);
-        return;
+        if (!handle_cast<FormBaseHandle>(hDocument).isValid())
+            return false;
+        tellNotConverted(ZefMessageId::NotTakenByForm);
+        return true;
     }
     // Refused by its position, which only a form or plot frame tests.
     EPoint position;
@@ -61,4 +62,5 @@ void ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument,
     tellNotConverted(ZefMessageId::BeyondFormSize,
                      {EString::number(position.getX()) + L", " + EString::number(position.getY()),
                       EString::number(m_pDocument->getPageXSize()), EString::number(m_pDocument->getPageYSize())});
+    return true;
 }

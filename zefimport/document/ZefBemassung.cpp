@@ -6,6 +6,28 @@
 #include <drawmodel/DmgLineHandle.h>
 #include <drawmodel/DmgTextHandle.h>
 
+namespace {
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(114)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note("the far end of the dimension line, its line type, pen, pattern length and width, the directions in "
+              "which a chain start gathers its chain and which of the builder's two operations builds it: the "
+              "dimension's line or chain"),
+    written(109)
+        .allFields()
+        .naming(ZefNotConverted::What::Text)
+        .note("after any other record: the far end of the dimension line, its line attributes and the offset, size, "
+              "angle and justification of its text (value 8 is read by no step); directly after a record 109: the "
+              "measure text. The line is drawn on its own or is a point of a chain; the text is the dimension's text, "
+              "which a chain start (-110) never shows (named as a text: a line is always drawn)"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefBemassung::s_readerTable("ZefBemassung", s_aRows, &ZefBaseComponent::s_readerTable);
+
 ZefBemassung::ZefBemassung(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefBemassung::ZefBemassung(const ZefBemassung& other) = default;
 ZefBemassung& ZefBemassung::operator=(const ZefBemassung& other) = default;
@@ -15,6 +37,17 @@ std::unique_ptr<ZefBemassung> ZefBemassung::createObject(ZefBaseDocument* pDocum
 {
     return std::make_unique<ZefBemassung>(pDocument);
 }
+
+const ZefReaderTable& ZefBemassung::readerTable() const { return s_readerTable; }
+
+void ZefBemassung::takeLine()
+{
+    take(850);
+    take(114);
+    recordsRead().take(109, m_linePlace);
+}
+
+void ZefBemassung::takeMeasureText() { takeLast(109); }
 
 void ZefBemassung::readEndPointAndLine(const ZefEntry& entry)
 {
@@ -41,6 +74,7 @@ bool ZefBemassung::addEntry(ZefEntry& entry)
             return true;
         }
         readEndPointAndLine(entry);
+        m_linePlace = ZefRecordPlace::of(entry);
         m_iTextX = entry.getFieldInt(6);
         m_iTextY = entry.getFieldInt(7);
         // value 8 is not used

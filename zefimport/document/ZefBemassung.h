@@ -20,6 +20,8 @@ public:
 
     EString getClassName() const override { return L"ZefBemassung"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool needsDeferredProcessing() const override { return true; }
 
     int getEndOffsetX() const { return m_iEndX; }
@@ -42,6 +44,13 @@ public:
     // The import flow does not use it (dimensions are deferred).
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
+    // The dimension's line is drawn (on its own or as a point of a chain): takes its component
+    // record and the records of its line (114, and the record 109 that gave the line).
+    void takeLine();
+    // The measure text is written: takes the text record read last (an earlier one it replaced is
+    // named).
+    void takeMeasureText();
+
 private:
     // Values 0 to 5 of records 109 and 114: the end point and the line's attributes.
     void readEndPointAndLine(const ZefEntry& entry);
@@ -54,4 +63,7 @@ private:
     EString m_text;
     int m_iDirectionCode = 0;
     bool m_bChain = false;
+    // Where the record 109 that gave the line was read (a record 109 directly after another is a
+    // measure text).
+    ZefRecordPlace m_linePlace;
 };

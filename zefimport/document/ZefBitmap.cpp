@@ -15,6 +15,21 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(202)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note(
+            "the image: its width and height, display flags (1: x fixed to y, 2: hidden), file (a location mark, then "
+            "its name, or an absolute name) and description; value 2 is kept with the bitmap and read by no step"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefBitmap::s_readerTable("ZefBitmap", s_aRows, &ZefBaseComponent::s_readerTable);
+
 ZefBitmap::ZefBitmap(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefBitmap::ZefBitmap(const ZefBitmap& other) = default;
 ZefBitmap& ZefBitmap::operator=(const ZefBitmap& other) = default;
@@ -159,6 +174,8 @@ bool ZefBitmap::staysInsideFolder(const EString& relativeName)
     return true;
 }
 
+const ZefReaderTable& ZefBitmap::readerTable() const { return s_readerTable; }
+
 bool ZefBitmap::addEntry(ZefEntry& entry)
 {
     if (ZefBaseComponent::addEntry(entry))
@@ -208,5 +225,6 @@ bool ZefBitmap::importComponent(const DmgDocumentHandle& hDocument, unsigned lon
     if (m_description.containsData())
         hImage.setDescription(m_description);
     DmgDocumentHandle(hDocument).addMember(hImage, false, true);
+    takeLast(202);
     return true;
 }

@@ -56,6 +56,8 @@ public:
 
     EString getClassName() const override { return L"ZefBitmap"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
 
     int getWidth() const { return m_iWidth; }

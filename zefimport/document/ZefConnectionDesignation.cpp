@@ -41,7 +41,31 @@ EString withoutLineFeeds(EString text)
     text.replaceSubstr(L"\n", L"");
     return text;
 }
-}
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(117)
+        .field(4)
+        .languageText()
+        .naming(What::Text)
+        .note("a designation: property 31011 of the point (with several languages property 20901, index 1)"),
+    written(118)
+        .field(4)
+        .languageText()
+        .naming(What::Text)
+        .note("a colour code: property 31004 of the point (with several languages the colour name of the project's "
+              "colour table, or property 20901, index 1)"),
+    notConverted(120)
+        .field(4)
+        .languageText()
+        .naming(What::Text)
+        .note("a free text of a designation: the point writes no property for it"),
+};
+} // namespace
+
+const ZefReaderTable ZefConnectionDesignation::s_readerTable("ZefConnectionDesignation", s_aRows,
+                                                             &ZefText::s_readerTable);
 
 ZefConnectionDesignation::ZefConnectionDesignation(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
 ZefConnectionDesignation::ZefConnectionDesignation(const ZefConnectionDesignation& other) = default;
@@ -51,6 +75,13 @@ ZefConnectionDesignation::~ZefConnectionDesignation() = default;
 std::unique_ptr<ZefConnectionDesignation> ZefConnectionDesignation::createObject(ZefBaseDocument* pDocument)
 {
     return std::make_unique<ZefConnectionDesignation>(pDocument);
+}
+
+const ZefReaderTable& ZefConnectionDesignation::readerTable() const
+{
+    return withOwnRecord(s_readerTable,
+                         "the text of the designation's own record (its symbol number as record number): "
+                         "the point writes a property only for the text of records 117 and 118");
 }
 
 int ZefConnectionDesignation::getPropertyKind() const
@@ -71,6 +102,7 @@ bool ZefConnectionDesignation::addEntry(ZefEntry& entry)
         return false;
     m_textAttributes.setLayer(405);
     m_iTextRecord = record;
+    m_iTextRecordRead = record;
     if (entry.getFieldCount() > 4 && !entry.getField(4).empty()) {
         m_text.clear();
         convV5LanguageToQ7Language(entry.getField(4), m_text);
@@ -123,8 +155,11 @@ bool ZefConnectionDesignation::importComponent(const DmgDocumentHandle& hDocumen
     DesignationText text;
     if (m_text.containsData())
         text = writeDesignationText(hPoint, k);
-    if (k != 0)
+    // The text of a designation or colour code is written; any other text has no property.
+    if (k != 0) {
         hPoint.setProperty(EPropDescr(static_cast<std::uint16_t>(k), 0), text.value);
+        takeText();
+    }
 
     if (!adjustFunctionDefinitionTag(hPoint, pDocument, this))
         pDocument->addConnectionDefinitionWithoutLine(hPoint);

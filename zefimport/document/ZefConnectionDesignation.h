@@ -20,6 +20,8 @@ public:
 
     EString getClassName() const override { return L"ZefConnectionDesignation"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // Turns a point that lies on a cable definition line or shielding of the document
     // into a cable-line designation; false (nothing changed) when it lies on none.

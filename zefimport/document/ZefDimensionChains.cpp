@@ -58,7 +58,7 @@ EPoint offsetOf(ZefBaseDocument& document, int x, int y)
 }
 
 // Builds the chain of one start in one direction; false when the builder is missing.
-bool buildChain(ZefBaseDocument& document, const ZefBemassung& start, const std::deque<const ZefBemassung*>& members)
+bool buildChain(ZefBaseDocument& document, ZefBemassung& start, const std::deque<ZefBemassung*>& members)
 {
     AfInterfaceSmartPtr<IXDimDMHandleBuilder> builder(L"IXDimDMHandleBuilder", kSource, 306);
     if (builder.isNull()) {
@@ -87,7 +87,7 @@ bool buildChain(ZefBaseDocument& document, const ZefBemassung& start, const std:
         builder->buildDimension(hGroup, setting, kDimensionLayer, points, basePoint, direction, hDimensions);
 
     int i = 0;
-    for (const ZefBemassung* member : members) {
+    for (ZefBemassung* member : members) {
         DmgDimensionItemHandle hItem = hDimensions.getDimensionItem(i);
         if (!hItem.isValid())
             break;
@@ -98,16 +98,22 @@ bool buildChain(ZefBaseDocument& document, const ZefBemassung& start, const std:
         hItem.setDimensionTextPosition(positionOf(document, *member) +
                                        offsetOf(document, member->getTextOffsetX(), member->getTextOffsetY()));
         hItem.setDimensionText(member->getText());
+        member->takeMeasureText();
         ++i;
     }
     DmgGroup::enableCache(false);
-    if (hDimensions.isValid())
+    if (hDimensions.isValid()) {
         hGroup.addMember(hDimensions, true, true);
+        // Every dimension of the chain is a point of it; the start's end gives its base point.
+        start.takeLine();
+        for (ZefBemassung* member : members)
+            member->takeLine();
+    }
     transaction.commit();
     return true;
 }
 
-void drawSingle(ZefBaseDocument& document, const ZefBemassung& dimension)
+void drawSingle(ZefBaseDocument& document, ZefBemassung& dimension)
 {
     DMTransactionHelper transaction(false);
     PageHandle hPage = handle_cast<PageHandle>(document.getDmgDocumentHandle());
@@ -126,6 +132,7 @@ void drawSingle(ZefBaseDocument& document, const ZefBemassung& dimension)
         dimension.getGraphicalAttributes().applyTo(hLine);
         hLine.setLayerId(kDimensionLayer);
         hGroup.addMember(hLine, true, true);
+        dimension.takeLine();
     }
     if (!dimension.isChainStart()) {
         DmgTextHandle hText = DmgText::create(databaseId, false, Q7_CREATE_LAST);
@@ -135,6 +142,7 @@ void drawSingle(ZefBaseDocument& document, const ZefBemassung& dimension)
             dimension.getTextAttributes().applyTo(hText, document.getScaleFactor(), false);
             hText.setLayerId(kDimensionLayer);
             hGroup.addMember(hText, true, true);
+            dimension.takeMeasureText();
         }
     }
     transaction.commit();
@@ -167,15 +175,15 @@ void ZefDimensionChains::process(ZefBaseDocument& document, const std::list<ZefB
     // lie in that direction, walking the list from its beginning until it meets another
     // chain start in that direction.
     for (ZefBaseComponent* pComponent : deferred) {
-        const ZefBemassung* pStart = dynamic_cast<const ZefBemassung*>(pComponent);
+        ZefBemassung* pStart = dynamic_cast<ZefBemassung*>(pComponent);
         if (!pStart || !pStart->isChainStart())
             continue;
         for (int d = 0; d < 4; ++d) {
             if (!pStart->searchesDirection(d))
                 continue;
-            std::deque<const ZefBemassung*> members;
+            std::deque<ZefBemassung*> members;
             for (ZefBaseComponent* pOther : deferred) {
-                const ZefBemassung* pMember = dynamic_cast<const ZefBemassung*>(pOther);
+                ZefBemassung* pMember = dynamic_cast<ZefBemassung*>(pOther);
                 if (!pMember || !liesInDirection(*pStart, *pMember, d))
                     continue;
                 if (pMember->isChainStart())
@@ -196,7 +204,7 @@ void ZefDimensionChains::process(ZefBaseDocument& document, const std::list<ZefB
 
     // Every dimension that no chain took is drawn on its own.
     for (ZefBaseComponent* pComponent : deferred) {
-        const ZefBemassung* pDimension = dynamic_cast<const ZefBemassung*>(pComponent);
+        ZefBemassung* pDimension = dynamic_cast<ZefBemassung*>(pComponent);
         if (!pDimension || drawn.count(pDimension))
             continue;
         drawSingle(document, *pDimension);

@@ -24,7 +24,37 @@ namespace {
 // selector bit 8 shows it
 constexpr std::uint16_t kDeviceNumber = 20450;
 
+using What = ZefNotConverted::What;
+
+constexpr const char* kDrawCommand =
+    "a draw command (value 0): an element of the drawing, the line attributes of the elements after it, or a further "
+    "point of a polyline; a text command's text (value 6) is its element's text. The first rectangle of a drawing "
+    "string that describes a device is the outline of its function";
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(116).allFields().naming(What::Value).note(kDrawCommand),
+    written(116001, 116020).allFields().naming(What::Value).note(kDrawCommand),
+    written(116021)
+        .allFields()
+        .naming(What::Value)
+        .note("a positioned property text of the device the drawing string describes: a property text of its function"),
+    written(280001)
+        .naming(What::DeviceTag)
+        .note("the device tag: the names of the function (a tag the parser refuses is not written); the project also "
+              "finds the function's article function definition by it"),
+    written(280002).naming(What::Article).note("the part number: properties 20100 and 20102 (index 1) of the function"),
+    written(280003)
+        .naming(What::Value)
+        .note(
+            "a whole number of the device: property 20450 of the function, when 0 or more (a negative number is none)"),
+    written(280004)
+        .naming(What::Description)
+        .note("the article text: property 22002 of the project's article of the part number"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefDrawString::s_readerTable("ZefDrawString", s_aRows, &ZefBaseComponent::s_readerTable);
 
 ZefDrawString::ZefDrawString(ZefBaseDocument* pDocument) : ZefBaseDrawElementContainer(pDocument)
 {
@@ -39,6 +69,8 @@ std::unique_ptr<ZefDrawString> ZefDrawString::createObject(ZefBaseDocument* pDoc
 {
     return std::make_unique<ZefDrawString>(pDocument);
 }
+
+const ZefReaderTable& ZefDrawString::readerTable() const { return s_readerTable; }
 
 bool ZefDrawString::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
 
@@ -156,9 +188,15 @@ bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned
         DmgInstanceHandle hNoBase;
         importDrawElements(ulDatabaseId, hGroup, hNoBase, 0);
     }
+    // Every element is drawn (one of no size shows nothing, as it showed nothing before), and the
+    // attribute records are in the elements after them.
+    take(116);
+    take(116001, 116020);
     ZefBaseDocument* pDocument = getActualDocument();
-    if (pDocument && key != -1)
+    if (pDocument && key != -1) {
         pDocument->groupSymbolDataOf(key).addDrawStringMember(hGroup);
+        take(340);
+    }
     return true;
 }
 
@@ -196,14 +234,16 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
     SymbolReferenceHandle hReference(hFunction);
     outline.applyTo(hReference);
 
-    if (!m_deviceTag.empty())
-        ZefPageLink::setDeviceTagNames(hFunction, m_deviceTag);
+    if (!m_deviceTag.empty() && ZefPageLink::setDeviceTagNames(hFunction, m_deviceTag))
+        takeLast(280001);
     if (!m_partNumber.empty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::PartNumber, 1), m_partNumber);
         hFunction.setProperty(EPropDescr(ZefPropertyId::PartCount, 1), 1);
+        takeLast(280002);
     }
     if (m_iIntegerProperty >= 0)
         hFunction.setProperty(EPropDescr(kDeviceNumber, 0), m_iIntegerProperty);
+    takeLast(280003);
 
     DmgDocumentHandle(hDocument).addMember(hFunction, false, true);
     pDocument->cacheBaseReference(hFunction);
@@ -235,6 +275,8 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
         pDocument->computeRelativePoint(text.getX(), text.getY(), location);
         hText.setLocation(location - p1);
     }
-    ZefPageLink::setArticleText(pDocument, m_partNumber, m_articleText);
+    take(116021);
+    if (ZefPageLink::setArticleText(pDocument, m_partNumber, m_articleText))
+        takeLast(280004);
     return hFunction;
 }

@@ -22,6 +22,8 @@ public:
 
     EString getClassName() const override { return L"ZefDrawString"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
 
     void computePoint(int x, int y, EPoint& result) const override;

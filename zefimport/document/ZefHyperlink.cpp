@@ -6,6 +6,19 @@
 #include <drawmodel/DmgHyperlinkHandle.h>
 #include <projmodel/PageHandle.h>
 
+namespace {
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(203001)
+        .naming(ZefNotConverted::What::LinkTarget)
+        .note("the linked document (a location mark, then its name): the link of the host hyperlink"),
+    written(203002).naming(ZefNotConverted::What::Comment).note("the comment of the host hyperlink"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefHyperlink::s_readerTable("ZefHyperlink", s_aRows, &ZefText::s_readerTable);
+
 ZefHyperlink::ZefHyperlink(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
 ZefHyperlink::ZefHyperlink(const ZefHyperlink& other) = default;
 ZefHyperlink& ZefHyperlink::operator=(const ZefHyperlink& other) = default;
@@ -38,6 +51,8 @@ EFileName ZefHyperlink::getDestinationHyperlinkPath(const EFileName& name, const
     return name;
 }
 
+const ZefReaderTable& ZefHyperlink::readerTable() const { return withOwnRecord(s_readerTable); }
+
 bool ZefHyperlink::addEntry(ZefEntry& entry)
 {
     if (ZefText::addEntry(entry))
@@ -61,9 +76,15 @@ bool ZefHyperlink::importComponent(const DmgDocumentHandle& hDocument, unsigned 
     DmgHyperlinkHandle hLink = DmgHyperlink::create(ulDatabaseId, false, Q7_CREATE_LAST);
     if (!hLink.isValid())
         return true;
-    hLink.setHyperlink(getDestinationHyperlinkPath(EFileName(m_target), m_eStorageLocation).getFullName());
+    const EString link = getDestinationHyperlinkPath(EFileName(m_target), m_eStorageLocation).getFullName();
+    hLink.setHyperlink(link);
+    // A name that leads out of the document folder links to nothing.
+    if (!link.isEmpty())
+        takeLast(203001);
     hLink.setComment(m_comment);
+    takeLast(203002);
     hLink.setContents(m_text);
+    takeText();
     createTextPlacement(hDocument, hLink, false);
     if (!hLink.getPage().isValid())
         DmgDocumentHandle(hDocument).addMember(hLink, false, true);

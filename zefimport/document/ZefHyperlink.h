@@ -33,6 +33,8 @@ public:
 
     EString getClassName() const override { return L"ZefHyperlink"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
 
 protected:

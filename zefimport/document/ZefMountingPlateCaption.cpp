@@ -7,6 +7,33 @@
 #include <projmodel/DMGroupReference.h>
 #include <sysio/EFileName.h>
 
+namespace {
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(204)
+        .field(5)
+        .unreadField(0)
+        .unreadField(1)
+        .unreadField(2)
+        .unreadField(3)
+        .unreadField(4)
+        .naming(What::Form)
+        .note("value 5: the form placed as a group reference (its file name without folder, and the documentation type "
+              "of its extension); values 0 to 4 are read by no step"),
+    written(853).naming(What::DeviceTag).note("the full device tag: on a page the name of the placed form"),
+    written(10)
+        .naming(What::DeviceTag)
+        .note("the visible device tag: on a page the name of the placed form when the caption has no full tag"),
+    written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefMountingPlateCaption::s_readerTable("ZefMountingPlateCaption", s_aRows,
+                                                            &ZefBaseComponent::s_readerTable);
+
 ZefMountingPlateCaption::ZefMountingPlateCaption(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefMountingPlateCaption::ZefMountingPlateCaption(const ZefMountingPlateCaption& other) = default;
 ZefMountingPlateCaption& ZefMountingPlateCaption::operator=(const ZefMountingPlateCaption& other) = default;
@@ -16,6 +43,8 @@ std::unique_ptr<ZefMountingPlateCaption> ZefMountingPlateCaption::createObject(Z
 {
     return std::make_unique<ZefMountingPlateCaption>(pDocument);
 }
+
+const ZefReaderTable& ZefMountingPlateCaption::readerTable() const { return s_readerTable; }
 
 bool ZefMountingPlateCaption::addEntry(ZefEntry& entry)
 {
@@ -45,10 +74,16 @@ bool ZefMountingPlateCaption::importComponent(const DmgDocumentHandle& hDocument
     const EFileName formFile(m_formFileName);
     hReference.setDocumentationType(ZefPageLink::getDocumentTypeFromExtension(formFile));
     hReference.setFormName(formFile.getFileName(false));
+    takeLast(204);
     // The placed form is known by the full device tag, or by the visible one when the
     // caption has no full tag.
     const EString& name =
         m_designation.getRealBmk().isEmpty() ? m_designation.getVisibleBmk() : m_designation.getRealBmk();
-    ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, name);
+    // The device tags name the placed form, whose evaluation block the page's finishing makes.
+    if (ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, name)) {
+        take(853);
+        take(10);
+        take(109004);
+    }
     return true;
 }

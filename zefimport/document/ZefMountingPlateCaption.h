@@ -19,6 +19,8 @@ public:
 
     EString getClassName() const override { return L"ZefMountingPlateCaption"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     const ZefDeviceDesignation& getDeviceDesignation() const { return m_designation; }
     int getValue(int i) const { return (i >= 0 && i < 5) ? m_aiValues[i] : 0; }

@@ -17,6 +17,8 @@ public:
 
     EString getClassName() const override { return L"ZefNotConvertedComponent"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool isReportedAsNotConverted() const override { return true; }
 
 protected:

@@ -5,6 +5,20 @@
 
 #include <drawmodel/DmgLineHandle.h>
 
+namespace {
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(102)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note("the line's far end, line type, pen, pattern length and width: a host line (none for a line of length "
+              "zero, which shows nothing)"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefOldLine::s_readerTable("ZefOldLine", s_aRows, &ZefBaseComponent::s_readerTable);
+
 ZefOldLine::ZefOldLine(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) { m_attributes.setLayer(100); }
 
 ZefOldLine::ZefOldLine(const ZefOldLine& other) = default;
@@ -15,6 +29,8 @@ std::unique_ptr<ZefOldLine> ZefOldLine::createObject(ZefBaseDocument* pDocument)
 {
     return std::make_unique<ZefOldLine>(pDocument);
 }
+
+const ZefReaderTable& ZefOldLine::readerTable() const { return s_readerTable; }
 
 bool ZefOldLine::addEntry(ZefEntry& entry)
 {
@@ -39,8 +55,10 @@ bool ZefOldLine::importComponent(const DmgDocumentHandle& hDocument, unsigned lo
     EPoint offset;
     pDocument->computeRelativePoint(m_iEndDx, m_iEndDy, offset);
     const EPoint end = start + offset;
-    if (start == end)
+    if (start == end) {
+        takeLast(102);
         return true;
+    }
     DmgLineHandle hLine = DmgLine::create(ulDatabaseId, false, Q7_CREATE_LAST);
     if (!hLine.isValid())
         return true;
@@ -48,5 +66,6 @@ bool ZefOldLine::importComponent(const DmgDocumentHandle& hDocument, unsigned lo
     hLine.setEndPoint(end);
     m_attributes.applyTo(hLine);
     DmgDocumentHandle(hDocument).addMember(hLine, false, true);
+    takeLast(102);
     return true;
 }

@@ -18,6 +18,8 @@ public:
 
     EString getClassName() const override { return L"ZefOldLine"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
 
     const ZefGraphicalAttributes& getAttributes() const { return m_attributes; }

@@ -75,24 +75,30 @@ void ZefPageLink::addStripDesignation(ZefBaseDocument* pDocument, const EString&
     if (ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument))
         pPage->addStripDesignation(text);
 }
-void ZefPageLink::registerPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
+bool ZefPageLink::registerPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
                                           const EMultiLangString& text, const EString& sourcePageName)
 {
     ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument);
     if (!pPage)
-        return;
+        return false;
     addFormPlaceHolderText(pDocument, hText, iRecord, text);
     ZefProject* pProject = pPage->getZefProject();
     const int formPageType = getFormPageType(pDocument, hText);
     // A placeholder text of a table of contents names the page it stands for.
+    bool bSourcePageHandedOn = false;
     if (formPageType == 14 && !sourcePageName.isEmpty()) {
-        if (pProject)
+        if (pProject) {
             pProject->addPlaceHolderTextSourcePage(hText, sourcePageName);
-        if (iRecord != -1301)
+            bSourcePageHandedOn = true;
+        }
+        if (iRecord != -1301) {
             addFormPlaceHolderText(pDocument, hText, -1301, EMultiLangString(sourcePageName));
+            bSourcePageHandedOn = true;
+        }
     }
     if (formPageType == 13 && (iRecord == -1801 || iRecord == -1601) && pProject)
         pProject->addPlaceHolderText(hText);
+    return bSourcePageHandedOn;
 }
 void ZefPageLink::addTypedPlaceHolderText(ZefBaseDocument* pDocument, int iPageType, int iNumber,
                                           const PlaceHolderTextHandle& hText)
@@ -134,16 +140,17 @@ unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName& file)
     ZefFormular::getDocumentTypeFromExtension(file, type, oldType);
     return type;
 }
-void ZefPageLink::addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
+bool ZefPageLink::addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
                                 const DmgGroupHandle& hGroup, const EString& name)
 {
     ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument);
     if (!pPage)
-        return;
+        return false;
     pPage->addPlacedFormReference(hReference);
     ZefOnePlacedFormInfo info;
     info.setPlacedForm(hReference, hGroup, name);
     pPage->addPlacedFormInfo(info);
+    return true;
 }
 int ZefPageLink::getFctDefLibraryIndex() { return ProjectImport::s_fctDefLibraryIndex; }
 void ZefPageLink::storeFunctionDeviceTag(ZefBaseDocument* pDocument, const DMFunctionHandle& hFunction,
@@ -160,14 +167,16 @@ bool ZefPageLink::setDeviceTagNames(DMFunctionHandle& hFunction, const EString& 
     hFunction.setBothNames(names, names, EString());
     return true;
 }
-void ZefPageLink::setArticleText(ZefBaseDocument* pDocument, const EString& partNumber, const EString& text)
+bool ZefPageLink::setArticleText(ZefBaseDocument* pDocument, const EString& partNumber, const EString& text)
 {
     ZefProject* pProject = pDocument ? pDocument->getZefProject() : nullptr;
     if (partNumber.isEmpty() || !pProject)
-        return;
+        return false;
     ArticleHandle article;
     pProject->getArticle(partNumber, EString(), article);
-    if (article.isValid())
-        article.setProperty(EPropDescr(ZefPropertyId::ArticleDescription, 0), text);
+    if (!article.isValid())
+        return false;
+    article.setProperty(EPropDescr(ZefPropertyId::ArticleDescription, 0), text);
+    return true;
 }
 EString ZefPageLink::getVariableName(wchar_t cCode) { return ZefImportHelper::getVDPVariableName(cCode); }

@@ -37,8 +37,9 @@ public:
     static void addFormPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
                                        const EMultiLangString& text);
     static void addStripDesignation(ZefBaseDocument* pDocument, const EString& text);
-    // Hands a placeholder text to the page, and to the project where the page says so.
-    static void registerPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
+    // Hands a placeholder text to the page, and to the project where the page says so; true when
+    // the source page name was handed on (the placeholder text of a table of contents names it).
+    static bool registerPlaceHolderText(ZefBaseDocument* pDocument, const PlaceHolderTextHandle& hText, int iRecord,
                                         const EMultiLangString& text, const EString& sourcePageName);
 
     // Forms.
@@ -52,8 +53,9 @@ public:
     static bool markPlaceHolderIdUsed(ZefBaseDocument* pDocument, int iNumber);
     // Host document type of a form file by its extension (0 when unknown).
     static unsigned char getDocumentTypeFromExtension(const EFileName& file);
-    // A form placed on a page by a mounting-plate caption, under a device tag.
-    static void addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
+    // A form placed on a page by a mounting-plate caption, under a device tag; false (nothing
+    // registered) off a page.
+    static bool addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
                               const DmgGroupHandle& hGroup, const EString& name);
 
     // Project.
@@ -62,8 +64,9 @@ public:
                                        const EString& tag);
     // Parses a device tag into the function's full and visible names; false when refused.
     static bool setDeviceTagNames(DMFunctionHandle& hFunction, const EString& tag);
-    // The article text of the project's article of a part number.
-    static void setArticleText(ZefBaseDocument* pDocument, const EString& partNumber, const EString& text);
+    // The article text of the project's article of a part number; false when it was not written
+    // (no part number, no project or no article).
+    static bool setArticleText(ZefBaseDocument* pDocument, const EString& partNumber, const EString& text);
     // The variable a designation's first character (a control code) names; "" for none.
     static EString getVariableName(wchar_t cCode);
 };

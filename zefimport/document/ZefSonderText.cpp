@@ -19,7 +19,16 @@ namespace {
 const wchar_t* const kSource = L"ZefSonderText";
 
 EString decimal(long long i) { return EString::number(i); }
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(360020)
+        .naming(ZefNotConverted::What::PageName)
+        .note("the page a placeholder text of a table of contents stands for: the project makes it the text's source "
+              "object, and the form page information takes it as the value of -1301"),
+};
 } // namespace
+
+const ZefReaderTable ZefSonderText::s_readerTable("ZefSonderText", s_aRows, &ZefText::s_readerTable);
 
 ZefSonderText::ZefSonderText(ZefBaseDocument* pDocument) : ZefText(pDocument) {}
 ZefSonderText::ZefSonderText(const ZefSonderText& other) = default;
@@ -30,6 +39,8 @@ std::unique_ptr<ZefSonderText> ZefSonderText::createObject(ZefBaseDocument* pDoc
 {
     return std::make_unique<ZefSonderText>(pDocument);
 }
+
+const ZefReaderTable& ZefSonderText::readerTable() const { return withOwnRecord(s_readerTable); }
 
 bool ZefSonderText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
 
@@ -134,9 +145,13 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
     if (ZefPageLink::isForm(pDocument)) {
         if (ZefFormLayoutValues* pLayout = ZefPageLink::getFormLayout(pDocument)) {
             const int documentType = ZefPageLink::getFormDocumentType(hDocument);
+            // A value of the form's table layout, or a corner the form keeps: the text is read as
+            // that value.
             if (processSpecialPlaceholder(*pLayout, position.getX(), position.getY(), documentType) ||
-                pLayout->applyCornerText(n, position.getX(), position.getY()))
+                pLayout->applyCornerText(n, position.getX(), position.getY())) {
+                takeText();
                 return true;
+            }
         }
     }
 
@@ -144,6 +159,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         // On a form each placeholder number is imported once.
         if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, n)) {
             tellNotConverted(ZefMessageId::PlaceholderOnFormAlready);
+            takeText();
             return true;
         }
         return ZefText::importComponent(hDocument, ulDatabaseId);
@@ -173,6 +189,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
         const int shown = n == -1116 ? 0 : 2;
         if (j != shown) {
             tellNotConverted(ZefMessageId::OtherJustification, {decimal(shown), decimal(j)});
+            takeText();
             return true;
         }
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
@@ -185,6 +202,7 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
             zefDebugTrace(kSource, 170, L"Sondertext %d ist nicht in der %s definiert", n,
                           EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
             tellNotConverted(ZefMessageId::SpecialTextNotMapped);
+            takeText();
             return true;
         }
         hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
@@ -203,5 +221,8 @@ bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned
     hInstance.setLocation(position);
     m_textAttributes.applyTo(hInstance, pDocument->getScaleFactor(), false);
     DmgDocumentHandle(hDocument).addMember(hInstance, false, true);
+    // The property text stands for the text: it shows the value of the property that the old
+    // program showed as the text.
+    takeText();
     return true;
 }

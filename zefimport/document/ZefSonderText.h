@@ -20,6 +20,8 @@ public:
 
     EString getClassName() const override { return L"ZefSonderText"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
     // "Special text -1105 "Drawing no. 12"": its number and its text as the old file gives it.
     EString describeElement() const override;

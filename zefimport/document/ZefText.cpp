@@ -21,8 +21,38 @@
 #include <projmodel/DMPlaceHolderText.h>
 #include <projmodel/PageHandle.h>
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace {
 const wchar_t* const kSource = L"ZefText";
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(28)
+        .allFields()
+        .naming(What::Value)
+        .note("the position of a property text, of which a text reads the size (value 4): its size from its layer, or "
+              "hidden at -128; taken with the text. A text shows no property text, so a position's offset, angle and "
+              "justification have nothing to place"),
+    silent(205, "the old program's own record of a text, of which nothing is read"),
+    written(-999)
+        .field(4)
+        .languageText()
+        .naming(What::Text)
+        .note("a free text: the host text, or (a bullet text) a variable or the values of the macro's placeholder "
+              "object; values 1 to 3 are its size, angle and justification, value 0 is read by no step"),
+    written(105).field(4).languageText().naming(What::Text).note("a free text, as record -999"),
+    written(106).field(4).languageText().naming(What::Text).note("a path text"),
+    written(203)
+        .field(4)
+        .languageText()
+        .naming(What::Text)
+        .note("a text of layer 206: a placeholder text (on a page a plain text where no placeholder stands for it), or "
+              "the text of a hyperlink"),
+};
 
 // Page types on which an unmapped special text is expected and not reported.
 bool isSilentPageType(int t) { return t == 10 || t == 25 || t == 27; }
@@ -47,6 +77,8 @@ bool isBoxText(int n, int t)
 }
 }
 
+const ZefReaderTable ZefText::s_readerTable("ZefText", s_aRows, &ZefBaseComponent::s_readerTable);
+
 ZefText::ZefText(ZefBaseDocument* pDocument) : ZefBaseComponent(pDocument) {}
 ZefText::ZefText(const ZefText& other) = default;
 ZefText& ZefText::operator=(const ZefText& other) = default;
@@ -57,6 +89,43 @@ std::unique_ptr<ZefText> ZefText::createObject(ZefBaseDocument* pDocument)
     return std::make_unique<ZefText>(pDocument);
 }
 
+
+const ZefReaderTable& ZefText::readerTable() const { return withOwnRecord(s_readerTable); }
+
+const ZefReaderTable& ZefText::withOwnRecord(const ZefReaderTable& classTable, const char* pszNotConverted) const
+{
+    const int iOwn = getSchaltzeichenNummer();
+    if (classTable.find(iOwn))
+        return classTable;
+    // The row of the own record before the rows of the class.
+    struct OwnRecordTable {
+        ZefReaderRow aRows[1];
+        ZefReaderTable table;
+        OwnRecordTable(const ZefReaderTable& base, int iRecord, const char* pszNotConverted)
+            : aRows{(pszNotConverted ? notConverted(iRecord) : written(iRecord))
+                        .field(4)
+                        .languageText()
+                        .naming(What::Text)
+                        .note(pszNotConverted ? pszNotConverted
+                                              : "the text's own record (its symbol number as record number): read and "
+                                                "written as the text records are, on layer 450")},
+              table(base.reader(), aRows, &base)
+        {}
+    };
+    static std::mutex s_mutex;
+    static std::map<std::pair<const ZefReaderTable*, int>, std::unique_ptr<OwnRecordTable>> s_tables;
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    std::unique_ptr<OwnRecordTable>& pTable = s_tables[{&classTable, iOwn}];
+    if (!pTable)
+        pTable = std::make_unique<OwnRecordTable>(classTable, iOwn, pszNotConverted);
+    return pTable->table;
+}
+
+void ZefText::takeText()
+{
+    takeLast(m_iTextRecordRead);
+    take(28);
+}
 
 bool ZefText::isAllowedInDocument(const DmgDocumentHandle&) { return true; }
 
@@ -91,6 +160,7 @@ bool ZefText::addEntry(ZefEntry& entry)
         return false;
     m_textAttributes.setLayer(layer);
     m_iTextRecord = record;
+    m_iTextRecordRead = record;
     if (entry.getFieldCount() > 4) {
         const EString& oldText = entry.getField(4);
         convV5LanguageToQ7Language(oldText, m_text);
@@ -160,8 +230,10 @@ DmgTextHandle ZefText::importPlaceHolderText(const DmgDocumentHandle& hDocument,
     hPlaceHolder.setGroupType(groupType);
     hPlaceHolder.setPlaceHolderType(placeHolderType);
 
-    if (bOnPage)
-        ZefPageLink::registerPlaceHolderText(pDocument, hPlaceHolder, m_iTextRecord, m_text, m_sourcePageName);
+    // The page a placeholder text of a table of contents names goes with it (record 360020).
+    if (bOnPage &&
+        ZefPageLink::registerPlaceHolderText(pDocument, hPlaceHolder, m_iTextRecord, m_text, m_sourcePageName))
+        take(360020);
     return hPlaceHolder;
 }
 
@@ -196,12 +268,14 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
         EString message = EString::loadResString(ZefMessageId::SymbolTextNotOnForm, L"ZefImport");
         message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
         ZefPageLink::writeFormErrorMessage(hDocument, message);
+        takeText(); // named by the form's error list
         return DmgTextHandle();
     }
     // Outside a page no plain text stands in for it, and no error list names it: the text is
     // gone, which the user is told.
     tellNotConverted(ZefMessageId::NoPlaceholder,
                      {EString::number(static_cast<long long>(n)), EString::number(static_cast<long long>(t))});
+    takeText();
     return DmgTextHandle();
 }
 
@@ -268,6 +342,7 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
             // A text that defines a variable, or gives values for variables, makes no text: it
             // goes into the placeholder object of the page or macro.
             importMacroVariableText(hDocument, ulDatabaseId, iNumber, sName);
+            takeText();
             return true;
         }
         hText = DmgText::create(ulDatabaseId, false, Q7_CREATE_LAST);
@@ -285,6 +360,7 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
         return true;
 
     hText.setContents(m_text);
+    takeText();
     if (bBoxText) {
         hText.setBox(m_textAttributes.getCharWidth() * iBoxChars, m_textAttributes.getTextHeight() * iBoxLines * 1.9);
         m_textAttributes.setUseTextBox(true);
@@ -336,6 +412,7 @@ void ZefText::createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTex
         m_text.clear();
     }
     if (getGroupSymbolKey() != -1) {
+        take(340);
         ZefGroupSymbolData& group = pDocument->groupSymbolDataOf(getGroupSymbolKey());
         group.addMember(hText);
         group.addBauteilFlag(getBauteilTyp());

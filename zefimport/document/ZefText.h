@@ -27,6 +27,10 @@ public:
 
     EString getClassName() const override { return L"ZefText"; }
     bool addEntry(ZefEntry& entry) override;
+    // The table of the class with the row of the text's own record (its symbol number as record
+    // number).
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
     bool isAllowedInDocument(const DmgDocumentHandle& hDocument) override;
 
     const ZefTextAttributes& getTextAttributes() const { return m_textAttributes; }
@@ -44,9 +48,21 @@ protected:
     void createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTextHandle& hText, bool bEECText);
     // The text of its first language on one line, as a message shows it.
     EString shownText() const;
+    // The table of a text class with the row of the component's own record, which reads the text
+    // as the text records do: one table for each class and symbol number, kept for the life of
+    // the process. With a note, the class writes no text of its own record: the row says it is not
+    // converted, and why.
+    const ZefReaderTable& withOwnRecord(const ZefReaderTable& classTable, const char* pszNotConverted = nullptr) const;
+    // The text and its format are written, or named by a message of their own: takes the text
+    // record read last (an earlier one it replaced is named) and the position record that gave
+    // the text's size.
+    void takeText();
 
     ZefTextAttributes m_textAttributes;
     int m_iTextRecord = 0;
+    // The record the text was read from (a special text of -2109 to -2100 is imported as a free
+    // text, record 105, and was read from its own record).
+    int m_iTextRecordRead = 0;
     EMultiLangString m_text;
     bool m_bFlag49 = false;
     bool m_bLanguageMode = false;

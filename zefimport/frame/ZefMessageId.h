@@ -235,6 +235,11 @@ constexpr unsigned HoldsParameterValue = 1222;
 constexpr unsigned HoldsCableDefinition = 1223;
 constexpr unsigned HoldsPlugDefinition = 1224;
 constexpr unsigned HoldsDeviceTagTexts = 1225;
+// What the texts, drawings and pictures of a document hold, as the texts above.
+constexpr unsigned HoldsPageName = 1250;   // the page a placeholder text of a table of contents names
+constexpr unsigned HoldsLinkTarget = 1251; // a hyperlink's target
+constexpr unsigned HoldsComment = 1252;    // a hyperlink's comment
+constexpr unsigned HoldsForm = 1253;       // the form a mounting-plate caption places
 
 // The kinds of component in words, for a record a component does not take: "a terminal strip
 // (old symbol -91)".

@@ -41,6 +41,10 @@ enum class What : unsigned {
     CableDefinition = ZefMessageId::HoldsCableDefinition,
     PlugDefinition = ZefMessageId::HoldsPlugDefinition,
     DeviceTagTexts = ZefMessageId::HoldsDeviceTagTexts,
+    PageName = ZefMessageId::HoldsPageName,
+    LinkTarget = ZefMessageId::HoldsLinkTarget,
+    Comment = ZefMessageId::HoldsComment,
+    Form = ZefMessageId::HoldsForm,
 };
 
 // "Record R holds WHAT of PLACE; the new project has no place for it, so it is not converted."

@@ -124,6 +124,14 @@ void ZefRecordsRead::takeTakenBy(const ZefRecordsRead& other)
         take(iRecord);
 }
 
+void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
+{
+    for (Value& value : m_values)
+        if (value.iRecord == iRecord && !value.bUnreadField && value.place.iLine == place.iLine &&
+            value.place.sFile == place.sFile)
+            value.bTaken = true;
+}
+
 bool ZefRecordsRead::holds(int iRecord) const
 {
     return std::any_of(m_values.begin(), m_values.end(),

@@ -64,6 +64,10 @@ public:
     // Takes every record the other reader's values took (a device made of the parts of a
     // multi-part device writes what it was handed of its first part).
     void takeTakenBy(const ZefRecordsRead& other);
+    // Takes the value of the record read at the place and no other value of that record: a
+    // record number that holds two kinds of value, told apart by the record before it (the line
+    // and the text of a dimension's records 109).
+    void take(int iRecord, const ZefRecordPlace& place);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
