@@ -234,8 +234,8 @@ TEST_F(FinishArticlePasses, FluidPairCrossReferencesTakeTheFirstDefinition)
 
 // Articles of a function that cannot carry them go to the main function of its name, else to
 // a function of a document type the host merges (which becomes main), else they must be found
-// on the category-8 functions of the name; otherwise, and for a function without a name,
-// project message 6 names the function.
+// on the category-8 functions of the name; otherwise project message 6 names the function, and for
+// a function without a name the component that handed the articles over and the articles.
 TEST_F(FinishArticlePasses, ArticlesMoveToAFunctionOfTheSameName)
 {
     ZefPage& schematic = schematicPage(L"1");
@@ -263,14 +263,19 @@ TEST_F(FinishArticlePasses, ArticlesMoveToAFunctionOfTheSameName)
     std::vector<DMFunctionHandle> holders;
     for (const Case& c : cases) {
         holders.push_back(function(EString(c.name).isEmpty() ? EPropertyList() : nameOf({{20012, c.name}}), false));
-        m_project->storeArticles(holders.back(), c.articles);
+        m_project->storeArticles(holders.back(), c.articles, L"the component at P line 7");
     }
     finish();
     EXPECT_EQ(partAt(main, 1), EString(L"P1"));
     EXPECT_EQ(partAt(main, 2), EString(L"P2"));
     EXPECT_EQ(partAt(merged, 1), EString(L"P3"));
     EXPECT_TRUE(merged.isMainFunction());
-    std::vector<std::pair<int, std::wstring>> expected = {{6, L"-X1"}, {6, L"-Z9"}, {6, L""}};
+    // A function without a name is named by the component that handed its articles over, and
+    // the articles.
+    std::vector<std::pair<int, std::wstring>> expected = {
+        {6, L"-X1"},
+        {6, L"-Z9"},
+        {6, L"a function without a name, to which the component at P line 7 handed the articles 'P5'"}};
     auto messages = projectMessages();
     std::sort(messages.begin(), messages.end());
     std::sort(expected.begin(), expected.end());

@@ -288,7 +288,7 @@ TEST(ProjectRecordTable, KindsOfSelectedRecords)
         {997016, true, K::PlugDetail},
         {997999, true, K::ExporterMessage},
         {967003, true, K::Ignored},
-        {997035, true, K::Ignored},
+        {997035, true, K::Analysed},
         {28, false, K::Ignored},
         {954008, false, K::Ignored},
         {901, false, K::Ignored},
@@ -296,12 +296,15 @@ TEST(ProjectRecordTable, KindsOfSelectedRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        const ZefProjectRecordRow* row = zefFindProjectRecord(c.record);
+        const ZefReaderRow* row = zefFindProjectRecord(c.record);
         ASSERT_EQ(row != nullptr, c.known);
         if (row) {
-            EXPECT_EQ(row->kind, c.kind);
-            // A record without effect says why; a record with one needs no reason.
-            EXPECT_EQ(row->whyIgnored != nullptr, c.kind == K::Ignored);
+            EXPECT_EQ(row->kind<K>(), c.kind);
+            // A record without effect is silent and says why.
+            if (c.kind == K::Ignored || c.kind == K::Analysed)
+                EXPECT_EQ(row->use, ZefRecordUse::Silent);
+            if (row->use == ZefRecordUse::Silent)
+                EXPECT_STRNE(row->pszNote, "");
         }
     }
 }
@@ -354,7 +357,7 @@ TEST(AnalysedRecordTable, RecordsWhoseNumberOnlyTheAnalysePassTakes)
     // The structure values, the kind of a strip and the number of a plant or location: the
     // analyse pass takes them and the process pass checks their number field.
     using U = ZefAnalysedRecordUse;
-    ASSERT_EQ(g_zefAnalysedRecordTableSize, 8u);
+    ASSERT_EQ(g_zefAnalysedRecordTable.size(), 8u);
     const struct {
         int record;
         bool known;
@@ -370,12 +373,12 @@ TEST(AnalysedRecordTable, RecordsWhoseNumberOnlyTheAnalysePassTakes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
-        const ZefAnalysedRecordRow* row = zefFindAnalysedRecord(c.record);
+        const ZefReaderRow* row = zefFindAnalysedRecord(c.record);
         ASSERT_EQ(row != nullptr, c.known);
         if (!row)
             continue;
-        EXPECT_EQ(row->record, c.record);
-        EXPECT_EQ(row->numberField, c.field);
-        EXPECT_EQ(row->use, c.use);
+        EXPECT_TRUE(row->holds(c.record));
+        EXPECT_EQ(zefAnalysedNumberField(*row), c.field);
+        EXPECT_EQ(row->kind<U>(), c.use);
     }
 }

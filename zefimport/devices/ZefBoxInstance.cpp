@@ -314,8 +314,12 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     storeMainFunctionForLaterProcessing(hBoxFunction);
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {
-        if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
+        if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument)) {
             pPage->addBoxArticles(getArtikelList(), describePlace(hBoxFunction));
+            // The page hands them on to the cable it documents, or names them.
+            for (const auto& slot : getArtikelList())
+                takeWrittenArticle(slot);
+        }
     } else {
         importArticles(hBoxFunction);
     }

@@ -149,7 +149,7 @@ void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction)
             takeWrittenArticle(slot);
         }
     } else if (pProject) {
-        pProject->storeArticles(hFunction, m_articles);
+        pProject->storeArticles(hFunction, m_articles, ZefNotConverted::componentAt(describePlace(hFunction)));
         // The project writes them onto the function of the same name, or names them.
         for (const auto& slot : m_articles)
             takeWrittenArticle(slot);

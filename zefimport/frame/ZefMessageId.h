@@ -241,6 +241,15 @@ constexpr unsigned HoldsLinkTarget = 1251; // a hyperlink's target
 constexpr unsigned HoldsComment = 1252;    // a hyperlink's comment
 constexpr unsigned HoldsForm = 1253;       // the form a mounting-plate caption places
 
+// The project header, the texts it gives main functions by device tag, and the articles the
+// project writes for the components that hand them over.
+constexpr unsigned ProjectHeaderOwner = 1260;               // "the project header"
+constexpr unsigned DeviceTagTextWithoutMainFunction = 1261; // no main function has the tag
+constexpr unsigned DeviceTagTextReplaced = 1262;            // a later record gives the function a text
+constexpr unsigned ArticleValueAlreadyHeld = 1263;          // the project's article keeps its first value
+constexpr unsigned ArticlesOfUnnamedFunction = 1264;        // what project message 6 names for it
+constexpr unsigned BoxArticleOffCableLayout = 1265;         // a -22 box's article on another page
+
 // The kinds of component in words, for a record a component does not take: "a terminal strip
 // (old symbol -91)".
 constexpr unsigned KindOfSymbol = 1300;

@@ -231,7 +231,7 @@ bool ProjectImport::analyse(ZefEntry& entry)
         registerPlacedForm(entry);
         break;
     default:
-        if (const ZefAnalysedRecordRow* row = zefFindAnalysedRecord(record))
+        if (const ZefReaderRow* row = zefFindAnalysedRecord(record))
             takeAnalysedRecord(*row, entry);
         else
             readComponentRecord(entry);
@@ -242,15 +242,18 @@ bool ProjectImport::analyse(ZefEntry& entry)
 
 // A record of the analysed-record table: its number goes where its row says (the process pass
 // checks it, see checkAnalysedNumbers).
-void ProjectImport::takeAnalysedRecord(const ZefAnalysedRecordRow& row, ZefEntry& entry)
+void ProjectImport::takeAnalysedRecord(const ZefReaderRow& row, ZefEntry& entry)
 {
-    switch (row.use) {
+    // The values stay until the target project's creation writes them (named then when it does
+    // not, as values of the project header).
+    m_analysedRecordsRead.keep(entry, row);
+    switch (row.kind<ZefAnalysedRecordUse>()) {
     case ZefAnalysedRecordUse::StructureValue:
         if (entry.getFieldCount() >= 1)
-            structureValue(row.record) = entry.getFieldInt(row.numberField);
+            structureValue(entry.getRecordNumber()) = entry.getFieldInt(zefAnalysedNumberField(row));
         break;
     case ZefAnalysedRecordUse::StripKind:
-        collectStripTag(entry.getFieldInt(row.numberField));
+        collectStripTag(entry.getFieldInt(zefAnalysedNumberField(row)));
         break;
     case ZefAnalysedRecordUse::LocationDescription:
         collectLocationDescription(entry);

@@ -10,6 +10,7 @@
 #include "document/ZefCompManager.h"
 #include "forms/ZefOneFormAnalyseInfo.h"
 #include "frame/BaseParser.h"
+#include "frame/ZefRecordsRead.h"
 #include "project/ZefPageManager.h"
 #include "project/ZefProjectManager.h"
 
@@ -30,7 +31,7 @@ class DMProjectStructure;
 class EProgress;
 class ZefBaseParam;
 class ZefV5GetParameterSet;
-struct ZefAnalysedRecordRow;
+struct ZefReaderRow;
 
 // A plant or location that the old project describes (records 997034 and 997035).
 class ZefOneLocationInfo : public EObject {
@@ -150,8 +151,12 @@ private:
     void registerPlacedForm(ZefEntry& entry);
     void collectStripTag(int kind);
     void collectLocationDescription(ZefEntry& entry);
-    // A record of the analysed-record table (project/ZefAnalysedRecordTable): its value where its row says.
-    void takeAnalysedRecord(const ZefAnalysedRecordRow& row, ZefEntry& entry);
+    // A record of the analysed-record table (project/ZefAnalysedRecordTable): its value where its
+    // row says, kept until the target project's creation writes it.
+    void takeAnalysedRecord(const ZefReaderRow& row, ZefEntry& entry);
+    // Names the values of the analysed records that the target project's creation did not write,
+    // as values of the project header.
+    void nameAnalysedValuesNotTaken();
     void readComponentRecord(ZefEntry& entry);
     // The symbol instance that takes the current component's records (null for none).
     ZefSymbolInstance* pendingPart() const;
@@ -259,4 +264,7 @@ private:
     std::map<EString, EString> m_mapFormMapping;
     std::vector<EString> m_vecDocuments;
     bool m_bProcessStarted = false;
+    // The values of the records only the analyse pass takes, until the target project's creation
+    // writes them.
+    ZefRecordsRead m_analysedRecordsRead;
 };

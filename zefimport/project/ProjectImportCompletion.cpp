@@ -111,8 +111,8 @@ bool ProjectImport::process(ZefEntry& entry)
 // where the reader's messages are shown.
 void ProjectImport::checkAnalysedNumbers(const ZefEntry& entry)
 {
-    if (const ZefAnalysedRecordRow* row = zefFindAnalysedRecord(entry.getRecordNumber()))
-        entry.checkNumberField(row->numberField);
+    if (const ZefReaderRow* row = zefFindAnalysedRecord(entry.getRecordNumber()))
+        entry.checkNumberField(zefAnalysedNumberField(*row));
 }
 
 void ProjectImport::afterProcess() { ZefPotentialArrowInstance::s_ipNamesToShorten.clear(); }

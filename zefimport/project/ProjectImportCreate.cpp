@@ -485,6 +485,11 @@ bool ProjectImport::createProject()
 {
     const StructureModes modes{m_pageStructure, m_deviceStructure, m_terminalStructure, m_interruptionPointStructure,
                                m_cableStructure};
+    // The structure records decide the new project's levels and name formats, also where what
+    // they decide is the structure without them.
+    m_analysedRecordsRead.take(956, 958);
+    m_analysedRecordsRead.take(963);
+    m_analysedRecordsRead.take(966);
     const LevelUse use = findLevelUse(modes);
     try {
         const FluidUse fluid = findFluidUse(s_projectHasFluid, s_fluidUserDefined);
@@ -496,12 +501,22 @@ bool ProjectImport::createProject()
         const DbDatabaseId id = createDatabase(structure);
         createPlantsAndLocations(id, use.plant, use.location, formats.plantLevels, formats.locationLevels);
         writeSeparatorSettings(id, modes);
+        nameAnalysedValuesNotTaken();
         return true;
     } catch (EBaseException& e) {
         ZefErrorManager::reportHostException(e);
         ZefErrorManager::getInstance()->setSeverityFlag(5);
+        // No project: nothing of the header is written, and the import says it failed.
+        m_analysedRecordsRead.forget();
         return false;
     }
+}
+
+void ProjectImport::nameAnalysedValuesNotTaken()
+{
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner, {});
+    m_analysedRecordsRead.nameNotTaken(owner);
 }
 
 // The database of the new project (message 1048, naming the file, when the host cannot create it).
@@ -527,12 +542,17 @@ void ProjectImport::createPlantsAndLocations(DbDatabaseId id, bool plants, bool 
                                              const std::vector<std::uint16_t>& plantLevels,
                                              const std::vector<std::uint16_t>& locationLevels)
 {
-    if (plants)
+    // A description finds its place where the structure has its level; otherwise it is named.
+    if (plants) {
+        m_analysedRecordsRead.take(997034);
         for (const ZefOneLocationInfo& info : m_vecPlantDescriptions)
             createLocation(id, ZEF_ELEM_PLANT, L"=" + info.getName(), plantLevels, &info.getDescription());
-    if (locations)
+    }
+    if (locations) {
+        m_analysedRecordsRead.take(997035);
         for (const ZefOneLocationInfo& info : m_vecLocationDescriptions)
             createLocation(id, ZEF_ELEM_LOCATION, L"+" + info.getName(), locationLevels, &info.getDescription());
+    }
     for (const EString& plant : m_vecPlants)
         createLocation(id, ZEF_ELEM_PLANT, L"=" + plant, plantLevels, nullptr);
     for (const EString& location : m_vecLocations)

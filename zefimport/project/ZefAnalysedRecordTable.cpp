@@ -1,24 +1,45 @@
 #include "project/ZefAnalysedRecordTable.h"
 
-using U = ZefAnalysedRecordUse;
+namespace {
 
-const ZefAnalysedRecordRow g_zefAnalysedRecordTable[] = {
-    {956, 0, U::StructureValue},         // page names
-    {957, 0, U::StructureValue},         // device tags
-    {958, 0, U::StructureValue},         // terminal names
-    {963, 0, U::StructureValue},         // interruption points
-    {966, 0, U::StructureValue},         // cable names
-    {360017, 0, U::StripKind},           // the current device's strip kind
-    {997034, 1, U::LocationDescription}, // a plant
-    {997035, 1, U::LocationDescription}, // a location
+using U = ZefAnalysedRecordUse;
+using What = ZefNotConverted::What;
+
+// A structure record decides the hierarchy levels and name formats of the new project, also where
+// what it decides is the structure without it.
+constexpr const char* kStructure = "the structure of the new project's names (levels and name formats)";
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(956).as(U::StructureValue).naming(What::Value).note(kStructure),
+    written(957).as(U::StructureValue).naming(What::Value).note(kStructure),
+    written(958).as(U::StructureValue).naming(What::Value).note(kStructure),
+    written(963).as(U::StructureValue).naming(What::Value).note(kStructure),
+    written(966).as(U::StructureValue).naming(What::Value).note(kStructure),
+    silent(360017,
+           "a record of the component, whose own table says what becomes of it; the analyse pass only notes from it "
+           "that the device is a terminal strip or a plug, for the types of the report pages that show it")
+        .as(U::StripKind),
+    written(997034)
+        .as(U::LocationDescription)
+        .allFields()
+        .naming(What::Value)
+        .note("a plant the old project describes: made with its description where the new project's structure has a "
+              "plant level (its number is the old program's own); otherwise named"),
+    written(997035)
+        .as(U::LocationDescription)
+        .allFields()
+        .naming(What::Value)
+        .note("a location the old project describes: made with its description where the new project's structure "
+              "has a location level (its number is the old program's own); otherwise named"),
 };
 
-const std::size_t g_zefAnalysedRecordTableSize = sizeof(g_zefAnalysedRecordTable) / sizeof(g_zefAnalysedRecordTable[0]);
+} // namespace
 
-const ZefAnalysedRecordRow* zefFindAnalysedRecord(int record)
+const ZefReaderTable g_zefAnalysedRecordTable("ProjectImport (analyse pass)", s_aRows);
+
+const ZefReaderRow* zefFindAnalysedRecord(int record) { return g_zefAnalysedRecordTable.find(record); }
+
+int zefAnalysedNumberField(const ZefReaderRow& row)
 {
-    for (std::size_t i = 0; i < g_zefAnalysedRecordTableSize; ++i)
-        if (g_zefAnalysedRecordTable[i].record == record)
-            return &g_zefAnalysedRecordTable[i];
-    return nullptr;
+    return row.kind<ZefAnalysedRecordUse>() == ZefAnalysedRecordUse::LocationDescription ? 1 : 0;
 }

@@ -315,10 +315,14 @@ void ZefPage::writeMappedProperties()
 void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first, EPropertyDef& def, EPropDescr& descr)
 {
     // The value as a message names it when the mapping gives it no host property; a value the
-    // mapping does not map is named by it, so the record is taken either way.
-    auto mapped = [&](const EString& value) {
-        m_recordsRead.take(record);
-        return getMappedValueProperty(record, value, def, descr);
+    // mapping does not map is named by it, so the record is taken either way, unless what the
+    // mapped property receives leaves the value out (writes = false) and the mapping's message
+    // does not name it either.
+    auto mapped = [&](const EString& value, bool writes = true) {
+        const bool isMapped = getMappedValueProperty(record, value, def, descr);
+        if (writes || (!isMapped && !value.isEmpty()))
+            m_recordsRead.take(record);
+        return isMapped;
     };
     switch (kind) {
     case ZefPageRecordKind::LanguageText:
@@ -330,8 +334,12 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
             m_hPage.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(record - first + 1)),
                                 languageText(record));
         break;
-    case ZefPageRecordKind::Text:
     case ZefPageRecordKind::TextNoBackslash:
+        // A backslash alone is the mark without a text.
+        if (text(record).isEmpty())
+            m_recordsRead.take(record);
+        [[fallthrough]];
+    case ZefPageRecordKind::Text:
         if (!text(record).isEmpty() && mapped(ZefUnmappedValues::textOf(text(record))))
             m_hPage.setProperty(descr, text(record));
         break;
@@ -350,18 +358,22 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
             m_hPage.setProperty(descr, m_bMappedFlag);
         break;
     case ZefPageRecordKind::Scale:
-        // A scale of 0 (also one a page of its type does not keep) is no value.
-        if (mapped(m_iScale != 0 ? EString::number(static_cast<long long>(m_iScale)) : EString())) {
+        // A scale of 0 is no value; one that a page of its type does not keep (import made it 0)
+        // is not converted.
+        if (mapped(m_iScale != 0 ? EString::number(static_cast<long long>(m_iScale)) : EString(), !m_bScaleDropped)) {
             if (m_iScale != 0)
                 m_hPage.setProperty(descr, static_cast<double>(m_iScale));
             else
                 m_hPage.removeProperty(descr);
         }
         break;
-    case ZefPageRecordKind::DocumentFile:
-        if (!m_sDocumentFile.isEmpty() && mapped(ZefUnmappedValues::textOf(m_sDocumentFile)))
-            m_hPage.setProperty(descr, documentFileText());
+    case ZefPageRecordKind::DocumentFile: {
+        // A document of the master data's images gets no name on the new page.
+        const EString file = m_sDocumentFile.isEmpty() ? EString() : documentFileText();
+        if (!m_sDocumentFile.isEmpty() && mapped(ZefUnmappedValues::textOf(m_sDocumentFile), !file.isEmpty()))
+            m_hPage.setProperty(descr, file);
         break;
+    }
     case ZefPageRecordKind::Raster:
         m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), m_iRasterCode != 0 ? getGridSize() : 1.0);
         m_recordsRead.take(record);
@@ -448,6 +460,10 @@ bool ZefPage::import(const ZefProject* project)
         EPropertyList name;
         s_pageNameParser.parse(m_designation, name);
         m_recordsRead.take(901);
+        // The page's location is part of its name only where the project's pages describe
+        // locations; its plant never is (the table names it).
+        if (s_pageNameParser.describesLocations() && !m_designation.getLocation().isEmpty())
+            m_recordsRead.take(907);
 
         const unsigned long databaseId = project ? project->getDatabaseId() : 0;
         m_hPage = DMPage::create(databaseId, false, 2147483647);
@@ -469,8 +485,10 @@ bool ZefPage::import(const ZefProject* project)
         m_recordsRead.take(926);
         // The format character places every component of the page from here on.
         m_recordsRead.take(923);
-        if (m_iScale != 0 && type != 8 && type != 7)
+        if (m_iScale != 0 && type != 8 && type != 7) {
             m_iScale = 0;
+            m_bScaleDropped = true;
+        }
 
         writeMappedProperties();
         DmgGroup::enableCache(false);
@@ -481,7 +499,6 @@ bool ZefPage::import(const ZefProject* project)
         m_formPageInfo.setCableLayout(m_bGraphicalFormPage);
         return true;
     });
-    nameValuesNotTaken();
     return bResult;
 }
 
@@ -491,6 +508,7 @@ void ZefPage::nameValuesNotTaken()
     owner.sOwner = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
     owner.sSummaryPage = owner.sOwner;
     m_recordsRead.nameNotTaken(owner);
+    nameBoxArticlesNotHandedOn(owner.sOwner);
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)
@@ -545,6 +563,8 @@ bool ZefPage::finish(EProgress* /*progress*/)
     } catch (...) {
         // the alignment is cosmetic: the page stays as it is
     }
+    // The report data is taken by the finishing: what the page did not write is named now.
+    nameValuesNotTaken();
     return result;
 }
 
@@ -599,20 +619,28 @@ void ZefPage::createPlacedFormEvaluationBlocks()
 void ZefPage::completeFormPageInfo(unsigned char pageType)
 {
     const EString& data = m_sReportData;
-    m_recordsRead.take(924);
     ZefOneFormPageInfo& info = m_formPageInfo;
-    if (pageType == 19)
+    // Each step that reads the report data takes it; on a page of another type it is named.
+    if (pageType == 19) {
         info.setConnectionListType(data);
-    else if (pageType == 29)
+        m_recordsRead.take(924);
+    } else if (pageType == 29) {
         info.addValue(0, data);
+        m_recordsRead.take(924);
+    }
     // The report data of terminal, plug and cable reports begins with the output group.
     const EString firstToken = data.contains(L":") ? EStringTokenizer(data, L":").first() : EString();
     if (info.hasTerminalOrPlugOutPutGroups(pageType) || info.hasCableOutPutGroups(pageType)) {
-        if (data.contains(L":"))
+        if (data.contains(L":")) {
             info.setOutputGroup(firstToken);
+            m_recordsRead.take(924);
+        }
     } else if (pageType == 14) {
         info.setOutputType(data, pageType);
+        m_recordsRead.take(924);
     } else if (ZefV5GetParameterSet::isParameterSetPageType(pageType)) {
+        if (!firstToken.isEmpty())
+            m_recordsRead.take(924);
         findOrCopyParameterSetForm(pageType, firstToken);
     }
     DMTransactionHelper transaction(false);
@@ -800,20 +828,31 @@ void ZefPage::mergeBoxArticles()
         }
     }
     m_pageCableData.m_articles = merged;
-    reportIgnoredBoxArticles();
 }
 
-void ZefPage::reportIgnoredBoxArticles() const
+void ZefPage::nameBoxArticlesNotHandedOn(const EString& page)
 {
-    for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
+    for (std::size_t i = 0; i < m_vecBoxArticles.size(); ++i) {
+        // The articles of the first three boxes went to the cable the page documents.
+        if (m_bCableDataHandedOn && i < kBoxArticleMaps)
+            continue;
         EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
         if (place.isEmpty())
-            place = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+            place = page;
         const EString box = EString::number(static_cast<long long>(i + 1));
-        for (const auto& slot : m_vecBoxArticles[i])
+        for (const auto& slot : m_vecBoxArticles[i]) {
+            // An article without a part number is written nowhere, on any page.
+            if (slot.second.getPartNo().isEmpty())
+                continue;
             XZefMsgHandler::getInstance()->outputMessage(
-                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box}));
+                m_bCableDataHandedOn
+                    ? ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box})
+                    : ZefErrorManager::text(ZefMessageId::BoxArticleOffCableLayout,
+                                            {place, slot.second.getPartNo(), page}));
+        }
     }
+    m_vecBoxArticles.clear();
+    m_vecBoxPlaces.clear();
 }
 
 void ZefPage::flushMainFunctions()

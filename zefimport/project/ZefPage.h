@@ -115,10 +115,8 @@ public:
     void flushMainFunctions();
     void flushPairCrossReferenceFunctions();
     void flushPairCrossReferenceFluidFunctions();
-    // The articles of the boxes on the page become the articles of its cable record.
+    // The articles of the first three boxes on the page become the articles of its cable record.
     void mergeBoxArticles();
-    // Names each article of the boxes after the third, which the cable record does not take.
-    void reportIgnoredBoxArticles() const;
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
     // The data of the cable a cable page documents (a later cable on the page replaces an
@@ -153,9 +151,13 @@ private:
     // One page record of the page record table.
     void readRecord(const ZefReaderRow& row, ZefEntry& entry);
     // Names the values of the page's records that the new page did not take, each with the old
-    // file and line of its record and the page's name (once the host page has it), and forgets
-    // them.
+    // file and line of its record and the page's name, and the articles its boxes handed it that
+    // did not go on to the cable the page documents (nameBoxArticlesNotHandedOn); forgets them.
+    // The page's finishing ends with it.
     void nameValuesNotTaken();
+    // Each article of a -22 box the page did not hand on: on a page that handed its cable record
+    // to the project, those of the boxes after the third; on any other page, all of them.
+    void nameBoxArticlesNotHandedOn(const EString& page);
     // The value of a text, language-text or time record the page keeps (empty when the record
     // did not come).
     const EString& text(int record) const;
@@ -240,11 +242,12 @@ private:
     std::map<int, EString> m_mapTexts;
     std::map<int, EMultiLangString> m_mapLanguageTexts;
     std::map<int, ETime> m_mapTimes;
-    int m_iRasterCode = 0;      // record 909: old grid code
-    EString m_sFormName;        // record 910: form of the page
-    int m_iScale = 0;           // record 912: old scale
-    bool m_bMappedFlag = false; // record 915: a flag the host page receives as its mapped property
-    EString m_sDocumentFile;    // record 922: file name of a page document
+    int m_iRasterCode = 0;        // record 909: old grid code
+    EString m_sFormName;          // record 910: form of the page
+    int m_iScale = 0;             // record 912: old scale
+    bool m_bScaleDropped = false; // a scale the page's type does not keep
+    bool m_bMappedFlag = false;   // record 915: a flag the host page receives as its mapped property
+    EString m_sDocumentFile;      // record 922: file name of a page document
     // Where each page record was read ("DEMO line 24").
     std::map<int, EString> m_mapRecordPlaces;
     PageHandle m_hPage;
@@ -269,4 +272,6 @@ private:
     std::vector<DMGroupReferenceHandle> m_vecPlacedFormReferences;
     EString m_sCableName;
     ZefPageCableData m_pageCableData;
+    // The cable record went to the project (with the articles of the first three boxes).
+    bool m_bCableDataHandedOn = false;
 };

@@ -27,6 +27,8 @@ public:
     bool parseComplexNamePart(const EString& part, EPropertyList& result, EString& rest) const override;
 
     void enableDescribingLocations(bool on) { m_bDescribingLocations = on; }
+    // Whether a page's own location (record 907) enters its name.
+    bool describesLocations() const { return m_bDescribingLocations; }
 
     // The project's plant and location. A text that the page names hold as a hierarchy is
     // taken (and emptied in the caller's variable); any other is left to the caller.

@@ -6,17 +6,20 @@
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefUnmappedValues.h"
 #include "project/ProjectImport.h"
 #include "project/ZefNameParserTable.h"
 #include "project/ZefProjectRecordTable.h"
+#include "project/ZefStructureTables.h"
 
 #include <attrlib/EPropertyDef.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EContext.h>
 #include <modelcore/DMSettingNodeHandle.h>
+#include <tagsyntax/EsObjectNameParser.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <sysio/EFileName.h>
 
@@ -46,14 +49,29 @@ ZefProject::~ZefProject() { ProjectImport::s_multiPartComponentList.clearList();
 bool ZefProject::addEntry(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
-    const ZefProjectRecordRow* row = zefFindProjectRecord(record);
+    const ZefReaderRow* row = zefFindProjectRecord(record);
     if (!row) {
         entry.outputUnhandledMessage();
         return true;
     }
     const EString& first = entry.getField(0);
-    keepHeaderPlace(row->kind, entry);
-    switch (row->kind) {
+    const ZefProjectRecordKind kind = row->kind<ZefProjectRecordKind>();
+    keepHeaderPlace(kind, entry);
+    switch (kind) {
+    case ZefProjectRecordKind::CurrentTagText:
+        readCurrentTagText(entry);
+        return true;
+    case ZefProjectRecordKind::TagText1:
+    case ZefProjectRecordKind::TagText2:
+        readTagText(entry, kind == ZefProjectRecordKind::TagText1 ? m_mapTagTexts1 : m_mapTagTexts2);
+        return true;
+    default:
+        // The texts for device tags go on with the tags that take them (above); every other value
+        // stays here until the header writes it.
+        m_recordsRead.keep(entry, *row);
+        break;
+    }
+    switch (kind) {
     case ZefProjectRecordKind::LanguageText:
         convV5LanguageToQ7Language(first, m_mapHeaderLanguageTexts[record]);
         return true;
@@ -72,7 +90,7 @@ bool ZefProject::addEntry(ZefEntry& entry)
             m_mapHeaderTexts[record] = first;
         return true;
     case ZefProjectRecordKind::LanguageArray:
-        convV5LanguageToQ7Language(first, m_aDescriptionLines[record - row->first]);
+        convV5LanguageToQ7Language(first, m_aDescriptionLines[record - row->iFirst]);
         return true;
     case ZefProjectRecordKind::HeaderBlock1:
         m_aHeaderBlock1[record % 1000 - 1] = first;
@@ -93,32 +111,37 @@ bool ZefProject::addEntry(ZefEntry& entry)
     case ZefProjectRecordKind::CableDefinition:
         return addCableDefinition(entry);
     case ZefProjectRecordKind::CableDetail:
-        return !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry);
+        return addDefinitionDetail(entry,
+                                   !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry));
     case ZefProjectRecordKind::PlugDefinition:
         return addPlugDefinition(entry);
     case ZefProjectRecordKind::PlugDetail:
-        return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
+        return addDefinitionDetail(entry, !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry));
     case ZefProjectRecordKind::ContactorDefinition:
         return addContactorDefinition(entry);
     case ZefProjectRecordKind::ContactorDetail:
-        return m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
-               m_itCurrentContactorDefinition->second.addEntry(entry);
-    case ZefProjectRecordKind::CurrentTagText:
-        m_sCurrentTagText = first;
-        return true;
-    case ZefProjectRecordKind::TagText1:
-        m_mapTagTexts1[first] = m_sCurrentTagText;
-        return true;
-    case ZefProjectRecordKind::TagText2:
-        m_mapTagTexts2[first] = m_sCurrentTagText;
-        return true;
+        return addDefinitionDetail(entry, m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
+                                              m_itCurrentContactorDefinition->second.addEntry(entry));
     case ZefProjectRecordKind::ExporterMessage:
         reportExporterMessage(entry);
         return true;
+    case ZefProjectRecordKind::CurrentTagText:
+    case ZefProjectRecordKind::TagText1:
+    case ZefProjectRecordKind::TagText2:
+    case ZefProjectRecordKind::Analysed:
     case ZefProjectRecordKind::Ignored:
         return true;
     }
     return true;
+}
+
+// A wire, pin or contact belongs to the definition before it: without one it is not converted,
+// and the user is told as for a record the header does not take.
+bool ZefProject::addDefinitionDetail(const ZefEntry& entry, bool taken)
+{
+    if (!taken)
+        entry.outputUnhandledMessage();
+    return taken;
 }
 
 bool ZefProject::addCableDefinition(ZefEntry& entry)
@@ -177,6 +200,44 @@ void ZefProject::reportExporterMessage(ZefEntry& entry)
                                                       file.getFullName(), EString::number(number));
 }
 
+// Records 997043 and 997045: the text for the device tags that follow. A text that no device tag
+// took before the next one replaces it is not converted.
+void ZefProject::readCurrentTagText(const ZefEntry& entry)
+{
+    keepCurrentTagTextNotHandedOn();
+    m_currentTagText = TagText();
+    m_currentTagText.sText = entry.getField(0);
+    m_currentTagText.iTextRecord = entry.getRecordNumber();
+    m_currentTagText.textPlace = ZefRecordPlace::of(entry);
+}
+
+void ZefProject::keepCurrentTagTextNotHandedOn()
+{
+    if (!m_bCurrentTagTextHandedOn)
+        m_recordsRead.keep(m_currentTagText.iTextRecord, m_currentTagText.textPlace,
+                           ZefNotConverted::What::DeviceTagTexts, m_currentTagText.sText);
+    m_bCurrentTagTextHandedOn = false;
+}
+
+// Records 997044 and 997046: a device tag takes the current text; the finishing writes it onto the
+// tag's main function. A later record of the same list and tag replaces it.
+void ZefProject::readTagText(const ZefEntry& entry, std::map<EString, TagText>& texts)
+{
+    TagText text = m_currentTagText;
+    text.sTag = entry.getField(0);
+    text.iRecord = entry.getRecordNumber();
+    text.place = ZefRecordPlace::of(entry);
+    m_bCurrentTagTextHandedOn = true;
+    auto found = texts.find(text.sTag);
+    if (found == texts.end()) {
+        texts.emplace(text.sTag, text);
+        return;
+    }
+    if (found->second.sText != text.sText)
+        nameTagTextReplaced(found->second, text);
+    found->second = text;
+}
+
 void ZefProject::keepHeaderPlace(ZefProjectRecordKind kind, const ZefEntry& entry)
 {
     switch (kind) {
@@ -208,12 +269,22 @@ bool ZefProject::getMappedHeaderProperty(int oldNumber, const EString& value, EP
     return false;
 }
 
+// Each header value is taken where it is written, or where the mapping names it as having no
+// property (getMappedHeaderProperty).
+bool ZefProject::mappedHeaderValue(int record, const EString& value, EPropDescr& descr)
+{
+    const bool mapped = getMappedHeaderProperty(record, value, descr);
+    if (mapped || !value.isEmpty())
+        m_recordsRead.take(record);
+    return mapped;
+}
+
 void ZefProject::writeHeaderText(int record)
 {
     auto it = m_mapHeaderTexts.find(record);
     EPropDescr descr;
     if (it != m_mapHeaderTexts.end() && !it->second.isEmpty() &&
-        getMappedHeaderProperty(record, ZefUnmappedValues::textOf(it->second), descr))
+        mappedHeaderValue(record, ZefUnmappedValues::textOf(it->second), descr))
         m_hProject.setProperty(descr, it->second);
 }
 
@@ -222,7 +293,7 @@ void ZefProject::writeHeaderLanguageText(int record)
     auto it = m_mapHeaderLanguageTexts.find(record);
     EPropDescr descr;
     if (it != m_mapHeaderLanguageTexts.end() && it->second.containsData() &&
-        getMappedHeaderProperty(record, ZefUnmappedValues::textOf(it->second), descr))
+        mappedHeaderValue(record, ZefUnmappedValues::textOf(it->second), descr))
         m_hProject.setProperty(descr, it->second);
 }
 
@@ -234,7 +305,7 @@ void ZefProject::writeHeaderTime(int record, bool onlyValid)
         return;
     // A time the file does not hold, or holds as no valid time, is no value to name.
     EPropDescr descr;
-    if (getMappedHeaderProperty(record, ZefUnmappedValues::textOf(value), descr))
+    if (mappedHeaderValue(record, ZefUnmappedValues::textOf(value), descr))
         m_hProject.setProperty(descr, value);
 }
 
@@ -257,6 +328,12 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
     }
     transaction.commit();
     markAsImported();
+    // The header is written: what it read and did not write is named now (a text for device tags
+    // that no device tag took among them).
+    keepCurrentTagTextNotHandedOn();
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner, {});
+    m_recordsRead.nameNotTaken(owner);
     return true;
 }
 
@@ -269,24 +346,26 @@ void ZefProject::writeHeaderValues()
     EPropDescr descr;
     for (int i = 0; i < 14; ++i)
         if (!m_aHeaderBlock1[i].isEmpty() &&
-            getMappedHeaderProperty(28001 + i, ZefUnmappedValues::textOf(m_aHeaderBlock1[i]), descr))
+            mappedHeaderValue(28001 + i, ZefUnmappedValues::textOf(m_aHeaderBlock1[i]), descr))
             m_hProject.setProperty(descr, m_aHeaderBlock1[i]);
     for (int i = 0; i < 14; ++i)
         if (!m_aHeaderBlock2[i].isEmpty() &&
-            getMappedHeaderProperty(29001 + i, ZefUnmappedValues::textOf(m_aHeaderBlock2[i]), descr))
+            mappedHeaderValue(29001 + i, ZefUnmappedValues::textOf(m_aHeaderBlock2[i]), descr))
             m_hProject.setProperty(descr, m_aHeaderBlock2[i]);
     writeHeaderLanguageText(951);
     writeHeaderText(952);
     writeHeaderLanguageText(953);
     for (int i = 0; i < 7; ++i)
         if (m_aDescriptionLines[i].containsData() &&
-            getMappedHeaderProperty(954001 + i, ZefUnmappedValues::textOf(m_aDescriptionLines[i]), descr))
+            mappedHeaderValue(954001 + i, ZefUnmappedValues::textOf(m_aDescriptionLines[i]), descr))
             m_hProject.setProperty(EPropDescr(descr.getId(), static_cast<std::int16_t>(i + 1)), m_aDescriptionLines[i]);
     for (int record : {955008, 955009, 955010})
         writeHeaderText(record);
 
     // The old states 0 to 2 are normal projects, 3 a macro project whose connections are not
     // updated; this holds whether or not the state is written into the new project.
+    // The state decides whether connections are updated, whatever it is and whether it maps.
+    m_recordsRead.take(959);
     if (m_bStateRead && m_lState >= 0 && m_lState <= 3) {
         const EString stateAsRead = EString::number(static_cast<long long>(m_lState));
         m_lState = m_lState == 3 ? 2 : 1;
@@ -297,10 +376,18 @@ void ZefProject::writeHeaderValues()
     EString plant = m_sPlant;
     EString location = m_sLocation;
     // The page-name parser (the table's first) takes what the page names hold; the device tags
-    // get the rest.
-    for (std::size_t i = 0; i < g_zefNameParserTableSize; ++i)
-        if (g_zefNameParserTable[i].takeProjectPlantAndLocation)
-            g_zefNameParserTable[i].takeProjectPlantAndLocation(plant, location);
+    // get the rest. A parser takes a plant or location where the new project's structure gives it
+    // that level; one no parser takes is not converted.
+    for (std::size_t i = 0; i < g_zefNameParserTableSize; ++i) {
+        const ZefNameParserRow& row = g_zefNameParserTable[i];
+        if (!row.takeProjectPlantAndLocation)
+            continue;
+        if (!plant.isEmpty() && row.parser->isValidProjectHierarchy(ZEF_ELEM_PLANT))
+            m_recordsRead.take(960);
+        if (!location.isEmpty() && row.parser->isValidProjectHierarchy(ZEF_ELEM_LOCATION))
+            m_recordsRead.take(961);
+        row.takeProjectPlantAndLocation(plant, location);
+    }
 
     writeHeaderTime(962, false);
     writeHeaderTime(997020, true);

@@ -8,6 +8,7 @@
 #include "devices/ZefPageCableData.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefRecordsRead.h"
 #include "forms/ZefFormPagesInfo.h"
 #include "project/ZefFinishPassTable.h"
 #include "project/ZefFinishSummary.h"
@@ -96,8 +97,18 @@ public:
                                               bool allowLarger);
     static void splitWireCount(const EString& text, int& first, int& second);
 
-    const std::map<EString, EString>& getTagTexts1() const { return m_mapTagTexts1; }
-    const std::map<EString, EString>& getTagTexts2() const { return m_mapTagTexts2; }
+    // A device tag of record 997044 or 997046 and the text before it (997043 or 997045) that its
+    // main function takes, each with its record and where it was read.
+    struct TagText {
+        EString sTag;
+        EString sText;
+        int iRecord = 0;
+        ZefRecordPlace place;
+        int iTextRecord = 0;
+        ZefRecordPlace textPlace;
+    };
+    const std::map<EString, TagText>& getTagTexts1() const { return m_mapTagTexts1; }
+    const std::map<EString, TagText>& getTagTexts2() const { return m_mapTagTexts2; }
 
     AfInterfaceSmartPtr<IConnectionManager> getConnectionManager();
     AfInterfaceSmartPtr<IEsConnectionUpdateManager> getConnectionUpdateManager();
@@ -148,8 +159,10 @@ public:
     // of kind 29 (the first function of an article wins).
     void storeFunctionArticle(const DMFunctionHandle& function);
     // The articles of a function that cannot carry article data itself (a later call replaces
-    // the function's map).
-    void storeArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles);
+    // the function's map), and the component that hands them over, as a message names it ("the
+    // component at DEMO line 40, page 4/A1/L1"): the articles pass writes them or names them.
+    void storeArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles,
+                       const EString& handedBy);
     const std::map<DMFunctionHandle, std::map<int, V5Artikel>>& getFunctionArticles() const
     {
         return m_mapFunctionArticles;
@@ -218,7 +231,21 @@ private:
     bool addCableDefinition(ZefEntry& entry);
     bool addPlugDefinition(ZefEntry& entry);
     bool addContactorDefinition(ZefEntry& entry);
+    // A wire, pin or contact that the definition before it took (taken), or that finds none: not
+    // converted, and told (text 1018).
+    bool addDefinitionDetail(const ZefEntry& entry, bool taken);
     void reportExporterMessage(ZefEntry& entry);
+    // The texts for device tags: the current text (997043, 997045), and the device tags that take
+    // it (997044, 997046), each list keeping one text per tag (a later one replaces the earlier,
+    // which is named when it differs). A current text that no tag took before the next text or
+    // the end of the header is kept as a value not converted.
+    void readCurrentTagText(const ZefEntry& entry);
+    void keepCurrentTagTextNotHandedOn();
+    void readTagText(const ZefEntry& entry, std::map<EString, TagText>& texts);
+    // Names a text for a device tag that no main function took: one that a later record replaced
+    // on its main function (or in its list), one whose tag names no main function.
+    static void nameTagTextReplaced(const TagText& replaced, const TagText& by);
+    static void nameTagTextWithoutMainFunction(const TagText& text);
 
     // Finishing passes (the driver, ZefProjectFinish.cpp, runs each once, in the order of the pass
     // table, whose row names the function here). The functions of a group of rows are in the file
@@ -242,9 +269,15 @@ private:
     // the host merges, else they must be found on the category-8 functions of the name; false
     // when they found no place (and for an empty name).
     bool assignArticlesToFunctionsByName(const EPropertyList& identName, const std::map<int, V5Artikel>& articles);
-    // [17] The texts recorded for device tags onto the main functions of those tags.
+    // The function whose articles found no carrier, as project message 6 names it: its identifying
+    // name, or, for a function without one, the component that handed the articles over and their
+    // part numbers.
+    EString functionOfArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles) const;
+    // [17] The texts recorded for device tags onto the main functions of those tags; a text whose
+    // tag names no main function, or that a later one replaces on its main function, is named.
     bool setMainFunctionTexts();
-    void setMainFunctionText(const EString& deviceTag, const EString& text);
+    // The main function the text was written onto; an invalid one when the tag names none.
+    DMFunctionHandle setMainFunctionText(const EString& deviceTag, const EString& text);
     // Cables. [4] The cable data of the cable pages onto the cable functions of their names (the
     // driver's progress: one step per name); the pages' data is emptied.
     bool copyAllPageCableData(EProgress* progress);
@@ -309,6 +342,9 @@ private:
     void writeHeaderText(int record);
     void writeHeaderLanguageText(int record);
     void writeHeaderTime(int record, bool onlyValid);
+    // getMappedHeaderProperty for a header value as it is written, which takes the value read (a
+    // value the mapping does not map is named by the mapping).
+    bool mappedHeaderValue(int record, const EString& value, EPropDescr& descr);
     // The driver's steps: whether a row's pass runs, and the pass run in the transaction and
     // with the handling of exceptions its row names (its answer).
     bool runsPass(const ZefFinishPassRow& row, bool skip) const;
@@ -328,9 +364,13 @@ private:
     std::map<EString, ZefContactorDefinition> m_mapContactorDefinitions;
     std::map<EString, ZefContactorDefinition>::iterator m_itCurrentContactorDefinition =
         m_mapContactorDefinitions.end();
-    std::map<EString, EString> m_mapTagTexts1;
-    std::map<EString, EString> m_mapTagTexts2;
-    EString m_sCurrentTagText;
+    std::map<EString, TagText> m_mapTagTexts1;
+    std::map<EString, TagText> m_mapTagTexts2;
+    TagText m_currentTagText;
+    bool m_bCurrentTagTextHandedOn = true; // no text before the first 997043 or 997045
+    // The header's values until the code that writes them takes them; named when the header is
+    // written.
+    ZefRecordsRead m_recordsRead;
 
     // Header values by record number.
     std::map<int, EMultiLangString> m_mapHeaderLanguageTexts;
@@ -369,6 +409,8 @@ private:
     ZefFormPagesInfo m_formPagesInfo;
 
     std::map<DMFunctionHandle, std::map<int, V5Artikel>> m_mapFunctionArticles;
+    // Who handed the articles of m_mapFunctionArticles over (storeArticles).
+    std::map<DMFunctionHandle, EString> m_mapFunctionArticlesHandedBy;
     std::map<EString, ArticleHandle> m_mapArticles;
     std::map<EString, DMFunctionHandle> m_mapFunctionsByIdentName;
     std::map<ArticleHandle, DMFunctionHandle> m_mapArticleFunctions;

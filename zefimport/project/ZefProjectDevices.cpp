@@ -39,11 +39,13 @@ void ZefProject::storeFunctionArticle(const DMFunctionHandle& function)
         m_mapArticleFunctions.emplace(article, function);
 }
 
-void ZefProject::storeArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles)
+void ZefProject::storeArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles,
+                               const EString& handedBy)
 {
     std::map<int, V5Artikel>& entry = m_mapFunctionArticles[function];
     if (&entry != &articles)
         entry = articles;
+    m_mapFunctionArticlesHandedBy[function] = handedBy;
 }
 
 DMFunctionHandle ZefProject::getFunctionByIdentName(const DMFunctionHandle& function)

@@ -2,7 +2,10 @@
 
 #include "devices/ZefDeviceDesignation.h"
 #include "devices/ZefDeviceTagParser.h"
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -14,6 +17,7 @@
 #include <tagsyntax/EsDeviceTagParser.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -226,38 +230,74 @@ bool ZefProject::assignFunctionArticles()
             continue;
         if (!assignArticlesToFunctionsByName(function.getFullName(), entry.second))
             ZefProjectMessageManager::getInstance()->addMessage(ZefMessageId::ProjectList::ArticlesWithoutFunction,
-                                                                function.getIdentifiingName(), BaseHandle(function),
-                                                                BaseHandle());
+                                                                functionOfArticles(function, entry.second),
+                                                                BaseHandle(function), BaseHandle());
     }
     progress.nextPart(50.0, EString());
     m_mapFunctionArticles.clear();
+    m_mapFunctionArticlesHandedBy.clear();
     return true;
+}
+
+EString ZefProject::functionOfArticles(const DMFunctionHandle& function, const std::map<int, V5Artikel>& articles) const
+{
+    const EString name = function.getIdentifiingName();
+    if (!name.isEmpty())
+        return name;
+    // Without a name there is no function of the same name: the message says which component
+    // handed which articles over.
+    EString parts;
+    for (const auto& article : articles)
+        if (!article.second.getPartNo().isEmpty())
+            parts += (parts.isEmpty() ? EString() : EString(L", ")) + L"'" + article.second.getPartNo() + L"'";
+    const auto handedBy = m_mapFunctionArticlesHandedBy.find(function);
+    return ZefErrorManager::text(
+        ZefMessageId::ArticlesOfUnnamedFunction,
+        {handedBy == m_mapFunctionArticlesHandedBy.end() ? EString() : handedBy->second, parts});
 }
 
 bool ZefProject::setMainFunctionTexts()
 {
     ZefPassProgress progress(m_sPartTitle, static_cast<int>(m_mapTagTexts1.size() + m_mapTagTexts2.size()));
+    // The text each main function took last: a later one replaces it.
+    std::map<DMFunctionHandle, TagText> written;
+    const auto setText = [&](const TagText& entry, const EString& tag) {
+        const DMFunctionHandle function = setMainFunctionText(tag, entry.sText);
+        if (!function.isValid()) {
+            nameTagTextWithoutMainFunction(entry);
+            return;
+        }
+        auto found = written.find(function);
+        if (found == written.end()) {
+            written.emplace(function, entry);
+            return;
+        }
+        if (found->second.sText != entry.sText)
+            nameTagTextReplaced(found->second, entry);
+        found->second = entry;
+    };
+    bool stopped = false;
     for (const auto& entry : m_mapTagTexts1) {
-        if (finishStopped())
+        if ((stopped = finishStopped()))
             break;
         progress.step();
-        setMainFunctionText(entry.first, entry.second);
+        setText(entry.second, entry.first);
     }
     for (const auto& entry : m_mapTagTexts2) {
-        if (finishStopped())
+        if (stopped || (stopped = finishStopped()))
             break;
         progress.step();
         EString tag = entry.first;
         if (!tag.isEmpty() && tag[tag.size() - 1] == L':')
             tag.erase(tag.size() - 1);
-        setMainFunctionText(tag, entry.second);
+        setText(entry.second, tag);
     }
     m_mapTagTexts1.clear();
     m_mapTagTexts2.clear();
     return true;
 }
 
-void ZefProject::setMainFunctionText(const EString& deviceTag, const EString& text)
+DMFunctionHandle ZefProject::setMainFunctionText(const EString& deviceTag, const EString& text)
 {
     ZefDeviceDesignation designation;
     designation.setRealBmk(deviceTag);
@@ -266,8 +306,49 @@ void ZefProject::setMainFunctionText(const EString& deviceTag, const EString& te
     EString rest;
     s_deviceTagParser.parseDeviceTag(designation, fullName, visibleName, rest);
     DMFunctionQuery query(m_lDatabaseId, 0);
-    if (query.getMainFunction(fullName) == 0 && !query.isEmpty()) {
-        DMFunctionHandle function = query.first();
-        function.setProperty(EPropDescr(ZefPropertyId::OutputGroup, 0), text);
-    }
+    if (query.getMainFunction(fullName) != 0 || query.isEmpty())
+        return DMFunctionHandle();
+    DMFunctionHandle function = query.first();
+    function.setProperty(EPropDescr(ZefPropertyId::OutputGroup, 0), text);
+    return function;
+}
+
+namespace {
+
+// "Record R gives the text for device tags 'T' to the device tag 'D' of the project header", the
+// start of the texts below, with the old file and line of the tag's record in front.
+std::vector<EString> tagTextArguments(const ZefProject::TagText& text)
+{
+    return {EString::number(static_cast<long long>(text.iRecord)),
+            ZefErrorManager::text(static_cast<unsigned>(ZefNotConverted::What::DeviceTagTexts), {text.sText}),
+            text.sTag, ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner, {})};
+}
+
+void outputTagText(const ZefProject::TagText& text, unsigned uText, const std::vector<EString>& args)
+{
+    const EString message = ZefErrorManager::text(uText, args);
+    const bool positioned = !text.place.sFile.isEmpty() && text.place.iLine > 0;
+    XZefMsgHandler::getInstance()->outputMessageOfKind(
+        positioned ? ZefErrorManager::text(
+                         ZefMessageId::AtLine,
+                         {text.place.sFile, EString::number(static_cast<long long>(text.place.iLine)), message})
+                   : message,
+        EString::number(static_cast<long long>(uText)) + L"/" + EString::number(static_cast<long long>(text.iRecord)),
+        EString(), EString());
+}
+
+} // namespace
+
+void ZefProject::nameTagTextReplaced(const TagText& replaced, const TagText& by)
+{
+    std::vector<EString> args = tagTextArguments(replaced);
+    args.push_back(EString::number(static_cast<long long>(by.iRecord)));
+    args.push_back(EString::number(static_cast<long long>(by.place.iLine)));
+    args.push_back(by.sText);
+    outputTagText(replaced, ZefMessageId::DeviceTagTextReplaced, args);
+}
+
+void ZefProject::nameTagTextWithoutMainFunction(const TagText& text)
+{
+    outputTagText(text, ZefMessageId::DeviceTagTextWithoutMainFunction, tagTextArguments(text));
 }

@@ -1,67 +1,118 @@
 #include "project/ZefProjectRecordTable.h"
 
-using K = ZefProjectRecordKind;
+namespace {
 
-const ZefProjectRecordRow g_zefProjectRecordTable[] = {
-    {15, 15, K::LanguageText},
-    {17, 17, K::LanguageText},
-    {19, 20, K::LanguageText},
-    {22, 23, K::LanguageText},
-    {16, 16, K::Text},
-    {18, 18, K::Text},
-    {21, 21, K::Text},
-    {24, 27, K::Text},
-    {30, 30, K::Text},
-    {968, 968, K::Text},
-    {31, 31, K::Time},
-    {33, 33, K::Time},
-    {34001, 34001, K::Time},
-    {962, 962, K::Time},
-    {997020, 997020, K::Time},
-    {951, 951, K::LanguageTextIfTool},
-    {953, 953, K::LanguageTextIfTool},
-    {952, 952, K::TextIfField},
-    {955008, 955010, K::TextIfField},
-    {954001, 954007, K::LanguageArray},
-    {28001, 28014, K::HeaderBlock1},
-    {29001, 29014, K::HeaderBlock2},
-    {959, 959, K::State},
-    {960, 960, K::Plant},
-    {961, 961, K::Location},
-    {997008, 997008, K::CableDefinition},
-    {997040, 997040, K::CableDefinition},
-    {997009, 997009, K::CableDetail},
-    {997025, 997025, K::CableDetail},
-    {997015, 997015, K::PlugDefinition},
-    {997016, 997016, K::PlugDetail},
-    {997036, 997036, K::ContactorDefinition},
-    {997037, 997037, K::ContactorDetail},
-    {997043, 997043, K::CurrentTagText},
-    {997045, 997045, K::CurrentTagText},
-    {997044, 997044, K::TagText1},
-    {997046, 997046, K::TagText2},
-    {997999, 997999, K::ExporterMessage},
-    {950, 950, K::Ignored, "symbol files: the analyse pass reads them"},
-    {956, 958, K::Ignored, "structure mode: the analyse pass reads it for the project structure"},
-    {963, 963, K::Ignored, "structure mode: the analyse pass reads it for the project structure"},
-    {964, 964, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {966, 966, K::Ignored, "structure mode: the analyse pass reads it for the project structure"},
-    {970, 970, K::Ignored, "symbol files: the analyse pass reads them"},
-    {32001, 32002, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {967001, 967004, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {997006, 997007, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {997011, 997014, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {997022, 997022, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {997026, 997029, K::Ignored, "the old program's own record of the project, of which nothing is read"},
-    {997034, 997035, K::Ignored, "plant and location descriptions: the analyse pass reads them"},
+using K = ZefProjectRecordKind;
+using What = ZefNotConverted::What;
+
+// A header value is written into the mapped project property of its record when the project
+// header is imported (at the first page); a value the company's property mapping names no
+// property for is named by that mapping's summary of values not converted, so it is taken either
+// way.
+constexpr const char* kMapped = "a mapped project property";
+constexpr const char* kOwnRecord = "the old program's own record of the project, of which nothing is read";
+constexpr const char* kAnalysed =
+    "read by the analyse pass: its table (ZefAnalysedRecordTable) says what becomes of it";
+// A project's own definitions are its catalogue, beside STECKER.KLS and KABEL.KLB: each is an
+// input to the objects of its type, and a definition no object asks for has nothing to give.
+constexpr const char* kCableCatalogue =
+    "the project's own cable catalogue: a cable of the definition's type takes its wires and cross-sections from it "
+    "(when it is imported and when the cables are completed); the new project keeps no catalogue, so a definition no "
+    "cable asks for is an input without use, not a value of its own";
+constexpr const char* kPlugCatalogue =
+    "the project's own plug catalogue: a plug of the definition's type takes its pins from it; the new project keeps "
+    "no catalogue, so a definition no plug asks for is an input without use, not a value of its own";
+constexpr const char* kContactorCatalogue =
+    "the project's own contactor definitions: a project article of the definition's part number takes its function "
+    "templates from it; a definition no article asks for is an input without use, not a value of its own";
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(15).as(K::LanguageText).languageText().note(kMapped),
+    written(17).as(K::LanguageText).languageText().note(kMapped),
+    written(19, 20).as(K::LanguageText).languageText().note(kMapped),
+    written(22, 23).as(K::LanguageText).languageText().note(kMapped),
+    written(16).as(K::Text).note(kMapped),
+    written(18).as(K::Text).note(kMapped),
+    written(21).as(K::Text).note(kMapped),
+    written(24, 27).as(K::Text).note(kMapped),
+    written(30).as(K::Text).note(kMapped),
+    written(968).as(K::Text).note(kMapped),
+    written(31).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
+    written(33).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
+    written(34001).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
+    written(962).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
+    written(997020)
+        .as(K::Time)
+        .naming(What::Value)
+        .note("a mapped project property, written when it is a valid time (one that is none is named)"),
+    written(951).as(K::LanguageTextIfTool).languageText().note(kMapped),
+    written(953).as(K::LanguageTextIfTool).languageText().note(kMapped),
+    written(952).as(K::TextIfField).note(kMapped),
+    written(955008, 955010).as(K::TextIfField).note(kMapped),
+    written(954001, 954007).as(K::LanguageArray).languageText().note("one mapped project property, index 1 to 7"),
+    written(28001, 28014).as(K::HeaderBlock1).note(kMapped),
+    written(29001, 29014).as(K::HeaderBlock2).note(kMapped),
+    written(959)
+        .as(K::State)
+        .naming(What::Value)
+        .note("the project's state: a mapped project property, and whether connections are updated (a macro "
+              "project's are not); it decides that also where it does not map"),
+    written(960)
+        .as(K::Plant)
+        .naming(What::Plant)
+        .note("the project's plant: the names of pages and devices that name none take it, where the new project's "
+              "structure has a plant level; otherwise it is named"),
+    written(961)
+        .as(K::Location)
+        .naming(What::Location)
+        .note("the project's location: the names of pages and devices that name none take it, where the new "
+              "project's structure has a location level; otherwise it is named"),
+    silent(997008, kCableCatalogue).as(K::CableDefinition),
+    silent(997040, kCableCatalogue).as(K::CableDefinition),
+    silent(997009, kCableCatalogue).as(K::CableDetail),
+    silent(997025, kCableCatalogue).as(K::CableDetail),
+    silent(997015, kPlugCatalogue).as(K::PlugDefinition),
+    silent(997016, kPlugCatalogue).as(K::PlugDetail),
+    silent(997036, kContactorCatalogue).as(K::ContactorDefinition),
+    silent(997037, kContactorCatalogue).as(K::ContactorDetail),
+    written(997043)
+        .as(K::CurrentTagText)
+        .naming(What::DeviceTagTexts)
+        .note("a text for the device tags of the records 997044 or 997046 that follow it, which hand it on; named "
+              "when none follows"),
+    written(997045)
+        .as(K::CurrentTagText)
+        .naming(What::DeviceTagTexts)
+        .note("a text for the device tags of the records 997044 or 997046 that follow it, which hand it on; named "
+              "when none follows"),
+    written(997044)
+        .as(K::TagText1)
+        .naming(What::DeviceTag)
+        .note("a device tag whose main function takes the text before it as its text (property 20033) when the "
+              "project is finished; named when no main function has the tag, or when a later record gives the same "
+              "main function another text"),
+    written(997046)
+        .as(K::TagText2)
+        .naming(What::DeviceTag)
+        .note("as 997044, of the second list, written after the first (a trailing ':' of the tag is left out)"),
+    silent(997999, "a problem the old exporter reports, told as an error with the file it names").as(K::ExporterMessage),
+    silent(950, kAnalysed).as(K::Analysed),
+    silent(956, 958, kAnalysed).as(K::Analysed),
+    silent(963, kAnalysed).as(K::Analysed),
+    silent(964, kOwnRecord).as(K::Ignored),
+    silent(966, kAnalysed).as(K::Analysed),
+    silent(970, kAnalysed).as(K::Analysed),
+    silent(32001, 32002, kOwnRecord).as(K::Ignored),
+    silent(967001, 967004, kOwnRecord).as(K::Ignored),
+    silent(997006, 997007, kOwnRecord).as(K::Ignored),
+    silent(997011, 997014, kOwnRecord).as(K::Ignored),
+    silent(997022, kOwnRecord).as(K::Ignored),
+    silent(997026, 997029, kOwnRecord).as(K::Ignored),
+    silent(997034, 997035, kAnalysed).as(K::Analysed),
 };
 
-const std::size_t g_zefProjectRecordTableSize = sizeof(g_zefProjectRecordTable) / sizeof(g_zefProjectRecordTable[0]);
+} // namespace
 
-const ZefProjectRecordRow* zefFindProjectRecord(int record)
-{
-    for (std::size_t i = 0; i < g_zefProjectRecordTableSize; ++i)
-        if (record >= g_zefProjectRecordTable[i].first && record <= g_zefProjectRecordTable[i].last)
-            return &g_zefProjectRecordTable[i];
-    return nullptr;
-}
+const ZefReaderTable g_zefProjectRecordTable("ZefProject", s_aRows);
+
+const ZefReaderRow* zefFindProjectRecord(int record) { return g_zefProjectRecordTable.find(record); }

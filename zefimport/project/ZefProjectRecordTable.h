@@ -1,8 +1,11 @@
 #pragma once
-#include <cstddef>
 
-// What the project object does with each record that belongs to no page and no
-// component. Records outside the table are reported as not handled (text 1018).
+#include "frame/ZefReaderTable.h"
+
+// What the project header does with each record that belongs to no page and no component: how it
+// reads and keeps the value (the kind of each row), and whether the value is written, not
+// converted or silent (ZefReaderTable). Records outside the table are reported as not handled
+// (text 1018).
 enum class ZefProjectRecordKind {
     LanguageText,       // old language text into the header text of the record
     Text,               // first field copied into the header text of the record
@@ -25,19 +28,12 @@ enum class ZefProjectRecordKind {
     TagText1,
     TagText2,
     ExporterMessage, // a message the old exporter left in the file
+    Analysed,        // read by the analyse pass (ZefAnalysedRecordTable says what becomes of it)
     Ignored,         // known and without effect on the new project
 };
 
-struct ZefProjectRecordRow {
-    int first;
-    int last;
-    ZefProjectRecordKind kind;
-    // Why an ignored record has no effect here (null for the other kinds).
-    const char* whyIgnored = nullptr;
-};
-
-extern const ZefProjectRecordRow g_zefProjectRecordTable[];
-extern const std::size_t g_zefProjectRecordTableSize;
+// The header's table.
+extern const ZefReaderTable g_zefProjectRecordTable;
 
 // The row of a record number, or nullptr.
-const ZefProjectRecordRow* zefFindProjectRecord(int record);
+const ZefReaderRow* zefFindProjectRecord(int record);

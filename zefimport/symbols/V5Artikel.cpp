@@ -1,6 +1,9 @@
 #include "symbols/V5Artikel.h"
 
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
 
@@ -72,6 +75,8 @@ const EString& V5Artikel::getText(int iField) const
 
 void V5Artikel::readEntry(const ZefEntry& entry)
 {
+    m_iRecord = entry.getRecordNumber();
+    m_place = ZefRecordPlace::of(entry);
     const int iCount = entry.getFieldCount();
     if (iCount < 1)
         return;
@@ -132,20 +137,54 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     pProject->getArticle(m_sPartNo, m_sVariant, hArticle);
     if (!hArticle.isValid())
         return;
-    setIfEmpty(hArticle, ZefPropertyId::ArticleDescription, m_sDescription);
+    // The texts 2, 3 and 9 are the object's own at its position as well; the description and the
+    // texts 12 to 17 are the article's only.
+    completeArticleText(hArticle, ZefPropertyId::ArticleDescription, m_sDescription,
+                        ZefErrorManager::text(ZefMessageId::HoldsDescription, {m_sDescription}));
     setIfEmpty(hArticle, kArticleText2, m_sText2);
     setIfEmpty(hArticle, kArticleText3, m_sText3);
     setIfEmpty(hArticle, kArticleText9, m_sText9);
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleTypeValue, 0), getTypeValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), getKindValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), 1);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText15, m_aTexts12To17[3]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText16, m_aTexts12To17[4]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText17, m_aTexts12To17[5]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText13, m_aTexts12To17[1]);
+    const auto text = [this](int iField) {
+        return ZefErrorManager::text(
+            ZefMessageId::HoldsField,
+            {ZefErrorManager::text(ZefMessageId::FieldValue,
+                                   {EString::number(static_cast<long long>(iField)), m_aTexts12To17[iField - 12]})});
+    };
+    completeArticleText(hArticle, ZefPropertyId::ArticleText15, m_aTexts12To17[3], text(15));
+    completeArticleText(hArticle, ZefPropertyId::ArticleText16, m_aTexts12To17[4], text(16));
+    completeArticleText(hArticle, ZefPropertyId::ArticleText17, m_aTexts12To17[5], text(17));
+    completeArticleText(hArticle, ZefPropertyId::ArticleText13, m_aTexts12To17[1], text(13));
     setIfEmpty(hArticle, ZefPropertyId::ArticleVariant, m_sVariant);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText12, m_aTexts12To17[0]);
-    setIfEmpty(hArticle, ZefPropertyId::ArticleText14, m_aTexts12To17[2]);
+    completeArticleText(hArticle, ZefPropertyId::ArticleText12, m_aTexts12To17[0], text(12));
+    completeArticleText(hArticle, ZefPropertyId::ArticleText14, m_aTexts12To17[2], text(14));
+}
+
+void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, const EString& value,
+                                    const EString& what) const
+{
+    const EString held = hArticle.getPropertyText(EPropDescr(uId, 0));
+    if (held.isEmpty()) {
+        setIfEmpty(hArticle, uId, value);
+        return;
+    }
+    if (value.isEmpty() || value == held)
+        return;
+    // The project keeps one article per part number and variant: the first value stays.
+    const EString record = EString::number(static_cast<long long>(m_iRecord));
+    const EString text =
+        ZefErrorManager::text(ZefMessageId::ArticleValueAlreadyHeld, {record, what, m_sPartNo, m_sVariant, held});
+    const bool bPositioned = !m_place.sFile.isEmpty() && m_place.iLine > 0;
+    XZefMsgHandler::getInstance()->outputMessageOfKind(
+        bPositioned
+            ? ZefErrorManager::text(ZefMessageId::AtLine,
+                                    {m_place.sFile, EString::number(static_cast<long long>(m_place.iLine)), text})
+            : text,
+        EString::number(static_cast<long long>(ZefMessageId::ArticleValueAlreadyHeld)) + L"/" + record + L"/" +
+            EString::number(static_cast<long long>(uId)),
+        EString(), EString());
 }
 
 void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "frame/ZefRecordsRead.h"
+
 #include <corekit/EString.h>
 #include <modelcore/DMPropertyUserBase.h>
 
+class ArticleHandle;
 class ZefEntry;
 class ZefProject;
 
@@ -32,7 +35,9 @@ public:
     int getKindValue() const { return kindValueOf(m_iKindCode); }
 
     // Writes the article at position sPosition of the object (when the object can hold that
-    // position) and completes the project's article of the part number and variant.
+    // position) and completes the project's article of the part number and variant. A description
+    // or text 12 to 17 that the project's article already holds otherwise stays out, and is named
+    // with the place of the article's record.
     void writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
     // At the requested position, or after the highest position in use when that one is taken;
     // nothing for an empty part number.
@@ -44,6 +49,14 @@ public:
     static bool moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo);
 
 private:
+    // Sets a text of the project's article where it holds none; names the value when the article
+    // holds another (what: how the value shows in the text).
+    void completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, const EString& value,
+                             const EString& what) const;
+
+    // The record the article was read from, and where (for a value that is not converted).
+    int m_iRecord = 0;
+    ZefRecordPlace m_place;
     // Each value with the field of the record it comes from.
     EString m_sPartNo;           // field 0
     int m_iKindCode = 0;         // field 10

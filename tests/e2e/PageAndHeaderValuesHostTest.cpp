@@ -1,0 +1,241 @@
+// Values of a page's records and of the project header that the new project does not take, added
+// to a copy of the demo and imported through q7host as a user would: each is named on standard
+// error with the old file and line, its page or the project header and what it holds, counted as
+// a message, and the import still succeeds; the new project is the one the reference copy gives,
+// whose record holds another value or none (naming adds nothing). The values the new project
+// does take are written and named nowhere, and the project's own definitions that nothing asks
+// for stay silent.
+
+#include <gtest/gtest.h>
+
+#include "DemoFiles.h"
+#include "DemoVariant.h"
+#include "HostRunner.h"
+
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path workDir(const std::string& name) { return freshWorkDir("page_header_values_", name); }
+
+// The count of `what` on q7host's "messages:" line ("3 messages": 3), -1 when it has none.
+long countOf(const std::string& out, const std::string& what)
+{
+    const std::size_t line = out.find("messages: ");
+    if (line == std::string::npos)
+        return -1;
+    std::istringstream counts(out.substr(line + 10, out.find('\n', line) - line - 10));
+    std::string part;
+    while (std::getline(counts, part, ',')) {
+        const std::size_t space = part.find(' ', 1);
+        if (space != std::string::npos && part.substr(space + 1) == what)
+            return std::stol(part);
+    }
+    return -1;
+}
+
+// The counts of two runs differ only in the messages, by `added`.
+void expectCountsAdded(const std::string& expected, const std::string& actual, long added)
+{
+    for (const char* what : {"fatal errors", "errors", "warnings", "questions", "internal checks"})
+        EXPECT_EQ(countOf(actual, what), countOf(expected, what)) << what << "\n" << actual;
+    EXPECT_NE(countOf(expected, "messages"), -1) << expected;
+    EXPECT_EQ(countOf(actual, "messages"), countOf(expected, "messages") + added) << actual;
+}
+
+const std::string kNoPlace = "; the new project has no place for it, so it is not converted.";
+const std::string kHeader = "of the project header";
+
+// One change of an old file of the demo: `with` in place of the first `anchor`.
+struct Edit {
+    std::string file;
+    std::string anchor;
+    std::string with;
+};
+
+struct Row {
+    const char* name;
+    std::vector<Edit> changed;   // the row's copy
+    std::vector<Edit> reference; // the reference copy, whose project the row's must equal
+    // The lines the row's run prints once each on standard error.
+    std::vector<std::string> messages;
+    // How many more messages the row's run counts than the reference run (whose own value of the
+    // record may be named as well); nothing else is counted differently.
+    long added = 0;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+// The demo's header from the structure records to the plant and location descriptions.
+const std::string kStructure = "956 3\r\n957 2\r\n958 2\r\n966 2\r\n";
+const std::string kDevicesPage = "903 Devices\r\n";
+const std::string kDefinitions = "997008 LIYY3,2,Control cable,3,0,0\r\n";
+
+Edit demo(const std::string& anchor, const std::string& with) { return Edit{"DEMO.ZEF", anchor, with}; }
+
+std::vector<Row> namedRows()
+{
+    return {
+        // A page's own plant never enters its name; it keeps the project's plant out of it, in
+        // the reference as well.
+        {"PlantOfAPage",
+         {demo(kDevicesPage, kDevicesPage + "906 PUMPE\r\n")},
+         {demo(kDevicesPage, kDevicesPage + "906 OTHER\r\n")},
+         {"message: DEMO line 82: Record 906 holds the plant 'PUMPE' of page 4/L1" + kNoPlace},
+         0},
+        // The demo's pages do not describe locations (structure record 956 is 3).
+        {"LocationOfAPageThatLocationsDoNotDescribe",
+         {demo(kDevicesPage, kDevicesPage + "907 HALLE\r\n")},
+         {demo(kDevicesPage, kDevicesPage + "907 OTHER\r\n")},
+         {"message: DEMO line 82: Record 907 holds the location 'HALLE' of page 4/A1" + kNoPlace},
+         0},
+        // A scale is kept on a page of host type 7 or 8 only.
+        {"ScaleOfASchematicPage",
+         {demo(kDevicesPage, kDevicesPage + "912 5\r\n")},
+         {},
+         {"message: DEMO line 82: Record 912 holds the value '5' of page 4/A1/L1" + kNoPlace},
+         1},
+        // Report data is read by the report pages that use it, a schematic page by none.
+        {"ReportDataOfASchematicPage",
+         {demo(kDevicesPage, kDevicesPage + "924 X1:terminals\r\n")},
+         {},
+         {"message: DEMO line 82: Record 924 holds the text 'X1:terminals' of page 4/A1/L1" + kNoPlace},
+         1},
+        // Texts for device tags: one whose tag no device has, one that a second list replaces on
+        // the same main function, and one that no device tag takes.
+        {"TextForADeviceTagNoDeviceHas",
+         {demo(kDefinitions, "997043 Hoist motor\r\n997044 -K9\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 16: Record 997044 gives the text for device tags 'Hoist motor' to the device tag '-K9' " +
+          kHeader + "; no main function of the new project has this device tag, so it is not converted."},
+         1},
+        {"TextForADeviceTagThatASecondListReplaces",
+         {demo(kDefinitions,
+               "997043 Main drive\r\n997044 =A1+L1-A1\r\n997045 Spare drive\r\n997046 =A1+L1-A1:\r\n" + kDefinitions)},
+         {demo(kDefinitions, "997045 Spare drive\r\n997046 =A1+L1-A1:\r\n" + kDefinitions)},
+         {"message: DEMO line 16: Record 997044 gives the text for device tags 'Main drive' to the device tag "
+          "'=A1+L1-A1' " +
+          kHeader +
+          "; the record 997046 of line 18 gives the same main function the text 'Spare drive', which it keeps, so "
+          "this one is not converted."},
+         1},
+        {"TextForDeviceTagsThatNoDeviceTagTakes",
+         {demo(kDefinitions, "997043 Spare text\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 15: Record 997043 holds the text for device tags 'Spare text' " + kHeader + kNoPlace},
+         1},
+        // Without structure records the new project has no plant or location level: the project's
+        // plant and location and their descriptions find no place.
+        {"PlantAndLocationOfAProjectWithoutLevels",
+         {demo(kStructure, "")},
+         {demo(kStructure, ""), demo("960 A1\r\n961 L1\r\n", ""),
+          demo("997034 A1,1,Main plant\r\n997035 L1,1,Control cabinet\r\n", "")},
+         {"message: DEMO line 3: Record 960 holds the plant 'A1' " + kHeader + kNoPlace,
+          "message: DEMO line 4: Record 961 holds the location 'L1' " + kHeader + kNoPlace,
+          "message: DEMO line 9: Record 997034 holds the value 'A1,1,Main plant' " + kHeader + kNoPlace,
+          "message: DEMO line 10: Record 997035 holds the value 'L1,1,Control cabinet' " + kHeader + kNoPlace},
+         4},
+        // The project keeps one article per part number: a second description stays out.
+        {"SecondDescriptionOfAnArticle",
+         {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n", "16 3RT2015-1AP01,1,,,0,,Push button green\r\n")},
+         {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n",
+               "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC\r\n")},
+         {"message: DEMO line 102: Record 16 holds the description 'Push button green' for the article "
+          "'3RT2015-1AP01' (variant 1); the project's article already holds 'Contactor 3 kW 230 V AC' there, so it is "
+          "not converted."},
+         1},
+        // The articles of a -22 box go to the cable a cable-layout page documents; a schematic
+        // page documents none.
+        {"ArticleOfABoxOnAPageThatDocumentsNoCable",
+         {demo(kDevicesPage, kDevicesPage + "850 8000,4000,0,0,-22,0\r\n101 1200,800,7,0,0,0,0\r\n"
+                                            "16 CG-M25,1,,,0,,Cable gland M25\r\n")},
+         {demo(kDevicesPage, kDevicesPage + "850 8000,4000,0,0,-22,0\r\n101 1200,800,7,0,0,0,0\r\n")},
+         {"message: DEMO line 82, page 4/A1/L1: the article CG-M25 was not converted: the articles of a -22 box go to "
+          "the cable that a cable-layout page documents, and page 4/A1/L1 documents none."},
+         1},
+    };
+}
+
+// Values the new project takes: nothing is named, and the project holds what the row's copy
+// gives (the reference is the plain demo).
+std::vector<Row> silentRows()
+{
+    return {
+        // The project's own definitions are its catalogue: one that nothing asks for is silent.
+        {"ContactorDefinitionNothingAsksFor",
+         {demo(kDefinitions, "997036 K7,Relay,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {},
+         {}},
+        {"PlugDefinitionNothingAsksFor",
+         {demo(kDefinitions, "997015 X7,Spare plug,1\r\n997016 1\r\n" + kDefinitions)},
+         {},
+         {}},
+    };
+}
+
+class PageAndHeaderValuesHost : public ::testing::TestWithParam<Row> {};
+
+TEST_P(PageAndHeaderValuesHost, AreNamedOrStaySilentAndAddNothing)
+{
+    const Row& row = GetParam();
+    const fs::path dir = workDir(row.name);
+    copyDemoTo(dir / "reference");
+    for (const Edit& edit : row.reference) {
+        ASSERT_TRUE(replaceInFile(dir / "reference" / edit.file, edit.anchor, edit.with)) << edit.anchor;
+    }
+    copyDemoTo(dir / "changed");
+    for (const Edit& edit : row.changed) {
+        ASSERT_TRUE(replaceInFile(dir / "changed" / edit.file, edit.anchor, edit.with)) << edit.anchor;
+    }
+
+    const ImportedDemo expected = importDemoCopy(dir / "reference", dir / "out-reference");
+    ASSERT_EQ(expected.run.status, 0) << expected.run.err;
+    const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out-changed");
+    // A value that is not converted is a message: the import succeeds all the same.
+    EXPECT_EQ(actual.run.status, 0) << actual.run.err;
+    expectCountsAdded(expected.run.out, actual.run.out, row.added);
+    if (row.messages.empty()) {
+        EXPECT_EQ(occurrences(actual.run.err, "not converted"), occurrences(expected.run.err, "not converted"))
+            << actual.run.err;
+    }
+    for (const std::string& message : row.messages) {
+        EXPECT_EQ(occurrences(actual.run.err, message + "\n"), 1u) << message << "\n" << actual.run.err;
+    }
+    // Nothing more is written: the new project is the reference's.
+    EXPECT_EQ(firstDifference(expected, actual), "");
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Named, PageAndHeaderValuesHost, ::testing::ValuesIn(namedRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(Silent, PageAndHeaderValuesHost, ::testing::ValuesIn(silentRows()), rowName);
+
+// Where the project's pages describe locations (structure record 956 value 2), a page's location
+// is part of its name: written, and named nowhere.
+TEST(PageAndHeaderValuesWrittenHost, LocationOfAPageThatLocationsDescribe)
+{
+    const fs::path dir = workDir("LocationDescribed");
+    copyDemoTo(dir / "reference");
+    ASSERT_TRUE(replaceInFile(dir / "reference" / "DEMO.ZEF", "956 3\r\n", "956 2\r\n"));
+    copyDemoTo(dir / "in");
+    ASSERT_TRUE(replaceInFile(dir / "in" / "DEMO.ZEF", "956 3\r\n", "956 2\r\n"));
+    ASSERT_TRUE(replaceInFile(dir / "in" / "DEMO.ZEF", kDevicesPage, kDevicesPage + "907 HALLE\r\n"));
+    const ImportedDemo reference = importDemoCopy(dir / "reference", dir / "out-reference");
+    ASSERT_EQ(reference.run.status, 0) << reference.run.err;
+    const ImportedDemo imported = importDemoCopy(dir / "in", dir / "out");
+    ASSERT_EQ(imported.run.status, 0) << imported.run.err;
+    EXPECT_FALSE(contains(imported.run.err, "Record 907 ")) << imported.run.err;
+    expectCountsAdded(reference.run.out, imported.run.out, 0);
+    bool written = false;
+    for (const auto& [name, bytes] : imported.files)
+        written = written || contains(bytes, "HALLE");
+    EXPECT_TRUE(written) << "the page's name holds its location";
+}
+
+} // namespace
