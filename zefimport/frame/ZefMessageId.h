@@ -235,6 +235,14 @@ constexpr unsigned HoldsParameterValue = 1222;
 constexpr unsigned HoldsCableDefinition = 1223;
 constexpr unsigned HoldsPlugDefinition = 1224;
 constexpr unsigned HoldsDeviceTagTexts = 1225;
+// What the records of a cable or a connection definition line hold.
+constexpr unsigned HoldsCrossSection = 1230;
+constexpr unsigned HoldsSecondValue = 1231;
+constexpr unsigned HoldsColour = 1232;
+constexpr unsigned HoldsConnectionText = 1233;
+constexpr unsigned HoldsCableText = 1234;
+constexpr unsigned HoldsCableType = 1235;
+constexpr unsigned HoldsWireCount = 1236;
 
 // The kinds of component in words, for a record a component does not take: "a terminal strip
 // (old symbol -91)".

@@ -64,6 +64,10 @@ public:
     // Takes every record the other reader's values took (a device made of the parts of a
     // multi-part device writes what it was handed of its first part).
     void takeTakenBy(const ZefRecordsRead& other);
+    // Hands the values of the records not taken so far on to the reader that writes them later
+    // (a connection definition line hands its articles to the document, which writes them onto
+    // the first connection definition point on the line): taken or named there, no more here.
+    void handOn(int iFirst, int iLast, ZefRecordsRead& to);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
@@ -85,7 +89,7 @@ private:
         EString sText;
         Reason reason = Reason::NoPlace;
         bool bTaken = false;
-        bool bUnreadField = false; // an unread field: no take touches it
+        bool bUnreadField = false;  // an unread field: no take touches it
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
     };
 
