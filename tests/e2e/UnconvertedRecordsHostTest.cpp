@@ -166,7 +166,8 @@ std::vector<Row> nameRows()
 // Values of components that their kind of component does not write: the articles of a potential
 // arrow, a routing point, a cross-section point, a shield and a connection definition line no
 // point lies on; the device tags of a routing point, a cross-section point and a shield (which
-// takes its name from the settings); the connection-point names of a cable.
+// takes its name from the settings); the connection-point names of a cable; the fields of an
+// article record that no step reads.
 std::vector<Row> placedSymbolRows()
 {
     const std::string arrow = "284 3,0\r\n26 1\r\n";
@@ -176,6 +177,7 @@ std::vector<Row> placedSymbolRows()
     // A connection definition line of its own on the wiring page, on which no point lies.
     const std::string line = "850 2000,3000,0,0,-81,0\r\n103 4000,0,7,0,0,0,0,-80,0,3,0,0\r\n103004 W11\r\n";
     const std::string beforeShield = "850 3000,3800,0,0,-83,0\r\n";
+    const std::string article = "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC\r\n";
     const std::string routingPlace = "of the component at DEMO line 169, page 6/A1/L1";
     const std::string pointPlace = "of the component at DEMO line 150, page 6/A1/L1";
     const std::string shieldPlace = "of the component at DEMO line 167, page 6/A1/L1";
@@ -212,6 +214,13 @@ std::vector<Row> placedSymbolRows()
          countsLine(1)},
         {"VisibleTagOfAShield", "DEMO.ZEF", shield, shield + "10 -SH1\r\n", "",
          "message: DEMO line 169: Record 10 holds the device tag '-SH1' " + shieldPlace + kNoPlace, countsLine(1)},
+        // The fields 5, 7 and 8 of an article record, which no step reads.
+        {"ArticleField5", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,Spare,Contactor 3 kW 230 V AC\r\n", "",
+         "message: DEMO line 94: Record 16 holds the field 5 'Spare' of " + kK1Place + kNoPlace, countsLine(1)},
+        {"ArticleField7", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC,Seven\r\n", "",
+         "message: DEMO line 94: Record 16 holds the field 7 'Seven' of " + kK1Place + kNoPlace, countsLine(1)},
+        {"ArticleField8", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC,,Eight\r\n", "",
+         "message: DEMO line 94: Record 16 holds the field 8 'Eight' of " + kK1Place + kNoPlace, countsLine(1)},
         {"NamesOfACable", "DEMO.ZEF", "109007 feeds the pump motor\r\n", "109007 feeds the pump motor\r\n851 1,2,3\r\n",
          "",
          "message: DEMO line 165: Record 851 holds the names '1,2,3' of the component at DEMO line 156, page "
@@ -255,13 +264,15 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.par
 // Values that their component writes, where a kind of the same class leaves them: the articles of
 // a connection definition line go onto the first connection definition point on it, and the
 // connection-point names of a device whose symbol variant names its points by their place (variant
-// 0) are written each to the point of its place, a third name of a two-point coil too. Nothing is
-// named, and the new project holds the value the plain demo does not.
+// 0) are written each to the point of its place, a third name of a two-point coil too. Nothing more
+// is named than for the plain demo (the same messages line, no message with the value), and the
+// new project holds the value the plain demo does not.
 struct WrittenRow {
     const char* name;
     std::string anchor;
     std::string changed;
     std::string written; // a text of the new project that the value made
+    std::string value;   // the value as the old file holds it
 };
 
 void PrintTo(const WrittenRow& row, std::ostream* out) { *out << row.name; }
@@ -280,9 +291,13 @@ TEST_P(WrittenRecordsHost, AreWrittenAndNotNamed)
     ASSERT_EQ(plain.run.status, 0) << plain.run.err;
     const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out-changed");
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
-    EXPECT_TRUE(contains(actual.run.out, countsLine(0))) << actual.run.out;
-    EXPECT_FALSE(contains(actual.run.err, "not converted")) << actual.run.err;
-    EXPECT_FALSE(contains(actual.run.err, "not given")) << actual.run.err;
+    auto messagesLine = [](const std::string& out) {
+        const std::size_t at = out.find("messages: ");
+        return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_NE(messagesLine(plain.run.out), "");
+    EXPECT_EQ(messagesLine(actual.run.out), messagesLine(plain.run.out));
+    EXPECT_FALSE(contains(actual.run.err, row.value)) << actual.run.err;
     auto holds = [&row](const ImportedDemo& imported) {
         for (const auto& file : imported.files)
             if (contains(file.second, row.written))
@@ -296,8 +311,8 @@ TEST_P(WrittenRecordsHost, AreWrittenAndNotNamed)
 std::string writtenRowName(const ::testing::TestParamInfo<WrittenRow>& info) { return info.param.name; }
 
 const std::vector<WrittenRow> kWrittenRows = {
-    {"ArticleOfALineOnAPoint", "103003 BK\r\n", "103003 BK\r\n16 CL-100,1\r\n", "CL-100"},
-    {"ThirdNameOfACoilOnVariant0", "851 A1,A2\r\n", "851 A1,A2,A9\r\n", "\"A9\""},
+    {"ArticleOfALineOnAPoint", "103003 BK\r\n", "103003 BK\r\n16 CL-100,1\r\n", "CL-100", "'CL-100"},
+    {"ThirdNameOfACoilOnVariant0", "851 A1,A2\r\n", "851 A1,A2,A9\r\n", "\"A9\"", "A1,A2,A9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PlacedSymbols, WrittenRecordsHost, ::testing::ValuesIn(kWrittenRows), writtenRowName);
