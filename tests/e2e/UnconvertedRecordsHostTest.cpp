@@ -167,7 +167,7 @@ std::vector<Row> nameRows()
 // arrow, a routing point, a cross-section point, a shield and a connection definition line no
 // point lies on; the device tags of a routing point, a cross-section point and a shield (which
 // takes its name from the settings); the connection-point names of a cable; the fields of an
-// article record that no step reads.
+// article record that no step reads; the PLC texts of a component that is no box.
 std::vector<Row> placedSymbolRows()
 {
     const std::string arrow = "284 3,0\r\n26 1\r\n";
@@ -221,6 +221,21 @@ std::vector<Row> placedSymbolRows()
          "message: DEMO line 94: Record 16 holds the field 7 'Seven' of " + kK1Place + kNoPlace, countsLine(1)},
         {"ArticleField8", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC,,Eight\r\n", "",
          "message: DEMO line 94: Record 16 holds the field 8 'Eight' of " + kK1Place + kNoPlace, countsLine(1)},
+        // The PLC texts, which only boxes take: any other component names them as a record it
+        // does not take.
+        {"PlcTextOfADevice", "DEMO.ZEF", "13 Main contactor\r\n", "13 Main contactor\r\n360006 CPU 9\r\n", "",
+         "message: DEMO line 91: Record 360006 holds the value 'CPU 9' of " + kK1Place +
+             "; a placed symbol (old symbol 5) does not take this record, so it is not converted.",
+         countsLine(1)},
+        {"PlcTextOfACable", "DEMO.ZEF", "109007 feeds the pump motor\r\n",
+         "109007 feeds the pump motor\r\n360014 Caption 7\r\n", "",
+         "message: DEMO line 165: Record 360014 holds the value 'Caption 7' of the component at DEMO line 156, page "
+         "6/A1/L1, device -W1; a cable (old symbol -93) does not take this record, so it is not converted.",
+         countsLine(1)},
+        {"PlcTextOfAShield", "DEMO.ZEF", shield, shield + "360030 Shield text\r\n", "",
+         "message: DEMO line 169: Record 360030 holds the value 'Shield text' " + shieldPlace +
+             "; a shield (old symbol -83) does not take this record, so it is not converted.",
+         countsLine(1)},
         {"NamesOfACable", "DEMO.ZEF", "109007 feeds the pump motor\r\n", "109007 feeds the pump motor\r\n851 1,2,3\r\n",
          "",
          "message: DEMO line 165: Record 851 holds the names '1,2,3' of the component at DEMO line 156, page "
