@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,9 +44,9 @@ using namespace readertables;
 // marked one (a box's size, a text's own record ...), the page type, and records of the page.
 struct KindSetup {
     int symbol;
-    std::string records;      // after the 850, before the marked record
+    std::string records; // after the 850, before the marked record
     std::string pageType = "1";
-    std::string pageRecords;  // after 901 and 902
+    std::string pageRecords; // after 901 and 902
 };
 
 const std::vector<KindSetup>& kindSetups()
@@ -89,6 +90,7 @@ const KindSetup* setupOf(int symbol)
 enum class Expect {
     Either, // the mark is in the new database, or the value is named
     Taken,  // the value shows transformed (a number made a position, size or flag): not named
+    Named,  // the kind's class does not write the value: it is named
 };
 
 struct RecordSpec {
@@ -96,7 +98,26 @@ struct RecordSpec {
     int record;
     std::vector<std::string> fields; // the fields of the marked record ("" : the mark)
     Expect expect = Expect::Either;
+    // The kinds (old symbol numbers) whose class does not write a value the others take: there it
+    // is named.
+    std::vector<int> namedBy = {};
+    // Records the marked one needs before it (a further connection point needs a first one).
+    std::string before = "";
 };
+
+// The kinds of the walk whose classes leave values of their bases unwritten.
+const std::vector<int> kRoutingPoints = {-296, -283, -280};
+const std::vector<int> kPotentialArrows = {-287, -286, -284};
+const std::vector<int> kConnectionDefinitionLines = {-82, -81};
+const std::vector<int> kCablesAndLines = {-93, -82, -81};
+
+std::vector<int> joined(std::initializer_list<std::vector<int>> lists)
+{
+    std::vector<int> all;
+    for (const std::vector<int>& list : lists)
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
 
 const std::vector<RecordSpec>& recordSpecs()
 {
@@ -117,6 +138,27 @@ const std::vector<RecordSpec>& recordSpecs()
         // A draw command becomes an element (here a line): its values are its geometry; the text
         // of a text command shows as it was read.
         {"ZefDrawString", 116011, {"11", "40", "160", "3", "0", "0", ""}},
+        {"ZefBaseComponent", 340, {"7"}, Expect::Taken, kConnectionDefinitionLines},
+        {"ZefBaseSymbolInstance",
+         28,
+         {"1", "2", "3", "4", "5"},
+         Expect::Taken,
+         joined({kRoutingPoints, kCablesAndLines, {-83, -308}})},
+        {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken, joined({kRoutingPoints, kPotentialArrows, {-83, -308}})},
+        // The connection points of placed symbols, which cables and lines leave unwritten.
+        {"ZefSymbolInstance", 852, {"1", "7", "0", "0", "0"}, Expect::Taken, kCablesAndLines},
+        {"ZefSymbolInstance", 206, {"7", "0", "0"}, Expect::Taken, kCablesAndLines, "852 1,7,0,0,0\r\n"},
+        // Cables and connection definition lines, routing points, shields, potential arrows and
+        // connection points.
+        {"ZefCableInstance", 95, {"1"}, Expect::Taken, kConnectionDefinitionLines},
+        {"ZefCableInstance", 109023, {"1"}, Expect::Taken, kConnectionDefinitionLines},
+        {"ZefCableInstance", 109024, {"1"}, Expect::Taken, kConnectionDefinitionLines},
+        {"ZefRoutingInstance", 263, {"-293"}, Expect::Taken},
+        {"ZefShieldInstance", 104, {"0", "400", "7", "0", "0", "0"}, Expect::Taken},
+        {"ZefPotentialArrowInstance", 26, {"2"}, Expect::Taken},
+        {"ZefPotentialArrowInstance", 284, {"3", "0"}, Expect::Taken},
+        {"ZefPotentialArrowInstance", 997048, {"1"}, Expect::Taken},
+        {"ZefAnbindungsPunkt", 119, {"0", "7", "0", "0", "0", "0"}, Expect::Taken},
     };
     // Every other draw command record of a drawing string draws a line.
     static const std::vector<RecordSpec> drawCommands = [] {
@@ -154,7 +196,10 @@ const ZefReaderTable* tableOfRow(const ZefReaderTable& table, int record)
 }
 
 // The mark of a record's value: a text no other part of the walk holds.
-std::string markOf(int record) { return "Wk" + std::to_string(record < 0 ? -record : record) + (record < 0 ? "n" : "") + "q"; }
+std::string markOf(int record)
+{
+    return "Wk" + std::to_string(record < 0 ? -record : record) + (record < 0 ? "n" : "") + "q";
+}
 
 // Whether a message names a value that is not converted: "Record R holds ...", or a text or
 // special text that names itself as not converted or not placed ("Special text -1100 "T" is not
@@ -174,7 +219,8 @@ struct Case {
     std::string mark;
     Expect expect = Expect::Either;
     bool written = false; // the mark is in the new database
-    bool named = false;   // a message names the record with the mark
+    bool named = false;   // a message names the record with the mark, or at its line
+    int line = 0;         // the line of the marked record in the old file
 };
 
 std::string recordText(int record, const ZefReaderRow& row, const RecordSpec* spec, const std::string& mark)
@@ -241,9 +287,14 @@ protected:
             c.record = record;
             c.mark = markOf(record);
             c.expect = spec ? spec->expect : Expect::Either;
-            cases.push_back(c);
+            if (spec && std::find(spec->namedBy.begin(), spec->namedBy.end(), kind.symbol) != spec->namedBy.end())
+                c.expect = Expect::Named;
             zef << "850 " << x << ",2000,0," << kind.type << "," << kind.symbol << ",0\r\n"
-                << (setup ? setup->records : "") << recordText(record, *row, spec, c.mark);
+                << (setup ? setup->records : "") << (spec ? spec->before : "");
+            const std::string before = zef.str();
+            c.line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+            cases.push_back(c);
+            zef << recordText(record, *row, spec, c.mark);
             x += 1200;
         }
         const fs::path dir = folderOfThisTest("reader_walk");
@@ -259,7 +310,8 @@ protected:
         EHostLog::clear();
         const bool imported = m_import->importProject(request);
         if (std::getenv("WALK_DEBUG")) {
-            std::fprintf(stderr, "== %s %d: %d\n%s\n", kind.className.c_str(), kind.symbol, imported, zef.str().c_str());
+            std::fprintf(stderr, "== %s %d: %d\n%s\n", kind.className.c_str(), kind.symbol, imported,
+                         zef.str().c_str());
             for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
                 std::fprintf(stderr, "  %s\n", entry.text.toUtf8().c_str());
         }
@@ -269,8 +321,11 @@ protected:
             messages.push_back(entry.text.toUtf8());
         for (Case& c : cases) {
             c.written = database.find(c.mark) != std::string::npos;
+            // A value that cannot show the mark (a number) is named at its line.
+            const std::string atLine = " line " + std::to_string(c.line) + ": Record " + std::to_string(c.record) + " ";
             for (const std::string& message : messages)
-                if (message.find(c.mark) != std::string::npos && namesAValue(message))
+                if ((message.find(c.mark) != std::string::npos && namesAValue(message)) ||
+                    message.find(atLine) != std::string::npos)
                     c.named = true;
         }
         return cases;
@@ -281,8 +336,8 @@ protected:
 
 std::string describe(const Case& c, int record)
 {
-    return c.kind.className + " of old symbol " + std::to_string(c.kind.symbol) + ", record " +
-           std::to_string(record) + " (row of " + c.table->reader() + ")";
+    return c.kind.className + " of old symbol " + std::to_string(c.kind.symbol) + ", record " + std::to_string(record) +
+           " (row of " + c.table->reader() + ")";
 }
 
 } // namespace
@@ -303,6 +358,8 @@ TEST_F(ReaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTakenByAK
                 faults << describe(c, record) << ": neither in the new database nor named\n";
             if (c.expect == Expect::Taken && c.named)
                 faults << describe(c, record) << ": named, though its row says it is written\n";
+            if (c.expect == Expect::Named && !c.named)
+                faults << describe(c, record) << ": its class does not write it, and it is not named\n";
             bool& wasTaken = taken[{c.table, c.row}];
             wasTaken = wasTaken || (!c.named && (c.written || c.expect == Expect::Taken));
         }

@@ -163,6 +163,88 @@ std::vector<Row> nameRows()
     };
 }
 
+// Values of components that their kind of component does not write: the articles of a potential
+// arrow, a routing point, a cross-section point, a shield and a connection definition line no
+// point lies on; the device tags of a routing point, a cross-section point and a shield (which
+// takes its name from the settings); the connection-point names of a cable; the fields of an
+// article record that no step reads; the PLC texts of a component that is no box.
+std::vector<Row> placedSymbolRows()
+{
+    const std::string arrow = "284 3,0\r\n26 1\r\n";
+    const std::string routing = "850 6000,2000,0,0,-280,0\r\n";
+    const std::string point = "850 4000,2000,0,0,-308,0\r\n";
+    const std::string shield = "104 0,400,7,0,0,0\r\n";
+    // A connection definition line of its own on the wiring page, on which no point lies.
+    const std::string line = "850 2000,3000,0,0,-81,0\r\n103 4000,0,7,0,0,0,0,-80,0,3,0,0\r\n103004 W11\r\n";
+    const std::string beforeShield = "850 3000,3800,0,0,-83,0\r\n";
+    const std::string article = "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC\r\n";
+    const std::string routingPlace = "of the component at DEMO line 169, page 6/A1/L1";
+    const std::string pointPlace = "of the component at DEMO line 150, page 6/A1/L1";
+    const std::string shieldPlace = "of the component at DEMO line 167, page 6/A1/L1";
+    return {
+        {"ArticleOfAPotentialArrow", "DEMO.ZEF", arrow, arrow + "16 PA-100,1\r\n", "",
+         "message: DEMO line 245: Record 16 holds the article 'PA-100,1' of the component at DEMO line 240, page "
+         "7/A1/L1, device -POTENTIAL_SUPPLY_24" +
+             kNoPlace,
+         countsLine(1)},
+        {"ArticleOfARoutingPoint", "DEMO.ZEF", routing, routing + "16 RP-100,1\r\n", "",
+         "message: DEMO line 170: Record 16 holds the article 'RP-100,1' " + routingPlace + kNoPlace, countsLine(1)},
+        {"ArticleOfACrossSectionPoint", "DEMO.ZEF", point, point + "16 CS-100,1\r\n", "",
+         "message: DEMO line 151: Record 16 holds the article 'CS-100,1' " + pointPlace + kNoPlace, countsLine(1)},
+        {"ArticleOfAShield", "DEMO.ZEF", shield, shield + "16 SH-100,1\r\n", "",
+         "message: DEMO line 169: Record 16 holds the article 'SH-100,1' " + shieldPlace + kNoPlace, countsLine(1)},
+        {"ArticleOfALineWithoutAPoint", "DEMO.ZEF", beforeShield, line + "16 CL-100,1\r\n" + beforeShield,
+         line + beforeShield,
+         "message: DEMO line 170: Record 16 holds the article 'CL-100,1' of the component at DEMO line 167, page "
+         "6/A1/L1" +
+             kNoPlace,
+         countsLine(1)},
+        {"FullTagOfARoutingPoint", "DEMO.ZEF", routing, routing + "853 =A1+L1-R1\r\n", "",
+         "message: DEMO line 170: Record 853 holds the device tag '=A1+L1-R1' " + routingPlace + kNoPlace,
+         countsLine(1)},
+        {"VisibleTagOfARoutingPoint", "DEMO.ZEF", routing, routing + "10 -R1\r\n", "",
+         "message: DEMO line 170: Record 10 holds the device tag '-R1' " + routingPlace + kNoPlace, countsLine(1)},
+        {"FullTagOfACrossSectionPoint", "DEMO.ZEF", point, point + "853 =A1+L1-Q9\r\n", "",
+         "message: DEMO line 151: Record 853 holds the device tag '=A1+L1-Q9' " + pointPlace + kNoPlace, countsLine(1)},
+        {"VisibleTagOfACrossSectionPoint", "DEMO.ZEF", point, point + "10 -Q9\r\n", "",
+         "message: DEMO line 151: Record 10 holds the device tag '-Q9' " + pointPlace + kNoPlace, countsLine(1)},
+        // A shield takes its name from the project's settings.
+        {"FullTagOfAShield", "DEMO.ZEF", shield, shield + "853 =A1+L1-SH1\r\n", "",
+         "message: DEMO line 169: Record 853 holds the device tag '=A1+L1-SH1' " + shieldPlace + kNoPlace,
+         countsLine(1)},
+        {"VisibleTagOfAShield", "DEMO.ZEF", shield, shield + "10 -SH1\r\n", "",
+         "message: DEMO line 169: Record 10 holds the device tag '-SH1' " + shieldPlace + kNoPlace, countsLine(1)},
+        // The fields 5, 7 and 8 of an article record, which no step reads.
+        {"ArticleField5", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,Spare,Contactor 3 kW 230 V AC\r\n", "",
+         "message: DEMO line 94: Record 16 holds the field 5 'Spare' of " + kK1Place + kNoPlace, countsLine(1)},
+        {"ArticleField7", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC,Seven\r\n", "",
+         "message: DEMO line 94: Record 16 holds the field 7 'Seven' of " + kK1Place + kNoPlace, countsLine(1)},
+        {"ArticleField8", "DEMO.ZEF", article, "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC,,Eight\r\n", "",
+         "message: DEMO line 94: Record 16 holds the field 8 'Eight' of " + kK1Place + kNoPlace, countsLine(1)},
+        // The PLC texts, which only boxes take: any other component names them as a record it
+        // does not take.
+        {"PlcTextOfADevice", "DEMO.ZEF", "13 Main contactor\r\n", "13 Main contactor\r\n360006 CPU 9\r\n", "",
+         "message: DEMO line 91: Record 360006 holds the value 'CPU 9' of " + kK1Place +
+             "; a placed symbol (old symbol 5) does not take this record, so it is not converted.",
+         countsLine(1)},
+        {"PlcTextOfACable", "DEMO.ZEF", "109007 feeds the pump motor\r\n",
+         "109007 feeds the pump motor\r\n360014 Caption 7\r\n", "",
+         "message: DEMO line 165: Record 360014 holds the value 'Caption 7' of the component at DEMO line 156, page "
+         "6/A1/L1, device -W1; a cable (old symbol -93) does not take this record, so it is not converted.",
+         countsLine(1)},
+        {"PlcTextOfAShield", "DEMO.ZEF", shield, shield + "360030 Shield text\r\n", "",
+         "message: DEMO line 169: Record 360030 holds the value 'Shield text' " + shieldPlace +
+             "; a shield (old symbol -83) does not take this record, so it is not converted.",
+         countsLine(1)},
+        {"NamesOfACable", "DEMO.ZEF", "109007 feeds the pump motor\r\n", "109007 feeds the pump motor\r\n851 1,2,3\r\n",
+         "",
+         "message: DEMO line 165: Record 851 holds the names '1,2,3' of the component at DEMO line 156, page "
+         "6/A1/L1, device -W1" +
+             kNoPlace,
+         countsLine(1)},
+    };
+}
+
 class UnconvertedRecordsHost : public ::testing::TestWithParam<Row> {};
 
 TEST_P(UnconvertedRecordsHost, AreNamedOrStaySilentAndAddNothing)
@@ -193,6 +275,62 @@ TEST_P(UnconvertedRecordsHost, AreNamedOrStaySilentAndAddNothing)
 }
 
 std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
+
+// Values that their component writes, where a kind of the same class leaves them: the articles of
+// a connection definition line go onto the first connection definition point on it, and the
+// connection-point names of a device whose symbol variant names its points by their place (variant
+// 0) are written each to the point of its place, a third name of a two-point coil too. Nothing more
+// is named than for the plain demo (the same messages line, no message with the value), and the
+// new project holds the value the plain demo does not.
+struct WrittenRow {
+    const char* name;
+    std::string anchor;
+    std::string changed;
+    std::string written; // a text of the new project that the value made
+    std::string value;   // the value as the old file holds it
+};
+
+void PrintTo(const WrittenRow& row, std::ostream* out) { *out << row.name; }
+
+class WrittenRecordsHost : public ::testing::TestWithParam<WrittenRow> {};
+
+TEST_P(WrittenRecordsHost, AreWrittenAndNotNamed)
+{
+    const WrittenRow& row = GetParam();
+    const fs::path dir = workDir(row.name);
+    copyDemoTo(dir / "plain");
+    copyDemoTo(dir / "changed");
+    ASSERT_TRUE(replaceInFile(dir / "changed" / "DEMO.ZEF", row.anchor, row.changed));
+
+    const ImportedDemo plain = importDemoCopy(dir / "plain", dir / "out-plain");
+    ASSERT_EQ(plain.run.status, 0) << plain.run.err;
+    const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out-changed");
+    EXPECT_EQ(actual.run.status, 0) << actual.run.err;
+    auto messagesLine = [](const std::string& out) {
+        const std::size_t at = out.find("messages: ");
+        return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_NE(messagesLine(plain.run.out), "");
+    EXPECT_EQ(messagesLine(actual.run.out), messagesLine(plain.run.out));
+    EXPECT_FALSE(contains(actual.run.err, row.value)) << actual.run.err;
+    auto holds = [&row](const ImportedDemo& imported) {
+        for (const auto& file : imported.files)
+            if (contains(file.second, row.written))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(holds(plain));
+    EXPECT_TRUE(holds(actual));
+}
+
+std::string writtenRowName(const ::testing::TestParamInfo<WrittenRow>& info) { return info.param.name; }
+
+const std::vector<WrittenRow> kWrittenRows = {
+    {"ArticleOfALineOnAPoint", "103003 BK\r\n", "103003 BK\r\n16 CL-100,1\r\n", "CL-100", "'CL-100"},
+    {"ThirdNameOfACoilOnVariant0", "851 A1,A2\r\n", "851 A1,A2,A9\r\n", "\"A9\"", "A1,A2,A9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlacedSymbols, WrittenRecordsHost, ::testing::ValuesIn(kWrittenRows), writtenRowName);
 
 // The demo project imported and the demo macro added to it, in OUT, from the old files of IN.
 ImportedDemo importDemoAndMacro(const fs::path& in, const fs::path& out)
@@ -233,5 +371,6 @@ TEST(UnconvertedRecordsOfAMacroHost, AreNamedAndAddNothing)
 INSTANTIATE_TEST_SUITE_P(Named, UnconvertedRecordsHost, ::testing::ValuesIn(namedRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(Silent, UnconvertedRecordsHost, ::testing::ValuesIn(silentRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(ConnectionPointNames, UnconvertedRecordsHost, ::testing::ValuesIn(nameRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(PlacedSymbols, UnconvertedRecordsHost, ::testing::ValuesIn(placedSymbolRows()), rowName);
 
 } // namespace

@@ -3,6 +3,21 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefTrace.h"
 
+namespace {
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(119)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note("the connection point: a point of type 0 becomes a connection breaker, any other type none"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefAnbindungsPunkt::s_readerTable("ZefAnbindungsPunkt", s_aRows, &ZefBaseComponent::s_readerTable);
+
+const ZefReaderTable& ZefAnbindungsPunkt::readerTable() const { return s_readerTable; }
+
 bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry)
 {
     if (ZefBaseComponent::addEntry(entry))
@@ -16,6 +31,7 @@ bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry)
 bool ZefAnbindungsPunkt::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
     // Only a point of type 0 breaks the connection off.
+    take(119);
     if (m_connectionPoint.getKind() != 0)
         return true;
     SymbolReferenceHandle hConnectionBreaker = DMSymbolReference::create(ulDatabaseId, false, 2147483647L);

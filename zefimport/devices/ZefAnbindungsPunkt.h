@@ -22,6 +22,8 @@ public:
     EString getClassName() const override { return L"ZefAnbindungsPunkt"; }
     // Record 119 fills the connection point.
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // The connection breaker the point became; invalid when it became none.
     const SymbolReferenceHandle& getConnectionBreaker() const { return m_hConnectionBreaker; }

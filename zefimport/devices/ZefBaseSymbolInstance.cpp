@@ -93,8 +93,14 @@ constexpr ZefReaderRow s_aRows[] = {
     written(14).languageText().naming(What::EngravingText).note("the mapped property of old property 14"),
     written(15).languageText().naming(What::MountingLocation).note("the mounting location, property 20013"),
     notConverted(997002).naming(What::RealFunctionText).note("the real function text: no step writes it"),
-    written(28).allFields().naming(What::Value).note("the position of the device-tag text"),
-    written(95).naming(What::Value).note("the placed-symbol flag (bit 0 of its first character)"),
+    written(28)
+        .allFields()
+        .naming(What::Value)
+        .note("the position of the device-tag text: applied by the classes that move their device-tag text "
+              "(importPropertyInstanceMovements)"),
+    written(95)
+        .naming(What::Value)
+        .note("the placed-symbol flag (bit 0 of its first character): property 40220 of a placed symbol's function"),
     written(10).naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
     written(853).naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
     written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
@@ -244,6 +250,9 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
                                                             const ZefPropInstPosition& position, bool bUseAlternative,
                                                             ZefDeviceType eDeviceType)
 {
+    // The position read from its record is applied here, also when it moves nothing.
+    if (position.getRecord() != 0)
+        take(position.getRecord());
     if (!position.hasBeenFound())
         return;
     hReference.switchCurrentSelectedPropertySetToLocalInstances();

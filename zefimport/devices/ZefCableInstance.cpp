@@ -38,12 +38,62 @@ void appendComment(EString& format)
         EsFormatElementComment(L"VEMORA 5").write(format);
 }
 
+// Records 103 and 109: with one field a visible device tag, with twelve the line and the layout of
+// the texts; any other count carries nothing.
+constexpr int s_iTagFields = 1;
+constexpr int s_iLineFields = 12;
+
+using What = ZefNotConverted::What;
+
+// A cable (-93) and a connection definition line (-81, -82) read the same records; each writes
+// what its import uses, and what the other kind uses is named.
+constexpr ZefReaderRow s_aRows[] = {
+    written(95).naming(What::Value).note("a cable's option bits: properties 20085 and 20086 (writeCableProperties)"),
+    written(103)
+        .allFields()
+        .naming(What::Value)
+        .note(
+            "twelve fields: the line (its end, line attributes) and the place and layout of the texts of a cable or a "
+            "line; one field: the visible device tag, which a cable writes (nameFromDesignation); any other count "
+            "carries nothing"),
+    written(109).allFields().naming(What::Value).note("as record 103"),
+    written(103001)
+        .naming(What::CrossSection)
+        .note("the cross-section: a cable's property 20043 with its unit 20068, a line's property 31002 with 31059 or "
+              "its "
+              "free text"),
+    written(109001).naming(What::CrossSection).note("as record 103001"),
+    written(103002).naming(What::SecondValue).note("the second value: a cable's 20041, a line's 31003 or free text"),
+    written(109002).naming(What::SecondValue).note("as record 103002"),
+    written(103003)
+        .languageText()
+        .naming(What::Colour)
+        .note(
+            "the colour: a line's 31004 (20901 when the project's colour table lacks it) or free text; a cable's only "
+            "as the colour name of the project's colour table, when it lists the colour"),
+    written(103004).naming(What::ConnectionText).note("a line's connection text: 31011 or its free text"),
+    written(103007).languageText().naming(What::Description).note("the description: 20045, or a line's free text"),
+    written(109007).languageText().naming(What::Description).note("as record 103007"),
+    written(107002).naming(What::Text).note("a cable's text 107002: property 20083"),
+    written(109003).languageText().naming(What::CableText).note("a cable's text: property 20044 (its first language)"),
+    written(109005).naming(What::CableType).note("a cable's type: property 20040, and its templates of the catalogue"),
+    written(109006).naming(What::WireCount).note("a cable's wire count: property 20042"),
+    silent(109021, 109022, "two numbers of the old program that the cable keeps and nothing reads"),
+    written(109023).naming(What::Value).note("a cable's option: property 20064 is its being 1"),
+    written(109024).naming(What::Value).note("a cable made of parts: property 20066 and the project's cable list"),
+    written(109026).naming(What::Text).note("a cable's page name: property 20092 and the project's map of cables"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefCableInstance::s_readerTable("ZefCableInstance", s_aRows, &ZefSymbolInstance::s_readerTable);
 
 ZefCableInstance::ZefCableInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument)
 {
     m_lineAttributes.setLayer(s_sLineLayer);
 }
+
+const ZefReaderTable& ZefCableInstance::readerTable() const { return s_readerTable; }
 
 bool ZefCableInstance::addEntry(ZefEntry& entry)
 {
@@ -123,11 +173,15 @@ void ZefCableInstance::readOptionBits(const EString& text)
 
 void ZefCableInstance::readLineOrTag(const ZefEntry& entry)
 {
-    // One field: the visible tag (after a record of its group); twelve: the line and the
-    // layout of the texts; other counts carry nothing.
-    if (entry.getFieldCount() == 1) {
+    // One field: the visible tag (after a record of its group), which only a cable writes;
+    // twelve: the line and the layout of the texts; other counts carry nothing.
+    if (entry.getFieldCount() == s_iTagFields) {
         m_designation.setVisibleBmk(entry.getField(0));
-    } else if (entry.getFieldCount() == 12) {
+        if (getSchaltzeichenNummer() != -93)
+            ignoreRecord();
+    } else if (entry.getFieldCount() != s_iLineFields) {
+        ignoreRecord();
+    } else {
         m_lineAttributes.readLineRecord(entry, m_iLineEndX, m_iLineEndY);
         m_iTextX = entry.getFieldInt(6);
         m_iTextY = entry.getFieldInt(7);
@@ -159,7 +213,9 @@ void ZefCableInstance::lookUpColour(const DmgDocumentHandle& hDocument)
     }
     const unsigned long ulDatabaseId = hDocument.getDatabaseId();
     m_sColourText = ZefColourTable::textInProjectLanguage(m_colour, ulDatabaseId, L"ZefCableInstance", 843);
-    if (!ZefColourTable::nameListedColour(ulDatabaseId, m_sColourText, m_colour))
+    if (ZefColourTable::nameListedColour(ulDatabaseId, m_sColourText, m_colour))
+        take(103003); // the colour table of the project names it
+    else
         m_bColourUnlisted = true;
 }
 
@@ -192,10 +248,16 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
     // The engraving text reaches the connection definition points on the line, or the free
     // text of a line without one.
     line.m_engravingText = getGravierText();
-    take(14);
     line.m_articles = getArtikelList();
-    if (m_pDocument)
-        m_pDocument->addConnDefLineData(line);
+    if (!m_pDocument)
+        return;
+    // The document writes the texts onto the points on the line, or as the line's free text; the
+    // articles only onto the first point, so their records go with them.
+    for (int iRecord : {14, 103, 109, 103001, 109001, 103002, 109002, 103003, 103004, 103007, 109007})
+        take(iRecord);
+    recordsRead().handOn(16, 25, line.m_articlesRead);
+    line.m_owner = valueOwner(FunctionBaseHandle());
+    m_pDocument->addConnDefLineData(line);
 }
 
 EMultiLangString ZefCableInstance::connDefDisplayText() const
@@ -282,6 +344,10 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
     if (pTag && pTag->isValidTag())
         hCableFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
     const bool bTagInvisible = importCableName(hCableFunction);
+    // The line, the layout of the texts (createCableTexts) and a visible tag of records 103 and
+    // 109 are written.
+    take(103);
+    take(109);
 
     writeCableProperties(hCableFunction);
     if (PageHandle hPage = handle_cast<PageHandle>(hDocument); hPage.isValid() && hPage.getPageType() == 4)
@@ -336,8 +402,10 @@ bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
     return names.visible.empty();
 }
 
-void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
+void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction)
 {
+    for (int iRecord : {95, 103002, 109002, 103007, 109007, 107002, 109003, 109005, 109006, 109023, 109024, 109026})
+        take(iRecord);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableType, 0), m_sCableType);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), m_sSecondValue);
     hFunction.setProperty(EPropDescr(kComposedCable, 0), m_bComposedCable);
@@ -348,6 +416,8 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction) const
     if (!value.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::CableCrossSection, 0), value);
         hFunction.setProperty(EPropDescr(ZefPropertyId::CableCrossSectionUnit, 0), static_cast<int>(lUnit));
+        take(103001);
+        take(109001);
     }
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableText, 0), m_sCableText);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description);

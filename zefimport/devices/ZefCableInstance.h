@@ -32,6 +32,8 @@ public:
 
     EString getClassName() const override { return L"ZefCableInstance"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // Splits a cross-section text into its value and unit number, as the old project
     // parameters do (zefSplitCrossSection of frame/ZefCrossSectionUnitTable.h).
@@ -88,7 +90,8 @@ private:
     void writeCableBlockFormat(DMFunctionHandle& hFunction, bool bWireCountOwnLine);
     // The cable's full and visible name; true when the visible name is empty.
     bool importCableName(DMFunctionHandle& hFunction);
-    void writeCableProperties(DMFunctionHandle& hFunction) const;
+    // The cable's properties; takes the records it writes.
+    void writeCableProperties(DMFunctionHandle& hFunction);
     void storePageCableData() const;
     void createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible);
     void takeCatalogueData(DMFunctionHandle& hFunction);

@@ -2,6 +2,7 @@
 
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefRecordsRead.h"
 #include "symbols/V5Artikel.h"
 
 #include <corekit/EMultiLangString.h>
@@ -52,4 +53,9 @@ public:
     // For shielding lines: the line carries a shielding name (31046).
     bool m_bConnectionTextPresent = false;
     std::map<int, V5Artikel> m_articles;
+    // The article records of the line as read, handed on with the articles: the first point on
+    // the line takes those it writes; the document names the rest (those of a line without a
+    // point) with the line's place.
+    ZefRecordsRead m_articlesRead;
+    ZefValueOwner m_owner;
 };

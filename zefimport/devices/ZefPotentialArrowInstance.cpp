@@ -49,7 +49,26 @@ int namePartStart(const EString& name)
     return bStructure || !bNamed ? iDash + 1 : 0;
 }
 
+constexpr ZefReaderRow s_aRows[] = {
+    written(26)
+        .naming(ZefNotConverted::What::Value)
+        .note("the sort number: the interruption point's sort id, and "
+              "property 24020 for sort number 0"),
+    written(284)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note("the direction and the set offset: the property-instance set and the connection breaker's place"),
+    written(997048).naming(ZefNotConverted::What::Value).note("the alternative symbol: symbol 10 and its place"),
+    silent(997004, "the old program's own record of a potential arrow, of which nothing is read"),
+    silent(997010, "the old program's own record of a potential arrow, of which nothing is read"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefPotentialArrowInstance::s_readerTable("ZefPotentialArrowInstance", s_aRows,
+                                                              &ZefSymbolInstance::s_readerTable);
+
+const ZefReaderTable& ZefPotentialArrowInstance::readerTable() const { return s_readerTable; }
 
 ZefPotentialArrowInstance::ZefPotentialArrowInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {}
 
@@ -102,6 +121,7 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     const int n = getSchaltzeichenNummer();
 
     // The alternative symbol sits one raster further on.
+    take(997048);
     if (m_bAlternativeSymbol && n == -287)
         setYPos(getSignedYPos() + 320);
     else if (m_bAlternativeSymbol && n == -285)
@@ -114,6 +134,7 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     }
 
     hIP.setSortId(static_cast<unsigned short>(m_iSortNumber + DMInterruptionPoint::StandardSortId - 1));
+    take(26);
     if (m_iSortNumber == 0) {
         EString first;
         // 24020: a mark of the first point of a name, left out when parameter 1219 is "0" (the
@@ -129,6 +150,7 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
     nameFromDesignation(hIP, names, m_designation);
 
     const unsigned char cSet = static_cast<unsigned char>(zefPotentialArrowSetBase(m_iDirection) + m_iSetOffset);
+    take(284);
     if (cSet != 1)
         hIP.setSelectedPropertyInstanceSet(cSet);
     importPropertyInstanceMovements(hIP, true, EPropDescr(ZefPropertyId::DeviceTag, 0), s_noDescr,

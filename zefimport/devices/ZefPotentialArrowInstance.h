@@ -34,6 +34,8 @@ public:
 
     EString getClassName() const override { return L"ZefPotentialArrowInstance"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     const InterruptionPointHandle& getInterruptionPoint() const { return m_hInterruptionPoint; }
     const SymbolReferenceHandle& getConnectionBreaker() const { return m_hConnectionBreaker; }

@@ -7,6 +7,7 @@ bool ZefPropInstPosition::addEntry(ZefEntry& entry)
     const int iCount = entry.getFieldCount();
     if (iCount < 2)
         return true;
+    m_iRecord = entry.getRecordNumber();
     if (!entry.getField(0).isEmpty())
         m_iX = entry.getFieldInt(0);
     if (!entry.getField(1).isEmpty())

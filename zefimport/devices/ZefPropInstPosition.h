@@ -52,8 +52,12 @@ public:
     int getSize() const { return m_iSize; }
     bool isScaleFound() const { return m_bScaleFound; }
     double getScale() const { return m_dScale; }
+    // The record the position was read from (28 and the like), for the code that applies it to
+    // take; 0 when no record gave it.
+    int getRecord() const { return m_iRecord; }
 
 private:
+    int m_iRecord = 0;
     bool m_bOffsetFound = false;
     int m_iX = 0;
     int m_iY = 0;

@@ -16,7 +16,20 @@ bool isOfKind(int iNumber, ZefRoutingKind eKind)
     return pRow && pRow->kind == eKind;
 }
 
+constexpr ZefReaderRow s_aRows[] = {
+    written(263)
+        .naming(ZefNotConverted::What::Value)
+        .note("the wiring mark: point wiring (-296 to -292) gives the symbol reference wiring type 2, any other mark "
+              "3; a "
+              "branch or crossing inside a fluid box becomes a fluid symbol without a wiring type"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefRoutingInstance::s_readerTable("ZefRoutingInstance", s_aRows,
+                                                       &ZefSymbolInstance::s_readerTable);
+
+const ZefReaderTable& ZefRoutingInstance::readerTable() const { return s_readerTable; }
 
 bool ZefRoutingInstance::addEntry(ZefEntry& entry)
 {
@@ -55,6 +68,7 @@ bool ZefRoutingInstance::importComponent(const DmgDocumentHandle& hDocument, uns
     SymbolReferenceHandle hInstance = DMSymbolReference::create(ulDatabaseId, false, s_lLast);
     ZEF_ASSERT(hInstance.isValid(), L"ZefRoutingInstance", 224);
     hInstance.setSymbolWiringType(isPunktverdrahtung() ? 2 : 3);
+    take(263);
     createPlacement(hDocument, hInstance, 0);
     setCDPsForACLAttributes(hInstance, true);
     return true;

@@ -22,6 +22,8 @@ public:
     EString getClassName() const override { return L"ZefRoutingInstance"; }
     // Record 263: the wiring mark.
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     static bool isWinkel(int iNumber);
     static bool isAbzweigung(int iNumber);

@@ -14,7 +14,20 @@
 namespace {
 constexpr long s_lLast = 2147483647L;
 constexpr short s_sShieldLayer = 314;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(104)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note(
+            "the shield's line: its end gives the direction and the extent of the shielding, the rest the shielding's "
+            "line attributes"),
+};
 } // namespace
+
+const ZefReaderTable ZefShieldInstance::s_readerTable("ZefShieldInstance", s_aRows, &ZefSymbolInstance::s_readerTable);
+
+const ZefReaderTable& ZefShieldInstance::readerTable() const { return s_readerTable; }
 
 ZefShieldInstance::ZefShieldInstance(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument)
 {
@@ -79,6 +92,7 @@ bool ZefShieldInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
         m_pDocument->addCableDefinitionLineOrShielding(hShieldFunction);
     DmgShieldingHandle hShielding = hShieldFunction.getEmbeddedShielding();
     m_lineAttributes.applyTo(hShielding);
+    take(104);
 
     hShieldFunction.setProperty(EPropDescr(ZefPropertyId::FunctionFlag20021, 0), true);
     hShieldFunction.switchCurrentSelectedPropertySetToLocalInstances();

@@ -22,6 +22,8 @@ public:
     EString getClassName() const override { return L"ZefShieldInstance"; }
     // Record 104: the line's end (relative, old units) and its line attributes.
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // The direction of a line end in quarter turns: 0 right, 1 down, 2 left, 3 up (the larger
     // of the two offsets decides; no offset at all counts as left).

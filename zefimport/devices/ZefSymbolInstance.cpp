@@ -84,9 +84,16 @@ constexpr ZefReaderRow s_aRows[] = {
     written(851)
         .allFields()
         .naming(What::Names)
-        .note("the connection-point names (importConnectionPointNames), or named when they do not fit"),
+        .note(
+            "the connection-point names (importConnectionPointNames): by the symbol variant's sorted terminal "
+            "definitions, names that do not fit named on their own; on variant 0 or a variant of at most one terminal "
+            "definition by their place in the record, each written, also beyond the points the symbol draws"),
     written(852).allFields().naming(What::Value).note("a connection point's data (setCDPsForACLAttributes)"),
-    written(206).allFields().naming(What::Value).note("a further connection point (setCDPsForACLAttributes)"),
+    written(206)
+        .allFields()
+        .naming(What::Value)
+        .note("a further connection point, a copy of the one before it with these line attributes "
+              "(setCDPsForACLAttributes); before any point nothing reads it and it is named"),
     notConverted(350001)
         .allFields()
         .naming(What::Names)
@@ -130,13 +137,17 @@ bool ZefSymbolInstance::addEntry(ZefEntry& entry)
         it->readEntry(entry);
         return true;
     }
-    case 206:
-        if (!m_connectionPoints.empty()) {
-            ZefConnectionPoint copy = m_connectionPoints.back();
-            copy.readEntry(entry);
-            m_connectionPoints.push_back(copy);
+    case 206: {
+        // A further connection point copies the one before it; without one nothing is read.
+        if (m_connectionPoints.empty()) {
+            ignoreRecord();
+            return true;
         }
+        ZefConnectionPoint copy = m_connectionPoints.back();
+        copy.readEntry(entry);
+        m_connectionPoints.push_back(copy);
         return true;
+    }
     case 350001:
         // Names the old program kept for the symbol's connection-line attributes; nothing in
         // the new project takes them (their row names them).
@@ -233,6 +244,7 @@ bool ZefSymbolInstance::importComponent(const DmgDocumentHandle& hDocument, unsi
     importSpecialComponentType(iType);
     if (bGraphic)
         m_hFunction.setManualPlacementType(7);
+    take(95); // the placed-symbol flag decides the mark
     if (getRecord95Flag())
         setPlacedSymbolMark();
     const bool bSkipFirstName = iType == 255 && importComponentType255(names);

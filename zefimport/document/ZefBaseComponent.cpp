@@ -56,7 +56,8 @@ constexpr ZefReaderRow s_aRows[] = {
         .unreadField(7)
         .unreadField(8)
         .note("the articles: written onto the function, or handed to the project for it, by the classes that "
-              "import articles (importArticles, importArticlesToProject)"),
+              "import articles (importArticles, importArticlesToProject); a connection definition line hands them "
+              "to the document, which writes them onto the first connection definition point on the line"),
     notConverted(90).note("the descriptive text that a terminal writes as its old property 90: no other component "
                           "has a place for it"),
     written(340).naming(ZefNotConverted::What::Value).note("the group key: the placed symbol joins its group"),
@@ -75,6 +76,7 @@ const ZefReaderTable& ZefBaseComponent::readerTable() const { return s_readerTab
 
 bool ZefBaseComponent::read(ZefEntry& entry)
 {
+    m_bRecordIgnored = false;
     if (!addEntry(entry)) {
         m_recordsRead.keepRefused(entry);
         return false;
@@ -86,7 +88,10 @@ bool ZefBaseComponent::read(ZefEntry& entry)
         m_recordsRead.keep(entry, notConverted(entry.getRecordNumber()).allFields());
         return true;
     }
-    m_recordsRead.keep(entry, *pRow);
+    ZefReaderRow row = *pRow;
+    if (m_bRecordIgnored && row.use == ZefRecordUse::Written)
+        row.use = ZefRecordUse::NotConverted;
+    m_recordsRead.keep(entry, row);
     return true;
 }
 
@@ -146,22 +151,22 @@ void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction)
     if (hFunction.canHaveArticleData()) {
         for (const auto& slot : m_articles) {
             slot.second.storeArticleAt(hFunction, static_cast<short>(slot.first + 1), pProject);
-            takeWrittenArticle(slot);
+            takeWrittenArticle(m_recordsRead, slot);
         }
     } else if (pProject) {
         pProject->storeArticles(hFunction, m_articles, ZefNotConverted::componentAt(describePlace(hFunction)));
         // The project writes them onto the function of the same name, or names them.
         for (const auto& slot : m_articles)
-            takeWrittenArticle(slot);
+            takeWrittenArticle(m_recordsRead, slot);
     }
 }
 
-void ZefBaseComponent::takeWrittenArticle(const std::pair<const int, V5Artikel>& slot)
+void ZefBaseComponent::takeWrittenArticle(ZefRecordsRead& recordsRead, const std::pair<const int, V5Artikel>& slot)
 {
     // An article without a part number is not written; the record read last of a slot is the
     // one written.
     if (!slot.second.getPartNo().isEmpty())
-        takeLast(16 + slot.first);
+        recordsRead.takeLast(16 + slot.first);
 }
 
 void ZefBaseComponent::importArticlesToProject()
@@ -172,7 +177,7 @@ void ZefBaseComponent::importArticlesToProject()
     ProjectHandle hProject = pProject->getProjectHandle();
     for (const auto& slot : m_articles) {
         slot.second.appendArticle(hProject, pProject);
-        takeWrittenArticle(slot);
+        takeWrittenArticle(m_recordsRead, slot);
     }
 }
 
@@ -475,6 +480,11 @@ void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
         m_recordsRead.forget();
         return;
     }
+    m_recordsRead.nameNotTaken(valueOwner(hObject));
+}
+
+ZefValueOwner ZefBaseComponent::valueOwner(const FunctionBaseHandle& hObject) const
+{
     ZefValueOwner owner;
     owner.sOwner = ZefNotConverted::componentAt(describePlace(hObject));
     owner.sKind = describeKind();
@@ -482,7 +492,7 @@ void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
     if (m_pDocument)
         owner.sSummaryPage = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
                                           m_pDocument->getZefDocumentName());
-    m_recordsRead.nameNotTaken(owner);
+    return owner;
 }
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const

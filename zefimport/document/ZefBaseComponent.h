@@ -145,6 +145,12 @@ public:
     // one made of the component), and forgets them, so that each is named once. The component
     // manager calls it once the component has been imported or handed on.
     void nameValuesNotTaken(const FunctionBaseHandle& hObject);
+    // The component as the texts that name its values show it, with the device tag of the given
+    // object: for values that the component hands on to a later step, which names them.
+    ZefValueOwner valueOwner(const FunctionBaseHandle& hObject) const;
+    // Takes the article record of the slot from the values when its article is written (it has
+    // a part number); the record read last of a slot is the one written.
+    static void takeWrittenArticle(ZefRecordsRead& recordsRead, const std::pair<const int, V5Artikel>& slot);
     // Takes every record whose value the other component took: the device made of the parts of a
     // multi-part device writes the values it was handed of its first part.
     void takeValuesTakenBy(const ZefBaseComponent& other);
@@ -182,8 +188,6 @@ protected:
     void importArticles(DMFunctionHandle& hFunction);
     // Appends every article to the project object itself.
     void importArticlesToProject();
-    // Takes the article record of the slot when its article is written (it has a part number).
-    void takeWrittenArticle(const std::pair<const int, V5Artikel>& slot);
     // Lists of the page that its finishing hands to the project; nothing outside pages.
     void storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction);
     void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
@@ -197,6 +201,10 @@ protected:
     void takeLast(int iRecord) { m_recordsRead.takeLast(iRecord); }
     // The values read, for a component that keeps a value in a form of its own.
     ZefRecordsRead& recordsRead() { return m_recordsRead; }
+    // Said by addEntry of a record it takes and reads nothing of this time (a further connection
+    // point before any point, a device tag of a cable record on a connection definition line):
+    // whatever the record's row says, its value is named as not converted.
+    void ignoreRecord() { m_bRecordIgnored = true; }
 
     // Symbol data and offset (mm) of a negative symbol number.
     DMSymbolData getSpecialSymbolData(int iVariant, double& dDx, double& dDy) const;
@@ -221,6 +229,7 @@ private:
     // The first reference createPlacement placed, whatever its symbol.
     SymbolReferenceHandle m_hPlacement;
     ZefRecordsRead m_recordsRead;
+    bool m_bRecordIgnored = false; // addEntry read nothing of the record it took (ignoreRecord)
 
     EString m_sRecordFile;
     int m_iRecordLine = 0;

@@ -153,9 +153,9 @@ protected:
 
 private:
     // Writes one line's data to one connection definition point on it (its articles and
-    // property texts only with bWithTexts).
-    void takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
-                                 bool bWithTexts);
+    // property texts only with bWithTexts; the articles written are taken from the line's
+    // records).
+    void takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, ZefConnDefLineData& line, bool bWithTexts);
     void deleteDeferredComponents();
     void processSpecialPlaceHolderTexts();
     // The boxes kept for possible resizing as the resizing of the finished document tests them

@@ -68,12 +68,14 @@ void ZefBaseDocument::processConnDefLineData()
             }
         }
         transaction.commit();
+        // Articles of a line that no point on it took are named with the line.
+        line.m_articlesRead.nameNotTaken(line.m_owner);
     }
     m_connDefLineData.clear();
     m_cdpsForConnDefLines.clear();
 }
 
-void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, const ZefConnDefLineData& line,
+void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& hPoint, ZefConnDefLineData& line,
                                               bool bWithTexts)
 {
     if (!line.m_sConnectionText.isEmpty()) {
@@ -101,8 +103,10 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
     hPoint.setUseLocalPropertyInstances(true);
     if (!bWithTexts)
         return;
-    for (const auto& slot : line.m_articles)
+    for (const auto& slot : line.m_articles) {
         slot.second.storeArticleAt(hPoint, static_cast<short>(slot.first + 1), getZefProject());
+        ZefBaseComponent::takeWrittenArticle(line.m_articlesRead, slot);
+    }
 
     ZefTextAttributes attributes = line.m_textAttributes;
     if (attributes.getAngle() == 1)

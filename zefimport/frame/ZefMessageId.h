@@ -249,6 +249,14 @@ constexpr unsigned DeviceTagTextReplaced = 1262;            // a later record gi
 constexpr unsigned ArticleValueAlreadyHeld = 1263;          // the project's article keeps its first value
 constexpr unsigned ArticlesOfUnnamedFunction = 1264;        // what project message 6 names for it
 constexpr unsigned BoxArticleOffCableLayout = 1265;         // a -22 box's article on another page
+// What the records of a cable or a connection definition line hold.
+constexpr unsigned HoldsCrossSection = 1230;
+constexpr unsigned HoldsSecondValue = 1231;
+constexpr unsigned HoldsColour = 1232;
+constexpr unsigned HoldsConnectionText = 1233;
+constexpr unsigned HoldsCableText = 1234;
+constexpr unsigned HoldsCableType = 1235;
+constexpr unsigned HoldsWireCount = 1236;
 
 // The kinds of component in words, for a record a component does not take: "a terminal strip
 // (old symbol -91)".

@@ -45,6 +45,14 @@ enum class What : unsigned {
     LinkTarget = ZefMessageId::HoldsLinkTarget,
     Comment = ZefMessageId::HoldsComment,
     Form = ZefMessageId::HoldsForm,
+    // The records of a cable or a connection definition line.
+    CrossSection = ZefMessageId::HoldsCrossSection,
+    SecondValue = ZefMessageId::HoldsSecondValue,
+    Colour = ZefMessageId::HoldsColour,
+    ConnectionText = ZefMessageId::HoldsConnectionText,
+    CableText = ZefMessageId::HoldsCableText,
+    CableType = ZefMessageId::HoldsCableType,
+    WireCount = ZefMessageId::HoldsWireCount,
 };
 
 // "Record R holds WHAT of PLACE; the new project has no place for it, so it is not converted."

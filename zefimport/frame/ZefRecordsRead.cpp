@@ -130,6 +130,15 @@ void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
         if (value.iRecord == iRecord && !value.bUnreadField && value.place.iLine == place.iLine &&
             value.place.sFile == place.sFile)
             value.bTaken = true;
+void ZefRecordsRead::handOn(int iFirst, int iLast, ZefRecordsRead& to)
+{
+    auto handed = [iFirst, iLast](const Value& value) {
+        return value.iRecord >= iFirst && value.iRecord <= iLast && !value.bTaken;
+    };
+    for (const Value& value : m_values)
+        if (handed(value))
+            to.m_values.push_back(value);
+    m_values.erase(std::remove_if(m_values.begin(), m_values.end(), handed), m_values.end());
 }
 
 bool ZefRecordsRead::holds(int iRecord) const
@@ -159,8 +168,8 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
             continue;
         const EString what = ZefErrorManager::text(static_cast<unsigned>(value.what), {shownText(value)});
         std::vector<EString> args = {decimal(value.iRecord), what, owner.sOwner};
-        unsigned uText = owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary
-                                              : ZefMessageId::NotConvertedInProject;
+        unsigned uText =
+            owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
         if (value.reason == Reason::Refused) {
             uText = ZefMessageId::RecordNotTakenBy;
             args.push_back(owner.sKind);
@@ -169,14 +178,15 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         }
         const EString text = ZefErrorManager::text(uText, args);
         // One kind: the same text, record and reason.
-        EString kind = decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
+        EString kind =
+            decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
         if (value.reason == Reason::Refused)
             kind += L"/" + owner.sKind;
         const bool bPositioned = !value.place.sFile.isEmpty() && value.place.iLine > 0;
         XZefMsgHandler::getInstance()->outputMessageOfKind(
-            bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine,
-                                                {value.place.sFile, decimal(value.place.iLine), text})
-                        : text,
+            bPositioned
+                ? ZefErrorManager::text(ZefMessageId::AtLine, {value.place.sFile, decimal(value.place.iLine), text})
+                : text,
             kind, owner.sSummaryOwner, owner.sSummaryPage);
     }
     forget();

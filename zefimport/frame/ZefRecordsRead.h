@@ -68,6 +68,10 @@ public:
     // record number that holds two kinds of value, told apart by the record before it (the line
     // and the text of a dimension's records 109).
     void take(int iRecord, const ZefRecordPlace& place);
+    // Hands the values of the records not taken so far on to the reader that writes them later
+    // (a connection definition line hands its articles to the document, which writes them onto
+    // the first connection definition point on the line): taken or named there, no more here.
+    void handOn(int iFirst, int iLast, ZefRecordsRead& to);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
@@ -90,7 +94,7 @@ private:
         EString sText;
         Reason reason = Reason::NoPlace;
         bool bTaken = false;
-        bool bUnreadField = false; // an unread field: no take touches it
+        bool bUnreadField = false;  // an unread field: no take touches it
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
     };
 
