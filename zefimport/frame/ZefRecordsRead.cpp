@@ -130,6 +130,8 @@ void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
         if (value.iRecord == iRecord && !value.bUnreadField && value.place.iLine == place.iLine &&
             value.place.sFile == place.sFile)
             value.bTaken = true;
+}
+
 void ZefRecordsRead::handOn(int iFirst, int iLast, ZefRecordsRead& to)
 {
     auto handed = [iFirst, iLast](const Value& value) {
