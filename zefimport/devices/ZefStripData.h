@@ -4,6 +4,7 @@
 #include "frame/ZefBaseObject.h"
 
 class DMFunctionHandle;
+class ZefRecordsRead;
 
 // What terminal strips and plugs have in common: four flags (record 95; the second and the
 // third say whether the strip's terminals get bridges and whether the strip is shown as a
@@ -26,7 +27,8 @@ protected:
     // A record of the kind's own (count or plug type).
     virtual void takeField(ZefStripRecordRole role, const ZefEntry& entry) = 0;
     // 20851 and 20853 for the cleared second and third flag; 20806 the text when there is one.
-    void storeFlagsAndText(DMFunctionHandle& hFunction) const;
+    // Takes the records it writes from the values the owner read.
+    void storeFlagsAndText(DMFunctionHandle& hFunction, ZefRecordsRead& recordsRead) const;
 
 private:
     ZefStripDataKind m_kind;

@@ -472,6 +472,11 @@ void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
 {
     if (m_recordsRead.empty())
         return;
+    m_recordsRead.nameNotTaken(valueOwner(hObject));
+}
+
+ZefValueOwner ZefBaseComponent::valueOwner(const FunctionBaseHandle& hObject) const
+{
     ZefValueOwner owner;
     owner.sOwner = ZefNotConverted::componentAt(describePlace(hObject));
     owner.sKind = describeKind();
@@ -479,7 +484,7 @@ void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
     if (m_pDocument)
         owner.sSummaryPage = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
                                           m_pDocument->getZefDocumentName());
-    m_recordsRead.nameNotTaken(owner);
+    return owner;
 }
 
 void ZefBaseComponent::writeFluidCraft(DMFunctionHandle& hFunction) const

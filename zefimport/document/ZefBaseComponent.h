@@ -145,6 +145,9 @@ public:
     // one made of the component), and forgets them, so that each is named once. The component
     // manager calls it once the component has been imported or handed on.
     void nameValuesNotTaken(const FunctionBaseHandle& hObject);
+    // The component as the texts name the owner of its values (with the device tag of the given
+    // object), for a step that names values the component handed to it.
+    ZefValueOwner valueOwner(const FunctionBaseHandle& hObject) const;
     // Takes every record whose value the other component took: the device made of the parts of a
     // multi-part device writes the values it was handed of its first part.
     void takeValuesTakenBy(const ZefBaseComponent& other);

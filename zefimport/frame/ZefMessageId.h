@@ -236,6 +236,19 @@ constexpr unsigned HoldsCableDefinition = 1223;
 constexpr unsigned HoldsPlugDefinition = 1224;
 constexpr unsigned HoldsDeviceTagTexts = 1225;
 
+// Values of terminals, strips, device end terminals and boxes that a later step did not write:
+// what a graphical box wrote onto itself when the finishing replaced it by its graphics, and an
+// article of a -22 box on a page that gave no articles to a cable.
+constexpr unsigned NotConvertedGraphicalBoxReplaced = 1240;
+constexpr unsigned BoxArticlesNotOnCableLayout = 1241;
+// The input's place and cause of the internal check of a terminal's connection points: its
+// component type, function definition and symbol.
+constexpr unsigned TerminalConnectionPointsNotTwo = 1242;
+constexpr unsigned TerminalFunctionDefinition = 1243;
+constexpr unsigned TerminalWithoutFunctionDefinition = 1244;
+constexpr unsigned TerminalSymbol = 1245;
+constexpr unsigned TerminalSymbolNotInLibrary = 1246;
+
 // The kinds of component in words, for a record a component does not take: "a terminal strip
 // (old symbol -91)".
 constexpr unsigned KindOfSymbol = 1300;

@@ -124,6 +124,19 @@ void ZefRecordsRead::takeTakenBy(const ZefRecordsRead& other)
         take(iRecord);
 }
 
+void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken)
+{
+    const auto moves = [&](const Value& value) {
+        return value.iRecord >= iFirst && value.iRecord <= iLast && value.bTaken == bTaken && !value.bUnreadField;
+    };
+    for (const Value& value : m_values)
+        if (moves(value)) {
+            to.m_values.push_back(value);
+            to.m_values.back().bTaken = false;
+        }
+    m_values.erase(std::remove_if(m_values.begin(), m_values.end(), moves), m_values.end());
+}
+
 bool ZefRecordsRead::holds(int iRecord) const
 {
     return std::any_of(m_values.begin(), m_values.end(),
@@ -146,8 +159,10 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
             continue;
         const EString what = ZefErrorManager::text(static_cast<unsigned>(value.what), {shownText(value)});
         std::vector<EString> args = {decimal(value.iRecord), what, owner.sOwner};
-        unsigned uText = owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary
-                                              : ZefMessageId::NotConvertedInProject;
+        unsigned uText =
+            owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
+        if (owner.uNotWrittenText != 0)
+            uText = owner.uNotWrittenText;
         if (value.reason == Reason::Refused) {
             uText = ZefMessageId::RecordNotTakenBy;
             args.push_back(owner.sKind);
@@ -156,14 +171,15 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         }
         const EString text = ZefErrorManager::text(uText, args);
         // One kind: the same text, record and reason.
-        EString kind = decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
+        EString kind =
+            decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
         if (value.reason == Reason::Refused)
             kind += L"/" + owner.sKind;
         const bool bPositioned = !value.place.sFile.isEmpty() && value.place.iLine > 0;
         XZefMsgHandler::getInstance()->outputMessageOfKind(
-            bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine,
-                                                {value.place.sFile, decimal(value.place.iLine), text})
-                        : text,
+            bPositioned
+                ? ZefErrorManager::text(ZefMessageId::AtLine, {value.place.sFile, decimal(value.place.iLine), text})
+                : text,
             kind, owner.sSummaryOwner, owner.sSummaryPage);
     }
     forget();

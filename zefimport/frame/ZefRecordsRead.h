@@ -39,6 +39,9 @@ struct ZefValueOwner {
     // first record; empty for a page, which the page below counts) and its page.
     EString sSummaryOwner;
     EString sSummaryPage;
+    // The text that names a value no step took, in place of "the new project has no place for
+    // it" (0): why the step the reader handed the value to did not write it.
+    unsigned uNotWrittenText = 0;
 };
 
 class ZefRecordsRead {
@@ -65,6 +68,14 @@ public:
     // multi-part device writes what it was handed of its first part).
     void takeTakenBy(const ZefRecordsRead& other);
 
+    // Hands the values of the records (of each record of the range) that no step took yet to the
+    // step that writes them later (the page that gives a box's articles to its cable): they leave
+    // this reader, so it does not name them, and the other names what of them it does not write.
+    // With bTaken, the values a step took instead, as not taken: for the step that may remove what
+    // they were written onto (the finishing that replaces a graphical box by its graphics), which
+    // names them when it does. An unread field stays.
+    void handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken = false);
+
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
     bool empty() const { return m_values.empty(); }
@@ -85,7 +96,7 @@ private:
         EString sText;
         Reason reason = Reason::NoPlace;
         bool bTaken = false;
-        bool bUnreadField = false; // an unread field: no take touches it
+        bool bUnreadField = false;  // an unread field: no take touches it
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
     };
 

@@ -530,6 +530,7 @@ bool ZefPage::finish(EProgress* /*progress*/)
         finishCableLayoutPage();
         transaction.commit();
     }
+    nameBoxArticlesNotWritten();
     if (!macroProject)
         placeSymbolFunctionsManually();
     copyReportFormGraphics(pageType);
@@ -779,7 +780,7 @@ void ZefPage::handOverCollectedLists()
 // The articles of the first three boxes of the page become the articles of the page's cable
 // record: with one box all are part 0; with more, the first box's are part 2, the second box's
 // first article part 0 and its others part 1, the third box's part 3. The articles of later
-// boxes are ignored, each named.
+// boxes are ignored, each named when the page hands its cable's data to the project.
 void ZefPage::mergeBoxArticles()
 {
     const std::size_t n = m_vecBoxArticles.size();
@@ -800,10 +801,9 @@ void ZefPage::mergeBoxArticles()
         }
     }
     m_pageCableData.m_articles = merged;
-    reportIgnoredBoxArticles();
 }
 
-void ZefPage::reportIgnoredBoxArticles() const
+void ZefPage::reportIgnoredBoxArticles()
 {
     for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
         EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
@@ -813,7 +813,32 @@ void ZefPage::reportIgnoredBoxArticles() const
         for (const auto& slot : m_vecBoxArticles[i])
             XZefMsgHandler::getInstance()->outputMessage(
                 ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box}));
+        // Each article of the box is named here.
+        if (i < m_vecBoxArticleValues.size())
+            m_vecBoxArticleValues[i].first.forget();
     }
+}
+
+void ZefPage::takeBoxArticles()
+{
+    m_bBoxArticlesToCable = true;
+    reportIgnoredBoxArticles();
+    for (std::size_t i = 0; i < kBoxArticleMaps && i < m_vecBoxArticles.size() && i < m_vecBoxArticleValues.size(); ++i)
+        for (const auto& slot : m_vecBoxArticles[i])
+            // An article without a part number is not written; the record read last of a slot is.
+            if (!slot.second.getPartNo().isEmpty())
+                m_vecBoxArticleValues[i].first.takeLast(16 + slot.first);
+}
+
+void ZefPage::nameBoxArticlesNotWritten()
+{
+    for (auto& [values, owner] : m_vecBoxArticleValues) {
+        // A page that gave no articles to a cable had no place for any of them.
+        if (!m_bBoxArticlesToCable)
+            owner.uNotWrittenText = ZefMessageId::BoxArticlesNotOnCableLayout;
+        values.nameNotTaken(owner);
+    }
+    m_vecBoxArticleValues.clear();
 }
 
 void ZefPage::flushMainFunctions()

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class ERectangle;
@@ -105,11 +106,15 @@ public:
     }
     // The articles of the boxes of old symbol number -22, in import order, for the page's
     // finishing, each box with its place for a message ("DEMO line 268, page 8/A1/L1"; empty
-    // when it is not known, the page is named then).
-    void addBoxArticles(const std::map<int, V5Artikel>& articles, const EString& place = EString())
+    // when it is not known, the page is named then), and the values of the article records the box
+    // handed on with them, with the box that names them: what of them the page does not give to
+    // its cable is named when the page is finished.
+    void addBoxArticles(const std::map<int, V5Artikel>& articles, const EString& place = EString(),
+                        ZefRecordsRead values = ZefRecordsRead(), ZefValueOwner owner = ZefValueOwner())
     {
         m_vecBoxArticles.push_back(articles);
         m_vecBoxPlaces.push_back(place);
+        m_vecBoxArticleValues.emplace_back(std::move(values), std::move(owner));
     }
     const std::vector<std::map<int, V5Artikel>>& getBoxArticles() const { return m_vecBoxArticles; }
     void flushMainFunctions();
@@ -118,7 +123,13 @@ public:
     // The articles of the boxes on the page become the articles of its cable record.
     void mergeBoxArticles();
     // Names each article of the boxes after the third, which the cable record does not take.
-    void reportIgnoredBoxArticles() const;
+    void reportIgnoredBoxArticles();
+    // Names the article values of the boxes that the page did not give to its cable: every one
+    // on a page that is no cable layout of a cable.
+    void nameBoxArticlesNotWritten();
+    // The page hands the articles of its first boxes to the project for its cable: their values
+    // are taken, and the articles of later boxes are named.
+    void takeBoxArticles();
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
     // The data of the cable a cable page documents (a later cable on the page replaces an
@@ -256,6 +267,10 @@ private:
     std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
     // The place of each box of m_vecBoxArticles, for a message.
     std::vector<EString> m_vecBoxPlaces;
+    // The values of the article records of each box of m_vecBoxArticles, and the box.
+    std::vector<std::pair<ZefRecordsRead, ZefValueOwner>> m_vecBoxArticleValues;
+    // The page gave the articles of its first boxes to its cable.
+    bool m_bBoxArticlesToCable = false;
     bool m_bGraphicalFormPage = false; // record 926
     EString m_sReportData;             // record 924
     // The values of the page's records until the code that writes them takes them.

@@ -113,6 +113,8 @@ void ZefPage::convertCablePage(const FormHandle& form)
     if (m_pProject) {
         m_pProject->setPageCableData(m_sCableName, m_pageCableData);
         ++m_pProject->getFinishSummary().reportPagesConverted;
+        // The project gives them to the cables of that name.
+        takeBoxArticles();
     }
     sanitizeCableName();
 
