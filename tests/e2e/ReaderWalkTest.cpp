@@ -108,14 +108,15 @@ const std::vector<RecordSpec>& recordSpecs()
         {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken},
         // Terminals and strips: the strip or plug a terminal makes takes the strip's records.
         {"ZefTerminal", 100, {"8", "1", "0", ""}, Expect::Taken},
-        // A number shows transformed: the mark stands in a field after those the reader reads.
-        {"ZefTerminal", 232, {"2", ""}, Expect::Taken},
+        // A number shows transformed: the mark stands in a field after those the reader reads; a
+        // record read as one number holds none (a mark would make it no number).
+        {"ZefTerminal", 232, {"2"}, Expect::Taken},
         {"ZefTerminal", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken},
         {"ZefTerminal", 360017, {"0", ""}, Expect::Taken},
         // The property mapping names a value of old property 90 that it does not map.
         {"ZefTerminal", 90, {""}, Expect::Taken},
         {"ZefTerminal", 95, {"6", ""}, Expect::Taken, {}, "360017 1\r\n"},
-        {"ZefTerminal", 107001, {"3", ""}, Expect::Taken, {}, "360017 1\r\n"},
+        {"ZefTerminal", 107001, {"3"}, Expect::Taken, {}, "360017 1\r\n"},
         {"ZefTerminal", 107002, {""}, Expect::Either, {}, "360017 1\r\n"},
         {"ZefTerminal", 108000, {"X1"}, Expect::Taken, {}, "360017 2\r\n"},
         {"ZefTerminal", 108002, {""}, Expect::Either, {}, "360017 2\r\n"},
@@ -123,13 +124,13 @@ const std::vector<RecordSpec>& recordSpecs()
         {"ZefDefinitionText", 107, {"0", "3", "0", "0", ""}},
         {"ZefDefinitionText", 108, {"0", "3", "0", "0", ""}},
         {"ZefKlemmenleiste", 95, {"6", ""}, Expect::Taken},
-        {"ZefKlemmenleiste", 107001, {"3", ""}, Expect::Taken},
+        {"ZefKlemmenleiste", 107001, {"3"}, Expect::Taken},
         {"ZefSteckerLeiste", 95, {"6", ""}, Expect::Taken},
         {"ZefSteckerLeiste", 108000, {"X1"}, Expect::Taken},
         // Device end terminals: the PLC points take their PLC records, a point other than a box
         // connection point the turn of its texts, a card point the positions of its texts.
         {"ZefGeraeteEndKlm", 29, {"3\t90", ""}, Expect::Taken, {-288, -321, -299, -301, -302}},
-        {"ZefGeraeteEndKlm", 93, {"1", ""}, Expect::Taken, {-321, -301, -302}},
+        {"ZefGeraeteEndKlm", 93, {"1"}, Expect::Taken, {-321, -301, -302}},
         {"ZefGeraeteEndKlm", 94, {""}, Expect::Taken, {-321, -301, -302}, "853 -A2:Wk94q\r\n"},
         {"ZefGeraeteEndKlm", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {-321}},
         {"ZefGeraeteEndKlm", 252, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {-321}},

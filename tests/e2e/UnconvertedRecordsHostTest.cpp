@@ -6,8 +6,11 @@
 // error with the old file and line, the component's place and what it holds, counted as a
 // message, and the import still succeeds; the old program's own records stay silent. Connection-
 // point names of record 851 that a device does not get (the counts differ, the first name of a
-// type-255 device) are named with the device, the line of record 851 and both counts. In every
-// row the new project is the one the import made before: the record adds nothing.
+// type-255 device) are named with the device, the line of record 851 and both counts. Values of
+// terminals, strips, device end terminals and boxes that their kind of component reads and no step
+// writes (articles, device tags, PLC data, plug types, flags, names) are named with their line and
+// the component's place. In every row the new project is the one the import made before: the
+// record adds nothing.
 
 #include <gtest/gtest.h>
 
@@ -102,7 +105,10 @@ std::vector<Row> namedRows()
          countsLine(1)},
         // Records that a plug strip or a form takes without reading them.
         {"RecordOfAPlugStrip", "DEMO.ZEF", "108002 Service socket\r\n", "108002 Service socket\r\n919 Spare\r\n", "",
-         "message: DEMO line 192: Record 919 (leading number 919) is not converted.", countsLine(1)},
+         "message: DEMO line 192: Record 919 holds the value 'Spare' of the component at DEMO line 187, page 6/A1/L1, "
+         "device =A1+L1-X9" +
+             kNoPlace,
+         countsLine(1)},
         // The form is read for the terminal diagram and for its companion, the plug diagram: the
         // second copy is folded into "… and 1 more like it".
         {"RecordOfAForm", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Terminal strip %1\r\n919 Spare\r\n", "",
@@ -238,9 +244,9 @@ std::vector<Row> deviceAndBoxRows()
         {"AddressOfAPlcCardPointWithAPlcText", "DEMO.ZEF", "92 Start button\r\n",
          "92 Start button\r\n997021 Start input\r\n", "", named(232, 997021, "the PLC text 'Start input'", cardPoint),
          countsLine(1)},
-        // Plug types that make no templates: one the catalogue lacks (the reference has none),
-        // and one of a terminal that makes no plug.
-        {"PlugTypeTheCatalogueLacks", "DEMO.ZEF", "108000 X9\r\n", "108000 X7\r\n", "",
+        // Plug types that make no templates: one the catalogue lacks (the reference's plug has an
+        // empty type), and one of a terminal that makes no plug.
+        {"PlugTypeTheCatalogueLacks", "DEMO.ZEF", "108000 X9\r\n", "108000 X7\r\n", "108000 \r\n",
          named(190, 108000, "the plug type 'X7'", "the component at DEMO line 187, page 6/A1/L1, device =A1+L1-X9"),
          countsLine(1)},
         {"PlugTypeOfATerminalWithoutItsPlug", "DEMO.ZEF", "10 -X1:2\r\n100 0,0,0\r\n",
