@@ -5,10 +5,7 @@ namespace {
 using What = ZefNotConverted::What;
 
 constexpr ZefReaderRow s_aRows[] = {
-    written(95)
-        .allFields()
-        .naming(What::Value)
-        .note("the strip's flags: 20851 and 20853 for the cleared second and third"),
+    stripFlagsRow(),
     written(107001)
         .allFields()
         .naming(What::Value)

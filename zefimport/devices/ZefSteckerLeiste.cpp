@@ -9,10 +9,7 @@ namespace {
 using What = ZefNotConverted::What;
 
 constexpr ZefReaderRow s_aRows[] = {
-    written(95)
-        .allFields()
-        .naming(What::Value)
-        .note("the plug's flags: 20851 and 20853 for the cleared second and third"),
+    stripFlagsRow(),
     written(108000)
         .naming(What::PlugType)
         .note("the plug type: the pin templates of its definition in the project's plug catalogue, when the "
