@@ -326,8 +326,8 @@ TEST_F(DeviceBox, BoxesAreHandedToTheListsAndTheProject)
     EXPECT_TRUE(m_project->getBoxReferences().empty());
     const SymbolReferenceHandle graphical = place(p, -13, 254, {{853, {L"-A12"}}}, 4000, 9000);
     ASSERT_EQ(m_project->getBoxReferences().size(), 1u);
-    EXPECT_EQ(m_project->getBoxReferences()[0].first, graphical);
-    EXPECT_EQ(m_project->getBoxReferences()[0].second, p.getPageHandle());
+    EXPECT_EQ(m_project->getBoxReferences()[0].m_hReference, graphical);
+    EXPECT_EQ(m_project->getBoxReferences()[0].m_hPage, p.getPageHandle());
     EXPECT_EQ(objectOf(graphical)["manualPlacementType"], 7);
     EXPECT_EQ(plcBoxes.count(L"-A12"), 0u) << "a graphical PLC box is not kept by name";
 }

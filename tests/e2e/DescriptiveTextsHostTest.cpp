@@ -72,9 +72,9 @@ const std::vector<Row>& rows()
          named(195, 12, "the additional text 'Spare pin'", "DEMO line 192, page 6/A1/L1, device =A1+L1-X9")},
         {"PinEngravingText", "10 -X9:1\r\n", "14 Pin X9-1\r\n", "Pin X9-1",
          named(195, 14, "the engraving text 'Pin X9-1'", "DEMO line 192, page 6/A1/L1, device =A1+L1-X9")},
-        // A plug definition reads none of them and says so as of every record it does not read.
+        // A plug definition reads none of them and names each as every record it does not read.
         {"PlugAdditionalText", "108002 Service socket\r\n", "12 Spare plug\r\n", "Spare plug",
-         "message: DEMO line 192: Record 12 (leading number 12) is not converted."},
+         named(192, 12, "the value 'Spare plug'", "DEMO line 187, page 6/A1/L1, device =A1+L1-X9")},
         // A cable writes none of them; a connection definition line its engraving text only.
         {"CableMountingLocation", "109007 feeds the pump motor\r\n", "15 Pump room\r\n", "Pump room",
          named(165, 15, "the mounting location 'Pump room'", "DEMO line 156, page 6/A1/L1, device -W1")},

@@ -150,15 +150,6 @@ std::vector<Row> namedRows()
           "'3RT2015-1AP01' (variant 1); the project's article already holds 'Contactor 3 kW 230 V AC' there, so it is "
           "not converted."},
          1},
-        // The articles of a -22 box go to the cable a cable-layout page documents; a schematic
-        // page documents none.
-        {"ArticleOfABoxOnAPageThatDocumentsNoCable",
-         {demo(kDevicesPage, kDevicesPage + "850 8000,4000,0,0,-22,0\r\n101 1200,800,7,0,0,0,0\r\n"
-                                            "16 CG-M25,1,,,0,,Cable gland M25\r\n")},
-         {demo(kDevicesPage, kDevicesPage + "850 8000,4000,0,0,-22,0\r\n101 1200,800,7,0,0,0,0\r\n")},
-         {"message: DEMO line 82, page 4/A1/L1: the article CG-M25 was not converted: the articles of a -22 box go to "
-          "the cable that a cable-layout page documents, and page 4/A1/L1 documents none."},
-         1},
     };
 }
 

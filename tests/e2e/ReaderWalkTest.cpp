@@ -61,7 +61,8 @@ const std::vector<KindSetup>& kindSetups()
         {-105, "101 800,400,0,0,0,0,0\r\n"},
         {-94, "101 800,400,0,0,0,0,0\r\n"},
         {-22, "101 800,400,0,0,0,0,0\r\n"},
-        {-21, "101 800,400,0,0,0,0,0\r\n"},
+        // A panel-layout box with its caption form, which its child-page character goes with.
+        {-21, "101 800,400,0,0,0,0,0\r\n360014 PANELFORM\r\n"},
         {-19, "101 800,400,0,0,0,0,0\r\n"},
         {-14, "101 800,400,0,0,0,0,0\r\n"},
         {-13, "101 800,400,0,0,0,0,0\r\n"},
@@ -102,6 +103,11 @@ struct RecordSpec {
     // is named.
     std::vector<int> namedBy = {};
     // Records the marked one needs before it (a further connection point needs a first one).
+    // The kinds (old symbol numbers) the spec is for, when a record is written by some kinds of a
+    // class and named by the others; empty: every kind. A spec of the kind comes before one of
+    // every kind.
+    std::vector<int> kinds = {};
+    // Records the marked one needs before it ("360017 1": the strip a terminal's record writes to).
     std::string before = "";
 };
 
@@ -159,6 +165,54 @@ const std::vector<RecordSpec>& recordSpecs()
         {"ZefPotentialArrowInstance", 284, {"3", "0"}, Expect::Taken},
         {"ZefPotentialArrowInstance", 997048, {"1"}, Expect::Taken},
         {"ZefAnbindungsPunkt", 119, {"0", "7", "0", "0", "0", "0"}, Expect::Taken},
+        // Terminals and strips: the strip or plug a terminal makes takes the strip's records.
+        {"ZefTerminal", 100, {"8", "1", "0", ""}, Expect::Taken},
+        // A number shows transformed: the mark stands in a field after those the reader reads; a
+        // record read as one number holds none (a mark would make it no number).
+        {"ZefTerminal", 232, {"2"}, Expect::Taken},
+        {"ZefTerminal", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken},
+        {"ZefTerminal", 360017, {"0", ""}, Expect::Taken},
+        // The property mapping names a value of old property 90 that it does not map.
+        {"ZefTerminal", 90, {""}, Expect::Taken},
+        {"ZefTerminal", 95, {"6", ""}, Expect::Taken, {}, "360017 1\r\n"},
+        {"ZefTerminal", 107001, {"3"}, Expect::Taken, {}, "360017 1\r\n"},
+        {"ZefTerminal", 107002, {""}, Expect::Either, {}, "360017 1\r\n"},
+        {"ZefTerminal", 108000, {"X1"}, Expect::Taken, {}, "360017 2\r\n"},
+        {"ZefTerminal", 108002, {""}, Expect::Either, {}, "360017 2\r\n"},
+        {"ZefDefinitionText", 28, {"0", "0", "0", "0", "5", ""}, Expect::Taken},
+        {"ZefDefinitionText", 107, {"0", "3", "0", "0", ""}},
+        {"ZefDefinitionText", 108, {"0", "3", "0", "0", ""}},
+        {"ZefKlemmenleiste", 95, {"6", ""}, Expect::Taken},
+        {"ZefKlemmenleiste", 107001, {"3"}, Expect::Taken},
+        {"ZefSteckerLeiste", 95, {"6", ""}, Expect::Taken},
+        {"ZefSteckerLeiste", 108000, {"X1"}, Expect::Taken},
+        // Device end terminals: the PLC points take their PLC records, a point other than a box
+        // connection point the turn of its texts, a card point the positions of its texts.
+        {"ZefGeraeteEndKlm", 29, {"3\t90", ""}, Expect::Taken, {-288, -321, -299, -301, -302}},
+        {"ZefGeraeteEndKlm", 93, {"1"}, Expect::Taken, {-321, -301, -302}},
+        {"ZefGeraeteEndKlm", 94, {""}, Expect::Taken, {-321, -301, -302}, "853 -A2:Wk94q\r\n"},
+        {"ZefGeraeteEndKlm", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {-321}},
+        {"ZefGeraeteEndKlm", 252, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {-321}},
+        {"ZefGeraeteEndKlm", -290, {"1", ""}, Expect::Taken},
+        // Boxes: a group box takes nothing of a box's size, and only it takes the group record; a
+        // plug-definition box takes its text, a panel-layout box its child-page character.
+        {"ZefBoxInstance",
+         101,
+         {"800", "400", "0", "0", "0", "0", "0", ""},
+         Expect::Taken,
+         {-94, -22, -21, -19, -14, -13, -12, -11, -10}},
+        {"ZefBoxInstance", 107002, {""}, Expect::Taken, {-14}},
+        {"ZefBoxInstance", 201000, {"1", "0", "0"}, Expect::Taken, {-105}},
+        {"ZefBoxInstance", 360016, {"1"}, Expect::Taken, {-21}},
+        // What a macro box and a group box do not place, and the placed-symbol flag, which
+        // neither a box nor a device end terminal reads.
+        {"ZefBaseComponent", 340, {""}, Expect::Either, {-105, -19}},
+        {"ZefBaseSymbolInstance", 28, {"1", "2", "3", "4", "5", ""}, Expect::Either, {-105, -19}},
+        {"ZefBaseSymbolInstance",
+         95,
+         {""},
+         Expect::Either,
+         {-105, -94, -22, -21, -19, -14, -13, -12, -11, -10, -332, -288, -321, -299, -301, -302}},
     };
     // Every other draw command record of a drawing string draws a line.
     static const std::vector<RecordSpec> drawCommands = [] {
@@ -177,13 +231,23 @@ const std::vector<RecordSpec>& recordSpecs()
     return all;
 }
 
-const RecordSpec* specOf(const std::string& table, int record)
+const RecordSpec* specOf(const std::string& table, int record, int symbol)
 {
-    for (const RecordSpec& spec : recordSpecs())
-        if (spec.table == table && spec.record == record)
+    const RecordSpec* every = nullptr;
+    for (const RecordSpec& spec : recordSpecs()) {
+        if (spec.table != table || spec.record != record)
+            continue;
+        if (std::find(spec.kinds.begin(), spec.kinds.end(), symbol) != spec.kinds.end())
             return &spec;
-    return nullptr;
+        if (spec.kinds.empty() && !every)
+            every = &spec;
+    }
+    return every;
 }
+
+// The record a walk gives a reader that takes every record it is given, for the row of every
+// other record: a number no reader knows.
+constexpr int kOtherRecord = 919;
 
 // The table of the chain that holds the row of the record.
 const ZefReaderTable* tableOfRow(const ZefReaderTable& table, int record)
@@ -278,8 +342,11 @@ protected:
             const ZefReaderRow* row = table.find(record);
             if (!row || row->use == ZefRecordUse::Silent || row->use == ZefRecordUse::NotTaken)
                 continue;
-            const ZefReaderTable* owner = tableOfRow(table, record);
-            const RecordSpec* spec = specOf(owner->reader(), record);
+            const bool other = row == table.otherwise();
+            if (other && record != kOtherRecord)
+                continue;
+            const ZefReaderTable* owner = other ? &table : tableOfRow(table, record);
+            const RecordSpec* spec = specOf(owner->reader(), record, kind.symbol);
             Case c;
             c.kind = kind;
             c.table = owner;
@@ -295,6 +362,8 @@ protected:
             c.line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
             cases.push_back(c);
             zef << recordText(record, *row, spec, c.mark);
+                << (setup ? setup->records : "") << (spec ? spec->before : "")
+                << recordText(record, *row, spec, c.mark);
             x += 1200;
         }
         const fs::path dir = folderOfThisTest("reader_walk");

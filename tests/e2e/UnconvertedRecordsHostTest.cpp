@@ -6,8 +6,11 @@
 // error with the old file and line, the component's place and what it holds, counted as a
 // message, and the import still succeeds; the old program's own records stay silent. Connection-
 // point names of record 851 that a device does not get (the counts differ, the first name of a
-// type-255 device) are named with the device, the line of record 851 and both counts. In every
-// row the new project is the one the import made before: the record adds nothing.
+// type-255 device) are named with the device, the line of record 851 and both counts. Values of
+// terminals, strips, device end terminals and boxes that their kind of component reads and no step
+// writes (articles, device tags, PLC data, plug types, flags, names) are named with their line and
+// the component's place. In every row the new project is the one the import made before: the
+// record adds nothing.
 
 #include <gtest/gtest.h>
 
@@ -102,7 +105,10 @@ std::vector<Row> namedRows()
          countsLine(1)},
         // Records that a plug strip or a form takes without reading them.
         {"RecordOfAPlugStrip", "DEMO.ZEF", "108002 Service socket\r\n", "108002 Service socket\r\n919 Spare\r\n", "",
-         "message: DEMO line 192: Record 919 (leading number 919) is not converted.", countsLine(1)},
+         "message: DEMO line 192: Record 919 holds the value 'Spare' of the component at DEMO line 187, page 6/A1/L1, "
+         "device =A1+L1-X9" +
+             kNoPlace,
+         countsLine(1)},
         // The form is read for the terminal diagram and for its companion, the plug diagram: the
         // second copy is folded into "… and 1 more like it".
         {"RecordOfAForm", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Terminal strip %1\r\n919 Spare\r\n", "",
@@ -242,6 +248,104 @@ std::vector<Row> placedSymbolRows()
          "6/A1/L1, device -W1" +
              kNoPlace,
          countsLine(1)},
+// Values of terminals, strips, device end terminals and boxes that the kind of component reads and
+// no step writes: each is named with its line and the component's place, and the new project is
+// the one without the value. A new component of a row stands in the reference too, without it.
+const std::string kBlackBox = "850 2000,2000,0,0,-10,0\r\n853 =A1+L1-A1\r\n10 -A1\r\n13 Power supply unit\r\n";
+const std::string kBlackBoxPlace = "the component at DEMO line 203, page 7/A1/L1, device =A1+L1-A1";
+// A component placed on page 7 before the device -K5 (line 215).
+const std::string kBeforeK5 = "850 6800,2800,0,1,5,0\r\n";
+const std::string kNewPlace = "the component at DEMO line 215, page 7/A1/L1";
+Row newComponent(const char* name, const std::string& withValue, const std::string& without, const std::string& message,
+                 int messages)
+{
+    return {name, "DEMO.ZEF", kBeforeK5, withValue + kBeforeK5, without + kBeforeK5, message, countsLine(messages)};
+}
+// The text that names a value of the record, its line and its owner's place.
+std::string named(int line, int record, const std::string& what, const std::string& owner,
+                  const std::string& why = kNoPlace)
+{
+    return "message: DEMO line " + std::to_string(line) + ": Record " + std::to_string(record) + " holds " + what +
+           " of " + owner + why;
+}
+
+std::vector<Row> deviceAndBoxRows()
+{
+    const std::string macroBox = "850 10000,2000,0,0,-19,0\r\n101 1200,800,7,0,0,0,0\r\n";
+    const std::string groupBox = "850 10000,2000,0,0,-105,0\r\n201000 4,0,0,\r\n";
+    const std::string cableBox = "850 10000,2000,0,0,-22,0\r\n101 1200,800,7,0,0,0,0\r\n";
+    const std::string endTerminal = "850 10000,2000,0,0,-288,0\r\n853 =A1+L1-K9:1\r\n10 1\r\n";
+    const std::string plcPoint = "850 10000,2000,0,0,-301,0\r\n853 =A1+L1-A2:I1.0\r\n10 I1.0\r\n93 1\r\n";
+    const std::string graphicalBox = "850 10000,2000,0,254,-10,0\r\n";
+    const std::string graphicalBoxSize = "101 1200,800,7,0,0,0,0\r\n";
+    const std::string article = "16 QX-100,1,,,0,,Spare part\r\n";
+    const std::string articleShown = "the article 'QX-100,1,,,0,Spare part'";
+    const std::string supplyPoint = "the component at DEMO line 208, page 7/A1/L1, device =A1+L1-A1";
+    const std::string cardPoint = "the component at DEMO line 226, page 7/A1/L1, device =A1+L1-A2";
+    return {
+        // Articles of boxes that make no function, of a -22 box off a cable-layout page, and of
+        // device end terminals.
+        {"ArticleOfALocationBox", "DEMO.ZEF", "101 3200,2400,7,0,0,0,2\r\n", "101 3200,2400,7,0,0,0,2\r\n" + article,
+         "", named(215, 16, articleShown, "the component at DEMO line 211, page 7/A1/L1, device +L2"), countsLine(1)},
+        newComponent("ArticleOfAMacroBox", macroBox + article, macroBox, named(217, 16, articleShown, kNewPlace), 1),
+        newComponent("ArticleOfAGroupBox", groupBox + article, groupBox, named(217, 16, articleShown, kNewPlace), 1),
+        newComponent("ArticleOfABoxOffACableLayout", cableBox + article, cableBox,
+                     named(217, 16, articleShown, kNewPlace,
+                           "; a -22 box gives its articles to the cable of its cable-layout page, and this page is "
+                           "the layout of no cable, so it is not converted."),
+                     1),
+        newComponent("ArticleOfADeviceEndTerminal", endTerminal + article, endTerminal,
+                     named(218, 16, articleShown, kNewPlace + ", device =A1+L1-K9"), 1),
+        {"ArticleOfAPlcCardPoint", "DEMO.ZEF", "92 Start button\r\n", "92 Start button\r\n" + article, "",
+         named(232, 16, articleShown, cardPoint), countsLine(1)},
+        {"ArticleOfAPotentialPoint", "DEMO.ZEF", "10 PE\r\n", "10 PE\r\n" + article, "",
+         named(240, 16, articleShown, "the component at DEMO line 238, page 7/A1/L1"), countsLine(1)},
+        // Device tags of boxes that make no function, and of a graphical box that the finishing
+        // replaces by its graphics.
+        newComponent("DeviceTagOfAMacroBox", macroBox + "853 =A1+L1-M1\r\n", macroBox,
+                     named(217, 853, "the device tag '=A1+L1-M1'", kNewPlace), 1),
+        newComponent("DeviceTagOfAGroupBox", groupBox + "10 -G1\r\n", groupBox,
+                     named(217, 10, "the device tag '-G1'", kNewPlace), 1),
+        newComponent("DeviceTagOfAGraphicalBox", graphicalBox + "853 =A1+L1-A5\r\n" + graphicalBoxSize,
+                     graphicalBox + graphicalBoxSize,
+                     named(216, 853, "the device tag '=A1+L1-A5'", kNewPlace + ", device =A1+L1-A5",
+                           "; the finishing replaced this graphical box by the graphics it draws, so it is not "
+                           "converted."),
+                     1),
+        // PLC data where the kind of component has no place for it.
+        {"PlcTextsOfABlackBox", "DEMO.ZEF", kBlackBox, kBlackBox + "360006 CPU 1215C\r\n360031 Rack 1\r\n", "",
+         named(207, 360006, "the PLC text 'CPU 1215C'", kBlackBoxPlace), countsLine(2)},
+        {"PlcDataOfADeviceEndTerminal", "DEMO.ZEF", "10 L+\r\n",
+         "10 L+\r\n92 Supply\r\n27 DI:1\r\n360007 24 V feed\r\n997019 Supply in\r\n", "",
+         named(213, 360007, "the description '24 V feed'", supplyPoint), countsLine(4)},
+        newComponent("CardTextAndDescriptionOfAPlcPoint", plcPoint + "27 DI:1\r\n360007 Limit switch\r\n", plcPoint,
+                     named(219, 27, "the card text 'DI:1'", kNewPlace + ", device =A1+L1-A2"), 2),
+        {"AddressOfAPlcCardPointWithAPlcText", "DEMO.ZEF", "92 Start button\r\n",
+         "92 Start button\r\n997021 Start input\r\n", "", named(232, 997021, "the PLC text 'Start input'", cardPoint),
+         countsLine(1)},
+        // Plug types that make no templates: one the catalogue lacks (the reference's plug has an
+        // empty type), and one of a terminal that makes no plug.
+        {"PlugTypeTheCatalogueLacks", "DEMO.ZEF", "108000 X9\r\n", "108000 X7\r\n", "108000 \r\n",
+         named(190, 108000, "the plug type 'X7'", "the component at DEMO line 187, page 6/A1/L1, device =A1+L1-X9"),
+         countsLine(1)},
+        {"PlugTypeOfATerminalWithoutItsPlug", "DEMO.ZEF", "10 -X1:2\r\n100 0,0,0\r\n",
+         "10 -X1:2\r\n100 0,0,0\r\n108000 X9\r\n", "",
+         named(182, 108000, "the plug type 'X9'", "the component at DEMO line 178, page 6/A1/L1, device =A1+L1-X1"),
+         countsLine(1)},
+        // The placed-symbol flag of a box and the names of a device end terminal.
+        {"PlacedSymbolFlagOfABlackBox", "DEMO.ZEF", kBlackBox, kBlackBox + "95 1\r\n", "",
+         named(207, 95, "the value '1'", kBlackBoxPlace), countsLine(1)},
+        {"NamesOfADeviceEndTerminal", "DEMO.ZEF", "10 L+\r\n", "10 L+\r\n851 1,2\r\n", "",
+         named(211, 851, "the names '1,2'", supplyPoint), countsLine(1)},
+        // A terminal whose type gives it no two connection points: the internal check stays, and
+        // the terminal's place and what of the old project gives the count are named. Both projects
+        // hold the terminal of that type.
+        {"ConnectionPointsOfATerminal", "DEMO.ZEF", "850 2400,6000,0,100,1,0\r\n", "850 2400,6000,0,140,1,0\r\n",
+         "850 2400,6000,0,140,1,0\r\n",
+         "message: DEMO line 178, page 6/A1/L1, device =A1+L1-X1: the terminal or pin has 0 connection points in place "
+         "of two (component type 140, no function definition, symbol 1 of the symbol file DEMOSYM); its connection "
+         "points are left as they are.",
+         countsLine(1, 1)},
     };
 }
 
@@ -372,5 +476,6 @@ INSTANTIATE_TEST_SUITE_P(Named, UnconvertedRecordsHost, ::testing::ValuesIn(name
 INSTANTIATE_TEST_SUITE_P(Silent, UnconvertedRecordsHost, ::testing::ValuesIn(silentRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(ConnectionPointNames, UnconvertedRecordsHost, ::testing::ValuesIn(nameRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(PlacedSymbols, UnconvertedRecordsHost, ::testing::ValuesIn(placedSymbolRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(DevicesAndBoxes, UnconvertedRecordsHost, ::testing::ValuesIn(deviceAndBoxRows()), rowName);
 
 } // namespace

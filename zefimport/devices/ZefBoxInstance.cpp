@@ -85,9 +85,55 @@ LocalTextLayout decodePropertyInstanceCode(int iCode)
     return layout;
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(101)
+        .allFields()
+        .naming(What::Value)
+        .note("the box's size, the line type, pen, pattern length and line width of its frame, and the code of its "
+              "property texts; a macro box takes its size only, a group box nothing of it"),
+    written(107002)
+        .naming(What::Text)
+        .note("the text of a plug-definition box (-14): property 20806 of the box, which the first terminal placed "
+              "in it writes"),
+    written(201000)
+        .naming(What::Value)
+        .note("the group key and angle of a group box (-105), which gives its group a page and a grip point; field 2 "
+              "is the old program's own, and the group's text (field 3) has no place in the new project: it is "
+              "named on its own"),
+    silent(201001, "the old program's own record of a group box, of which nothing is read"),
+    written(360006).naming(What::PlcText).note("PLC text 1 of a PLC box (-13, -12, -11): property 20408"),
+    written(360008).naming(What::PlcText).note("PLC text 2 of a PLC box: property 20410"),
+    written(360009).naming(What::PlcText).note("PLC text 3 of a PLC box: property 20411"),
+    written(360010).naming(What::PlcText).note("PLC text 4 of a PLC box: property 20138, index 1"),
+    written(360011).naming(What::PlcText).note("PLC text 5 of a PLC box: property 20133, index 1"),
+    written(360012).naming(What::PlcText).note("PLC text 6 of a PLC box: property 20137, index 1"),
+    silent(360013, "the old program's own number of the box, which nothing reads"),
+    written(360014)
+        .naming(What::Text)
+        .note("the panel-layout caption form of a -21 box: property 20440 and the "
+              "project's caption form"),
+    notConverted(360015).naming(What::Text).note("a further text of the box: the new project has no place for it"),
+    written(360016)
+        .naming(What::Value)
+        .note("the child-page character of a -21 box's caption form, written with the project's caption form"),
+    written(360030, 360039)
+        .naming(What::PlcText)
+        .note("PLC texts 7 to 16 of a PLC box: properties 20416, 20417, 20415 and 20901 with indexes 11 to 17"),
+};
+
+// The records of the values a box writes onto its own host object: its device tags, its
+// descriptive texts and articles, its box text and its PLC and caption texts.
+constexpr int s_aWrittenOntoTheBox[][2] = {{10, 25}, {853, 853}, {109004, 109004}, {107002, 107002}, {360006, 360039}};
+
 } // namespace
 
+const ZefReaderTable ZefBoxInstance::s_readerTable("ZefBoxInstance", s_aRows, &ZefBaseSymbolInstance::s_readerTable);
+
 ZefBoxInstance::ZefBoxInstance(ZefBaseDocument* pDocument) : ZefBaseSymbolInstance(pDocument) {}
+
+const ZefReaderTable& ZefBoxInstance::readerTable() const { return s_readerTable; }
 
 bool ZefBoxInstance::addEntry(ZefEntry& entry)
 {
@@ -111,12 +157,13 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         m_iGroupKey = entry.getFieldInt(0);
         setSymbolWinkel(entry.getFieldInt(1));
         // Field 2 is the old program's own; the group's text (field 3) has no place in the new
-        // project (its row names it).
+        // project.
+        recordsRead().keep(iRecord, ZefRecordPlace::of(entry), ZefNotConverted::What::Text, entry.getField(3),
+                           ZefRecordUse::NotConverted);
         return true;
     }
     case 201001:
-        // The old program's own record of a group-symbol box, of which nothing is read: taken
-        // without a word.
+        // Read by its row: nothing of it is converted.
         return true;
     case 360006:
         m_aSpsTexts[0] = entry.getField(0);
@@ -137,14 +184,14 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         m_aSpsTexts[5] = entry.getField(0);
         return true;
     case 360013:
-        // The old program's number of the box: kept without a word, nothing reads it.
+        // The old program's number of the box: nothing reads it.
         m_iNumber = entry.getFieldInt(0);
         return true;
     case 360014:
         m_sPanelCaptionFormName = entry.getField(0);
         return true;
     case 360015:
-        // A further text of the box that the new project has no place for (its row names it).
+        // A further text of the box that the new project has no place for: its row names it.
         return true;
     case 360016:
         if (!entry.getField(0).isEmpty())
@@ -203,10 +250,13 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
 
     if (!m_hReference.isValid())
         return true;
+    // The size, frame and property-text code of record 101 made the box and its texts.
+    takeLast(101);
     const bool bGraphic = V5Symbol::isGraphicSymbol(getBauteilTyp());
     if (bGraphic && hBoxFunction.isValid())
         hBoxFunction.setManualPlacementType(7);
     const EPropDescr chosen = importPropertyTexts();
+    take(28);
     importPropertyInstanceMovements(m_hReference, true, EPropDescr(ZefPropertyId::DeviceTag, 0), chosen,
                                     getDeviceTagPropertyInst(), true, eBox);
     adjustLineFeedsinVisibleName(m_hReference);
@@ -214,12 +264,24 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
         PageHandle hPage = handle_cast<PageHandle>(hDocument);
         if (hPage.isValid()) {
             if (ZefProject* pProject = getZefProject())
-                pProject->addBoxReference(m_hReference, hPage);
+                pProject->addBoxReference(graphicalBoxEntry(hPage));
             else if (m_pDocument)
                 m_pDocument->addGraphicalBoxes(m_hReference, hPage);
         }
     }
     return true;
+}
+
+ZefGraphicalBoxEntry ZefBoxInstance::graphicalBoxEntry(const PageHandle& hPage)
+{
+    // The project's finishing replaces a graphical box by the graphics it draws: what the box
+    // wrote onto itself goes with it, and is named then.
+    ZefGraphicalBoxEntry box(m_hReference, hPage);
+    for (const auto& range : s_aWrittenOntoTheBox)
+        recordsRead().handOver(range[0], range[1], box.m_written, true);
+    box.m_owner = valueOwner(handle_cast<FunctionBaseHandle>(m_hReference));
+    box.m_owner.uNotWrittenText = ZefMessageId::NotConvertedGraphicalBoxReplaced;
+    return box;
 }
 
 void ZefBoxInstance::importGroupSymbol()
@@ -228,6 +290,8 @@ void ZefBoxInstance::importGroupSymbol()
     if (!m_pDocument)
         return;
     m_pDocument->computeSzPos(*this, position);
+    // The group key and the angle of record 201000 give the group its page and grip point.
+    takeLast(201000);
     ZefGroupSymbolData& group = m_pDocument->groupSymbolDataOf(m_iGroupKey);
     const PageHandle hPage = handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle());
     if (hPage.isValid()) {
@@ -280,6 +344,7 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
         entry.m_area = ZefBoxArea::onPage(hBoxFunction);
         entry.m_sText = m_sBoxText;
         ZefPlugDefinitionBoxManager::getInstance()->addEntry(entry);
+        takeLast(107002);
     }
     DmgRectangleHandle hFrame = hBoxFunction.getEmbeddedRectangle();
     m_attributes.applyTo(hFrame);
@@ -314,11 +379,12 @@ void ZefBoxInstance::importBoxFunction(const DmgDocumentHandle& hDocument, unsig
     storeMainFunctionForLaterProcessing(hBoxFunction);
 
     if (zefBoxKindOf(n)->uHandling & eBoxArticlesToPage) {
+        // The page gives them to its cable, or names them.
         if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument)) {
-            pPage->addBoxArticles(getArtikelList(), describePlace(hBoxFunction));
-            // The page hands them on to the cable it documents, or names them.
-            for (const auto& slot : getArtikelList())
-                takeWrittenArticle(slot);
+            ZefRecordsRead articles;
+            recordsRead().handOver(16, 25, articles);
+            pPage->addBoxArticles(getArtikelList(), describePlace(hBoxFunction), std::move(articles),
+                                  valueOwner(hBoxFunction));
         }
     } else {
         importArticles(hBoxFunction);
@@ -339,6 +405,8 @@ void ZefBoxInstance::importMacroBox(const DmgDocumentHandle& hDocument, unsigned
     computeLogicalArea(lowerLeft, upperRight, hMacroBox);
     const ERectangle area(lowerLeft + position, upperRight + position);
     hMacroBox.set(area.getLowerLeft(), area.getUpperRight());
+    // A macro box has its size of record 101, and no frame or property texts of its own.
+    takeLast(101);
     PageHandle hPage = handle_cast<PageHandle>(hDocument);
     ZEF_ASSERT(hPage.isValid(), L"ZefBoxInstance", 627);
     if (hPage.isValid())
@@ -371,6 +439,9 @@ void ZefBoxInstance::importPanelCaption(DMFunctionHandle& hFunction)
 {
     if (!m_sPanelCaptionFormName.isEmpty()) {
         hFunction.setProperty(EPropDescr(20440, 0), m_sPanelCaptionFormName); // the caption form (record 360014)
+        // The child-page character goes with the project's caption form.
+        takeLast(360014);
+        takeLast(360016);
         DMSettingNodeHandle settings(hFunction.getDatabaseId(), L"");
         if (settings.getStringSetting(s_pszCaptionForm).isEmpty()) {
             settings.setStringSetting(s_pszCaptionForm, m_sPanelCaptionFormName);
@@ -392,19 +463,25 @@ void ZefBoxInstance::importPlcProperties(DMFunctionHandle& hFunction)
     // 360012, in that order; they are written even when empty.
     static const EPropDescr s_aFirst[6] = {EPropDescr(20408, 0), EPropDescr(20410, 0), EPropDescr(20411, 0),
                                            EPropDescr(20138, 1), EPropDescr(20133, 1), EPropDescr(20137, 1)};
-    for (int i = 0; i < 6; ++i)
+    static const int s_aFirstRecords[6] = {360006, 360008, 360009, 360010, 360011, 360012};
+    for (int i = 0; i < 6; ++i) {
         hFunction.setProperty(s_aFirst[i], m_aSpsTexts[i]);
+        takeLast(s_aFirstRecords[i]);
+    }
     // 20416, 20417 and 20415: the texts of records 360030 to 360032, in that order.
     static const EPropDescr s_aNext[3] = {EPropDescr(20416, 0), EPropDescr(20417, 0), EPropDescr(20415, 0)};
     for (int i = 0; i < 3; ++i)
-        if (!m_aMoreSpsTexts[i].isEmpty())
+        if (!m_aMoreSpsTexts[i].isEmpty()) {
             hFunction.setProperty(s_aNext[i], m_aMoreSpsTexts[i]);
+            takeLast(360030 + i);
+        }
     for (int i = 3; i < 10; ++i) {
         if (m_aMoreSpsTexts[i].isEmpty())
             continue;
         EMultiLangString text(1);
         text.setString(ISO639Code::None, m_aMoreSpsTexts[i]);
         hFunction.setProperty(EPropDescr(ZefPropertyId::LanguageText20901, static_cast<short>(8 + i)), text);
+        takeLast(360030 + i);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "devices/ZefBaseSymbolInstance.h"
 #include "document/ZefGraphicalAttributes.h"
+#include "forms/ZefGraphicalBoxEntry.h"
 
 #include <corekit/EPoint.h>
 #include <projmodel/FunctionBaseHandle.h>
@@ -27,6 +28,8 @@ public:
 
     EString getClassName() const override { return L"ZefBoxInstance"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // The host object the box became (box function or location box); invalid for the others.
     const SymbolReferenceHandle& getSymbolReference() const { return m_hReference; }
@@ -54,6 +57,8 @@ private:
     // The property texts by the property-instance code; answers the property whose text the
     // device-tag position moves (20024 or 20010).
     EPropDescr importPropertyTexts();
+    // The graphical box for the project's finishing, with the values the box wrote onto itself.
+    ZefGraphicalBoxEntry graphicalBoxEntry(const PageHandle& hPage);
 
     int m_iWidth = 0;
     int m_iHeight = 0;

@@ -28,7 +28,35 @@ constexpr short s_sPlugTextLayer = 203;
 // A character that starts a language part of an old multi-language text.
 constexpr wchar_t s_cLanguageMark = L'\x1f';
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(28)
+        .allFields()
+        .naming(What::Value)
+        .note("its size decides whether the three texts take their height from their layer and whether they are "
+              "hidden; the definition text stands where record 850 puts it, laid out by record 107 or 108, so a "
+              "property text's offset, angle and justification have nothing to move"),
+    written(107)
+        .field(4)
+        .naming(What::Text)
+        .note("a terminal strip's text: the visible device tag and the description (20011), laid out by its size, "
+              "angle and justification (field 0 is the old program's own)"),
+    written(108)
+        .field(4)
+        .naming(What::Text)
+        .note("a plug's text: the visible device tag and the description (20011), laid out by its size, angle and "
+              "justification (field 0 is the old program's own)"),
+    written(10).naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
+    written(853).naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
+    written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefDefinitionText::s_readerTable("ZefDefinitionText", s_aRows, &ZefBaseComponent::s_readerTable);
+
+const ZefReaderTable& ZefDefinitionText::readerTable() const { return s_readerTable; }
 
 bool ZefDefinitionText::addEntry(ZefEntry& entry)
 {
@@ -117,6 +145,9 @@ DMFunctionHandle ZefDefinitionText::importFunction(const DmgDocumentHandle& hDoc
     adjustDeviceTagIfNested(hFunction, names.full);
 
     hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), m_definitionText);
+    // The text record gave the visible tag and the description, and lays out the three texts.
+    takeLast(107);
+    takeLast(108);
     createPropertyInstances(hFunction);
     storeMainFunctionForLaterProcessing(hFunction);
     importArticles(hFunction);
@@ -157,6 +188,8 @@ bool ZefDefinitionText::createPropertyInstances(SymbolReferenceHandle hReference
     const int iDocking = (b && a) ? 8 : (j == 0 ? 32 : 64);
     const bool bCentred = j == 1 && !(b && a);
 
+    // The size of the position record decides the height and whether the texts are hidden.
+    take(28);
     DmgTextInfo info;
     m_textAttributes.applyToTextInfo(info, m_pDocument ? m_pDocument->getScaleFactor() : 1.0, false);
     DMContextPropertyInstanceHandle hPrevious;

@@ -19,6 +19,8 @@ public:
     EString getClassName() const override { return L"ZefDefinitionText"; }
     // Records 28, 107, 108 and the device-tag records.
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     const ZefDeviceDesignation& getDesignation() const { return m_designation; }
     const EMultiLangString& getDefinitionText() const { return m_definitionText; }

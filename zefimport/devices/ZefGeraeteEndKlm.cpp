@@ -45,9 +45,49 @@ bool hasKind(int iSymbolNumber, unsigned uKind)
     return pRow && (pRow->uKind & uKind) != 0;
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    notTaken(90, "a device end terminal refuses the descriptive text of record 90: it is named as not taken"),
+    written(27)
+        .naming(What::CardText)
+        .note("a PLC card point's card text: the designation of its connection point, or its card (20406) and "
+              "that designation"),
+    written(29)
+        .allFields()
+        .naming(What::Value)
+        .note("the turn of the point's texts: its predefined property-text set (not of a box connection point, "
+              "which takes set 0)"),
+    written(92).naming(What::PlcText).note("the PLC text of a PLC point, property 20402"),
+    written(93).allFields().naming(What::Value).note("the PLC point type: the function definition of a PLC point"),
+    written(94)
+        .naming(What::PlcAddress)
+        .note("the manual master address of a PLC point: written as 20407 when it is the master address the device "
+              "tag gives"),
+    written(251).allFields().naming(What::Value).note("the position of a PLC card point's card text (20406)"),
+    written(252).allFields().naming(What::Value).note("the position of a PLC card point's function text (20038)"),
+    written(360007)
+        .naming(What::Description)
+        .note("the description of a PLC card point's connection point (groups 1, 2 and 4)"),
+    written(997019)
+        .naming(What::PlcText)
+        .note("the PLC text of a PLC point that has no record 92, property 20402 (the later of 997019 and 997021)"),
+    written(997021)
+        .naming(What::PlcText)
+        .note("the PLC text of a PLC point that has no record 92, property 20402 (the later of 997019 and 997021)"),
+    written(-290)
+        .allFields()
+        .naming(What::Value)
+        .note("the placement variant and the predefined property-text set of the point"),
+};
+
 } // namespace
 
+const ZefReaderTable ZefGeraeteEndKlm::s_readerTable("ZefGeraeteEndKlm", s_aRows, &ZefSymbolInstance::s_readerTable);
+
 ZefGeraeteEndKlm::ZefGeraeteEndKlm(ZefBaseDocument* pDocument) : ZefSymbolInstance(pDocument) {}
+
+const ZefReaderTable& ZefGeraeteEndKlm::readerTable() const { return s_readerTable; }
 
 bool ZefGeraeteEndKlm::isGeraeteEndKlm(int iSymbolNumber) { return zefGeraeteEndKlmOf(iSymbolNumber) != nullptr; }
 
@@ -56,6 +96,9 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry)
     const int iRecord = entry.getRecordNumber();
     if (iRecord == 90)
         return false;
+    // Where the tags were read, for a connection text the point does not write.
+    if ((iRecord == 10 || iRecord == 109004 || iRecord == 853) && entry.getFieldCount() > 0)
+        (iRecord == 853 ? m_fullTag : m_visibleTag) = {iRecord, ZefRecordPlace::of(entry), entry.getField(0)};
     if (ZefSymbolInstance::addEntry(entry))
         return true;
     switch (iRecord) {
@@ -94,6 +137,7 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry)
     case 997019:
     case 997021:
         m_sAlternativeSpsText = entry.getField(0);
+        m_iAlternativeSpsRecord = iRecord;
         return true;
     case -290: {
         const int iValue = entry.getFieldInt(0);
@@ -107,7 +151,11 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry)
     }
 }
 
-int ZefGeraeteEndKlm::getSetNumber() const { return (m_bAlternativeSetBase ? 5 : 1) + m_iSetOffset; }
+int ZefGeraeteEndKlm::takeSetNumber()
+{
+    take(29);
+    return (m_bAlternativeSetBase ? 5 : 1) + m_iSetOffset;
+}
 
 bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
@@ -117,6 +165,8 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
         m_sPotentialText = m_designation.getVisibleBmk();
     n = zefGeraeteEndKlmImportNumber(n, m_designation.getRealBmk().contains(L":"));
     setSchaltzeichenNummer(n);
+    // The placement variant of record -290 places every kind of point.
+    take(-290);
     if (n >= -300 && n <= -297)
         return importPotentialPoint(hDocument, ulDatabaseId);
 
@@ -158,11 +208,20 @@ bool ZefGeraeteEndKlm::importComponent(const DmgDocumentHandle& hDocument, unsig
     if (bOnlyTerminal)
         hFunction.setProperty(EPropDescr(ZefPropertyId::OnlyTerminal, 0), 1);
 
-    hFunction.setSelectedPropertyInstanceSet(bBoxConnection ? 0 : getSetNumber());
+    if (bBoxConnection)
+        hFunction.setSelectedPropertyInstanceSet(0);
+    else
+        hFunction.setSelectedPropertyInstanceSet(takeSetNumber());
     if (bPlc)
         importPlcPoint(hFunction, fullConnection, bPlcCard);
     else
         importOtherTerminal(hFunction, visibleConnection, bPageType20);
+    // A PLC point writes the connection text of its full tag, any other point that of its
+    // visible tag: the other tag's is written when it is the same.
+    if (bPlc)
+        keepConnectionTextNotWritten(m_visibleTag, visibleConnection, fullConnection);
+    else
+        keepConnectionTextNotWritten(m_fullTag, fullConnection, visibleConnection);
     setCDPsForACLAttributes(hFunction, false);
     return true;
 }
@@ -176,10 +235,12 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
         return true;
     const EString& tag = m_designation.getVisibleBmk();
     hPotentialDef.setProperty(EPropDescr(kPotentialName, 0), tag);
+    take(10);
     createPlacement(hDocument, hPotentialDef, m_bPlacementVariant ? 1 : 0);
     if (const int iType = potentialTypeOf(tag))
         hPotentialDef.setProperty(EPropDescr(31006, 0), iType); // the kind of potential
-    hPotentialDef.setSelectedPropertyInstanceSet(getSetNumber());
+    hPotentialDef.setSelectedPropertyInstanceSet(takeSetNumber());
+    take(28);
     importPropertyInstanceMovements(hPotentialDef, true, EPropDescr(kPotentialName, 0), s_noDescr,
                                     getDeviceTagPropertyInst(), false, eSymbolInstance);
     return true;
@@ -234,6 +295,7 @@ void ZefGeraeteEndKlm::alignToBoxEdges(DMFunctionHandle& hFunction)
 void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString& fullConnectionText, bool bPlcCard)
 {
     // Function definition of the PLC point type; an unknown type keeps the function's own.
+    takeLast(93);
     if (const ZefPlcPointTypeRow* pType = zefPlcPointTypeOf(m_iSpsPointType))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(300, pType->sGroup, pType->sId), true);
     else
@@ -252,10 +314,16 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         if (!m_esSpsManualMasterAddress.isEmpty())
             ZEF_ASSERT(m_esSpsManualMasterAddress == esMasterAddress, L"ZefGeraeteEndKlm", 868);
     }
-    if (!m_sSpsText.isEmpty())
+    // The manual master address is written when it is the one the tag gives (20407 below).
+    if (!esMasterAddress.isEmpty() && m_esSpsManualMasterAddress == esMasterAddress)
+        takeLast(94);
+    if (!m_sSpsText.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sSpsText);
-    else if (!m_sAlternativeSpsText.isEmpty())
+        takeLast(92);
+    } else if (!m_sAlternativeSpsText.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::PlcText, 0), m_sAlternativeSpsText);
+        takeLast(m_iAlternativeSpsRecord);
+    }
 
     const bool bHide = setPlcConnectionPoint(hFunction, iCategory, iGroup, address, bPlcCard);
     hFunction.setProperty(EPropDescr(ZefPropertyId::PlcAddress, 0), address);
@@ -263,6 +331,7 @@ void ZefGeraeteEndKlm::importPlcPoint(DMFunctionHandle& hFunction, const EString
         hFunction.setProperty(EPropDescr(ZefPropertyId::PlcMasterAddress, 0), esMasterAddress);
 
     importProperties(hFunction);
+    take(28);
     for (unsigned short uId :
          {ZefPropertyId::DisplayedText20037, ZefPropertyId::PlcTextA, ZefPropertyId::PlcTextB, ZefPropertyId::PlcTextC})
         importPropertyInstanceMovements(hFunction, false, EPropDescr(uId, 0), s_noDescr, getDeviceTagPropertyInst(),
@@ -293,20 +362,22 @@ bool ZefGeraeteEndKlm::setPlcConnectionPoint(DMFunctionHandle& hFunction, int iC
             bHide = true;
         } else if (iColon < 0) {
             hFunction.setConnPointDesignation(0, m_sCardText);
+            takeLast(27);
         } else {
             EString card = m_sCardText.left(iColon);
             card.replaceSubstr(L"\n", EString());
             hFunction.setProperty(EPropDescr(ZefPropertyId::PlcCard, 0), card);
             hFunction.setConnPointDesignation(0, m_sCardText.mid(iColon + 1));
+            takeLast(27);
         }
         if (iCategory == 300) {
-            if (iGroup == 2 || iGroup == 4)
-                hFunction.setConnPointDescription(0, m_sConnectionDescription.isEmpty() ? address
-                                                                                        : m_sConnectionDescription);
-            else if (iGroup == 1)
-                hFunction.setConnPointDescription(0, m_sConnectionDescription);
-            else if (iGroup == 3)
+            if (iGroup == 2 || iGroup == 4 || iGroup == 1) {
+                hFunction.setConnPointDescription(
+                    0, iGroup != 1 && m_sConnectionDescription.isEmpty() ? address : m_sConnectionDescription);
+                takeLast(360007);
+            } else if (iGroup == 3) {
                 hFunction.setConnPointDescription(0, address);
+            }
         }
     } else if (iCategory == 300 && (iGroup == 2 || iGroup == 3 || iGroup == 4)) {
         hFunction.setConnPointDescription(0, address);
@@ -319,6 +390,9 @@ bool ZefGeraeteEndKlm::setPlcConnectionPoint(DMFunctionHandle& hFunction, int iC
 void ZefGeraeteEndKlm::placePlcCardTexts(DMFunctionHandle& hFunction)
 {
     hFunction.setManualPlacementType(3);
+    // The positions decide where the texts go, or that they keep their own.
+    take(251);
+    take(252);
     if (m_firstTextPosition.hasBeenFound() || m_secondTextPosition.hasBeenFound()) {
         importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::PlcCard, 0), s_noDescr,
                                         m_firstTextPosition, false, eSymbolInstance);
@@ -333,6 +407,16 @@ void ZefGeraeteEndKlm::placePlcCardTexts(DMFunctionHandle& hFunction)
     }
 }
 
+void ZefGeraeteEndKlm::keepConnectionTextNotWritten(const ReadTag& tag, const EString& connection,
+                                                    const EString& written)
+{
+    // A PLC address of "master\address" writes the address on its own too.
+    const int iBackslash = written.findFirst(L'\\');
+    if (connection.isEmpty() || connection == written || (iBackslash >= 0 && written.mid(iBackslash + 1) == connection))
+        return;
+    recordsRead().keep(tag.iRecord, tag.place, ZefNotConverted::What::DeviceTag, tag.sText, ZefRecordUse::NotConverted);
+}
+
 void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText,
                                            bool bPageType20)
 {
@@ -340,6 +424,7 @@ void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const ES
         !m_sPotentialText.contains(L"L") && !m_sPotentialText.contains(L"N"))
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, DMFctDefTag(1302, 1, 2), true);
     hFunction.setConnPointDesignation(0, visibleConnectionText);
+    take(28);
     importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::DisplayedText20036, 0), s_noDescr,
                                     getDeviceTagPropertyInst(), false, eSymbolInstance);
     if (m_designation.isVisibleBmkSuppressed())

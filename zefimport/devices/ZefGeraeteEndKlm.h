@@ -30,6 +30,8 @@ public:
     EString getClassName() const override { return L"ZefGeraeteEndKlm"; }
     // Record 90 is not taken: the component manager reports it.
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // The potential definition point a potential point became; invalid for the others.
     const PotentialDefinitionHandle& getPotentialDefinition() const { return m_hPotentialDefinition; }
@@ -45,8 +47,9 @@ protected:
     ZefUnmappedValues::Kind valueKind() const override { return ZefUnmappedValues::Kind::DeviceEndTerminal; }
 
 private:
-    // The predefined property-instance set of the point (record -290 and record 29).
-    int getSetNumber() const;
+    // The predefined property-instance set of the point (record -290 and record 29); takes record
+    // 29, which gives it.
+    int takeSetNumber();
     bool importPotentialPoint(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     // A box connection point takes the variant of the nearest edge of every black box it sits on.
     void alignToBoxEdges(DMFunctionHandle& hFunction);
@@ -55,6 +58,14 @@ private:
                                bool bPlcCard);
     void placePlcCardTexts(DMFunctionHandle& hFunction);
     void importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText, bool bPageType20);
+    // A tag record as read: its number, where and its text.
+    struct ReadTag {
+        int iRecord = 0;
+        ZefRecordPlace place;
+        EString sText;
+    };
+    // Keeps the tag as not converted when the connection text it gives is not the one written.
+    void keepConnectionTextNotWritten(const ReadTag& tag, const EString& connection, const EString& written);
     // Switches the reference to its own property texts and makes every text of one property
     // show another.
     static void changePropertyInstances(SymbolReferenceHandle& hReference, const EPropDescr& from,
@@ -67,10 +78,13 @@ private:
     EString m_esSpsManualMasterAddress;
     EString m_sCardText;
     EString m_sAlternativeSpsText;
+    int m_iAlternativeSpsRecord = 997019; // the record that gave it
     EString m_sConnectionDescription;
     int m_iSpsPointType = 0;
     ZefPropInstPosition m_firstTextPosition;
     ZefPropInstPosition m_secondTextPosition;
     EString m_sPotentialText;
+    ReadTag m_fullTag;    // record 853
+    ReadTag m_visibleTag; // record 10, or a cable's 109004
     PotentialDefinitionHandle m_hPotentialDefinition;
 };

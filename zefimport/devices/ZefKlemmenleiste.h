@@ -20,6 +20,8 @@ public:
     EString getClassName() const override { return L"ZefKlemmenleiste"; }
     // The definition text's records, then the strip data's; false for any other.
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
 protected:
     // False when the host made no function.

@@ -17,8 +17,9 @@ public:
     const EString& getPlugType() const { return m_sPlugType; }
 
     // Writes the flags and the text, and the pin templates of the plug type when the project's
-    // plug catalogue knows it.
-    void storeImportedData(DMFunctionHandle& hFunction, const ZefProject* pProject) const;
+    // plug catalogue knows it. Takes the records it writes from the values the owner read: a plug
+    // type the catalogue does not know is not taken, so the owner names it.
+    void storeImportedData(DMFunctionHandle& hFunction, const ZefProject* pProject, ZefRecordsRead& recordsRead) const;
 
 protected:
     void takeField(ZefStripRecordRole role, const ZefEntry& entry) override;

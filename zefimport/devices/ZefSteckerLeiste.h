@@ -21,6 +21,8 @@ public:
     // The definition text's records, then the plug data's; a record neither takes is dropped
     // (the answer is always true).
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
 protected:
     // False when the host made no function.

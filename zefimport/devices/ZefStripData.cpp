@@ -2,6 +2,7 @@
 
 #include "frame/ZefEntry.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <projmodel/FunctionBaseHandle.h>
 
@@ -30,13 +31,19 @@ bool ZefStripData::addEntry(ZefEntry& entry)
     }
 }
 
-void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction) const
+void ZefStripData::storeFlagsAndText(DMFunctionHandle& hFunction, ZefRecordsRead& recordsRead) const
 {
     // 20851 and 20853: the second and the third flag of record 95 are cleared.
+    recordsRead.take(95);
     if (!getFlag(2))
         hFunction.setProperty(EPropDescr(20851, 0), true);
     if (!getFlag(3))
         hFunction.setProperty(EPropDescr(20853, 0), true);
-    if (!m_sText.isEmpty())
+    if (!m_sText.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::StripText, 0), m_sText);
+        // The text of the later record of the strip's text.
+        for (std::size_t i = 0; i < g_zefStripRecordTableSize; ++i)
+            if (g_zefStripRecordTable[i].role == ZefStripRecordRole::Text && g_zefStripRecordTable[i].kind == m_kind)
+                recordsRead.takeLast(g_zefStripRecordTable[i].iRecord);
+    }
 }

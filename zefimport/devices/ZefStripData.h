@@ -2,8 +2,19 @@
 
 #include "devices/ZefStripRecordTable.h"
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
 
 class DMFunctionHandle;
+class ZefRecordsRead;
+
+// The row of record 95 in the table of a terminal strip's or plug's definition text: its flags.
+constexpr ZefReaderRow stripFlagsRow()
+{
+    return written(95)
+        .allFields()
+        .naming(ZefNotConverted::What::Value)
+        .note("the flags of the strip or plug: 20851 and 20853 for the cleared second and third");
+}
 
 // What terminal strips and plugs have in common: four flags (record 95; the second and the
 // third say whether the strip's terminals get bridges and whether the strip is shown as a
@@ -26,7 +37,8 @@ protected:
     // A record of the kind's own (count or plug type).
     virtual void takeField(ZefStripRecordRole role, const ZefEntry& entry) = 0;
     // 20851 and 20853 for the cleared second and third flag; 20806 the text when there is one.
-    void storeFlagsAndText(DMFunctionHandle& hFunction) const;
+    // Takes the records it writes from the values the owner read.
+    void storeFlagsAndText(DMFunctionHandle& hFunction, ZefRecordsRead& recordsRead) const;
 
 private:
     ZefStripDataKind m_kind;

@@ -3,8 +3,11 @@
 #include "devices/ZefPlugDefinitionBoxManager.h"
 #include "devices/ZefTerminalConnectionTextTable.h"
 #include "devices/ZefTerminalNameParser.h"
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -12,9 +15,12 @@
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "project/ZefPage.h"
+#include "project/ZefProject.h"
+#include "symbols/ZefSymbolMappingManager.h"
 
 #include <projmodel/DMProject.h>
 #include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolLibraryHandle.h>
 
 #include <iterator>
 #include <list>
@@ -30,7 +36,44 @@ bool isBoxTerminalTag(const DMFctDefTag& tag)
     return tag.getCategory() == 101 && tag.getGroup() == 2 && tag.getID() >= 1 && tag.getID() <= 9;
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(90).naming(What::Text).note("the mapped property of old property 90 (writeTerminalProperties)"),
+    written(100)
+        .allFields()
+        .naming(What::Value)
+        .note("the terminal's flags, type, connection texts and position marks: properties 20811, 20810, 20808, "
+              "20035, the four connection texts 20801 and 20802, the turn of the marked text positions"),
+    written(232).allFields().naming(What::Value).note("the terminal's level, property 20034 when above 0"),
+    silent(233, "the old program's own record of a terminal, of which nothing is read"),
+    written(251).allFields().naming(What::Value).note("the position of the terminal's own device-tag text (20010)"),
+    written(360017)
+        .allFields()
+        .naming(What::Value)
+        .note("whether the terminal makes its terminal strip (1) or its plug (2)"),
+    written(95)
+        .allFields()
+        .naming(What::Value)
+        .note("the flags of the strip or plug the terminal makes (20851, 20853); a terminal that makes none has no "
+              "place for them"),
+    written(107001)
+        .allFields()
+        .naming(What::Value)
+        .note("the terminal templates of the strip the terminal makes (360017 = 1)"),
+    written(107002).naming(What::Text).note("the text of the strip the terminal makes (20806, 360017 = 1)"),
+    written(108000)
+        .naming(What::PlugType)
+        .note("the pin templates of the plug the terminal makes (360017 = 2), when the plug catalogue knows the "
+              "type"),
+    written(108002).naming(What::Text).note("the text of the plug the terminal makes (20806, 360017 = 2)"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefTerminal::s_readerTable("ZefTerminal", s_aRows, &ZefSymbolInstance::s_readerTable);
+
+const ZefReaderTable& ZefTerminal::readerTable() const { return s_readerTable; }
 
 ZefTerminal::ZefTerminal(ZefBaseDocument* pDocument)
     : ZefSymbolInstance(pDocument), m_connectionInfo(L"ITrmnConnectionInfo", L"ZefTerminal", 27)
@@ -92,6 +135,7 @@ bool ZefTerminal::isOnTerminalDiagramPage() const
 
 DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabaseId)
 {
+    take(360017);
     if (m_iStripOrPlug != 1 && m_iStripOrPlug != 2)
         return DMFunctionHandle();
     DMFunctionHandle hFunction = DMFunction::create(ulDatabaseId, false, s_lLast);
@@ -99,13 +143,13 @@ DMFunctionHandle ZefTerminal::createStripOrPlugFunction(unsigned long ulDatabase
     if (pTag && pTag->isValidTag())
         hFunction.setFctDef(ProjectImport::s_fctDefLibraryIndex, *pTag, true);
     if (m_iStripOrPlug == 1) {
-        m_stripData.storeImportedData(hFunction);
+        m_stripData.storeImportedData(hFunction, recordsRead());
         if (getFunktionsText().containsData()) {
             hFunction.setProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0), getFunktionsText());
             take(13);
         }
     } else {
-        m_plugData.storeImportedData(hFunction, getZefProject());
+        m_plugData.storeImportedData(hFunction, getZefProject(), recordsRead());
     }
     return hFunction;
 }
@@ -195,12 +239,15 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
         writeMappedValue(hFunction, 17, 13, EPropertyValue(getFunktionsText()));
         take(13);
     }
-    if (!m_sMappedText.isEmpty())
+    if (!m_sMappedText.isEmpty()) {
         writeMappedValue(hFunction, 17, 90, EPropertyValue(m_sMappedText));
+        take(90);
+    }
     if (m_iBit5 == 1) {
         if (!ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam))
             hFunction.setProperty(EPropDescr(20035, 0), 1); // record 100, bit 5
     }
+    take(232);
     if (m_iLevel > 0)
         hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalLevel, 0), m_iLevel);
     // Terminal types 0 to 3; type 4 (the default) writes nothing.
@@ -211,8 +258,10 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
         hFunction.setProperty(EPropDescr(20811, 0), true); // record 100, bit 0
 }
 
-void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction) const
+void ZefTerminal::writeConnectionTexts(DMFunctionHandle& hFunction)
 {
+    // With the flags of record 100 written before.
+    take(100);
     const bool bDiagram = isOnTerminalDiagramPage();
     for (std::size_t k = 0; k < g_zefTerminalConnectionTextTableSize; ++k) {
         const ZefTerminalConnectionTextRow& row = g_zefTerminalConnectionTextTable[k];
@@ -238,6 +287,7 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
     if (definition.getConnPointsCount() != 2) {
         EAssertAndTrace trace;
         trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
+        reportConnectionPointsNotTwo(hFunction, definition.getConnPointsCount());
         return;
     }
     DMLogicalDefinition changed = definition;
@@ -258,6 +308,42 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
         hFunction.setLogicalDefinition(changed);
 }
 
+void ZefTerminal::reportConnectionPointsNotTwo(const DMFunctionHandle& hFunction, int iCount) const
+{
+    // The terminal's place, and what of the old project gives it other than two points: its
+    // component type, the function definition it gives, and its symbol, which a symbol library
+    // may lack.
+    const DMSymbolData data = hFunction.getSymbolData();
+    const ProjectHandle hProject = DMProject::getProject(hFunction.getDatabaseId());
+    const DbDatabaseId library =
+        data.isValid() ? DMProject::getSymbolLibraryDatabase(hProject, data.getSymbolLibId()) : DB_ID_NONE;
+    EString libraryName;
+    if (library != DB_ID_NONE)
+        DMSymbolLibrary::getSymbolLibrary(library).getProperty(EPropDescr(ZefPropertyId::OldSymbolFileName, 0),
+                                                               libraryName);
+    // A symbol file that gave no library: the name the old project gives it.
+    const ZefProject* pProject = getZefProject();
+    const ZefSymbolMappingManager::SlotPair slot =
+        ZefSymbolMappingManager::slotOfSymbolFile(getSymbolFile(), isOnTerminalDiagramPage());
+    if (libraryName.isEmpty() && pProject && pProject->getProjectImport() && slot.first >= 0 && slot.first < 8 &&
+        slot.second >= 0 && slot.second < 2)
+        libraryName = pProject->getProjectImport()->getSymbolFileName(slot.second, slot.first);
+    if (libraryName.isEmpty())
+        libraryName = EString::number(static_cast<long long>(getSymbolFile()));
+    const bool bHeld = library != DB_ID_NONE && data.getSymbol(hProject).isValid();
+    const EString symbol =
+        ZefErrorManager::text(bHeld ? ZefMessageId::TerminalSymbol : ZefMessageId::TerminalSymbolNotInLibrary,
+                              {EString::number(static_cast<long long>(getSchaltzeichenNummer())), libraryName});
+    const DMFctDefTag tag = hFunction.getFctDefTag();
+    const EString definition =
+        tag.isValidTag() ? ZefErrorManager::text(ZefMessageId::TerminalFunctionDefinition, {tag.getAsString()})
+                         : ZefErrorManager::text(ZefMessageId::TerminalWithoutFunctionDefinition);
+    XZefMsgHandler::getInstance()->outputMessage(
+        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo,
+                              {describePlace(hFunction), EString::number(static_cast<long long>(iCount)),
+                               EString::number(static_cast<long long>(getBauteilTyp())), definition, symbol}));
+}
+
 void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)
 {
     // A marked position turns and justifies its text unless the record said how.
@@ -272,6 +358,8 @@ void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)
             pPosition->setJustification(1);
     }
     setDeviceTagPropertyInst(basePosition);
+    take(28);
+    take(251);
     importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::TemplateNumber, 0), s_noDescr,
                                     basePosition, false, eRotatedTagRule);
     importPropertyInstanceMovements(hFunction, false, EPropDescr(ZefPropertyId::DeviceTag, 0), s_noDescr,

@@ -28,6 +28,8 @@ public:
 
     EString getClassName() const override { return L"ZefTerminal"; }
     bool addEntry(ZefEntry& entry) override;
+    const ZefReaderTable& readerTable() const override;
+    static const ZefReaderTable s_readerTable;
 
     // The terminal's own strip (record 360017 = 1) or plug (2) function; an empty handle for
     // any other value.
@@ -46,8 +48,11 @@ private:
     void setFunctionDefinition(DMFunctionHandle& hFunction, unsigned long ulDatabaseId);
     void setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hStripOrPlug);
     void writeTerminalProperties(DMFunctionHandle& hFunction);
-    void writeConnectionTexts(DMFunctionHandle& hFunction) const;
+    void writeConnectionTexts(DMFunctionHandle& hFunction);
     void movePropertyTexts(DMFunctionHandle& hFunction);
+    // Names the terminal's place and what of the old project gives its function other than two
+    // connection points, beside the internal check of the count.
+    void reportConnectionPointsNotTwo(const DMFunctionHandle& hFunction, int iCount) const;
 
     // Record 90: a text written to the property that the language map gives for old property 90.
     EString m_sMappedText;

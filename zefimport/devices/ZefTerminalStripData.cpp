@@ -6,6 +6,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefRecordsRead.h"
 #include "project/ProjectImport.h"
 
 #include <projmodel/DMFunctionTemplate.h>
@@ -48,9 +49,11 @@ void ZefTerminalStripData::reportDamagedCount(const DMFunctionHandle& hFunction)
                                                   EString::number(static_cast<long long>(s_iMaxTerminalCount)));
 }
 
-void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction) const
+void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction, ZefRecordsRead& recordsRead) const
 {
-    storeFlagsAndText(hFunction);
+    storeFlagsAndText(hFunction, recordsRead);
+    // The count decides the templates, none for a count of 0 or a damaged one.
+    recordsRead.takeLast(107001);
     if (m_iTerminalCount <= 0)
         return;
     const DMFctDefTag* pTag = ZefLanguageMap::getMappedFunctionDef(100);

@@ -22,7 +22,8 @@ public:
     // Writes the flags and the text, and one terminal template per terminal (numbered from 1
     // in property 20030) when the company maps terminals to a function definition. A count
     // above s_iMaxTerminalCount gives no templates; reportDamagedCount says so.
-    void storeImportedData(DMFunctionHandle& hFunction) const;
+    // Takes the records it writes from the values the owner read.
+    void storeImportedData(DMFunctionHandle& hFunction, ZefRecordsRead& recordsRead) const;
     // Warning 1080 for a count above s_iMaxTerminalCount, once the strip function has its
     // names: it names the strip by its full name, else by its visible name, else (a strip
     // without a name) by the line and file its count was read from.

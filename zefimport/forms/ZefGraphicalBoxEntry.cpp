@@ -8,16 +8,20 @@
 
 bool ZefGraphicalBoxEntry::replaceByGraphics(XGedPageProxy& proxy, std::vector<DmgInstanceHandle>* pOnPage)
 {
-    if (!m_hReference.isValid())
+    if (!m_hReference.isValid()) {
+        m_written.forget();
         return false;
+    }
     proxy.setOnlyPage(m_hPage);
     XGedDrawingContext* context = proxy.getDrawingContext();
     DMCloneContext clone(m_hReference.getDatabaseId(), false, false);
     clone.switchBitOn(16);
     std::vector<DmgInstanceHandle> parts;
     m_hReference.dissolve(context, parts, clone, nullptr, true);
-    if (parts.empty())
+    if (parts.empty()) {
+        m_written.forget();
         return false;
+    }
     DmgGroupHandle group = m_hReference.getGroup();
     if (group.isValid() && group != m_hPage) {
         for (const DmgInstanceHandle& part : parts)
@@ -30,5 +34,6 @@ bool ZefGraphicalBoxEntry::replaceByGraphics(XGedPageProxy& proxy, std::vector<D
             pOnPage->insert(pOnPage->end(), parts.begin(), parts.end());
     }
     m_hReference.destroy();
+    m_written.nameNotTaken(m_owner);
     return true;
 }

@@ -248,7 +248,6 @@ constexpr unsigned DeviceTagTextWithoutMainFunction = 1261; // no main function 
 constexpr unsigned DeviceTagTextReplaced = 1262;            // a later record gives the function a text
 constexpr unsigned ArticleValueAlreadyHeld = 1263;          // the project's article keeps its first value
 constexpr unsigned ArticlesOfUnnamedFunction = 1264;        // what project message 6 names for it
-constexpr unsigned BoxArticleOffCableLayout = 1265;         // a -22 box's article on another page
 // What the records of a cable or a connection definition line hold.
 constexpr unsigned HoldsCrossSection = 1230;
 constexpr unsigned HoldsSecondValue = 1231;
@@ -257,6 +256,19 @@ constexpr unsigned HoldsConnectionText = 1233;
 constexpr unsigned HoldsCableText = 1234;
 constexpr unsigned HoldsCableType = 1235;
 constexpr unsigned HoldsWireCount = 1236;
+
+// Values of terminals, strips, device end terminals and boxes that a later step did not write:
+// what a graphical box wrote onto itself when the finishing replaced it by its graphics, and an
+// article of a -22 box on a page that gave no articles to a cable.
+constexpr unsigned NotConvertedGraphicalBoxReplaced = 1240;
+constexpr unsigned BoxArticlesNotOnCableLayout = 1241;
+// The input's place and cause of the internal check of a terminal's connection points: its
+// component type, function definition and symbol.
+constexpr unsigned TerminalConnectionPointsNotTwo = 1242;
+constexpr unsigned TerminalFunctionDefinition = 1243;
+constexpr unsigned TerminalWithoutFunctionDefinition = 1244;
+constexpr unsigned TerminalSymbol = 1245;
+constexpr unsigned TerminalSymbolNotInLibrary = 1246;
 
 // The kinds of component in words, for a record a component does not take: "a terminal strip
 // (old symbol -91)".

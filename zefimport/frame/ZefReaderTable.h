@@ -17,7 +17,8 @@
 // or the reader whose records it shares); a row of the class itself comes before a row of its
 // base. Adding a record to a reader means adding its row: the reader keeps the value of every
 // record it takes by its row, and a record taken without a row is an internal fault (the tests
-// walk every reader and every record).
+// walk every reader and every record). A reader that takes every record it is given (a plug's
+// definition text) has one row more, for every record no row of its chain holds.
 
 #include "frame/ZefNotConverted.h"
 
@@ -134,13 +135,17 @@ constexpr ZefReaderRow notTaken(int iRecord, const char* why) { return notTaken(
 class ZefReaderTable {
 public:
     template <std::size_t N>
-    constexpr ZefReaderTable(const char* reader, const ZefReaderRow (&rows)[N], const ZefReaderTable* base = nullptr)
-        : m_pszReader(reader), m_pRows(rows), m_count(N), m_pBase(base)
-    {
-    }
+    constexpr ZefReaderTable(const char* reader, const ZefReaderRow (&rows)[N], const ZefReaderTable* base = nullptr,
+                             const ZefReaderRow* otherwise = nullptr)
+        : m_pszReader(reader), m_pRows(rows), m_count(N), m_pBase(base), m_pOtherwise(otherwise)
+    {}
 
-    // The row of the record: the class's own first, then its base's; null when none has one.
+    // The row of the record: the class's own first, then its base's; then the row of every other
+    // record, when the reader takes every record; null when none has one.
     const ZefReaderRow* find(int iRecord) const;
+    // The row of every record that no row of the chain holds, of a reader that takes every record
+    // (its own, else its base's); null for a reader that refuses the records it has no row for.
+    const ZefReaderRow* otherwise() const;
     // Whether the reader takes the record: it has a row that is no notTaken row.
     bool takes(int iRecord) const
     {
@@ -159,4 +164,5 @@ private:
     const ZefReaderRow* m_pRows;
     std::size_t m_count;
     const ZefReaderTable* m_pBase;
+    const ZefReaderRow* m_pOtherwise;
 };

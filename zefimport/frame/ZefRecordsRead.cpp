@@ -141,6 +141,17 @@ void ZefRecordsRead::handOn(int iFirst, int iLast, ZefRecordsRead& to)
         if (handed(value))
             to.m_values.push_back(value);
     m_values.erase(std::remove_if(m_values.begin(), m_values.end(), handed), m_values.end());
+void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken)
+{
+    const auto moves = [&](const Value& value) {
+        return value.iRecord >= iFirst && value.iRecord <= iLast && value.bTaken == bTaken && !value.bUnreadField;
+    };
+    for (const Value& value : m_values)
+        if (moves(value)) {
+            to.m_values.push_back(value);
+            to.m_values.back().bTaken = false;
+        }
+    m_values.erase(std::remove_if(m_values.begin(), m_values.end(), moves), m_values.end());
 }
 
 bool ZefRecordsRead::holds(int iRecord) const
@@ -172,6 +183,8 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         std::vector<EString> args = {decimal(value.iRecord), what, owner.sOwner};
         unsigned uText =
             owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
+        if (owner.uNotWrittenText != 0)
+            uText = owner.uNotWrittenText;
         if (value.reason == Reason::Refused) {
             uText = ZefMessageId::RecordNotTakenBy;
             args.push_back(owner.sKind);

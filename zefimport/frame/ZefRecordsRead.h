@@ -39,6 +39,9 @@ struct ZefValueOwner {
     // first record; empty for a page, which the page below counts) and its page.
     EString sSummaryOwner;
     EString sSummaryPage;
+    // The text that names a value no step took, in place of "the new project has no place for
+    // it" (0): why the step the reader handed the value to did not write it.
+    unsigned uNotWrittenText = 0;
 };
 
 class ZefRecordsRead {
@@ -72,6 +75,14 @@ public:
     // (a connection definition line hands its articles to the document, which writes them onto
     // the first connection definition point on the line): taken or named there, no more here.
     void handOn(int iFirst, int iLast, ZefRecordsRead& to);
+
+    // Hands the values of the records (of each record of the range) that no step took yet to the
+    // step that writes them later (the page that gives a box's articles to its cable): they leave
+    // this reader, so it does not name them, and the other names what of them it does not write.
+    // With bTaken, the values a step took instead, as not taken: for the step that may remove what
+    // they were written onto (the finishing that replaces a graphical box by its graphics), which
+    // names them when it does. An unread field stays.
+    void handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken = false);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;

@@ -508,7 +508,6 @@ void ZefPage::nameValuesNotTaken()
     owner.sOwner = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
     owner.sSummaryPage = owner.sOwner;
     m_recordsRead.nameNotTaken(owner);
-    nameBoxArticlesNotHandedOn(owner.sOwner);
 }
 
 bool ZefPage::finish(EProgress* /*progress*/)
@@ -548,6 +547,7 @@ bool ZefPage::finish(EProgress* /*progress*/)
         finishCableLayoutPage();
         transaction.commit();
     }
+    nameBoxArticlesNotWritten();
     if (!macroProject)
         placeSymbolFunctionsManually();
     copyReportFormGraphics(pageType);
@@ -807,7 +807,7 @@ void ZefPage::handOverCollectedLists()
 // The articles of the first three boxes of the page become the articles of the page's cable
 // record: with one box all are part 0; with more, the first box's are part 2, the second box's
 // first article part 0 and its others part 1, the third box's part 3. The articles of later
-// boxes are ignored, each named.
+// boxes are ignored, each named when the page hands its cable's data to the project.
 void ZefPage::mergeBoxArticles()
 {
     const std::size_t n = m_vecBoxArticles.size();
@@ -830,29 +830,42 @@ void ZefPage::mergeBoxArticles()
     m_pageCableData.m_articles = merged;
 }
 
-void ZefPage::nameBoxArticlesNotHandedOn(const EString& page)
+void ZefPage::reportIgnoredBoxArticles()
 {
-    for (std::size_t i = 0; i < m_vecBoxArticles.size(); ++i) {
-        // The articles of the first three boxes went to the cable the page documents.
-        if (m_bCableDataHandedOn && i < kBoxArticleMaps)
-            continue;
+    for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
         EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
         if (place.isEmpty())
-            place = page;
+            place = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
         const EString box = EString::number(static_cast<long long>(i + 1));
-        for (const auto& slot : m_vecBoxArticles[i]) {
-            // An article without a part number is written nowhere, on any page.
-            if (slot.second.getPartNo().isEmpty())
-                continue;
+        for (const auto& slot : m_vecBoxArticles[i])
             XZefMsgHandler::getInstance()->outputMessage(
-                m_bCableDataHandedOn
-                    ? ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box})
-                    : ZefErrorManager::text(ZefMessageId::BoxArticleOffCableLayout,
-                                            {place, slot.second.getPartNo(), page}));
-        }
+                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box}));
+        // Each article of the box is named here.
+        if (i < m_vecBoxArticleValues.size())
+            m_vecBoxArticleValues[i].first.forget();
     }
-    m_vecBoxArticles.clear();
-    m_vecBoxPlaces.clear();
+}
+
+void ZefPage::takeBoxArticles()
+{
+    m_bBoxArticlesToCable = true;
+    reportIgnoredBoxArticles();
+    for (std::size_t i = 0; i < kBoxArticleMaps && i < m_vecBoxArticles.size() && i < m_vecBoxArticleValues.size(); ++i)
+        for (const auto& slot : m_vecBoxArticles[i])
+            // An article without a part number is not written; the record read last of a slot is.
+            if (!slot.second.getPartNo().isEmpty())
+                m_vecBoxArticleValues[i].first.takeLast(16 + slot.first);
+}
+
+void ZefPage::nameBoxArticlesNotWritten()
+{
+    for (auto& [values, owner] : m_vecBoxArticleValues) {
+        // A page that gave no articles to a cable had no place for any of them.
+        if (!m_bBoxArticlesToCable)
+            owner.uNotWrittenText = ZefMessageId::BoxArticlesNotOnCableLayout;
+        values.nameNotTaken(owner);
+    }
+    m_vecBoxArticleValues.clear();
 }
 
 void ZefPage::flushMainFunctions()

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class ERectangle;
@@ -105,11 +106,15 @@ public:
     }
     // The articles of the boxes of old symbol number -22, in import order, for the page's
     // finishing, each box with its place for a message ("DEMO line 268, page 8/A1/L1"; empty
-    // when it is not known, the page is named then).
-    void addBoxArticles(const std::map<int, V5Artikel>& articles, const EString& place = EString())
+    // when it is not known, the page is named then), and the values of the article records the box
+    // handed on with them, with the box that names them: what of them the page does not give to
+    // its cable is named when the page is finished.
+    void addBoxArticles(const std::map<int, V5Artikel>& articles, const EString& place = EString(),
+                        ZefRecordsRead values = ZefRecordsRead(), ZefValueOwner owner = ZefValueOwner())
     {
         m_vecBoxArticles.push_back(articles);
         m_vecBoxPlaces.push_back(place);
+        m_vecBoxArticleValues.emplace_back(std::move(values), std::move(owner));
     }
     const std::vector<std::map<int, V5Artikel>>& getBoxArticles() const { return m_vecBoxArticles; }
     void flushMainFunctions();
@@ -117,6 +122,14 @@ public:
     void flushPairCrossReferenceFluidFunctions();
     // The articles of the first three boxes on the page become the articles of its cable record.
     void mergeBoxArticles();
+    // Names each article of the boxes after the third, which the cable record does not take.
+    void reportIgnoredBoxArticles();
+    // Names the article values of the boxes that the page did not give to its cable: every one
+    // on a page that is no cable layout of a cable.
+    void nameBoxArticlesNotWritten();
+    // The page hands the articles of its first boxes to the project for its cable: their values
+    // are taken, and the articles of later boxes are named.
+    void takeBoxArticles();
     // Hands the device tag of a function to the project (nothing without a project).
     void storeFunctionDeviceTag(const DMFunctionHandle& function, const EString& tag);
     // The data of the cable a cable page documents (a later cable on the page replaces an
@@ -151,13 +164,9 @@ private:
     // One page record of the page record table.
     void readRecord(const ZefReaderRow& row, ZefEntry& entry);
     // Names the values of the page's records that the new page did not take, each with the old
-    // file and line of its record and the page's name, and the articles its boxes handed it that
-    // did not go on to the cable the page documents (nameBoxArticlesNotHandedOn); forgets them.
-    // The page's finishing ends with it.
+    // file and line of its record and the page's name; forgets them. The page's finishing ends
+    // with it.
     void nameValuesNotTaken();
-    // Each article of a -22 box the page did not hand on: on a page that handed its cable record
-    // to the project, those of the boxes after the third; on any other page, all of them.
-    void nameBoxArticlesNotHandedOn(const EString& page);
     // The value of a text, language-text or time record the page keeps (empty when the record
     // did not come).
     const EString& text(int record) const;
@@ -259,6 +268,10 @@ private:
     std::vector<std::map<int, V5Artikel>> m_vecBoxArticles;
     // The place of each box of m_vecBoxArticles, for a message.
     std::vector<EString> m_vecBoxPlaces;
+    // The values of the article records of each box of m_vecBoxArticles, and the box.
+    std::vector<std::pair<ZefRecordsRead, ZefValueOwner>> m_vecBoxArticleValues;
+    // The page gave the articles of its first boxes to its cable.
+    bool m_bBoxArticlesToCable = false;
     bool m_bGraphicalFormPage = false; // record 926
     EString m_sReportData;             // record 924
     // The values of the page's records until the code that writes them takes them.
@@ -273,5 +286,4 @@ private:
     EString m_sCableName;
     ZefPageCableData m_pageCableData;
     // The cable record went to the project (with the articles of the first three boxes).
-    bool m_bCableDataHandedOn = false;
 };

@@ -112,8 +112,9 @@ void ZefPage::convertCablePage(const FormHandle& form)
     // The project keeps the cable's data under the name the cable has in the project.
     if (m_pProject) {
         m_pProject->setPageCableData(m_sCableName, m_pageCableData);
-        m_bCableDataHandedOn = true;
         ++m_pProject->getFinishSummary().reportPagesConverted;
+        // The project gives them to the cables of that name.
+        takeBoxArticles();
     }
     sanitizeCableName();
 

@@ -10,6 +10,7 @@
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefRecordsRead.h"
 #include "forms/ZefFormPagesInfo.h"
+#include "forms/ZefGraphicalBoxEntry.h"
 #include "project/ZefFinishPassTable.h"
 #include "project/ZefFinishSummary.h"
 #include "project/ZefProjectRecordTable.h"
@@ -32,6 +33,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class DMTransactionHelper;
@@ -212,14 +214,8 @@ public:
     // Boxes: the symbol reference and page of every graphical box (pass [23] dissolves them),
     // and the box functions of PLC boxes by identifying name (the first box of a name is kept;
     // pass [24] works them off).
-    void addBoxReference(const SymbolReferenceHandle& reference, const PageHandle& page)
-    {
-        m_vecBoxReferences.emplace_back(reference, page);
-    }
-    const std::vector<std::pair<SymbolReferenceHandle, PageHandle>>& getBoxReferences() const
-    {
-        return m_vecBoxReferences;
-    }
+    void addBoxReference(ZefGraphicalBoxEntry box) { m_vecBoxReferences.push_back(std::move(box)); }
+    const std::vector<ZefGraphicalBoxEntry>& getBoxReferences() const { return m_vecBoxReferences; }
     void addBoxFunction(const DMFunctionHandle& function);
     const std::map<EString, DMFunctionHandle>& getBoxFunctions() const { return m_mapBoxFunctions; }
 
@@ -418,7 +414,7 @@ private:
     PairMap m_mapPairCrossReferences;
     PairMap m_mapFluidPairCrossReferences;
     std::vector<ConnectionDefinitionPointHandle> m_vecConnectionDefinitionPoints;
-    std::vector<std::pair<SymbolReferenceHandle, PageHandle>> m_vecBoxReferences;
+    std::vector<ZefGraphicalBoxEntry> m_vecBoxReferences;
     std::map<EString, DMFunctionHandle> m_mapBoxFunctions;
     std::vector<DMFunctionHandle> m_vecCableFunctions;
     std::vector<DMFunctionHandle> m_vecInexactCableFunctions;

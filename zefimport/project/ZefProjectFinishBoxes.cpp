@@ -26,11 +26,11 @@ bool ZefProject::dissolveBoxReferences()
     AfInterfaceSmartPtr<XGedPageProxy> proxy(L"GedPageProxy", L"ZefProject", 4403);
     // Without the editor's page proxy the boxes stay as they are.
     if (proxy.isValid()) {
-        for (const auto& box : m_vecBoxReferences) {
+        for (ZefGraphicalBoxEntry& box : m_vecBoxReferences) {
             if (finishStopped())
                 break;
             progress.step();
-            ZefGraphicalBoxEntry{box.first, box.second}.replaceByGraphics(*proxy.get());
+            box.replaceByGraphics(*proxy.get());
         }
     }
     m_vecBoxReferences.clear();
