@@ -14,6 +14,9 @@
 
 #include <filesystem>
 #include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,10 +26,49 @@ namespace {
 
 fs::path workDir(const std::string& name) { return freshWorkDir("head_records_", name); }
 
-std::string countsLine(int warnings, int messages)
+// What a run printed, with what differs between two copies of the demo by itself made equal:
+// the folders of the copies, and the lines of the old files (a record added to a file moves the
+// lines after it).
+std::string normalized(std::string text, const std::vector<std::string>& folders)
 {
-    return "messages: 0 fatal errors, 0 errors, " + std::to_string(warnings) + " warnings, " +
-           std::to_string(messages) + " messages, 0 questions, 0 internal checks";
+    for (const std::string& folder : folders)
+        for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+            text.replace(at, folder.size(), "<folder>");
+    static const std::regex lines("lines? [0-9,]+( to [0-9,]+)?");
+    static const std::regex count("[0-9]+ messages");
+    return std::regex_replace(std::regex_replace(text, lines, "line #"), count, "# messages");
+}
+
+// The lines of a run's output, but q7host's sums of values of one kind ("… and 3 more like it"),
+// which follow the messages of every reader of the run and their lines.
+std::multiset<std::string> linesOf(const std::string& text)
+{
+    std::multiset<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("\xE2\x80\xA6 and ", 0) != 0)
+            lines.insert(line);
+    return lines;
+}
+
+// The lines of `of` that `than` does not hold (as many times as they are more).
+std::vector<std::string> linesMore(const std::multiset<std::string>& of, const std::multiset<std::string>& than)
+{
+    std::vector<std::string> more;
+    for (auto it = of.begin(); it != of.end(); it = of.upper_bound(*it))
+        for (std::size_t n = than.count(*it); n < of.count(*it); ++n)
+            more.push_back(*it);
+    return more;
+}
+
+// The sum of the messages of the messages lines of a run.
+int messagesCounted(const std::string& out)
+{
+    static const std::regex line("messages: .*?([0-9]+) messages");
+    int sum = 0;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        sum += std::stoi((*it)[1].str());
+    return sum;
 }
 
 const std::string kLeftOut = "(left out)";
@@ -48,16 +90,13 @@ struct Row {
     std::string changed;
     std::string reference;
     // The line the row's run prints once on standard error ("" for a value that stays silent),
-    // and the counts of its messages line.
+    // and the messages it adds to the reference's messages line.
     std::string message;
-    std::string counts;
+    int added = 0;
     Run run = Run::Project;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
-
-// The demo macro's own warnings.
-constexpr int kMacroWarnings = 3;
 
 std::vector<Row> rows()
 {
@@ -70,71 +109,67 @@ std::vector<Row> rows()
         // copy is folded into "… and 1 more like it".
         {"HeaderTextWithoutMarkerOfATerminalDiagram", "DEMOKL.NTK", "903 Terminal strip %1\r\n",
          "903 Terminal strip\r\n", kLeftOut,
-         "message: DEMOKL line 4: Record 903 holds the header text 'Terminal strip' of " + form + kNoPlace,
-         countsLine(0, 2)},
+         "message: DEMOKL line 4: Record 903 holds the header text 'Terminal strip' of " + form + kNoPlace, 2},
         // A marker the type does not map stays part of the text, which then maps none.
         {"HeaderTextWithAnUnmappedMarker", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Strip %4\r\n", kLeftOut,
-         "message: DEMOKL line 4: Record 903 holds the header text 'Strip %4' of " + form + kNoPlace, countsLine(0, 2)},
+         "message: DEMOKL line 4: Record 903 holds the header text 'Strip %4' of " + form + kNoPlace, 2},
         // A plot frame has no header.
         {"HeaderTextOfAPlotFrame", "DEMOFRM.EXP", "608 Demo plot frame\r\n", "608 Demo plot frame\r\n903 Sheet %1\r\n",
          "",
          "message: DEMOFRM line 4: Record 903 holds the header text 'Sheet %1' of the plot frame DEMOFRM" + kNoPlace,
-         countsLine(0, 1)},
+         1},
         // A record before the head record 600 comes before the form exists.
         {"RecordBeforeTheHeadOfAForm", "DEMOKAB.NT2", "600 3001\r\n", "903 Early header\r\n600 3001\r\n", "",
-         "message: DEMOKAB line 1: Record 903 holds the value 'Early header' of the form DEMOKAB" + beforeHead,
-         countsLine(0, 1)},
+         "message: DEMOKAB line 1: Record 903 holds the value 'Early header' of the form DEMOKAB" + beforeHead, 1},
         // The old program's own values of a form's head.
         {"OwnRecordsOfAFormHead", "DEMOKAB.NT2", "608 Cable layout\r\n",
-         "608 Cable layout\r\n602 10\r\n603 20\r\n604 30\r\n605 40\r\n606 50\r\n607 OLD.NT2\r\n", "", "",
-         countsLine(0, 0)},
+         "608 Cable layout\r\n602 10\r\n603 20\r\n604 30\r\n605 40\r\n606 50\r\n607 OLD.NT2\r\n", "", "", 0},
 
         // Macros: a record before the macro's start is no record of a macro.
         {"RecordBeforeTheStartOfAMacro", "DEMO.M1", "602 400\r\n", "903 Motor starter, old style\r\n602 400\r\n", "",
          "message: DEMO line 2: Record 903 holds the value 'Motor starter, old style' of the macro DEMO (12); a macro "
          "file outside its macros does not take this record, so it is not converted.",
-         countsLine(kMacroWarnings, 1), Run::ProjectAndMacro},
+         1, Run::ProjectAndMacro},
         // A macro page's grid is that of its kind of macro, and it keeps the page format '0'.
         {"GridCodeOfAMacro", "DEMO.M1", "600 12\r\n", "909 2\r\n600 12\r\n", "",
-         "message: DEMO line 8: Record 909 holds the value '2' of the macro DEMO (12)" + kNoPlace,
-         countsLine(kMacroWarnings, 1), Run::ProjectAndMacro},
+         "message: DEMO line 8: Record 909 holds the value '2' of the macro DEMO (12)" + kNoPlace, 1,
+         Run::ProjectAndMacro},
         {"FormatCharacterOfAMacro", "DEMO.M1", "600 12\r\n", "923 3\r\n600 12\r\n", "",
-         "message: DEMO line 8: Record 923 holds the value '3' of the macro DEMO (12)" + kNoPlace,
-         countsLine(kMacroWarnings, 1), Run::ProjectAndMacro},
+         "message: DEMO line 8: Record 923 holds the value '3' of the macro DEMO (12)" + kNoPlace, 1,
+         Run::ProjectAndMacro},
         // A second record of a value replaces the first.
         {"DescriptionOfAMacroReplaced", "DEMO.M1", "608 Motor starter\r\n", "608 Starter\r\n608 Motor starter\r\n", "",
          "message: DEMO line 7: Record 608 holds the description 'Starter' of the macro DEMO (12); a later record 608 "
          "replaced it, so it is not converted.",
-         countsLine(kMacroWarnings, 1), Run::ProjectAndMacro},
+         1, Run::ProjectAndMacro},
         // The old program's own values of a macro's head.
-        {"OwnRecordsOfAMacroHead", "DEMO.M1", "600 12\r\n", "601 20240301100000\r\n606 7\r\n600 12\r\n", "", "",
-         countsLine(kMacroWarnings, 0), Run::ProjectAndMacro},
+        {"OwnRecordsOfAMacroHead", "DEMO.M1", "600 12\r\n", "601 20240301100000\r\n606 7\r\n600 12\r\n", "", "", 0,
+         Run::ProjectAndMacro},
 
         // Symbol files.
         // Cable data has a place on a cable or shield symbol only.
         {"CableDataOfAContactor", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n997042 5,1\r\n", "",
          "message: DEMOSYM line 11: Record 997042 holds the value '5,1' of the symbol K (number 5)" + kNoLibraryPlace,
-         countsLine(0, 1)},
+         1},
         {"RecordASymbolDoesNotTake", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n903 Spare coil\r\n", "",
          "message: DEMOSYM line 11: Record 903 holds the value 'Spare coil' of the symbol K (number 5); a symbol of a "
          "symbol file does not take this record, so it is not converted.",
-         countsLine(0, 1)},
+         1},
         {"RecordOutsideTheSymbols", "DEMOSYM.ASC", "1004 Demo symbols\r\n", "1004 Demo symbols\r\n903 Spare\r\n", "",
          "message: DEMOSYM line 7: Record 903 holds the value 'Spare' of the symbol file DEMOSYM; a symbol file "
          "outside its symbols does not take this record, so it is not converted.",
-         countsLine(0, 1)},
+         1},
         // The old program's own records of a symbol file.
-        {"OwnRecordsOfASymbolFile", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n1104 3\r\n997033 1\r\n", "", "",
-         countsLine(0, 0)},
+        {"OwnRecordsOfASymbolFile", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n1104 3\r\n997033 1\r\n", "", "", 0},
 
         // A parameter that nothing converts and the import does not read.
         {"ParameterNothingConverts", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1999 Spare value\r\n", "",
          "message: projekt line 17: Record 1999 holds the parameter value 'Spare value' of the old project's "
          "parameters" +
              kNoPlace,
-         countsLine(0, 1)},
+         1},
         // A parameter the import reads where it applies (the PLC cards' formats) is known.
-        {"ParameterReadByNumber", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1436 A\r\n", "", "", countsLine(0, 0)},
+        {"ParameterReadByNumber", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1436 A\r\n", "", "", 0},
     };
 }
 
@@ -172,13 +207,26 @@ TEST_P(HeadRecordsHost, AreNamedOrStaySilentAndAddNothing)
     const ImportedDemo expected = importAs(row, dir / "reference", dir / "out-reference");
     ASSERT_EQ(expected.run.status, 0) << expected.run.err;
     const ImportedDemo actual = importAs(row, dir / "changed", dir / "out-changed");
-    // A value that is not converted is a message: the import succeeds all the same.
+    // A value that is not converted is a message: the import succeeds all the same, and its
+    // messages line counts it beside what the reference counts.
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
-    EXPECT_TRUE(contains(actual.run.out, row.counts)) << actual.run.out;
-    if (row.message.empty())
-        EXPECT_FALSE(contains(actual.run.err, "not converted")) << actual.run.err;
-    else
-        EXPECT_EQ(occurrences(actual.run.err, row.message + "\n"), 1u) << actual.run.err;
+    const std::vector<std::string> folders = {(dir / "out-reference").string(), (dir / "out-changed").string(),
+                                              (dir / "reference").string(), (dir / "changed").string()};
+    EXPECT_EQ(messagesCounted(actual.run.out), messagesCounted(expected.run.out) + row.added) << actual.run.out;
+    EXPECT_EQ(linesMore(linesOf(normalized(actual.run.out, folders)), linesOf(normalized(expected.run.out, folders))),
+              std::vector<std::string>())
+        << actual.run.out;
+    // Standard error gains the row's line and loses nothing.
+    const std::multiset<std::string> actualErr = linesOf(normalized(actual.run.err, folders));
+    const std::multiset<std::string> expectedErr = linesOf(normalized(expected.run.err, folders));
+    EXPECT_EQ(linesMore(expectedErr, actualErr), std::vector<std::string>()) << actual.run.err;
+    const std::vector<std::string> gained = linesMore(actualErr, expectedErr);
+    if (row.message.empty()) {
+        EXPECT_EQ(gained, std::vector<std::string>()) << actual.run.err;
+    } else {
+        const std::string wanted = normalized(row.message, folders);
+        EXPECT_EQ(gained, std::vector<std::string>({wanted})) << actual.run.err;
+    }
     // Nothing more is written: the new project is the reference's.
     EXPECT_EQ(firstDifference(expected, actual), "");
 }
@@ -234,7 +282,7 @@ TEST(HeadRecordsOfAFormHost, FormOfAPageTypeWithoutFormFileIsNamedWithItsPlace)
     const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out");
     EXPECT_EQ(actual.run.status, 2) << actual.run.err;
     EXPECT_TRUE(contains(actual.run.err, "Fehlender Dokumententyp (ZefFormular, line 1293)")) << actual.run.err;
-    EXPECT_EQ(occurrences(actual.run.err, "message: Record 910 (DEMO line 42, page 2) names the form QQ38A for "
+    EXPECT_EQ(occurrences(actual.run.err, "message: Record 910 (DEMO line 41, page 2) names the form QQ38A for "
                                           "documents of type 1, a type that has no kind of form file, so no form file "
                                           "of that name can be found.\n"),
               1u)

@@ -190,6 +190,8 @@ TEST_F(PartsHost, AnUpdateChangesOnlyWhatTheCatalogueChanged)
 }
 
 // A catalogue imported again counts what changed: nothing, and the parts file stays byte for byte.
+// Its articles are there, so the import updates them, and an update does not write a description:
+// each article keeps its own, and the catalogue's is named.
 TEST_F(PartsHost, ADemoCatalogueImportedAgainChangesNothingAndSaysSo)
 {
     const fs::path parts = m_dir / "parts.json";
@@ -199,7 +201,12 @@ TEST_F(PartsHost, ADemoCatalogueImportedAgainChangesNothingAndSaysSo)
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped; 0 templates added"))
         << again.out;
-    EXPECT_TRUE(contains(again.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << again.out;
+    EXPECT_TRUE(contains(again.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 3 messages")) << again.out;
+    for (const char* article : {"NYM-J-5P", "NYM-J-3P", "LIYY-3"})
+        EXPECT_TRUE(contains(again.err, std::string("message: KABEL.KLB: an update does not write the description of "
+                                                    "the article ") +
+                                            article + ", which keeps its own;"))
+            << again.err;
     EXPECT_EQ(readWholeFile(parts.string()), first);
 }
 

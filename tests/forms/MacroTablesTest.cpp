@@ -54,7 +54,10 @@ TEST(MacroTables, SharedHeadRecordsAreListedOnce)
     // the page reads it too.
     for (const ZefReaderRow& row : g_zefMacroHeadTable) {
         SCOPED_TRACE(row.iFirst);
-        EXPECT_EQ(zefFindPageRecord(row.iFirst), nullptr);
+        // Of the macro's own head records a page reads only 901, which starts a page as its name
+        // and a macro as its box's number: not the same value, so not a shared record.
+        if (row.iFirst != 901)
+            EXPECT_EQ(zefFindPageRecord(row.iFirst), nullptr);
         EXPECT_EQ(zefFindSharedPageRecord(row.iFirst), nullptr);
     }
     for (const ZefReaderRow& row : g_zefSharedPageRecordTable) {
