@@ -157,15 +157,19 @@ TEST_F(PartsHost, AnUpdateChangesOnlyWhatTheCatalogueChanged)
     ASSERT_EQ(runParts(parts, {"import-cable-definitions", before, "--mode", "create"}).status, 0);
     const std::string created = readWholeFile(parts.string());
 
-    // The same catalogue again in update mode: nothing changes, no template is doubled.
+    // The same catalogue again in update mode: nothing changes, no template is doubled, and the
+    // summary counts what changed: nothing.
     HostRun again = runParts(parts, {"import-cable-definitions", before, "--mode", "update"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 2 updated, 0 skipped; 7 templates added"))
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 2 skipped; 0 templates added"))
         << again.out;
     EXPECT_EQ(readWholeFile(parts.string()), created);
 
-    // The changed catalogue: only the templates of BBB-2 change.
-    ASSERT_EQ(runParts(parts, {"import-cable-definitions", after, "--mode", "update"}).status, 0);
+    // The changed catalogue: only the templates of BBB-2 change (one wire of another colour).
+    HostRun changedRun = runParts(parts, {"import-cable-definitions", after, "--mode", "update"});
+    ASSERT_EQ(changedRun.status, 0) << changedRun.err;
+    EXPECT_TRUE(contains(changedRun.out, "summary: 0 articles created, 1 updated, 1 skipped; 1 templates added"))
+        << changedRun.out;
     std::ofstream(m_dir / "created.json", std::ios::binary) << created;
     const auto was = articlesOf(m_dir / "created.json");
     const auto now = articlesOf(parts);
@@ -183,6 +187,64 @@ TEST_F(PartsHost, AnUpdateChangesOnlyWhatTheCatalogueChanged)
     HostRun create = runParts(parts, {"import-cable-definitions", before, "--mode", "create"});
     EXPECT_TRUE(contains(create.out, "summary: 0 articles created, 0 updated, 2 skipped; 0 templates added"))
         << create.out;
+}
+
+// A catalogue imported again counts what changed: nothing, and the parts file stays byte for byte.
+// Its articles are there, so the import updates them, and an update does not write a description:
+// each article keeps its own, and the catalogue's is named.
+TEST_F(PartsHost, ADemoCatalogueImportedAgainChangesNothingAndSaysSo)
+{
+    const fs::path parts = m_dir / "parts.json";
+    ASSERT_EQ(runParts(parts, {"import-cable-definitions", demo("KABEL.KLB")}).status, 0);
+    const std::string first = readWholeFile(parts.string());
+    const HostRun again = runParts(parts, {"import-cable-definitions", demo("KABEL.KLB")});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped; 0 templates added"))
+        << again.out;
+    EXPECT_TRUE(contains(again.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 3 messages")) << again.out;
+    for (const char* article : {"NYM-J-5P", "NYM-J-3P", "LIYY-3"})
+        EXPECT_TRUE(contains(again.err, std::string("message: KABEL.KLB: an update does not write the description of "
+                                                    "the article ") +
+                                            article + ", which keeps its own;"))
+            << again.err;
+    EXPECT_EQ(readWholeFile(parts.string()), first);
+}
+
+// An update writes what the kind of article takes on an update: a plug article its templates, a
+// cable article its type, counts, cross-section and code. What the catalogue gives beside that is
+// named, with the catalogue, the article and the catalogue's value; the article keeps its own.
+TEST_F(PartsHost, AnUpdateNamesWhatTheArticleKeeps)
+{
+    const fs::path parts = m_dir / "parts.json";
+    ASSERT_EQ(runParts(parts, {"import-plug-definitions", demo("STECKER.KLS")}).status, 0);
+    const std::string plugs =
+        write("SIX.KLS", buildCatalogue({plugRecord("X1", "6", "1", {"1", "2", "3", "4", "5", "6"})}));
+    const HostRun plug = runParts(parts, {"import-plug-definitions", plugs, "--mode", "update"});
+    ASSERT_EQ(plug.status, 0) << plug.err;
+    EXPECT_TRUE(contains(plug.out, "summary: 0 articles created, 1 updated, 0 skipped; 2 templates added")) << plug.out;
+    EXPECT_TRUE(contains(plug.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages")) << plug.out;
+    for (const char* line : {"message: SIX.KLS: an update does not write the description of the article X1, which "
+                             "keeps its own; the catalogue's 'Plug X1' is not converted.\n",
+                             "message: SIX.KLS: an update does not write the pin count of the article X1, which keeps "
+                             "its own; the catalogue's '6' is not converted.\n"})
+        EXPECT_TRUE(contains(plug.err, line)) << "missing " << line << " in\n" << plug.err;
+    const HostRun list = runParts(parts, {"parts", "list", "X1"});
+    EXPECT_TRUE(contains(list.out, "22004.0=Plug four pins")) << list.out;
+    EXPECT_TRUE(contains(list.out, "22035.0=4")) << list.out;
+
+    CatalogueRecord cable;
+    cable.line("AAA").line("Description of AAA").byte(1).line("3").byte(0);
+    CatalogueRecord described;
+    described.line("AAA").line("Control cable").byte(1).line("3").byte(0);
+    ASSERT_EQ(runParts(parts, {"import-cable-definitions", write("A.KLB", buildCatalogue({cable}))}).status, 0);
+    const HostRun update =
+        runParts(parts, {"import-cable-definitions", write("B.KLB", buildCatalogue({described})), "--mode", "update"});
+    ASSERT_EQ(update.status, 0) << update.err;
+    EXPECT_TRUE(contains(update.err, "message: B.KLB: an update does not write the description of the article AAA-3, "
+                                     "which keeps its own; the catalogue's 'Control cable' is not converted.\n"))
+        << update.err;
+    EXPECT_TRUE(contains(update.out, "summary: 0 articles created, 0 updated, 1 skipped; 0 templates added"))
+        << update.out;
 }
 
 TEST_F(PartsHost, AFailedImportLeavesTheFileAsItWas)
@@ -264,7 +326,7 @@ TEST_F(PartsHost, DemoContactorDefinitionsIntoThePartsDatabase)
     const std::string first = readWholeFile(parts.string());
     HostRun again = runParts(parts, {"import-contactor-definitions", demo("SCHUETZ.DAT"), "--mode", "update"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 3 updated, 0 skipped;")) << again.out;
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped;")) << again.out;
     EXPECT_EQ(readWholeFile(parts.string()), first);
 }
 

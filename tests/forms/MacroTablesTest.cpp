@@ -10,50 +10,60 @@
 TEST(MacroTables, HeadRecords)
 {
     // The macro's own head records and those it shares with pages.
-    EXPECT_EQ(g_zefMacroHeadRecordTableSize + g_zefSharedPageRecordTableSize, 18u);
+    EXPECT_EQ(g_zefMacroHeadTable.size() + g_zefSharedPageRecordTable.size(), 18u);
     struct Row {
         int record;
         ZefMacroHeadField field;
         ZefMacroStart start;
+        ZefRecordUse use;
     };
+    using F = ZefMacroHeadField;
+    using S = ZefMacroStart;
+    using U = ZefRecordUse;
     const Row rows[] = {
-        {600, ZefMacroHeadField::MacroBoxNumber, ZefMacroStart::WithoutVariant},
-        {901, ZefMacroHeadField::MacroBoxNumber, ZefMacroStart::WithoutVariant},
-        {700, ZefMacroHeadField::MacroBoxNumber, ZefMacroStart::None},
-        {750, ZefMacroHeadField::None, ZefMacroStart::VariantFromField},
-        {702, ZefMacroHeadField::Time, ZefMacroStart::None},
-        {708, ZefMacroHeadField::Description, ZefMacroStart::None},
-        {923, ZefMacroHeadField::FormatCharacter, ZefMacroStart::None},
-        {912, ZefMacroHeadField::Scale, ZefMacroStart::None},
-        {909, ZefMacroHeadField::Value909, ZefMacroStart::None},
+        {600, F::MacroBoxNumber, S::WithoutVariant, U::Written},
+        {901, F::MacroBoxNumber, S::WithoutVariant, U::Written},
+        {700, F::MacroBoxNumber, S::None, U::Written},
+        {750, F::None, S::VariantFromField, U::Written},
+        {702, F::Time, S::None, U::Silent},
+        {606, F::Value606, S::None, U::Silent},
+        {708, F::Description, S::None, U::Written},
+        // A macro page keeps the page format '0' and the grid of its kind of macro.
+        {923, F::FormatCharacter, S::None, U::NotConverted},
+        {912, F::Scale, S::None, U::Written},
+        {909, F::Value909, S::None, U::NotConverted},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.record);
-        const std::optional<ZefMacroHeadRecordRow> found = zefFindMacroHeadRecord(r.record);
-        ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(found->record, r.record);
-        EXPECT_EQ(found->field, r.field);
-        EXPECT_EQ(found->start, r.start);
+        const ZefReaderRow* found = zefFindMacroHeadRecord(r.record);
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(found->holds(r.record));
+        EXPECT_EQ(found->kind<ZefMacroHeadField>(), r.field);
+        EXPECT_EQ(zefMacroStartOf(r.record), r.start);
+        EXPECT_EQ(found->use, r.use);
     }
     // The end of a macro, components and bitmaps are no head records, nor are the page records
     // a macro page does not share.
     for (int record : {751, 850, 202, 609, 903, 910, 915})
-        EXPECT_FALSE(zefFindMacroHeadRecord(record).has_value()) << record;
+        EXPECT_EQ(zefFindMacroHeadRecord(record), nullptr) << record;
 }
 
 TEST(MacroTables, SharedHeadRecordsAreListedOnce)
 {
     // A record a macro page reads as a page does stands in the shared page records only, and
     // the page reads it too.
-    for (std::size_t i = 0; i < g_zefMacroHeadRecordTableSize; ++i) {
-        SCOPED_TRACE(g_zefMacroHeadRecordTable[i].record);
-        EXPECT_EQ(zefFindPageRecord(g_zefMacroHeadRecordTable[i].record), nullptr);
-        EXPECT_EQ(zefFindSharedPageRecord(g_zefMacroHeadRecordTable[i].record), nullptr);
+    for (const ZefReaderRow& row : g_zefMacroHeadTable) {
+        SCOPED_TRACE(row.iFirst);
+        // Of the macro's own head records a page reads only 901, which starts a page as its name
+        // and a macro as its box's number: not the same value, so not a shared record.
+        if (row.iFirst != 901)
+            EXPECT_EQ(zefFindPageRecord(row.iFirst), nullptr);
+        EXPECT_EQ(zefFindSharedPageRecord(row.iFirst), nullptr);
     }
-    for (std::size_t i = 0; i < g_zefSharedPageRecordTableSize; ++i) {
-        SCOPED_TRACE(g_zefSharedPageRecordTable[i].record);
-        EXPECT_NE(zefFindPageRecord(g_zefSharedPageRecordTable[i].record), nullptr);
-        EXPECT_NE(g_zefSharedPageRecordTable[i].macroHead, ZefMacroHeadField::None);
+    for (const ZefReaderRow& row : g_zefSharedPageRecordTable) {
+        SCOPED_TRACE(row.iFirst);
+        EXPECT_NE(zefFindPageRecord(row.iFirst), nullptr);
+        EXPECT_NE(row.kind<ZefMacroHeadField>(), ZefMacroHeadField::None);
     }
 }
 

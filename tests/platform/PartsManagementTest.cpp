@@ -177,6 +177,35 @@ TEST_F(PartsManagementTest, CountsSumUpAnOperation)
     EXPECT_EQ(counts.templatesAdded, 2);
 }
 
+// The counts say what changed: an article written again as it was counts as left alone, and a
+// template list written again counts only the templates the article did not hold.
+TEST_F(PartsManagementTest, CountsSayWhatChanged)
+{
+    ASSERT_TRUE(m_parts->createArticle(L"A", L"1", props({{22030, L"type"}})));
+    ASSERT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(400, 1, 1), EPropertyList(), true));
+    ASSERT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(4, 1, 4), props({{21000, L"1"}}), false));
+    PartsDatabase::resetCounts();
+    // The same again: nothing changed.
+    ASSERT_TRUE(m_parts->articleExists(L"A", L"1"));
+    ASSERT_TRUE(m_parts->updateArticle(L"A", L"1", props({{22030, L"type"}}), 0));
+    ASSERT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(400, 1, 1), EPropertyList(), true));
+    ASSERT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(4, 1, 4), props({{21000, L"1"}}), false));
+    PartsCounts counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.updated, 0);
+    EXPECT_EQ(counts.skipped, 1);
+    EXPECT_EQ(counts.templatesAdded, 0);
+    // A second wire: one template more; another property value: updated.
+    ASSERT_TRUE(m_parts->addTemplate(L"A", L"1", DMFctDefTag(4, 1, 4), props({{21000, L"2"}}), false));
+    counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.templatesAdded, 1);
+    PartsDatabase::resetCounts();
+    ASSERT_TRUE(m_parts->updateArticle(L"A", L"1", props({{22030, L"other"}}), 0));
+    counts = PartsDatabase::counts();
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.templatesAdded, 0);
+}
+
 // The counts follow the keys: they outlast a reload of the parts database and an article whose
 // creation was rolled back, and only resetCounts empties them; the index follows the database.
 TEST_F(PartsManagementTest, CountsOutlastAReloadAndARollBack)
@@ -213,8 +242,9 @@ TEST_F(PartsManagementTest, CountsOutlastAReloadAndARollBack)
     PartsDatabase::resetCounts();
     counts = PartsDatabase::counts();
     EXPECT_EQ(counts.created + counts.updated + counts.skipped + counts.templatesAdded, 0);
-    // The index is kept: both articles are there, and updating one counts it as updated.
-    EXPECT_TRUE(m_parts->updateArticle(L"NEW", L"1", EPropertyList(), 0));
+    // The index is kept: both articles are there, and updating one with a value it did not hold
+    // counts it as updated.
+    EXPECT_TRUE(m_parts->updateArticle(L"NEW", L"1", props({{22031, L"3"}}), 0));
     EXPECT_TRUE(m_parts->articleExists(L"SAVED", L"1"));
     counts = PartsDatabase::counts();
     EXPECT_EQ(counts.updated, 1);

@@ -1,20 +1,31 @@
 #include "document/ZefSharedPageRecordTable.h"
 
-using M = ZefMacroHeadField;
+namespace {
 
-const ZefSharedPageRecordRow g_zefSharedPageRecordTable[] = {
-    {909, M::Value909},
-    {912, M::Scale},
-    {923, M::FormatCharacter},
+using M = ZefMacroHeadField;
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    notConverted(909)
+        .as(M::Value909)
+        .naming(What::Value)
+        .note("the grid code of the old page: a macro page's grid is that of its kind of macro (4 mm on a logical "
+              "macro, 2 mm on a fluid one, else 1 mm), so the code has no place on it"),
+    written(912)
+        .as(M::Scale)
+        .naming(What::Value)
+        .note("the scale: the scale factor of a graphical macro's page "
+              "(11048); taken when the page is made, where it decides "
+              "whether the page gets a scale"),
+    notConverted(923)
+        .as(M::FormatCharacter)
+        .naming(What::Value)
+        .note("the page-format character: the head carries it into the macro, but a macro page keeps the page format "
+              "'0', so the character has no place on it"),
 };
 
-const std::size_t g_zefSharedPageRecordTableSize =
-    sizeof(g_zefSharedPageRecordTable) / sizeof(g_zefSharedPageRecordTable[0]);
+} // namespace
 
-const ZefSharedPageRecordRow* zefFindSharedPageRecord(int record)
-{
-    for (std::size_t i = 0; i < g_zefSharedPageRecordTableSize; ++i)
-        if (g_zefSharedPageRecordTable[i].record == record)
-            return &g_zefSharedPageRecordTable[i];
-    return nullptr;
-}
+const ZefReaderTable g_zefSharedPageRecordTable("ZefSharedPageRecords", s_aRows);
+
+const ZefReaderRow* zefFindSharedPageRecord(int record) { return g_zefSharedPageRecordTable.find(record); }

@@ -1,10 +1,10 @@
 #pragma once
 // The records a macro page reads as a page does: the grid code (909), the scale (912) and the
-// format character (923), with the head value each sets on a macro. A page reads them by its
-// record table (project/ZefPageRecordTable), a macro by its head table
-// (forms/ZefMacroHeadRecordTable), which takes these rows after its own.
+// format character (923), with the head value each sets on a macro and what the macro does with
+// it. A page reads them by its record table (project/ZefPageRecordTable), a macro by its head
+// table (forms/ZefMacroHeadRecordTable), which leads to these rows after its own.
 
-#include <cstddef>
+#include "frame/ZefReaderTable.h"
 
 // The head values of an old macro that its records set.
 enum class ZefMacroHeadField {
@@ -23,13 +23,8 @@ enum class ZefMacroHeadField {
     Description, // old language text
 };
 
-struct ZefSharedPageRecordRow {
-    int record;
-    ZefMacroHeadField macroHead;
-};
-
-extern const ZefSharedPageRecordRow g_zefSharedPageRecordTable[];
-extern const std::size_t g_zefSharedPageRecordTableSize;
+// The rows of the shared page records, as a macro reads them (their kind: the head value each sets).
+extern const ZefReaderTable g_zefSharedPageRecordTable;
 
 // The row of a page record that a macro page reads too; null for any other record.
-const ZefSharedPageRecordRow* zefFindSharedPageRecord(int record);
+const ZefReaderRow* zefFindSharedPageRecord(int record);

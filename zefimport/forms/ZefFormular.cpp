@@ -6,6 +6,8 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefImportOnce.h"
+#include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -111,7 +113,39 @@ void addDefaultHeader(EsFormParser& parser, unsigned char type)
         parser.addHeaderObjectProperty(EPropDescr(ZefPropertyId::FunctionDefinition, 0));
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    silent(0,
+           "a line that begins with no record number (a comment line such as '; ...'): no record of the old program"),
+    silent(600, "the version of the old file's format, which the reader's header check reads"),
+    written(601)
+        .naming(What::Value)
+        .note("the old file's date: property 14021 of the form or plot frame (and 14023 "
+              "of a form); taken when the form is written"),
+    silent(602, 606,
+           "the old program's values of a head that a macro reads as its box's position and size (and a value of "
+           "its own): a form has no box, and nothing reads them"),
+    silent(607, "the old file's own name: the form is named after its file"),
+    written(608)
+        .naming(What::Description)
+        .languageText()
+        .note("the description: property 18011 of the form or plot frame; taken when the form is written"),
+    written(903)
+        .naming(What::HeaderText)
+        .note("the header text: the form's format string and the pieces of its header (18041), taken when the form "
+              "is finished; a plot frame has none, and a form of types 9 to 12 and 25 to 28 shows its default header "
+              "when the text maps no marker, so the text is named then"),
+    written(923)
+        .naming(What::Value)
+        .note("the page-format character: the size of the page the form or plot frame is "
+              "laid out on; taken when the form is written"),
+    silent(940, "the field separator, which the reader takes in its analyse pass"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefFormular::s_readerTable("ZefFormular", s_aRows);
 
 ZefFormular::ZefFormular(const EString& name, const EFileName& file, unsigned char documentType,
                          unsigned terminalDiagramProperty13029, int terminalDiagramProperty13027, double scale,
@@ -169,20 +203,16 @@ EString ZefFormular::getExtensionFromDocumentType(unsigned char documentType)
 
 // ---------------------------------------------------------------- records
 
-bool ZefFormular::isHeaderRecord(int iRecord)
-{
-    return (iRecord >= 600 && iRecord <= 608) || iRecord == 903 || iRecord == 923;
-}
-
 bool ZefFormular::addEntry(ZefEntry& entry)
 {
-    if (!isHeaderRecord(entry.getRecordNumber())) {
-        // Any other record before the form's first component has no place in the form; the
-        // separator record belongs to the form's reader.
-        if (entry.getRecordNumber() != 940)
-            entry.outputUnhandledMessage();
+    const ZefReaderRow* pRow = s_readerTable.find(entry.getRecordNumber());
+    if (!pRow) {
+        // Any other record before the form's first component has no place in the form: it is
+        // named when the form is finished.
+        m_recordsRead.keepRefused(entry);
         return true;
     }
+    m_recordsRead.keep(entry, *pRow);
     if (entry.getFieldCount() < 1)
         return true;
     const EString& value = entry.getField(0);
@@ -290,6 +320,11 @@ bool ZefFormular::import(unsigned long databaseId)
             importFrame(databaseId);
         else
             importForm(databaseId);
+        // The date and the description are properties of either; the page-format character
+        // gave the size of the page it is laid out on.
+        m_recordsRead.take(601);
+        m_recordsRead.take(608);
+        m_recordsRead.take(923);
         DmgGroup::enableCache(false);
         transaction.commit();
         return true;
@@ -416,11 +451,26 @@ void ZefFormular::importForm(unsigned long databaseId)
 
 // ---------------------------------------------------------------- finish
 
+EString ZefFormular::describeOwner() const
+{
+    return ZefErrorManager::text(m_bIsFrame ? ZefMessageId::OwnerPlotFrame : ZefMessageId::OwnerForm, {m_sName});
+}
+
 bool ZefFormular::finish()
 {
     bool result = ZefBaseDocument::finish();
-    if (m_bIsFrame)
-        return result;
+    if (!m_bIsFrame)
+        result = finishForm() && result;
+    ZefValueOwner owner;
+    owner.sOwner = describeOwner();
+    owner.sKind = ZefErrorManager::text(m_bIsFrame ? ZefMessageId::KindPlotFrameHead : ZefMessageId::KindFormHead, {});
+    m_recordsRead.nameNotTaken(owner);
+    return result;
+}
+
+bool ZefFormular::finishForm()
+{
+    bool result = true;
     try {
         DMTransactionHelper transaction(false);
         EsFormParser parser;
@@ -468,13 +518,17 @@ void ZefFormular::writeFormatString(EsFormParser& parser)
                   [](const Marker& a, const Marker& b) { return a.position < b.position; });
         if (markers.empty()) {
             addDefaultHeader(parser, type);
+            // These types show their default header: the text, which maps no marker, has no
+            // place on them and is named.
             if (!(type >= 9 && type <= 12) && !(type >= 25 && type <= 28)) {
+                m_recordsRead.take(903);
                 EMultiLangString converted;
                 convV5LanguageToQ7Language(text, converted);
                 form.setProperty(EPropDescr(kHeaderTextPiece, 1), converted);
                 parser.addFormProperty(EPropDescr(kHeaderTextPiece, 1));
             }
         } else {
+            m_recordsRead.take(903);
             parser.reset();
             int start = 0;
             for (std::size_t i = 0; i <= markers.size(); ++i) {

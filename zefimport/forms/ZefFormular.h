@@ -9,6 +9,8 @@
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFormLayoutValues.h"
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefReaderTable.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
@@ -39,18 +41,23 @@ public:
 
     EString getClassName() const override { return L"ZefFormular"; }
 
-    // The header records (600 to 608, 903, 923); always true. Any other record (but the
-    // separator 940) has no place in the form and is named as not converted (text 1018).
+    // The header records (600 to 608, 903, 923) by the rows of its table; always true. Any other
+    // record (but the separator 940) has no place in the form: it is kept and named as a record
+    // the form does not take when the form is finished.
     bool addEntry(ZefEntry& entry) override;
-    // 600 to 608, 903 and 923.
-    static bool isHeaderRecord(int iRecord);
+    // What the form does with each record it takes before its first component.
+    static const ZefReaderTable s_readerTable;
     // Writes the form or frame into the database once; false when the host raised an
     // exception (the document counts as imported all the same).
     bool import(unsigned long databaseId);
     // The base document's finishing, then (forms only) format string, table geometry,
     // placeholder texts and the "defaultMap.lga" exchange. False when the base finishing or a
-    // host exception failed it, or a "defaultMap.lga" that is there could not be read.
+    // host exception failed it, or a "defaultMap.lga" that is there could not be read. Then the
+    // values of its records that nothing wrote are named.
     bool finish() override;
+    // The form as the texts of what was not converted name it: "the form DEMOKL", "the plot
+    // frame DEMOFRM".
+    EString describeOwner() const;
 
     // The host document type of a form file by its extension (0 for none, 255 for a plot
     // frame) and the old page type of the form (-1 for none).
@@ -108,6 +115,9 @@ private:
     void importFrame(unsigned long databaseId);
     void writeFrameProperties(bool alongTheHeight, const FrameDivisions& divisions, double width, double height);
     void importForm(unsigned long databaseId);
+    // What finish adds for a form: format string, table geometry, placeholder texts and the
+    // "defaultMap.lga" exchange; false when a host exception failed it or the map could not be read.
+    bool finishForm();
     void writeFormatString(EsFormParser& parser);
     void writeTableGeometry();
     void adjustCableOverviewTexts();
@@ -138,4 +148,6 @@ private:
     bool m_bSpecialTerminalDiagram = false;
     bool m_bSkipDefaultMap = false;
     EString m_sDirectory;
+    // The values of the header records until the code that writes them takes them.
+    ZefRecordsRead m_recordsRead;
 };

@@ -137,8 +137,12 @@ bool ZefFormularImport::process(ZefEntry& entry)
         ZefBitmap::copyReferencedFile(entry.getField(4), getFileName().getDir(), m_ulDatabaseId, true);
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
+        else
+            keepBeforeHead(entry);
         return true;
     case 600: {
+        nameRecordsBeforeHead();
+        m_bInSkippedComponent = false;
         if (m_formManager.getCurrentForm()) {
             zefAssertTrace(L"0", L"ZefFormularImport", 187);
             // The form read so far is completed before the next one starts; when it cannot be,
@@ -161,8 +165,12 @@ bool ZefFormularImport::process(ZefEntry& entry)
     case 607:
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
+        else
+            keepBeforeHead(entry);
         return true;
     case 850:
+        if (!m_formManager.getCurrentForm())
+            m_bInSkippedComponent = true;
         // The form itself is written before its first component; a component before the header
         // record has no form to be placed on.
         return m_compManager.startComponentOnDocument(
@@ -172,13 +180,42 @@ bool ZefFormularImport::process(ZefEntry& entry)
     default:
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
+        else
+            keepBeforeHead(entry);
         return true;
     }
+}
+
+void ZefFormularImport::keepBeforeHead(const ZefEntry& entry)
+{
+    const int record = entry.getRecordNumber();
+    // The header line of an exchange file (its format's version), the separator, which the
+    // analyse pass took, and a line without a record number (a comment) hold nothing of the form.
+    if (m_bInSkippedComponent || record == 4001 || record == 940 || record == 0)
+        return;
+    m_recordsBeforeHead.keepRefused(entry);
+}
+
+void ZefFormularImport::nameRecordsBeforeHead()
+{
+    if (m_recordsBeforeHead.empty())
+        return;
+    unsigned char type = m_cDocumentType;
+    if (type == 0) {
+        int oldType = -1;
+        ZefFormular::getDocumentTypeFromExtension(getFileName(), type, oldType);
+    }
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(type == 255 ? ZefMessageId::OwnerPlotFrame : ZefMessageId::OwnerForm,
+                                         {getBareFileName()});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindFormFileBeforeHead);
+    m_recordsBeforeHead.nameNotTaken(owner);
 }
 
 bool ZefFormularImport::readFile()
 {
     const bool result = processFile(100);
+    nameRecordsBeforeHead();
     if (!result)
         return false;
     const bool completed = completeCurrentForm();

@@ -7,6 +7,7 @@
 #include "document/ZefCompManager.h"
 #include "forms/ZefFormManager.h"
 #include "frame/BaseParser.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <v5import/V5ImportRecords.h>
 
@@ -53,6 +54,12 @@ private:
     // Imports the pending component into the current form and finishes the form (a second
     // header record ends the form before it).
     bool completeCurrentForm();
+    // A record that comes while there is no form yet: kept, unless it belongs to a component the
+    // reader skipped (which is named as skipped) or is the file's header line or separator.
+    void keepBeforeHead(const ZefEntry& entry);
+    // Names the records kept before the head record, as records of the form or plot frame of the
+    // file, and forgets them.
+    void nameRecordsBeforeHead();
 
     unsigned char m_cDocumentType = 0;
     unsigned long m_ulDatabaseId = 0;
@@ -69,4 +76,8 @@ private:
     // Forms the file's header records created, and whether one of them could not be completed.
     int m_iCreatedForms = 0;
     bool m_bFormFailed = false;
+    // The records before the first head record 600, and whether the records that come belong to
+    // a component skipped there.
+    ZefRecordsRead m_recordsBeforeHead;
+    bool m_bInSkippedComponent = false;
 };

@@ -37,6 +37,17 @@
 namespace {
 const wchar_t* const kSource = L"ZefMacro";
 
+constexpr const char* kStart = "the start of the macro: its reader keeps the value in the macro's head";
+
+constexpr ZefReaderRow s_aRows[] = {
+    silent(0,
+           "a line that begins with no record number (a comment line such as '; ...'): no record of the old program"),
+    silent(600, kStart),
+    silent(750, kStart),
+    silent(901, kStart),
+    silent(940, "the field separator, which the reader takes in its analyse pass"),
+};
+
 // Whether a macro type is of a kind (graphical macro types are of none).
 bool hasKind(int macroType, bool ZefMacroTypeRow::*kind)
 {
@@ -44,6 +55,8 @@ bool hasKind(int macroType, bool ZefMacroTypeRow::*kind)
     return row && row->*kind;
 }
 } // namespace
+
+const ZefReaderTable ZefMacro::s_readerTable("ZefMacro", s_aRows);
 
 ZefMacro::ZefMacro(const EFileName& targetMacroFile, ZefMacroType macroType, const EString& oldFileExtension,
                    const EString& macroDirectory, unsigned long databaseId, long macroNumber, int variant,
@@ -76,20 +89,24 @@ std::unique_ptr<ZefMacro> ZefMacro::createObject(const EFileName& targetMacroFil
 
 bool ZefMacro::addEntry(ZefEntry& entry)
 {
-    switch (entry.getRecordNumber()) {
-    case 600:
-    case 750:
-    case 901:
-    case 940:
-        // The record that starts the macro and the separator record belong to the macro's reader.
-        break;
-    default:
-        // The macro takes its values from the head records its reader keeps; any other record
-        // before its first component has no place in the macro.
-        entry.outputUnhandledMessage();
-        break;
-    }
+    // The macro takes its values from the head records its reader keeps; any other record before
+    // its first component has no place in the macro.
+    if (const ZefReaderRow* pRow = s_readerTable.find(entry.getRecordNumber()))
+        m_recordsRead.keep(entry, *pRow);
+    else
+        m_recordsRead.keepRefused(entry);
     return true;
+}
+
+void ZefMacro::nameValuesNotTaken(const ZefValueOwner& owner, bool bName)
+{
+    if (!bName) {
+        m_recordsRead.forget();
+        m_head.recordsRead().forget();
+        return;
+    }
+    m_head.recordsRead().nameNotTaken(owner);
+    m_recordsRead.nameNotTaken(owner);
 }
 
 bool ZefMacro::isLogicalMacro() const { return hasKind(m_eMacroType, &ZefMacroTypeRow::logical); }
@@ -182,6 +199,9 @@ void ZefMacro::createPage()
     m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), raster);
     if (m_head.m_iScale != 0)
         m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor); // the page's scale
+    // The variant named the page; the scale decided whether the page has one.
+    m_head.recordsRead().take(750);
+    m_head.recordsRead().take(912);
     writeDescription(name);
     transaction.commit();
 }
@@ -322,6 +342,13 @@ void ZefMacro::referenceInstances(DMMacroBox& box, DmgInstanceQuery& query, std:
 void ZefMacro::describeBox(DMMacroBox& box, const ERectangle& rectangle, const EString& boxName,
                            const EString& databaseName) const
 {
+    // The box's number (its name), position and size, description and file name.
+    ZefRecordsRead& read = m_head.recordsRead();
+    for (int record : {600, 700, 901})
+        read.take(record);
+    read.take(602, 605);
+    for (int record : {607, 608, 707, 708})
+        read.takeLast(record);
     box.set(rectangle.getLowerLeft(), rectangle.getUpperRight());
     box.setVariantId(m_iVariant);
     box.setProperty(EPropDescr(ZefPropertyId::MacroBoxName, 0), macroFileText(m_targetMacroFile, m_sMacroDirectory));

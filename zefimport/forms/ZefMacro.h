@@ -10,6 +10,8 @@
 #include "document/ZefBaseDocument.h"
 #include "forms/ZefGraphicalBoxEntry.h"
 #include "forms/ZefMacroHeadData.h"
+#include "frame/ZefReaderTable.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <projmodel/DMMacroBoxHandle.h>
 #include <projmodel/PageHandle.h>
@@ -45,8 +47,13 @@ public:
     EString getClassName() const override { return L"ZefMacro"; }
     // The macro takes its values from the head record, which its reader keeps; every record is
     // accepted. A record other than the macro's start (600, 750, 901) and the separator (940)
-    // has no place in the macro and is named as not converted (text 1018).
+    // has no place in the macro: it is kept and named as a record the macro does not take.
     bool addEntry(ZefEntry& entry) override;
+    // What the macro does with the records it is handed before its first component.
+    static const ZefReaderTable s_readerTable;
+    // Names what the macro and its head read and nothing wrote, with the owner (when bName is
+    // set; else forgets it).
+    void nameValuesNotTaken(const ZefValueOwner& owner, bool bName);
 
     // Takes the head record (every call); creates the host page on the first call. False when
     // a host exception stopped the page (the exception is shown; the macro stays not imported).
@@ -137,4 +144,6 @@ private:
     char m_cPageType = 0;
     bool m_bFluid;
     DMMacroBoxHandle m_hMacroBox;
+    // The records the macro was handed and does not take.
+    ZefRecordsRead m_recordsRead;
 };

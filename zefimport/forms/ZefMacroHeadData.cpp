@@ -3,12 +3,13 @@
 #include "frame/BaseParser.h"
 #include "frame/ZefEntry.h"
 
-void ZefMacroHeadData::takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser)
+void ZefMacroHeadData::takeRecord(const ZefReaderRow& row, const ZefEntry& entry, BaseParser& parser)
 {
+    m_pRecordsRead->keep(entry, row);
     if (entry.getFieldCount() < 1)
         return;
     const EString& value = entry.getField(0);
-    switch (field) {
+    switch (row.kind<ZefMacroHeadField>()) {
     case ZefMacroHeadField::FormatCharacter:
         if (!value.isEmpty())
             m_cFormat = value.charAt(0);

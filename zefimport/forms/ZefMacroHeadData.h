@@ -2,12 +2,17 @@
 // ZefMacroHeadData: the head of an old macro: number of its macro box, box rectangle, time,
 // description, file name, page format and scale, as the head records of the macro file give
 // them. Every value keeps its default until a record sets it; a record without a field (or
-// with one that is no number, for numbers) leaves its value as it was.
+// with one that is no number, for numbers) leaves its value as it was. The values of the records
+// as read go with the head (ZefRecordsRead, shared by the copies the macro takes of the head) until
+// the code that writes them takes them.
 
 #include "forms/ZefMacroHeadRecordTable.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <corekit/EMultiLangString.h>
 #include <sysio/EFileName.h>
+
+#include <memory>
 
 class BaseParser;
 class ZefEntry;
@@ -18,9 +23,13 @@ public:
     ZefMacroHeadData(const ZefMacroHeadData&) = default;
     ZefMacroHeadData& operator=(const ZefMacroHeadData&) = default;
 
-    // Sets the value of a head field from the record's first field; old language texts go
-    // through the reader's language conversion.
-    void takeRecord(ZefMacroHeadField field, const ZefEntry& entry, BaseParser& parser);
+    // Keeps the record's value by its row of the head table and sets the value of the row's head
+    // field from the record's first field; old language texts go through the reader's language
+    // conversion.
+    void takeRecord(const ZefReaderRow& row, const ZefEntry& entry, BaseParser& parser);
+
+    // The values of the head's records as read, shared by every copy of this head.
+    ZefRecordsRead& recordsRead() const { return *m_pRecordsRead; }
 
     wchar_t m_cFormat = L'0';       // 923
     int m_iScale = 0;               // 912
@@ -34,4 +43,7 @@ public:
     EFileName m_fileName;           // 607, 707
     EMultiLangString m_description; // 608, 708
     EString m_sDescriptionPlace;    // where the description was read ("DEMO line 7")
+
+private:
+    std::shared_ptr<ZefRecordsRead> m_pRecordsRead = std::make_shared<ZefRecordsRead>();
 };

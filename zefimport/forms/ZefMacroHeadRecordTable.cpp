@@ -1,36 +1,59 @@
 #include "forms/ZefMacroHeadRecordTable.h"
 
-using F = ZefMacroHeadField;
-using S = ZefMacroStart;
+namespace {
 
-const ZefMacroHeadRecordRow g_zefMacroHeadRecordTable[] = {
-    {600, F::MacroBoxNumber, S::WithoutVariant},
-    {601, F::Time, S::None},
-    {602, F::BoxX, S::None},
-    {603, F::BoxY, S::None},
-    {604, F::BoxWidth, S::None},
-    {605, F::BoxHeight, S::None},
-    {606, F::Value606, S::None},
-    {607, F::FileName, S::None},
-    {608, F::Description, S::None},
-    {700, F::MacroBoxNumber, S::None},
-    {702, F::Time, S::None},
-    {707, F::FileName, S::None},
-    {708, F::Description, S::None},
-    {750, F::None, S::VariantFromField},
-    {901, F::MacroBoxNumber, S::WithoutVariant},
-    // 909, 912 and 923: the shared page records
+using F = ZefMacroHeadField;
+using What = ZefNotConverted::What;
+
+constexpr const char* kBoxNumber = "the number of the macro box: its name VEMORA5.<n> (23002), taken when the macro "
+                                   "is finished";
+constexpr const char* kBox = "the position and size of the macro's box: the macro box's rectangle and insertion "
+                             "point, taken when the macro is finished";
+constexpr const char* kTime = "the old program's time stamp of the macro, its own record of when it wrote it: the "
+                              "new macro keeps the time it is made";
+constexpr const char* kFileName = "the old macro's file name: property 23003 of the macro box, taken when the macro "
+                                  "is finished";
+constexpr const char* kDescription = "the description: property 23004 of the macro box, taken when the macro is "
+                                     "finished (and the page property that the company's mapping gives old property "
+                                     "903, which names the description when it maps none)";
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(600).as(F::MacroBoxNumber).naming(What::Value).note(kBoxNumber),
+    silent(601, kTime).as(F::Time),
+    written(602).as(F::BoxX).naming(What::Value).note(kBox),
+    written(603).as(F::BoxY).naming(What::Value).note(kBox),
+    written(604).as(F::BoxWidth).naming(What::Value).note(kBox),
+    written(605).as(F::BoxHeight).naming(What::Value).note(kBox),
+    silent(606, "a value of the old program's own head that nothing reads").as(F::Value606),
+    written(607).as(F::FileName).note(kFileName),
+    written(608).as(F::Description).naming(What::Description).languageText().note(kDescription),
+    written(700).as(F::MacroBoxNumber).naming(What::Value).note(kBoxNumber),
+    silent(702, kTime).as(F::Time),
+    written(707).as(F::FileName).note(kFileName),
+    written(708).as(F::Description).naming(What::Description).languageText().note(kDescription),
+    written(750)
+        .as(F::None)
+        .naming(What::Value)
+        .note("starts a macro of the variant its field gives: the letter of the page's name and the macro box's "
+              "variant, taken when the page is made"),
+    written(901).as(F::MacroBoxNumber).naming(What::Value).note(kBoxNumber),
 };
 
-const std::size_t g_zefMacroHeadRecordTableSize =
-    sizeof(g_zefMacroHeadRecordTable) / sizeof(g_zefMacroHeadRecordTable[0]);
+} // namespace
 
-std::optional<ZefMacroHeadRecordRow> zefFindMacroHeadRecord(int record)
+const ZefReaderTable g_zefMacroHeadTable("ZefMacroHead", s_aRows, &g_zefSharedPageRecordTable);
+
+const ZefReaderRow* zefFindMacroHeadRecord(int record) { return g_zefMacroHeadTable.find(record); }
+
+ZefMacroStart zefMacroStartOf(int record)
 {
-    for (std::size_t i = 0; i < g_zefMacroHeadRecordTableSize; ++i)
-        if (g_zefMacroHeadRecordTable[i].record == record)
-            return g_zefMacroHeadRecordTable[i];
-    if (const ZefSharedPageRecordRow* shared = zefFindSharedPageRecord(record))
-        return ZefMacroHeadRecordRow{record, shared->macroHead, ZefMacroStart::None};
-    return std::nullopt;
+    switch (record) {
+    case 600:
+    case 901:
+        return ZefMacroStart::WithoutVariant;
+    case 750:
+        return ZefMacroStart::VariantFromField;
+    default:
+        return ZefMacroStart::None;
+    }
 }

@@ -1,11 +1,9 @@
 #pragma once
-// What the head records of an old macro file set, and which of them start a macro. The records
-// a macro page reads as a page does (909, 912, 923) are rows of the shared page records
-// (document/ZefSharedPageRecordTable), which name the head value each sets.
+// What the head records of an old macro file set, what the macro does with each value, and which
+// of them start a macro: the table of the macro file's head (ZefReaderTable, the kind of each row
+// is the head value it sets). The records a macro page reads as a page does (909, 912, 923) are
+// rows of the shared page records (document/ZefSharedPageRecordTable), to which this table leads.
 #include "document/ZefSharedPageRecordTable.h"
-
-#include <cstddef>
-#include <optional>
 
 enum class ZefMacroStart {
     None,             // the record starts no macro
@@ -13,15 +11,10 @@ enum class ZefMacroStart {
     VariantFromField, // starts a macro whose variant is the first field (0 without one)
 };
 
-struct ZefMacroHeadRecordRow {
-    int record;
-    ZefMacroHeadField field;
-    ZefMacroStart start;
-};
+extern const ZefReaderTable g_zefMacroHeadTable;
 
-extern const ZefMacroHeadRecordRow g_zefMacroHeadRecordTable[];
-extern const std::size_t g_zefMacroHeadRecordTableSize;
-
-// The row of a record (for a record the page record table shares, a row that starts no
-// macro); empty for a record that is no head record.
-std::optional<ZefMacroHeadRecordRow> zefFindMacroHeadRecord(int record);
+// The row of a head record (the macro's own, or one of the shared page records); null for a record
+// that is no head record.
+const ZefReaderRow* zefFindMacroHeadRecord(int record);
+// Whether the record starts a macro, and how.
+ZefMacroStart zefMacroStartOf(int record);

@@ -47,15 +47,15 @@ bool ZefMacroImport::analyse(ZefEntry& entry)
 bool ZefMacroImport::process(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
-    if (const std::optional<ZefMacroHeadRecordRow> row = zefFindMacroHeadRecord(record)) {
-        switch (row->start) {
+    if (const ZefReaderRow* row = zefFindMacroHeadRecord(record)) {
+        switch (zefMacroStartOf(record)) {
         case ZefMacroStart::WithoutVariant:
             // The open macro ends before the new one's head values are taken.
             if (m_macroManager.getCurrentMacro()) {
                 zefAssertTrace(L"0", kSource, 160);
                 endMacro();
             }
-            m_head.takeRecord(row->field, entry, *this);
+            m_head.takeRecord(*row, entry, *this);
             return startMacro(entry, -1, 160);
         case ZefMacroStart::VariantFromField: {
             int variant = 0;
@@ -64,22 +64,23 @@ bool ZefMacroImport::process(ZefEntry& entry)
                 zefAssertTrace(L"0", kSource, 257);
                 endMacro();
             }
+            m_head.takeRecord(*row, entry, *this);
             return startMacro(entry, variant, 257);
         }
         case ZefMacroStart::None:
-            m_head.takeRecord(row->field, entry, *this);
+            m_head.takeRecord(*row, entry, *this);
             return true;
         }
     }
     switch (record) {
     case 202:
         ZefBitmap::copyReferencedFile(entry.getField(4), getFileName().getDir(), m_ulDatabaseId, true);
-        if (m_pCurrentReceiver)
-            m_pCurrentReceiver->addEntry(entry);
+        handOn(entry);
         return true;
     case 751: {
         const bool ended = endMacro();
         m_pCurrentReceiver = nullptr;
+        m_bInSkippedComponent = false;
         // The next macro of the file starts from a fresh head.
         m_head = ZefMacroHeadData();
         return ended;
@@ -87,10 +88,37 @@ bool ZefMacroImport::process(ZefEntry& entry)
     case 850:
         return newComponent(entry);
     default:
-        if (m_pCurrentReceiver)
-            m_pCurrentReceiver->addEntry(entry);
+        handOn(entry);
         return true;
     }
+}
+
+void ZefMacroImport::handOn(ZefEntry& entry)
+{
+    if (m_pCurrentReceiver) {
+        m_pCurrentReceiver->addEntry(entry);
+        return;
+    }
+    // Outside a macro: the records of a component skipped there are named by its skipping; the
+    // header line of an exchange file (its format's version), the separator, which the analyse
+    // pass took, and a line without a record number (a comment) hold nothing of a macro.
+    const int record = entry.getRecordNumber();
+    if (m_bInSkippedComponent || record == 4001 || record == 940 || record == 0)
+        return;
+    m_recordsOutside.keepRefused(entry);
+}
+
+EString ZefMacroImport::describeMacro() const
+{
+    return EString::formatted(L"%s (%d)", getBareFileName(), static_cast<int>(m_lMacroNumber));
+}
+
+void ZefMacroImport::nameRecordsOutside()
+{
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, {describeMacro()});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroFileOutsideMacros);
+    m_recordsOutside.nameNotTaken(owner);
 }
 
 bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
@@ -103,6 +131,9 @@ bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
         return false;
     }
     ++m_iStartedMacros;
+    // What came outside a macro before this one is named before the macro's own records.
+    nameRecordsOutside();
+    m_bInSkippedComponent = false;
     m_pCurrentReceiver = &m_macroManager;
     m_macroManager.addEntry(entry);
     return true;
@@ -110,6 +141,8 @@ bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
 
 bool ZefMacroImport::newComponent(ZefEntry& entry)
 {
+    if (!m_macroManager.getCurrentMacro())
+        m_bInSkippedComponent = true;
     // A component needs the page of a macro; before the first macro starts and after one ends
     // there is none.
     return m_compManager.startComponentOnDocument(
@@ -123,10 +156,15 @@ bool ZefMacroImport::endMacro()
     ZefMacro* macro = m_macroManager.getCurrentMacro();
     if (!macro)
         return true;
-    const EString name = EString::formatted(L"%s (%d)", getBareFileName(), static_cast<int>(m_lMacroNumber));
+    const EString name = describeMacro();
     const bool imported = m_macroManager.importMacro(m_head);
     const bool componentsImported = m_compManager.import(macro, m_ulDatabaseId);
-    const bool finished = m_macroManager.finishMacro();
+    // What the macro and its head read and did not write is named once the macro is written;
+    // a macro that could not be written is named as such.
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, {name});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroHead);
+    const bool finished = m_macroManager.finishMacro(owner, imported && componentsImported);
     if (!imported || !componentsImported)
         ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotImported, ZefErrorManager::SeverityError,
                                                       name);
@@ -144,6 +182,7 @@ bool ZefMacroImport::endMacro()
 bool ZefMacroImport::readFile()
 {
     bool result = processFile(100);
+    nameRecordsOutside();
     if (result) {
         result = endMacro();
         if (m_iStartedMacros == 0) {
@@ -153,6 +192,11 @@ bool ZefMacroImport::readFile()
         }
     }
     m_pCurrentReceiver = nullptr;
+    // Head records after the last macro belong to none.
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, {describeMacro()});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroFileOutsideMacros);
+    m_head.recordsRead().nameNotTaken(owner);
     // A macro that a later start record ended may have failed while the pass went on.
     return result && !m_bMacroFailed;
 }

@@ -40,6 +40,13 @@ private:
     // whole file's import fail, also where a new start record ends the macro.
     bool endMacro();
     bool newComponent(ZefEntry& entry);
+    // Hands a record to the current receiver; outside a macro it is kept, unless it belongs to a
+    // component skipped there or is the file's header line or separator.
+    void handOn(ZefEntry& entry);
+    // Names the records kept outside a macro, as records of the file's macro, and forgets them.
+    void nameRecordsOutside();
+    // The macro as the texts name it: "DEMO (12)".
+    EString describeMacro() const;
 
     EFileName m_targetMacroFile;
     ZefMacroType m_eMacroType;
@@ -57,4 +64,8 @@ private:
     int m_iFinishedMacros = 0;
     // A macro of the file could not be imported or finished.
     bool m_bMacroFailed = false;
+    // The records outside a macro (before its start, after its end), and whether the records that
+    // come belong to a component skipped there.
+    ZefRecordsRead m_recordsOutside;
+    bool m_bInSkippedComponent = false;
 };

@@ -1,6 +1,7 @@
 #include "forms/ZefMacroManager.h"
 
 #include "forms/ZefMacro.h"
+#include "frame/ZefRecordsRead.h"
 #include "frame/ZefTrace.h"
 
 namespace {
@@ -32,13 +33,16 @@ bool ZefMacroManager::importMacro(const ZefMacroHeadData& head)
     return m_pZefMacro ? m_pZefMacro->import(head) : true;
 }
 
-bool ZefMacroManager::finishMacro()
+bool ZefMacroManager::finishMacro() { return finishMacro(ZefValueOwner(), false); }
+
+bool ZefMacroManager::finishMacro(const ZefValueOwner& owner, bool bNameValues)
 {
     if (!m_pZefMacro)
         return true;
     if (!m_pZefMacro->isImported())
         zefAssertTrace(L"m_pZefMacro->isImported()", kSource, 77);
     const bool result = m_pZefMacro->finish();
+    m_pZefMacro->nameValuesNotTaken(owner, result && bNameValues);
     m_pZefMacro.reset();
     return result;
 }

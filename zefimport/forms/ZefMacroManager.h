@@ -13,6 +13,7 @@
 
 class ZefMacro;
 class ZefMacroHeadData;
+struct ZefValueOwner;
 
 class ZefMacroManager : public ZefBaseManager {
 public:
@@ -31,6 +32,10 @@ public:
     // there is none.
     bool importMacro(const ZefMacroHeadData& head);
     // Finishes and deletes the current macro and answers the finish; true when there is none.
+    // What the macro and its head read and nothing wrote is then named with the owner when
+    // bNameValues is set and the finish succeeded, else forgotten (a macro that could not be
+    // written is named as such).
+    bool finishMacro(const ZefValueOwner& owner, bool bNameValues);
     bool finishMacro();
     // The current macro takes the record; false when there is none.
     bool addEntry(ZefEntry& entry) override;

@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefTextValue.h"
@@ -35,17 +36,31 @@ enum : std::uint16_t {
     kTypeLayerTextSize = 22
 };
 
+constexpr ZefReaderRow s_aRows[] = {
+    written(-2147483647, 2147483647)
+        .allFields()
+        .naming(ZefNotConverted::What::ParameterValue)
+        .note("a parameter: converted into a setting of the new project by its conversion rows or by the company's "
+              "mapping list, or read by its number where it applies (ZefOldParameter::isReadByNumber); taken when "
+              "the parameters are converted, and one that neither converts nor reads is named"),
+};
+
 } // namespace
+
+const ZefReaderTable ZefBaseParam::s_readerTable("ZefBaseParam", s_aRows);
 
 ZefBaseParam::ZefBaseParam() = default;
 
-ZefBaseParam::ZefBaseParam(const ZefBaseParam& other) : ZefBaseObject(other), m_settings(other.m_settings) {}
+ZefBaseParam::ZefBaseParam(const ZefBaseParam& other)
+    : ZefBaseObject(other), m_settings(other.m_settings), m_recordsRead(other.m_recordsRead)
+{}
 
 ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
 {
     if (this != &other) {
         ZefBaseObject::operator=(other);
         m_settings = other.m_settings;
+        m_recordsRead = other.m_recordsRead;
     }
     return *this;
 }
@@ -62,6 +77,7 @@ bool ZefBaseParam::addEntry(ZefEntry& entry)
 {
     const int number = entry.getRecordNumber();
     EString value = entry.getField(0);
+    m_recordsRead.keep(entry, s_aRows[0]);
     // A cross section or wire count written with a decimal comma comes as two fields.
     if ((number == 1312 || number == 1366) && entry.getFieldCount() == 2) {
         value += L",";
@@ -172,7 +188,11 @@ void ZefBaseParam::setSchemeStringSetting(const EString&, const EString&, const 
 
 bool ZefBaseParam::add(int number, const ZEFPARAMDATA& data) { return m_settings.emplace(number, data).second; }
 
-void ZefBaseParam::clearSettingList() { m_settings.clear(); }
+void ZefBaseParam::clearSettingList()
+{
+    m_settings.clear();
+    m_recordsRead.forget();
+}
 
 bool ZefBaseParam::fillParamList(const wchar_t* listName)
 {

@@ -2,6 +2,8 @@
 
 #include "frame/ZEFPARAMDATA.h"
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <corekit/EString.h>
 
@@ -21,7 +23,12 @@ public:
 
     EString getClassName() const override { return L"ZefBaseParam"; }
 
+    // Takes every record as a parameter (its number, its value) and keeps its value by the one
+    // row of the table until the conversion takes it.
     bool addEntry(ZefEntry& entry) override;
+    // What a parameter file's reader does with its records: every parameter is written by what
+    // converts it, or read by its number where it applies; the rest is named.
+    static const ZefReaderTable s_readerTable;
     virtual bool testVersion(const EString& version);
     virtual bool existSetting(const EString& key);
     virtual std::uint16_t getType(const EString& key);
@@ -74,6 +81,8 @@ protected:
                                       const EString& arg3 = EString());
 
     std::map<int, ZEFPARAMDATA> m_settings;
+    // The values of the parameter records as read, until the conversion takes them.
+    ZefRecordsRead m_recordsRead;
 
 private:
     // The steps of Import by the mapped type.

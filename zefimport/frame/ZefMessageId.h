@@ -300,6 +300,36 @@ constexpr unsigned KindDeviceEndTerminal = 1324;
 constexpr unsigned KindTerminalOrPin = 1325;
 constexpr unsigned KindNotConverted = 1326;
 
+// The readers of the heads of forms, macros and symbol files and of the parameters, as the texts of
+// what they read and did not convert name them ("the form DEMOKL", "the symbol K (number 5)"), and
+// the kinds of reader in words for a record they do not take.
+constexpr unsigned OwnerForm = 1270;
+constexpr unsigned OwnerPlotFrame = 1271;
+constexpr unsigned OwnerMacro = 1272;
+constexpr unsigned OwnerSymbolFileHeader = 1273;
+constexpr unsigned OwnerSymbol = 1274;
+constexpr unsigned OwnerProjectParameters = 1275;
+constexpr unsigned OwnerSymbolFile = 1286;
+constexpr unsigned KindFormHead = 1276;
+constexpr unsigned KindPlotFrameHead = 1277;
+constexpr unsigned KindFormFileBeforeHead = 1278;
+constexpr unsigned KindMacroHead = 1279;
+constexpr unsigned KindMacroFileOutsideMacros = 1280;
+constexpr unsigned KindSymbol = 1281;
+constexpr unsigned KindSymbolFileOutsideSymbols = 1282;
+// A form named for a document type that has no kind of form file (the internal check of the
+// missing extension stays beside it).
+constexpr unsigned FormOfTypeWithoutFile = 1283;
+// A value of a catalogue that an update of its article does not write (the article keeps its
+// own), and the values in words.
+constexpr unsigned UpdateKeepsArticleValue = 1284;
+constexpr unsigned ArticleValueDescription = 1285;
+constexpr unsigned ArticleValuePinCount = 1287;
+// A contactor definition file, and the place in it that takes no record (before the first
+// header, or a record that no definition reads).
+constexpr unsigned OwnerContactorDefinitions = 1288;
+constexpr unsigned KindContactorFileOutsideDefinitions = 1289;
+
 // The texts of a symbol library's error list (a symbol's or a variant's).
 constexpr unsigned SymbolErrorCableWithoutData = 507;
 constexpr unsigned SymbolErrorComponentFlag112 = 2000;

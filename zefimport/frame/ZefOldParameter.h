@@ -95,6 +95,13 @@ constexpr int FluidWireSeparator = 1897;
 // 0 with frame number 99: the column count of the frame data does not apply
 constexpr int FrameFixedColumnCount = 1930;
 
+// Whether the import reads the parameter by its number, where it applies (the numbers above, the
+// rows of the tables that name parameters: the forms of report pages, the formats of PLC cards,
+// the catalogues, the variable names of the schematics generator, and the parameters the
+// conversion rows consult). A parameter that the conversion into project settings does not
+// convert and the import does not read is named as not converted.
+bool isReadByNumber(int number);
+
 // Layout 2 of the project (ContactImageLayout): contact images beside their devices, a tall
 // contact image table and frames divided along the page's height.
 bool laysOutAlongTheHeight(const ZefBaseParam& parameters);

@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefCrossSectionUnitTable.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
@@ -127,11 +128,29 @@ bool ZefProjektParam::import(unsigned long databaseId, bool projectHasFluid)
 
     Import(0, ZEFPARAMDATA(17, L"-", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepDeviceTag"));
     Import(0, ZEFPARAMDATA(17, L".", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepSubCounter"));
+    nameParametersNotConverted();
 
     m_pSettingNode.reset();
     m_pTrSettings = nullptr;
     m_languageList.clear();
     return true;
+}
+
+void ZefProjektParam::nameParametersNotConverted()
+{
+    for (const auto& entry : m_settings) {
+        const int number = entry.first;
+        int first = 0;
+        // Converted by rows of its own (a row that does not apply to this project still knows
+        // it), by the company's mapping list (which names a setting it cannot write), or read by
+        // its number where it applies. A later record of a number replaced the earlier ones.
+        if (ZefProjectParamConversionTable::findRows(number, first) > 0 || !entry.second.target.isEmpty() ||
+            ZefOldParameter::isReadByNumber(number))
+            m_recordsRead.takeLast(number);
+    }
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerProjectParameters);
+    m_recordsRead.nameNotTaken(owner);
 }
 
 EString ZefProjektParam::textOf(int number) const

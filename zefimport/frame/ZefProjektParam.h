@@ -98,6 +98,9 @@ private:
     long readLongSetting(const EString& key);
     int readIntSetting(const EString& key);
     EString textOf(int number) const;
+    // Names each parameter read that nothing converts and the import does not read by its number
+    // (once; the conversion ends the reading of the parameters).
+    void nameParametersNotConverted();
     bool hasParam(int number) const { return find(number) != nullptr; }
     void handLanguageList(bool first, std::vector<EString> list);
 

@@ -125,7 +125,8 @@ bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
             return definition.checkArticleKinds(check, request.articleNumberFormat);
         },
         [&](ZefCableDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
-            return definition.import(parts, request.importMode, request.articleNumberFormat);
+            return definition.import(parts, request.importMode, request.articleNumberFormat,
+                                     EFileName(request.catalogueFile).getFileName(true));
         });
 }
 
@@ -143,6 +144,6 @@ bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
             return definition.checkArticleKind(check);
         },
         [&](ZefPlugDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
-            return definition.import(parts, request.importMode);
+            return definition.import(parts, request.importMode, EFileName(request.catalogueFile).getFileName(true));
         });
 }

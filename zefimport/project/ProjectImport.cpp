@@ -11,6 +11,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportHelper.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
@@ -124,16 +125,21 @@ void ProjectImport::readParameterSets(const EString& directory)
 
 // ---------------------------------------------------------------- analyse pass
 
-void ProjectImport::registerForm(const EString& name, signed char type, int oldType, bool companion)
+void ProjectImport::registerForm(const EString& name, signed char type, int oldType, bool companion,
+                                 const ZefEntry& entry)
 {
     if (name.isEmpty())
         return;
-    m_setForms.insert(ZefFormRecord{name, type, oldType});
+    // Where the form is named: the record's line, and the page it stands on.
+    EString place = entry.describePlace();
+    if (!m_sCurrentPageName.isEmpty())
+        place += L", " + ZefErrorManager::text(ZefMessageId::PlacePage, {m_sCurrentPageName});
+    m_setForms.insert(ZefFormRecord{name, type, oldType, entry.getRecordNumber(), place});
     if (!companion)
         return;
     const signed char second = static_cast<signed char>(zefCompanionFormType(static_cast<unsigned char>(type)));
     if (second != 0)
-        m_setForms.insert(ZefFormRecord{name, second, oldType});
+        m_setForms.insert(ZefFormRecord{name, second, oldType, entry.getRecordNumber(), place});
 }
 
 void ProjectImport::registerPlotFrame(const EString& name)
@@ -194,7 +200,7 @@ bool ProjectImport::analyse(ZefEntry& entry)
         break;
     case 910:
         if (entry.getFieldCount() >= 1)
-            registerPageForm(entry.getField(0));
+            registerPageForm(entry);
         break;
     case 916:
         if (m_bFrameNumbers)
@@ -225,7 +231,7 @@ bool ProjectImport::analyse(ZefEntry& entry)
     case 107002:
     case 108002:
         if (entry.getFieldCount() >= 1)
-            registerForm(entry.getField(0), record == 107002 ? 9 : 28, 0, false);
+            registerForm(entry.getField(0), record == 107002 ? 9 : 28, 0, false, entry);
         break;
     case 204:
         registerPlacedForm(entry);
@@ -387,11 +393,12 @@ void ProjectImport::readPageType(ZefEntry& entry)
 }
 
 // Record 910: the form of the page; a page of host type 8 with a form is one of type 29.
-void ProjectImport::registerPageForm(const EString& name)
+void ProjectImport::registerPageForm(const ZefEntry& entry)
 {
     if (m_cCurrentHostPageType == 8)
         m_cCurrentHostPageType = 29;
-    registerForm(name, static_cast<signed char>(m_cCurrentHostPageType), m_iCurrentOldPageType, true);
+    registerForm(entry.getField(0), static_cast<signed char>(m_cCurrentHostPageType), m_iCurrentOldPageType, true,
+                 entry);
 }
 
 // Record 922: a document of the page that lies beside the old project is copied with it.
@@ -427,7 +434,7 @@ void ProjectImport::registerPlacedForm(ZefEntry& entry)
     unsigned char type = 0;
     int oldType = -1;
     ZefFormular::getDocumentTypeFromExtension(form, type, oldType);
-    registerForm(form.getFileName(false), static_cast<signed char>(type), oldType, true);
+    registerForm(form.getFileName(false), static_cast<signed char>(type), oldType, true, entry);
 }
 
 // Record 360017: the current device is a terminal strip (1) or a plug (2).

@@ -49,11 +49,14 @@ private:
     EMultiLangString m_description;
 };
 
-// A form the project uses: its name, host document type and old type.
+// A form the project uses: its name, host document type and old type, and the first record that
+// names it (its number and place: "DEMO line 42, page 2"; a parameter's number and no place).
 struct ZefFormRecord {
     EString name;
     signed char documentType;
     int oldType;
+    int record = 0;
+    EString place;
     bool operator<(const ZefFormRecord& o) const
     {
         return std::tie(name, documentType, oldType) < std::tie(o.name, o.documentType, o.oldType);
@@ -144,7 +147,7 @@ private:
     void startPage(ZefEntry& entry);
     void collectPlantAndLocation(ZefEntry& entry);
     void readPageType(ZefEntry& entry);
-    void registerPageForm(const EString& name);
+    void registerPageForm(const ZefEntry& entry);
     void collectDocument(const EString& fileName);
     // The structure value a structure record (956, 957, 958, 963 or 966) sets.
     int& structureValue(int record);
@@ -168,7 +171,7 @@ private:
     // own again when the list refuses it.
     void offerPendingPartToList();
 
-    void registerForm(const EString& name, signed char type, int oldType, bool companion);
+    void registerForm(const EString& name, signed char type, int oldType, bool companion, const ZefEntry& entry);
     void registerPlotFrame(const EString& name);
     // Steps of importMasterData.
     void registerParameterFormsAndFrame();

@@ -400,6 +400,13 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
             name = DMSettingNodeHandle(static_cast<DbDatabaseId>(m_lDatabaseId), EString())
                        .getStringSetting(L"FormGeneratorGui.KqfForm_TITLEPAGE.FormName");
         const EString extension = ZefFormular::getExtensionFromDocumentType(type);
+        if (extension.isEmpty())
+            // The internal check of the missing extension names no input: the record that
+            // names the form does.
+            ZefErrorManager::getInstance()->outputMessage(
+                ZefMessageId::FormOfTypeWithoutFile, ZefErrorManager::SeverityMessage,
+                {EString::number(static_cast<long long>(record.record)), record.place, name,
+                 EString::number(static_cast<long long>(record.documentType))});
         EFileName file = findOldFile(name + L"." + extension, oldDirectory, formDirectory);
         // A terminal diagram without a form of its own is read from an interconnection
         // diagram's form.
@@ -481,7 +488,8 @@ void ProjectImport::registerParameterFormsAndFrame()
         const ZefFormParameterRow& row = g_zefFormParameterTable[i];
         EString name;
         if (ZefSettings::s_ZefProjectParam.getValue(row.parameter, name) && !name.isEmpty())
-            m_setForms.insert(ZefFormRecord{name, row.hostDocumentType, row.oldType});
+            m_setForms.insert(ZefFormRecord{name, row.hostDocumentType, row.oldType, row.parameter,
+                                            ZefErrorManager::text(ZefMessageId::OwnerProjectParameters)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/ZefFluidCraft.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
@@ -35,12 +36,55 @@ std::int16_t fieldShort(const ZefEntry& entry, int index)
     return value;
 }
 
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(1100).naming(What::Value).note("the symbol's number: the new symbol's id, taken when the symbol is written"),
+    written(1101).note("the symbol's name, taken when the symbol is written"),
+    written(1102)
+        .naming(What::Description)
+        .languageText()
+        .note("the description: the symbol property that the company's mapping gives old property 1102 (which names "
+              "the description when it maps none), taken when the symbol is written"),
+    written(1103)
+        .naming(What::Value)
+        .note("the component flag: the symbol's type, placement type and function "
+              "definition, taken when the symbol is written"),
+    silent(1104, "the symbol's group in the old program's own symbol menus, which no step reads"),
+    written(1105)
+        .naming(What::Value)
+        .note("opens a variant: its number becomes the variant's number in the new symbol "
+              "(16042), taken when the variant closes"),
+    notConverted(1112).note("the symbol's text: the new symbol has no place for it"),
+    silent(1150, "the end of a variant, which closes it"),
+    written(997030).field(1).note("the kind text (field 1): property 16010 of the symbol; the kind (field 0) "
+                                  "classifies the symbols of the standard library"),
+    written(997031).field(1).note("a text of the symbol: property 16050 under its key (field 0)"),
+    silent(997033, "kept by the old program for its own editor: nothing of it is read"),
+    written(997038)
+        .allFields()
+        .naming(What::Value)
+        .note("the function-definition tag of the symbol, taken when the "
+              "symbol is written"),
+    written(997041)
+        .naming(What::Value)
+        .note("the layer: outside a variant, of the symbol's graphics that bring none "
+              "(taken when the symbol is written); inside, the variant's own"),
+    written(997042)
+        .allFields()
+        .naming(What::Value)
+        .note("the cable value and flag: properties 16029 and 16030 of a cable or shield symbol; a symbol of another "
+              "kind has no place for them"),
+};
+
 bool isContactImageFlag(int iBauteilflag)
 {
     return (iBauteilflag >= 0 && iBauteilflag <= 15) || iBauteilflag == 50 || iBauteilflag == 51;
 }
 
 } // namespace
+
+const ZefReaderTable V5Symbol::s_readerTable("V5Symbol", s_aRows, &V5SymbolVariante::s_readerTable);
 
 std::unique_ptr<V5Symbol> V5Symbol::createObject(unsigned long ulDatabaseId, const V5SymbolList* pList,
                                                  bool bPlacementTypeTwo, bool bHasFluidSymbols)
@@ -97,6 +141,42 @@ bool V5Symbol::doAdjustTerminals() const { return m_bAdjustTerminals && !isSpeci
 
 bool V5Symbol::addEntry(ZefEntry& entry)
 {
+    const int iRecord = entry.getRecordNumber();
+    const bool bTaken = takeRecord(entry);
+    const ZefReaderRow* pRow = s_readerTable.find(iRecord);
+    // A variant end without a variant to close, and a symbol that could not be written, end
+    // nothing more: the row of 1150 holds nothing to keep.
+    if (pRow && (bTaken || iRecord == 1150)) {
+        m_recordsRead.keep(entry, *pRow);
+    } else if (!bTaken) {
+        // A line without a record number (a comment line) is no record.
+        if (iRecord != 0)
+            m_recordsRead.keepRefused(entry);
+    } else {
+        // Every record the symbol or its variant takes has its row: one taken without is still
+        // named.
+        zefAssertTrace(L"pRow", L"V5Symbol", 133);
+        m_recordsRead.keep(entry, notConverted(iRecord).allFields());
+    }
+    return bTaken;
+}
+
+void V5Symbol::nameValuesNotTaken()
+{
+    if (!isImported() && isNameSuggestingADummy()) {
+        m_recordsRead.forget();
+        return;
+    }
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbol,
+                                         {m_strName, EString::number(static_cast<long long>(m_iSymbolNumber))});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindSymbol);
+    owner.bSymbolLibrary = true;
+    m_recordsRead.nameNotTaken(owner);
+}
+
+bool V5Symbol::takeRecord(ZefEntry& entry)
+{
     switch (entry.getRecordNumber()) {
     case 1100:
         entry.getFieldNumber(0, m_iSymbolNumber);
@@ -122,10 +202,8 @@ bool V5Symbol::addEntry(ZefEntry& entry)
         return true;
     }
     case 1112:
-        // Kept with the symbol, but the new library has no place for the symbol's text.
+        // Kept with the symbol; the new library has no place for the symbol's text (its row).
         m_strText = entry.getField(0);
-        if (!m_strText.isEmpty())
-            entry.outputMessage(ZefNotConverted::inSymbolLibrary(1112, ZefNotConverted::What::Text, m_strText));
         return true;
     case 1150:
         return closeVariant();
@@ -180,6 +258,14 @@ bool V5Symbol::closeVariant()
     m_pCurrentVariante = nullptr;
 
     const int iOldNumber = pVariant->getVariantNumber();
+    // The variant's records: written with it, or (an empty variant: no terminal, drawing or
+    // property placement) holding nothing to draw.
+    m_recordsRead.take(1105);
+    m_recordsRead.take(1106, 1111);
+    m_recordsRead.take(1110001, 1110254);
+    m_recordsRead.take(997032);
+    m_recordsRead.take(997039);
+    m_recordsRead.take(997041);
     if (!pVariant->isNonEmptyVariant() && (iOldNumber != 0 || isNameSuggestingADummy())) {
         for (auto it = m_Variants.begin(); it != m_Variants.end(); ++it)
             if (it->second.get() == pVariant) {
@@ -321,6 +407,7 @@ void V5Symbol::getStandardFctDefTag(int iCode, DMFctDefTag& tag) const
 void V5Symbol::setVDPDataForCableOrShielding()
 {
     // Record 997042: 16029 its cable value (field 0), 16030 its cable flag (field 1) when set.
+    m_recordsRead.take(997042);
     if (m_iCableValue != 0) {
         m_hSymbol.setProperty(EPropDescr(16029, 0), m_iCableValue);
         if (m_bCableFlag)
@@ -350,10 +437,12 @@ void V5Symbol::writeDescription()
 
 void V5Symbol::writeIdentity()
 {
+    // The description is written, or named by the mapping that gives it no property.
     writeDescription();
     m_hSymbol.setName(m_strName);
     m_hSymbol.setId(static_cast<short>(m_iSymbolNumber));
     m_hSymbol.setCreateInfo();
+    m_recordsRead.take(1100, 1103);
 }
 
 int V5Symbol::placementTypeOf(const V5SymbolHostTypeRow& row) const
@@ -446,6 +535,11 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
             m_hSymbol.setProperty(EPropDescr(16010, 0), m_strKindText); // the kind text (record 997030, field 1)
         writeFctDefTag(row.stdTagCode == kStdTagComponentFlag ? m_iBauteilflag : row.stdTagCode);
         writeTextsAndLock();
+        // The kind text, the tag, the texts and the layer of graphics that bring none.
+        m_recordsRead.take(997030);
+        m_recordsRead.take(997031);
+        m_recordsRead.take(997038);
+        m_recordsRead.take(997041);
         transaction.commit();
         return true;
     });

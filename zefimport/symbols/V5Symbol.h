@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
+#include "frame/ZefRecordsRead.h"
 #include "symbols/V5SymbolType.h"
 
 #include <corekit/EMultiLangString.h>
@@ -32,7 +34,15 @@ public:
     ~V5Symbol() override;
 
     EString getClassName() const override { return L"V5Symbol"; }
+    // Takes a record of the symbol or of its current variant, and keeps its value by the row of
+    // its table; a record that neither takes is kept too, as one the symbol does not take (false).
     bool addEntry(ZefEntry& entry) override;
+    // What the symbol does with each record it takes; it leads to the table of its variants.
+    static const ZefReaderTable s_readerTable;
+    // Names the values of the symbol's records that nothing wrote, and forgets them; a symbol that
+    // was not written because it is the old program's placeholder of an unused number (a dummy
+    // without content) forgets them without a word.
+    void nameValuesNotTaken();
 
     // Writes the host symbol once (a second call answers true at once): type, placement type,
     // name, number, description, function-definition tag and extra properties. A host
@@ -98,6 +108,8 @@ public:
 private:
     V5Symbol(unsigned long ulDatabaseId, const V5SymbolList* pList, bool bPlacementTypeTwo, bool bHasFluidSymbols);
 
+    // The records the symbol and its current variant take: true when one of them took it.
+    bool takeRecord(ZefEntry& entry);
     // Record 1105 and record 1150.
     void openVariant(int iNumber);
     bool closeVariant();
@@ -159,4 +171,7 @@ private:
     bool m_bOwnContactImage = false; // the file brings its own variant 16
 
     SymbolVariantHandle m_hContactImage;
+    // The values of the symbol's records and its variants' until the code that writes them takes
+    // them.
+    ZefRecordsRead m_recordsRead;
 };

@@ -1,6 +1,9 @@
 #include "symbols/V5SymbolList.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
@@ -11,6 +14,33 @@
 #include <projstore/EsSymbolLibrary.h>
 
 #include <utility>
+
+namespace {
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(1000)
+        .naming(What::Value)
+        .note("the version: property 15012 of the library, taken when the header is "
+              "written before the first symbol"),
+    silent(1001, 1002,
+           "the date and time the old program wrote the file: its own bookkeeping, the new library keeps "
+           "the time it is made"),
+    silent(1003, "the number of symbols the old program wrote into the file: the import checks that it read as many "
+                 "(a file cut short is an error), and nothing of it is converted"),
+    written(1004)
+        .naming(What::Description)
+        .languageText()
+        .note("the description: property 15011 of the library, "
+              "taken when the header is written"),
+    silent(1005, 1012, "the header's eight entries of the old installation: the old program's own, which no step uses"),
+    silent(1013, "a flag of the old program's own, which no step uses"),
+};
+
+} // namespace
+
+const ZefReaderTable V5SymbolList::s_readerTable("V5SymbolList", s_aRows);
 
 short V5SymbolList::s_sFctDefLibraryIndex = 0;
 
@@ -38,6 +68,10 @@ void V5SymbolList::appendSymbol(std::unique_ptr<V5Symbol> pSymbol)
 bool V5SymbolList::addEntry(ZefEntry& entry)
 {
     const int iRecord = entry.getRecordNumber();
+    const ZefReaderRow* pRow = s_readerTable.find(iRecord);
+    if (!pRow)
+        return false;
+    m_recordsRead.keep(entry, *pRow);
     switch (iRecord) {
     case 1000:
         m_strVersion = entry.getField(0);
@@ -58,14 +92,18 @@ bool V5SymbolList::addEntry(ZefEntry& entry)
         entry.getFieldNumber(0, m_iVnsFlg);
         return true;
     default:
-        if (iRecord >= 1005 && iRecord <= 1012) {
-            // The header's eight entries of the old installation, kept without a word like the
-            // date, time and flag records: no step uses them.
-            setSymdat(1012 - iRecord, entry.getField(0));
-            return true;
-        }
-        return false;
+        // The header's eight entries of the old installation (1005 to 1012).
+        setSymdat(1012 - iRecord, entry.getField(0));
+        return true;
     }
+}
+
+void V5SymbolList::nameValuesNotTaken(const EString& fileName)
+{
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbolFileHeader, {fileName});
+    owner.bSymbolLibrary = true;
+    m_recordsRead.nameNotTaken(owner);
 }
 
 void V5SymbolList::setSymdat(int iIndex, const EString& text)
@@ -96,6 +134,8 @@ bool V5SymbolList::importSymbolBib(unsigned long /*ulDatabaseId*/)
             s_sFctDefLibraryIndex = sIndex;
         m_hSymbolLibrary.setProperty(EPropDescr(15011, 0), m_Description); // the description (record 1004)
         m_hSymbolLibrary.setProperty(EPropDescr(15012, 0), m_strVersion);  // the version (record 1000)
+        m_recordsRead.take(1004);
+        m_recordsRead.take(1000);
         transaction.commit();
         return true;
     });

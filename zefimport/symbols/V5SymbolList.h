@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <corekit/EMultiLangString.h>
 #include <projmodel/DMFctDefTag.h>
@@ -26,7 +28,13 @@ public:
     ~V5SymbolList() override;
 
     EString getClassName() const override { return L"V5SymbolList"; }
+    // The header records 1000 to 1013, kept by the rows of the table; false for any other.
     bool addEntry(ZefEntry& entry) override;
+    // What the header does with each record it takes.
+    static const ZefReaderTable s_readerTable;
+    // Names the values of the header that nothing wrote (the header of the symbol file of that
+    // name), and forgets them.
+    void nameValuesNotTaken(const EString& fileName);
 
     // Writes the header into the target library once: registers the host's standard
     // function-definition library with it, takes that library's index for the symbols, and
@@ -76,6 +84,8 @@ private:
     bool m_bSpecialSymbolBib = false;
     SymbolLibraryHandle m_hSymbolLibrary;
     const ZefSymbolStdMappingTable* m_pStdMappingTable = nullptr;
+    // The values of the header records until the code that writes them takes them.
+    ZefRecordsRead m_recordsRead;
 
     static short s_sFctDefLibraryIndex;
 };

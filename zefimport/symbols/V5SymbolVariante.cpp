@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
@@ -73,7 +74,44 @@ void moveAlongStub(gfkanbindung& t, bool bOutward)
         t.x = addClamped(t.x, 2 * d);
 }
 
+using What = ZefNotConverted::What;
+
+constexpr const char* kDrawing = "a drawing command: the variant's graphics, taken when the variant closes";
+
+constexpr ZefReaderRow s_aRows[] = {
+    written(1106, 1107)
+        .allFields()
+        .naming(What::Value)
+        .note("the places of the variant's main and second texts: the positions of its property texts, taken when "
+              "the variant closes"),
+    silent(1108, 1109,
+           "the extent of the variant's drawing, which the old program computed from it: the new library takes the "
+           "drawing itself (the height in 1109 places the connection texts of some symbols)"),
+    written(1110).allFields().naming(What::Value).note(kDrawing),
+    written(1110001, 1110019).allFields().naming(What::Value).note(kDrawing),
+    written(1110254).allFields().naming(What::Value).note(kDrawing),
+    written(1111)
+        .allFields()
+        .naming(What::Value)
+        .note("a terminal: a connection point of the variant, taken when the "
+              "variant closes (fields 6 to 9 are the old program's own values "
+              "of the terminal, which no step reads)"),
+    written(997032)
+        .allFields()
+        .naming(What::Value)
+        .note("a property placement: a property text of the variant, taken "
+              "when the variant closes"),
+    silent(997033, "kept by the old program for its own editor: nothing of it is read"),
+    written(997039).naming(What::Value).note("the default property set of the variant, taken when the variant closes"),
+    written(997041)
+        .naming(What::Value)
+        .note("the forced layer of the variant's graphics, taken when the variant "
+              "closes"),
+};
+
 } // namespace
+
+const ZefReaderTable V5SymbolVariante::s_readerTable("V5SymbolVariante", s_aRows);
 
 std::unique_ptr<V5SymbolVariante> V5SymbolVariante::createObject(const V5Symbol* pSymbol, int iVariantNumber,
                                                                  bool bFluid)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ZefBaseDrawElementContainer.h"
+#include "frame/ZefReaderTable.h"
 #include "symbols/V5PropertyPlacement.h"
 #include "symbols/V5SymbolType.h"
 #include "symbols/gfkanbindung.h"
@@ -33,6 +34,8 @@ public:
 
     EString getClassName() const override { return L"V5SymbolVariante"; }
     bool addEntry(ZefEntry& entry) override;
+    // What a variant does with each record it takes (its symbol keeps the values).
+    static const ZefReaderTable s_readerTable;
 
     void computePoint(int x, int y, EPoint& result) const override;
     void computeSize(int iLength, double& dResult) const override;

@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
@@ -21,6 +22,36 @@
 #include <services/IPartsManagement.h>
 #include <services/IV5LanguageTool.h>
 #include <v5import/V5ImportRecords.h>
+
+namespace {
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aDefinitionRows[] = {
+    written(997008)
+        .allFields()
+        .naming(What::CableDefinition)
+        .note("a cable definition of a project: its type, kind, description and counts complete the project's cables "
+              "of that type and give their templates"),
+    written(997009)
+        .allFields()
+        .naming(What::Value)
+        .note("a wire of the definition: a template of the cables of its "
+              "type"),
+    written(997025)
+        .allFields()
+        .unreadField(1)
+        .naming(What::Value)
+        .note("the cross-section (field 0) and bundle (field 2) of the definition's last wire; field 1 is not read"),
+    written(997040)
+        .allFields()
+        .naming(What::CableDefinition)
+        .note("a cable definition with cross-sections: type, kind, cross-sections, code and description"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefCableDefinition::s_readerTable("ZefCableDefinition", s_aDefinitionRows);
 
 ZefCableDefinition::ZefCableDefinition() = default;
 
@@ -461,7 +492,7 @@ bool ZefCableDefinition::checkArticleKinds(ZefArticleKindCheck& check, const zef
 }
 
 bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                                const zefcableartnumformat& format)
+                                const zefcableartnumformat& format, const EString& catalogue)
 {
     if (isImported())
         return true;
@@ -475,8 +506,15 @@ bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManag
         const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(articleNumber, kArticleVariant));
         if (actions.create)
             createArticle(articleNumber, crossSection, *parts);
-        if (actions.update)
+        if (actions.update) {
+            zefNameWhatAnUpdateKeeps(
+                g_zefCableArticleTable, g_zefCableArticleTableSize,
+                [&](ZefArticleValue value) {
+                    return value == ZefArticleValue::Description ? EPropertyValue(m_description) : EPropertyValue();
+                },
+                articleNumber, catalogue);
             updateArticle(articleNumber, crossSection, *parts);
+        }
         if (actions.templates)
             createCableTemplates(articleNumber, crossSection, *parts);
     }

@@ -4,6 +4,7 @@
 // binary cable catalogue "KABEL.KLB" and from the cable records of a project exchange file.
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
 #include "symbols/ZefCablePartDefinition.h"
 #include "symbols/ZefCatalogueFile.h"
 
@@ -43,6 +44,8 @@ public:
     // Cable records of a project: 997008 (definition), 997009 (a wire), 997025 (cross-section
     // and bundle of the last wire), 997040 (definition with cross-sections). False for others.
     bool addEntry(ZefEntry& entry) override;
+    // What the definition does with each record it takes.
+    static const ZefReaderTable s_readerTable;
 
     const EString& getCableType() const { return m_sCableType; }
     const EMultiLangString& getDescription() const { return m_description; }
@@ -72,8 +75,11 @@ public:
     // properties and function templates, created or updated as the mode says. Once per
     // object: a definition already imported writes nothing and answers true. Without a parts
     // management nothing is written and the answer is false.
+    // An update of an article that is there writes the article's type, counts, cross-section and
+    // code: the article keeps its description, and the catalogue's (named by its file name) is
+    // named as not converted.
     bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                const zefcableartnumformat& format);
+                const zefcableartnumformat& format, const EString& catalogue = EString());
     // Whether the parts database lets the definition write each of its articles (none is held
     // as an article of another kind); the check reports the ones it does not.
     bool checkArticleKinds(ZefArticleKindCheck& check, const zefcableartnumformat& format) const;

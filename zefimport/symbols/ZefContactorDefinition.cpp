@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
@@ -49,6 +50,23 @@ ZefContactorDefinition::ZefContactorDefinition(unsigned long databaseId, char ch
         ZefContactorDefinitionManager::m_ComponentPartList.initSymbolList(library, symbolLibraryId);
     transaction.commit();
 }
+
+namespace {
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aDefinitionRows[] = {
+    written(997036)
+        .allFields()
+        .naming(What::Value)
+        .note("the header of a contactor definition: its article number, description, kind, letter, additional text "
+              "and variant make the article"),
+    written(997037).allFields().naming(What::Value).note("a contact of the definition: a template of the article"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefContactorDefinition::s_readerTable("ZefContactorDefinition", s_aDefinitionRows);
 
 void ZefContactorDefinition::setStdSchuetzSymboldatei(const EString& fileName) { m_esStdSchuetzSymboldatei = fileName; }
 

@@ -5,6 +5,7 @@
 // (one contact each), in a contactor definition file or in a project exchange file.
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
 #include "symbols/ZefOneContactDefinition.h"
 
 #include <corekit/EString.h>
@@ -44,6 +45,8 @@ public:
 
     // Record 997036 (the header) and 997037 (one contact); false for any other record.
     bool addEntry(ZefEntry& entry) override;
+    // What the definition does with each record it takes.
+    static const ZefReaderTable s_readerTable;
 
     // Writes the definition into the host's parts management as an article (article number,
     // variant) with one function template per contact or group of contacts, created or

@@ -1,5 +1,7 @@
 #include "symbols/ZefContactorDefinitionImport.h"
 
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "symbols/ZefContactorDefinition.h"
 
 ZefContactorDefinitionImport::ZefContactorDefinitionImport(const zefimportcontactordata& request,
@@ -58,14 +60,23 @@ bool ZefContactorDefinitionImport::process(ZefEntry& entry)
         if (!m_manager.createZefContactorDefinition(m_ulDatabaseId, m_cCharacter, m_sSymbolLibraryId, m_importMode))
             return false;
     }
-    // Records before the first header, and records no definition reads, are not contactor data.
-    m_manager.addEntry(entry);
+    // Records before the first header, and records no definition reads, are not contactor data:
+    // each is named, but the file's header line (its format's version), the separator, which the
+    // analyse pass took, and a line without a record number (a comment).
+    const int record = entry.getRecordNumber();
+    if (!m_manager.addEntry(entry) && record != 4001 && record != 940 && record != 0)
+        m_recordsOutside.keepRefused(entry);
     return true;
 }
 
 bool ZefContactorDefinitionImport::readFile()
 {
-    if (!processFile(100))
+    const bool read = processFile(100);
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerContactorDefinitions, {getBareFileName()});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindContactorFileOutsideDefinitions);
+    m_recordsOutside.nameNotTaken(owner);
+    if (!read)
         return false;
     importHeldDefinition();
     return m_bAllImported;

@@ -8,6 +8,7 @@
 // pass found one, nothing of the file is written.
 
 #include "frame/BaseParser.h"
+#include "frame/ZefRecordsRead.h"
 #include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefContactorDefinitionManager.h"
 
@@ -53,4 +54,6 @@ private:
     // The articles (number, variant) of the header records, in file order.
     std::vector<std::pair<EString, EString>> m_vecArticles;
     ZefArticleKindCheck m_kindCheck;
+    // The records that no definition takes, until they are named.
+    ZefRecordsRead m_recordsOutside;
 };

@@ -1,9 +1,13 @@
 #include "symbols/ZefPartsTables.h"
 
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefUnmappedValues.h"
 #include "symbols/ZefArticleKindCheck.h"
 
 #include <attrlib/EPropertyList.h>
+#include <services/IPartsManagement.h>
 #include <v5import/V5ImportRecords.h>
 
 ZefArticleActions zefArticleActions(ZefArticleImportMode mode, bool articleExists)
@@ -68,6 +72,39 @@ void zefArticleProperties(const ZefArticlePropertyRow* rows, std::size_t count, 
         properties.setProperty(EPropDescr(row.property, 0), row.value == ZefArticleValue::Constant
                                                                 ? EPropertyValue(row.constant)
                                                                 : valueOf(row.value));
+    }
+}
+
+namespace {
+
+// A value as a message shows it: a multi-language text as its languages.
+EString shownValue(const EPropertyValue& value)
+{
+    if (value.getPropertyType() == EPropertyValue::TypeMultiLang)
+        return ZefUnmappedValues::textOf(value.getMultiLangString());
+    return value.getAsString();
+}
+
+EString quoted(const EString& text) { return L"'" + text + L"'"; }
+
+} // namespace
+
+void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t count,
+                              const std::function<EPropertyValue(ZefArticleValue)>& valueOf, const EString& partNumber,
+                              const EString& catalogue)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const ZefArticlePropertyRow& row = rows[i];
+        if (row.update || row.value == ZefArticleValue::Constant)
+            continue;
+        const EString value = shownValue(valueOf(row.value));
+        if (value.isEmpty())
+            continue;
+        const unsigned what = row.value == ZefArticleValue::PinCountText ? ZefMessageId::ArticleValuePinCount
+                                                                         : ZefMessageId::ArticleValueDescription;
+        ZefErrorManager::getInstance()->outputMessage(
+            ZefMessageId::UpdateKeepsArticleValue, ZefErrorManager::SeverityMessage,
+            {catalogue, ZefErrorManager::text(what), partNumber, quoted(value)});
     }
 }
 

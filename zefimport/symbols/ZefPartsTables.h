@@ -8,6 +8,7 @@
 
 class EPropertyList;
 class EPropertyValue;
+class EString;
 enum ZefArticleImportMode : int32_t;
 
 // What an import mode does with an article of the parts management: create 0 writes a missing
@@ -70,6 +71,14 @@ extern const std::size_t g_zefPlugArticleTableSize;
 // an update writes), all with index 0: a constant from its row, any other value from valueOf.
 void zefArticleProperties(const ZefArticlePropertyRow* rows, std::size_t count, bool update,
                           const std::function<EPropertyValue(ZefArticleValue)>& valueOf, EPropertyList& properties);
+
+// Names each value of a catalogue's definition that an update of its article that is there does
+// not write (a row without update whose value is the definition's, when it holds one): the
+// article keeps its own, and the catalogue's is not converted. The catalogue is named by its file
+// name.
+void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t count,
+                              const std::function<EPropertyValue(ZefArticleValue)>& valueOf, const EString& partNumber,
+                              const EString& catalogue);
 
 // The cross-section code of a cable catalogue and the code of the host's article property.
 struct ZefCrossSectionCodeRow {

@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefProtectiveEarth.h"
@@ -31,6 +32,23 @@ DMFctDefTag pinTag(const EString& pinName)
 }
 
 } // namespace
+
+namespace {
+
+using What = ZefNotConverted::What;
+
+constexpr ZefReaderRow s_aDefinitionRows[] = {
+    written(997015)
+        .allFields()
+        .naming(What::PlugDefinition)
+        .note("a plug definition of a project: its type, description and pin count give the templates of the plugs "
+              "of that type"),
+    written(997016).naming(What::Value).note("a pin of the definition: a template of the plugs of its type"),
+};
+
+} // namespace
+
+const ZefReaderTable ZefPlugDefinition::s_readerTable("ZefPlugDefinition", s_aDefinitionRows);
 
 bool ZefPlugDefinition::addEntry(ZefEntry& entry)
 {
@@ -103,19 +121,21 @@ void ZefPlugDefinition::addTemplatesToFunction(DMFunctionHandle& function) const
     }
 }
 
+EPropertyValue ZefPlugDefinition::articleValue(ZefArticleValue value) const
+{
+    if (value == ZefArticleValue::Description)
+        return EPropertyValue(m_description);
+    if (value == ZefArticleValue::PinCountText)
+        return EPropertyValue(EString::number(static_cast<long long>(m_iPinCount)));
+    return EPropertyValue(); // not a value of a plug
+}
+
 void ZefPlugDefinition::createArticle(IPartsManagement& parts) const
 {
     EPropertyList properties;
     zefArticleProperties(
         g_zefPlugArticleTable, g_zefPlugArticleTableSize, false,
-        [&](ZefArticleValue value) {
-            if (value == ZefArticleValue::Description)
-                return EPropertyValue(m_description);
-            if (value == ZefArticleValue::PinCountText)
-                return EPropertyValue(EString::number(static_cast<long long>(m_iPinCount)));
-            return EPropertyValue(); // not a value of a plug
-        },
-        properties);
+        [&](ZefArticleValue value) { return articleValue(value); }, properties);
     parts.createArticle(m_sPlugType, kArticleVariant, properties);
 }
 
@@ -136,7 +156,8 @@ bool ZefPlugDefinition::checkArticleKind(ZefArticleKindCheck& check) const
     return check.check(m_sPlugType, kArticleVariant);
 }
 
-bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode)
+bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
+                               const EString& catalogue)
 {
     if (isImported())
         return true;
@@ -149,6 +170,11 @@ bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManage
     const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(m_sPlugType, kArticleVariant));
     if (actions.create)
         createArticle(*parts);
+    else if (actions.templates)
+        // A plug article has no update: it keeps its description and pin count.
+        zefNameWhatAnUpdateKeeps(
+            g_zefPlugArticleTable, g_zefPlugArticleTableSize,
+            [&](ZefArticleValue value) { return articleValue(value); }, m_sPlugType, catalogue);
     if (actions.templates)
         createPlugTemplates(*parts);
     markAsImported();

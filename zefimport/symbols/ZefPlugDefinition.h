@@ -4,6 +4,7 @@
 // the plug records of a project exchange file.
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefReaderTable.h"
 #include "symbols/ZefCatalogueFile.h"
 
 #include <corekit/EMultiLangString.h>
@@ -16,11 +17,13 @@
 
 template <class I> class AfInterfaceSmartPtr;
 class DMFunctionHandle;
+class EPropertyValue;
 class IPartsManagement;
 class IV5LanguageTool;
 class ZefArticleKindCheck;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
+enum class ZefArticleValue;
 
 class ZefPlugDefinition : public ZefBaseObject {
 public:
@@ -33,6 +36,8 @@ public:
 
     // Plug records of a project: 997015 (definition) and 997016 (one pin). False for others.
     bool addEntry(ZefEntry& entry) override;
+    // What the definition does with each record it takes.
+    static const ZefReaderTable s_readerTable;
 
     const EString& getPlugType() const { return m_sPlugType; }
     const EMultiLangString& getDescription() const { return m_description; }
@@ -52,8 +57,11 @@ public:
     // Writes the plug into the parts management as an article (part number the plug type,
     // variant "1") with its function templates, as the mode says. Once per object: a
     // definition already imported writes nothing and answers true. Without a parts management
-    // nothing is written and the answer is false.
-    bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode);
+    // nothing is written and the answer is false. An update of an article that is there writes
+    // the plug's templates only: the article keeps its description and pin count, and the
+    // catalogue's (named by its file name) are named as not converted.
+    bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
+                const EString& catalogue = EString());
     // Whether the parts database lets the plug write its article (it is not held as an article
     // of another kind); the check reports it when it does not.
     bool checkArticleKind(ZefArticleKindCheck& check) const;
@@ -61,6 +69,8 @@ public:
 private:
     void createArticle(IPartsManagement& parts) const;
     void createPlugTemplates(IPartsManagement& parts) const;
+    // The plug's value of an article property.
+    EPropertyValue articleValue(ZefArticleValue value) const;
 
     EString m_sPlugType;
     EMultiLangString m_description;

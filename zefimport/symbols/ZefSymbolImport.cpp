@@ -41,7 +41,8 @@ ZefSymbolImport::ZefSymbolImport(const zefimportsymboldata& request, const EStri
 
 ZefSymbolImport::~ZefSymbolImport()
 {
-    dropOpenSymbol();
+    // An import that did not finish names nothing.
+    m_V5Symbol.reset();
     m_pSymbolList.reset();
 }
 
@@ -49,7 +50,18 @@ void ZefSymbolImport::dropOpenSymbol()
 {
     if (m_pReceiver == m_V5Symbol.get())
         m_pReceiver = m_pSymbolList.get();
+    // What a symbol that never reached its end read and did not write is named with it.
+    if (m_V5Symbol)
+        m_V5Symbol->nameValuesNotTaken();
     m_V5Symbol.reset();
+}
+
+void ZefSymbolImport::keepOutside(const ZefEntry& entry)
+{
+    // The separator, which the analyse pass took, and a line without a record number (a comment
+    // line such as "; ...") hold nothing of the library.
+    if (entry.getRecordNumber() != 940 && entry.getRecordNumber() != 0)
+        m_recordsOutside.keepRefused(entry);
 }
 
 bool ZefSymbolImport::isSymbolWithoutConnectionPoints(SymbolHandle hSymbol)
@@ -144,16 +156,20 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         m_pReceiver->addEntry(entry);
         return true;
     case 1100: {
-        if (!m_pSymbolList)
-            return true; // a symbol before the header has no library to go to
+        if (!m_pSymbolList) {
+            keepOutside(entry); // a symbol before the header has no library to go to
+            return true;
+        }
         if (!m_pSymbolList->isImported())
             m_pSymbolList->importSymbolBib(m_ulDatabaseId);
         if (m_V5Symbol)
             zefAssertTrace(L"m_V5Symbol==NULL", L"ZefSymbolImport", 273);
         int iNumber = 0;
         entry.getFieldNumber(0, iNumber);
-        if (entry.getFieldCount() == 0 || iNumber < 0)
+        if (entry.getFieldCount() == 0 || iNumber < 0) {
+            keepOutside(entry);
             return true;
+        }
         // A symbol that never reached its end is not the list's: it is dropped (what it
         // wrote stays in the library).
         dropOpenSymbol();
@@ -168,13 +184,18 @@ bool ZefSymbolImport::process(ZefEntry& entry)
             return true;
         if (!m_V5Symbol->isImported() && !m_V5Symbol->isNameSuggestingADummy() && m_V5Symbol->hasNonEmptyVariants())
             m_V5Symbol->importSymbol(m_ulDatabaseId, m_pSymbolList->getHandle());
+        m_V5Symbol->nameValuesNotTaken();
         m_V5Symbol->dropVariants();
         m_pSymbolList->appendSymbol(std::move(m_V5Symbol));
         m_pReceiver = nullptr;
         return true;
     default:
-        if (m_pReceiver)
-            m_pReceiver->addEntry(entry);
+        // The symbol keeps what it does not take itself; the header and the place outside the
+        // symbols leave it to the file.
+        if (!m_pReceiver)
+            keepOutside(entry);
+        else if (!m_pReceiver->addEntry(entry) && m_pReceiver != m_V5Symbol.get())
+            keepOutside(entry);
         return true;
     }
 }
@@ -210,10 +231,17 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
 {
     bool bResult = processFile(100);
     dropOpenSymbol();
+    const EString fileName = getBareFileName();
     if (m_pSymbolList) {
         m_iAnnouncedSymbols = m_pSymbolList->GetAnzahlSymbole();
         m_iReadSymbols = m_pSymbolList->getReadSymbolCount();
+        m_pSymbolList->nameValuesNotTaken(fileName);
     }
+    ZefValueOwner owner;
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbolFile, {fileName});
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindSymbolFileOutsideSymbols);
+    owner.bSymbolLibrary = true;
+    m_recordsOutside.nameNotTaken(owner);
     m_pSymbolList.reset();
     m_pReceiver = nullptr;
     if (!bResult)

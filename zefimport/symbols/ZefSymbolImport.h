@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/BaseParser.h"
+#include "frame/ZefRecordsRead.h"
 #include "symbols/ZefSymbolStdMappingTable.h"
 
 #include <projmodel/SymbolHandle.h>
@@ -69,8 +70,12 @@ protected:
     bool process(ZefEntry& entry) override;
 
 private:
-    // Deletes the symbol being read when it never reached its end (it is not the list's).
+    // Deletes the symbol being read when it never reached its end (it is not the list's), once
+    // it has named what it read and did not write.
     void dropOpenSymbol();
+    // Keeps a record that comes outside the symbols (before the header, between two symbols) or
+    // that the header does not take: named as not converted when the file is read.
+    void keepOutside(const ZefEntry& entry);
 
     EFileName m_TargetFileName;
     unsigned long m_ulDatabaseId;
@@ -95,4 +100,6 @@ private:
     bool m_bSymbolIsFluid = false;
     bool m_bHasFluidSymbols = false;
     ZefSymbolStdMappingTable m_StdMappingTable;
+    // The records outside the symbols until they are named.
+    ZefRecordsRead m_recordsOutside;
 };

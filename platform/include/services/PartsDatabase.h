@@ -46,8 +46,10 @@ struct PartsCall {
     bool answer = false;
 };
 
-// What an operation did to the parts database: articles made, articles changed that existed
-// before, articles looked at and left alone, and templates written.
+// What an operation changed in the parts database: articles made, articles that existed before
+// and now hold other properties or templates, articles looked at and left as they were (by the
+// mode, or because what was written again is what they held), and the templates the articles
+// hold now and did not hold before.
 struct PartsCounts {
     int created = 0;
     int updated = 0;
@@ -84,7 +86,7 @@ public:
     static std::vector<PartsArticle> articles();
     static bool findArticle(const EString& partNumber, const EString& variant, PartsArticle& out);
 
-    // What the parts management was asked since the last resetCounts().
+    // What the calls since the last resetCounts() changed.
     static PartsCounts counts();
     static const std::vector<PartsCall>& calls();
     static void resetCounts();

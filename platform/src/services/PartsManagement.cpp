@@ -36,6 +36,12 @@ struct KeyState {
     bool tested = false;
     bool created = false;
     bool changed = false;
+    // What the article held when the calls since the counts were reset first met it (an
+    // article that was there): its properties and its templates, each as a hash, so that the
+    // counts say what changed, not what was written again.
+    bool held = false;
+    std::size_t heldProperties = 0;
+    std::vector<std::size_t> heldTemplates; // sorted
 
     bool counted() const { return tested || created || changed; }
 };
@@ -52,7 +58,6 @@ struct PartsState {
     std::uint32_t indexedUpTo = 0; // objects with higher ids are not in the index yet
 
     std::vector<PartsCall> calls;
-    int templatesAdded = 0;
 };
 
 PartsState& state()
@@ -161,6 +166,39 @@ void writeProperties(DMPropertyUserBase& article, const EPropertyList& propertie
         article.setProperty(entry.first, entry.second);
 }
 
+std::size_t hashOfProperties(const std::map<EPropDescr, EPropertyValue>& properties)
+{
+    nlohmann::json all = nlohmann::json::array();
+    for (const auto& entry : properties)
+        all.push_back({entry.first.getId(), entry.first.getIndex(), entry.second.toJson()});
+    return std::hash<std::string>()(all.dump());
+}
+
+// The hashes of an article's templates, sorted: two lists of the same templates in any order
+// give the same hashes.
+std::vector<std::size_t> hashesOfTemplates(const nlohmann::json& list)
+{
+    std::vector<std::size_t> hashes;
+    for (const PartsTemplate& t : PartsTemplateList::templatesOf(list)) {
+        nlohmann::json one = nlohmann::json::array({t.tag.getAsString().toUtf8()});
+        for (const EPropertyList::Entry& entry : t.properties)
+            one.push_back({entry.first.getId(), entry.first.getIndex(), entry.second.toJson()});
+        hashes.push_back(std::hash<std::string>()(one.dump()));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    return hashes;
+}
+
+// Keeps what an article that is there holds when the calls first meet it.
+void noteHeld(KeyState& entry, const DMPropertyUserBase& article)
+{
+    if (entry.held || entry.created)
+        return;
+    entry.held = true;
+    entry.heldProperties = hashOfProperties(article.getProperties());
+    entry.heldTemplates = hashesOfTemplates(article.getField("templates"));
+}
+
 PartsArticle articleOf(const DMPropertyUserBase& h)
 {
     PartsArticle a;
@@ -182,7 +220,10 @@ public:
     {
         const ArticleKey key(partNumber, variant);
         state().keys[key].tested = true;
-        const bool exists = findArticleId(key) != 0;
+        const std::uint32_t id = findArticleId(key);
+        const bool exists = id != 0;
+        if (exists)
+            noteHeld(state().keys[key], DMPropertyUserBase(state().db, id));
         record("articleExists", key, 0, false, exists);
         return exists;
     }
@@ -207,6 +248,7 @@ public:
             entry.id = created.getObjectId();
             entry.created = true;
         } else {
+            noteHeld(s.keys[key], article);
             for (const auto& entry : article.getProperties())
                 article.removeProperty(entry.first);
             s.keys[key].changed = true;
@@ -224,6 +266,7 @@ public:
         const std::uint32_t id = findArticleId(key);
         if (id != 0) {
             DMPropertyUserBase article(s.db, id);
+            noteHeld(s.keys[key], article);
             writeProperties(article, properties);
             s.keys[key].changed = true;
         }
@@ -240,13 +283,14 @@ public:
         // with two thousand wires gets as many templates, one after the other, in the compact
         // list of PartsTemplateList.
         const std::uint32_t id = findArticleId(key);
+        if (id != 0)
+            noteHeld(s.keys[key], DMPropertyUserBase(s.db, id));
         Q7Object* article = id != 0 ? Q7Store::instance().modify(DbObjectId(s.db, id)) : nullptr;
         if (article) {
             nlohmann::json& list = article->fields["templates"];
             if (firstTemplate)
                 list = PartsTemplateList::empty();
             PartsTemplateList::append(list, tag, templateProperties);
-            ++s.templatesAdded;
             KeyState& entry = s.keys[key];
             if (!entry.created)
                 entry.changed = true;
@@ -371,14 +415,35 @@ PartsCounts PartsDatabase::counts()
     PartsCounts c;
     for (const auto& entry : s.keys) {
         const KeyState& k = entry.second;
-        if (k.created)
+        if (!k.counted())
+            continue;
+        const Q7Object* object = k.id != 0 ? Q7Store::instance().find(DbObjectId(s.db, k.id)) : nullptr;
+        const std::uint32_t id = object && object->className == kArticleClass ? k.id : 0;
+        if (k.created) {
             ++c.created;
-        else if (k.changed)
+            if (id != 0)
+                c.templatesAdded += static_cast<int>(
+                    PartsTemplateList::templatesOf(DMPropertyUserBase(s.db, id).getField("templates")).size());
+            continue;
+        }
+        const std::vector<std::size_t> templates =
+            id != 0 ? hashesOfTemplates(DMPropertyUserBase(s.db, id).getField("templates"))
+                    : std::vector<std::size_t>();
+        // An article that was there counts as updated only when what it holds changed, and its
+        // templates as added only when it did not hold them before.
+        const bool changed = k.changed && id != 0 && k.held &&
+                             (hashOfProperties(DMPropertyUserBase(s.db, id).getProperties()) != k.heldProperties ||
+                              templates != k.heldTemplates);
+        if (changed) {
             ++c.updated;
-        else if (k.tested)
+            std::vector<std::size_t> added;
+            std::set_difference(templates.begin(), templates.end(), k.heldTemplates.begin(), k.heldTemplates.end(),
+                                std::back_inserter(added));
+            c.templatesAdded += static_cast<int>(added.size());
+        } else if (k.tested || k.changed) {
             ++c.skipped;
+        }
     }
-    c.templatesAdded = s.templatesAdded;
     return c;
 }
 
@@ -388,10 +453,11 @@ void PartsDatabase::resetCounts()
 {
     PartsState& s = state();
     s.calls.clear();
-    for (auto& entry : s.keys)
-        entry.second.tested = entry.second.created = entry.second.changed = false;
+    for (auto& entry : s.keys) {
+        entry.second.tested = entry.second.created = entry.second.changed = entry.second.held = false;
+        entry.second.heldTemplates.clear();
+    }
     dropUnused(s.keys);
-    s.templatesAdded = 0;
 }
 
 namespace {
