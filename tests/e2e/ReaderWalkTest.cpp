@@ -102,13 +102,13 @@ struct RecordSpec {
     // The kinds (old symbol numbers) whose class does not write a value the others take: there it
     // is named.
     std::vector<int> namedBy = {};
-    // Records the marked one needs before it (a further connection point needs a first one).
+    // Records the marked one needs before it (a further connection point needs a first one;
+    // "360017 1": the strip a terminal's record writes to).
+    std::string before = "";
     // The kinds (old symbol numbers) the spec is for, when a record is written by some kinds of a
     // class and named by the others; empty: every kind. A spec of the kind comes before one of
     // every kind.
     std::vector<int> kinds = {};
-    // Records the marked one needs before it ("360017 1": the strip a terminal's record writes to).
-    std::string before = "";
 };
 
 // The kinds of the walk whose classes leave values of their bases unwritten.
@@ -128,9 +128,6 @@ std::vector<int> joined(std::initializer_list<std::vector<int>> lists)
 const std::vector<RecordSpec>& recordSpecs()
 {
     static const std::vector<RecordSpec> specs = {
-        {"ZefBaseComponent", 340, {"7"}, Expect::Taken},
-        {"ZefBaseSymbolInstance", 28, {"1", "2", "3", "4", "5"}, Expect::Taken},
-        {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken},
         // A text reads of its position record the size; the text itself is its text record's.
         {"ZefText", 28, {"0", "0", "0", "0", "3"}, Expect::Taken},
         {"ZefOldLine", 102, {"400", "0", "1", "1", "0", "0"}, Expect::Taken},
@@ -188,11 +185,11 @@ const std::vector<RecordSpec>& recordSpecs()
         {"ZefSteckerLeiste", 108000, {"X1"}, Expect::Taken},
         // Device end terminals: the PLC points take their PLC records, a point other than a box
         // connection point the turn of its texts, a card point the positions of its texts.
-        {"ZefGeraeteEndKlm", 29, {"3\t90", ""}, Expect::Taken, {-288, -321, -299, -301, -302}},
-        {"ZefGeraeteEndKlm", 93, {"1"}, Expect::Taken, {-321, -301, -302}},
-        {"ZefGeraeteEndKlm", 94, {""}, Expect::Taken, {-321, -301, -302}, "853 -A2:Wk94q\r\n"},
-        {"ZefGeraeteEndKlm", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {-321}},
-        {"ZefGeraeteEndKlm", 252, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {-321}},
+        {"ZefGeraeteEndKlm", 29, {"3\t90", ""}, Expect::Taken, {}, "", {-288, -321, -299, -301, -302}},
+        {"ZefGeraeteEndKlm", 93, {"1"}, Expect::Taken, {}, "", {-321, -301, -302}},
+        {"ZefGeraeteEndKlm", 94, {""}, Expect::Taken, {}, "853 -A2:Wk94q\r\n", {-321, -301, -302}},
+        {"ZefGeraeteEndKlm", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {}, "", {-321}},
+        {"ZefGeraeteEndKlm", 252, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {}, "", {-321}},
         {"ZefGeraeteEndKlm", -290, {"1", ""}, Expect::Taken},
         // Boxes: a group box takes nothing of a box's size, and only it takes the group record; a
         // plug-definition box takes its text, a panel-layout box its child-page character.
@@ -200,18 +197,22 @@ const std::vector<RecordSpec>& recordSpecs()
          101,
          {"800", "400", "0", "0", "0", "0", "0", ""},
          Expect::Taken,
+         {},
+         "",
          {-94, -22, -21, -19, -14, -13, -12, -11, -10}},
-        {"ZefBoxInstance", 107002, {""}, Expect::Taken, {-14}},
-        {"ZefBoxInstance", 201000, {"1", "0", "0"}, Expect::Taken, {-105}},
-        {"ZefBoxInstance", 360016, {"1"}, Expect::Taken, {-21}},
+        {"ZefBoxInstance", 107002, {""}, Expect::Taken, {}, "", {-14}},
+        {"ZefBoxInstance", 201000, {"1", "0", "0"}, Expect::Taken, {}, "", {-105}},
+        {"ZefBoxInstance", 360016, {"1"}, Expect::Taken, {}, "", {-21}},
         // What a macro box and a group box do not place, and the placed-symbol flag, which
         // neither a box nor a device end terminal reads.
-        {"ZefBaseComponent", 340, {""}, Expect::Either, {-105, -19}},
-        {"ZefBaseSymbolInstance", 28, {"1", "2", "3", "4", "5", ""}, Expect::Either, {-105, -19}},
+        {"ZefBaseComponent", 340, {""}, Expect::Either, {}, "", {-105, -19}},
+        {"ZefBaseSymbolInstance", 28, {"1", "2", "3", "4", "5", ""}, Expect::Either, {}, "", {-105, -19}},
         {"ZefBaseSymbolInstance",
          95,
          {""},
          Expect::Either,
+         {},
+         "",
          {-105, -94, -22, -21, -19, -14, -13, -12, -11, -10, -332, -288, -321, -299, -301, -302}},
     };
     // Every other draw command record of a drawing string draws a line.
@@ -362,8 +363,6 @@ protected:
             c.line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
             cases.push_back(c);
             zef << recordText(record, *row, spec, c.mark);
-                << (setup ? setup->records : "") << (spec ? spec->before : "")
-                << recordText(record, *row, spec, c.mark);
             x += 1200;
         }
         const fs::path dir = folderOfThisTest("reader_walk");

@@ -198,7 +198,7 @@ void ZefFormularImport::keepBeforeHead(const ZefEntry& entry)
 
 void ZefFormularImport::nameRecordsBeforeHead()
 {
-    if (m_recordsBeforeHead.empty())
+    if (m_recordsBeforeHead.allTaken())
         return;
     unsigned char type = m_cDocumentType;
     if (type == 0) {

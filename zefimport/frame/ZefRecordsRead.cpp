@@ -141,6 +141,8 @@ void ZefRecordsRead::handOn(int iFirst, int iLast, ZefRecordsRead& to)
         if (handed(value))
             to.m_values.push_back(value);
     m_values.erase(std::remove_if(m_values.begin(), m_values.end(), handed), m_values.end());
+}
+
 void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken)
 {
     const auto moves = [&](const Value& value) {
