@@ -144,8 +144,7 @@ std::vector<Row> namedRows()
         // The project keeps one article per part number: a second description stays out.
         {"SecondDescriptionOfAnArticle",
          {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n", "16 3RT2015-1AP01,1,,,0,,Push button green\r\n")},
-         {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n",
-               "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC\r\n")},
+         {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n", "16 3RT2015-1AP01,1,,,0,,Contactor 3 kW 230 V AC\r\n")},
          {"message: DEMO line 102: Record 16 holds the description 'Push button green' for the article "
           "'3RT2015-1AP01' (variant 1); the project's article already holds 'Contactor 3 kW 230 V AC' there, so it is "
           "not converted."},

@@ -273,8 +273,8 @@ TEST_F(PageAndHeaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTa
                    << "and nothing else (named: " << c.named << ", named as a record: " << c.namedAsRecord << ")\n";
         auto& wasTaken = taken[c.row];
         wasTaken.first = &c;
-        wasTaken.second = wasTaken.second || c.expect == Expect::Unmapped ||
-                          (!c.named && (c.written || c.expect == Expect::Taken));
+        wasTaken.second =
+            wasTaken.second || c.expect == Expect::Unmapped || (!c.named && (c.written || c.expect == Expect::Taken));
     }
     for (const auto& [row, wasTaken] : taken)
         if (!wasTaken.second)

@@ -159,7 +159,7 @@ TEST_F(ProjectRecords, OldStatesBecomeHostStates)
 
 TEST_F(ProjectRecords, DefinitionRecordsAndOrphans)
 {
-    // detail records without a definition are refused (and named)
+    // detail records without a definition are refused
     EXPECT_FALSE(feed(997009, {L"BK", L"0"}));
     EXPECT_FALSE(feed(997016, {L"1"}));
     EXPECT_TRUE(feed(997008, {L"LIYY", L"2", L"Control cable", L"2", L"0", L"0"}));
@@ -179,12 +179,6 @@ TEST_F(ProjectRecords, DefinitionRecordsAndOrphans)
     ASSERT_NE(m_project->findPlugDefinition(L"X9"), nullptr);
     EXPECT_EQ(m_project->findPlugDefinition(L"X9")->getPinNames(), (std::vector<EString>{L"1", L"PE"}));
     EXPECT_EQ(m_project->findPlugDefinition(L"x9"), nullptr);
-    // The refused wire and pin are not converted, and named so; the definitions themselves are
-    // the project's catalogue, which names nothing.
-    const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, EString(L"Record 997009 (leading number 997009) is not converted."));
-    EXPECT_EQ(messages[1].text, EString(L"Record 997016 (leading number 997016) is not converted."));
 }
 
 TEST_F(ProjectRecords, ContactorDefinitionsByArticleNumber)
@@ -214,11 +208,8 @@ TEST_F(ProjectRecords, ContactorDefinitionsByArticleNumber)
     EXPECT_EQ(k2->getVariant(), L"1");
     EXPECT_EQ(m_project->findContactorDefinition(L"k2"), nullptr) << "the article number is compared exactly";
     EXPECT_EQ(m_project->findContactorDefinition(L"K3"), nullptr);
-    // Nothing of it reaches the parts management or the message list; the contact without a
-    // definition before it is not converted, and named so.
-    const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, EString(L"Record 997037 (leading number 997037) is not converted."));
+    // Nothing of it reaches the parts management or the message list.
+    EXPECT_TRUE(EHostLog::entriesOf(EHostLogEntry::Kind::Message).empty());
 }
 
 TEST_F(ProjectRecords, UnknownRecordsAndExporterMessagesAreReported)

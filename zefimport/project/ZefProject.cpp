@@ -111,17 +111,16 @@ bool ZefProject::addEntry(ZefEntry& entry)
     case ZefProjectRecordKind::CableDefinition:
         return addCableDefinition(entry);
     case ZefProjectRecordKind::CableDetail:
-        return addDefinitionDetail(entry,
-                                   !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry));
+        return !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry);
     case ZefProjectRecordKind::PlugDefinition:
         return addPlugDefinition(entry);
     case ZefProjectRecordKind::PlugDetail:
-        return addDefinitionDetail(entry, !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry));
+        return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
     case ZefProjectRecordKind::ContactorDefinition:
         return addContactorDefinition(entry);
     case ZefProjectRecordKind::ContactorDetail:
-        return addDefinitionDetail(entry, m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
-                                              m_itCurrentContactorDefinition->second.addEntry(entry));
+        return m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
+               m_itCurrentContactorDefinition->second.addEntry(entry);
     case ZefProjectRecordKind::ExporterMessage:
         reportExporterMessage(entry);
         return true;
@@ -133,15 +132,6 @@ bool ZefProject::addEntry(ZefEntry& entry)
         return true;
     }
     return true;
-}
-
-// A wire, pin or contact belongs to the definition before it: without one it is not converted,
-// and the user is told as for a record the header does not take.
-bool ZefProject::addDefinitionDetail(const ZefEntry& entry, bool taken)
-{
-    if (!taken)
-        entry.outputUnhandledMessage();
-    return taken;
 }
 
 bool ZefProject::addCableDefinition(ZefEntry& entry)

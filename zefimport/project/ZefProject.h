@@ -227,9 +227,6 @@ private:
     bool addCableDefinition(ZefEntry& entry);
     bool addPlugDefinition(ZefEntry& entry);
     bool addContactorDefinition(ZefEntry& entry);
-    // A wire, pin or contact that the definition before it took (taken), or that finds none: not
-    // converted, and told (text 1018).
-    bool addDefinitionDetail(const ZefEntry& entry, bool taken);
     void reportExporterMessage(ZefEntry& entry);
     // The texts for device tags: the current text (997043, 997045), and the device tags that take
     // it (997044, 997046), each list keeping one text per tag (a later one replaces the earlier,
