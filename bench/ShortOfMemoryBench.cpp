@@ -74,7 +74,8 @@ std::map<std::string, std::string> snapshot(const fs::path& folder)
         std::ifstream in(it->path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        entries[name] = std::to_string(bytes.str().size()) + " " + std::to_string(std::hash<std::string>()(bytes.str()));
+        entries[name] =
+            std::to_string(bytes.str().size()) + " " + std::to_string(std::hash<std::string>()(bytes.str()));
     }
     return entries;
 }
@@ -164,7 +165,8 @@ int check(Sweep& sweep, const std::string& setting, const char* reason)
         broken.push_back(std::string("the reason ") + reason + " is not named");
     if (!asBefore && !asAfter && !(status == 2 && !sweep.overwrite))
         broken.push_back("the target folder is neither as it was nor as the result leaves it");
-    if (!asBefore && (err.find("nothing was written") != std::string::npos || err.find("as they were") != std::string::npos))
+    if (!asBefore &&
+        (err.find("nothing was written") != std::string::npos || err.find("as they were") != std::string::npos))
         broken.push_back("the result is in place, and the run says that nothing was written");
     if (!broken.empty()) {
         ++sweep.broken;

@@ -129,7 +129,7 @@ const std::vector<RecordSpec>& recordSpecs()
 {
     static const std::vector<RecordSpec> specs = {
         // A text reads of its position record the size; the text itself is its text record's.
-        {"ZefText", 28, {"0", "0", "0", "0", "3"}, Expect::Taken},
+        {"ZefText", 28, {"0", "0", "0", "0", "3"}, Expect::Taken, {-200}},
         {"ZefOldLine", 102, {"400", "0", "1", "1", "0", "0"}, Expect::Taken},
         {"ZefBemassung", 114, {"0", "200", "1", "1", "0", "0", "7", "1"}, Expect::Taken},
         // The image's description shows the mark; its file is the demo's logo.
@@ -141,16 +141,27 @@ const std::vector<RecordSpec>& recordSpecs()
         // A draw command becomes an element (here a line): its values are its geometry; the text
         // of a text command shows as it was read.
         {"ZefDrawString", 116011, {"11", "40", "160", "3", "0", "0", ""}},
-        {"ZefBaseComponent", 340, {"7"}, Expect::Taken, kConnectionDefinitionLines},
+        // Of the drawn components only texts and drawing strings join a group: the others name it.
+        {"ZefBaseComponent",
+         340,
+         {"7"},
+         Expect::Taken,
+         joined({kConnectionDefinitionLines, {-1100, -200, -111, -110, -104, -102, -76}})},
         {"ZefBaseSymbolInstance",
          28,
          {"1", "2", "3", "4", "5"},
          Expect::Taken,
          joined({kRoutingPoints, kCablesAndLines, {-83, -308}})},
         {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken, joined({kRoutingPoints, kPotentialArrows, {-83, -308}})},
-        // The connection points of placed symbols, which cables and lines leave unwritten.
-        {"ZefSymbolInstance", 852, {"1", "7", "0", "0", "0"}, Expect::Taken, kCablesAndLines},
-        {"ZefSymbolInstance", 206, {"7", "0", "0"}, Expect::Taken, kCablesAndLines, "852 1,7,0,0,0\r\n"},
+        // The connection points of placed symbols, which cables, lines and potential points leave
+        // unwritten.
+        {"ZefSymbolInstance", 852, {"1", "7", "0", "0", "0"}, Expect::Taken, joined({kCablesAndLines, {-299}})},
+        {"ZefSymbolInstance",
+         206,
+         {"7", "0", "0"},
+         Expect::Taken,
+         joined({kCablesAndLines, {-299}}),
+         "852 1,7,0,0,0\r\n"},
         // Cables and connection definition lines, routing points, shields, potential arrows and
         // connection points.
         {"ZefCableInstance", 95, {"1"}, Expect::Taken, kConnectionDefinitionLines},
@@ -215,13 +226,21 @@ const std::vector<RecordSpec>& recordSpecs()
          "",
          {-105, -94, -22, -21, -19, -14, -13, -12, -11, -10, -332, -288, -321, -299, -301, -302}},
     };
-    // Every other draw command record of a drawing string draws a line.
+    // Every other draw command record of a drawing string draws an element, with as many fields
+    // as its command has (five but where the list below says otherwise).
     static const std::vector<RecordSpec> drawCommands = [] {
+        const std::map<int, std::size_t> fieldCounts = {{116004, 4}, {116005, 4}, {116006, 6},
+                                                        {116007, 6}, {116008, 6}, {116016, 3}};
+        const std::vector<std::string> fields = {"1", "0", "0", "400", "0", "0"};
         std::vector<RecordSpec> lines;
         for (int record = 116000; record <= 116020; ++record)
-            if (record != 116011)
-                lines.push_back({"ZefDrawString", record == 116000 ? 116 : record, {"1", "0", "0", "400", "0"},
+            if (record != 116011) {
+                const auto count = fieldCounts.find(record);
+                const std::size_t n = count == fieldCounts.end() ? 5 : count->second;
+                lines.push_back({"ZefDrawString", record == 116000 ? 116 : record,
+                                 std::vector<std::string>(fields.begin(), fields.begin() + static_cast<long>(n)),
                                  Expect::Taken});
+            }
         return lines;
     }();
     static const std::vector<RecordSpec> all = [] {
@@ -432,8 +451,14 @@ TEST_F(ReaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTakenByAK
             wasTaken = wasTaken || (!c.named && (c.written || c.expect == Expect::Taken));
         }
     }
+    // Rows written only where a page of the walk cannot stand: a special text whose number the
+    // company's property mapping maps (the installed mapping maps none; SpecialTextsHost shows it
+    // written), the source page of a table of contents (a report page), and the form a mounting-
+    // plate caption places (DrawnValuesHost places one).
+    const std::set<std::pair<std::string, int>> writtenOutsideTheWalk = {
+        {"ZefSonderText", -1100}, {"ZefSonderText", 360020}, {"ZefMountingPlateCaption", 204}};
     for (const auto& [row, wasTaken] : taken)
-        if (!wasTaken)
+        if (!wasTaken && !writtenOutsideTheWalk.count({row.first->reader(), row.second->iFirst}))
             faults << row.first->reader() << " " << row.second->iFirst << ".." << row.second->iLast
                    << ": its row says written, and no kind of the walk wrote its value\n";
     EXPECT_EQ(faults.str(), "");

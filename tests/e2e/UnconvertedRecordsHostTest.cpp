@@ -100,8 +100,8 @@ std::vector<Row> namedRows()
              kNoPlace,
          countsLine(1)},
         {"TextOfASymbol", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n1112 Coil of the main contactors\r\n", "",
-         "message: DEMOSYM line 11: Record 1112 holds the text 'Coil of the main contactors'; the new symbol library "
-         "has no place for it, so it is not converted.",
+         "message: DEMOSYM line 11: Record 1112 holds the text 'Coil of the main contactors' of the symbol K (number "
+         "5); the new symbol library has no place for it, so it is not converted.",
          countsLine(1)},
         // Records that a plug strip or a form takes without reading them.
         {"RecordOfAPlugStrip", "DEMO.ZEF", "108002 Service socket\r\n", "108002 Service socket\r\n919 Spare\r\n", "",
@@ -112,7 +112,9 @@ std::vector<Row> namedRows()
         // The form is read for the terminal diagram and for its companion, the plug diagram: the
         // second copy is folded into "… and 1 more like it".
         {"RecordOfAForm", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Terminal strip %1\r\n919 Spare\r\n", "",
-         "message: DEMOKL line 5: Record 919 (leading number 919) is not converted.", countsLine(2)},
+         "message: DEMOKL line 5: Record 919 holds the value 'Spare' of the form DEMOKL; a form before its first "
+         "component does not take this record, so it is not converted.",
+         countsLine(2)},
     };
 }
 
@@ -466,7 +468,9 @@ TEST(UnconvertedRecordsOfAMacroHost, AreNamedAndAddNothing)
     ASSERT_EQ(expected.run.status, 0) << expected.run.err;
     const ImportedDemo actual = importDemoAndMacro(dir / "changed", dir / "out-changed");
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
-    EXPECT_EQ(occurrences(actual.run.err, "message: DEMO line 9: Record 919 (leading number 919) is not converted.\n"),
+    EXPECT_EQ(occurrences(actual.run.err, "message: DEMO line 9: Record 919 holds the value 'Spare' of the macro DEMO "
+                                          "(12); a macro before its first component does not take this record, so it "
+                                          "is not converted.\n"),
               1u)
         << actual.run.err;
     // The macro's own warnings stay; the record adds one message.

@@ -28,10 +28,10 @@ struct Kind {
 // a PLC point, a potential point ...), beside the first number of each row.
 inline const std::vector<int>& ownWayNumbers()
 {
-    static const std::vector<int> numbers = {-999, -94, -19, -105, -22, -21, -13, -12, -11, -10, -93, -81, -82,
-                                              -288, -321, -299, -301, -302, -286, -284, -280, -283, -1100,
-                                              // a chain start of dimensions, which never shows its text
-                                              -110};
+    static const std::vector<int> numbers = {-999, -94, -19, -105, -22, -21, -13, -12, -11, -10, -93, -81, -82, -288,
+                                             -321, -299, -301, -302, -286, -284, -280, -283, -1100,
+                                             // a chain start of dimensions, which never shows its text
+                                             -110};
     return numbers;
 }
 
@@ -80,9 +80,8 @@ inline std::unique_ptr<ZefBaseComponent> makeComponent(const Kind& kind)
     std::unique_ptr<ZefBaseComponent> component = ZefCompDispatchTable::getRow(kind.row).pfnCreate(nullptr);
     ZefEntry start(nullptr, 0);
     start.setNumbers(850, 850);
-    for (const std::wstring& field :
-         {std::wstring(L"400"), std::wstring(L"400"), std::wstring(L"0"), std::to_wstring(kind.type),
-          std::to_wstring(kind.symbol), std::wstring(L"0")})
+    for (const std::wstring& field : {std::wstring(L"400"), std::wstring(L"400"), std::wstring(L"0"),
+                                      std::to_wstring(kind.type), std::to_wstring(kind.symbol), std::wstring(L"0")})
         start.appendField(EString(field));
     component->addEntry(start);
     return component;
@@ -103,8 +102,7 @@ inline std::set<int> offeredRecords(const std::vector<const ZefReaderTable*>& ta
             for (const ZefReaderRow& row : *t)
                 for (int r = row.iFirst - 2; r <= row.iLast + 2; ++r)
                     records.insert(r);
-    for (int base : {107000, 108000, 109000, 116000, 201000, 203000, 280000, 350000, 360000, 908000, 920000,
-                     997000})
+    for (int base : {107000, 108000, 109000, 116000, 201000, 203000, 280000, 350000, 360000, 908000, 920000, 997000})
         for (int r = base; r <= base + 60; ++r)
             records.insert(r);
     records.erase(850);

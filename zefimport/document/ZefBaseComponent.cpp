@@ -474,6 +474,12 @@ void ZefBaseComponent::takeValuesTakenBy(const ZefBaseComponent& other)
     m_recordsRead.takeTakenBy(other.m_recordsRead);
 }
 
+void ZefBaseComponent::takePartOfDevice()
+{
+    for (int iRecord : {850, 10, 853, 109004, 851, 852, 206})
+        m_recordsRead.take(iRecord);
+}
+
 void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
 {
     if (m_recordsRead.allTaken()) {

@@ -154,6 +154,9 @@ public:
     // Takes every record whose value the other component took: the device made of the parts of a
     // multi-part device writes the values it was handed of its first part.
     void takeValuesTakenBy(const ZefBaseComponent& other);
+    // Takes what a later part of a multi-part device gives the device: its start, its device tag
+    // (the device's own) and its connection points, which the device's points are made of.
+    void takePartOfDevice();
 
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;

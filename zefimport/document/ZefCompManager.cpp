@@ -103,9 +103,12 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
         pDevice->pInstance->setActualDocument(nullptr);
     }
     // Each part names what of its own records the device does not convert: the device writes
-    // only values of its first part (those it took), none of a later part.
+    // the values of its first part that it took and, of a later part, only what makes the device
+    // (its start, its device tag and its connection points).
     if (MultiPartComponentList::isFirstPart(*pDevice, m_pComponent.get()))
         m_pComponent->takeValuesTakenBy(*pDevice->pInstance);
+    else
+        m_pComponent->takePartOfDevice();
     m_pComponent->nameValuesNotTaken(pDevice->pInstance->getPlacedObject());
     return bResult;
 }
