@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // One setting: a type code (1 bool, 2 int, 3 unsigned, 4 long, 5 unsigned long, 6 double,
@@ -125,6 +126,15 @@ public:
     // Objects of a database whose class is the given one or derives from it, in id order (ids
     // only). Answered from an index of classes kept beside the index of owners.
     std::vector<std::uint32_t> objectIdsOfClass(DbDatabaseId db, const std::string& className) const;
+    // Objects of a database by a key that keyOf takes from the value of one of their fields (an
+    // object without the field, or whose value gives "", has no key): those whose key is the
+    // given one, or with prefix those whose key begins with it, in id order. The index of a field
+    // and key function is made when it is first asked and then kept with the index of owners, as
+    // objects are made, changed, destroyed and put back by a roll-back, so that a question takes
+    // time in proportion to what it finds.
+    using FieldKeyOf = std::string (*)(const nlohmann::json& value);
+    std::vector<std::uint32_t> objectIdsByFieldKey(DbDatabaseId db, const std::string& field, FieldKeyOf keyOf,
+                                                   const std::string& key, bool prefix = false) const;
 
     // The transactional state of a database for a change (keeps its undo copy); null when the
     // database does not exist.
@@ -152,10 +162,19 @@ private:
     void remember(const DbObjectId& id, const Q7Object* before);
     void destroyRecursive(Q7Database& db, std::uint32_t id);
 
+    // Key -> objects of one database with that key (ids sorted), for one field and key function;
+    // keyOf: by object id, the key it is indexed under.
+    struct KeyIndex {
+        std::map<std::string, std::vector<std::uint32_t>> byKey;
+        std::unordered_map<std::uint32_t, std::string> keyOf;
+    };
+    using KeyIndexId = std::pair<std::string, FieldKeyOf>;
+
     // Owner -> owned objects of one database. Objects that were created, handed out for a
     // change, destroyed or put back by a roll-back since the last question are only noted
     // (their owner may change after modify() answered) and brought up to date when the index
     // is asked next; a database that was handed out whole (databaseForUpdate) is indexed anew.
+    // The indexes of keys that were asked for are brought up to date with it.
     struct OwnerIndex {
         bool valid = false;
         std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> owned; // ids sorted
@@ -168,8 +187,11 @@ private:
         std::vector<std::uint32_t> classOf;
         std::vector<bool> indexed; // by object id: whether it is in the index
         std::vector<std::uint32_t> pending;
+        std::map<KeyIndexId, KeyIndex> keyed;
     };
     void notePending(DbDatabaseId db, std::uint32_t id);
+    // Puts an object under its key (or takes it out, for "").
+    static void indexKey(KeyIndex& index, std::uint32_t id, const std::string& key);
     OwnerIndex& ownerIndex(const Q7Database& db) const;
 
     // The database of an id; the last one asked for is remembered (nearly every question is

@@ -390,7 +390,65 @@ std::uint32_t classNumberOf(std::vector<std::string>& names, std::unordered_map<
     return number;
 }
 
+// The key an object has in an index of keys ("" when it has none).
+std::string keyOfObject(const Q7Object& o, const std::string& field, Q7Store::FieldKeyOf keyOf)
+{
+    const auto value = o.fields.find(field);
+    return value == o.fields.end() ? std::string() : keyOf(*value);
+}
+
 } // namespace
+
+void Q7Store::indexKey(KeyIndex& index, std::uint32_t id, const std::string& key)
+{
+    auto known = index.keyOf.find(id);
+    if (known != index.keyOf.end()) {
+        if (known->second == key)
+            return;
+        auto ids = index.byKey.find(known->second);
+        if (ids != index.byKey.end()) {
+            removeOwned(ids->second, id);
+            if (ids->second.empty())
+                index.byKey.erase(ids);
+        }
+        index.keyOf.erase(known);
+    }
+    if (key.empty())
+        return;
+    addOwned(index.byKey[key], id);
+    index.keyOf.emplace(id, key);
+}
+
+std::vector<std::uint32_t> Q7Store::objectIdsByFieldKey(DbDatabaseId dbId, const std::string& field, FieldKeyOf keyOf,
+                                                        const std::string& key, bool prefix) const
+{
+    std::vector<std::uint32_t> ids;
+    auto it = m_databases.find(dbId);
+    if (it == m_databases.end() || key.empty())
+        return ids;
+    OwnerIndex& owners = ownerIndex(it->second);
+    auto [made, isNew] = owners.keyed.try_emplace(KeyIndexId(field, keyOf));
+    KeyIndex& index = made->second;
+    if (isNew)
+        for (const auto& [id, o] : it->second.objects)
+            if (id < owners.indexed.size())
+                indexKey(index, id, keyOfObject(o, field, keyOf));
+    if (!prefix) {
+        auto found = index.byKey.find(key);
+        if (found != index.byKey.end())
+            ids = found->second;
+        return ids;
+    }
+    std::size_t lists = 0;
+    for (auto at = index.byKey.lower_bound(key); at != index.byKey.end() && at->first.compare(0, key.size(), key) == 0;
+         ++at) {
+        ids.insert(ids.end(), at->second.begin(), at->second.end());
+        ++lists;
+    }
+    if (lists > 1)
+        std::sort(ids.begin(), ids.end());
+    return ids;
+}
 
 Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const
 {
@@ -402,6 +460,7 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const
         index.classNames.clear();
         index.classNumber.clear();
         index.ofClass.clear();
+        index.keyed.clear(); // made again when next asked
         index.ownerOf.assign(size, 0);
         index.classOf.assign(size, 0);
         index.indexed.assign(size, false);
@@ -427,6 +486,8 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const
         if (id >= size)
             continue;
         const Q7Object* o = db.objects.get(id);
+        for (auto& [which, keys] : index.keyed)
+            indexKey(keys, id, o ? keyOfObject(*o, which.first, which.second) : std::string());
         if (index.indexed[id]) {
             if (o && o->owner == index.ownerOf[id] && o->className == index.classNames[index.classOf[id]])
                 continue;

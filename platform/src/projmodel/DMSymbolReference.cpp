@@ -9,6 +9,10 @@
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
+#include "Q7FunctionNames.h"
+
+#include <string>
+
 namespace {
 
 template <class H> H createIn(unsigned long ulDatabaseId, const char* className)
@@ -186,7 +190,35 @@ void FunctionBaseHandle::setPlacementName(const EPropertyList& name)
 namespace {
 // A name kept in a field, read in place.
 EPropertyList nameIn(const nlohmann::json* field) { return field ? EPropertyList::fromJson(*field) : EPropertyList(); }
+
+// A full name as a key of the store's index: each entry with a text, as its descriptor, the length
+// of its text and the text's characters. Two names are equal after dropping empty values exactly
+// when their keys are, and a name begins with the entries of another exactly when its key begins
+// with the other's key (the length ends each entry).
+std::string nameKey(const EPropertyList& name)
+{
+    std::string key;
+    for (const EPropertyList::Entry& entry : name) {
+        const EString text = entry.second.getAsString();
+        if (text.empty())
+            continue;
+        key += entry.first.toKey();
+        key += ':';
+        key += std::to_string(text.size());
+        key += ':';
+        key.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    }
+    return key;
+}
+
+std::string nameKeyOfField(const nlohmann::json& value) { return nameKey(EPropertyList::fromJson(value)); }
+
 } // namespace
+
+std::vector<std::uint32_t> objectIdsOfFullName(DbDatabaseId db, const EPropertyList& name, bool nested)
+{
+    return Q7Store::instance().objectIdsByFieldKey(db, "fullName", &nameKeyOfField, nameKey(name), nested);
+}
 
 EPropertyList FunctionBaseHandle::getPlacementName() const { return nameIn(findField("placementName")); }
 
