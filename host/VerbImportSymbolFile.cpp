@@ -15,6 +15,7 @@
 #include <projmodel/SymbolVariantHandle.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySaves.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
@@ -152,11 +153,11 @@ zefimportsymboldata requestOf(const HostContext& host, const Target& target)
 bool importHeld(HostContext& host, const Target& target)
 {
     const zefimportsymboldata request = requestOf(host, target);
-    EsSymbolLibrary::setSavesHeld(true);
+    EsSymbolLibrarySaves::setSavesHeld(true);
     if (target.existed)
         HostContext::setKeptTarget(target.path + " is as it was");
     const bool ok = host.import()->importSymbolFile(request);
-    EsSymbolLibrary::setSavesHeld(false);
+    EsSymbolLibrarySaves::setSavesHeld(false);
     return ok;
 }
 
@@ -177,7 +178,7 @@ Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
     EString unwritten;
     std::string reason;
     // The library could not be written (a full disk): what the import did is lost with it.
-    if (EsSymbolLibrary::heldSaveFailed(&unwritten, &reason))
+    if (EsSymbolLibrarySaves::heldSaveFailed(&unwritten, &reason))
         return {"the library could not be written: " + reason, 1};
     const int status = host.answerReplacing(ok, kOperation, target.existed);
     if (status == 0)
@@ -190,7 +191,7 @@ Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
 // Drops the held library and what the import made, and says so; answers the status.
 int refuse(const Refusal& refusal, const Target& target, DbDatabaseId db)
 {
-    EsSymbolLibrary::discardHeldSaves();
+    EsSymbolLibrarySaves::discardHeldSaves();
     if (db != DB_ID_NONE)
         EsDatabaseInterface::remove(db);
     // A stop that memory running out asked for is said by q7host in one line of its own.
@@ -214,8 +215,8 @@ int run(HostContext& host)
     // A new library takes its place only while it is free: a library another run put there
     // meanwhile is not replaced.
     std::string why;
-    if (!EsSymbolLibrary::commitHeldSaves(nullptr, &why,
-                                          target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly))
+    if (!EsSymbolLibrarySaves::commitHeldSaves(
+            nullptr, &why, target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly))
         return refuse({"the library could not be written to " + target.path + ": " + why, 1}, target, db);
     // The library and what it holds are shown only when it was saved.
     std::error_code error;

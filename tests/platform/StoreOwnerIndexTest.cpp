@@ -6,6 +6,7 @@
 
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/DMFunctionQuery.h>
 #include <projstore/EsDatabaseInterface.h>
 
@@ -137,39 +138,40 @@ TEST_F(StoreTest, DatabaseFileEqualsTheWholeDocumentDumped)
         {"fields before, between and after the object's own members",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgLine");
-             o.setField("a", 1);
-             o.setField("color", -16002);
-             o.setField("memberFlags", nlohmann::json::array({false, true}));
-             o.setField("ownerless", true);
-             o.setField("zz", nlohmann::json::object({{"0", "x"}, {"7", nlohmann::json::array()}}));
+             Q7HandleFields(o).setField("a", 1);
+             Q7HandleFields(o).setField("color", -16002);
+             Q7HandleFields(o).setField("memberFlags", nlohmann::json::array({false, true}));
+             Q7HandleFields(o).setField("ownerless", true);
+             Q7HandleFields(o).setField("zz", nlohmann::json::object({{"0", "x"}, {"7", nlohmann::json::array()}}));
              o.setProperty(EPropDescr(20010), EString(L"-K1"));
          }},
         {"nested arrays and empty containers",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgPolyLine");
-             o.setFieldPoints("points", {EPoint(1, 2), EPoint(3.5, -4), EPoint(1e-5, 297)});
-             o.setField("empty", nlohmann::json::object());
-             o.setField("none", nlohmann::json::array());
-             o.setField("deep", nlohmann::json::parse(R"({"a": [[1, [2, {"b": null}]], {}], "c": "d"})"));
+             Q7HandleFields(o).setFieldPoints("points", {EPoint(1, 2), EPoint(3.5, -4), EPoint(1e-5, 297)});
+             Q7HandleFields(o).setField("empty", nlohmann::json::object());
+             Q7HandleFields(o).setField("none", nlohmann::json::array());
+             Q7HandleFields(o).setField("deep",
+                                        nlohmann::json::parse(R"({"a": [[1, [2, {"b": null}]], {}], "c": "d"})"));
          }},
         {"names and texts that need escaping, and text that is not UTF-8",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgText");
-             o.setField("quote\"name", "line\nfeed\ttab");
-             o.setField("\xc3\xa4nderung", "\xc3\xbc");
-             o.setField("broken", std::string("a\xff"
-                                              "b"));
-             o.setFieldText("text", EString(L"Motor \u2022 1"));
+             Q7HandleFields(o).setField("quote\"name", "line\nfeed\ttab");
+             Q7HandleFields(o).setField("\xc3\xa4nderung", "\xc3\xbc");
+             Q7HandleFields(o).setField("broken", std::string("a\xff"
+                                                              "b"));
+             Q7HandleFields(o).setFieldText("text", EString(L"Motor \u2022 1"));
          }},
         {"fields removed again",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgLine");
-             o.setField("b", 2);
-             o.setField("a", 1);
-             EXPECT_TRUE(o.removeField("b"));
-             EXPECT_FALSE(o.removeField("b"));
-             EXPECT_FALSE(o.setField("owner", 7)); // the object's own members are not fields
-             EXPECT_FALSE(o.setField("properties", 7));
+             Q7HandleFields(o).setField("b", 2);
+             Q7HandleFields(o).setField("a", 1);
+             EXPECT_TRUE(Q7HandleFields(o).removeField("b"));
+             EXPECT_FALSE(Q7HandleFields(o).removeField("b"));
+             EXPECT_FALSE(Q7HandleFields(o).setField("owner", 7)); // the object's own members are not fields
+             EXPECT_FALSE(Q7HandleFields(o).setField("properties", 7));
          }},
     };
     for (const Step& c : cases) {

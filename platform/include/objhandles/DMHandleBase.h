@@ -56,8 +56,11 @@ public:
     bool isTransient() const;
     bool setTransient(bool transient);
 
+protected:
     // Class-specific fields (written to the database file under their names; "id", "class",
-    // "owner" and "properties" are the object's own and cannot be fields).
+    // "owner" and "properties" are the object's own and cannot be fields): the store's own, which
+    // the handles' operations use. The stand-in's code, q7host and the tests reach them through
+    // Q7HandleFields (platform/standin/).
     bool setField(const std::string& name, const nlohmann::json& value);
     bool setField(const std::string& name, nlohmann::json&& value);
     nlohmann::json getField(const std::string& name) const; // null when absent
@@ -83,7 +86,6 @@ public:
     bool removeFieldLink(const std::string& name, const DMHandleBase& target);
     std::vector<DbObjectId> getFieldLinks(const std::string& name) const;
 
-protected:
     // The stored value of a field, read in place; null when the object or the field is missing.
     // Valid until the object is next changed.
     const nlohmann::json* findField(const std::string& name) const;

@@ -84,3 +84,9 @@ int DMFormQuery::getForm(const EString& name, unsigned char documentType)
         return form.getDocumentType() == documentType && form.getName() == name;
     });
 }
+
+// ---------------------------------------------------------------- DMForm.h
+
+void DMFormBase::setDocumentType(char cType) { setFieldInt("documentType", static_cast<unsigned char>(cType)); }
+
+unsigned char DMFormBase::getDocumentType() const { return static_cast<unsigned char>(getFieldInt("documentType")); }

@@ -1,5 +1,6 @@
 #include <projmodel/DMFunctionQuery.h>
 
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/PageHandle.h>
 
 #include "Q7FunctionNames.h"
@@ -20,7 +21,8 @@ int DMFunctionQuery::getFunction(const DMFctDefTag& tag)
 {
     return queryWhere([&](const DMHandleBase& h) {
         const DMFunctionHandle function(h.getDbObjectId(), 0);
-        return function.hasField("fctDefTag") && function.getFctDefTag() == tag && passesFilters(function);
+        return Q7HandleFields(function).hasField("fctDefTag") && function.getFctDefTag() == tag &&
+               passesFilters(function);
     });
 }
 
@@ -28,7 +30,7 @@ int DMFunctionQuery::getFunctions(short sCategory, int)
 {
     return queryWhere([&](const DMHandleBase& h) {
         const DMFunctionHandle function(h.getDbObjectId(), 0);
-        return function.hasField("fctDefTag") && function.getFctDefTag().getCategory() == sCategory &&
+        return Q7HandleFields(function).hasField("fctDefTag") && function.getFctDefTag().getCategory() == sCategory &&
                passesFilters(function);
     });
 }
