@@ -66,6 +66,9 @@ protected:
     nlohmann::json getField(const std::string& name) const; // null when absent
     bool hasField(const std::string& name) const;
     bool removeField(const std::string& name);
+    // Appends a value to a field that holds a list (made when it is not one), in place: a long
+    // list is not copied for each value appended.
+    bool appendToField(const std::string& name, nlohmann::json&& value);
     bool setFieldText(const std::string& name, const EString& text);
     EString getFieldText(const std::string& name) const;
     bool setFieldInt(const std::string& name, long long value) { return setField(name, value); }

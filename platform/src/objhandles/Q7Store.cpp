@@ -211,7 +211,7 @@ const Q7Object* Q7Store::find(const DbObjectId& id) const
     return db ? db->objects.get(id.getObjectId()) : nullptr;
 }
 
-Q7Object* Q7Store::modify(const DbObjectId& id)
+Q7Object* Q7Store::writable(const DbObjectId& id)
 {
     Q7Database* db = databaseOf(id.getDatabaseId());
     Q7Object* o = db ? db->objects.get(id.getObjectId()) : nullptr;
@@ -221,7 +221,34 @@ Q7Object* Q7Store::modify(const DbObjectId& id)
     Q7FaultAction b = Q7Faults::hit(classPoint(kWrite, o->className));
     if (a == Q7FaultAction::Invalid || b == Q7FaultAction::Invalid)
         return nullptr;
+    return o;
+}
+
+Q7Object* Q7Store::modify(const DbObjectId& id)
+{
+    Q7Object* o = writable(id);
+    if (!o)
+        return nullptr;
     remember(id, o);
+    notePending(id.getDatabaseId(), id.getObjectId());
+    return o;
+}
+
+Q7Object* Q7Store::modifyAppending(const DbObjectId& id, const std::string& field)
+{
+    Q7Object* o = writable(id);
+    if (!o)
+        return nullptr;
+    const auto list = o->fields.find(field);
+    if (list != o->fields.end() && !list->is_array()) {
+        remember(id, o);
+    } else if (!m_frames.empty() && !m_frames.back().objects.count(id)) {
+        // An undo copy of the object taken in this frame already holds the list as it was.
+        std::optional<std::size_t> length;
+        if (list != o->fields.end())
+            length = list->size();
+        m_frames.back().appended.emplace(std::make_pair(id, field), length);
+    }
     notePending(id.getDatabaseId(), id.getObjectId());
     return o;
 }
@@ -552,6 +579,11 @@ bool Q7Store::commitFrame()
         return true;
     // The frame below keeps its own (older) copies; it takes the inner copies it lacks.
     Frame& below = m_frames.back();
+    // A list the frame below holds in an undo copy of its object is put back by that copy; the
+    // others keep the length they had before their first append (the frame below's, if older).
+    for (auto& kv : top.appended)
+        if (!below.objects.count(kv.first.first))
+            below.appended.emplace(kv.first, kv.second);
     for (auto& kv : top.objects)
         below.objects.emplace(kv.first, std::move(kv.second));
     for (auto& kv : top.states)
@@ -573,6 +605,20 @@ bool Q7Store::rollbackFrame()
             it->second.objects[id.getObjectId()] = std::move(*before);
         else
             it->second.objects.erase(id.getObjectId());
+        notePending(id.getDatabaseId(), id.getObjectId());
+    }
+    // After the undo copies: a copy taken after an append holds the appended entries too.
+    for (const auto& [place, length] : top.appended) {
+        const DbObjectId& id = place.first;
+        Q7Database* db = databaseOf(id.getDatabaseId());
+        Q7Object* o = db ? db->objects.get(id.getObjectId()) : nullptr;
+        if (!o)
+            continue;
+        const auto list = o->fields.find(place.second);
+        if (!length)
+            o->fields.erase(place.second);
+        else if (list != o->fields.end() && list->is_array() && list->size() > *length)
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(*length), list->end());
         notePending(id.getDatabaseId(), id.getObjectId());
     }
     for (auto& [dbId, state] : top.states) {

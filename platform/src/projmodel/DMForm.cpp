@@ -24,11 +24,7 @@ void DMFormBase::getGraphicsAndTexts(std::vector<DmgInstanceHandle>& result, int
 
 void DMFormBase::writeErrorMessage(const DMErrorMessage& message)
 {
-    nlohmann::json list = getField("errorMessages");
-    if (!list.is_array())
-        list = nlohmann::json::array();
-    list.push_back({{"property", message.getProperty().toKey()}, {"text", message.getText().toUtf8()}});
-    setField("errorMessages", std::move(list));
+    appendToField("errorMessages", {{"property", message.getProperty().toKey()}, {"text", message.getText().toUtf8()}});
 }
 
 namespace {

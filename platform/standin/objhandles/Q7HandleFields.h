@@ -12,6 +12,7 @@ public:
     explicit Q7HandleFields(const DMHandleBase& handle) : DMHandleBase(handle.getDbObjectId()) {}
 
     using DMHandleBase::addFieldLink;
+    using DMHandleBase::appendToField;
     using DMHandleBase::findField;
     using DMHandleBase::getField;
     using DMHandleBase::getFieldBool;

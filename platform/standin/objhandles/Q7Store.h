@@ -109,6 +109,12 @@ public:
     const Q7Object* find(const DbObjectId& id) const;
     // The object for a change: keeps its undo copy and passes "write" / "write:<Class>".
     Q7Object* modify(const DbObjectId& id);
+    // The object for appending to one of its fields, a list (or a field not there yet): instead
+    // of an undo copy of the whole object it keeps how long the list was, which a roll-back cuts
+    // it back to (a field that was not there goes again), so that appending to a long list in
+    // many units of work takes time in proportion to what is appended. Passes the fault points of
+    // modify; a field that holds something else than a list gets an undo copy of the object.
+    Q7Object* modifyAppending(const DbObjectId& id, const std::string& field);
     // Destroys an object and everything it owns (transactional). False when it is not there.
     bool destroyObject(const DbObjectId& id);
     // Whether the id was handed out in that database (so a missing object was deleted).
@@ -158,7 +164,12 @@ private:
         const void* owner = nullptr;
         std::map<DbObjectId, std::optional<Q7Object>> objects;
         std::map<DbDatabaseId, Q7DatabaseState> states;
+        // The lists appended to (modifyAppending): object and field -> the length the list had
+        // before the frame's first append, none when the field was not there.
+        std::map<std::pair<DbObjectId, std::string>, std::optional<std::size_t>> appended;
     };
+    // The object of an id for a change, after its fault points ("write", "write:<Class>").
+    Q7Object* writable(const DbObjectId& id);
     void remember(const DbObjectId& id, const Q7Object* before);
     void destroyRecursive(Q7Database& db, std::uint32_t id);
 
