@@ -148,6 +148,8 @@ TEST(IncludeLayers, TheRuleTellsTheStandInsOwnHeadersFromTheHosts)
         {"#include <services/HostServices.h>", true},
         {"#include <sysio/ESafeFile.h>", true},
         {"#include <objhandles/Q7HandleFields.h>", true},
+        {"#include <formsvc/Q7TextLookUp.h>", true},
+        {"#include <formsvc/EsPlcService.h>", false},
         {"#include <objhandles/DMHandleBase.h>", false},
         {"#include <projstore/EsSymbolLibrary.h>", false},
         {"#include <formsvc/EsTextLookUp.h>", false},
