@@ -39,6 +39,7 @@
 #include <corekit/EHostLog.h>
 #include <corekit/Q7Records.h>
 #include <objhandles/DMHandleBase.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 #include <services/PartsDatabase.h>
 #include <v5import/IV5ZefImport.h>
@@ -154,7 +155,7 @@ std::size_t keptTemplates()
     std::size_t kept = 0;
     const DbDatabaseId db = PartsDatabase::current();
     for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
-        const DMHandleBase article(db, id);
+        const Q7HandleFields article(DMHandleBase(db, id));
         PartsArticle found;
         if (PartsDatabase::findArticle(article.getFieldText("partNumber"), article.getFieldText("variant"), found))
             kept += found.templates.size();

@@ -63,17 +63,31 @@ inline ChildRun runChild(const char* program, const std::vector<std::string>& ar
 
 // Runs "q7host --module MODULE VERB SOURCE --target TARGET" (TARGET removed first) with its output
 // in logBase.out and logBase.err; targetBytes := the size of the target it wrote (0 for none).
+// With several sources, one q7host runs the verb once for each, one after another on one command
+// line, each into its target; targetBytes := the size of the targets together.
+inline ChildRun runQ7HostVerb(const char* q7host, const char* module, const char* verb,
+                              const std::vector<std::string>& sources, const std::vector<std::string>& targets,
+                              const std::string& logBase, long long& targetBytes)
+{
+    std::vector<std::string> args{q7host, "--module", module};
+    for (std::size_t i = 0; i < sources.size() && i < targets.size(); ++i) {
+        std::remove(targets[i].c_str());
+        args.insert(args.end(), {verb, sources[i], "--target", targets[i]});
+    }
+    targetBytes = 0;
+    const ChildRun child = runChild(q7host, args, logBase + ".out", logBase + ".err");
+    struct stat st {};
+    for (const std::string& target : targets)
+        if (child.ran && stat(target.c_str(), &st) == 0)
+            targetBytes += st.st_size;
+    return child;
+}
+
 inline ChildRun runQ7HostVerb(const char* q7host, const char* module, const char* verb, const std::string& source,
                               const std::string& target, const std::string& logBase, long long& targetBytes)
 {
-    std::remove(target.c_str());
-    targetBytes = 0;
-    const ChildRun child = runChild(q7host, {q7host, "--module", module, verb, source, "--target", target},
-                                    logBase + ".out", logBase + ".err");
-    struct stat st {};
-    if (child.ran && stat(target.c_str(), &st) == 0)
-        targetBytes = st.st_size;
-    return child;
+    return runQ7HostVerb(q7host, module, verb, std::vector<std::string>{source}, std::vector<std::string>{target},
+                         logBase, targetBytes);
 }
 
 inline void removeTree(const std::string& dir)

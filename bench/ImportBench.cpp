@@ -24,6 +24,21 @@
 //                plc    SIZE pages of one PLC box and two devices each, so 3 * SIZE components
 //                       (default sizes 1024, 2048, 4096): the finishing step that gives functions
 //                       sharing a PLC box's name the box's look, asked for every box
+//                cables SIZE pages of one composed cable (record 109024) and 8 devices each, so
+//                       9 * SIZE components (default sizes 512, 1024, 2048, 4096): the finishing
+//                       step that writes each composed cable's composition from the functions of
+//                       its name
+//                locations  SIZE devices with a mounting location of their own (record 15), 64 on
+//                       a page (default sizes 4096, 8192, 16384, 32768): each location is offered
+//                       to the host's text look-up
+//                repeated  SIZE projects of 2048 devices with mounting locations of their own (no
+//                       two projects share one), imported one after another by one q7host (one
+//                       import-project verb each on its command line; default sizes 1, 2, 4, 8): the
+//                       look-up of one import is not that of the next
+//                formerrors  one terminal-diagram form of SIZE texts of placeholders, each of its own
+//                       number (at most 1400, as many as there are placeholder numbers), imported
+//                       with import-form (default sizes 175, 350, 700, 1400): each text that the
+//                       form's type does not define becomes an entry of the form's error list
 // --q7host PATH, --module PATH
 //                another q7host and module than those of this build (to measure an older build
 //                with the same benchmark)
@@ -283,25 +298,86 @@ void writeBoxesPage(std::string& out, int boxes, const char* symbol = "-10")
     }
 }
 
+// The form-errors shape: a terminal-diagram form of `texts` texts of placeholders in rows of 100,
+// each of its own number (a form places each placeholder once): -1300 to -2099, then -2300 to
+// -2899, 1400 at the most.
+constexpr int kPlaceholderNumbers = 1400;
+
+void writeFormOfErrors(std::string& out, int texts)
+{
+    line(out, "600 3001");
+    line(out, "601 20240301100000");
+    line(out, "608 Terminal diagram");
+    line(out, "903 Terminal strip %1");
+    for (int t = 0; t < texts && t < kPlaceholderNumbers; ++t) {
+        const std::string record = "-" + num(t < 800 ? 1300 + t : 2300 + (t - 800));
+        line(out, "850 " + num(400 + (t % 100) * 160) + "," + num(400 + (t / 100) * 80) + ",0,0," + record + ",0");
+        line(out, record + " 0,3,0,0,T" + num(t));
+    }
+}
+
+// The head of a schematic page (old page type 1) of the given title and number.
+void writeSchematicPageHead(std::string& out, const std::string& title, int page)
+{
+    line(out, "901 " + num(page));
+    line(out, "902 1");
+    line(out, "903 " + title + " " + num(page));
+    line(out, "909 2");
+}
+
+// A device: a coil with two connection points at (x, y) of the given device tag.
+void writeCoil(std::string& out, int x, int y, const std::string& tag)
+{
+    line(out, "850 " + num(x) + "," + num(y) + ",0,1,5,0");
+    line(out, "853 =A1+L1" + tag);
+    line(out, "10 " + tag);
+    line(out, "851 A1,A2");
+}
+
+// The cables shape's page: one composed cable (type, wires and cross-section, record 109024) and 8
+// devices (coils with two connection points) beside it.
+void writeCablePage(std::string& out, int page)
+{
+    writeSchematicPageHead(out, "Cable", page);
+    line(out, "850 800,4800,0,0,-93,0");
+    line(out, "853 =A1+L1-W" + num(page));
+    line(out, "109004 -W" + num(page));
+    line(out, "109 8000,0,7,0,0,0,0,-80,0,3,0,0");
+    line(out, "109005 NYM-J");
+    line(out, "109006 3");
+    line(out, "109001 1.5");
+    line(out, "109024 1");
+    for (int k = 1; k <= 8; ++k)
+        writeCoil(out, 800 + k * 1200, 2800, "-K" + num(page) + "." + num(k));
+}
+
+// The locations shape: `devices` devices (coils with two connection points), 64 on a page, each
+// with a mounting location of its own; `project` tells the texts of one project from another's.
+constexpr int kLocatedDevicesPerPage = 64;
+
+void writeLocatedDevices(std::string& out, int devices, int project)
+{
+    for (int d = 0; d < devices; ++d) {
+        const int page = d / kLocatedDevicesPerPage + 1;
+        const int k = d % kLocatedDevicesPerPage;
+        if (k == 0)
+            writeSchematicPageHead(out, "Devices", page);
+        writeCoil(out, 800 + (k % 16) * 1200, 2800 + (k / 16) * 1600, "-K" + num(page) + "." + num(k));
+        line(out, "15 Cabinet " + num(project) + "." + num(d));
+    }
+}
+
 // The PLC shape's page: one PLC box with a device tag and its size, and two devices (coils with
 // two connection points) beside it.
 void writePlcPage(std::string& out, int page)
 {
-    line(out, "901 " + num(page));
-    line(out, "902 1");
-    line(out, "903 PLC " + num(page));
-    line(out, "909 2");
+    writeSchematicPageHead(out, "PLC", page);
     line(out, "850 2000,5600,0,0,-13,0");
     line(out, "853 =A1+L1-A" + num(page));
     line(out, "10 -A" + num(page));
     line(out, "101 4000,2000,7,0,0,0,0");
-    for (int k = 1; k <= 2; ++k) {
-        const std::string tag = "-K" + num(page) + "." + num(k);
-        line(out, "850 " + num(6800 + k * 1600) + ",2800,0,1,5,0");
-        line(out, "853 =A1+L1" + tag);
-        line(out, "10 " + tag);
-        line(out, "851 A1,A2");
-    }
+    for (int k = 1; k <= 2; ++k)
+        writeCoil(out, 6800 + k * 1600, 2800, "-K" + num(page) + "." + num(k));
 }
 
 bool copyFile(const std::string& from, const std::string& to)
@@ -315,7 +391,10 @@ bool copyFile(const std::string& from, const std::string& to)
     return static_cast<bool>(out);
 }
 
-enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc };
+enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc, Cables, Locations, Repeated, FormErrors };
+
+// The devices of each project of the repeated shape.
+constexpr int kRepeatedDevices = 2048;
 
 bool writeFile(const std::string& path, const std::string& text)
 {
@@ -327,15 +406,19 @@ bool writeFile(const std::string& path, const std::string& text)
 
 // Generates the folder of one size: for pages and boxes the project's exchange file, and the old
 // project parameters, the list of symbol files, the cable and plug catalogues and the
-// terminal-diagram form of the demo project; for a form the form and its placeholder map.
-bool generateSource(Shape shape, const std::string& dir, int size, std::string& sourcePath)
+// terminal-diagram form of the demo project; for a form the form and its placeholder map. The
+// repeated shape has a folder of that kind for each of its projects.
+bool generateProject(Shape shape, const std::string& dir, int size, int project, std::string& sourcePath)
 {
     if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
         return false;
-    if (shape == Shape::Form) {
+    if (shape == Shape::Form || shape == Shape::FormErrors) {
         sourcePath = dir + "/BENCH.NTK";
         std::string text;
-        writeForm(text, size);
+        if (shape == Shape::Form)
+            writeForm(text, size);
+        else
+            writeFormOfErrors(text, size);
         return writeFile(sourcePath, text) && writeFile(dir + "/defaultMap.lga", "1200 4001\r\n404 404\r\n");
     }
     sourcePath = dir + "/BENCH.ZEF";
@@ -349,9 +432,16 @@ bool generateSource(Shape shape, const std::string& dir, int size, std::string& 
         writeBoxesPage(text, size);
     else if (shape == Shape::PlcBoxes)
         writeBoxesPage(text, size, "-13");
-    for (int page = 1; (shape == Shape::Pages || shape == Shape::Plc) && page <= size; ++page) {
+    else if (shape == Shape::Locations)
+        writeLocatedDevices(text, size, project);
+    else if (shape == Shape::Repeated)
+        writeLocatedDevices(text, kRepeatedDevices, project);
+    const bool byPage = shape == Shape::Pages || shape == Shape::Plc || shape == Shape::Cables;
+    for (int page = 1; byPage && page <= size; ++page) {
         if (shape == Shape::Plc)
             writePlcPage(text, page);
+        else if (shape == Shape::Cables)
+            writeCablePage(text, page);
         else
             writePage(text, page);
         if (text.size() > (1u << 20)) {
@@ -370,6 +460,25 @@ bool generateSource(Shape shape, const std::string& dir, int size, std::string& 
     return true;
 }
 
+// The sources of one size and the targets their imports write (one each; the repeated shape has
+// SIZE projects, every other shape one).
+bool generateSources(Shape shape, const std::string& dir, int size, std::vector<std::string>& sources,
+                     std::vector<std::string>& targets)
+{
+    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
+        return false;
+    const int projects = shape == Shape::Repeated ? size : 1;
+    for (int project = 1; project <= projects; ++project) {
+        const std::string folder = shape == Shape::Repeated ? dir + "/I" + std::to_string(project) : dir;
+        std::string source;
+        if (!generateProject(shape, folder, size, project, source))
+            return false;
+        sources.push_back(source);
+        targets.push_back(folder + "/bench.q7p");
+    }
+    return true;
+}
+
 long long componentsOf(Shape shape, int size)
 {
     switch (shape) {
@@ -380,6 +489,13 @@ long long componentsOf(Shape shape, int size)
         return 2LL * size;
     case Shape::Plc:
         return 3LL * size;
+    case Shape::Cables:
+        return 9LL * size;
+    case Shape::Locations:
+    case Shape::FormErrors:
+        return size;
+    case Shape::Repeated:
+        return static_cast<long long>(kRepeatedDevices) * size;
     default:
         return componentsOf(size);
     }
@@ -426,14 +542,15 @@ struct Host {
     std::string module = ZEF_MODULE;
 };
 
-// Runs q7host on the source in a child process; wall time and the child's peak resident set.
-RunResult importSource(const Host& host, Shape shape, const std::string& source, const std::string& target,
-                       const std::string& logBase)
+// Runs q7host on the sources in a child process (one verb each); wall time and the child's peak
+// resident set.
+RunResult importSources(const Host& host, Shape shape, const std::vector<std::string>& sources,
+                        const std::vector<std::string>& targets, const std::string& logBase)
 {
     RunResult r;
-    const char* verb = shape == Shape::Form ? "import-form" : "import-project";
+    const char* verb = shape == Shape::Form || shape == Shape::FormErrors ? "import-form" : "import-project";
     static_cast<ChildRun&>(r) =
-        runQ7HostVerb(host.q7host.c_str(), host.module.c_str(), verb, source, target, logBase, r.databaseBytes);
+        runQ7HostVerb(host.q7host.c_str(), host.module.c_str(), verb, sources, targets, logBase, r.databaseBytes);
     if (!r.ran)
         return r;
     r.messageLines = messageLinesOf(logBase + ".err");
@@ -456,11 +573,78 @@ void reportFailure(int size, const char* unit, const RunResult& r, const std::st
         std::fprintf(stderr, "  %s\n", l.c_str());
 }
 
+std::vector<int> defaultSizes(Shape shape)
+{
+    switch (shape) {
+    case Shape::Pages:
+        return {100, 1000, 5000};
+    case Shape::Form:
+        return {8000, 16000, 32000, 64000};
+    case Shape::FormErrors:
+        return {175, 350, 700, 1400};
+    case Shape::Plc:
+        return {1024, 2048, 4096};
+    case Shape::Cables:
+        return {512, 1024, 2048, 4096};
+    case Shape::Locations:
+        return {4096, 8192, 16384, 32768};
+    case Shape::Repeated:
+        return {1, 2, 4, 8};
+    default:
+        return {800, 1600, 3200, 6400};
+    }
+}
+
+// What SIZE counts.
+const char* unitOf(Shape shape)
+{
+    switch (shape) {
+    case Shape::Pages:
+    case Shape::Plc:
+    case Shape::Cables:
+        return "pages";
+    case Shape::Form:
+    case Shape::FormErrors:
+        return "texts";
+    case Shape::Locations:
+        return "devices";
+    case Shape::Repeated:
+        return "imports";
+    default:
+        return "boxes";
+    }
+}
+
+// What the shape generates, for the head of the table.
+const char* descriptionOf(Shape shape)
+{
+    switch (shape) {
+    case Shape::Form:
+        return "one form of SIZE texts (a placeholder text and free texts) and its placeholder map";
+    case Shape::Boxes:
+        return "one page of SIZE black boxes, each with a device end terminal";
+    case Shape::PlcBoxes:
+        return "one page of SIZE PLC boxes, each with a device end terminal";
+    case Shape::Plc:
+        return "SIZE pages of one PLC box and two devices each";
+    case Shape::Cables:
+        return "SIZE pages of one composed cable and 8 devices each";
+    case Shape::Locations:
+        return "SIZE devices with mounting locations of their own, 64 on a page";
+    case Shape::Repeated:
+        return "SIZE projects of 2048 devices with mounting locations of their own, imported by one q7host";
+    case Shape::FormErrors:
+        return "one form of SIZE texts of placeholders, each of its own number";
+    default:
+        return "";
+    }
+}
+
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] [--shape pages|form|boxes|plcboxes|plc] "
-                 "[--q7host PATH --module PATH] [SIZE ...]\n");
+    std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] "
+                         "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors] "
+                         "[--q7host PATH --module PATH] [SIZE ...]\n");
     return 2;
 }
 
@@ -497,6 +681,14 @@ int main(int argc, char** argv)
                 shape = Shape::PlcBoxes;
             else if (name == "plc")
                 shape = Shape::Plc;
+            else if (name == "cables")
+                shape = Shape::Cables;
+            else if (name == "locations")
+                shape = Shape::Locations;
+            else if (name == "repeated")
+                shape = Shape::Repeated;
+            else if (name == "formerrors")
+                shape = Shape::FormErrors;
             else
                 return usage();
         } else if (a == "--q7host" && i + 1 < argc) {
@@ -510,13 +702,8 @@ int main(int argc, char** argv)
         }
     }
     if (sizes.empty())
-        sizes = shape == Shape::Pages  ? std::vector<int>{100, 1000, 5000}
-                : shape == Shape::Form ? std::vector<int>{8000, 16000, 32000, 64000}
-                : shape == Shape::Plc  ? std::vector<int>{1024, 2048, 4096}
-                                       : std::vector<int>{800, 1600, 3200, 6400};
-    const char* unit = shape == Shape::Pages || shape == Shape::Plc ? "pages"
-                       : shape == Shape::Form                       ? "texts"
-                                                                    : "boxes";
+        sizes = defaultSizes(shape);
+    const char* unit = unitOf(shape);
 
     std::string templ = base + "/zef-importbench-XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
@@ -531,14 +718,8 @@ int main(int argc, char** argv)
     if (shape == Shape::Pages)
         std::printf("%d components per page, every %dth page a report page of %d", kComponentsPerPage, kReportEvery,
                     kComponentsPerReportPage);
-    else if (shape == Shape::Form)
-        std::printf("one form of SIZE texts (a placeholder text and free texts) and its placeholder map");
-    else if (shape == Shape::Boxes)
-        std::printf("one page of SIZE black boxes, each with a device end terminal");
-    else if (shape == Shape::PlcBoxes)
-        std::printf("one page of SIZE PLC boxes, each with a device end terminal");
     else
-        std::printf("SIZE pages of one PLC box and two devices each");
+        std::printf("%s", descriptionOf(shape));
     std::printf(", %d run(s) per size (middle wall time shown)\n\n", runs);
     std::printf("%7s %11s %8s %8s %8s %12s %8s %8s %6s %7s\n", unit, "components", "file MB", "seconds", "cpu s",
                 "components/s", "us/comp", "peak MB", "ratio", "db MB");
@@ -547,20 +728,24 @@ int main(int argc, char** argv)
     double firstMicros = 0;
     for (int size : sizes) {
         const std::string dir = work + "/P" + std::to_string(size);
-        std::string sourcePath;
-        if (!generateSource(shape, dir, size, sourcePath)) {
+        std::vector<std::string> sources;
+        std::vector<std::string> targets;
+        if (!generateSources(shape, dir, size, sources, targets)) {
             std::fprintf(stderr, "cannot write the source of %d %s into %s\n", size, unit, dir.c_str());
             ++failures;
             continue;
         }
-        struct stat st {};
-        stat(sourcePath.c_str(), &st);
-        const std::string target = dir + "/bench.q7p";
+        long long sourceBytes = 0;
+        for (const std::string& source : sources) {
+            struct stat st {};
+            if (stat(source.c_str(), &st) == 0)
+                sourceBytes += st.st_size;
+        }
 
         std::vector<RunResult> results;
         const std::string logBase = dir + "/q7host";
         for (int k = 0; k < runs && (results.empty() || results.back().ok); ++k)
-            results.push_back(importSource(host, shape, sourcePath, target, logBase));
+            results.push_back(importSources(host, shape, sources, targets, logBase));
         if (!results.back().ok) {
             reportFailure(size, unit, results.back(), logBase);
             ++failures;
@@ -576,7 +761,7 @@ int main(int argc, char** argv)
         if (firstMicros == 0)
             firstMicros = micros;
         std::printf("%7d %11lld %8.1f %8.2f %8.2f %12.0f %8.2f %8.1f %6.2f %7.1f\n", size, components,
-                    static_cast<double>(st.st_size) / 1e6, r.seconds, r.cpuSeconds,
+                    static_cast<double>(sourceBytes) / 1e6, r.seconds, r.cpuSeconds,
                     static_cast<double>(components) / r.seconds, micros, static_cast<double>(r.peakKb) / 1024.0,
                     micros / firstMicros, static_cast<double>(r.databaseBytes) / 1e6);
         std::fflush(stdout);

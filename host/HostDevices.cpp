@@ -2,6 +2,7 @@
 
 #include "HostOutput.h"
 
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/FunctionBaseHandle.h>
@@ -91,7 +92,7 @@ std::string pageNameOf(const PageHandle& page)
     if (!page.isValid())
         return "-";
     std::string name;
-    const nlohmann::json elements = page.getField("name");
+    const nlohmann::json elements = Q7HandleFields(page).getField("name");
     if (elements.is_array())
         for (const auto& element : elements)
             if (element.is_array() && element.size() == 2 && element[1].is_string() &&

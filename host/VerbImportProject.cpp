@@ -25,6 +25,7 @@
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsProject.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySaves.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
@@ -263,11 +264,11 @@ bool check()
 // While the import runs, q7host holds back the saves of the libraries it makes; they end with the
 // scope.
 struct HeldLibrarySaves {
-    HeldLibrarySaves() { EsSymbolLibrary::setSavesHeld(true); }
+    HeldLibrarySaves() { EsSymbolLibrarySaves::setSavesHeld(true); }
     ~HeldLibrarySaves()
     {
-        EsSymbolLibrary::discardHeldSaves();
-        EsSymbolLibrary::setSavesHeld(false);
+        EsSymbolLibrarySaves::discardHeldSaves();
+        EsSymbolLibrarySaves::setSavesHeld(false);
     }
 };
 
@@ -290,7 +291,7 @@ struct StagedFolders {
     // Drops the new libraries and folders; what was there stays as it was.
     void dropAll()
     {
-        EsSymbolLibrary::discardHeldSaves();
+        EsSymbolLibrarySaves::discardHeldSaves();
         for (HostStagedFolder* staged : {libraries.get(), documents.get()})
             if (staged)
                 staged->discard();
@@ -424,7 +425,7 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
     }
     EString library;
     std::string reason;
-    if (EsSymbolLibrary::heldSaveFailed(&library, &reason)) {
+    if (EsSymbolLibrarySaves::heldSaveFailed(&library, &reason)) {
         // A library of the result could not be written (a full disk): the result is not put in
         // place without it.
         folders.dropAll();
@@ -470,10 +471,10 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
 bool placeResult(ESafeFile::Pending& database, StagedFolders& folders, std::string* why, std::string* folderProblem)
 {
     const ESafeFile::Placing placing = s_options.overwrite ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly;
-    if (!EsSymbolLibrary::commitHeldSaves(nullptr, why, placing))
+    if (!EsSymbolLibrarySaves::commitHeldSaves(nullptr, why, placing))
         return false;
     if (!ESafeFile::commit(database, why, placing)) {
-        EsSymbolLibrary::withdrawCommittedSaves();
+        EsSymbolLibrarySaves::withdrawCommittedSaves();
         return false;
     }
     std::vector<HostStagedFolder*> placed;
@@ -492,7 +493,7 @@ bool placeResult(ESafeFile::Pending& database, StagedFolders& folders, std::stri
             if (before)
                 before->withdraw();
         ESafeFile::withdraw(database);
-        EsSymbolLibrary::withdrawCommittedSaves();
+        EsSymbolLibrarySaves::withdrawCommittedSaves();
         folders.dropAll();
         *why = problem;
         return false;

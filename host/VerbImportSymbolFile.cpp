@@ -17,6 +17,7 @@
 #include <projmodel/SymbolVariantHandle.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySaves.h>
 #include <sysio/EFileName.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
@@ -155,11 +156,11 @@ zefimportsymboldata requestOf(const HostContext& host, const Target& target)
 bool importHeld(HostContext& host, const Target& target)
 {
     const zefimportsymboldata request = requestOf(host, target);
-    EsSymbolLibrary::setSavesHeld(true);
+    EsSymbolLibrarySaves::setSavesHeld(true);
     if (target.existed)
         HostContext::setKeptTarget(target.path + " is as it was");
     const bool ok = host.import()->importSymbolFile(request);
-    EsSymbolLibrary::setSavesHeld(false);
+    EsSymbolLibrarySaves::setSavesHeld(false);
     return ok;
 }
 
@@ -180,7 +181,7 @@ Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
     EString unwritten;
     std::string reason;
     // The library could not be written (a full disk): what the import did is lost with it.
-    if (EsSymbolLibrary::heldSaveFailed(&unwritten, &reason))
+    if (EsSymbolLibrarySaves::heldSaveFailed(&unwritten, &reason))
         return {"the library could not be written: " + reason, 1};
     const int status = host.answerReplacing(ok, kOperation, target.existed);
     if (status == 0)
@@ -193,7 +194,7 @@ Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
 // Drops the held library and what the import made, and says so; answers the status.
 int refuse(const Refusal& refusal, const Target& target, DbDatabaseId db)
 {
-    EsSymbolLibrary::discardHeldSaves();
+    EsSymbolLibrarySaves::discardHeldSaves();
     if (db != DB_ID_NONE)
         EsDatabaseInterface::remove(db);
     // A stop that memory running out asked for is said by q7host in one line of its own.
@@ -228,7 +229,7 @@ int run(HostContext& host)
     bool placed = false;
     {
         HostPlacing placing;
-        placed = EsSymbolLibrary::commitHeldSaves(
+        placed = EsSymbolLibrarySaves::commitHeldSaves(
             nullptr, &why, target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly);
         if (placed)
             HostContext::notePlaced("the symbol library " + target.path + " is written");

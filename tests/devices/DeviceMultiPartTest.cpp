@@ -17,6 +17,7 @@
 #include <v5import/IV5ZefImport.h>
 #include <v5import/V5ImportRecords.h>
 
+#include "DatabaseJson.h"
 #include "ImportInterface.h"
 #include "TestFolder.h"
 
@@ -72,15 +73,6 @@ protected:
         return db == DB_ID_NONE ? nlohmann::json() : Q7DatabaseFile::toJson(db);
     }
 
-    static std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
-    {
-        std::vector<nlohmann::json> out;
-        for (const auto& o : db["objects"])
-            if (o["class"] == cls)
-                out.push_back(o);
-        return out;
-    }
-
     static std::vector<nlohmann::json> functionsOf(const nlohmann::json& db, const std::string& identifier)
     {
         std::vector<nlohmann::json> out;
@@ -126,7 +118,7 @@ TEST_F(DeviceMultiPart, SymbolVariantsOfTheLibrary)
 
     // The first connection point carries line attributes: a connection definition point
     // half a millimetre above its terminal (10 mm right of the symbol).
-    const auto points = objectsOf(db, "DMConnectionDefinitionPoint");
+    const auto points = objectsOfClass(db, "DMConnectionDefinitionPoint");
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0]["fctDefTag"], "4.1.1");
     EXPECT_EQ(points[0]["symbol"], 311);
@@ -136,7 +128,7 @@ TEST_F(DeviceMultiPart, SymbolVariantsOfTheLibrary)
 
     // The text position record makes the function show its own copy of the variant's text.
     std::vector<nlohmann::json> texts;
-    for (const auto& t : objectsOf(db, "DMContextPropertyInstance"))
+    for (const auto& t : objectsOfClass(db, "DMContextPropertyInstance"))
         if (t["owner"] == k5[0]["id"])
             texts.push_back(t);
     ASSERT_EQ(texts.size(), 1u);
@@ -145,12 +137,12 @@ TEST_F(DeviceMultiPart, SymbolVariantsOfTheLibrary)
     // Symbol 256 without a visible tag on a terminal-less "_" symbol: five line pieces
     // instead of a function; with a visible tag it is a function.
     std::size_t lines = 0;
-    for (const auto& line : objectsOf(db, "DmgLine"))
+    for (const auto& line : objectsOfClass(db, "DmgLine"))
         if (line["layer"] == 300)
             ++lines;
     EXPECT_EQ(lines, 5u);
     std::size_t functions256 = 0;
-    for (const auto& f : objectsOf(db, "DMFunction"))
+    for (const auto& f : objectsOfClass(db, "DMFunction"))
         if (f["symbol"] == 256)
             ++functions256;
     EXPECT_EQ(functions256, 1u);

@@ -96,7 +96,7 @@ DrawnProject::DrawnProject(bool bForm, char cPageType)
     static int s_count = 0;
     db = EsDatabaseInterface::create(EString::fromUtf8("/tmp/drawn-test-" + std::to_string(++s_count) + ".q7p"));
     hDocument = zefdoc::createTestDocument(db, bForm, cPageType);
-    document.reset(new DrawnTestDocument(db, hDocument));
+    document = std::make_unique<TestDocument>(hDocument, L"TEST", false);
     languageTool = zefdoc::registerTestLanguageTool(L"DrawnFixture");
 }
 

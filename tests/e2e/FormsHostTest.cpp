@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "DemoFiles.h"
 #include "HostRunner.h"
 
@@ -23,15 +24,6 @@ namespace {
 
 fs::path workDir(const std::string& name) { return freshWorkDir("forms_", name); }
 
-std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
-{
-    std::vector<nlohmann::json> out;
-    for (const auto& o : db["objects"])
-        if (o["class"] == cls)
-            out.push_back(o);
-    return out;
-}
-
 nlohmann::json readDatabase(const fs::path& file) { return nlohmann::json::parse(readWholeFile(file.string())); }
 
 } // namespace
@@ -45,7 +37,7 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const nlohmann::json db = readDatabase(target);
 
-    const std::vector<nlohmann::json> frames = objectsOf(db, "DMFrame");
+    const std::vector<nlohmann::json> frames = objectsOfClass(db, "DMFrame");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0]["properties"]["18000.0"], "DEMOFRM");
     // The frame record of the demo's projekt.v5s: a first column of 20 mm, then 40 mm, ten
@@ -56,7 +48,7 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     // The cable-layout form; the terminal diagram's form, read once for each type its file
     // serves; the forms the plug and the terminal strip name; the copy of the cable-layout form
     // that the cable-layout page became.
-    const std::vector<nlohmann::json> forms = objectsOf(db, "DMForm");
+    const std::vector<nlohmann::json> forms = objectsOfClass(db, "DMForm");
     ASSERT_EQ(forms.size(), 6u);
     EXPECT_EQ(forms[0]["properties"]["18000.0"], "DEMOKAB");
     EXPECT_EQ(forms[0]["documentType"], 4);
@@ -73,7 +65,7 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
 
     // Every schematic and report page names the frame; the terminal diagram names its form, the
     // cable-layout page the copy of its form.
-    const std::vector<nlohmann::json> pages = objectsOf(db, "DMPage");
+    const std::vector<nlohmann::json> pages = objectsOfClass(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
     EXPECT_FALSE(pages[0]["properties"].contains("11117.0"));
     for (size_t i = 1; i < pages.size(); ++i)
@@ -84,7 +76,7 @@ TEST(FormsHost, DemoProjectBringsItsFrameAndFormAndPlacesTheFrame)
     // The terminal diagram and the cable layout are report pages of the old generation: an
     // evaluation block lets the host regenerate each. The drawn pages (cover page and
     // schematics) get none.
-    const std::vector<nlohmann::json> blocks = objectsOf(db, "DMEvaluationBlock");
+    const std::vector<nlohmann::json> blocks = objectsOfClass(db, "DMEvaluationBlock");
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0]["owner"], pages[4]["id"]);
     EXPECT_EQ(blocks[0]["pages"], nlohmann::json::array({pages[4]["id"]}));
@@ -115,16 +107,16 @@ TEST(FormsHost, ImportFormIntoANewAndAnExistingDatabase)
     EXPECT_EQ(readWholeFile(target), firstBytes);
 
     const nlohmann::json db = readDatabase(dir / "a.q7p");
-    ASSERT_EQ(objectsOf(db, "DMForm").size(), 1u);
-    EXPECT_EQ(objectsOf(db, "DMForm")[0]["documentType"], 9);
-    EXPECT_EQ(objectsOf(db, "DMForm")[0]["properties"]["13029.0"], 4);
+    ASSERT_EQ(objectsOfClass(db, "DMForm").size(), 1u);
+    EXPECT_EQ(objectsOfClass(db, "DMForm")[0]["documentType"], 9);
+    EXPECT_EQ(objectsOfClass(db, "DMForm")[0]["properties"]["13029.0"], 4);
 
     // The same file with settings and another type into the existing database: it is extended.
     const HostRun third =
         runQ7Host({"import-form", form, "--target", (dir / "a.q7p").string(), "--type", "28", "--settings", "7,3"},
                   (dir / "h3").string());
     ASSERT_EQ(third.status, 0) << third.err;
-    const std::vector<nlohmann::json> forms = objectsOf(readDatabase(dir / "a.q7p"), "DMForm");
+    const std::vector<nlohmann::json> forms = objectsOfClass(readDatabase(dir / "a.q7p"), "DMForm");
     ASSERT_EQ(forms.size(), 2u);
     EXPECT_EQ(forms[1]["documentType"], 28);
     EXPECT_EQ(forms[1]["properties"]["13029.0"], 7);
@@ -140,7 +132,7 @@ TEST(FormsHost, ImportFrameWithTheFrameDataOfAnOldProject)
                    "--scale", "2", "--frame-value", "0", "--frame-data-from", demoDir().string()},
                   (dir / "host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const std::vector<nlohmann::json> frames = objectsOf(readDatabase(target), "DMFrame");
+    const std::vector<nlohmann::json> frames = objectsOfClass(readDatabase(target), "DMFrame");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0]["columnWidths"].size(), 10u);
     EXPECT_EQ(frames[0]["properties"]["12061.0"], 2.0); // the scale of the request
@@ -194,9 +186,9 @@ TEST(FormsHost, TheRowTextOfAListFormGetsADesignationCopy)
             runQ7Host({"import-form", form.string(), "--target", target.string()}, (dir / "host").string());
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         const nlohmann::json db = readDatabase(target);
-        const std::vector<nlohmann::json> forms = objectsOf(db, "DMForm");
+        const std::vector<nlohmann::json> forms = objectsOfClass(db, "DMForm");
         ASSERT_EQ(forms.size(), 1u);
-        const std::vector<nlohmann::json> texts = objectsOf(db, "DMPlaceHolderText");
+        const std::vector<nlohmann::json> texts = objectsOfClass(db, "DMPlaceHolderText");
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0]["propDescr"], nlohmann::json::array({20010, 0}));
         EXPECT_EQ(texts[1]["propDescr"], nlohmann::json::array({31011, 0}));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -29,15 +30,6 @@ nlohmann::json objectOf(const nlohmann::json& db, std::uint32_t id)
     return nlohmann::json();
 }
 
-std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& className)
-{
-    std::vector<nlohmann::json> out;
-    for (const auto& o : db["objects"])
-        if (o["class"] == className)
-            out.push_back(o);
-    return out;
-}
-
 // A one-page project of boxes written for a test, imported with the device list.
 HostRun importBoxesPage(const fs::path& dir, const std::string& components)
 {
@@ -53,7 +45,7 @@ HostRun importBoxesPage(const fs::path& dir, const std::string& components)
 std::vector<nlohmann::json> rectanglesOwnedBy(const nlohmann::json& db, const nlohmann::json& owner)
 {
     std::vector<nlohmann::json> out;
-    for (const auto& rectangle : objectsOf(db, "DmgRectangle"))
+    for (const auto& rectangle : objectsOfClass(db, "DmgRectangle"))
         if (rectangle["owner"] == owner)
             out.push_back(rectangle);
     return out;
@@ -100,7 +92,7 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
     // The separator of the format "a:b" (parameter 1433) is laid out at the end of the import:
     // at the card point's origin (8, -h) after the empty variable text of A, right of it.
     bool bSeparator = false;
-    for (const auto& text : objectsOf(db, "DMContextPropertyInstance")) {
+    for (const auto& text : objectsOfClass(db, "DMContextPropertyInstance")) {
         if (text["propId"] != 20901 || text.value("propIndex", 0) != 100)
             continue;
         bSeparator = true;
@@ -119,7 +111,7 @@ TEST(ImportBoxesHost, DemoBoxesPlcTextsAndPotentialArrows)
     EXPECT_TRUE(bSeparator);
     // The old connection point is a connection breaker; so is the mark beside each arrow.
     int iBreakers = 0;
-    for (const auto& reference : objectsOf(db, "DMSymbolReference"))
+    for (const auto& reference : objectsOfClass(db, "DMSymbolReference"))
         if (reference["library"] == 0 && reference["symbol"] == 255)
             ++iBreakers;
     EXPECT_EQ(iBreakers, 3);
@@ -153,13 +145,13 @@ TEST(ImportBoxesHost, GraphicalBoxBecomesItsFrameWhenTheProjectIsFinished)
     EXPECT_EQ(run.out.find("-A1"), std::string::npos) << run.out;
 
     const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
-    const std::vector<nlohmann::json> pages = objectsOf(db, "DMPage");
+    const std::vector<nlohmann::json> pages = objectsOfClass(db, "DMPage");
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<nlohmann::json> onPage = rectanglesOwnedBy(db, pages[0]["id"]);
     ASSERT_EQ(onPage.size(), 1u);
     // The black box of the same size 100 mm further down shows where the frame lies.
     nlohmann::json box;
-    for (const auto& function : objectsOf(db, "DMFunction"))
+    for (const auto& function : objectsOfClass(db, "DMFunction"))
         box = function;
     ASSERT_FALSE(box.is_null());
     const std::vector<nlohmann::json> frames = rectanglesOwnedBy(db, box["id"]);
@@ -193,7 +185,7 @@ TEST(ImportBoxesHost, BoxSharingThePlcBoxNameBecomesAPlcBox)
 
     const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
     std::vector<nlohmann::json> frames;
-    for (const auto& function : objectsOf(db, "DMFunction"))
+    for (const auto& function : objectsOfClass(db, "DMFunction"))
         for (const auto& frame : rectanglesOwnedBy(db, function["id"]))
             frames.push_back(frame);
     ASSERT_EQ(frames.size(), 3u);
@@ -238,7 +230,7 @@ TEST(ImportBoxesHost, EveryPlcBoxOfManyGivesItsNameSharerItsLook)
     const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
     std::set<std::string> adopted;
     std::vector<nlohmann::json> adoptedFrames, blackFrames;
-    for (const auto& function : objectsOf(db, "DMFunction")) {
+    for (const auto& function : objectsOfClass(db, "DMFunction")) {
         const std::string definition = function.value("fctDefTag", std::string());
         for (const auto& frame : rectanglesOwnedBy(db, function["id"])) {
             if (definition == "301.1.1") {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "DemoFiles.h"
 #include "HostRunner.h"
 
@@ -52,29 +53,10 @@ fs::path oldProject(const fs::path& dir, const std::string& parameters, const st
     return dir / "P.ZEF";
 }
 
-std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls)
-{
-    std::vector<nlohmann::json> out;
-    for (const auto& o : db["objects"])
-        if (o["class"] == cls)
-            out.push_back(o);
-    return out;
-}
-
-// The objects of a class that belong to the given owner, in id order.
-std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls, const nlohmann::json& owner)
-{
-    std::vector<nlohmann::json> out;
-    for (const auto& o : objectsOf(db, cls))
-        if (o["owner"] == owner)
-            out.push_back(o);
-    return out;
-}
-
 // The one text object of a class whose first-language text is the given one (null when none).
 nlohmann::json textObject(const nlohmann::json& db, const std::string& cls, const std::string& text)
 {
-    for (const auto& o : objectsOf(db, cls))
+    for (const auto& o : objectsOfClass(db, cls))
         if (o.contains("text") && o["text"] == nlohmann::json({{"0", text}}))
             return o;
     return nlohmann::json();
@@ -138,7 +120,7 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     EXPECT_EQ(db["database"]["visible"], true);
 
     // The header of the old project on the project object.
-    const auto projects = objectsOf(db, "DMProject");
+    const auto projects = objectsOfClass(db, "DMProject");
     ASSERT_EQ(projects.size(), 1u);
     EXPECT_EQ(projects[0]["properties"]["10115.0"], nlohmann::json({{"0", "Demo plant"}}));
     EXPECT_EQ(projects[0]["properties"]["10116.0"], "DEMO-001");
@@ -147,7 +129,7 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     EXPECT_EQ(projects[0]["structure"]["descriptions"]["10070"], nlohmann::json({10002, 10004, 11012, 11013}));
 
     // Pages: the project's plant and location stand in for pages that name none.
-    const auto pages = objectsOf(db, "DMPage");
+    const auto pages = objectsOfClass(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
     const int expectedTypes[] = {17, 1, 1, 1, 9, 1, 1, 4, 1};
     const char* expectedTitles[] = {"Cover page",    "Power supply",        "Control",
@@ -163,7 +145,7 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     }
 
     // Described plant and location.
-    const auto locations = objectsOf(db, "DMLocation");
+    const auto locations = objectsOfClass(db, "DMLocation");
     ASSERT_EQ(locations.size(), 2u);
     EXPECT_EQ(locations[0]["levels"], nlohmann::json::parse("[[1100,\"A1\"]]"));
     EXPECT_EQ(locations[0]["properties"]["1002.0"], nlohmann::json({{"0", "Main plant"}}));
@@ -172,19 +154,19 @@ TEST(ImportProjectHost, DemoProjectBecomesTheExpectedDatabase)
     // 4 old lines and the drawing string's line on pages 2 and 3, 2 on the terminal diagram,
     // 5 of the plot frame and 3 of each form, 2 on the wiring page; 2 of the cable-layout form
     // and 2 of its copy W1, and the lines of the 3 cables of pages 8 and 9.
-    ASSERT_EQ(objectsOf(db, "DmgLine").size(), 27u);
-    const auto lines = objectsOf(db, "DmgLine", pages[1]["id"]);
+    ASSERT_EQ(objectsOfClass(db, "DmgLine").size(), 27u);
+    const auto lines = objectsOfClass(db, "DmgLine", pages[1]["id"]);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["start"], nlohmann::json({10.0, 260.0}));
     EXPECT_EQ(lines[0]["end"], nlohmann::json({110.0, 260.0}));
-    EXPECT_EQ(objectsOf(db, "DmgLine", pages[2]["id"]).size(), 1u);
+    EXPECT_EQ(objectsOfClass(db, "DmgLine", pages[2]["id"]).size(), 1u);
     // 7 on pages 1 to 3, 3 on page 5, 1 of the frame, 2 of the cable-layout form, 3 of its copy W1
-    ASSERT_EQ(objectsOf(db, "DmgText").size(), 16u);
+    ASSERT_EQ(objectsOfClass(db, "DmgText").size(), 16u);
     EXPECT_EQ(textObject(db, "DmgText", "Demo project")["owner"], pages[0]["id"]);
     EXPECT_EQ(textObject(db, "DmgText", "Start and stop")["owner"], pages[2]["id"]);
 
     // The bitmap is placed and copied into the project's image folder.
-    ASSERT_EQ(objectsOf(db, "DmgImage").size(), 1u);
+    ASSERT_EQ(objectsOfClass(db, "DmgImage").size(), 1u);
     EXPECT_EQ(slurp(dir / "demo" / "img" / "LOGO.BMP"), slurp(demoDir() / "LOGO.BMP"));
 
     // Device-tag separators follow the structure records (957 = 2, 958 = 2, 966 = 2).
@@ -202,7 +184,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
     ImportRun run;
     const nlohmann::json db = importDemo("demo_special", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const auto pages = objectsOf(db, "DMPage");
+    const auto pages = objectsOfClass(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
 
     struct SpecialText {
@@ -222,7 +204,7 @@ TEST(ImportProjectHost, DemoCoverPageCarriesItsSpecialTexts)
         EXPECT_EQ(text["attachment"], 10); // justification 0
     }
 
-    const auto properties = objectsOf(db, "DMContextPropertyInstance", pages[0]["id"]);
+    const auto properties = objectsOfClass(db, "DMContextPropertyInstance", pages[0]["id"]);
     ASSERT_EQ(properties.size(), 1u);
     EXPECT_EQ(properties[0]["propId"], 1500);
     EXPECT_EQ(properties[0]["contextType"], 4);
@@ -239,17 +221,17 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     ImportRun run;
     const nlohmann::json db = importDemo("demo_drawn", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const auto pages = objectsOf(db, "DMPage");
+    const auto pages = objectsOfClass(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
     const nlohmann::json control = pages[2]["id"];
 
     // Drawing string at old (2400, 2000): 60 mm, 270 - 50 = 220 mm.
     // One group: the drawing string's. A dimension drawn on its own (not in the chain) would
     // bring a group of its own.
-    const auto groups = objectsOf(db, "DmgGroup", control);
+    const auto groups = objectsOfClass(db, "DmgGroup", control);
     ASSERT_EQ(groups.size(), 1u);
     const nlohmann::json group = groups[0]["id"];
-    const auto rectangles = objectsOf(db, "DmgRectangle", group);
+    const auto rectangles = objectsOfClass(db, "DmgRectangle", group);
     ASSERT_EQ(rectangles.size(), 1u);
     ASSERT_EQ(rectangles[0]["area"].size(), 2u);
     expectPoint(rectangles[0]["area"][0], 60.0, 220.0);
@@ -257,11 +239,11 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     EXPECT_EQ(rectangles[0]["layer"], 100);             // the page's default layer
     EXPECT_EQ(rectangles[0]["style"], 2);               // old line type 1
     EXPECT_EQ(rectangles[0]["width"], 0.13);            // pen 1
-    const auto lines = objectsOf(db, "DmgLine", group);
+    const auto lines = objectsOfClass(db, "DmgLine", group);
     ASSERT_EQ(lines.size(), 1u);
     expectPoint(lines[0]["start"], 60.0, 215.0);
     expectPoint(lines[0]["end"], 80.0, 215.0);
-    const auto texts = objectsOf(db, "DmgText", group);
+    const auto texts = objectsOfClass(db, "DmgText", group);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]["text"], nlohmann::json({{"0", "S1 Start"}}));
     expectPoint(texts[0]["location"], 61.0, 216.0);
@@ -269,7 +251,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
     EXPECT_EQ(texts[0]["height"], 2.5);
 
     // Dimension chain: start at old (400, 2400), members at x 2400 and 3200 on the same y.
-    const auto chains = objectsOf(db, "DmgDimensionGroup", control);
+    const auto chains = objectsOfClass(db, "DmgDimensionGroup", control);
     ASSERT_EQ(chains.size(), 1u);
     const nlohmann::json& chain = chains[0];
     EXPECT_EQ(chain["chain"], true);    // record 114 value 7 is 0
@@ -282,7 +264,7 @@ TEST(ImportProjectHost, DemoControlPageCarriesDrawingStringAndDimensionChain)
         expectPoint(chain["points"][i], xs[i], 210.0);
     }
     expectPoint(chain["basePoint"], 10.0, 205.0); // the start's end offset (0, 200): 5 mm down
-    const auto items = objectsOf(db, "DmgDimensionItem", chain["id"]);
+    const auto items = objectsOfClass(db, "DmgDimensionItem", chain["id"]);
     ASSERT_EQ(items.size(), 2u);
     struct Item {
         const char* text;
@@ -306,7 +288,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
     ImportRun run;
     const nlohmann::json db = importDemo("demo_designations", run);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const auto pages = objectsOf(db, "DMPage");
+    const auto pages = objectsOfClass(db, "DMPage");
     ASSERT_EQ(pages.size(), 9u);
 
     struct Designation {
@@ -321,7 +303,7 @@ TEST(ImportProjectHost, DemoConnectionDesignationsBecomeConnectionDefinitionPoin
         {2, 30.0, 260.0, "31011.0", "W1"}, // on the line of the control page
     };
     // The fourth point is the cross-section point of the wiring page.
-    const auto points = objectsOf(db, "DMConnectionDefinitionPoint");
+    const auto points = objectsOfClass(db, "DMConnectionDefinitionPoint");
     ASSERT_EQ(points.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i) {
         const Designation& c = cases[i];
@@ -368,8 +350,8 @@ TEST(ImportProjectHost, MasterDataOnlyMakesNoPages)
         {"import-project", (demoDir() / "DEMO.ZEF").string(), "--target", target.string(), "--master-data-only"}, dir);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
-    EXPECT_TRUE(objectsOf(db, "DMPage").empty());
-    const auto projects = objectsOf(db, "DMProject");
+    EXPECT_TRUE(objectsOfClass(db, "DMPage").empty());
+    const auto projects = objectsOfClass(db, "DMProject");
     ASSERT_EQ(projects.size(), 1u);
     EXPECT_EQ(projects[0]["properties"]["10902.0"], 2);
     EXPECT_EQ(db["settings"]["PageBrowserGui.TypeOfSubCounterChars"]["values"], nlohmann::json({2}));
@@ -396,8 +378,8 @@ TEST(ImportProjectHost, BitmapNameClimbingOutOfItsFolderIsRefused)
     EXPECT_FALSE(fs::exists(dir / "LOGO.BMP"));                                // nothing written outside
     EXPECT_FALSE(fs::exists(dir / "out" / "LOGO.BMP"));
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
-    EXPECT_EQ(objectsOf(db, "DMPage").size(), 1u); // the rest of the import went on
-    EXPECT_EQ(objectsOf(db, "DmgLine").size(), 1u);
+    EXPECT_EQ(objectsOfClass(db, "DMPage").size(), 1u); // the rest of the import went on
+    EXPECT_EQ(objectsOfClass(db, "DmgLine").size(), 1u);
 }
 
 // A special text the host's placeholder table does not know becomes a plain text and an entry
@@ -418,7 +400,7 @@ TEST(ImportProjectHost, ProjectMessageListEntriesAreShown)
     EXPECT_NE(run.out.find("special text 401;"), std::string::npos) << run.out; // the text names the special text
     EXPECT_NE(run.out.find("1 project messages"), std::string::npos) << run.out;
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
-    ASSERT_EQ(objectsOf(db, "DmgText").size(), 1u); // the special text stays on the page as a plain text
+    ASSERT_EQ(objectsOfClass(db, "DmgText").size(), 1u); // the special text stays on the page as a plain text
 }
 
 // A user in the old project's folder names the exchange file alone: its catalogues, parameters
@@ -570,7 +552,7 @@ TEST(ImportProjectHost, AFileThatCannotBeCopiedIsReported)
         EXPECT_EQ(named, 1) << run.err;
     }
     const nlohmann::json db = nlohmann::json::parse(slurp(target));
-    EXPECT_EQ(objectsOf(db, "DmgImage").size(), 1u); // the import went on
+    EXPECT_EQ(objectsOfClass(db, "DmgImage").size(), 1u); // the import went on
 }
 
 // The log of a run holds what the module handed to the host; the project update action is
@@ -719,7 +701,7 @@ TEST(ImportProjectHost, ProjectStructureFollowsTheOldStructureRecords)
         const ImportRun run = runImport({"import-project", source.string(), "--target", (dir / "s.q7p").string()}, dir);
         ASSERT_EQ(run.status, 0) << run.err;
         const nlohmann::json db = nlohmann::json::parse(slurp(dir / "s.q7p"));
-        const nlohmann::json structure = objectsOf(db, "DMProject").at(0)["structure"];
+        const nlohmann::json structure = objectsOfClass(db, "DMProject").at(0)["structure"];
         for (const auto& [id, list] : c.descriptions)
             EXPECT_EQ(structure["descriptions"][id], list) << id;
         for (const auto& [flag, value] : c.flags)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "DemoFiles.h"
 #include "HostRunner.h"
 
@@ -57,19 +58,10 @@ protected:
 
     static nlohmann::json readJson(const fs::path& file) { return nlohmann::json::parse(readWholeFile(file.string())); }
 
-    static std::vector<nlohmann::json> objectsOf(const nlohmann::json& db, const std::string& cls, long owner = -1)
-    {
-        std::vector<nlohmann::json> out;
-        for (const auto& o : db["objects"])
-            if (o["class"] == cls && (owner < 0 || o["owner"] == owner))
-                out.push_back(o);
-        return out;
-    }
-
     // The function whose full name holds the identifier.
     static nlohmann::json functionNamed(const nlohmann::json& db, const std::string& identifier)
     {
-        for (const auto& o : objectsOf(db, "DMFunction"))
+        for (const auto& o : objectsOfClass(db, "DMFunction"))
             if (o.contains("fullName") && o["fullName"].dump().find("\"" + identifier + "\"") != std::string::npos)
                 return o;
         return nlohmann::json();
@@ -92,7 +84,7 @@ TEST_F(ImportSymbolsHost, MultiPartDeviceKeepsTheLibraryOfItsSymbol)
     EXPECT_EQ(run.out.find("device -Q1  function 203.1.4  symbol 1/"), std::string::npos) << run.out;
 
     const nlohmann::json db = readJson(m_dir / "new.q7p");
-    const auto functions = objectsOf(db, "DMFunction");
+    const auto functions = objectsOfClass(db, "DMFunction");
     ASSERT_EQ(functions.size(), 1u);
     // The names of the parts' connection points go to the terminals of the combined symbol.
     EXPECT_EQ(functions[0]["connPointDesignations"], nlohmann::json::array({"1", "2", "3"}));
@@ -114,7 +106,7 @@ TEST_F(ImportSymbolsHost, MultiPartDeviceOnAPageOfOldType20IsMatchedInTheLibrary
     EXPECT_EQ(run.out.find("/101/"), std::string::npos) << run.out;
 
     const nlohmann::json db = readJson(m_dir / "new.q7p");
-    ASSERT_EQ(objectsOf(db, "DMFunction").size(), 1u);
+    ASSERT_EQ(objectsOfClass(db, "DMFunction").size(), 1u);
 }
 
 // Contact images of placed symbols. KC (symbol 1) is a contactor symbol whose variants carry a
@@ -140,7 +132,7 @@ TEST_F(ImportSymbolsHost, ContactImagesOfPlacedSymbols)
 
         // The library: the variants of the contactor symbol KC carry a contact image each (its
         // variant 0 and its contact-image variant 16), as written, the coil symbol's none.
-        const auto libraryImages = objectsOf(library, "DMContactImage");
+        const auto libraryImages = objectsOfClass(library, "DMContactImage");
         EXPECT_EQ(libraryImages.size(), 2u);
         for (const auto& image : libraryImages) {
             EXPECT_EQ(image["location"], nlohmann::json::array({0.0, 0.0}));
@@ -153,7 +145,7 @@ TEST_F(ImportSymbolsHost, ContactImagesOfPlacedSymbols)
             SCOPED_TRACE(name);
             const nlohmann::json function = functionNamed(db, name);
             ASSERT_FALSE(function.is_null());
-            const auto images = objectsOf(db, "DMContactImage", function["id"].get<long>());
+            const auto images = objectsOfClass(db, "DMContactImage", function["id"]);
             ASSERT_EQ(images.size(), expected ? 1u : 0u);
             if (!expected)
                 return;

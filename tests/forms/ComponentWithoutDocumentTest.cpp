@@ -5,6 +5,7 @@
 // holds no document answers false with its own message. Forms and macros behave alike (before,
 // a form file reported every skipped component once more).
 
+#include "HostReset.h"
 #include "MacroTestSupport.h"
 
 #include <sysio/EFileName.h>
@@ -81,8 +82,7 @@ TEST_F(ComponentWithoutDocument, IsSkippedAndReportedOncePerFileForFormsAndMacro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EHostLog::clear();
-        ZefErrorManager::getInstance()->clear();
+        forgetMessages();
         const char* documentClass = c.form ? "DMForm" : "DMPage";
         const std::size_t documentsBefore = objects(documentClass).size();
         const std::size_t linesBefore = objects("DmgLine").size();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseJson.h"
 #include "ImportInterface.h"
 #include "frame/ZefErrorManager.h"
 
@@ -101,15 +102,7 @@ protected:
     // The database as its file holds it.
     nlohmann::json databaseFile() const { return Q7DatabaseFile::toJson(m_database); }
 
-    std::vector<nlohmann::json> objectsOf(const std::string& cls) const
-    {
-        std::vector<nlohmann::json> out;
-        const nlohmann::json db = databaseFile();
-        for (const auto& o : db["objects"])
-            if (o["class"] == cls)
-                out.push_back(o);
-        return out;
-    }
+    std::vector<nlohmann::json> objectsOf(const std::string& cls) const { return objectsOfClass(databaseFile(), cls); }
 
     // The one object of a class (fails the test when there is not exactly one).
     nlohmann::json only(const std::string& cls) const

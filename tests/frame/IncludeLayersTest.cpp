@@ -4,8 +4,16 @@
 // operations/ at the top (the module object, the import interface and its queries, the state an
 // operation puts back). A source includes headers of its own layer and of those below it only;
 // a folder of the module that has no layer here fails, so that a new one gets its place first.
+//
+// Below the module lies the host. Of the stand-in for it the module includes the headers of
+// platform/include/ only, which hold the host's operations; what the stand-in offers q7host and
+// the tests alone (its model store, its records of what the module did, its test facilities)
+// lies in platform/standin/, which the module's include path does not hold. A module source that
+// names a header of platform/standin/, or a header of platform/include/ that includes one, fails.
 
 #include <gtest/gtest.h>
+
+#include "ModuleSources.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +115,85 @@ TEST(IncludeLayers, NoSourceIncludesAHigherLayer)
     std::sort(breaks.begin(), breaks.end());
     for (const std::string& found : breaks)
         ADD_FAILURE() << "an include from a higher layer: " << found;
+}
+
+// Why the include line reaches the stand-in's own headers ("" when it does not): a header
+// <library/Name.h> that lies below standin.
+std::string standInBreak(const std::string& line, const fs::path& standin)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*<([^>]+)>)");
+    std::smatch match;
+    if (!std::regex_search(line, match, include) || !fs::exists(standin / match[1].str()))
+        return std::string();
+    return match[1].str() + " is the stand-in's own, not the host's";
+}
+
+const fs::path& standInRoot()
+{
+    static const fs::path s_root = fs::path(ZEF_SOURCE_DIR) / "platform" / "standin";
+    return s_root;
+}
+
+TEST(IncludeLayers, TheRuleTellsTheStandInsOwnHeadersFromTheHosts)
+{
+    struct Case {
+        const char* line;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {"#include <objhandles/Q7Store.h>", true},
+        {"#  include <corekit/EHostLog.h>", true},
+        {"#include <projstore/Q7DatabaseFile.h>", true},
+        {"#include <projstore/EsSymbolLibrarySaves.h>", true},
+        {"#include <services/HostServices.h>", true},
+        {"#include <sysio/ESafeFile.h>", true},
+        {"#include <objhandles/Q7HandleFields.h>", true},
+        {"#include <formsvc/Q7TextLookUp.h>", true},
+        {"#include <formsvc/EsPlcService.h>", false},
+        {"#include <objhandles/DMHandleBase.h>", false},
+        {"#include <projstore/EsSymbolLibrary.h>", false},
+        {"#include <formsvc/EsTextLookUp.h>", false},
+        {"#include <vector>", false},
+        {"#include \"frame/ZefEntry.h\"", false},
+        {"// #include <objhandles/Q7Store.h> is not written", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(!standInBreak(c.line, standInRoot()).empty(), c.breaks) << standInBreak(c.line, standInRoot());
+    }
+}
+
+TEST(IncludeLayers, NoModuleSourceIncludesTheStandInsOwnHeaders)
+{
+    std::vector<std::string> breaks;
+    const int files = forEachModuleSource([&](const std::string& file, const std::vector<std::string>& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string why = standInBreak(lines[i], standInRoot());
+            if (!why.empty())
+                breaks.push_back("zefimport/" + file + ":" + std::to_string(i + 1) + ": " + why);
+        }
+    });
+    EXPECT_GT(files, 100); // the sources were found
+    // The host's headers, which the module includes, include none either.
+    const fs::path host = fs::path(ZEF_SOURCE_DIR) / "platform" / "include";
+    int headers = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(host)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h")
+            continue;
+        ++headers;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            const std::string why = standInBreak(line, standInRoot());
+            if (!why.empty())
+                breaks.push_back("platform/include/" + fs::relative(entry.path(), host).generic_string() + ":" +
+                                 std::to_string(number) + ": " + why);
+        }
+    }
+    EXPECT_GT(headers, 100);
+    std::sort(breaks.begin(), breaks.end());
+    for (const std::string& found : breaks)
+        ADD_FAILURE() << "an include of the stand-in's own headers: " << found;
 }
 
 } // namespace

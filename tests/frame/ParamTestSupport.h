@@ -17,6 +17,7 @@
 #include <services/XCSProjectTransformState.h>
 #include <services/XTrSettingsState.h>
 
+#include "HostReset.h"
 #include "ModuleTexts.h"
 #include "TestFolder.h"
 
@@ -151,12 +152,7 @@ protected:
 
     static void resetHost()
     {
-        EHostLog::clear();
-        ZefErrorManager::getInstance()->clear();
-        ZefErrorManager::getInstance()->setSilent(false);
-        XZefMsgHandler::getInstance()->setSilent(false);
-        AfInterfaceManager::getInstance()->makeAllAvailable();
-        V5LanguageToolState::reset();
+        ::resetHost();
         XTrSettingsState::reset();
         XCSProjectTransformState::reset();
         XEsPlaceHolderManager::getInstance()->clear();

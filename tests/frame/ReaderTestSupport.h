@@ -13,6 +13,7 @@
 #include <services/HostServices.h>
 #include <sysio/EFile.h>
 
+#include "HostReset.h"
 #include "ModuleTexts.h"
 #include "TestFolder.h"
 
@@ -141,13 +142,8 @@ protected:
     void TearDown() override { resetHost(); }
     static void resetHost()
     {
-        EHostLog::clear();
-        ZefErrorManager::getInstance()->clear();
-        ZefErrorManager::getInstance()->setSilent(false);
-        XZefMsgHandler::getInstance()->setSilent(false);
-        AfInterfaceManager::getInstance()->makeAllAvailable();
+        ::resetHost();
         EFile::injectReadFailureAfter(-1);
-        V5LanguageToolState::reset();
     }
 };
 

@@ -5,6 +5,7 @@
 // no header of the module), and every key of that list is one the module reads (the stand-in
 // reads its own settings, "STATION.Q7Host.*", from the default tree only).
 
+#include "FileBytes.h"
 #include "ModuleSources.h"
 
 #include "frame/ZefSettingKeys.h"
@@ -18,21 +19,12 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readSource(const std::string& relative)
-{
-    std::ifstream in(std::string(ZEF_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
@@ -71,7 +63,7 @@ std::vector<Key> moduleKeys()
 // stands for every key below it).
 std::vector<Key> q7hostKeys()
 {
-    const std::string source = readSource("host/HostSettingsFile.cpp");
+    const std::string source = readWholeFile(fs::path(ZEF_SOURCE_DIR) / "host/HostSettingsFile.cpp");
     const std::size_t begin = source.find("kSettingsReadBesidesTheTree[] = {");
     const std::size_t end = source.find("};", begin);
     EXPECT_NE(begin, std::string::npos) << "q7host's list was not found";
@@ -162,7 +154,7 @@ TEST(SettingKeys, EveryKeyOfQ7hostsListIsReadByTheModule)
 
 TEST(SettingKeys, EveryKeyOfTheHomeIsInItsTableOfReadSettings)
 {
-    const std::string header = readSource("zefimport/frame/ZefSettingKeys.h");
+    const std::string header = readWholeFile(fs::path(ZEF_SOURCE_DIR) / "zefimport/frame/ZefSettingKeys.h");
     static const std::regex kLiteral(R"re(L"((USER|COMPANY|STATION)\.[^"]+)")re");
     std::set<std::string> nodes;
     for (const ZefSettingKeys::ReadSetting& row : ZefSettingKeys::kReadSettings)

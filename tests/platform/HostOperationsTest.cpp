@@ -8,6 +8,8 @@
 #include <attrlib/EPropertyList.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <drawmodel/DmgTextHandle.h>
+#include <formsvc/EsTextLookUp.h>
+#include <formsvc/Q7TextLookUp.h>
 #include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -275,4 +277,47 @@ TEST_F(StoreTest, ThePlacementTypeIsTheManualPlacementTypeGiven)
         EXPECT_EQ(f.getManualPlacementType(), type);
         EXPECT_EQ(objectOf(db, f)["manualPlacementType"], type);
     }
+}
+
+// The host's text look-up keeps the texts of a property per database, each once in the order
+// they came, and lets them go with their database: a look-up lives as long as the project an
+// import makes, so that the texts of one import are neither compared with those of the next nor
+// kept after it. (Before, one list of the process grew from one import to the next, and every
+// new text was compared with each earlier one.)
+TEST_F(StoreTest, TheTextLookUpKeepsTheTextsOfADatabaseOnceUntilItGoes)
+{
+    const unsigned short kLocation = 20024;
+    const DbDatabaseId first = newProject("first");
+    const DbDatabaseId second = newProject("second");
+    const DMFunctionHandle a = DMFunction::create(first, false, 2147483647);
+    const DMFunctionHandle b = DMFunction::create(second, false, 2147483647);
+    auto texts = [&](DbDatabaseId db, unsigned short property) {
+        std::vector<std::string> out;
+        for (const EMultiLangString& text : Q7TextLookUp::textsOf(db, property))
+            out.push_back(text.getAsString().toUtf8());
+        return out;
+    };
+    struct Step {
+        const DMFunctionHandle* function;
+        unsigned short property;
+        const char* text;
+    };
+    const Step steps[] = {
+        {&a, kLocation, "+L2"}, {&a, kLocation, "+L1"}, {&a, kLocation, "+L2"}, {&b, kLocation, "+L1"},
+        {&b, kLocation, "+L3"}, {&a, 20025, "+L2"},     {&a, kLocation, "+L1"},
+    };
+    for (const Step& step : steps)
+        EsTextLookUp::setText(step.property, EMultiLangString(EString::fromUtf8(step.text)), *step.function);
+    EXPECT_EQ(texts(first, kLocation), (std::vector<std::string>{"+L2", "+L1"}));
+    EXPECT_EQ(texts(first, 20025), (std::vector<std::string>{"+L2"}));
+    EXPECT_EQ(texts(second, kLocation), (std::vector<std::string>{"+L1", "+L3"}));
+
+    // The removed database's texts go with it; a database made later starts with none.
+    ASSERT_TRUE(Q7Store::instance().removeDatabase(first));
+    EXPECT_TRUE(texts(first, kLocation).empty());
+    EXPECT_EQ(texts(second, kLocation), (std::vector<std::string>{"+L1", "+L3"}));
+    const DbDatabaseId third = newProject("third");
+    EXPECT_TRUE(texts(third, kLocation).empty());
+    Q7Store::instance().reset();
+    EXPECT_TRUE(texts(second, kLocation).empty());
 }

@@ -13,6 +13,7 @@
 #include <corekit/EStopRequest.h>
 #include <projmodel/SymbolLibraryHandle.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySaves.h>
 #include <projstore/EsSymbolLibrarySettings.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
@@ -333,8 +334,8 @@ protected:
     }
     void TearDown() override
     {
-        EsSymbolLibrary::discardHeldSaves();
-        EsSymbolLibrary::setSavesHeld(false);
+        EsSymbolLibrarySaves::discardHeldSaves();
+        EsSymbolLibrarySaves::setSavesHeld(false);
         fs::remove_all(m_dir);
         StoreTest::TearDown();
     }
@@ -381,17 +382,17 @@ TEST_F(SymbolLibraryFiles, HeldSavesArePutInPlaceOrDropped)
     const std::string first = fileText();
     for (const bool commit : {false, true}) {
         SCOPED_TRACE(commit ? "committed" : "dropped");
-        EsSymbolLibrary::setSavesHeld(true);
+        EsSymbolLibrarySaves::setSavesHeld(true);
         EsSymbolLibrary::remove(m_file, true, false);
         makeLibrary(commit ? L"SECOND" : L"NEVER");
-        EsSymbolLibrary::setSavesHeld(false);
+        EsSymbolLibrarySaves::setSavesHeld(false);
         EXPECT_EQ(fileText(), first);
         EXPECT_EQ(hiddenEntries(m_dir).size(), 1u);
         std::vector<std::string> written;
         if (commit)
-            EXPECT_TRUE(EsSymbolLibrary::commitHeldSaves(&written));
+            EXPECT_TRUE(EsSymbolLibrarySaves::commitHeldSaves(&written));
         else
-            EsSymbolLibrary::discardHeldSaves();
+            EsSymbolLibrarySaves::discardHeldSaves();
         EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
         EXPECT_EQ(fileText().find("NEVER"), std::string::npos);
         EXPECT_EQ(fileText().find("SECOND") != std::string::npos, commit);
@@ -413,19 +414,19 @@ TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
     auto holdTwoLibraries = [&]() {
         EsSymbolLibrary::remove(m_file, true, false);
         EsSymbolLibrary::remove(second, true, false);
-        EsSymbolLibrary::setSavesHeld(true);
+        EsSymbolLibrarySaves::setSavesHeld(true);
         makeLibrary(L"FIRST");
         const DbDatabaseId id = EsSymbolLibrary::create(second, EsSymbolLibrarySettings());
         ASSERT_NE(id, DB_ID_NONE);
         EsSymbolLibrary::close(id);
-        EsSymbolLibrary::setSavesHeld(false);
+        EsSymbolLibrarySaves::setSavesHeld(false);
     };
 
     // SECOND appears meanwhile: LIB.q7s, placed before it, is taken back.
     holdTwoLibraries();
     writeBytes(m_dir / "SECOND.q7s", "another run's");
     std::string error;
-    EXPECT_FALSE(EsSymbolLibrary::commitHeldSaves(nullptr, &error, ESafeFile::Placing::NewOnly));
+    EXPECT_FALSE(EsSymbolLibrarySaves::commitHeldSaves(nullptr, &error, ESafeFile::Placing::NewOnly));
     EXPECT_NE(error.find("SECOND.q7s in place: it appeared while the work ran"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
     EXPECT_EQ(readWholeFile(m_dir / "SECOND.q7s"), "another run's");
@@ -434,10 +435,10 @@ TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
 
     // Placed, and taken back when a later part of the result cannot be placed.
     holdTwoLibraries();
-    EXPECT_FALSE(EsSymbolLibrary::heldSaveFailed());
-    EXPECT_TRUE(EsSymbolLibrary::commitHeldSaves(nullptr, nullptr, ESafeFile::Placing::NewOnly));
+    EXPECT_FALSE(EsSymbolLibrarySaves::heldSaveFailed());
+    EXPECT_TRUE(EsSymbolLibrarySaves::commitHeldSaves(nullptr, nullptr, ESafeFile::Placing::NewOnly));
     EXPECT_TRUE(fs::exists(m_dir / "LIB.q7s"));
-    EsSymbolLibrary::withdrawCommittedSaves();
+    EsSymbolLibrarySaves::withdrawCommittedSaves();
     EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
     EXPECT_FALSE(fs::exists(m_dir / "SECOND.q7s"));
 
@@ -449,10 +450,10 @@ TEST_F(SymbolLibraryFiles, HeldSavesOfNewLibrariesArePlacedWholeOrNotAtAll)
     ESafeFile::setNotingReads(false);
     EString file;
     std::string reason;
-    ASSERT_TRUE(EsSymbolLibrary::heldSaveFailed(&file, &reason));
+    ASSERT_TRUE(EsSymbolLibrarySaves::heldSaveFailed(&file, &reason));
     EXPECT_EQ(file, EsSymbolLibrary::libraryFileName(second));
     EXPECT_NE(reason.find("is a file this work read"), std::string::npos) << reason;
-    EXPECT_FALSE(EsSymbolLibrary::commitHeldSaves(nullptr, &error));
+    EXPECT_FALSE(EsSymbolLibrarySaves::commitHeldSaves(nullptr, &error));
     EXPECT_NE(error.find("could not be written"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(m_dir / "LIB.q7s"));
     EXPECT_EQ(readWholeFile(m_dir / "SECOND.q7s"), "a file the work read");

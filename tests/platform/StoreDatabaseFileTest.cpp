@@ -6,6 +6,7 @@
 #include <modelcore/DMEmbeddedLibsMgmt.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/BaseHandle.h>
+#include <objhandles/Q7HandleFields.h>
 #include <projstore/EsDatabaseInterface.h>
 
 #include <cstdio>
@@ -28,9 +29,9 @@ DbDatabaseId buildTiny()
     BaseHandle page = BaseHandle::create(db, "DMPage");
     page.setProperty(EPropDescr(11015), EString(L"FORM1"));
     BaseHandle line = BaseHandle::create(db, "DmgLine", page);
-    line.setFieldPoint("start", EPoint(0.1, 297.0));
-    line.setFieldPoint("end", EPoint(-2.5, 1e-5));
-    line.setFieldInt("layer", 460);
+    Q7HandleFields(line).setFieldPoint("start", EPoint(0.1, 297.0));
+    Q7HandleFields(line).setFieldPoint("end", EPoint(-2.5, 1e-5));
+    Q7HandleFields(line).setFieldInt("layer", 460);
     BaseHandle fn = BaseHandle::create(db, "DMFunction", page);
     fn.setProperty(EPropDescr(20010), EString(L"-K1"));
     fn.setProperty(EPropDescr(20021), true);

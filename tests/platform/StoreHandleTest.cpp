@@ -6,6 +6,7 @@
 #include <metaquery/DMQueryBase.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/handle_cast.h>
 #include <projmodel/DMForm.h>
 
@@ -143,8 +144,8 @@ TEST_F(StoreTest, DestroyTakesOwnedObjectsAndLeavesHarmlessHandles)
         EXPECT_FALSE(h->isValid());
         EXPECT_TRUE(h->isDeleted());
         EXPECT_EQ(h->getClassName(), "");
-        EXPECT_TRUE(h->getField("start").is_null());
-        EXPECT_FALSE(BaseHandle(*h).setFieldInt("layer", 460));
+        EXPECT_TRUE(Q7HandleFields(*h).getField("start").is_null());
+        EXPECT_FALSE(Q7HandleFields(BaseHandle(*h)).setFieldInt("layer", 460));
         EXPECT_FALSE(BaseHandle(*h).setProperty(EPropDescr(20010), EString(L"x")));
     }
     EXPECT_TRUE(other.isValid());
@@ -160,8 +161,8 @@ TEST_F(StoreTest, NullHandleAnswersDefaults)
     EXPECT_FALSE(h.isDeleted());
     EXPECT_FALSE(h.destroy());
     EXPECT_EQ(h.getDatabaseId(), DB_ID_NONE);
-    EXPECT_EQ(h.getFieldPoint("start"), EPoint());
-    EXPECT_TRUE(h.getFieldLinks("members").empty());
+    EXPECT_EQ(Q7HandleFields(h).getFieldPoint("start"), EPoint());
+    EXPECT_TRUE(Q7HandleFields(h).getFieldLinks("members").empty());
     EXPECT_TRUE(h.getUsedPropertyIndizes(16031).empty());
     int n = 5;
     EXPECT_FALSE(h.getProperty(EPropDescr(13030), n));
@@ -190,17 +191,17 @@ TEST_F(StoreTest, FieldsHoldPointsTextsAndLinks)
     const DbDatabaseId db = newProject();
     BaseHandle group = BaseHandle::create(db, "DmgGroup");
     BaseHandle line = BaseHandle::create(db, "DmgLine");
-    EXPECT_TRUE(line.setFieldPoint("start", EPoint(1.5, -2.0)));
-    EXPECT_TRUE(line.setFieldPoints("points", {EPoint(0, 0), EPoint(0.025, 10)}));
-    EXPECT_TRUE(line.setFieldText("text", L"Ä1"));
-    EXPECT_TRUE(group.addFieldLink("members", line));
-    EXPECT_FALSE(line.setField("class", "DMPage")) << "the object's own members are no fields";
+    EXPECT_TRUE(Q7HandleFields(line).setFieldPoint("start", EPoint(1.5, -2.0)));
+    EXPECT_TRUE(Q7HandleFields(line).setFieldPoints("points", {EPoint(0, 0), EPoint(0.025, 10)}));
+    EXPECT_TRUE(Q7HandleFields(line).setFieldText("text", L"Ä1"));
+    EXPECT_TRUE(Q7HandleFields(group).addFieldLink("members", line));
+    EXPECT_FALSE(Q7HandleFields(line).setField("class", "DMPage")) << "the object's own members are no fields";
 
-    EXPECT_EQ(line.getFieldPoint("start"), EPoint(1.5, -2.0));
-    EXPECT_EQ(line.getFieldPoints("points").size(), 2u);
-    EXPECT_EQ(line.getFieldText("text"), EString(L"Ä1"));
-    ASSERT_EQ(group.getFieldLinks("members").size(), 1u);
-    EXPECT_EQ(group.getFieldLinks("members")[0], line.getDbObjectId());
+    EXPECT_EQ(Q7HandleFields(line).getFieldPoint("start"), EPoint(1.5, -2.0));
+    EXPECT_EQ(Q7HandleFields(line).getFieldPoints("points").size(), 2u);
+    EXPECT_EQ(Q7HandleFields(line).getFieldText("text"), EString(L"Ä1"));
+    ASSERT_EQ(Q7HandleFields(group).getFieldLinks("members").size(), 1u);
+    EXPECT_EQ(Q7HandleFields(group).getFieldLinks("members")[0], line.getDbObjectId());
 
     const auto o = objectsOf(db)[1];
     EXPECT_EQ(o["class"], "DmgLine");
@@ -208,8 +209,8 @@ TEST_F(StoreTest, FieldsHoldPointsTextsAndLinks)
     EXPECT_EQ(o["text"], "\xC3\x84"
                          "1");
     EXPECT_EQ(objectsOf(db)[0]["members"], nlohmann::json::parse("[2]"));
-    EXPECT_TRUE(group.removeFieldLink("members", line));
-    EXPECT_TRUE(group.getFieldLinks("members").empty());
+    EXPECT_TRUE(Q7HandleFields(group).removeFieldLink("members", line));
+    EXPECT_TRUE(Q7HandleFields(group).getFieldLinks("members").empty());
 }
 
 // A form's error list reads back as it was written, in its order, with each entry's property and

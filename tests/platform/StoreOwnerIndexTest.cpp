@@ -1,11 +1,12 @@
 // What the model store answers quickly must equal what a full walk gives: the objects an object
 // owns after creation, re-parenting, destruction, roll-back and reading a file; the database
-// file written piece by piece must equal the document dumped whole; and the functions of many
-// names asked at once must equal those of each name asked alone.
+// file written piece by piece must equal the document dumped whole; and the functions of a name
+// must be those a walk over every function finds.
 #include "StoreTestSupport.h"
 
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/DMFunctionQuery.h>
 #include <projstore/EsDatabaseInterface.h>
 
@@ -137,39 +138,40 @@ TEST_F(StoreTest, DatabaseFileEqualsTheWholeDocumentDumped)
         {"fields before, between and after the object's own members",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgLine");
-             o.setField("a", 1);
-             o.setField("color", -16002);
-             o.setField("memberFlags", nlohmann::json::array({false, true}));
-             o.setField("ownerless", true);
-             o.setField("zz", nlohmann::json::object({{"0", "x"}, {"7", nlohmann::json::array()}}));
+             Q7HandleFields(o).setField("a", 1);
+             Q7HandleFields(o).setField("color", -16002);
+             Q7HandleFields(o).setField("memberFlags", nlohmann::json::array({false, true}));
+             Q7HandleFields(o).setField("ownerless", true);
+             Q7HandleFields(o).setField("zz", nlohmann::json::object({{"0", "x"}, {"7", nlohmann::json::array()}}));
              o.setProperty(EPropDescr(20010), EString(L"-K1"));
          }},
         {"nested arrays and empty containers",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgPolyLine");
-             o.setFieldPoints("points", {EPoint(1, 2), EPoint(3.5, -4), EPoint(1e-5, 297)});
-             o.setField("empty", nlohmann::json::object());
-             o.setField("none", nlohmann::json::array());
-             o.setField("deep", nlohmann::json::parse(R"({"a": [[1, [2, {"b": null}]], {}], "c": "d"})"));
+             Q7HandleFields(o).setFieldPoints("points", {EPoint(1, 2), EPoint(3.5, -4), EPoint(1e-5, 297)});
+             Q7HandleFields(o).setField("empty", nlohmann::json::object());
+             Q7HandleFields(o).setField("none", nlohmann::json::array());
+             Q7HandleFields(o).setField("deep",
+                                        nlohmann::json::parse(R"({"a": [[1, [2, {"b": null}]], {}], "c": "d"})"));
          }},
         {"names and texts that need escaping, and text that is not UTF-8",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgText");
-             o.setField("quote\"name", "line\nfeed\ttab");
-             o.setField("\xc3\xa4nderung", "\xc3\xbc");
-             o.setField("broken", std::string("a\xff"
-                                              "b"));
-             o.setFieldText("text", EString(L"Motor \u2022 1"));
+             Q7HandleFields(o).setField("quote\"name", "line\nfeed\ttab");
+             Q7HandleFields(o).setField("\xc3\xa4nderung", "\xc3\xbc");
+             Q7HandleFields(o).setField("broken", std::string("a\xff"
+                                                              "b"));
+             Q7HandleFields(o).setFieldText("text", EString(L"Motor \u2022 1"));
          }},
         {"fields removed again",
          [](DbDatabaseId d) {
              BaseHandle o = BaseHandle::create(d, "DmgLine");
-             o.setField("b", 2);
-             o.setField("a", 1);
-             EXPECT_TRUE(o.removeField("b"));
-             EXPECT_FALSE(o.removeField("b"));
-             EXPECT_FALSE(o.setField("owner", 7)); // the object's own members are not fields
-             EXPECT_FALSE(o.setField("properties", 7));
+             Q7HandleFields(o).setField("b", 2);
+             Q7HandleFields(o).setField("a", 1);
+             EXPECT_TRUE(Q7HandleFields(o).removeField("b"));
+             EXPECT_FALSE(Q7HandleFields(o).removeField("b"));
+             EXPECT_FALSE(Q7HandleFields(o).setField("owner", 7)); // the object's own members are not fields
+             EXPECT_FALSE(Q7HandleFields(o).setField("properties", 7));
          }},
     };
     for (const Step& c : cases) {
@@ -216,55 +218,181 @@ TEST(StoreFields, KeepNameOrderAndConvertToAndFromJson)
     EXPECT_TRUE(back.empty());
 }
 
-// The functions of many names asked in one walk are, name by name, those that the question of
-// that name alone finds: names that differ only by empty values are equal, the order of a name's
-// entries counts, a name asked twice gets its functions twice, and a name without values or of
-// no function finds none.
-TEST_F(StoreTest, FunctionsOfManyNamesEqualEachNameAskedAlone)
+namespace {
+
+EPropertyList nameOf(std::initializer_list<std::pair<std::uint16_t, const wchar_t*>> entries)
 {
-    const DbDatabaseId db = newProject();
-    auto name = [](std::initializer_list<std::pair<std::uint16_t, const wchar_t*>> entries) {
-        EPropertyList list;
-        for (const auto& [id, text] : entries)
-            list.setStringProperty(EPropDescr(id), EString(text));
-        return list;
-    };
-    const std::vector<EPropertyList> functionNames = {
-        name({{1100, L"A1"}, {20012, L"K1"}}), name({{20012, L"K1"}}), name({{20012, L"K1"}, {20013, L""}}),
-        name({{20012, L"K1"}, {1100, L"A1"}}), name({{20012, L"K2"}}), EPropertyList(),
-        name({{1100, L"A1"}, {20012, L"K1"}}),
-    };
-    for (const EPropertyList& functionName : functionNames)
-        DMFunction::create(db, false, 0).setName(functionName);
-    const std::vector<EPropertyList> asked = {
-        name({{20012, L"K1"}}),
-        name({{1100, L"A1"}, {20012, L"K1"}}),
-        name({{20013, L""}, {20012, L"K1"}}),
-        name({{20012, L"K3"}}),
-        EPropertyList(),
-        name({{20012, L"K1"}}),
-        name({{20012, L""}}),
-    };
-    const DMFunctionQuery query(db, 0);
-    std::vector<std::vector<DMFunctionHandle>> together;
-    query.getFunctionsByNames(asked, together);
-    ASSERT_EQ(together.size(), asked.size());
-    for (std::size_t i = 0; i < asked.size(); ++i) {
-        SCOPED_TRACE(i);
-        std::vector<DMFunctionHandle> alone;
-        query.getFunctionsByName(asked[i], alone);
-        std::vector<std::uint32_t> aloneIds, togetherIds;
-        for (const DMFunctionHandle& function : alone)
-            aloneIds.push_back(function.getObjectId());
-        for (const DMFunctionHandle& function : together[i])
-            togetherIds.push_back(function.getObjectId());
-        EXPECT_EQ(togetherIds, aloneIds);
+    EPropertyList list;
+    for (const auto& [id, text] : entries)
+        list.setStringProperty(EPropDescr(id), EString(text));
+    return list;
+}
+
+// The functions of a name as a walk over every object of the database finds them: objects of
+// class DMFunction (or below) whose full name, without empty values, equals the name, or begins
+// with its entries (nested), or equals it and is a main function.
+std::vector<std::uint32_t> walkNamed(DbDatabaseId db, const EPropertyList& asked, const std::string& how)
+{
+    EPropertyList wanted = asked;
+    wanted.removeEmptyStringProperties();
+    std::vector<std::uint32_t> found;
+    if (wanted.empty())
+        return found;
+    for (std::uint32_t id : Q7Store::instance().objectIds(db)) {
+        const DMFunctionHandle function(DbObjectId(db, id), 0);
+        if (!function.isA(DMFunctionHandle::q7ClassName()))
+            continue;
+        EPropertyList own = function.getFullName();
+        own.removeEmptyStringProperties();
+        bool matches = own == wanted;
+        if (how == "nested") {
+            matches = own.size() >= wanted.size();
+            for (std::size_t i = 0; matches && i < wanted.size(); ++i)
+                matches = own.at(i).first == wanted.at(i).first &&
+                          own.at(i).second.getAsString() == wanted.at(i).second.getAsString();
+        }
+        if (matches && (how != "main" || function.isMainFunction()))
+            found.push_back(id);
     }
-    // What the names find: K1 alone (with or without an empty value) twice, A1 K1 twice, the rest none.
-    EXPECT_EQ(together[0].size(), 2u);
-    EXPECT_EQ(together[1].size(), 2u);
-    EXPECT_EQ(together[2].size(), 2u);
-    EXPECT_TRUE(together[3].empty());
-    EXPECT_TRUE(together[4].empty());
-    EXPECT_TRUE(together[6].empty());
+    return found;
+}
+
+// The functions of a name as the query answers them; the nested question is asked with a
+// function of the name made in another database (asking).
+std::vector<std::uint32_t> askNamed(DbDatabaseId db, DbDatabaseId asking, const EPropertyList& asked,
+                                    const std::string& how)
+{
+    DMFunctionQuery query(db, 0);
+    int answer = 1;
+    if (how == "main") {
+        answer = query.getMainFunction(asked);
+    } else if (how == "nested") {
+        DMFunctionHandle named = DMFunction::create(asking, false, 0);
+        named.setName(asked);
+        answer = query.getFunctionsAndNestedFunctionsByName(named);
+    } else {
+        answer = query.getFunctionsByName(asked);
+    }
+    std::vector<std::uint32_t> found;
+    for (const DMFunctionHandle& function : query)
+        found.push_back(function.getObjectId());
+    EXPECT_EQ(answer, found.empty() ? 1 : 0);
+    return found;
+}
+
+// Every name of the list asked in every way through the query, against the walk.
+void expectNamesMatchWalk(DbDatabaseId db, const std::vector<EPropertyList>& asked)
+{
+    Q7Store& store = Q7Store::instance();
+    const DbDatabaseId asking = store.createDatabase("project", L"asking", L"/tmp/asking.q7p");
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        for (const std::string how : {"equal", "main", "nested"}) {
+            SCOPED_TRACE("name " + std::to_string(i) + ", " + how);
+            EXPECT_EQ(askNamed(db, asking, asked[i], how), walkNamed(db, asked[i], how));
+        }
+    store.removeDatabase(asking);
+}
+
+} // namespace
+
+// The functions of a name (equal, main functions, and nested under it) come from an index of the
+// functions by name, which must answer what a walk over every function gives after functions are
+// made, renamed and deleted, when a unit of work rolls any of that back, and when the database is
+// read from its file: names that differ only by empty values are equal, the order of a name's
+// entries counts, and an object that is no function, or a name without values, finds nothing.
+TEST_F(StoreTest, FunctionsOfANameFollowEveryChangeOfName)
+{
+    const DbDatabaseId db = newProject("names");
+    const std::vector<EPropertyList> asked = {
+        nameOf({{20012, L"K1"}}),
+        nameOf({{1100, L"A1"}, {20012, L"K1"}}),
+        nameOf({{20013, L""}, {20012, L"K1"}}),
+        nameOf({{1100, L"A1"}}),
+        nameOf({{20012, L"K3"}}),
+        nameOf({{20012, L"K1"}, {1100, L"A1"}}),
+        EPropertyList(),
+        nameOf({{20012, L""}}),
+    };
+    auto function = [](DbDatabaseId d, const EPropertyList& name) {
+        DMFunctionHandle made = DMFunction::create(d, false, 0);
+        made.setName(name);
+        return made;
+    };
+    auto at = [](DbDatabaseId d, std::uint32_t id) { return DMFunctionHandle(DbObjectId(d, id), 0); };
+    // 1 A1 K1, 2 K1, 3 K1 with an empty value, 4 K1 A1, 5 K2, 6 no name, 7 A1 K1 no main function.
+    function(db, nameOf({{1100, L"A1"}, {20012, L"K1"}}));
+    function(db, nameOf({{20012, L"K1"}}));
+    function(db, nameOf({{20012, L"K1"}, {20013, L""}}));
+    function(db, nameOf({{20012, L"K1"}, {1100, L"A1"}}));
+    function(db, nameOf({{20012, L"K2"}}));
+    DMFunction::create(db, false, 0);
+    function(db, nameOf({{1100, L"A1"}, {20012, L"K1"}})).setMainFunction(false);
+    expectNamesMatchWalk(db, asked);
+
+    const Step steps[] = {
+        {"a function renamed",
+         [&](DbDatabaseId d) {
+             at(d, 5).setName(nameOf({{20012, L"K3"}}));
+         }},
+        {"a function given both names",
+         [&](DbDatabaseId d) {
+             at(d, 6).setBothNames(nameOf({{1100, L"A1"}, {20012, L"K3"}}), nameOf({{20012, L"K3"}}), EString());
+         }},
+        {"a name taken away", [&](DbDatabaseId d) { at(d, 2).setName(EPropertyList()); }},
+        {"a function deleted", [&](DbDatabaseId d) { EXPECT_TRUE(at(d, 1).destroy()); }},
+        {"an object of a name that is no function",
+         [&](DbDatabaseId d) {
+             FunctionBaseHandle(BaseHandle::create(d, FunctionBaseHandle::q7ClassName()).getDbObjectId(), 0)
+                 .setName(nameOf({{20012, L"K1"}}));
+         }},
+        {"a renaming, a deletion and a new function rolled back",
+         [&](DbDatabaseId d) {
+             DMTransactionHelper unit(false);
+             at(d, 3).setName(nameOf({{20012, L"K9"}}));
+             at(d, 4).destroy();
+             function(d, nameOf({{20012, L"K1"}}));
+             expectNamesMatchWalk(d, asked);
+         }},
+        {"a renaming committed inside an outer unit that rolls back",
+         [&](DbDatabaseId d) {
+             DMTransactionHelper outer(false);
+             {
+                 DMTransactionHelper inner(false);
+                 at(d, 7).setName(nameOf({{20012, L"K1"}}));
+                 at(d, 7).setMainFunction(true);
+                 inner.commit();
+             }
+             expectNamesMatchWalk(d, asked);
+         }},
+        {"a function renamed twice within one unit",
+         [&](DbDatabaseId d) {
+             DMTransactionHelper unit(false);
+             at(d, 3).setName(nameOf({{20012, L"K4"}}));
+             at(d, 3).setName(nameOf({{1100, L"A1"}}));
+             unit.commit();
+         }},
+        {"a function owned by an object that is deleted",
+         [&](DbDatabaseId d) {
+             BaseHandle owner = BaseHandle::create(d, "DmgGroup");
+             DMFunctionHandle owned = function(d, nameOf({{20012, L"K1"}}));
+             owned.setOwner(owner);
+             expectNamesMatchWalk(d, asked);
+             owner.destroy();
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run(db);
+        expectNamesMatchWalk(db, asked);
+    }
+
+    // Read from its file, the database answers the same.
+    const std::string path = ::testing::TempDir() + "store-names.json";
+    ASSERT_TRUE(Q7DatabaseFile::write(db, path));
+    std::string error;
+    const DbDatabaseId again = EsDatabaseInterface::open(EString::fromUtf8(path), &error);
+    std::remove(path.c_str());
+    ASSERT_NE(again, DB_ID_NONE) << error;
+    expectNamesMatchWalk(again, asked);
+    EXPECT_EQ(walkNamed(again, asked[0], "equal"), walkNamed(db, asked[0], "equal"));
 }

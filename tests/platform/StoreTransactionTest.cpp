@@ -6,6 +6,8 @@
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
+#include <objhandles/Q7HandleFields.h>
+#include <projmodel/DMForm.h>
 
 #include <functional>
 
@@ -214,6 +216,121 @@ TEST_F(StoreTest, EmbeddedLibrariesAndLayersRollBackWithTheUnit)
     const auto file = Q7DatabaseFile::toJson(db);
     EXPECT_TRUE(file["layers"].empty());
     EXPECT_TRUE(file["embeddedLibraries"].empty());
+}
+
+// A form's error list grows in place (an entry appended is not a copy of the list), and a unit of
+// work that does not commit still takes back the entries it wrote: the list is as long as it was
+// before the unit, or not there at all when the unit made it, also where the unit changed the
+// form otherwise before or after an entry.
+TEST_F(StoreTest, AFormsErrorListRollsBackWithTheUnitThatWroteIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DMFormBase&)> run;
+        std::vector<std::string> texts; // the list of the file; none: no list at all
+        bool listed;
+    };
+    auto write = [](DMFormBase& form, const char* text) {
+        form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, 0), EString::fromUtf8(text)));
+    };
+    const Case cases[] = {
+        {"committed",
+         [&](DMFormBase& f) {
+             DMTransactionHelper t(false);
+             write(f, "A");
+             write(f, "B");
+             t.commit();
+         },
+         {"A", "B"},
+         true},
+        {"the first entries in a unit without commit",
+         [&](DMFormBase& f) {
+             DMTransactionHelper t(false);
+             write(f, "A");
+             write(f, "B");
+         },
+         {},
+         false},
+        {"an entry without a unit, then one in a unit without commit",
+         [&](DMFormBase& f) {
+             write(f, "A");
+             DMTransactionHelper t(false);
+             write(f, "B");
+         },
+         {"A"},
+         true},
+        {"an entry committed inside an outer unit that rolls back",
+         [&](DMFormBase& f) {
+             write(f, "A");
+             DMTransactionHelper outer(false);
+             {
+                 DMTransactionHelper inner(false);
+                 write(f, "B");
+                 inner.commit();
+             }
+             write(f, "C");
+         },
+         {"A"},
+         true},
+        {"an inner unit rolled back inside an outer one that commits",
+         [&](DMFormBase& f) {
+             DMTransactionHelper outer(false);
+             write(f, "A");
+             {
+                 DMTransactionHelper inner(false);
+                 write(f, "B");
+             }
+             write(f, "C");
+             outer.commit();
+         },
+         {"A", "C"},
+         true},
+        {"the form changed after an entry, in a unit without commit",
+         [&](DMFormBase& f) {
+             write(f, "A");
+             DMTransactionHelper t(false);
+             write(f, "B");
+             f.setDocumentType(9);
+             write(f, "C");
+         },
+         {"A"},
+         true},
+        {"the list taken away in an outer unit, then begun again in an inner one that commits",
+         [&](DMFormBase& f) {
+             write(f, "A");
+             DMTransactionHelper outer(false);
+             Q7HandleFields(f).removeField("errorMessages");
+             {
+                 DMTransactionHelper inner(false);
+                 write(f, "B");
+                 inner.commit();
+             }
+         },
+         {"A"},
+         true},
+        {"the form changed before an entry, in a unit without commit",
+         [&](DMFormBase& f) {
+             DMTransactionHelper t(false);
+             f.setDocumentType(9);
+             write(f, "A");
+         },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q7Store::instance().reset();
+        const DbDatabaseId db = newProject();
+        DMFormBase form(DMForm::create(db, false, 2147483647));
+        c.run(form);
+        const nlohmann::json object = objectsOf(db)[0];
+        EXPECT_EQ(object.contains("errorMessages"), c.listed);
+        std::vector<std::string> texts;
+        for (const DMErrorMessage& message : form.getErrorMessages())
+            texts.push_back(message.getText().toUtf8());
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_FALSE(object.contains("documentType"));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "project/ProjectImport.h"
 #include "symbols/V5Artikel.h"
 
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/DMFunctionQuery.h>
 #include <services/IPartsManagement.h>
@@ -102,7 +103,7 @@ TEST_F(FinishArticlePasses, ArticleFunctionDefinitionsComeFromTheMainFunction)
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(named[i].getFctDefTag(), cases[i].expected);
         if (cases[i].expected.isValidTag()) {
-            EXPECT_EQ(named[i].getFieldInt("fctDefLibrary"), 4);
+            EXPECT_EQ(Q7HandleFields(named[i]).getFieldInt("fctDefLibrary"), 4);
         }
     }
     EXPECT_TRUE(m_project->getFunctionDeviceTags().empty());
@@ -225,8 +226,8 @@ TEST_F(FinishArticlePasses, FluidPairCrossReferencesTakeTheFirstDefinition)
     m_project->addFluidPairCrossReferenceFunction(same, 153);
     finish();
     EXPECT_EQ(other.getFctDefTag(), DMFctDefTag(6001, 1, 1));
-    EXPECT_EQ(other.getFieldInt("fctDefDataInitialised", -1), 7);
-    EXPECT_EQ(same.getFieldInt("fctDefDataInitialised", -1), -1);
+    EXPECT_EQ(Q7HandleFields(other).getFieldInt("fctDefDataInitialised", -1), 7);
+    EXPECT_EQ(Q7HandleFields(same).getFieldInt("fctDefDataInitialised", -1), -1);
     const auto messages = projectMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(5, std::wstring(L"-V1")));

@@ -8,6 +8,7 @@
 #include "symbols/ZefCablePartDefinition.h"
 
 #include <modelcore/DMSchemeProjectSetting.h>
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <services/EsCableServicesState.h>
 #include <services/XCCableCreatorState.h>
@@ -275,8 +276,8 @@ TEST_F(FinishCablePasses, ConnectionFunctionsArePaired)
     EXPECT_FALSE(placed2.hasProperty(EPropDescr(20400, 0)));
     EXPECT_EQ(placed2Text.getPropId(), 20039);
     EXPECT_EQ(group2Text.getPropId(), 20039);
-    EXPECT_TRUE(group2Old.getFieldBool("invisible"));
-    EXPECT_FALSE(group2Text.getFieldBool("invisible"));
+    EXPECT_TRUE(Q7HandleFields(group2Old).getFieldBool("invisible"));
+    EXPECT_FALSE(Q7HandleFields(group2Text).getFieldBool("invisible"));
     EXPECT_EQ(count(L"connectionsPaired"), EString(L"2"));
 }
 

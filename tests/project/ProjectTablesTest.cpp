@@ -2,6 +2,8 @@
 // and a sample of rows of each, and the look-up functions over them.
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+
 #include "project/ZefAnalysedRecordTable.h"
 #include "project/ZefFinishPassTable.h"
 #include "project/ZefFormParameterTable.h"
@@ -11,9 +13,7 @@
 #include "project/ZefStructureTables.h"
 
 #include <cwchar>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,10 +139,7 @@ namespace {
 // The text of a source file of the project ("" when it cannot be read).
 std::string projectSource(const std::string& file)
 {
-    std::ifstream in(std::string(ZEF_SOURCE_DIR) + "/zefimport/project/" + file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readWholeFile(std::string(ZEF_SOURCE_DIR) + "/zefimport/project/" + file);
 }
 
 // The project function that the row of a label names as its work in the table's source: the

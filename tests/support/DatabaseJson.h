@@ -17,6 +17,17 @@ inline std::vector<nlohmann::json> objectsOfClass(const nlohmann::json& doc, con
     return out;
 }
 
+// The objects of one host class that the given object owns directly, in id order.
+inline std::vector<nlohmann::json> objectsOfClass(const nlohmann::json& doc, const std::string& className,
+                                                  const nlohmann::json& ownerId)
+{
+    std::vector<nlohmann::json> out;
+    for (const auto& o : objectsOfClass(doc, className))
+        if (o["owner"] == ownerId)
+            out.push_back(o);
+    return out;
+}
+
 // The object of an id; null when there is none.
 inline nlohmann::json objectWithId(const nlohmann::json& doc, std::uint32_t id)
 {

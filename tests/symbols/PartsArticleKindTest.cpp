@@ -5,6 +5,7 @@
 // holds stays as it was, also for the file's articles before the clash. An article without a
 // kind is written as before.
 
+#include "HostReset.h"
 #include "PartsTestSupport.h"
 
 #include <appshell/AfInterfaceManager.h>
@@ -119,8 +120,7 @@ TEST_F(ArticleKinds, NothingOfAFileIsWrittenOverAnArticleOfAnotherKind)
             PartsDatabase::reset();
             makeArticlesOfEachKind();
             const std::string before = partsDatabaseText();
-            ZefErrorManager::getInstance()->clear();
-            EHostLog::clear();
+            forgetMessages();
             EXPECT_FALSE(run(c.import, c.file, mode));
             EXPECT_EQ(m_import->getResultSeverity(), 4);
             ASSERT_EQ(messages().size(), 1u);

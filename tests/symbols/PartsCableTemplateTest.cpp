@@ -6,6 +6,7 @@
 #include "symbols/ZefCableDefinition.h"
 
 #include <objhandles/BaseHandle.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/ArticleHandle.h>
 #include <projmodel/DMFunctionTemplate.h>
@@ -88,7 +89,7 @@ TEST_F(CableTemplates, AddedToAFunctionOrAProjectArticleOnly)
 
     BaseHandle other = BaseHandle::create(db, "DMPage");
     defs[0].addTemplatesToFunction(other);
-    EXPECT_FALSE(other.hasField("templates"));
+    EXPECT_FALSE(Q7HandleFields(other).hasField("templates"));
     BaseHandle none;
     defs[0].addTemplatesToFunction(none); // an empty handle: nothing happens
 }

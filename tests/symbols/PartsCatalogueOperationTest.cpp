@@ -2,6 +2,7 @@
 // something they need is missing, an empty catalogue, a host failure while articles are
 // written, and their progress.
 
+#include "HostReset.h"
 #include "PartsTestSupport.h"
 
 #include "TestFolder.h"
@@ -63,8 +64,7 @@ TEST_F(CatalogueOperations, MissingPartsManagementLanguageToolOrFileAnswersFalse
                 AfInterfaceManager::getInstance()->setAvailable(c.unavailable, false);
             createImport();
             PartsDatabase::reset();
-            ZefErrorManager::getInstance()->clear();
-            EHostLog::clear();
+            forgetMessages();
             const long conversions = V5LanguageToolState::getConvertLineCount();
             bool answer = true;
             EFile::injectReadFailureAfter(c.readsBeforeFailure);
@@ -136,8 +136,7 @@ TEST_F(CatalogueOperations, FileThatIsNoCatalogueAnswersFalse)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (cable ? " (cables)" : " (plugs)"));
             PartsDatabase::reset();
-            ZefErrorManager::getInstance()->clear();
-            EHostLog::clear();
+            forgetMessages();
             const bool answer = runOperation(cable, cable ? c.cables : c.plugs);
             EXPECT_EQ(answer, c.isCatalogue);
             EXPECT_TRUE(PartsDatabase::articles().empty());

@@ -2,6 +2,7 @@
 // properties from the header record, one template per contact with its designations, the
 // contacts that are dropped and reported, the import modes, and the failures of the operation.
 
+#include "HostReset.h"
 #include "PartsTestSupport.h"
 
 #include "symbols/ZefContactorDefinition.h"
@@ -152,8 +153,7 @@ TEST_F(ContactorArticles, ContactsThatCannotBeConvertedAreDroppedAndReported)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PartsDatabase::reset();
-        EHostLog::clear();
-        ZefErrorManager::getInstance()->clear();
+        forgetMessages();
         ASSERT_TRUE(importContactors({"997036 K7,Relay,1,,,2", c.contact}));
         EXPECT_EQ(static_cast<int>(contactor(L"K7", L"4").templates.size()), c.templates);
         const std::vector<EHostLogEntry> logged = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
@@ -250,8 +250,7 @@ TEST_F(ContactorArticles, FailuresAnswerFalseWithAnError)
     EXPECT_NE(messages()[0].find(L"parts management"), std::wstring::npos) << messages()[0].toUtf8();
 
     // A file that is not there.
-    ZefErrorManager::getInstance()->clear();
-    EHostLog::clear();
+    forgetMessages();
     zefimportcontactordata request;
     request.contactorFile = EString::fromUtf8(::testing::TempDir() + "no_such_contactors.dat");
     request.displayName = request.contactorFile;
@@ -388,8 +387,7 @@ TEST_F(ContactorGroups, DeviceWithoutThreeDesignationsIsReported)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PartsDatabase::reset();
-        EHostLog::clear();
-        ZefErrorManager::getInstance()->clear();
+        forgetMessages();
         std::vector<std::string> file = {"997036 K3,Relay,1,,,<>"};
         file.insert(file.end(), c.contacts.begin(), c.contacts.end());
         ASSERT_TRUE(importContactors(file, ZefArticleCreateAndUpdate, m_db, 1));

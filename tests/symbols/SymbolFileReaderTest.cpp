@@ -2,6 +2,7 @@
 // that are unusual or damaged, the target library (created, replaced, refused), the
 // finishing sequence, and the symbol test of the import interface.
 
+#include "HostReset.h"
 #include "SymbolFileSupport.h"
 
 #include "symbols/ZefSymbolImport.h"
@@ -38,8 +39,7 @@ TEST_F(SymbolFileReader, HeaderVersionsAndLinesBeforeTheHeader)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EHostLog::clear();
-        ZefErrorManager::getInstance()->clear();
+        forgetMessages();
         zefimportsymboldata r = request("OLD.ASC");
         write("OLD.ASC", c.file);
         EXPECT_TRUE(m_import->importSymbolFile(r));
@@ -142,8 +142,7 @@ TEST_F(SymbolFileReader, TargetLibraryReplacedOrRefused)
 
     // Without replace an existing library is left alone and the import fails.
     write("OLD.ASC", header() + symbol(2, "B", 1, s_coil));
-    EHostLog::clear();
-    ZefErrorManager::getInstance()->clear();
+    forgetMessages();
     zefimportsymboldata keep = request("OLD.ASC");
     keep.replaceLibrary = false;
     EXPECT_FALSE(m_import->importSymbolFile(keep));

@@ -6,11 +6,11 @@
 
 #include "ImportInterface.h"
 #include "SymbolsTestSupport.h"
+#include "TestDocument.h"
 #include "TestFolder.h"
 #include "ZefRecord.h"
 
 #include "document/ZefBaseComponent.h"
-#include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
 #include "symbols/ZefContactorDefinition.h"
 
@@ -36,33 +36,6 @@ using namespace symtest;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A page document over a host page of the imported project.
-class PlacementPage : public ZefBaseDocument {
-public:
-    explicit PlacementPage(const DmgDocumentHandle& hDocument) : m_hDocument(hDocument) {}
-    bool addEntry(ZefEntry&) override { return false; }
-    bool isGroupSymbolMacro() const override { return false; }
-    DmgDocumentHandle getDmgDocumentHandle() const override { return m_hDocument; }
-    void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override
-    {
-        computeFgrafSzPos(component, result);
-    }
-    short getDefaultLayer() const override { return 100; }
-    const EString& getZefDocumentName() const override { return m_name; }
-    bool isSpecialTerminalDiagram() const override { return false; }
-    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
-    void addSpsBoxes(DMFunctionHandle&) override {}
-
-protected:
-    void addUsedV5PlaceHolderId(int) override {}
-    bool isV5PlaceHolderIdUsed(int) override { return false; }
-    bool isLogicalPage() const override { return true; }
-
-private:
-    DmgDocumentHandle m_hDocument;
-    EString m_name = L"1";
-};
 
 // A placed old symbol: its component record, then one symbol reference placed for it.
 class PlacedSymbol : public ZefBaseComponent {
@@ -147,7 +120,8 @@ TEST_F(SymbolProjectImport, DuplicateSlotAndExchangedSymbolsReachThePlacement)
             break;
     }
     ASSERT_TRUE(hPage.isValid());
-    PlacementPage page(hPage);
+    // A page document over the host page, as the page import makes one.
+    TestDocument page(hPage, L"1", true);
     struct Case {
         const wchar_t* symbolFile;
         const wchar_t* number;

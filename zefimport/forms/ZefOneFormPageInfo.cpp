@@ -112,10 +112,9 @@ bool ZefOneFormPageInfo::hasTerminalsAndPlugs() const
             continue;
         EPropertyList name;
         s_terminalNameParser.parseName(designation, name);
-        std::vector<DMFunctionHandle> functions;
-        if (query.getFunctionsByName(name, functions) != 0 || functions.empty())
+        if (query.getFunctionsByName(name) != 0 || query.isEmpty())
             continue;
-        switch (functions.front().getFctDefTag().getCategory()) {
+        switch (query.first().getFctDefTag().getCategory()) {
         case 100:
         case 102:
         case 104:

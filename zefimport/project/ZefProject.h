@@ -317,8 +317,6 @@ private:
     // [24] Functions without a symbol that share the name of a PLC box become PLC boxes (symbol 1
     // of the box's library) and keep the look of their frame.
     bool adoptBoxRectangles();
-    // The functions that share the full name of each box of m_mapBoxFunctions, in its order.
-    std::vector<std::vector<DMFunctionHandle>> functionsSharingBoxNames() const;
     // One such function becomes a PLC box: symbol 1, the box function definition, and its
     // frame on the layer of box frames with the look it had.
     static void adoptBoxRectangle(DMFunctionHandle& function, DMSymbolData& symbol);

@@ -40,18 +40,19 @@ bool ZefProject::dissolveBoxReferences()
 bool ZefProject::adoptBoxRectangles()
 {
     ZefPassProgress progress(EString(), static_cast<int>(m_mapBoxFunctions.size()));
-    const std::vector<std::vector<DMFunctionHandle>> sharing = functionsSharingBoxNames();
-    std::size_t place = 0;
     for (const auto& entry : m_mapBoxFunctions) {
         if (finishStopped())
             break;
         progress.step();
         const DMFunctionHandle& box = entry.second;
-        const std::vector<DMFunctionHandle>& functions = sharing[place++];
         if (!box.isValid())
             continue;
         const DMSymbolData boxSymbol = box.getSymbolData();
-        for (DMFunctionHandle function : functions) {
+        // The host answers the functions of a name from its index of names, so that asking for
+        // every box takes time in proportion to the boxes and the functions they find.
+        DMFunctionQuery sharing(box.getDatabaseId(), 0);
+        sharing.getFunctionsByName(box.getFullName());
+        for (DMFunctionHandle function : sharing) {
             DMSymbolData symbol = function.getSymbolData();
             if (!function.isValid() || symbol.getSymbolId() != 0 ||
                 symbol.getSymbolLibId() != boxSymbol.getSymbolLibId())
@@ -61,21 +62,6 @@ bool ZefProject::adoptBoxRectangles()
     }
     m_mapBoxFunctions.clear();
     return true;
-}
-
-std::vector<std::vector<DMFunctionHandle>> ZefProject::functionsSharingBoxNames() const
-{
-    // The functions of each box's full name, in the order of the boxes, from one question to the
-    // host, which walks the functions of the project once for all the boxes (a question per box
-    // would walk them once per box). The boxes are functions of the project's database, where
-    // the page import made them.
-    std::vector<EPropertyList> names;
-    names.reserve(m_mapBoxFunctions.size());
-    for (const auto& entry : m_mapBoxFunctions)
-        names.push_back(entry.second.isValid() ? entry.second.getFullName() : EPropertyList());
-    std::vector<std::vector<DMFunctionHandle>> sharing;
-    DMFunctionQuery(m_lDatabaseId, 0).getFunctionsByNames(names, sharing);
-    return sharing;
 }
 
 void ZefProject::adoptBoxRectangle(DMFunctionHandle& function, DMSymbolData& symbol)

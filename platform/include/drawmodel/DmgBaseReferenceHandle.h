@@ -12,9 +12,9 @@ public:
 
     void setX(double dX);
     void setY(double dY);
-    void setLocation(const EPoint& p) { setFieldPoint("location", p); }
-    EPoint getLocation() const { return getFieldPoint("location"); }
-    void setInsertionPoint(const EPoint& p) { setFieldPoint("insertionPoint", p); }
+    void setLocation(const EPoint& p);
+    EPoint getLocation() const;
+    void setInsertionPoint(const EPoint& p);
 
     // The block of the reference: a group owned by the reference, made on first use. Graphics
     // embedded in it are drawn relative to the reference's location.

@@ -10,25 +10,25 @@ public:
     DmgBaseTextHandle() = default;
     static const char* q7ClassName() { return "DmgBaseText"; }
 
-    void setLocation(const EPoint& p) { setFieldPoint("location", p); }
-    EPoint getLocation() const { return getFieldPoint("location"); }
-    void setRotation(double dRadians) { setFieldDouble("rotation", dRadians); }
-    double getRotation() const { return getFieldDouble("rotation"); }
-    void setTextHeight(double dHeight) { setFieldDouble("height", dHeight); }
-    double getTextHeight() const { return getFieldDouble("height"); }
+    void setLocation(const EPoint& p);
+    EPoint getLocation() const;
+    void setRotation(double dRadians);
+    double getRotation() const;
+    void setTextHeight(double dHeight);
+    double getTextHeight() const;
     // Attachment (justification) 1 to 12; 1 when never set.
-    void setAttachment(int iAttachment) { setFieldInt("attachment", iAttachment); }
-    int getAttachment() const { return static_cast<int>(getFieldInt("attachment", 1)); }
+    void setAttachment(int iAttachment);
+    int getAttachment() const;
     void setJustification(int iJustification) { setAttachment(iJustification); }
     // The text information (height, angle, colour, attribute bits, attachment) as one value.
     DmgTextInfo getTextInfo() const;
     void setTextInfo(const DmgTextInfo& info);
-    void setTextBox(bool bTextBox) { setFieldBool("textBox", bTextBox); }
-    bool getTextBox() const { return getFieldBool("textBox"); }
+    void setTextBox(bool bTextBox);
+    bool getTextBox() const;
     // Size of a box text in millimetres: "box" [width, height].
-    void setBox(double dWidth, double dHeight) { setFieldPoint("box", EPoint(dWidth, dHeight)); }
-    EPoint getBox() const { return getFieldPoint("box"); }
+    void setBox(double dWidth, double dHeight);
+    EPoint getBox() const;
     // How the text shows its languages (0 when never set): "languageMode".
-    void setLanguageMode(int iMode) { setFieldInt("languageMode", iMode); }
-    int getLanguageMode() const { return static_cast<int>(getFieldInt("languageMode")); }
+    void setLanguageMode(int iMode);
+    int getLanguageMode() const;
 };

@@ -19,7 +19,7 @@ public:
 
     // What the builder was given: "points", "basePoint", "direction", "layer", "chain" and
     // "setting" in the database file.
-    std::vector<EPoint> getPoints() const { return getFieldPoints("points"); }
+    std::vector<EPoint> getPoints() const;
 
     // Makes a group with its items (used by the dimension builder).
     static DmgDimensionGroupHandle build(unsigned long ulDatabaseId, const DmgDimensionSetting& setting, short sLayer,

@@ -12,14 +12,14 @@ public:
     static const char* q7ClassName() { return "DmgDimensionItem"; }
 
     // Written as "textAlignment", "textInfo", "textPosition" and "text" in the database file.
-    void setTextAlignment(int iAlignment) { setFieldInt("textAlignment", iAlignment); }
-    int getTextAlignment() const { return static_cast<int>(getFieldInt("textAlignment")); }
+    void setTextAlignment(int iAlignment);
+    int getTextAlignment() const;
     void setTextInfoDimensionText(const DmgTextInfo& info);
     DmgTextInfo getTextInfoDimensionText() const;
-    void setDimensionTextPosition(const EPoint& p) { setFieldPoint("textPosition", p); }
-    EPoint getDimensionTextPosition() const { return getFieldPoint("textPosition"); }
-    void setDimensionText(const EString& text) { setFieldText("text", text); }
-    EString getDimensionText() const { return getFieldText("text"); }
+    void setDimensionTextPosition(const EPoint& p);
+    EPoint getDimensionTextPosition() const;
+    void setDimensionText(const EString& text);
+    EString getDimensionText() const;
 };
 
 // The host's name for the operations every dimension item offers.

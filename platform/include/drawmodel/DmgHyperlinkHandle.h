@@ -10,10 +10,10 @@ public:
     static const char* q7ClassName() { return "DmgHyperlink"; }
 
     // "hyperlink" in the database file: the linked file, path variables kept as given.
-    void setHyperlink(const EString& link) { setFieldText("hyperlink", link); }
-    EString getHyperlink() const { return getFieldText("hyperlink"); }
-    void setComment(const EString& comment) { setFieldText("comment", comment); }
-    EString getComment() const { return getFieldText("comment"); }
+    void setHyperlink(const EString& link);
+    EString getHyperlink() const;
+    void setComment(const EString& comment);
+    EString getComment() const;
     // The shown text ("text": language code -> text).
     void setContents(const EMultiLangString& text);
     EMultiLangString getText() const;

@@ -11,15 +11,15 @@ public:
     static const char* q7ClassName() { return "DmgImage"; }
 
     // "fileName" in the database file, stored as given (path variables are not expanded).
-    void setFileName(const EString& name) { setFieldText("fileName", name); }
-    EString getFileName() const { return getFieldText("fileName"); }
-    void setFixXtoY(bool bFix) { setFieldBool("fixXtoY", bFix); }
-    bool getFixXtoY() const { return getFieldBool("fixXtoY"); }
+    void setFileName(const EString& name);
+    EString getFileName() const;
+    void setFixXtoY(bool bFix);
+    bool getFixXtoY() const;
     // "description": language code -> text.
     void setDescription(const EMultiLangString& text);
     EMultiLangString getDescription() const;
     // "area": lower-left and upper-right corner in millimetres.
-    void setArea(const EPoint& lowerLeft, const EPoint& upperRight) { setFieldPoints("area", {lowerLeft, upperRight}); }
+    void setArea(const EPoint& lowerLeft, const EPoint& upperRight);
     bool getArea(EPoint& lowerLeft, EPoint& upperRight) const;
 
 private:

@@ -24,8 +24,8 @@ public:
     static const char* q7ClassName() { return "DmgInstance"; }
 
     // Visibility flag of the instance ("visible" in the database file, true when never set).
-    void setVisibilityFlag(bool bVisible) { setFieldBool("visible", bVisible); }
-    bool getVisibilityFlag() const { return getFieldBool("visible", true); }
+    void setVisibilityFlag(bool bVisible);
+    bool getVisibilityFlag() const;
 
     // The group or document the instance was added to (invalid when none).
     DmgGroupHandle getGroup() const;

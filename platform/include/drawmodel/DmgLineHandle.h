@@ -7,10 +7,10 @@ public:
     DmgLineHandle() = default;
     static const char* q7ClassName() { return "DmgLine"; }
 
-    void setStartPoint(const EPoint& p) { setFieldPoint("start", p); }
-    EPoint getStartPoint() const { return getFieldPoint("start"); }
-    void setEndPoint(const EPoint& p) { setFieldPoint("end", p); }
-    EPoint getEndPoint() const { return getFieldPoint("end"); }
+    void setStartPoint(const EPoint& p);
+    EPoint getStartPoint() const;
+    void setEndPoint(const EPoint& p);
+    EPoint getEndPoint() const;
 };
 
 class DmgLine {

@@ -8,9 +8,9 @@ public:
     static const char* q7ClassName() { return "DmgPolyLine"; }
 
     void addPoint(const EPoint& p);
-    std::vector<EPoint> getPoints() const { return getFieldPoints("points"); }
-    void setClosed(bool bClosed) { setFieldBool("closed", bClosed); }
-    bool isClosed() const { return getFieldBool("closed"); }
+    std::vector<EPoint> getPoints() const;
+    void setClosed(bool bClosed);
+    bool isClosed() const;
 };
 
 class DmgPolyLine {

@@ -8,8 +8,8 @@ public:
     static const char* q7ClassName() { return "DmgRectangle"; }
 
     // The two corners as given ("area" in the database file).
-    void setArea(const EPoint& a, const EPoint& b) { setFieldPoints("area", {a, b}); }
-    std::vector<EPoint> getArea() const { return getFieldPoints("area"); }
+    void setArea(const EPoint& a, const EPoint& b);
+    std::vector<EPoint> getArea() const;
 };
 
 class DmgRectangle {

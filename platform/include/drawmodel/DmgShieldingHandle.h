@@ -7,8 +7,8 @@ public:
     DmgShieldingHandle() = default;
     static const char* q7ClassName() { return "DmgShielding"; }
 
-    void setArea(const EPoint& a, const EPoint& b) { setFieldPoints("area", {a, b}); }
-    std::vector<EPoint> getArea() const { return getFieldPoints("area"); }
+    void setArea(const EPoint& a, const EPoint& b);
+    std::vector<EPoint> getArea() const;
 };
 
 class DmgShielding {

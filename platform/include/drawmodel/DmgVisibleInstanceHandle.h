@@ -12,20 +12,20 @@ public:
     static const char* q7ClassName() { return "DmgVisibleInstance"; }
 
     void setAttributes(short sLayer, short sColor, short sStyle, double dWidth, double dStyleFactor);
-    void setEndType(unsigned char cEndType) { setFieldInt("endType", cEndType); }
-    unsigned char getEndType() const { return static_cast<unsigned char>(getFieldInt("endType")); }
-    void setColorId(short sColor) { setFieldInt("color", sColor); }
-    short getColorId() const { return static_cast<short>(getFieldInt("color")); }
-    void setLayerId(short sLayer) { setFieldInt("layer", sLayer); }
-    short getLayerId() const { return static_cast<short>(getFieldInt("layer")); }
-    void setStyleId(short sStyle) { setFieldInt("style", sStyle); }
-    short getStyleId() const { return static_cast<short>(getFieldInt("style")); }
-    void setWidth(double dWidth) { setFieldDouble("width", dWidth); }
-    double getWidth() const { return getFieldDouble("width"); }
-    void setStyleFactor(double dFactor) { setFieldDouble("styleFactor", dFactor); }
-    double getStyleFactor() const { return getFieldDouble("styleFactor"); }
-    void setInvisible(bool bInvisible) { setFieldBool("invisible", bInvisible); }
+    void setEndType(unsigned char cEndType);
+    unsigned char getEndType() const;
+    void setColorId(short sColor);
+    short getColorId() const;
+    void setLayerId(short sLayer);
+    short getLayerId() const;
+    void setStyleId(short sStyle);
+    short getStyleId() const;
+    void setWidth(double dWidth);
+    double getWidth() const;
+    void setStyleFactor(double dFactor);
+    double getStyleFactor() const;
+    void setInvisible(bool bInvisible);
     // Fills the area of the graphic with a pattern.
     void fill(const DmgPattern& pattern);
-    bool isFilled() const { return hasField("fill"); }
+    bool isFilled() const;
 };

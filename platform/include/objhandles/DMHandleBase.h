@@ -56,13 +56,19 @@ public:
     bool isTransient() const;
     bool setTransient(bool transient);
 
+protected:
     // Class-specific fields (written to the database file under their names; "id", "class",
-    // "owner" and "properties" are the object's own and cannot be fields).
+    // "owner" and "properties" are the object's own and cannot be fields): the store's own, which
+    // the handles' operations use. The stand-in's code, q7host and the tests reach them through
+    // Q7HandleFields (platform/standin/).
     bool setField(const std::string& name, const nlohmann::json& value);
     bool setField(const std::string& name, nlohmann::json&& value);
     nlohmann::json getField(const std::string& name) const; // null when absent
     bool hasField(const std::string& name) const;
     bool removeField(const std::string& name);
+    // Appends a value to a field that holds a list (made when it is not one), in place: a long
+    // list is not copied for each value appended.
+    bool appendToField(const std::string& name, nlohmann::json&& value);
     bool setFieldText(const std::string& name, const EString& text);
     EString getFieldText(const std::string& name) const;
     bool setFieldInt(const std::string& name, long long value) { return setField(name, value); }
@@ -83,7 +89,6 @@ public:
     bool removeFieldLink(const std::string& name, const DMHandleBase& target);
     std::vector<DbObjectId> getFieldLinks(const std::string& name) const;
 
-protected:
     // The stored value of a field, read in place; null when the object or the field is missing.
     // Valid until the object is next changed.
     const nlohmann::json* findField(const std::string& name) const;

@@ -18,26 +18,23 @@ public:
     static const char* q7ClassName() { return "DMConnection"; }
 
     // The kind of connection (2 for the connections of wires), kept as given.
-    void setConnectionType(int iType) { setFieldInt("connectionType", iType); }
-    int getConnectionType() const { return static_cast<int>(getFieldInt("connectionType")); }
+    void setConnectionType(int iType);
+    int getConnectionType() const;
     // Start (side 1) and end (side 2): a placement and the index of its connection point.
     void setStart(const SymbolReferenceHandle& placement, int iIndex);
     void setEnd(const SymbolReferenceHandle& placement, int iIndex);
     SymbolReferenceHandle getStartSymbolReference() const;
     SymbolReferenceHandle getEndSymbolReference() const;
-    int getStartIdx() const { return static_cast<int>(getFieldInt("startIdx")); }
-    int getEndIdx() const { return static_cast<int>(getFieldInt("endIdx")); }
+    int getStartIdx() const;
+    int getEndIdx() const;
     // The page the connection is drawn on.
     void setPage(const PageHandle& page);
     PageHandle getPage() const;
     // Whether the connection is a wire of a cable (false unless set).
-    bool isWireInCable() const { return getFieldBool("wireInCable"); }
-    void setWireInCable(bool b) { setFieldBool("wireInCable", b); }
+    bool isWireInCable() const;
+    void setWireInCable(bool b);
     // The connection definition points placed on the connection, in the order they were added.
-    void addConnectionDefinitionPoint(const ConnectionDefinitionPointHandle& point)
-    {
-        addFieldLink("connectionDefinitionPoints", point);
-    }
+    void addConnectionDefinitionPoint(const ConnectionDefinitionPointHandle& point);
     std::vector<ConnectionDefinitionPointHandle> getConnectionDefinitionPoints() const;
 };
 

@@ -8,11 +8,11 @@ public:
     DMContactImageHandle() = default;
     static const char* q7ClassName() { return "DMContactImage"; }
 
-    void setLocation(const EPoint& p) { setFieldPoint("location", p); }
-    EPoint getLocation() const { return getFieldPoint("location"); }
-    void setAutoAlign(bool bAutoAlign) { setFieldBool("autoAlign", bAutoAlign); }
+    void setLocation(const EPoint& p);
+    EPoint getLocation() const;
+    void setAutoAlign(bool bAutoAlign);
     // Whether the host aligns the image itself (true when never set).
-    bool getAutoAlign() const { return getFieldBool("autoAlign", true); }
+    bool getAutoAlign() const;
 };
 
 class DMContactImage {

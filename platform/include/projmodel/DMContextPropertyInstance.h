@@ -20,10 +20,10 @@ public:
         setPropIndex(d.getIndex());
     }
     EPropDescr getPropDescr() const { return EPropDescr(getPropId(), getPropIndex()); }
-    void setPropId(unsigned short uId) { setFieldInt("propId", uId); }
-    unsigned short getPropId() const { return static_cast<unsigned short>(getFieldInt("propId")); }
-    void setPropIndex(short sIndex) { setFieldInt("propIndex", sIndex); }
-    short getPropIndex() const { return static_cast<short>(getFieldInt("propIndex")); }
+    void setPropId(unsigned short uId);
+    unsigned short getPropId() const;
+    void setPropIndex(short sIndex);
+    short getPropIndex() const;
 };
 
 class DMContextPropertyInstanceHandle : public DmgPropertyInstanceHandle {
@@ -33,29 +33,29 @@ public:
     static const char* q7ClassName() { return "DMContextPropertyInstance"; }
 
     // "contextType" in the database file (0 when never set).
-    void setContextType(int iType) { setFieldInt("contextType", iType); }
-    int getContextType() const { return static_cast<int>(getFieldInt("contextType")); }
+    void setContextType(int iType);
+    int getContextType() const;
     // Docking of a property text and the text it follows ("dockingStyle", "master").
-    void setDockingStyle(int iStyle) { setFieldInt("dockingStyle", iStyle); }
-    int getDockingStyle() const { return static_cast<int>(getFieldInt("dockingStyle")); }
-    void setMaster(const DmgBaseTextHandle& hMaster) { setFieldLink("master", hMaster); }
-    DbObjectId getMaster() const { return getFieldLink("master"); }
+    void setDockingStyle(int iStyle);
+    int getDockingStyle() const;
+    void setMaster(const DmgBaseTextHandle& hMaster);
+    DbObjectId getMaster() const;
     // Which project configuration shows the text ("projectConfiguration": 0, 1, 2 …); 0 when
     // never set.
-    void setProjectConfiguration(int iConfiguration) { setFieldInt("projectConfiguration", iConfiguration); }
-    int getProjectConfiguration() const { return static_cast<int>(getFieldInt("projectConfiguration")); }
+    void setProjectConfiguration(int iConfiguration);
+    int getProjectConfiguration() const;
     // The texts docked to this one are centred as a block ("dockingBlockCentered").
-    void setDockingBlockCentered(bool b) { setFieldBool("dockingBlockCentered", b); }
-    bool isDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
+    void setDockingBlockCentered(bool b);
+    bool isDockingBlockCentered() const;
     // The one language a text of language mode 3 shows ("fixedLanguage").
-    void setFixedLanguage(unsigned short uLanguage) { setFieldInt("fixedLanguage", uLanguage); }
-    unsigned short getFixedLanguage() const { return static_cast<unsigned short>(getFieldInt("fixedLanguage")); }
+    void setFixedLanguage(unsigned short uLanguage);
+    unsigned short getFixedLanguage() const;
     // The property configuration (instance set) the text belongs to: "symRefConfiguration".
-    void setSymRefConfiguration(int iConfiguration) { setFieldInt("symRefConfiguration", iConfiguration); }
-    int getSymRefConfiguration() const { return static_cast<int>(getFieldInt("symRefConfiguration")); }
+    void setSymRefConfiguration(int iConfiguration);
+    int getSymRefConfiguration() const;
     // Reference point of the text in its owner's symbol (0 none, 1 to 9, 16); "referencePoint".
-    void setReferencePoint(int iPoint) { setFieldInt("referencePoint", iPoint); }
-    int getReferencePoint() const { return static_cast<int>(getFieldInt("referencePoint")); }
+    void setReferencePoint(int iPoint);
+    int getReferencePoint() const;
 };
 
 class DMContextPropertyInstance {

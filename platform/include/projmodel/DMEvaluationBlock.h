@@ -50,35 +50,35 @@ public:
 
     void setPages(const std::list<PageHandle>& pages);
     std::list<PageHandle> getPages() const;
-    void setDeviceTag(const EString& tag) { setFieldText("deviceTag", tag); }
-    EString getDeviceTag() const { return getFieldText("deviceTag"); }
-    void setType(char cType) { setFieldInt("type", static_cast<unsigned char>(cType)); }
-    unsigned char getType() const { return static_cast<unsigned char>(getFieldInt("type")); }
-    void setForm(const EString& form) { setFieldText("form", form); }
-    EString getForm() const { return getFieldText("form"); }
-    void setAutoDescribe(bool on) { setFieldBool("autoDescribe", on); }
-    void setUseFormForUpdate(bool on) { setFieldBool("useFormForUpdate", on); }
-    bool getUseFormForUpdate() const { return getFieldBool("useFormForUpdate"); }
-    void setHierarchyFilter(const EString& filter) { setFieldText("hierarchyFilter", filter); }
-    EString getHierarchyFilter() const { return getFieldText("hierarchyFilter"); }
-    void setKindOfOutput(KindOfOutput kind) { setFieldInt("kindOfOutput", kind); }
-    int getKindOfOutput() const { return static_cast<int>(getFieldInt("kindOfOutput")); }
-    void setSupplementaryField(const EString& text) { setFieldText("supplementaryField", text); }
-    EString getSupplementaryField() const { return getFieldText("supplementaryField"); }
-    void setCreator(const EString& creator) { setFieldText("creator", creator); }
+    void setDeviceTag(const EString& tag);
+    EString getDeviceTag() const;
+    void setType(char cType);
+    unsigned char getType() const;
+    void setForm(const EString& form);
+    EString getForm() const;
+    void setAutoDescribe(bool on);
+    void setUseFormForUpdate(bool on);
+    bool getUseFormForUpdate() const;
+    void setHierarchyFilter(const EString& filter);
+    EString getHierarchyFilter() const;
+    void setKindOfOutput(KindOfOutput kind);
+    int getKindOfOutput() const;
+    void setSupplementaryField(const EString& text);
+    EString getSupplementaryField() const;
+    void setCreator(const EString& creator);
     void setCreateDate(const ETime& date);
-    void setSortSchemaName(const EString& name) { setFieldText("sortSchemaName", name); }
-    void setSortSchemaData(const EString& data) { setFieldText("sortSchemaData", data); }
-    EString getSortSchemaData() const { return getFieldText("sortSchemaData"); }
-    void setFilterSchemaName(const EString& name) { setFieldText("filterSchemaName", name); }
-    EString getFilterSchemaName() const { return getFieldText("filterSchemaName"); }
-    void setFilterSchemaData(const EString& data) { setFieldText("filterSchemaData", data); }
-    EString getFilterSchemaData() const { return getFieldText("filterSchemaData"); }
+    void setSortSchemaName(const EString& name);
+    void setSortSchemaData(const EString& data);
+    EString getSortSchemaData() const;
+    void setFilterSchemaName(const EString& name);
+    EString getFilterSchemaName() const;
+    void setFilterSchemaData(const EString& data);
+    EString getFilterSchemaData() const;
     // The schema that starts a new page when one of its properties changes.
-    void setNewPageSchemaName(const EString& name) { setFieldText("newPageSchemaName", name); }
-    void setNewPageSchemaData(const EString& data) { setFieldText("newPageSchemaData", data); }
-    void setIncludeDeviceTagsWithoutPartNumber(int value) { setFieldInt("includeDeviceTagsWithoutPartNumber", value); }
-    void setIncludeTerminalParts(int value) { setFieldInt("includeTerminalParts", value); }
-    void setIncludeCableParts(int value) { setFieldInt("includeCableParts", value); }
-    void setDissectAssemblies(int value) { setFieldInt("dissectAssemblies", value); }
+    void setNewPageSchemaName(const EString& name);
+    void setNewPageSchemaData(const EString& data);
+    void setIncludeDeviceTagsWithoutPartNumber(int value);
+    void setIncludeTerminalParts(int value);
+    void setIncludeCableParts(int value);
+    void setDissectAssemblies(int value);
 };

@@ -28,8 +28,8 @@ public:
     DMFormBase() = default;
     DMFormBase(const DMHandleBase& h) : FormBaseHandle(handle_cast<FormBaseHandle>(h)) {}
 
-    void setDocumentType(char cType) { setFieldInt("documentType", static_cast<unsigned char>(cType)); }
-    unsigned char getDocumentType() const { return static_cast<unsigned char>(getFieldInt("documentType")); }
+    void setDocumentType(char cType);
+    unsigned char getDocumentType() const;
     // The form name (property 18000).
     EString getName() const;
     // The graphics and texts the form holds directly, in their order: every drawn instance

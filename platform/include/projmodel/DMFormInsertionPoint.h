@@ -10,13 +10,13 @@ public:
     static const char* q7ClassName() { return "DMFormInsertionPoint"; }
 
     // Whether the generated output continues on the pages that follow (false unless set).
-    void setUseFollowingPage(bool bUse) { setFieldBool("useFollowingPage", bUse); }
-    bool getUseFollowingPage() const { return getFieldBool("useFollowingPage"); }
+    void setUseFollowingPage(bool bUse);
+    bool getUseFollowingPage() const;
     // The kind of evaluation the point receives (the host's code, kept as given).
-    void setEvaluationType(int iType) { setFieldInt("evaluationType", iType); }
-    int getEvaluationType() const { return static_cast<int>(getFieldInt("evaluationType")); }
-    void setLocation(const EPoint& p) { setFieldPoint("location", p); }
-    EPoint getLocation() const { return getFieldPoint("location"); }
+    void setEvaluationType(int iType);
+    int getEvaluationType() const;
+    void setLocation(const EPoint& p);
+    EPoint getLocation() const;
 };
 
 class DMFormInsertionPoint {

@@ -26,16 +26,11 @@ public:
     // Every function whose function-definition category is the given one; the second argument
     // is the host's.
     int getFunctions(short sCategory, int iFlag);
-    // Every function whose full name equals the name (the function's own full name).
+    // Every function whose full name equals the name (the function's own full name). Answered
+    // from an index of the functions by name, so that asking for the names of many objects one
+    // by one takes time in proportion to the functions they find.
     int getFunctionsByName(const EPropertyList& name);
     int getFunctionsByName(const FunctionBaseHandle& function) { return getFunctionsByName(function.getFullName()); }
-    // The same into result, leaving the query's own results as they are.
-    int getFunctionsByName(const EPropertyList& name, std::vector<DMFunctionHandle>& result) const;
-    // The same for many names at once, in one walk over the functions: results[i] holds what
-    // getFunctionsByName(names[i], ...) gives (in creation order), so that asking for the names of
-    // many objects takes time in proportion to the names and the functions.
-    void getFunctionsByNames(const std::vector<EPropertyList>& names,
-                             std::vector<std::vector<DMFunctionHandle>>& results) const;
     // The functions of the name and those nested under it: every function whose full name
     // begins with the entries of the name.
     int getFunctionsAndNestedFunctionsByName(const FunctionBaseHandle& function);

@@ -9,10 +9,10 @@ public:
     static const char* q7ClassName() { return "DMGroupReference"; }
 
     // "documentationType" and "formName" in the database file.
-    void setDocumentationType(unsigned char cType) { setFieldInt("documentationType", cType); }
-    unsigned char getDocumentationType() const { return static_cast<unsigned char>(getFieldInt("documentationType")); }
-    void setFormName(const EString& name) { setFieldText("formName", name); }
-    EString getFormName() const { return getFieldText("formName"); }
+    void setDocumentationType(unsigned char cType);
+    unsigned char getDocumentationType() const;
+    void setFormName(const EString& name);
+    EString getFormName() const;
 };
 
 class DMGroupReference {

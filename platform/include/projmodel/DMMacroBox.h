@@ -12,15 +12,10 @@ public:
     // The box's extent as two corners relative to its location.
     void set(const EPoint& lowerLeft, const EPoint& upperRight) { setExtent(lowerLeft, upperRight); }
     // The insertion point counts ("insertionPointActive" in the database file).
-    void setInsertionPointActive(bool bActive) { setFieldBool("insertionPointActive", bActive); }
+    void setInsertionPointActive(bool bActive);
     // The objects the box frames ("references": their object ids, in the order given).
-    void setReferences(const std::vector<DmgInstanceHandle>& references)
-    {
-        setField("references", nlohmann::json::array());
-        for (const DmgInstanceHandle& h : references)
-            addFieldLink("references", h);
-    }
-    void addReference(const DMHandleBase& reference) { addFieldLink("references", reference); }
-    std::vector<DbObjectId> getReferences() const { return getFieldLinks("references"); }
-    void setReferencesActive(bool bActive) { setFieldBool("referencesActive", bActive); }
+    void setReferences(const std::vector<DmgInstanceHandle>& references);
+    void addReference(const DMHandleBase& reference);
+    std::vector<DbObjectId> getReferences() const;
+    void setReferencesActive(bool bActive);
 };

@@ -9,6 +9,6 @@ public:
     DMMacroBoxHandle(const DMFunctionHandle& h) : DMFunctionHandle(handle_cast<DMFunctionHandle>(h)) {}
     static const char* q7ClassName() { return "DMMacroBox"; }
 
-    int getVariantId() const { return static_cast<int>(getFieldInt("variantId")); }
-    void setVariantId(int iVariant) { setFieldInt("variantId", iVariant); }
+    int getVariantId() const;
+    void setVariantId(int iVariant);
 };

@@ -26,7 +26,7 @@ public:
     EString getVisibleNameText() const;
     // The full name alone ("fullName").
     void setName(const EPropertyList& full);
-    EString getNameRest() const { return getFieldText("nameRest"); }
+    EString getNameRest() const;
     // The identifying name: the values of the full name behind their prefixes, plant levels
     // (1100 to 1199, "=") first, then location levels (1200 to 1299, "+"), then the other parts
     // ("-"), each in list order; "" for a function without a full name.
@@ -36,8 +36,8 @@ public:
     void setVisibleName(const EPropertyList& visible);
     // The format the visible name is shown in ("visibleNameFormat"; "" when never set). Leading
     // line feeds move the shown name down by one line each.
-    EString getVisibleNameFormat() const { return getFieldText("visibleNameFormat"); }
-    void setVisibleNameFormat(const EString& format) { setFieldText("visibleNameFormat", format); }
+    EString getVisibleNameFormat() const;
+    void setVisibleNameFormat(const EString& format);
     // The element ids the name is written in ("nameFormat"; empty when never set).
     std::vector<std::uint16_t> getNameFormat() const;
     void setNameFormat(const std::vector<std::uint16_t>& format);
@@ -45,13 +45,13 @@ public:
     // ("placementName"; a test's setting: without one the evaluation gives the full name).
     void setPlacementName(const EPropertyList& name);
     EPropertyList getPlacementName() const;
-    bool hasPlacementName() const { return hasField("placementName"); }
+    bool hasPlacementName() const;
     // How the function is placed: the manual placement type it was given
     // (DMFunctionHandle::setManualPlacementType: 1, 3, -3, 7 …, kept as given; 0 when never set).
-    int getPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }
+    int getPlacementType() const;
     // Whether the placement is a graphical one (true unless a test says otherwise).
-    bool isGraphicalPlacement() const { return getFieldBool("graphicalPlacement", true); }
-    void setGraphicalPlacement(bool b) { setFieldBool("graphicalPlacement", b); }
+    bool isGraphicalPlacement() const;
+    void setGraphicalPlacement(bool b);
 };
 
 class DMFunctionHandle : public FunctionBaseHandle {
@@ -65,13 +65,13 @@ public:
     DMFctDefTag getFctDefTag() const;
     // Whether the function definition of the function makes it a main function (a flag set
     // by tests and by the function-definition data; false by default).
-    bool isMainFunctionDefinition() const { return getFieldBool("mainFunctionDefinition"); }
-    void setMainFunctionDefinition(bool b) { setFieldBool("mainFunctionDefinition", b); }
-    void setMainFunction(bool b) { setFieldBool("mainFunction", b); }
+    bool isMainFunctionDefinition() const;
+    void setMainFunctionDefinition(bool b);
+    void setMainFunction(bool b);
     // A new function is a main function until it is told otherwise.
-    bool isMainFunction() const { return getFieldBool("mainFunction", true); }
+    bool isMainFunction() const;
     // Whether articles can be written onto the function (true unless a test says otherwise).
-    bool canHaveArticleData() const { return getFieldBool("canHaveArticleData", true); }
+    bool canHaveArticleData() const;
 
     // The function's ordered list of function templates.
     bool addTemplate(const DMFunctionTemplate& functionTemplate)
@@ -91,19 +91,13 @@ public:
 
     // The manual placement type ("manualPlacementType"; 0 when never set); the function's
     // placement type (getPlacementType) answers it.
-    void setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
+    void setManualPlacementType(int iType);
     int getManualPlacementType() const { return getPlacementType(); }
 
     // Extent and logical area: two corners relative to the location.
-    void setExtent(const EPoint& lowerLeft, const EPoint& upperRight)
-    {
-        setFieldPoints("extent", {lowerLeft, upperRight});
-    }
+    void setExtent(const EPoint& lowerLeft, const EPoint& upperRight);
     bool getExtent(EPoint& lowerLeft, EPoint& upperRight) const;
-    void setLogicalArea(const EPoint& lowerLeft, const EPoint& upperRight)
-    {
-        setFieldPoints("logicalArea", {lowerLeft, upperRight});
-    }
+    void setLogicalArea(const EPoint& lowerLeft, const EPoint& upperRight);
     bool getLogicalArea(EPoint& lowerLeft, EPoint& upperRight) const;
     // True when the point lies in the logical area moved to the location (edges included).
     bool isPointInsideLogicalArea(const EPoint& p) const;
@@ -123,13 +117,13 @@ public:
     // The value the function-definition part reports beside its tag ("fctDefValue", 0 unless
     // set), and the host's initialisation of the function's data from its function definition,
     // recorded with that value as "fctDefDataInitialised".
-    unsigned short getFctDefValue() const { return static_cast<unsigned short>(getFieldInt("fctDefValue")); }
-    void setFctDefValue(unsigned short usValue) { setFieldInt("fctDefValue", usValue); }
+    unsigned short getFctDefValue() const;
+    void setFctDefValue(unsigned short usValue);
     void initFunctionDataWithFunctionDefinitionData(bool bFlag1, bool bFlag2, unsigned short usValue);
     // The host's argument-less yes/no query that the merge of main functions asks (false
     // unless a test sets "secondaryFunction").
-    bool isSecondaryFunction() const { return getFieldBool("secondaryFunction"); }
-    void setSecondaryFunction(bool b) { setFieldBool("secondaryFunction", b); }
+    bool isSecondaryFunction() const;
+    void setSecondaryFunction(bool b);
     // Description of the connection point with a terminal index ("connPointDescriptions": one
     // text per index, "" for an index never described).
     void setConnPointDescription(int iIndex, const EString& description);

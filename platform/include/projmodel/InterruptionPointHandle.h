@@ -10,7 +10,7 @@ public:
 
     // The place of the point among the points of its name ("sortId" in the database file;
     // DMInterruptionPoint::StandardSortId when never set).
-    void setSortId(unsigned short uSortId) { setFieldInt("sortId", uSortId); }
+    void setSortId(unsigned short uSortId);
     unsigned short getSortId() const;
 };
 

@@ -16,29 +16,29 @@ public:
     static const char* q7ClassName() { return "DMSymbol"; }
 
     // Name and number of the symbol in its library (fields "name" and "symbolId").
-    EString getName() const { return getFieldText("name"); }
-    bool setName(const EString& name) { return setFieldText("name", name); }
-    int getId() const { return static_cast<int>(getFieldInt("symbolId", -1)); }
-    bool setId(short id) { return setFieldInt("symbolId", id); }
+    EString getName() const;
+    bool setName(const EString& name);
+    int getId() const;
+    bool setId(short id);
     // Whether the symbol offers property configuration (instance set) n: a property text of
     // the symbol or of one of its variants belongs to configuration n.
     bool isPropertyConfigurationInstanceSet(int iSet) const;
 
     // The host symbol type ("type"); 0 when it was never set.
-    bool setType(int iType) { return setFieldInt("type", iType); }
-    int getType() const { return static_cast<int>(getFieldInt("type", 0)); }
+    bool setType(int iType);
+    int getType() const;
     // The placement type ("placementType", a byte: -2 is kept as 254); 0 when never set.
-    bool setPlacementType(unsigned char cType) { return setFieldInt("placementType", cType); }
-    unsigned char getPlacementType() const { return static_cast<unsigned char>(getFieldInt("placementType", 0)); }
+    bool setPlacementType(unsigned char cType);
+    unsigned char getPlacementType() const;
     // Index of the function-definition library of the tag in the symbol's library.
-    bool setFctDefLibraryId(short sIndex) { return setFieldInt("fctDefLibraryId", sIndex); }
-    short getFctDefLibraryId() const { return static_cast<short>(getFieldInt("fctDefLibraryId", 0)); }
+    bool setFctDefLibraryId(short sIndex);
+    short getFctDefLibraryId() const;
     // The function-definition tag ("fctDefTag", written "a.b.c"); the empty tag when none.
     bool setFctDefTag(const DMFctDefTag& tag);
     DMFctDefTag getFctDefTag() const;
     // Records when the symbol was made ("createInfo": the host clock); "" when not recorded.
     bool setCreateInfo();
-    EString getCreateInfo() const { return getFieldText("createInfo"); }
+    EString getCreateInfo() const;
 
     // The variants, by variant index ascending (the flag is the host's and not used).
     std::vector<SymbolVariantHandle> getVariants(bool bFlag = true) const;

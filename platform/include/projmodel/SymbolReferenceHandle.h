@@ -28,10 +28,10 @@ public:
     SymbolHandle getSymbol() const;
 
     // Selected property-instance set: stored only (0 when never set).
-    void setSelectedPropertyInstanceSet(int iSet) { setFieldInt("propertyInstanceSet", iSet); }
-    int getRealSelectedPropertyInstanceSet() const { return static_cast<int>(getFieldInt("propertyInstanceSet")); }
-    void setUseLocalPropertyInstances(bool b) { setFieldBool("useLocalPropertyInstances", b); }
-    bool getUseLocalPropertyInstances() const { return getFieldBool("useLocalPropertyInstances"); }
+    void setSelectedPropertyInstanceSet(int iSet);
+    int getRealSelectedPropertyInstanceSet() const;
+    void setUseLocalPropertyInstances(bool b);
+    bool getUseLocalPropertyInstances() const;
     // Makes the reference show local property texts: the property texts of its symbol variant
     // are copied into texts the reference owns (once), and the reference uses them from then on.
     void switchCurrentSelectedPropertySetToLocalInstances();
@@ -64,8 +64,8 @@ public:
     DmgShieldingHandle getEmbeddedShielding() const;
     // How the placement takes part in the wiring (routing points: 3, point wiring 2);
     // "wiringType", 0 when never set.
-    void setSymbolWiringType(int iType) { setFieldInt("wiringType", iType); }
-    int getSymbolWiringType() const { return static_cast<int>(getFieldInt("wiringType")); }
+    void setSymbolWiringType(int iType);
+    int getSymbolWiringType() const;
 };
 
 class DMSymbolReference {

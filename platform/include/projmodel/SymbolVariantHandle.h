@@ -20,11 +20,11 @@ public:
     bool setSymbol(const SymbolHandle& hSymbol);
     SymbolHandle getSymbol() const;
     // The variant index ("variantIdx"); 0 when never set.
-    bool setVariantIdx(char cIndex) { return setFieldInt("variantIdx", cIndex); }
-    char getVariantIdx() const { return static_cast<char>(getFieldInt("variantIdx", 0)); }
+    bool setVariantIdx(char cIndex);
+    char getVariantIdx() const;
     // The property set shown by default ("defaultPropSet").
-    bool setDefaultPropSet(unsigned char cSet) { return setFieldInt("defaultPropSet", cSet); }
-    unsigned char getDefaultPropSet() const { return static_cast<unsigned char>(getFieldInt("defaultPropSet", 0)); }
+    bool setDefaultPropSet(unsigned char cSet);
+    unsigned char getDefaultPropSet() const;
 
     // Graphical terminal definitions.
     bool addGraphTermDef(const DMGraphTermDef& def);

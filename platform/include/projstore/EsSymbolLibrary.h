@@ -12,13 +12,10 @@
 // A library replaces an existing file only when it is complete: removing a library file gives
 // the file up for a new library of its name, but leaves it where it is until that library has
 // been saved. A host that puts a library in place only when the whole operation succeeded
-// holds the saves back (setSavesHeld): a closed library then waits, completely written, under
-// a temporary name beside its file until the host commits it (commitHeldSaves) or drops it
-// (discardHeldSaves), and the earlier file stays as it was.
+// holds the saves back (EsSymbolLibrarySaves, q7host's).
 
 #include <corekit/EString.h>
 #include <storeids/DbObjectId.h>
-#include <sysio/ESafeFile.h>
 
 #include <string>
 #include <vector>
@@ -49,24 +46,6 @@ public:
     // completely and takes its place; without a new library it stays as it was. False when
     // there was neither a kept library nor a file. The flags are the host's.
     static bool remove(const EString& fileName, bool flag1, bool flag2);
-    // Whether closing a library holds its save back until commitHeldSaves (false: saved at once).
-    // Holding saves again forgets the saves of the time before.
-    static void setSavesHeld(bool held);
-    // Whether a library closed while saves were held could not be written (a full disk, a file
-    // the work read): then file is the library's file and reason says why (the first such).
-    static bool heldSaveFailed(EString* file = nullptr, std::string* reason = nullptr);
-    // Puts every held save in place (the library files it wrote in written); false with the
-    // first reason in error when one could not be put in place, and then, when a held save
-    // could not be written at all, none is. A library whose file a removal gave up replaces
-    // it; the others are placed as placing says (NewOnly: never over a file that appeared
-    // meanwhile, and a failure takes back the new files placed before it).
-    static bool commitHeldSaves(std::vector<std::string>* written = nullptr, std::string* error = nullptr,
-                                ESafeFile::Placing placing = ESafeFile::Placing::Replace);
-    // Takes back the library files the last commitHeldSaves put in place as new files (while they
-    // are still those files), when a later part of the result cannot be placed.
-    static void withdrawCommittedSaves();
-    // Drops every held save: the files stay as they were.
-    static void discardHeldSaves();
     // Registers a function-definition library with a symbol library (kept on its library
     // object, field "functionDefinitionLibraries"); an already registered name stays where it
     // is. False when the database holds no library object.

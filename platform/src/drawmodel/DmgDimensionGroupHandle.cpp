@@ -1,6 +1,8 @@
 #include <drawmodel/DmgDimensionGroupHandle.h>
 
+#include <drawmodel/DmgDimensionItemHandle.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 
 #include <algorithm>
 
@@ -74,7 +76,7 @@ DmgDimensionGroupHandle DmgDimensionGroupHandle::build(unsigned long ulDatabaseI
         const size_t a = std::min(static_cast<size_t>(i), points.empty() ? 0 : points.size() - 1);
         const size_t b = std::min(static_cast<size_t>(i) + 1, points.empty() ? 0 : points.size() - 1);
         if (!points.empty())
-            item.setFieldPoints("measure", {points[a], points[b]});
+            Q7HandleFields(item).setFieldPoints("measure", {points[a], points[b]});
         item.setLayerId(sLayer);
         group.addFieldLink("items", item);
     }
@@ -103,3 +105,21 @@ DmgTextInfo DmgDimensionItemHandle::getTextInfoDimensionText() const
     info.setJustification(v.value("justification", 1));
     return info;
 }
+
+// ---------------------------------------------------------------- DmgDimensionGroupHandle.h
+
+std::vector<EPoint> DmgDimensionGroupHandle::getPoints() const { return getFieldPoints("points"); }
+
+// ---------------------------------------------------------------- DmgDimensionItemHandle.h
+
+void DmgDimensionItemHandle::setTextAlignment(int iAlignment) { setFieldInt("textAlignment", iAlignment); }
+
+int DmgDimensionItemHandle::getTextAlignment() const { return static_cast<int>(getFieldInt("textAlignment")); }
+
+void DmgDimensionItemHandle::setDimensionTextPosition(const EPoint& p) { setFieldPoint("textPosition", p); }
+
+EPoint DmgDimensionItemHandle::getDimensionTextPosition() const { return getFieldPoint("textPosition"); }
+
+void DmgDimensionItemHandle::setDimensionText(const EString& text) { setFieldText("text", text); }
+
+EString DmgDimensionItemHandle::getDimensionText() const { return getFieldText("text"); }

@@ -19,3 +19,13 @@ DmgHyperlinkHandle DmgHyperlink::create(unsigned long ulDatabaseId, bool, long)
 {
     return DmgHyperlinkHandle::createNew(ulDatabaseId);
 }
+
+// ---------------------------------------------------------------- DmgHyperlinkHandle.h
+
+void DmgHyperlinkHandle::setHyperlink(const EString& link) { setFieldText("hyperlink", link); }
+
+EString DmgHyperlinkHandle::getHyperlink() const { return getFieldText("hyperlink"); }
+
+void DmgHyperlinkHandle::setComment(const EString& comment) { setFieldText("comment", comment); }
+
+EString DmgHyperlinkHandle::getComment() const { return getFieldText("comment"); }

@@ -34,3 +34,18 @@ DmgImageHandle DmgImage::create(unsigned long ulDatabaseId, bool, long)
 {
     return DmgImageHandle::createNew(ulDatabaseId);
 }
+
+// ---------------------------------------------------------------- DmgImageHandle.h
+
+void DmgImageHandle::setFileName(const EString& name) { setFieldText("fileName", name); }
+
+EString DmgImageHandle::getFileName() const { return getFieldText("fileName"); }
+
+void DmgImageHandle::setFixXtoY(bool bFix) { setFieldBool("fixXtoY", bFix); }
+
+bool DmgImageHandle::getFixXtoY() const { return getFieldBool("fixXtoY"); }
+
+void DmgImageHandle::setArea(const EPoint& lowerLeft, const EPoint& upperRight)
+{
+    setFieldPoints("area", {lowerLeft, upperRight});
+}

@@ -6,12 +6,15 @@
 #include <drawmodel/DmgBaseTextHandle.h>
 #include <drawmodel/DmgDocumentHandle.h>
 #include <drawmodel/DmgGroupHandle.h>
+#include <drawmodel/DmgInstanceHandle.h>
 #include <drawmodel/DmgLineHandle.h>
 #include <drawmodel/DmgPolyLineHandle.h>
 #include <drawmodel/DmgRectangleHandle.h>
 #include <drawmodel/DmgShieldingHandle.h>
 #include <drawmodel/DmgTextHandle.h>
+#include <drawmodel/DmgVisibleInstanceHandle.h>
 #include <objhandles/BaseHandle.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/PageHandle.h>
 
@@ -156,7 +159,7 @@ bool DmgGroupHandle::addMember(const DmgInstanceHandle& hMember, bool bFlag1, bo
     DmgInstanceHandle member(hMember);
     if (!member.setOwner(*this))
         return false;
-    member.setField("memberFlags", nlohmann::json::array({bFlag1, bFlag2}));
+    Q7HandleFields(member).setField("memberFlags", nlohmann::json::array({bFlag1, bFlag2}));
     return true;
 }
 
@@ -165,7 +168,7 @@ bool DmgGroupHandle::remove(const DmgInstanceHandle& hMember)
     if (!isValid() || !hMember.isValid() || hMember.getOwner() != getDbObjectId())
         return false;
     DmgInstanceHandle member(hMember);
-    member.removeField("memberFlags");
+    Q7HandleFields(member).removeField("memberFlags");
     return member.setOwner(DMHandleBase());
 }
 
@@ -339,7 +342,7 @@ DmgGroupHandle DmgBaseReferenceHandle::getBlock() const
 {
     for (const DbObjectId& id : ownedBy(*this)) {
         DmgGroupHandle h = handle_cast<DmgGroupHandle>(DMHandleBase(id, 0));
-        if (h.isValid() && h.getFieldBool("block"))
+        if (h.isValid() && Q7HandleFields(h).getFieldBool("block"))
             return h;
     }
     return createBlock();
@@ -348,7 +351,7 @@ DmgGroupHandle DmgBaseReferenceHandle::getBlock() const
 DmgGroupHandle DmgBaseReferenceHandle::createBlock() const
 {
     DmgGroupHandle h = createOwned<DmgGroupHandle>(*this, "DmgGroup");
-    h.setFieldBool("block", true);
+    Q7HandleFields(h).setFieldBool("block", true);
     return h;
 }
 
@@ -360,7 +363,7 @@ DmgVisibleInstanceHandle DmgBaseReferenceHandle::getGraphic() const
         if (v.isValid())
             return v;
         DmgGroupHandle g = handle_cast<DmgGroupHandle>(h);
-        if (g.isValid() && g.getFieldBool("block")) {
+        if (g.isValid() && Q7HandleFields(g).getFieldBool("block")) {
             for (const DmgInstanceHandle& member : g.getMembers()) {
                 DmgVisibleInstanceHandle mv = handle_cast<DmgVisibleInstanceHandle>(member);
                 if (mv.isValid())
@@ -375,3 +378,110 @@ DmgBlockReferenceHandle DmgBlockReference::create(unsigned long ulDatabaseId, bo
 {
     return createIn<DmgBlockReferenceHandle>(ulDatabaseId, "DmgBlockReference");
 }
+
+// ---------------------------------------------------------------- DmgLineHandle.h
+
+void DmgLineHandle::setStartPoint(const EPoint& p) { setFieldPoint("start", p); }
+
+EPoint DmgLineHandle::getStartPoint() const { return getFieldPoint("start"); }
+
+void DmgLineHandle::setEndPoint(const EPoint& p) { setFieldPoint("end", p); }
+
+EPoint DmgLineHandle::getEndPoint() const { return getFieldPoint("end"); }
+
+// ---------------------------------------------------------------- DmgVisibleInstanceHandle.h
+
+void DmgVisibleInstanceHandle::setEndType(unsigned char cEndType) { setFieldInt("endType", cEndType); }
+
+unsigned char DmgVisibleInstanceHandle::getEndType() const
+{
+    return static_cast<unsigned char>(getFieldInt("endType"));
+}
+
+void DmgVisibleInstanceHandle::setColorId(short sColor) { setFieldInt("color", sColor); }
+
+short DmgVisibleInstanceHandle::getColorId() const { return static_cast<short>(getFieldInt("color")); }
+
+void DmgVisibleInstanceHandle::setLayerId(short sLayer) { setFieldInt("layer", sLayer); }
+
+short DmgVisibleInstanceHandle::getLayerId() const { return static_cast<short>(getFieldInt("layer")); }
+
+void DmgVisibleInstanceHandle::setStyleId(short sStyle) { setFieldInt("style", sStyle); }
+
+short DmgVisibleInstanceHandle::getStyleId() const { return static_cast<short>(getFieldInt("style")); }
+
+void DmgVisibleInstanceHandle::setWidth(double dWidth) { setFieldDouble("width", dWidth); }
+
+double DmgVisibleInstanceHandle::getWidth() const { return getFieldDouble("width"); }
+
+void DmgVisibleInstanceHandle::setStyleFactor(double dFactor) { setFieldDouble("styleFactor", dFactor); }
+
+double DmgVisibleInstanceHandle::getStyleFactor() const { return getFieldDouble("styleFactor"); }
+
+void DmgVisibleInstanceHandle::setInvisible(bool bInvisible) { setFieldBool("invisible", bInvisible); }
+
+bool DmgVisibleInstanceHandle::isFilled() const { return hasField("fill"); }
+
+// ---------------------------------------------------------------- DmgBaseTextHandle.h
+
+void DmgBaseTextHandle::setLocation(const EPoint& p) { setFieldPoint("location", p); }
+
+EPoint DmgBaseTextHandle::getLocation() const { return getFieldPoint("location"); }
+
+void DmgBaseTextHandle::setRotation(double dRadians) { setFieldDouble("rotation", dRadians); }
+
+double DmgBaseTextHandle::getRotation() const { return getFieldDouble("rotation"); }
+
+void DmgBaseTextHandle::setTextHeight(double dHeight) { setFieldDouble("height", dHeight); }
+
+double DmgBaseTextHandle::getTextHeight() const { return getFieldDouble("height"); }
+
+void DmgBaseTextHandle::setAttachment(int iAttachment) { setFieldInt("attachment", iAttachment); }
+
+int DmgBaseTextHandle::getAttachment() const { return static_cast<int>(getFieldInt("attachment", 1)); }
+
+void DmgBaseTextHandle::setTextBox(bool bTextBox) { setFieldBool("textBox", bTextBox); }
+
+bool DmgBaseTextHandle::getTextBox() const { return getFieldBool("textBox"); }
+
+void DmgBaseTextHandle::setBox(double dWidth, double dHeight) { setFieldPoint("box", EPoint(dWidth, dHeight)); }
+
+EPoint DmgBaseTextHandle::getBox() const { return getFieldPoint("box"); }
+
+void DmgBaseTextHandle::setLanguageMode(int iMode) { setFieldInt("languageMode", iMode); }
+
+int DmgBaseTextHandle::getLanguageMode() const { return static_cast<int>(getFieldInt("languageMode")); }
+
+// ---------------------------------------------------------------- DmgRectangleHandle.h
+
+void DmgRectangleHandle::setArea(const EPoint& a, const EPoint& b) { setFieldPoints("area", {a, b}); }
+
+std::vector<EPoint> DmgRectangleHandle::getArea() const { return getFieldPoints("area"); }
+
+// ---------------------------------------------------------------- DmgBaseReferenceHandle.h
+
+void DmgBaseReferenceHandle::setLocation(const EPoint& p) { setFieldPoint("location", p); }
+
+EPoint DmgBaseReferenceHandle::getLocation() const { return getFieldPoint("location"); }
+
+void DmgBaseReferenceHandle::setInsertionPoint(const EPoint& p) { setFieldPoint("insertionPoint", p); }
+
+// ---------------------------------------------------------------- DmgPolyLineHandle.h
+
+std::vector<EPoint> DmgPolyLineHandle::getPoints() const { return getFieldPoints("points"); }
+
+void DmgPolyLineHandle::setClosed(bool bClosed) { setFieldBool("closed", bClosed); }
+
+bool DmgPolyLineHandle::isClosed() const { return getFieldBool("closed"); }
+
+// ---------------------------------------------------------------- DmgShieldingHandle.h
+
+void DmgShieldingHandle::setArea(const EPoint& a, const EPoint& b) { setFieldPoints("area", {a, b}); }
+
+std::vector<EPoint> DmgShieldingHandle::getArea() const { return getFieldPoints("area"); }
+
+// ---------------------------------------------------------------- DmgInstanceHandle.h
+
+void DmgInstanceHandle::setVisibilityFlag(bool bVisible) { setFieldBool("visible", bVisible); }
+
+bool DmgInstanceHandle::getVisibilityFlag() const { return getFieldBool("visible", true); }

@@ -81,6 +81,20 @@ bool DMHandleBase::setField(const std::string& name, nlohmann::json&& value)
     return true;
 }
 
+bool DMHandleBase::appendToField(const std::string& name, nlohmann::json&& value)
+{
+    if (name.empty() || Q7DatabaseFile::isReservedFieldName(name))
+        return false;
+    Q7Object* o = store().modifyAppending(m_id, name);
+    if (!o)
+        return false;
+    nlohmann::json& list = o->fields[name];
+    if (!list.is_array())
+        list = nlohmann::json::array();
+    list.push_back(std::move(value));
+    return true;
+}
+
 const nlohmann::json* DMHandleBase::findField(const std::string& name) const
 {
     const Q7Object* o = store().find(m_id);

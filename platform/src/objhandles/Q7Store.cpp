@@ -211,7 +211,7 @@ const Q7Object* Q7Store::find(const DbObjectId& id) const
     return db ? db->objects.get(id.getObjectId()) : nullptr;
 }
 
-Q7Object* Q7Store::modify(const DbObjectId& id)
+Q7Object* Q7Store::writable(const DbObjectId& id)
 {
     Q7Database* db = databaseOf(id.getDatabaseId());
     Q7Object* o = db ? db->objects.get(id.getObjectId()) : nullptr;
@@ -221,7 +221,34 @@ Q7Object* Q7Store::modify(const DbObjectId& id)
     Q7FaultAction b = Q7Faults::hit(classPoint(kWrite, o->className));
     if (a == Q7FaultAction::Invalid || b == Q7FaultAction::Invalid)
         return nullptr;
+    return o;
+}
+
+Q7Object* Q7Store::modify(const DbObjectId& id)
+{
+    Q7Object* o = writable(id);
+    if (!o)
+        return nullptr;
     remember(id, o);
+    notePending(id.getDatabaseId(), id.getObjectId());
+    return o;
+}
+
+Q7Object* Q7Store::modifyAppending(const DbObjectId& id, const std::string& field)
+{
+    Q7Object* o = writable(id);
+    if (!o)
+        return nullptr;
+    const auto list = o->fields.find(field);
+    if (list != o->fields.end() && !list->is_array()) {
+        remember(id, o);
+    } else if (!m_frames.empty() && !m_frames.back().objects.count(id)) {
+        // An undo copy of the object taken in this frame already holds the list as it was.
+        std::optional<std::size_t> length;
+        if (list != o->fields.end())
+            length = list->size();
+        m_frames.back().appended.emplace(std::make_pair(id, field), length);
+    }
     notePending(id.getDatabaseId(), id.getObjectId());
     return o;
 }
@@ -390,7 +417,65 @@ std::uint32_t classNumberOf(std::vector<std::string>& names, std::unordered_map<
     return number;
 }
 
+// The key an object has in an index of keys ("" when it has none).
+std::string keyOfObject(const Q7Object& o, const std::string& field, Q7Store::FieldKeyOf keyOf)
+{
+    const auto value = o.fields.find(field);
+    return value == o.fields.end() ? std::string() : keyOf(*value);
+}
+
 } // namespace
+
+void Q7Store::indexKey(KeyIndex& index, std::uint32_t id, const std::string& key)
+{
+    auto known = index.keyOf.find(id);
+    if (known != index.keyOf.end()) {
+        if (known->second == key)
+            return;
+        auto ids = index.byKey.find(known->second);
+        if (ids != index.byKey.end()) {
+            removeOwned(ids->second, id);
+            if (ids->second.empty())
+                index.byKey.erase(ids);
+        }
+        index.keyOf.erase(known);
+    }
+    if (key.empty())
+        return;
+    addOwned(index.byKey[key], id);
+    index.keyOf.emplace(id, key);
+}
+
+std::vector<std::uint32_t> Q7Store::objectIdsByFieldKey(DbDatabaseId dbId, const std::string& field, FieldKeyOf keyOf,
+                                                        const std::string& key, bool prefix) const
+{
+    std::vector<std::uint32_t> ids;
+    auto it = m_databases.find(dbId);
+    if (it == m_databases.end() || key.empty())
+        return ids;
+    OwnerIndex& owners = ownerIndex(it->second);
+    auto [made, isNew] = owners.keyed.try_emplace(KeyIndexId(field, keyOf));
+    KeyIndex& index = made->second;
+    if (isNew)
+        for (const auto& [id, o] : it->second.objects)
+            if (id < owners.indexed.size())
+                indexKey(index, id, keyOfObject(o, field, keyOf));
+    if (!prefix) {
+        auto found = index.byKey.find(key);
+        if (found != index.byKey.end())
+            ids = found->second;
+        return ids;
+    }
+    std::size_t lists = 0;
+    for (auto at = index.byKey.lower_bound(key); at != index.byKey.end() && at->first.compare(0, key.size(), key) == 0;
+         ++at) {
+        ids.insert(ids.end(), at->second.begin(), at->second.end());
+        ++lists;
+    }
+    if (lists > 1)
+        std::sort(ids.begin(), ids.end());
+    return ids;
+}
 
 Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const
 {
@@ -402,6 +487,7 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const
         index.classNames.clear();
         index.classNumber.clear();
         index.ofClass.clear();
+        index.keyed.clear(); // made again when next asked
         index.ownerOf.assign(size, 0);
         index.classOf.assign(size, 0);
         index.indexed.assign(size, false);
@@ -427,6 +513,8 @@ Q7Store::OwnerIndex& Q7Store::ownerIndex(const Q7Database& db) const
         if (id >= size)
             continue;
         const Q7Object* o = db.objects.get(id);
+        for (auto& [which, keys] : index.keyed)
+            indexKey(keys, id, o ? keyOfObject(*o, which.first, which.second) : std::string());
         if (index.indexed[id]) {
             if (o && o->owner == index.ownerOf[id] && o->className == index.classNames[index.classOf[id]])
                 continue;
@@ -491,6 +579,11 @@ bool Q7Store::commitFrame()
         return true;
     // The frame below keeps its own (older) copies; it takes the inner copies it lacks.
     Frame& below = m_frames.back();
+    // A list the frame below holds in an undo copy of its object is put back by that copy; the
+    // others keep the length they had before their first append (the frame below's, if older).
+    for (auto& kv : top.appended)
+        if (!below.objects.count(kv.first.first))
+            below.appended.emplace(kv.first, kv.second);
     for (auto& kv : top.objects)
         below.objects.emplace(kv.first, std::move(kv.second));
     for (auto& kv : top.states)
@@ -512,6 +605,20 @@ bool Q7Store::rollbackFrame()
             it->second.objects[id.getObjectId()] = std::move(*before);
         else
             it->second.objects.erase(id.getObjectId());
+        notePending(id.getDatabaseId(), id.getObjectId());
+    }
+    // After the undo copies: a copy taken after an append holds the appended entries too.
+    for (const auto& [place, length] : top.appended) {
+        const DbObjectId& id = place.first;
+        Q7Database* db = databaseOf(id.getDatabaseId());
+        Q7Object* o = db ? db->objects.get(id.getObjectId()) : nullptr;
+        if (!o)
+            continue;
+        const auto list = o->fields.find(place.second);
+        if (!length)
+            o->fields.erase(place.second);
+        else if (list != o->fields.end() && list->is_array() && list->size() > *length)
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(*length), list->end());
         notePending(id.getDatabaseId(), id.getObjectId());
     }
     for (auto& [dbId, state] : top.states) {

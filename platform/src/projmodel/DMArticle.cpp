@@ -1,4 +1,5 @@
 #include <objhandles/BaseHandle.h>
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/ArticleHandle.h>
 
 ArticleHandle DMArticle::create(unsigned long ulDatabaseId, bool, long)
@@ -9,12 +10,12 @@ ArticleHandle DMArticle::create(unsigned long ulDatabaseId, bool, long)
 
 short DMArticleReference::getLastValidArticlePos(const DMPropertyUserBase& object)
 {
-    return static_cast<short>(object.getFieldInt("lastValidArticlePos", kDefaultLastValidArticlePos));
+    return static_cast<short>(Q7HandleFields(object).getFieldInt("lastValidArticlePos", kDefaultLastValidArticlePos));
 }
 
 void DMArticleReference::setLastValidArticlePos(DMPropertyUserBase& object, short sLast)
 {
-    object.setFieldInt("lastValidArticlePos", sLast);
+    Q7HandleFields(object).setFieldInt("lastValidArticlePos", sLast);
 }
 
 std::set<short> DMArticleReference::getPropertyIndexesUsedForArticles(const DMPropertyUserBase& object)

@@ -3,6 +3,7 @@
 
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/PageHandle.h>
 
 namespace {
@@ -64,7 +65,7 @@ int DMConnectionQuery::getConnections(int iType, const SymbolReferenceHandle& pl
         if (c.getConnectionType() != iType)
             return false;
         const bool start = iSide == 1;
-        if (c.getFieldLink(start ? "start" : "end") != placement.getDbObjectId())
+        if (Q7HandleFields(c).getFieldLink(start ? "start" : "end") != placement.getDbObjectId())
             return false;
         return iConnectionPoint < 0 || (start ? c.getStartIdx() : c.getEndIdx()) == iConnectionPoint;
     });
@@ -82,7 +83,26 @@ int DMConnectionQuery::getLocalConnections(const PageHandle& page)
         return fill({});
     return queryWhere([&](const DMHandleBase& h) {
         const ConnectionHandle c(h.getDbObjectId(), 0);
-        return c.getFieldLink("page") == page.getDbObjectId() &&
+        return Q7HandleFields(c).getFieldLink("page") == page.getDbObjectId() &&
                (!m_bTypeFilter || c.getConnectionType() == m_iTypeFilter);
     });
+}
+
+// ---------------------------------------------------------------- ConnectionHandle.h
+
+void ConnectionHandle::setConnectionType(int iType) { setFieldInt("connectionType", iType); }
+
+int ConnectionHandle::getConnectionType() const { return static_cast<int>(getFieldInt("connectionType")); }
+
+int ConnectionHandle::getStartIdx() const { return static_cast<int>(getFieldInt("startIdx")); }
+
+int ConnectionHandle::getEndIdx() const { return static_cast<int>(getFieldInt("endIdx")); }
+
+bool ConnectionHandle::isWireInCable() const { return getFieldBool("wireInCable"); }
+
+void ConnectionHandle::setWireInCable(bool b) { setFieldBool("wireInCable", b); }
+
+void ConnectionHandle::addConnectionDefinitionPoint(const ConnectionDefinitionPointHandle& point)
+{
+    addFieldLink("connectionDefinitionPoints", point);
 }

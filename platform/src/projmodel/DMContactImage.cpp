@@ -1,6 +1,7 @@
 #include <projmodel/DMContactImage.h>
 
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 
 namespace {
@@ -20,7 +21,7 @@ DMContactImageHandle DMContactImage::createEmbedded(const DMHandleBase& hOwner, 
     if (!hOwner.isValid())
         return DMContactImageHandle();
     DMContactImageHandle h = Factory::make(hOwner);
-    h.setFieldInt("kind", iKind);
+    Q7HandleFields(h).setFieldInt("kind", iKind);
     return h;
 }
 
@@ -36,3 +37,13 @@ DMContactImageHandle DMContactImage::getEmbedded(const DMHandleBase& hOwner)
     }
     return DMContactImageHandle();
 }
+
+// ---------------------------------------------------------------- DMContactImage.h
+
+void DMContactImageHandle::setLocation(const EPoint& p) { setFieldPoint("location", p); }
+
+EPoint DMContactImageHandle::getLocation() const { return getFieldPoint("location"); }
+
+void DMContactImageHandle::setAutoAlign(bool bAutoAlign) { setFieldBool("autoAlign", bAutoAlign); }
+
+bool DMContactImageHandle::getAutoAlign() const { return getFieldBool("autoAlign", true); }

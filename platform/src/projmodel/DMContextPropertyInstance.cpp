@@ -49,3 +49,69 @@ std::vector<DMContextPropertyInstanceHandle> DMContextPropertyInstance::getEmbed
     }
     return result;
 }
+
+// ---------------------------------------------------------------- DMContextPropertyInstance.h
+
+void DmgPropertyInstanceHandle::setPropId(unsigned short uId) { setFieldInt("propId", uId); }
+
+unsigned short DmgPropertyInstanceHandle::getPropId() const
+{
+    return static_cast<unsigned short>(getFieldInt("propId"));
+}
+
+void DmgPropertyInstanceHandle::setPropIndex(short sIndex) { setFieldInt("propIndex", sIndex); }
+
+short DmgPropertyInstanceHandle::getPropIndex() const { return static_cast<short>(getFieldInt("propIndex")); }
+
+void DMContextPropertyInstanceHandle::setContextType(int iType) { setFieldInt("contextType", iType); }
+
+int DMContextPropertyInstanceHandle::getContextType() const { return static_cast<int>(getFieldInt("contextType")); }
+
+void DMContextPropertyInstanceHandle::setDockingStyle(int iStyle) { setFieldInt("dockingStyle", iStyle); }
+
+int DMContextPropertyInstanceHandle::getDockingStyle() const { return static_cast<int>(getFieldInt("dockingStyle")); }
+
+void DMContextPropertyInstanceHandle::setMaster(const DmgBaseTextHandle& hMaster) { setFieldLink("master", hMaster); }
+
+DbObjectId DMContextPropertyInstanceHandle::getMaster() const { return getFieldLink("master"); }
+
+void DMContextPropertyInstanceHandle::setProjectConfiguration(int iConfiguration)
+{
+    setFieldInt("projectConfiguration", iConfiguration);
+}
+
+int DMContextPropertyInstanceHandle::getProjectConfiguration() const
+{
+    return static_cast<int>(getFieldInt("projectConfiguration"));
+}
+
+void DMContextPropertyInstanceHandle::setDockingBlockCentered(bool b) { setFieldBool("dockingBlockCentered", b); }
+
+bool DMContextPropertyInstanceHandle::isDockingBlockCentered() const { return getFieldBool("dockingBlockCentered"); }
+
+void DMContextPropertyInstanceHandle::setFixedLanguage(unsigned short uLanguage)
+{
+    setFieldInt("fixedLanguage", uLanguage);
+}
+
+unsigned short DMContextPropertyInstanceHandle::getFixedLanguage() const
+{
+    return static_cast<unsigned short>(getFieldInt("fixedLanguage"));
+}
+
+void DMContextPropertyInstanceHandle::setSymRefConfiguration(int iConfiguration)
+{
+    setFieldInt("symRefConfiguration", iConfiguration);
+}
+
+int DMContextPropertyInstanceHandle::getSymRefConfiguration() const
+{
+    return static_cast<int>(getFieldInt("symRefConfiguration"));
+}
+
+void DMContextPropertyInstanceHandle::setReferencePoint(int iPoint) { setFieldInt("referencePoint", iPoint); }
+
+int DMContextPropertyInstanceHandle::getReferencePoint() const
+{
+    return static_cast<int>(getFieldInt("referencePoint"));
+}

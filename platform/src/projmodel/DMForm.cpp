@@ -24,11 +24,7 @@ void DMFormBase::getGraphicsAndTexts(std::vector<DmgInstanceHandle>& result, int
 
 void DMFormBase::writeErrorMessage(const DMErrorMessage& message)
 {
-    nlohmann::json list = getField("errorMessages");
-    if (!list.is_array())
-        list = nlohmann::json::array();
-    list.push_back({{"property", message.getProperty().toKey()}, {"text", message.getText().toUtf8()}});
-    setField("errorMessages", std::move(list));
+    appendToField("errorMessages", {{"property", message.getProperty().toKey()}, {"text", message.getText().toUtf8()}});
 }
 
 namespace {
@@ -84,3 +80,9 @@ int DMFormQuery::getForm(const EString& name, unsigned char documentType)
         return form.getDocumentType() == documentType && form.getName() == name;
     });
 }
+
+// ---------------------------------------------------------------- DMForm.h
+
+void DMFormBase::setDocumentType(char cType) { setFieldInt("documentType", static_cast<unsigned char>(cType)); }
+
+unsigned char DMFormBase::getDocumentType() const { return static_cast<unsigned char>(getFieldInt("documentType")); }

@@ -1,5 +1,7 @@
 #include <projmodel/DMFrame.h>
 
+#include <objhandles/Q7HandleFields.h>
+
 namespace {
 
 class Factory : public FrameHandle {
@@ -37,12 +39,13 @@ FrameHandle DMFrame::create(unsigned long ulDatabaseId, const std::vector<double
     FrameHandle frame = Factory::make(ulDatabaseId);
     if (!frame.isValid())
         return frame;
-    frame.setField("columnWidths", toArray(columnWidths));
-    frame.setField("rowHeights", toArray(rowHeights));
-    frame.setFieldPoint("origin", origin);
+    Q7HandleFields fields(frame);
+    fields.setField("columnWidths", toArray(columnWidths));
+    fields.setField("rowHeights", toArray(rowHeights));
+    fields.setFieldPoint("origin", origin);
     frame.setLadderDirection(ladderDirection);
-    frame.setField("extra", toArray(extra));
-    frame.setField("flags", nlohmann::json::array({bFlag2, bFlag3, bFlag5}));
+    fields.setField("extra", toArray(extra));
+    fields.setField("flags", nlohmann::json::array({bFlag2, bFlag3, bFlag5}));
     return frame;
 }
 

@@ -1,46 +1,13 @@
 #include <projmodel/DMFunctionQuery.h>
 
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/PageHandle.h>
 
+#include "Q7FunctionNames.h"
+
 #include <algorithm>
-#include <map>
-#include <string>
-#include <utility>
 
 namespace {
-
-EPropertyList withoutEmptyValues(const EPropertyList& name)
-{
-    EPropertyList list = name;
-    list.removeEmptyStringProperties();
-    return list;
-}
-
-// A name as a key that orders names: its (descriptor, text) entries in order, so that two keys
-// are equal exactly when the names compare equal.
-using NameKey = std::vector<std::pair<std::string, std::wstring>>;
-
-NameKey keyOf(const EPropertyList& name)
-{
-    NameKey key;
-    key.reserve(name.size());
-    for (const EPropertyList::Entry& entry : name)
-        key.emplace_back(entry.first.toKey(), entry.second.getAsString());
-    return key;
-}
-
-// True when every entry of prefix stands, in order, at the start of list.
-bool beginsWith(const EPropertyList& list, const EPropertyList& prefix)
-{
-    if (prefix.size() > list.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (list.at(i).first != prefix.at(i).first ||
-            list.at(i).second.getAsString() != prefix.at(i).second.getAsString())
-            return false;
-    }
-    return true;
-}
 
 std::vector<int>& docTypesToMerge()
 {
@@ -54,7 +21,8 @@ int DMFunctionQuery::getFunction(const DMFctDefTag& tag)
 {
     return queryWhere([&](const DMHandleBase& h) {
         const DMFunctionHandle function(h.getDbObjectId(), 0);
-        return function.hasField("fctDefTag") && function.getFctDefTag() == tag && passesFilters(function);
+        return Q7HandleFields(function).hasField("fctDefTag") && function.getFctDefTag() == tag &&
+               passesFilters(function);
     });
 }
 
@@ -62,7 +30,7 @@ int DMFunctionQuery::getFunctions(short sCategory, int)
 {
     return queryWhere([&](const DMHandleBase& h) {
         const DMFunctionHandle function(h.getDbObjectId(), 0);
-        return function.hasField("fctDefTag") && function.getFctDefTag().getCategory() == sCategory &&
+        return Q7HandleFields(function).hasField("fctDefTag") && function.getFctDefTag().getCategory() == sCategory &&
                passesFilters(function);
     });
 }
@@ -78,52 +46,16 @@ int DMFunctionQuery::getMainFunction(const EPropertyList& name) { return queryBy
 
 int DMFunctionQuery::queryByName(const EPropertyList& name, bool nested, bool mainOnly)
 {
-    const EPropertyList wanted = withoutEmptyValues(name);
-    if (wanted.empty())
-        return fill({});
-    return queryWhere([&](const DMHandleBase& h) {
-        const DMFunctionHandle function(h.getDbObjectId(), 0);
-        if (mainOnly && !function.isMainFunction())
-            return false;
-        const EPropertyList own = withoutEmptyValues(function.getFullName());
-        const bool matches = nested ? beginsWith(own, wanted) : own == wanted;
-        return matches && passesFilters(function);
-    });
-}
-
-int DMFunctionQuery::getFunctionsByName(const EPropertyList& name, std::vector<DMFunctionHandle>& result) const
-{
-    result.clear();
-    const EPropertyList wanted = withoutEmptyValues(name);
-    for (const DbObjectId& id : findObjects(DMFunctionHandle::q7ClassName())) {
-        const DMFunctionHandle function(id, 0);
-        if (!wanted.empty() && withoutEmptyValues(function.getFullName()) == wanted && passesFilters(function))
-            result.push_back(function);
-    }
-    return resultCode(result.size());
-}
-
-void DMFunctionQuery::getFunctionsByNames(const std::vector<EPropertyList>& names,
-                                          std::vector<std::vector<DMFunctionHandle>>& results) const
-{
-    results.assign(names.size(), {});
-    // The places of the wanted names by name; a name without values finds nothing.
-    std::map<NameKey, std::vector<std::size_t>> wanted;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const EPropertyList name = withoutEmptyValues(names[i]);
-        if (!name.empty())
-            wanted[keyOf(name)].push_back(i);
-    }
-    if (wanted.empty())
-        return;
-    for (const DbObjectId& id : findObjects(DMFunctionHandle::q7ClassName())) {
-        const DMFunctionHandle function(id, 0);
-        const auto places = wanted.find(keyOf(withoutEmptyValues(function.getFullName())));
-        if (places == wanted.end() || !passesFilters(function))
+    std::vector<DbObjectId> found;
+    const DbDatabaseId db = getDatabaseId();
+    for (std::uint32_t id : objectIdsOfFullName(db, name, nested)) {
+        const DMFunctionHandle function(DbObjectId(db, id), 0);
+        if (!function.isA(DMFunctionHandle::q7ClassName()) || (mainOnly && !function.isMainFunction()))
             continue;
-        for (std::size_t i : places->second)
-            results[i].push_back(function);
+        if (passesFilters(function))
+            found.push_back(function.getDbObjectId());
     }
+    return fill(found);
 }
 
 bool DMFunctionQuery::passesFilters(const DMFunctionHandle& function) const

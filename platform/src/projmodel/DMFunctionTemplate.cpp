@@ -1,6 +1,7 @@
 #include <projmodel/DMFunctionTemplate.h>
 
 #include <objhandles/DMHandleBase.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 
 #include <nlohmann/json.hpp>
@@ -107,5 +108,5 @@ bool DMFunctionTemplate::clearOf(DMHandleBase& object)
 {
     if (!object.isValid())
         return false;
-    return object.setField(kTemplates, nlohmann::json::array());
+    return Q7HandleFields(object).setField(kTemplates, nlohmann::json::array());
 }

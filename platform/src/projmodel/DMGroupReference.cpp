@@ -14,3 +14,16 @@ DMGroupReferenceHandle DMGroupReference::create(unsigned long ulDatabaseId, bool
 {
     return Factory::make(ulDatabaseId);
 }
+
+// ---------------------------------------------------------------- DMGroupReference.h
+
+void DMGroupReferenceHandle::setDocumentationType(unsigned char cType) { setFieldInt("documentationType", cType); }
+
+unsigned char DMGroupReferenceHandle::getDocumentationType() const
+{
+    return static_cast<unsigned char>(getFieldInt("documentationType"));
+}
+
+void DMGroupReferenceHandle::setFormName(const EString& name) { setFieldText("formName", name); }
+
+EString DMGroupReferenceHandle::getFormName() const { return getFieldText("formName"); }

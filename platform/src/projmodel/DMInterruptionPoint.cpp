@@ -13,3 +13,7 @@ unsigned short InterruptionPointHandle::getSortId() const
 {
     return static_cast<unsigned short>(getFieldInt("sortId", DMInterruptionPoint::StandardSortId));
 }
+
+// ---------------------------------------------------------------- InterruptionPointHandle.h
+
+void InterruptionPointHandle::setSortId(unsigned short uSortId) { setFieldInt("sortId", uSortId); }

@@ -2,6 +2,7 @@
 
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 
 namespace {
@@ -24,7 +25,8 @@ bool DMLocation::getCreateLocation(unsigned long databaseId, std::uint16_t eleme
     for (std::uint32_t id : Q7Store::instance().objectIdsOfClass(db, LocationHandle::q7ClassName())) {
         LocationHandle candidate(DbObjectId(db, id), 0);
         if (candidate.getClassName() == LocationHandle::q7ClassName() &&
-            candidate.getFieldInt("element") == elementId && candidate.getField("levels") == wanted) {
+            Q7HandleFields(candidate).getFieldInt("element") == elementId &&
+            Q7HandleFields(candidate).getField("levels") == wanted) {
             location = candidate;
             return true;
         }
@@ -33,7 +35,7 @@ bool DMLocation::getCreateLocation(unsigned long databaseId, std::uint16_t eleme
     location = LocationHandle(created.getDbObjectId(), 0);
     if (!location.isValid())
         return false;
-    location.setFieldInt("element", elementId);
-    location.setField("levels", wanted);
+    Q7HandleFields(location).setFieldInt("element", elementId);
+    Q7HandleFields(location).setField("levels", wanted);
     return true;
 }

@@ -161,3 +161,19 @@ DMHandleBase FormBaseHandle::getElement(int index) const
         Q7Store::instance().ownedObjectAt(getDatabaseId(), getObjectId(), static_cast<std::size_t>(index));
     return id != 0 ? DMHandleBase(DbObjectId(getDatabaseId(), id), 0) : DMHandleBase();
 }
+
+// ---------------------------------------------------------------- PageHandle.h
+
+void PageHandle::setPageType(char cType) { setFieldInt("pageType", cType); }
+
+char PageHandle::getPageType() const { return static_cast<char>(getFieldInt("pageType")); }
+
+void PageHandle::setInteractive(bool bInteractive) { setFieldBool("interactive", bInteractive); }
+
+bool PageHandle::supportsAutoconnecting() const { return getFieldBool("supportsAutoconnecting", true); }
+
+void PageHandle::setSupportsAutoconnecting(bool b) { setFieldBool("supportsAutoconnecting", b); }
+
+bool FrameHandle::getLadderDirection() const { return getFieldBool("ladderDirection", true); }
+
+void FrameHandle::setLadderDirection(bool bLadder) { setFieldBool("ladderDirection", bLadder); }

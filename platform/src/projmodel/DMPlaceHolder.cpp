@@ -2,6 +2,7 @@
 
 #include <objhandles/BaseHandle.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 
 #include <string>
 
@@ -24,7 +25,7 @@ long findByMember(const nlohmann::json& array, const char* key, const nlohmann::
 
 nlohmann::json arrayField(const DMHandleBase& h, const char* name)
 {
-    nlohmann::json value = h.getField(name);
+    nlohmann::json value = Q7HandleFields(h).getField(name);
     return value.is_array() ? value : nlohmann::json::array();
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include <projmodel/DMProject.h>
 #include <projmodel/DMProjectStructure.h>
 
+#include <objhandles/Q7HandleFields.h>
+
 DMProjectStructure::IdList DMProjectStructure::getStructureDescription(std::uint16_t id) const
 {
     auto it = m_descriptions.find(id);
@@ -22,7 +24,7 @@ EString DMProjectStructure::getSeparator(std::uint16_t elementId) const
 bool DMProjectStructure::loadForDatabase(std::uint32_t databaseId, DMProjectStructure& out)
 {
     const ProjectHandle project = DMProject::getProject(databaseId);
-    const nlohmann::json doc = project.getField("structure");
+    const nlohmann::json doc = Q7HandleFields(project).getField("structure");
     if (!doc.is_object())
         return false;
     DMProjectStructure s;
@@ -58,8 +60,8 @@ bool DMProjectStructure::storeForDatabase(std::uint32_t databaseId, const DMProj
     nlohmann::json separators = nlohmann::json::object();
     for (const auto& s : structure.m_separators)
         separators[std::to_string(s.first)] = s.second.toUtf8();
-    return project.setField("structure",
-                            {{"descriptions", descriptions}, {"flags", flags}, {"separators", separators}});
+    return Q7HandleFields(project).setField(
+        "structure", {{"descriptions", descriptions}, {"flags", flags}, {"separators", separators}});
 }
 
 DMProjectStructureInfo::DMProjectStructureInfo(std::uint32_t databaseId)

@@ -1,13 +1,18 @@
 #include <algorithm>
 
 #include <objhandles/BaseHandle.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/ConnectionDefinitionPointHandle.h>
 #include <projmodel/DMFunctionBaseQuery.h>
-#include <projmodel/FunctionBaseHandle.h>
 #include <projmodel/DMProject.h>
+#include <projmodel/FunctionBaseHandle.h>
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
+
+#include "Q7FunctionNames.h"
+
+#include <string>
 
 namespace {
 
@@ -92,18 +97,18 @@ void setTextAt(DMHandleBase& h, const char* field, int iIndex, const EString& te
 {
     if (!h.isValid() || iIndex < 0)
         return;
-    nlohmann::json texts = h.getField(field);
+    nlohmann::json texts = Q7HandleFields(h).getField(field);
     if (!texts.is_array())
         texts = nlohmann::json::array();
     while (texts.size() <= static_cast<size_t>(iIndex))
         texts.push_back("");
     texts[static_cast<size_t>(iIndex)] = text.toUtf8();
-    h.setField(field, std::move(texts));
+    Q7HandleFields(h).setField(field, std::move(texts));
 }
 
 EString textAt(const DMHandleBase& h, const char* field, int iIndex)
 {
-    const nlohmann::json texts = h.getField(field);
+    const nlohmann::json texts = Q7HandleFields(h).getField(field);
     if (!texts.is_array() || iIndex < 0 || static_cast<size_t>(iIndex) >= texts.size() ||
         !texts[static_cast<size_t>(iIndex)].is_string())
         return EString();
@@ -112,7 +117,7 @@ EString textAt(const DMHandleBase& h, const char* field, int iIndex)
 
 void areaOf(const SymbolReferenceHandle& hReference, EPoint& a, EPoint& b)
 {
-    if (!twoCorners(hReference.getFieldPoints("logicalArea"), a, b))
+    if (!twoCorners(Q7HandleFields(hReference).getFieldPoints("logicalArea"), a, b))
         a = b = EPoint(0.0, 0.0);
 }
 
@@ -186,7 +191,35 @@ void FunctionBaseHandle::setPlacementName(const EPropertyList& name)
 namespace {
 // A name kept in a field, read in place.
 EPropertyList nameIn(const nlohmann::json* field) { return field ? EPropertyList::fromJson(*field) : EPropertyList(); }
+
+// A full name as a key of the store's index: each entry with a text, as its descriptor, the length
+// of its text and the text's characters. Two names are equal after dropping empty values exactly
+// when their keys are, and a name begins with the entries of another exactly when its key begins
+// with the other's key (the length ends each entry).
+std::string nameKey(const EPropertyList& name)
+{
+    std::string key;
+    for (const EPropertyList::Entry& entry : name) {
+        const EString text = entry.second.getAsString();
+        if (text.empty())
+            continue;
+        key += entry.first.toKey();
+        key += ':';
+        key += std::to_string(text.size());
+        key += ':';
+        key.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    }
+    return key;
+}
+
+std::string nameKeyOfField(const nlohmann::json& value) { return nameKey(EPropertyList::fromJson(value)); }
+
 } // namespace
+
+std::vector<std::uint32_t> objectIdsOfFullName(DbDatabaseId db, const EPropertyList& name, bool nested)
+{
+    return Q7Store::instance().objectIdsByFieldKey(db, "fullName", &nameKeyOfField, nameKey(name), nested);
+}
 
 EPropertyList FunctionBaseHandle::getPlacementName() const { return nameIn(findField("placementName")); }
 
@@ -443,3 +476,69 @@ SymbolVariantHandle SymbolReferenceHandle::getSymbolVariant() const
     const SymbolHandle symbol = getSymbol();
     return symbol.isValid() ? symbol.getVariant(getSymbolData().getVariant()) : SymbolVariantHandle();
 }
+
+// ---------------------------------------------------------------- SymbolReferenceHandle.h
+
+void SymbolReferenceHandle::setSelectedPropertyInstanceSet(int iSet) { setFieldInt("propertyInstanceSet", iSet); }
+
+int SymbolReferenceHandle::getRealSelectedPropertyInstanceSet() const
+{
+    return static_cast<int>(getFieldInt("propertyInstanceSet"));
+}
+
+void SymbolReferenceHandle::setUseLocalPropertyInstances(bool b) { setFieldBool("useLocalPropertyInstances", b); }
+
+bool SymbolReferenceHandle::getUseLocalPropertyInstances() const { return getFieldBool("useLocalPropertyInstances"); }
+
+void SymbolReferenceHandle::setSymbolWiringType(int iType) { setFieldInt("wiringType", iType); }
+
+int SymbolReferenceHandle::getSymbolWiringType() const { return static_cast<int>(getFieldInt("wiringType")); }
+
+// ---------------------------------------------------------------- FunctionBaseHandle.h
+
+EString FunctionBaseHandle::getNameRest() const { return getFieldText("nameRest"); }
+
+EString FunctionBaseHandle::getVisibleNameFormat() const { return getFieldText("visibleNameFormat"); }
+
+void FunctionBaseHandle::setVisibleNameFormat(const EString& format) { setFieldText("visibleNameFormat", format); }
+
+bool FunctionBaseHandle::hasPlacementName() const { return hasField("placementName"); }
+
+int FunctionBaseHandle::getPlacementType() const { return static_cast<int>(getFieldInt("manualPlacementType")); }
+
+bool FunctionBaseHandle::isGraphicalPlacement() const { return getFieldBool("graphicalPlacement", true); }
+
+void FunctionBaseHandle::setGraphicalPlacement(bool b) { setFieldBool("graphicalPlacement", b); }
+
+bool DMFunctionHandle::isMainFunctionDefinition() const { return getFieldBool("mainFunctionDefinition"); }
+
+void DMFunctionHandle::setMainFunctionDefinition(bool b) { setFieldBool("mainFunctionDefinition", b); }
+
+void DMFunctionHandle::setMainFunction(bool b) { setFieldBool("mainFunction", b); }
+
+bool DMFunctionHandle::isMainFunction() const { return getFieldBool("mainFunction", true); }
+
+bool DMFunctionHandle::canHaveArticleData() const { return getFieldBool("canHaveArticleData", true); }
+
+void DMFunctionHandle::setManualPlacementType(int iType) { setFieldInt("manualPlacementType", iType); }
+
+void DMFunctionHandle::setExtent(const EPoint& lowerLeft, const EPoint& upperRight)
+{
+    setFieldPoints("extent", {lowerLeft, upperRight});
+}
+
+void DMFunctionHandle::setLogicalArea(const EPoint& lowerLeft, const EPoint& upperRight)
+{
+    setFieldPoints("logicalArea", {lowerLeft, upperRight});
+}
+
+unsigned short DMFunctionHandle::getFctDefValue() const
+{
+    return static_cast<unsigned short>(getFieldInt("fctDefValue"));
+}
+
+void DMFunctionHandle::setFctDefValue(unsigned short usValue) { setFieldInt("fctDefValue", usValue); }
+
+bool DMFunctionHandle::isSecondaryFunction() const { return getFieldBool("secondaryFunction"); }
+
+void DMFunctionHandle::setSecondaryFunction(bool b) { setFieldBool("secondaryFunction", b); }

@@ -8,6 +8,7 @@
 #include <projmodel/SymbolLibraryHandle.h>
 #include <projstore/EsFileNameUtility.h>
 #include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySaves.h>
 #include <projstore/EsSymbolLibrarySettings.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <sysio/EFileName.h>
@@ -217,7 +218,7 @@ bool EsSymbolLibrary::remove(const EString& fileName, bool, bool)
     return kept || exists;
 }
 
-void EsSymbolLibrary::setSavesHeld(bool held)
+void EsSymbolLibrarySaves::setSavesHeld(bool held)
 {
     LibraryFiles& files = libraryFiles();
     if (held && !files.savesHeld) {
@@ -228,7 +229,7 @@ void EsSymbolLibrary::setSavesHeld(bool held)
     files.savesHeld = held;
 }
 
-bool EsSymbolLibrary::heldSaveFailed(EString* file, std::string* reason)
+bool EsSymbolLibrarySaves::heldSaveFailed(EString* file, std::string* reason)
 {
     const LibraryFiles& files = libraryFiles();
     if (files.failedFile.isEmpty())
@@ -240,7 +241,8 @@ bool EsSymbolLibrary::heldSaveFailed(EString* file, std::string* reason)
     return true;
 }
 
-bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::string* error, ESafeFile::Placing placing)
+bool EsSymbolLibrarySaves::commitHeldSaves(std::vector<std::string>* written, std::string* error,
+                                           ESafeFile::Placing placing)
 {
     LibraryFiles& files = libraryFiles();
     files.committed.clear();
@@ -276,14 +278,14 @@ bool EsSymbolLibrary::commitHeldSaves(std::vector<std::string>* written, std::st
     return ok;
 }
 
-void EsSymbolLibrary::withdrawCommittedSaves()
+void EsSymbolLibrarySaves::withdrawCommittedSaves()
 {
     for (ESafeFile::Pending& placed : libraryFiles().committed)
         ESafeFile::withdraw(placed);
     libraryFiles().committed.clear();
 }
 
-void EsSymbolLibrary::discardHeldSaves()
+void EsSymbolLibrarySaves::discardHeldSaves()
 {
     libraryFiles().heldSaves.clear();
     libraryFiles().committed.clear();

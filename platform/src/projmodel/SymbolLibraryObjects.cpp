@@ -3,6 +3,7 @@
 
 #include <corekit/ETime.h>
 #include <objhandles/Q7ClassRegistry.h>
+#include <objhandles/Q7HandleFields.h>
 #include <objhandles/Q7Store.h>
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/SymbolHandle.h>
@@ -64,7 +65,7 @@ bool SymbolLibraryHandle::writeErrorMessage(const DMSymbolErrorMessage& message)
 {
     if (!isValid())
         return false;
-    DMHandleBase entry = ErrorFactory::make(*this);
+    Q7HandleFields entry(ErrorFactory::make(*this));
     return entry.isValid() && entry.setFieldInt("propertyId", message.getDescriptor().getId()) &&
            entry.setFieldInt("propertyIndex", message.getDescriptor().getIndex()) &&
            entry.setFieldText("symbol", message.getSymbolName()) &&
@@ -77,7 +78,7 @@ std::vector<DMSymbolErrorMessage> SymbolLibraryHandle::getErrorMessages() const
     if (!isValid())
         return messages;
     for (std::uint32_t id : Q7Store::instance().ownedObjectIds(getDatabaseId(), getObjectId())) {
-        const DMHandleBase entry(DbObjectId(getDatabaseId(), id), 0);
+        const Q7HandleFields entry(DMHandleBase(DbObjectId(getDatabaseId(), id), 0));
         if (entry.isA("DMSymbolErrorMessage"))
             messages.emplace_back(EPropDescr(static_cast<std::uint16_t>(entry.getFieldInt("propertyId")),
                                              static_cast<std::int16_t>(entry.getFieldInt("propertyIndex"))),
@@ -253,3 +254,43 @@ SymbolVariantHandle SymbolVariantHandle::deepCopyObject2Db(unsigned long ulDatab
         return SymbolVariantHandle();
     return SymbolVariantHandle(q7CopyTree(getDbObjectId(), static_cast<DbDatabaseId>(ulDatabaseId), 0, bTransient), 0);
 }
+
+// ---------------------------------------------------------------- SymbolVariantHandle.h
+
+bool SymbolVariantHandle::setVariantIdx(char cIndex) { return setFieldInt("variantIdx", cIndex); }
+
+char SymbolVariantHandle::getVariantIdx() const { return static_cast<char>(getFieldInt("variantIdx", 0)); }
+
+bool SymbolVariantHandle::setDefaultPropSet(unsigned char cSet) { return setFieldInt("defaultPropSet", cSet); }
+
+unsigned char SymbolVariantHandle::getDefaultPropSet() const
+{
+    return static_cast<unsigned char>(getFieldInt("defaultPropSet", 0));
+}
+
+// ---------------------------------------------------------------- SymbolHandle.h
+
+EString SymbolHandle::getName() const { return getFieldText("name"); }
+
+bool SymbolHandle::setName(const EString& name) { return setFieldText("name", name); }
+
+int SymbolHandle::getId() const { return static_cast<int>(getFieldInt("symbolId", -1)); }
+
+bool SymbolHandle::setId(short id) { return setFieldInt("symbolId", id); }
+
+bool SymbolHandle::setType(int iType) { return setFieldInt("type", iType); }
+
+int SymbolHandle::getType() const { return static_cast<int>(getFieldInt("type", 0)); }
+
+bool SymbolHandle::setPlacementType(unsigned char cType) { return setFieldInt("placementType", cType); }
+
+unsigned char SymbolHandle::getPlacementType() const
+{
+    return static_cast<unsigned char>(getFieldInt("placementType", 0));
+}
+
+bool SymbolHandle::setFctDefLibraryId(short sIndex) { return setFieldInt("fctDefLibraryId", sIndex); }
+
+short SymbolHandle::getFctDefLibraryId() const { return static_cast<short>(getFieldInt("fctDefLibraryId", 0)); }
+
+EString SymbolHandle::getCreateInfo() const { return getFieldText("createInfo"); }

@@ -2,6 +2,7 @@
 // instances of their own: copies of what its block holds, and for a box (a reference with an
 // extent) a copy of the frame it owns, spanning the extent.
 
+#include <objhandles/Q7HandleFields.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
 #include <drawmodel/DmgRectangleHandle.h>
@@ -18,14 +19,14 @@ void SymbolReferenceHandle::dissolve(XGedDrawingContext*, std::vector<DmgInstanc
     // The block is looked for, never made: a reference without one draws nothing of its own.
     for (std::uint32_t id : store.ownedObjectIds(getDatabaseId(), getObjectId())) {
         const DmgGroupHandle block(DbObjectId(getDatabaseId(), id), 0);
-        if (!block.isA(DmgGroupHandle::q7ClassName()) || !block.getFieldBool("block"))
+        if (!block.isA(DmgGroupHandle::q7ClassName()) || !Q7HandleFields(block).getFieldBool("block"))
             continue;
         for (const DmgInstanceHandle& member : block.getMembers()) {
             DmgInstanceHandle copy =
                 member.deepCopyObject2Db(cloneContext.getTargetDatabaseId(), cloneContext.isTransient(), false);
             if (!copy.isValid())
                 continue;
-            copy.removeField("memberFlags");
+            Q7HandleFields(copy).removeField("memberFlags");
             copy.move(offset);
             cloneContext.insertClonedObject(member, copy);
             newInstances.push_back(copy);

@@ -3,6 +3,7 @@
 
 #include "PartsTemplateList.h"
 
+#include <objhandles/Q7HandleFields.h>
 #include <services/IPartsManagement.h>
 #include <services/PartsDatabase.h>
 
@@ -133,7 +134,8 @@ std::uint32_t findArticleId(const ArticleKey& key)
         if (it->second.className != kArticleClass)
             continue;
         const DMHandleBase h(db, it->first);
-        s.keys[ArticleKey(h.getFieldText("partNumber"), h.getFieldText("variant"))].id = it->first;
+        const Q7HandleFields fields(h);
+        s.keys[ArticleKey(fields.getFieldText("partNumber"), fields.getFieldText("variant"))].id = it->first;
     }
     auto found = s.keys.find(key);
     if (found == s.keys.end() || found->second.id == 0)
@@ -202,10 +204,11 @@ void noteHeld(KeyState& entry, const DMPropertyUserBase& article)
 PartsArticle articleOf(const DMPropertyUserBase& h)
 {
     PartsArticle a;
-    a.partNumber = h.getFieldText("partNumber");
-    a.variant = h.getFieldText("variant");
+    const Q7HandleFields fields(h);
+    a.partNumber = fields.getFieldText("partNumber");
+    a.variant = fields.getFieldText("variant");
     a.properties = h.getProperties();
-    a.templates = PartsTemplateList::templatesOf(h.getField("templates"));
+    a.templates = PartsTemplateList::templatesOf(fields.getField("templates"));
     return a;
 }
 
@@ -241,9 +244,10 @@ public:
                 return false;
             }
             article = DMPropertyUserBase(created, 0);
-            article.setFieldText("partNumber", partNumber);
-            article.setFieldText("variant", variant);
-            article.setField("templates", PartsTemplateList::empty());
+            Q7HandleFields fields(article);
+            fields.setFieldText("partNumber", partNumber);
+            fields.setFieldText("variant", variant);
+            fields.setField("templates", PartsTemplateList::empty());
             KeyState& entry = s.keys[key];
             entry.id = created.getObjectId();
             entry.created = true;

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // One setting: a type code (1 bool, 2 int, 3 unsigned, 4 long, 5 unsigned long, 6 double,
@@ -108,6 +109,12 @@ public:
     const Q7Object* find(const DbObjectId& id) const;
     // The object for a change: keeps its undo copy and passes "write" / "write:<Class>".
     Q7Object* modify(const DbObjectId& id);
+    // The object for appending to one of its fields, a list (or a field not there yet): instead
+    // of an undo copy of the whole object it keeps how long the list was, which a roll-back cuts
+    // it back to (a field that was not there goes again), so that appending to a long list in
+    // many units of work takes time in proportion to what is appended. Passes the fault points of
+    // modify; a field that holds something else than a list gets an undo copy of the object.
+    Q7Object* modifyAppending(const DbObjectId& id, const std::string& field);
     // Destroys an object and everything it owns (transactional). False when it is not there.
     bool destroyObject(const DbObjectId& id);
     // Whether the id was handed out in that database (so a missing object was deleted).
@@ -125,6 +132,15 @@ public:
     // Objects of a database whose class is the given one or derives from it, in id order (ids
     // only). Answered from an index of classes kept beside the index of owners.
     std::vector<std::uint32_t> objectIdsOfClass(DbDatabaseId db, const std::string& className) const;
+    // Objects of a database by a key that keyOf takes from the value of one of their fields (an
+    // object without the field, or whose value gives "", has no key): those whose key is the
+    // given one, or with prefix those whose key begins with it, in id order. The index of a field
+    // and key function is made when it is first asked and then kept with the index of owners, as
+    // objects are made, changed, destroyed and put back by a roll-back, so that a question takes
+    // time in proportion to what it finds.
+    using FieldKeyOf = std::string (*)(const nlohmann::json& value);
+    std::vector<std::uint32_t> objectIdsByFieldKey(DbDatabaseId db, const std::string& field, FieldKeyOf keyOf,
+                                                   const std::string& key, bool prefix = false) const;
 
     // The transactional state of a database for a change (keeps its undo copy); null when the
     // database does not exist.
@@ -148,14 +164,28 @@ private:
         const void* owner = nullptr;
         std::map<DbObjectId, std::optional<Q7Object>> objects;
         std::map<DbDatabaseId, Q7DatabaseState> states;
+        // The lists appended to (modifyAppending): object and field -> the length the list had
+        // before the frame's first append, none when the field was not there.
+        std::map<std::pair<DbObjectId, std::string>, std::optional<std::size_t>> appended;
     };
+    // The object of an id for a change, after its fault points ("write", "write:<Class>").
+    Q7Object* writable(const DbObjectId& id);
     void remember(const DbObjectId& id, const Q7Object* before);
     void destroyRecursive(Q7Database& db, std::uint32_t id);
+
+    // Key -> objects of one database with that key (ids sorted), for one field and key function;
+    // keyOf: by object id, the key it is indexed under.
+    struct KeyIndex {
+        std::map<std::string, std::vector<std::uint32_t>> byKey;
+        std::unordered_map<std::uint32_t, std::string> keyOf;
+    };
+    using KeyIndexId = std::pair<std::string, FieldKeyOf>;
 
     // Owner -> owned objects of one database. Objects that were created, handed out for a
     // change, destroyed or put back by a roll-back since the last question are only noted
     // (their owner may change after modify() answered) and brought up to date when the index
     // is asked next; a database that was handed out whole (databaseForUpdate) is indexed anew.
+    // The indexes of keys that were asked for are brought up to date with it.
     struct OwnerIndex {
         bool valid = false;
         std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> owned; // ids sorted
@@ -168,8 +198,11 @@ private:
         std::vector<std::uint32_t> classOf;
         std::vector<bool> indexed; // by object id: whether it is in the index
         std::vector<std::uint32_t> pending;
+        std::map<KeyIndexId, KeyIndex> keyed;
     };
     void notePending(DbDatabaseId db, std::uint32_t id);
+    // Puts an object under its key (or takes it out, for "").
+    static void indexKey(KeyIndex& index, std::uint32_t id, const std::string& key);
     OwnerIndex& ownerIndex(const Q7Database& db) const;
 
     // The database of an id; the last one asked for is remembered (nearly every question is
