@@ -198,7 +198,7 @@ void noteHeld(KeyState& entry, const DMPropertyUserBase& article)
         return;
     entry.held = true;
     entry.heldProperties = hashOfProperties(article.getProperties());
-    entry.heldTemplates = hashesOfTemplates(article.getField("templates"));
+    entry.heldTemplates = hashesOfTemplates(Q7HandleFields(article).getField("templates"));
 }
 
 PartsArticle articleOf(const DMPropertyUserBase& h)
@@ -427,11 +427,11 @@ PartsCounts PartsDatabase::counts()
             ++c.created;
             if (id != 0)
                 c.templatesAdded += static_cast<int>(
-                    PartsTemplateList::templatesOf(DMPropertyUserBase(s.db, id).getField("templates")).size());
+                    PartsTemplateList::templatesOf(Q7HandleFields(DMPropertyUserBase(s.db, id)).getField("templates")).size());
             continue;
         }
         const std::vector<std::size_t> templates =
-            id != 0 ? hashesOfTemplates(DMPropertyUserBase(s.db, id).getField("templates"))
+            id != 0 ? hashesOfTemplates(Q7HandleFields(DMPropertyUserBase(s.db, id)).getField("templates"))
                     : std::vector<std::size_t>();
         // An article that was there counts as updated only when what it holds changed, and its
         // templates as added only when it did not hold them before.
