@@ -427,7 +427,8 @@ PartsCounts PartsDatabase::counts()
             ++c.created;
             if (id != 0)
                 c.templatesAdded += static_cast<int>(
-                    PartsTemplateList::templatesOf(Q7HandleFields(DMPropertyUserBase(s.db, id)).getField("templates")).size());
+                    PartsTemplateList::templatesOf(Q7HandleFields(DMPropertyUserBase(s.db, id)).getField("templates"))
+                        .size());
             continue;
         }
         const std::vector<std::size_t> templates =
