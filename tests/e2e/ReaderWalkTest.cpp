@@ -105,8 +105,8 @@ struct RecordSpec {
     // Records the marked one needs before it (a further connection point needs a first one;
     // "360017 1": the strip a terminal's record writes to).
     std::string before = "";
-    // The kinds (old symbol numbers) the spec is for, when a record is written by some kinds of a
-    // class and named by the others; empty: every kind. A spec of the kind comes before one of
+    // The kinds (old symbol numbers) this entry is for, when a record is written by some kinds of a
+    // class and named by the others; empty: every kind. An entry of the kind comes before one of
     // every kind.
     std::vector<int> kinds = {};
 };
