@@ -44,16 +44,16 @@ protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
 private:
-    // The cases of the import, in the order it asks them; each true when the text is handled.
+    // The cases of the import, in the order it asks them.
     // On a form, a value of its table layout or a corner the form keeps: the text is read as
-    // that value and nothing is drawn.
+    // that value and nothing is drawn (true); false for any other text.
     bool importIntoFormLayout(const DmgDocumentHandle& hDocument, const EPoint& position);
-    // A placeholder the host fills in, imported as a text; on a form each number once.
+    // A placeholder the host fills in, imported as a text (on a form each number once).
     bool importPlaceholder(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
     // -2109 to -2100: an attribute text, imported as a text of record 105.
     bool importAttributeText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
-    // The rest become property texts, made by the case of their number; an invalid handle when
-    // the text is told as not converted.
+    // Every other number makes a property text by the case it falls in (an invalid handle when
+    // the text is told as not converted), which placePropertyText places.
     // -1295 and -1219: a property text that depends on the direction of the frame.
     DMContextPropertyInstanceHandle createFrameDirectionText(const DmgDocumentHandle& hDocument,
                                                              unsigned long ulDatabaseId);
