@@ -8,6 +8,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -390,10 +391,10 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
                                                            libraryName);
     if (libraryName.isEmpty())
         libraryName = EString::number(static_cast<long long>(data.getSymbolLibId()));
-    EString page = pageNameText(hReference.getPage());
+    EString page = ZefPlace::pageName(hReference.getPage());
     if (page.isEmpty() && m_pDocument)
         page = m_pDocument->getZefDocumentName();
-    EString tag = deviceTagText(handle_cast<FunctionBaseHandle>(hReference));
+    EString tag = ZefPlace::deviceTag(handle_cast<FunctionBaseHandle>(hReference));
     if (tag.isEmpty())
         tag = EString::loadResString(ZefMessageId::PlacementWithoutTag, L"ZefImport");
     // The position tells apart the devices of one tag (the terminals of a strip).
@@ -407,59 +408,15 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
                                                   ZefErrorManager::SeverityWarning, args);
 }
 
-EString ZefBaseComponent::pageNameText(const PageHandle& hPage)
+ZefPlace ZefBaseComponent::place(const FunctionBaseHandle& hObject) const
 {
-    EString page;
-    if (hPage.isValid())
-        for (const EPropertyList::Entry& element : hPage.getName()) {
-            const EString text = element.second.getAsString();
-            if (!text.isEmpty())
-                page += (page.isEmpty() ? EString() : EString(L"/")) + text;
-        }
-    return page;
-}
-
-EString ZefBaseComponent::describePage(const PageHandle& hPage, const EString& documentName)
-{
-    EString page = pageNameText(hPage);
-    if (page.isEmpty())
-        page = documentName;
-    return page.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlacePage, {page});
-}
-
-EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
-{
-    if (!hFunction.isValid())
-        return EString();
-    EString tag = hFunction.getIdentName();
-    if (tag.isEmpty())
-        tag = hFunction.getVisibleNameText();
-    return tag;
-}
-
-EString ZefBaseComponent::describePlace(const FunctionBaseHandle& hObject) const
-{
-    EString page;
+    ZefPlace place(m_sRecordFile, m_iRecordLine);
     if (m_pDocument)
-        page = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
-                            m_pDocument->getZefDocumentName());
-    return placeText(ZefEntry::placeOf(m_sRecordFile, m_iRecordLine), page, deviceTagText(hObject));
+        place.onPage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()), m_pDocument->getZefDocumentName());
+    return place.ofDevice(hObject);
 }
 
-EString ZefBaseComponent::placeText(const EString& fileAndLine, const EString& page, const EString& tag)
-{
-    std::vector<EString> parts;
-    if (!fileAndLine.isEmpty())
-        parts.push_back(fileAndLine);
-    if (!page.isEmpty())
-        parts.push_back(page);
-    if (!tag.isEmpty())
-        parts.push_back(ZefErrorManager::text(ZefMessageId::PlaceDevice, {tag}));
-    EString text;
-    for (const EString& part : parts)
-        text += (text.isEmpty() ? EString() : EString(L", ")) + part;
-    return text;
-}
+EString ZefBaseComponent::describePlace(const FunctionBaseHandle& hObject) const { return place(hObject).text(); }
 
 void ZefBaseComponent::takeRecordPlaceOf(const ZefBaseComponent& other)
 {
@@ -492,12 +449,11 @@ void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
 ZefValueOwner ZefBaseComponent::valueOwner(const FunctionBaseHandle& hObject) const
 {
     ZefValueOwner owner;
-    owner.sOwner = ZefNotConverted::componentAt(describePlace(hObject));
+    const ZefPlace where = place(hObject);
+    owner.sOwner = ZefNotConverted::componentAt(where.text());
     owner.sKind = describeKind();
-    owner.sSummaryOwner = ZefEntry::placeOf(m_sRecordFile, m_iRecordLine);
-    if (m_pDocument)
-        owner.sSummaryPage = describePage(handle_cast<PageHandle>(m_pDocument->getDmgDocumentHandle()),
-                                          m_pDocument->getZefDocumentName());
+    owner.sSummaryOwner = where.fileAndLineText();
+    owner.sSummaryPage = where.pageText();
     return owner;
 }
 

@@ -20,6 +20,7 @@
 
 class ZefBaseDocument;
 class ZefDeviceDesignation;
+class ZefPlace;
 class ZefProject;
 
 // The names a device-tag or name parser reads from a designation.
@@ -110,9 +111,6 @@ public:
     // else the document's name) and the device tag of the object made of it, each part only when
     // it is known.
     EString describePlace(const FunctionBaseHandle& hObject) const;
-    // A place in a message from its parts, each only when it is not empty: the old file and line
-    // (ZefEntry::placeOf), the page (describePage), the device tag.
-    static EString placeText(const EString& fileAndLine, const EString& page, const EString& tag);
     // What the component is in a message about what of it was not converted, starting with a
     // capital: "The component of old symbol number -76"; texts name their text.
     virtual EString describeElement() const;
@@ -125,14 +123,6 @@ public:
     // True for a component whose class the component manager reported as not converted when it
     // was read: nothing more is said about it.
     virtual bool isReportedAsNotConverted() const { return false; }
-    // The name of a page as "4/A1/L1": its name elements joined by "/".
-    static EString pageNameText(const PageHandle& hPage);
-    // A page as the place of a message: "page 4/A1/L1", with the name of the old document when the
-    // page has no name; empty when there is neither.
-    static EString describePage(const PageHandle& hPage, const EString& documentName = EString());
-    // The device tag of a function as the project shows it (its identifying name, else its
-    // visible name); empty when it has none.
-    static EString deviceTagText(const FunctionBaseHandle& hFunction);
     // Takes the old file and line of another component's record 850 as its own (a device made
     // of the parts of a multi-part device names the place of its first part).
     void takeRecordPlaceOf(const ZefBaseComponent& other);
@@ -225,6 +215,9 @@ private:
     // A form or plot frame refuses the component (one of a class it does not take, or one that
     // lies beyond both its width and its height): the user is told which and why; true when told.
     bool reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
+    // Where the component stands: the old file and line of its record 850, the page of its
+    // document and the device tag of the given object (none for an invalid one).
+    ZefPlace place(const FunctionBaseHandle& hObject) const;
 
     // The reference createPlacement placed with the symbol of a symbol library (old symbol
     // number 0 or more); invalid for every other component.

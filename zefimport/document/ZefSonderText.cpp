@@ -136,93 +136,133 @@ bool ZefSonderText::processSpecialPlaceholder(ZefFormLayoutValues& layout, doubl
 
 bool ZefSonderText::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
-    ZefBaseDocument* pDocument = getActualDocument();
     const int n = m_iTextRecord;
     EPoint position;
-    if (pDocument)
+    if (ZefBaseDocument* pDocument = getActualDocument())
         pDocument->computeSzPos(*this, position);
 
-    if (ZefPageLink::isForm(pDocument)) {
-        if (ZefFormLayoutValues* pLayout = ZefPageLink::getFormLayout(pDocument)) {
-            const int documentType = ZefPageLink::getFormDocumentType(hDocument);
-            // A value of the form's table layout, or a corner the form keeps: the text is read as
-            // that value.
-            if (processSpecialPlaceholder(*pLayout, position.getX(), position.getY(), documentType) ||
-                pLayout->applyCornerText(n, position.getX(), position.getY())) {
-                takeText();
-                return true;
-            }
-        }
-    }
-
-    if (isPlaceHolder(n)) {
-        // On a form each placeholder number is imported once.
-        if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, n)) {
-            tellNotConverted(ZefMessageId::PlaceholderOnFormAlready);
-            takeText();
-            return true;
-        }
-        return ZefText::importComponent(hDocument, ulDatabaseId);
-    }
-
-    if (n >= -2109 && n <= -2100) {
-        m_bAttributeFlag = true;
-        m_iTextRecord = 105;
-        return ZefText::importComponent(hDocument, ulDatabaseId);
-    }
-
-    DMContextPropertyInstanceHandle hInstance;
-    if (n == -1295 || n == -1219) {
-        hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
-        const FrameHandle hFrame = handle_cast<FrameHandle>(hDocument);
-        const bool bLadder = !hFrame.isValid() || hFrame.getLadderDirection();
-        // -1295 shows 19006 and -1219 19005 on a frame laid out as a ladder (or without frame), the
-        // other way round on any other frame; what they hold for the host is not known here.
-        const unsigned short own = n == -1295 ? 19006 : 19005;
-        const unsigned short other = n == -1295 ? 19005 : 19006;
-        hInstance.setPropId(bLadder ? own : other);
-        hInstance.setContextType(53);
-        m_textAttributes.setLayer(453);
-    } else if (n == -1116 || n == -1117) {
-        // -1116 shows the level left-justified (code 0), -1117 right-justified (code 2).
-        const int j = m_textAttributes.getJustification();
-        const int shown = n == -1116 ? 0 : 2;
-        if (j != shown) {
-            tellNotConverted(ZefMessageId::OtherJustification, {decimal(shown), decimal(j)});
-            takeText();
-            return true;
-        }
-        hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
-        hInstance.setContextType(4);
-        hInstance.setPropId(ZefPropertyId::DocumentTypeLevel1);
-        m_textAttributes.setLayer(452);
-    } else {
-        EPropDescr descr;
-        if (!ZefLanguageMap::getMappedPropertyId(n, descr)) {
-            zefDebugTrace(kSource, 170, L"Sondertext %d ist nicht in der %s definiert", n,
-                          EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
-            tellNotConverted(ZefMessageId::SpecialTextNotMapped);
-            takeText();
-            return true;
-        }
-        hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
-        hInstance.setPropDescr(descr);
-        const unsigned id = descr.getId();
-        if ((id >= 11000 && id <= 11999) || (id >= 1000 && id <= 1999)) {
-            hInstance.setContextType(4);
-            m_textAttributes.setLayer(452);
-        } else if (id >= 10000 && id <= 10999) {
-            hInstance.setContextType(14);
-            m_textAttributes.setLayer(451);
-        }
-    }
-    if (!hInstance.isValid() || !pDocument)
+    if (importIntoFormLayout(hDocument, position))
         return true;
+    if (isPlaceHolder(n))
+        return importPlaceholder(hDocument, ulDatabaseId);
+    if (n >= -2109 && n <= -2100)
+        return importAttributeText(hDocument, ulDatabaseId);
+    DMContextPropertyInstanceHandle hInstance;
+    if (n == -1295 || n == -1219)
+        hInstance = createFrameDirectionText(hDocument, ulDatabaseId);
+    else if (n == -1116 || n == -1117)
+        hInstance = createLevelText(ulDatabaseId);
+    else
+        hInstance = createMappedPropertyText(ulDatabaseId);
+    placePropertyText(hDocument, hInstance, position);
+    return true;
+}
+
+bool ZefSonderText::importIntoFormLayout(const DmgDocumentHandle& hDocument, const EPoint& position)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!ZefPageLink::isForm(pDocument))
+        return false;
+    ZefFormLayoutValues* pLayout = ZefPageLink::getFormLayout(pDocument);
+    if (!pLayout)
+        return false;
+    const int documentType = ZefPageLink::getFormDocumentType(hDocument);
+    // A value of the form's table layout, or a corner the form keeps: the text is read as that
+    // value.
+    if (!processSpecialPlaceholder(*pLayout, position.getX(), position.getY(), documentType) &&
+        !pLayout->applyCornerText(m_iTextRecord, position.getX(), position.getY()))
+        return false;
+    takeText();
+    return true;
+}
+
+bool ZefSonderText::importPlaceholder(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    // On a form each placeholder number is imported once.
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (ZefPageLink::isForm(pDocument) && !ZefPageLink::markPlaceHolderIdUsed(pDocument, m_iTextRecord)) {
+        tellNotConverted(ZefMessageId::PlaceholderOnFormAlready);
+        takeText();
+        return true;
+    }
+    return ZefText::importComponent(hDocument, ulDatabaseId);
+}
+
+bool ZefSonderText::importAttributeText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
+{
+    m_bAttributeFlag = true;
+    m_iTextRecord = 105;
+    return ZefText::importComponent(hDocument, ulDatabaseId);
+}
+
+DMContextPropertyInstanceHandle ZefSonderText::createFrameDirectionText(const DmgDocumentHandle& hDocument,
+                                                                        unsigned long ulDatabaseId)
+{
+    const int n = m_iTextRecord;
+    DMContextPropertyInstanceHandle hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    const FrameHandle hFrame = handle_cast<FrameHandle>(hDocument);
+    const bool bLadder = !hFrame.isValid() || hFrame.getLadderDirection();
+    // -1295 shows 19006 and -1219 19005 on a frame laid out as a ladder (or without frame), the
+    // other way round on any other frame; what they hold for the host is not known here.
+    const unsigned short own = n == -1295 ? 19006 : 19005;
+    const unsigned short other = n == -1295 ? 19005 : 19006;
+    hInstance.setPropId(bLadder ? own : other);
+    hInstance.setContextType(53);
+    m_textAttributes.setLayer(453);
+    return hInstance;
+}
+
+DMContextPropertyInstanceHandle ZefSonderText::createLevelText(unsigned long ulDatabaseId)
+{
+    // -1116 shows the level left-justified (code 0), -1117 right-justified (code 2).
+    const int j = m_textAttributes.getJustification();
+    const int shown = m_iTextRecord == -1116 ? 0 : 2;
+    if (j != shown) {
+        tellNotConverted(ZefMessageId::OtherJustification, {decimal(shown), decimal(j)});
+        takeText();
+        return DMContextPropertyInstanceHandle();
+    }
+    DMContextPropertyInstanceHandle hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    hInstance.setContextType(4);
+    hInstance.setPropId(ZefPropertyId::DocumentTypeLevel1);
+    m_textAttributes.setLayer(452);
+    return hInstance;
+}
+
+DMContextPropertyInstanceHandle ZefSonderText::createMappedPropertyText(unsigned long ulDatabaseId)
+{
+    const int n = m_iTextRecord;
+    EPropDescr descr;
+    if (!ZefLanguageMap::getMappedPropertyId(n, descr)) {
+        zefDebugTrace(kSource, 170, L"Sondertext %d ist nicht in der %s definiert", n,
+                      EFileName(ZefLanguageMap::getConvIniFilename()).getFileName(true));
+        tellNotConverted(ZefMessageId::SpecialTextNotMapped);
+        takeText();
+        return DMContextPropertyInstanceHandle();
+    }
+    DMContextPropertyInstanceHandle hInstance = DMContextPropertyInstance::create(ulDatabaseId, false, Q7_CREATE_LAST);
+    hInstance.setPropDescr(descr);
+    const unsigned id = descr.getId();
+    if ((id >= 11000 && id <= 11999) || (id >= 1000 && id <= 1999)) {
+        hInstance.setContextType(4);
+        m_textAttributes.setLayer(452);
+    } else if (id >= 10000 && id <= 10999) {
+        hInstance.setContextType(14);
+        m_textAttributes.setLayer(451);
+    }
+    return hInstance;
+}
+
+void ZefSonderText::placePropertyText(const DmgDocumentHandle& hDocument, DMContextPropertyInstanceHandle& hInstance,
+                                      const EPoint& position)
+{
+    ZefBaseDocument* pDocument = getActualDocument();
+    if (!hInstance.isValid() || !pDocument)
+        return;
     hInstance.setLocation(position);
     m_textAttributes.applyTo(hInstance, pDocument->getScaleFactor(), false);
     DmgDocumentHandle(hDocument).addMember(hInstance, false, true);
     // The property text stands for the text: it shows the value of the property that the old
     // program showed as the text.
     takeText();
-    return true;
 }

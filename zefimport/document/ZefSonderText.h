@@ -2,6 +2,9 @@
 
 #include "document/ZefText.h"
 
+#include <corekit/EPoint.h>
+#include <projmodel/DMContextPropertyInstance.h>
+
 #include <memory>
 
 class ZefFormLayoutValues;
@@ -41,6 +44,28 @@ protected:
     bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) override;
 
 private:
+    // The cases of the import, in the order it asks them.
+    // On a form, a value of its table layout or a corner the form keeps: the text is read as
+    // that value and nothing is drawn (true); false for any other text.
+    bool importIntoFormLayout(const DmgDocumentHandle& hDocument, const EPoint& position);
+    // A placeholder the host fills in, imported as a text (on a form each number once).
+    bool importPlaceholder(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // -2109 to -2100: an attribute text, imported as a text of record 105.
+    bool importAttributeText(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId);
+    // Every other number makes a property text by the case it falls in (an invalid handle when
+    // the text is told as not converted), which placePropertyText places.
+    // -1295 and -1219: a property text that depends on the direction of the frame.
+    DMContextPropertyInstanceHandle createFrameDirectionText(const DmgDocumentHandle& hDocument,
+                                                             unsigned long ulDatabaseId);
+    // -1116 and -1117: the level of the document type, when its justification is the one shown.
+    DMContextPropertyInstanceHandle createLevelText(unsigned long ulDatabaseId);
+    // Any other number: the property the language map gives it.
+    DMContextPropertyInstanceHandle createMappedPropertyText(unsigned long ulDatabaseId);
+    // Places a property text made at the text's position on the document; nothing for an invalid
+    // handle.
+    void placePropertyText(const DmgDocumentHandle& hDocument, DMContextPropertyInstanceHandle& hInstance,
+                           const EPoint& position);
+
     bool extractSecondValue(EString& value) const;
     bool extractLong(long& value) const;
     bool extractDouble(double& value) const;

@@ -3,6 +3,7 @@
 #include "frame/BaseParser.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefPlace.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -197,18 +198,12 @@ void ZefEntry::outputMessage(const EString& text) const
         m_pParser->outputMessage(text);
 }
 
-EString ZefEntry::describePlace() const
+ZefPlace ZefEntry::place() const
 {
-    return m_pParser ? placeOf(m_pParser->getBareFileName(), m_pParser->getRecordLine()) : EString();
+    return m_pParser ? ZefPlace(m_pParser->getBareFileName(), m_pParser->getRecordLine()) : ZefPlace();
 }
 
-EString ZefEntry::placeOf(const EString& file, int line)
-{
-    // "%1!s! line %2!s!"
-    if (file.isEmpty() || line <= 0)
-        return EString();
-    return ZefErrorManager::text(ZefMessageId::PlaceFileLine, {file, EString::number(static_cast<long long>(line))});
-}
+EString ZefEntry::describePlace() const { return place().text(); }
 
 void ZefEntry::outputUnhandledMessage() const
 {

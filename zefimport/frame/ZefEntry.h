@@ -5,6 +5,7 @@
 #include <vector>
 
 class BaseParser;
+class ZefPlace;
 
 // One record of an exchange file: the number as read at the start of its first line, the
 // record number after compound numbers are formed (997010, 116005, 954003 ...), its field
@@ -55,12 +56,12 @@ public:
     void outputMessage(const EString& text) const;
     // Message 1018: a record that no object takes, with its leading and record number.
     void outputUnhandledMessage() const;
-    // Where this record stands, for a message: placeOf the reader's file and the record's line;
-    // empty for a record without a reader.
+    // Where this record stands: the reader's file and the record's line; no place for a record
+    // without a reader.
+    ZefPlace place() const;
+    // The same for a message: "DEMO line 24" (the file's name without its extension and the
+    // line); empty for a record without a reader.
     EString describePlace() const;
-    // Where a record stood, for a message: "DEMO line 24" (the file's name without its
-    // extension and the line); empty without a file or a line.
-    static EString placeOf(const EString& file, int line);
 
     // --- filled by the reader (and by tests that build records by hand) ---
     void setNumbers(int leadingNumber, int recordNumber)

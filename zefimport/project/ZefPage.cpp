@@ -104,7 +104,7 @@ void ZefPage::readRecord(const ZefReaderRow& row, ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
     const EString& value = entry.getField(0);
-    m_mapRecordPlaces[record] = entry.describePlace();
+    m_mapRecordPlaces[record] = entry.place();
     switch (row.kind<ZefPageRecordKind>()) {
     case ZefPageRecordKind::LanguageText:
     case ZefPageRecordKind::LanguageArray: {
@@ -267,12 +267,15 @@ bool ZefPage::getMappedValueProperty(int record, const EString& value, EProperty
 {
     if (getMappedProperty(record, def, descr))
         return true;
-    ZefUnmappedValues::add(record, ZefUnmappedValues::Kind::Page, value, [&]() {
-        auto it = m_mapRecordPlaces.find(record);
-        return ZefBaseComponent::placeText(it == m_mapRecordPlaces.end() ? EString() : it->second,
-                                           ZefBaseComponent::describePage(m_hPage, getZefDocumentName()), EString());
-    });
+    ZefUnmappedValues::add(record, ZefUnmappedValues::Kind::Page, value, [&]() { return pagePlace(record).text(); });
     return false;
+}
+
+ZefPlace ZefPage::pagePlace(int record) const
+{
+    auto it = m_mapRecordPlaces.find(record);
+    ZefPlace place = it == m_mapRecordPlaces.end() ? ZefPlace() : it->second;
+    return place.onPage(m_hPage, getZefDocumentName());
 }
 
 EString ZefPage::valueTextIfRead(int record, const EString& value) const
@@ -505,7 +508,7 @@ bool ZefPage::import(const ZefProject* project)
 void ZefPage::nameValuesNotTaken()
 {
     ZefValueOwner owner;
-    owner.sOwner = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+    owner.sOwner = pagePlace().pageText();
     owner.sSummaryPage = owner.sOwner;
     m_recordsRead.nameNotTaken(owner);
 }
@@ -835,7 +838,7 @@ void ZefPage::reportIgnoredBoxArticles()
     for (std::size_t i = kBoxArticleMaps; i < m_vecBoxArticles.size(); ++i) {
         EString place = i < m_vecBoxPlaces.size() ? m_vecBoxPlaces[i] : EString();
         if (place.isEmpty())
-            place = ZefBaseComponent::describePage(m_hPage, getZefDocumentName());
+            place = pagePlace().pageText();
         const EString box = EString::number(static_cast<long long>(i + 1));
         for (const auto& slot : m_vecBoxArticles[i])
             XZefMsgHandler::getInstance()->outputMessage(

@@ -6,6 +6,7 @@
 
 #include "devices/ZefPageCableData.h"
 #include "document/ZefBaseDocument.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefRecordsRead.h"
 #include "forms/ZefOneFormPageInfo.h"
 #include "forms/ZefOnePlacedFormInfo.h"
@@ -194,6 +195,10 @@ private:
     bool findOrCopyFormOfSet(const EString& setFormName, unsigned char type,
                              const std::function<ZefV5GetParameterSet*()>& setOfCopy, FormHandle& form, bool& copied);
     EString documentFileText() const;
+    // Where the page stands (its name, else the name of its old document), with the old file and
+    // line of the record when the page read it: "DEMO line 24, page 4/A1/L1"; the page alone
+    // without a record (0).
+    ZefPlace pagePlace(int record = 0) const;
     // A form of a terminal or plug diagram without column values makes the page a special
     // terminal diagram.
     void checkSpecialTerminalDiagram();
@@ -257,8 +262,8 @@ private:
     bool m_bScaleDropped = false; // a scale the page's type does not keep
     bool m_bMappedFlag = false;   // record 915: a flag the host page receives as its mapped property
     EString m_sDocumentFile;      // record 922: file name of a page document
-    // Where each page record was read ("DEMO line 24").
-    std::map<int, EString> m_mapRecordPlaces;
+    // Where each page record was read (old file and line).
+    std::map<int, ZefPlace> m_mapRecordPlaces;
     PageHandle m_hPage;
     mutable std::vector<DmgBaseReferenceHandle> m_vecBaseReferences;
     std::vector<DMFunctionHandle> m_vecSymbolFunctions;
