@@ -47,7 +47,7 @@ public:
     short getDefaultLayer() const override { return 100; }
     const EString& getZefDocumentName() const override { return m_name; }
     bool isSpecialTerminalDiagram() const override { return false; }
-    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
+    void addGraphicalBoxes(ZefGraphicalBoxEntry&&) override {}
     void addSpsBoxes(DMFunctionHandle&) override {}
 
     // The page position of an old point, as the subclasses compute it.

@@ -220,6 +220,28 @@ TEST_F(ImportProjectInterface, MissingCataloguesAreReportedAndTheImportGoesOn)
     EXPECT_NE(targetDatabase(), DB_ID_NONE); // the project is made all the same
 }
 
+// The description of an article is the project's article's only: when the project cannot make
+// that article, the description is named with the article's line and the component's place. With
+// the article made, it is written and not named.
+TEST_F(ImportProjectInterface, DescriptionOfAnArticleWithoutTheProjectsArticleIsNamed)
+{
+    const std::wstring named =
+        L"P line 7: Record 16 holds the description 'Contactor 3RT' of the component at P line 4";
+    for (const bool articleMade : {true, false}) {
+        SCOPED_TRACE(articleMade ? "the project's article is made" : "the project's article cannot be made");
+        const fs::path dir = makeProject(articleMade ? "article" : "no_article",
+                                         "4001 a box with an article\r\n901 1\r\n902 1\r\n"
+                                         "850 2000,2000,0,0,-10,0\r\n853 =A1+L1-A1\r\n10 -A1\r\n"
+                                         "16 QX-100,1,,,0,,Contactor 3RT\r\n101 2400,1600,7,0,0,0,0\r\n");
+        if (!articleMade)
+            Q7Faults::arm("create:DMArticle", Q7FaultAction::Invalid, 0, -1);
+        const int before = countMessages(1, named);
+        EXPECT_TRUE(importProject(dir));
+        EXPECT_EQ(countMessages(1, named) - before, articleMade ? 0 : 1);
+        Q7Faults::reset();
+    }
+}
+
 TEST_F(ImportProjectInterface, CancelInThePagePassFailsWithoutCleanUp)
 {
     const fs::path dir = makeProject("cancel", s_twoPages);

@@ -9,8 +9,9 @@
 // type-255 device) are named with the device, the line of record 851 and both counts. Values of
 // terminals, strips, device end terminals and boxes that their kind of component reads and no step
 // writes (articles, device tags, PLC data, plug types, flags, names) are named with their line and
-// the component's place. In every row the new project is the one the import made before: the
-// record adds nothing.
+// the component's place, and so are those of the demo macro that the macro has no place for (the
+// description and texts 12 to 17 of an article, what a graphical box wrote onto itself). In every
+// row the new project is the one the import made before: the record adds nothing.
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,52 @@ std::vector<Row> deviceAndBoxRows()
     };
 }
 
+// Values of a macro's components that the macro has no place for: the description and the texts
+// 12 to 17 of an article (a macro has no project article), and what a graphical box (-10 of type
+// 254) wrote onto itself before the macro replaced it by the graphics it draws. Named as in a
+// project; the macro's messages line counts them beside its own warnings.
+std::vector<Row> macroRows()
+{
+    const std::string coil = "10 -K1\r\n";
+    const std::string coilPlace = "the component at DEMO line 13, page 12, device -K1";
+    const std::string box = "850 3600,800,0,254,-10,0\r\n";
+    const std::string boxSize = "101 1200,800,7,0,0,0,0\r\n";
+    const std::string beforeTexts = "850 800,2800,0,0,-999,0\r\n";
+    const std::string boxPlace = "the component at DEMO line 22, page 12";
+    const std::string replaced =
+        "; the finishing replaced this graphical box by the graphics it draws, so it is not converted.";
+    const auto counts = [](int messages) {
+        return "messages: 0 fatal errors, 0 errors, 3 warnings, " + std::to_string(messages) +
+               " messages, 0 questions, 0 internal checks";
+    };
+    return {
+        {"DescriptionOfAnArticle", "DEMO.M1", coil, coil + "16 QX-100,1,,,0,,Contactor 3RT\r\n",
+         coil + "16 QX-100,1,,,0,,\r\n",
+         "message: DEMO line 16: Record 16 holds the description 'Contactor 3RT' of " + coilPlace + kNoPlace,
+         counts(1)},
+        {"FirstTextOfAnArticle", "DEMO.M1", coil, coil + "16 QX-100,1,,,0,,,,,,,,Coil 24 V\r\n",
+         coil + "16 QX-100,1\r\n",
+         "message: DEMO line 16: Record 16 holds the field 12 'Coil 24 V' of " + coilPlace + kNoPlace, counts(1)},
+        {"LastTextOfAnArticle", "DEMO.M1", coil, coil + "16 QX-100,1,,,0,,,,,,,,,,,,,Spare\r\n",
+         coil + "16 QX-100,1\r\n",
+         "message: DEMO line 16: Record 16 holds the field 17 'Spare' of " + coilPlace + kNoPlace, counts(1)},
+        {"DeviceTagOfAGraphicalBox", "DEMO.M1", beforeTexts, box + "853 =A1+L1-A5\r\n" + boxSize + beforeTexts,
+         box + boxSize + beforeTexts,
+         "message: DEMO line 23: Record 853 holds the device tag '=A1+L1-A5' of " + boxPlace + ", device =A1+L1-A5" +
+             replaced,
+         counts(1)},
+        {"TextOfAGraphicalBox", "DEMO.M1", beforeTexts, box + boxSize + "13 Feed check\r\n" + beforeTexts,
+         box + boxSize + beforeTexts,
+         "message: DEMO line 24: Record 13 holds the function text 'Feed check' of " + boxPlace + replaced, counts(1)},
+        {"ArticleOfAGraphicalBox", "DEMO.M1", beforeTexts, box + boxSize + "16 QX-100,1\r\n" + beforeTexts,
+         box + boxSize + beforeTexts,
+         "message: DEMO line 24: Record 16 holds the article 'QX-100,1' of " + boxPlace + replaced, counts(1)},
+    };
+}
+
+// The demo project imported and the demo macro added to it (below).
+ImportedDemo importDemoAndMacro(const fs::path& in, const fs::path& out);
+
 class UnconvertedRecordsHost : public ::testing::TestWithParam<Row> {};
 
 TEST_P(UnconvertedRecordsHost, AreNamedOrStaySilentAndAddNothing)
@@ -367,9 +414,13 @@ TEST_P(UnconvertedRecordsHost, AreNamedOrStaySilentAndAddNothing)
     copyDemoTo(dir / "changed");
     ASSERT_TRUE(replaceInFile(dir / "changed" / row.file, row.anchor, row.changed));
 
-    const ImportedDemo expected = importDemoCopy(dir / "reference", dir / "out-reference");
+    const auto import = [&row](const fs::path& in, const fs::path& out) {
+        // A row that changes the demo macro adds it to the project; its counts are the macro's.
+        return std::string(row.file) == "DEMO.M1" ? importDemoAndMacro(in, out) : importDemoCopy(in, out);
+    };
+    const ImportedDemo expected = import(dir / "reference", dir / "out-reference");
     ASSERT_EQ(expected.run.status, 0) << expected.run.err;
-    const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out-changed");
+    const ImportedDemo actual = import(dir / "changed", dir / "out-changed");
     // A record that is not converted is a message: the import succeeds all the same.
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
     EXPECT_TRUE(contains(actual.run.out, row.counts)) << actual.run.out;
@@ -484,5 +535,6 @@ INSTANTIATE_TEST_SUITE_P(Silent, UnconvertedRecordsHost, ::testing::ValuesIn(sil
 INSTANTIATE_TEST_SUITE_P(ConnectionPointNames, UnconvertedRecordsHost, ::testing::ValuesIn(nameRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(PlacedSymbols, UnconvertedRecordsHost, ::testing::ValuesIn(placedSymbolRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(DevicesAndBoxes, UnconvertedRecordsHost, ::testing::ValuesIn(deviceAndBoxRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(Macros, UnconvertedRecordsHost, ::testing::ValuesIn(macroRows()), rowName);
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
             into.addMember(box, true, true);
         else
             m_page.addMember(box, false, true);
-        m_macro->addGraphicalBoxes(box, m_page);
+        m_macro->addGraphicalBoxes(ZefGraphicalBoxEntry(box, m_page));
         return box;
     }
 

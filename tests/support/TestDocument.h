@@ -24,7 +24,7 @@ public:
     short getDefaultLayer() const override { return 100; }
     const EString& getZefDocumentName() const override { return m_name; }
     bool isSpecialTerminalDiagram() const override { return false; }
-    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
+    void addGraphicalBoxes(ZefGraphicalBoxEntry&&) override {}
     void addSpsBoxes(DMFunctionHandle&) override {}
 
 protected:

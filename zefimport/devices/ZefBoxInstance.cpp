@@ -266,7 +266,7 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
             if (ZefProject* pProject = getZefProject())
                 pProject->addBoxReference(graphicalBoxEntry(hPage));
             else if (m_pDocument)
-                m_pDocument->addGraphicalBoxes(m_hReference, hPage);
+                m_pDocument->addGraphicalBoxes(graphicalBoxEntry(hPage));
         }
     }
     return true;
@@ -274,8 +274,8 @@ bool ZefBoxInstance::importComponent(const DmgDocumentHandle& hDocument, unsigne
 
 ZefGraphicalBoxEntry ZefBoxInstance::graphicalBoxEntry(const PageHandle& hPage)
 {
-    // The project's finishing replaces a graphical box by the graphics it draws: what the box
-    // wrote onto itself goes with it, and is named then.
+    // The project's finishing (a macro when it is finished) replaces a graphical box by the
+    // graphics it draws: what the box wrote onto itself goes with it, and is named then.
     ZefGraphicalBoxEntry box(m_hReference, hPage);
     for (const auto& range : s_aWrittenOntoTheBox)
         recordsRead().handOver(range[0], range[1], box.m_written, true);

@@ -57,7 +57,8 @@ private:
     // The property texts by the property-instance code; answers the property whose text the
     // device-tag position moves (20024 or 20010).
     EPropDescr importPropertyTexts();
-    // The graphical box for the project's finishing, with the values the box wrote onto itself.
+    // The graphical box for the project's finishing or the macro that replaces it, with the values
+    // the box wrote onto itself.
     ZefGraphicalBoxEntry graphicalBoxEntry(const PageHandle& hPage);
 
     int m_iWidth = 0;

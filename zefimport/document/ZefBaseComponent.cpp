@@ -58,7 +58,9 @@ constexpr ZefReaderRow s_aRows[] = {
         .unreadField(8)
         .note("the articles: written onto the function, or handed to the project for it, by the classes that "
               "import articles (importArticles, importArticlesToProject); a connection definition line hands them "
-              "to the document, which writes them onto the first connection definition point on the line"),
+              "to the document, which writes them onto the first connection definition point on the line; the "
+              "description and the texts 12 to 17 go onto the project's article only, and are named where there is "
+              "none (a macro)"),
     notConverted(90).note("the descriptive text that a terminal writes as its old property 90: no other component "
                           "has a place for it"),
     written(340).naming(ZefNotConverted::What::Value).note("the group key: the placed symbol joins its group"),
@@ -150,10 +152,9 @@ void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction)
         return;
     ZefProject* pProject = getZefProject();
     if (hFunction.canHaveArticleData()) {
-        for (const auto& slot : m_articles) {
-            slot.second.storeArticleAt(hFunction, static_cast<short>(slot.first + 1), pProject);
-            takeWrittenArticle(m_recordsRead, slot);
-        }
+        for (const auto& slot : m_articles)
+            takeWrittenArticle(m_recordsRead, slot,
+                               slot.second.storeArticleAt(hFunction, static_cast<short>(slot.first + 1), pProject));
     } else if (pProject) {
         pProject->storeArticles(hFunction, m_articles, ZefNotConverted::componentAt(describePlace(hFunction)));
         // The project writes them onto the function of the same name, or names them.
@@ -162,12 +163,16 @@ void ZefBaseComponent::importArticles(DMFunctionHandle& hFunction)
     }
 }
 
-void ZefBaseComponent::takeWrittenArticle(ZefRecordsRead& recordsRead, const std::pair<const int, V5Artikel>& slot)
+void ZefBaseComponent::takeWrittenArticle(ZefRecordsRead& recordsRead, const std::pair<const int, V5Artikel>& slot,
+                                          bool bOnProjectArticle)
 {
     // An article without a part number is not written; the record read last of a slot is the
     // one written.
-    if (!slot.second.getPartNo().isEmpty())
-        recordsRead.takeLast(16 + slot.first);
+    if (slot.second.getPartNo().isEmpty())
+        return;
+    recordsRead.takeLast(16 + slot.first);
+    if (!bOnProjectArticle)
+        slot.second.keepArticleTexts(recordsRead);
 }
 
 void ZefBaseComponent::importArticlesToProject()
@@ -176,10 +181,8 @@ void ZefBaseComponent::importArticlesToProject()
     if (m_articles.empty() || !pProject)
         return;
     ProjectHandle hProject = pProject->getProjectHandle();
-    for (const auto& slot : m_articles) {
-        slot.second.appendArticle(hProject, pProject);
-        takeWrittenArticle(m_recordsRead, slot);
-    }
+    for (const auto& slot : m_articles)
+        takeWrittenArticle(m_recordsRead, slot, slot.second.appendArticle(hProject, pProject));
 }
 
 void ZefBaseComponent::storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction)

@@ -139,8 +139,11 @@ public:
     // object: for values that the component hands on to a later step, which names them.
     ZefValueOwner valueOwner(const FunctionBaseHandle& hObject) const;
     // Takes the article record of the slot from the values when its article is written (it has
-    // a part number); the record read last of a slot is the one written.
-    static void takeWrittenArticle(ZefRecordsRead& recordsRead, const std::pair<const int, V5Artikel>& slot);
+    // a part number); the record read last of a slot is the one written. Without the project's
+    // article (bOnProjectArticle false, as V5Artikel::storeArticleAt answers) its description and
+    // texts 12 to 17 are kept as not converted.
+    static void takeWrittenArticle(ZefRecordsRead& recordsRead, const std::pair<const int, V5Artikel>& slot,
+                                   bool bOnProjectArticle = true);
     // Takes every record whose value the other component took: the device made of the parts of a
     // multi-part device writes the values it was handed of its first part.
     void takeValuesTakenBy(const ZefBaseComponent& other);

@@ -21,6 +21,7 @@
 class ZefBaseComponent;
 class ZefConnDefLineData;
 class ZefGroupSymbolData;
+struct ZefGraphicalBoxEntry;
 class ZefProject;
 
 // The base of every imported document: the schematic page, the macro and the
@@ -64,7 +65,9 @@ public:
     virtual bool isSpecialTerminalDiagram() const = 0;
     // True for a document whose content is logical (schematic) rather than graphical.
     virtual bool isLogicalPage() const = 0;
-    virtual void addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage) = 0;
+    // A graphical box placed on a page of the document, with the values it wrote onto itself: a
+    // macro replaces it by its graphics when it is finished and names them then.
+    virtual void addGraphicalBoxes(ZefGraphicalBoxEntry&& box) = 0;
     virtual void addSpsBoxes(DMFunctionHandle& hFunction) = 0;
 
     // Page format character ('0' at construction) and the page size it gives (mm).

@@ -103,10 +103,10 @@ void ZefBaseDocument::takeOverConnDefLineData(ConnectionDefinitionPointHandle& h
     hPoint.setUseLocalPropertyInstances(true);
     if (!bWithTexts)
         return;
-    for (const auto& slot : line.m_articles) {
-        slot.second.storeArticleAt(hPoint, static_cast<short>(slot.first + 1), getZefProject());
-        ZefBaseComponent::takeWrittenArticle(line.m_articlesRead, slot);
-    }
+    for (const auto& slot : line.m_articles)
+        ZefBaseComponent::takeWrittenArticle(
+            line.m_articlesRead, slot,
+            slot.second.storeArticleAt(hPoint, static_cast<short>(slot.first + 1), getZefProject()));
 
     ZefTextAttributes attributes = line.m_textAttributes;
     if (attributes.getAngle() == 1)

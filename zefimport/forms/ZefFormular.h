@@ -90,7 +90,7 @@ public:
     short getDefaultLayer() const override { return m_bIsFrame ? 201 : 200; }
     const EString& getZefDocumentName() const override { return m_sName; }
     bool isSpecialTerminalDiagram() const override { return m_bSpecialTerminalDiagram; }
-    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
+    void addGraphicalBoxes(ZefGraphicalBoxEntry&&) override {}
     void addSpsBoxes(DMFunctionHandle&) override {}
 
 protected:

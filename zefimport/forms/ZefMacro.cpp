@@ -144,10 +144,7 @@ void ZefMacro::computeSzPos(const ZefBaseComponent& component, EPoint& result) c
         computeRasteredSzPos(component, getRasterSizeIn_mm(), result);
 }
 
-void ZefMacro::addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage)
-{
-    m_graphicalBoxes.push_back(ZefGraphicalBoxEntry{hReference, hPage});
-}
+void ZefMacro::addGraphicalBoxes(ZefGraphicalBoxEntry&& box) { m_graphicalBoxes.push_back(std::move(box)); }
 
 // ---------------------------------------------------------------- import
 

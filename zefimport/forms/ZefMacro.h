@@ -72,7 +72,7 @@ public:
     bool isLogicalPage() const override { return m_cPageType == 1 || m_cPageType == 34; }
     // Records a graphical box placed on the page (the box import calls it while the document
     // belongs to no project); finish replaces it by its plain graphics.
-    void addGraphicalBoxes(SymbolReferenceHandle& hReference, PageHandle& hPage) override;
+    void addGraphicalBoxes(ZefGraphicalBoxEntry&& box) override;
     void addSpsBoxes(DMFunctionHandle&) override {}
 
     // Raster of the page in millimetres: logical macros 4.0 (2.0 when fluid), others 1.0.

@@ -69,7 +69,7 @@ public:
     ZefProject* getZefProject() const override { return m_pProject; }
     bool isSpecialTerminalDiagram() const override { return m_bSpecialTerminalDiagram; }
     bool isLogicalPage() const override;
-    void addGraphicalBoxes(SymbolReferenceHandle&, PageHandle&) override {}
+    void addGraphicalBoxes(ZefGraphicalBoxEntry&&) override {}
     void addSpsBoxes(DMFunctionHandle&) override {}
 
     bool isV5PageType20() const { return m_iOldPageType == 20; }

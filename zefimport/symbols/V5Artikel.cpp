@@ -119,7 +119,7 @@ void V5Artikel::readEntry(const ZefEntry& entry)
         m_aTexts12To17[i - 12] = entry.getField(i);
 }
 
-void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
+bool V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
 {
     if (sPosition <= DMArticleReference::getLastValidArticlePos(hObject)) {
         hObject.setProperty(EPropDescr(ZefPropertyId::PartNumber, sPosition), m_sPartNo);
@@ -132,11 +132,11 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
         hObject.setProperty(EPropDescr(kPositionPartAssignment, sPosition), m_sPartAssignment);
     }
     if (!pProject)
-        return;
+        return false;
     ArticleHandle hArticle;
     pProject->getArticle(m_sPartNo, m_sVariant, hArticle);
     if (!hArticle.isValid())
-        return;
+        return false;
     // The texts 2, 3 and 9 are the object's own at its position as well; the description and the
     // texts 12 to 17 are the article's only.
     completeArticleText(hArticle, ZefPropertyId::ArticleDescription, m_sDescription,
@@ -148,10 +148,7 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), getKindValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), 1);
     const auto text = [this](int iField) {
-        return ZefErrorManager::text(
-            ZefMessageId::HoldsField,
-            {ZefErrorManager::text(ZefMessageId::FieldValue,
-                                   {EString::number(static_cast<long long>(iField)), m_aTexts12To17[iField - 12]})});
+        return ZefErrorManager::text(ZefMessageId::HoldsField, {textOfField(iField)});
     };
     completeArticleText(hArticle, ZefPropertyId::ArticleText15, m_aTexts12To17[3], text(15));
     completeArticleText(hArticle, ZefPropertyId::ArticleText16, m_aTexts12To17[4], text(16));
@@ -160,6 +157,23 @@ void V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     setIfEmpty(hArticle, ZefPropertyId::ArticleVariant, m_sVariant);
     completeArticleText(hArticle, ZefPropertyId::ArticleText12, m_aTexts12To17[0], text(12));
     completeArticleText(hArticle, ZefPropertyId::ArticleText14, m_aTexts12To17[2], text(14));
+    return true;
+}
+
+EString V5Artikel::textOfField(int iField) const
+{
+    return ZefErrorManager::text(ZefMessageId::FieldValue,
+                                 {EString::number(static_cast<long long>(iField)), m_aTexts12To17[iField - 12]});
+}
+
+void V5Artikel::keepArticleTexts(ZefRecordsRead& recordsRead) const
+{
+    recordsRead.keep(m_iRecord, m_place, ZefNotConverted::What::Description, m_sDescription,
+                     ZefRecordUse::NotConverted);
+    for (int iField = 12; iField <= 17; ++iField)
+        if (!m_aTexts12To17[iField - 12].isEmpty())
+            recordsRead.keep(m_iRecord, m_place, ZefNotConverted::What::Field, textOfField(iField),
+                             ZefRecordUse::NotConverted);
 }
 
 void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, const EString& value,
@@ -187,22 +201,22 @@ void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, 
         EString(), EString());
 }
 
-void V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
+bool V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const
 {
     if (m_sPartNo.isEmpty())
-        return;
+        return true;
     const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(hObject);
     if (used.count(sPosition))
         sPosition = static_cast<short>(*used.rbegin() + 1);
-    writeArticleProperties(hObject, sPosition, pProject);
+    return writeArticleProperties(hObject, sPosition, pProject);
 }
 
-void V5Artikel::appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const
+bool V5Artikel::appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const
 {
     if (m_sPartNo.isEmpty())
-        return;
+        return true;
     const std::set<short> used = DMArticleReference::getPropertyIndexesUsedForArticles(hObject);
-    writeArticleProperties(hObject, used.empty() ? 1 : static_cast<short>(*used.rbegin() + 1), pProject);
+    return writeArticleProperties(hObject, used.empty() ? 1 : static_cast<short>(*used.rbegin() + 1), pProject);
 }
 
 bool V5Artikel::moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo)

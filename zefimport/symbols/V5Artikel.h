@@ -37,13 +37,20 @@ public:
     // Writes the article at position sPosition of the object (when the object can hold that
     // position) and completes the project's article of the part number and variant. A description
     // or text 12 to 17 that the project's article already holds otherwise stays out, and is named
-    // with the place of the article's record.
-    void writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
+    // with the place of the article's record. False when there is no project's article (no
+    // project, as for a macro, or none could be made): the description and the texts 12 to 17,
+    // which only the project's article holds, are then not written (keepArticleTexts).
+    bool writeArticleProperties(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
     // At the requested position, or after the highest position in use when that one is taken;
-    // nothing for an empty part number.
-    void storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
-    // After the highest position in use (1 when none is); nothing for an empty part number.
-    void appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const;
+    // nothing for an empty part number (true). False as writeArticleProperties.
+    bool storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const;
+    // After the highest position in use (1 when none is); nothing for an empty part number (true).
+    // False as writeArticleProperties.
+    bool appendArticle(PropertyUserHandle& hObject, ZefProject* pProject) const;
+    // Keeps the description and each text 12 to 17 that holds a value among the values read, as
+    // not converted, with the record and place of the article: for an article written where no
+    // project's article takes them.
+    void keepArticleTexts(ZefRecordsRead& recordsRead) const;
     // Moves the article properties of one position of an object to a position of another;
     // false when the target cannot hold that position.
     static bool moveArticleProperties(PropertyUserHandle& hSource, short sFrom, PropertyUserHandle& hTarget, short sTo);
@@ -53,6 +60,8 @@ private:
     // holds another (what: how the value shows in the text).
     void completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, const EString& value,
                              const EString& what) const;
+    // A text 12 to 17 as the texts name it: "field 12 'T'".
+    EString textOfField(int iField) const;
 
     // The record the article was read from, and where (for a value that is not converted).
     int m_iRecord = 0;
