@@ -82,19 +82,8 @@ const DamagedCase s_cases[] = {
      }},
 };
 
-class DamagedInput : public ::testing::TestWithParam<DamagedCase> {
+class DamagedInput : public ImportInterfaceTest<::testing::TestWithParam<DamagedCase>> {
 protected:
-    void SetUp() override
-    {
-        m_import = createImportInterface();
-        ASSERT_NE(m_import, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_import)
-            m_import->release();
-    }
-
     // Imports the exchange file from an old project folder that also holds the demo's
     // parameters and catalogues.
     ImportResult importFile(const std::string& name, const std::string& file)
@@ -119,8 +108,6 @@ protected:
             result.document = Q7DatabaseFile::toJson(result.database);
         return result;
     }
-
-    IV5ZefImport* m_import = nullptr;
 };
 
 } // namespace

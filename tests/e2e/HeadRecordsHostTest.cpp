@@ -177,19 +177,7 @@ class HeadRecordsHost : public ::testing::TestWithParam<Row> {};
 
 ImportedDemo importAs(const Row& row, const fs::path& in, const fs::path& out)
 {
-    if (row.run == Run::Project)
-        return importDemoCopy(in, out);
-    std::error_code error;
-    fs::remove_all(out, error);
-    fs::create_directories(out);
-    ImportedDemo result;
-    result.run =
-        runQ7Host({"import-project", (in / "DEMO.ZEF").string(), "--target", (out / "DEMO.q7p").string(),
-                   "import-macro", (in / "DEMO.M1").string(), "--target", (out / "DEMO.q7p").string(), "--macro-file",
-                   "macros/Motors/STARTER.M1", "--macro-dir", "macros", "--number", "12", "--type", "1"},
-                  (out.parent_path() / (out.filename().string() + "-run")).string(), out.string());
-    result.files = folderSnapshot(out);
-    return result;
+    return row.run == Run::Project ? importDemoCopy(in, out) : importDemoAndMacro(in, out);
 }
 
 TEST_P(HeadRecordsHost, AreNamedOrStaySilentAndAddNothing)

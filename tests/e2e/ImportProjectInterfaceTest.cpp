@@ -65,18 +65,12 @@ const char* const s_twoPages = "4001 two pages\r\n"
                                "901 1\r\n902 1\r\n850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n"
                                "901 2\r\n902 1\r\n850 400,400,0,0,-76,0\r\n102 400,0,1,1,0,0\r\n";
 
-class ImportProjectInterface : public ::testing::Test {
+class ImportProjectInterface : public ImportInterfaceTest<> {
 protected:
-    void SetUp() override
-    {
-        m_import = createImportInterface();
-        ASSERT_NE(m_import, nullptr);
-    }
     void TearDown() override
     {
         Q7Faults::reset();
-        if (m_import)
-            m_import->release();
+        ImportInterfaceTest::TearDown();
     }
 
     bool importProject(const fs::path& dir, EProgress* progress = nullptr, bool masterDataOnly = false)
@@ -119,7 +113,6 @@ protected:
         return false;
     }
 
-    IV5ZefImport* m_import = nullptr;
     EString m_target;
     bool m_createCables = false; // asked of every import of importProject
 };

@@ -11,44 +11,24 @@
 
 #include <gtest/gtest.h>
 
-#include "DemoFiles.h"
-#include "ImportInterface.h"
-#include "TestFolder.h"
+#include "TableWalk.h"
 
-#include "frame/ZefReaderTable.h"
 #include "project/ZefAnalysedRecordTable.h"
 #include "project/ZefPageRecordTable.h"
 #include "project/ZefProjectRecordTable.h"
 
-#include <corekit/EHostLog.h>
-#include <projstore/EsDatabaseInterface.h>
-#include <projstore/Q7DatabaseFile.h>
-#include <sysio/ELocalPath.h>
-#include <v5import/IV5ZefImport.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-enum class Expect {
-    Either,   // the mark is in the new database, or the value is named
-    Taken,    // the value shows transformed: not named
-    Unmapped, // written into the property the company's mapping names for it, and the default mapping
-              // names none: the mapping's summary of values not converted names it
-};
+using namespace tablewalk;
 
 // A marked record the walk writes in its own way: its fields ("" : the mark), the old page type
-// of its page (page records) and what the walk expects.
+// of its page (page records) and what the walk expects (Either, Taken or Unmapped).
 struct RecordSpec {
     int record;
     std::vector<std::string> fields;
@@ -102,8 +82,6 @@ const RecordSpec* specOf(int record)
     return nullptr;
 }
 
-std::string markOf(int record) { return "Wk" + std::to_string(record) + "q"; }
-
 struct Case {
     const ZefReaderTable* table = nullptr;
     const ZefReaderRow* row = nullptr;
@@ -115,21 +93,10 @@ struct Case {
     bool namedAsRecord = false; // a message names its record ("Record 922 ...")
 };
 
+// The record of a case, as the walk writes it.
 std::string recordText(const Case& c, const RecordSpec* spec)
 {
-    std::vector<std::string> fields;
-    if (spec) {
-        for (const std::string& field : spec->fields)
-            fields.push_back(field.empty() ? c.mark : field);
-    } else {
-        const int count = c.row->iField == ZefReaderRow::kAllFields ? 1 : c.row->iField + 1;
-        for (int i = 0; i < count; ++i)
-            fields.push_back(i == c.row->iField || c.row->iField == ZefReaderRow::kAllFields ? c.mark : "0");
-    }
-    std::string text = std::to_string(c.record) + " ";
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        text += (i ? "," : "") + fields[i];
-    return text + "\r\n";
+    return tablewalk::recordText(c.record, *c.row, spec ? &spec->fields : nullptr, c.mark);
 }
 
 // The records of each value-holding row of the table, one case each.
@@ -137,7 +104,7 @@ std::vector<Case> casesOf(const ZefReaderTable& table)
 {
     std::vector<Case> cases;
     for (const ZefReaderRow& row : table) {
-        if (row.use == ZefRecordUse::Silent || row.use == ZefRecordUse::NotTaken)
+        if (!holdsAValue(row))
             continue;
         for (int record = row.iFirst; record <= row.iLast; ++record) {
             Case c;
@@ -153,52 +120,23 @@ std::vector<Case> casesOf(const ZefReaderTable& table)
     return cases;
 }
 
-class PageAndHeaderWalk : public ::testing::Test {
+class PageAndHeaderWalk : public TableWalkTest {
 protected:
-    void SetUp() override
-    {
-        m_import = createImportInterface();
-        ASSERT_NE(m_import, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_import)
-            m_import->release();
-    }
-
     // Imports the old project and marks each case written (its mark in the new database) and
     // named (a message holds its mark; a value that cannot show as read: a message names its
     // record).
     void importAndLook(const std::string& name, const std::string& zef, std::vector<Case>& cases)
     {
-        const fs::path dir = folderOfThisTest(name);
-        fs::create_directories(dir / "old");
-        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s", "DEMOSYM.ASC", "DEMOFRM.EXP", "DEMOKL.NTK"})
-            fs::copy_file(demoDir() / file, dir / "old" / file, fs::copy_options::overwrite_existing);
-        std::ofstream(dir / "old" / "P.ZEF", std::ios::binary) << zef;
-        zefimportprojectdata request;
-        request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
-        request.displayName = request.sourceFile;
-        request.targetFile = ELocalPath::toModulePath((dir / "new.q7p").string());
-        EHostLog::clear();
-        const bool imported = m_import->importProject(request);
-        std::vector<std::string> messages;
-        for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-            messages.push_back(entry.text.toUtf8());
-        if (std::getenv("WALK_DEBUG")) {
-            std::fprintf(stderr, "== %s: %d\n%s\n", name.c_str(), imported, zef.c_str());
-            for (const std::string& message : messages)
-                std::fprintf(stderr, "  %s\n", message.c_str());
-        }
-        EXPECT_TRUE(imported) << name;
-        const std::string database = Q7DatabaseFile::toText(EsDatabaseInterface::getId(request.targetFile));
+        const Imported imported = importWalk(
+            name, zef, {"KABEL.KLB", "STECKER.KLS", "projekt.v5s", "DEMOSYM.ASC", "DEMOFRM.EXP", "DEMOKL.NTK"}, name);
+        EXPECT_TRUE(imported.imported) << name;
         for (Case& c : cases) {
-            c.written = database.find(c.mark) != std::string::npos;
+            c.written = imported.database.find(c.mark) != std::string::npos;
             // A message names the value by its record (or, the mapping's summary, by its old
             // property); a mark in the place of another value (a page or device name) does not.
             const std::string record = "Record " + std::to_string(c.record) + " ";
             const std::string property = "old property " + std::to_string(c.record) + " ";
-            for (const std::string& message : messages) {
+            for (const std::string& message : imported.messages) {
                 const bool byRecord = message.find(record) != std::string::npos;
                 c.namedAsRecord = c.namedAsRecord || byRecord;
                 if ((byRecord || message.find(property) != std::string::npos) &&
@@ -207,8 +145,6 @@ protected:
             }
         }
     }
-
-    IV5ZefImport* m_import = nullptr;
 };
 
 std::string describe(const Case& c)
@@ -260,21 +196,15 @@ TEST_F(PageAndHeaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTa
     std::vector<Case> all = header;
     all.insert(all.end(), pages.begin(), pages.end());
     for (const Case& c : all) {
-        if (c.row->use == ZefRecordUse::NotConverted && !c.named)
-            faults << describe(c) << ": not converted, and not named\n";
+        const bool took = checkMarkedValue(*c.row, c.expect, c.written, c.named, describe(c), faults);
         if (c.row->use != ZefRecordUse::Written)
             continue;
-        if (c.expect == Expect::Either && !c.written && !c.named)
-            faults << describe(c) << ": neither in the new database nor named\n";
-        if (c.expect == Expect::Taken && c.named)
-            faults << describe(c) << ": named, though its row says it is written\n";
         if (c.expect == Expect::Unmapped && (!c.named || c.namedAsRecord))
             faults << describe(c) << ": the default mapping names no property for it: its summary names the value, "
                    << "and nothing else (named: " << c.named << ", named as a record: " << c.namedAsRecord << ")\n";
         auto& wasTaken = taken[c.row];
         wasTaken.first = &c;
-        wasTaken.second =
-            wasTaken.second || c.expect == Expect::Unmapped || (!c.named && (c.written || c.expect == Expect::Taken));
+        wasTaken.second = wasTaken.second || c.expect == Expect::Unmapped || took;
     }
     for (const auto& [row, wasTaken] : taken)
         if (!wasTaken.second)

@@ -10,35 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include "DemoFiles.h"
-#include "ImportInterface.h"
 #include "ReaderTables.h"
-#include "TestFolder.h"
-
-#include <corekit/EHostLog.h>
-#include <projstore/EsDatabaseInterface.h>
-#include <projstore/Q7DatabaseFile.h>
-#include <sysio/ELocalPath.h>
-#include <v5import/IV5ZefImport.h>
-
-#include <unistd.h>
+#include "TableWalk.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using namespace readertables;
+using namespace tablewalk;
 
 // What a kind of component needs beside its 850 to be imported as that kind: records before the
 // marked one (a box's size, a text's own record ...), the page type, and records of the page.
@@ -87,13 +72,8 @@ const KindSetup* setupOf(int symbol)
     return nullptr;
 }
 
-// How a marked record is written, and what the walk expects of it.
-enum class Expect {
-    Either, // the mark is in the new database, or the value is named
-    Taken,  // the value shows transformed (a number made a position, size or flag): not named
-    Named,  // the kind's class does not write the value: it is named
-};
-
+// How a marked record is written, and what the walk expects of it (Either, Taken, or Named: the
+// kind's class does not write the value).
 struct RecordSpec {
     const char* table; // the reader table of the row ("ZefBoxInstance")
     int record;
@@ -279,12 +259,6 @@ const ZefReaderTable* tableOfRow(const ZefReaderTable& table, int record)
     return nullptr;
 }
 
-// The mark of a record's value: a text no other part of the walk holds.
-std::string markOf(int record)
-{
-    return "Wk" + std::to_string(record < 0 ? -record : record) + (record < 0 ? "n" : "") + "q";
-}
-
 // Whether a message names a value that is not converted: "Record R holds ...", or a text or
 // special text that names itself as not converted or not placed ("Special text -1100 "T" is not
 // converted: ...").
@@ -307,44 +281,8 @@ struct Case {
     int line = 0;         // the line of the marked record in the old file
 };
 
-std::string recordText(int record, const ZefReaderRow& row, const RecordSpec* spec, const std::string& mark)
-{
-    std::vector<std::string> fields;
-    if (spec) {
-        // "" is the mark; "{}" in a field stands for it ("P{}": the mark behind a location mark).
-        for (std::string field : spec->fields) {
-            if (field.empty())
-                field = "{}";
-            const std::size_t at = field.find("{}");
-            if (at != std::string::npos)
-                field.replace(at, 2, mark);
-            fields.push_back(field);
-        }
-    } else {
-        // The mark in the field the row names, and in every field when it names them all.
-        const int count = row.iField == ZefReaderRow::kAllFields ? 1 : row.iField + 1;
-        for (int i = 0; i < count; ++i)
-            fields.push_back(i == row.iField || row.iField == ZefReaderRow::kAllFields ? mark : "0");
-    }
-    std::string text = std::to_string(record) + " ";
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        text += (i ? "," : "") + fields[i];
-    return text + "\r\n";
-}
-
-class ReaderWalk : public ::testing::Test {
+class ReaderWalk : public TableWalkTest {
 protected:
-    void SetUp() override
-    {
-        m_import = createImportInterface();
-        ASSERT_NE(m_import, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_import)
-            m_import->release();
-    }
-
     // The walk of one kind: one component of the kind for each record its table says holds a
     // value, each with its marked record; imported once.
     std::vector<Case> walk(const Kind& kind)
@@ -360,7 +298,7 @@ protected:
         int x = 400;
         for (int record : records) {
             const ZefReaderRow* row = table.find(record);
-            if (!row || row->use == ZefRecordUse::Silent || row->use == ZefRecordUse::NotTaken)
+            if (!row || !holdsAValue(*row))
                 continue;
             const bool other = row == table.otherwise();
             if (other && record != kOtherRecord)
@@ -381,44 +319,23 @@ protected:
             const std::string before = zef.str();
             c.line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
             cases.push_back(c);
-            zef << recordText(record, *row, spec, c.mark);
+            zef << recordText(record, *row, spec ? &spec->fields : nullptr, c.mark);
             x += 1200;
         }
-        const fs::path dir = folderOfThisTest("reader_walk");
-        fs::create_directories(dir / "old");
-        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s", "DEMOSYM.ASC"})
-            fs::copy_file(demoDir() / file, dir / "old" / file, fs::copy_options::overwrite_existing);
-        std::ofstream(dir / "old" / "P.ZEF", std::ios::binary) << zef.str();
-
-        zefimportprojectdata request;
-        request.sourceFile = ELocalPath::toModulePath((dir / "old" / "P.ZEF").string());
-        request.displayName = request.sourceFile;
-        request.targetFile = ELocalPath::toModulePath((dir / "new.q7p").string());
-        EHostLog::clear();
-        const bool imported = m_import->importProject(request);
-        if (std::getenv("WALK_DEBUG")) {
-            std::fprintf(stderr, "== %s %d: %d\n%s\n", kind.className.c_str(), kind.symbol, imported,
-                         zef.str().c_str());
-            for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-                std::fprintf(stderr, "  %s\n", entry.text.toUtf8().c_str());
-        }
-        const std::string database = Q7DatabaseFile::toText(EsDatabaseInterface::getId(request.targetFile));
-        std::vector<std::string> messages;
-        for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-            messages.push_back(entry.text.toUtf8());
+        const Imported imported =
+            importWalk("reader_walk", zef.str(), {"KABEL.KLB", "STECKER.KLS", "projekt.v5s", "DEMOSYM.ASC"},
+                       kind.className + " " + std::to_string(kind.symbol));
         for (Case& c : cases) {
-            c.written = database.find(c.mark) != std::string::npos;
+            c.written = imported.database.find(c.mark) != std::string::npos;
             // A value that cannot show the mark (a number) is named at its line.
             const std::string atLine = " line " + std::to_string(c.line) + ": Record " + std::to_string(c.record) + " ";
-            for (const std::string& message : messages)
+            for (const std::string& message : imported.messages)
                 if ((message.find(c.mark) != std::string::npos && namesAValue(message)) ||
                     message.find(atLine) != std::string::npos)
                     c.named = true;
         }
         return cases;
     }
-
-    IV5ZefImport* m_import = nullptr;
 };
 
 std::string describe(const Case& c, int record)
@@ -436,19 +353,11 @@ TEST_F(ReaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTakenByAK
     std::map<std::pair<const ZefReaderTable*, const ZefReaderRow*>, bool> taken;
     for (const Kind& kind : componentKinds()) {
         for (const Case& c : walk(kind)) {
-            const int record = c.record;
-            if (c.row->use == ZefRecordUse::NotConverted && !c.named)
-                faults << describe(c, record) << ": not converted, and not named\n";
+            const bool took = checkMarkedValue(*c.row, c.expect, c.written, c.named, describe(c, c.record), faults);
             if (c.row->use != ZefRecordUse::Written)
                 continue;
-            if (c.expect == Expect::Either && !c.written && !c.named)
-                faults << describe(c, record) << ": neither in the new database nor named\n";
-            if (c.expect == Expect::Taken && c.named)
-                faults << describe(c, record) << ": named, though its row says it is written\n";
-            if (c.expect == Expect::Named && !c.named)
-                faults << describe(c, record) << ": its class does not write it, and it is not named\n";
             bool& wasTaken = taken[{c.table, c.row}];
-            wasTaken = wasTaken || (!c.named && (c.written || c.expect == Expect::Taken));
+            wasTaken = wasTaken || took;
         }
     }
     // Rows written only where a page of the walk cannot stand: a special text whose number the

@@ -492,20 +492,6 @@ const std::vector<WrittenRow> kWrittenRows = {
 
 INSTANTIATE_TEST_SUITE_P(PlacedSymbols, WrittenRecordsHost, ::testing::ValuesIn(kWrittenRows), writtenRowName);
 
-// The demo project imported and the demo macro added to it, in OUT, from the old files of IN.
-ImportedDemo importDemoAndMacro(const fs::path& in, const fs::path& out)
-{
-    fs::create_directories(out);
-    ImportedDemo result;
-    result.run =
-        runQ7Host({"import-project", (in / "DEMO.ZEF").string(), "--target", (out / "DEMO.q7p").string(),
-                   "import-macro", (in / "DEMO.M1").string(), "--target", (out / "DEMO.q7p").string(), "--macro-file",
-                   "macros/Motors/STARTER.M1", "--macro-dir", "macros", "--number", "12", "--type", "1"},
-                  (out.parent_path() / (out.filename().string() + "-run")).string(), out.string());
-    result.files = folderSnapshot(out);
-    return result;
-}
-
 // A record between a macro's start and its first component is not converted: the macro takes
 // only its head records. The macro page is the one the plain macro gives.
 TEST(UnconvertedRecordsOfAMacroHost, AreNamedAndAddNothing)

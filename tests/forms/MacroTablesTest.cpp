@@ -35,7 +35,7 @@ TEST(MacroTables, HeadRecords)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.record);
-        const ZefReaderRow* found = zefFindMacroHeadRecord(r.record);
+        const ZefReaderRow* found = g_zefMacroHeadTable.find(r.record);
         ASSERT_NE(found, nullptr);
         EXPECT_TRUE(found->holds(r.record));
         EXPECT_EQ(found->kind<ZefMacroHeadField>(), r.field);
@@ -45,7 +45,7 @@ TEST(MacroTables, HeadRecords)
     // The end of a macro, components and bitmaps are no head records, nor are the page records
     // a macro page does not share.
     for (int record : {751, 850, 202, 609, 903, 910, 915})
-        EXPECT_EQ(zefFindMacroHeadRecord(record), nullptr) << record;
+        EXPECT_EQ(g_zefMacroHeadTable.find(record), nullptr) << record;
 }
 
 TEST(MacroTables, SharedHeadRecordsAreListedOnce)
@@ -57,12 +57,12 @@ TEST(MacroTables, SharedHeadRecordsAreListedOnce)
         // Of the macro's own head records a page reads only 901, which starts a page as its name
         // and a macro as its box's number: not the same value, so not a shared record.
         if (row.iFirst != 901)
-            EXPECT_EQ(zefFindPageRecord(row.iFirst), nullptr);
-        EXPECT_EQ(zefFindSharedPageRecord(row.iFirst), nullptr);
+            EXPECT_EQ(g_zefPageRecordTable.find(row.iFirst), nullptr);
+        EXPECT_EQ(g_zefSharedPageRecordTable.find(row.iFirst), nullptr);
     }
     for (const ZefReaderRow& row : g_zefSharedPageRecordTable) {
         SCOPED_TRACE(row.iFirst);
-        EXPECT_NE(zefFindPageRecord(row.iFirst), nullptr);
+        EXPECT_NE(g_zefPageRecordTable.find(row.iFirst), nullptr);
         EXPECT_NE(row.kind<ZefMacroHeadField>(), ZefMacroHeadField::None);
     }
 }

@@ -3,14 +3,14 @@
 // through the reader's channel (a plain message that raises no severity) when the operation ends,
 // and nothing when nothing was counted.
 
-#include "frame/XZefMsgHandler.h"
+#include "ModuleTexts.h"
+
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefUnmappedValues.h"
 #include "operations/ZefProcessState.h"
 
 #include <corekit/EHostLog.h>
 #include <corekit/EMultiLangString.h>
-#include <corekit/EResources.h>
 #include <corekit/ETime.h>
 
 #include <gtest/gtest.h>
@@ -26,11 +26,7 @@ class UnmappedValues : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The shipped wording.
-        EResources::setDirectory(std::string());
-        EResources::reset();
-        ZefErrorManager::deinit();
-        XZefMsgHandler::getInstance()->setSilent(false);
+        useShippedWording();
         ZefUnmappedValues::forget();
         EHostLog::clear();
     }

@@ -293,7 +293,7 @@ TEST(ProjectRecordTable, KindsOfSelectedRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        const ZefReaderRow* row = zefFindProjectRecord(c.record);
+        const ZefReaderRow* row = g_zefProjectRecordTable.find(c.record);
         ASSERT_EQ(row != nullptr, c.known);
         if (row) {
             EXPECT_EQ(row->kind<K>(), c.kind);
@@ -337,7 +337,7 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        const ZefReaderRow* row = zefFindPageRecord(c.record);
+        const ZefReaderRow* row = g_zefPageRecordTable.find(c.record);
         ASSERT_EQ(row != nullptr, c.known);
         if (row) {
             EXPECT_EQ(row->kind<K>(), c.kind);
@@ -370,7 +370,7 @@ TEST(AnalysedRecordTable, RecordsWhoseNumberOnlyTheAnalysePassTakes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
-        const ZefReaderRow* row = zefFindAnalysedRecord(c.record);
+        const ZefReaderRow* row = g_zefAnalysedRecordTable.find(c.record);
         ASSERT_EQ(row != nullptr, c.known);
         if (!row)
             continue;

@@ -43,6 +43,27 @@ inline bool replaceInFile(const std::filesystem::path& file, const std::string& 
     return true;
 }
 
+// Runs `q7host ARGS` for an import into OUT (its captured output beside OUT, as OUT-run), in the
+// working folder given (none: the test's); answers the run and what OUT holds afterwards.
+inline ImportedDemo importInto(const std::vector<std::string>& args, const std::filesystem::path& out,
+                               const std::string& workingDir = std::string(),
+                               const std::vector<std::string>& environment = {})
+{
+    ImportedDemo result;
+    result.run =
+        runQ7Host(args, (out.parent_path() / (out.filename().string() + "-run")).string(), workingDir, environment);
+    result.files = folderSnapshot(out);
+    return result;
+}
+
+// Makes OUT a fresh, empty output folder (removed first).
+inline void freshOutputFolder(const std::filesystem::path& out)
+{
+    std::error_code error;
+    std::filesystem::remove_all(out, error);
+    std::filesystem::create_directories(out);
+}
+
 // As importDemoCopy, but over what OUT already holds (an earlier import, for a run with
 // --overwrite), and with NAME=VALUE settings of q7host's environment.
 inline ImportedDemo importDemoCopyOver(const std::filesystem::path& in, const std::filesystem::path& out,
@@ -53,11 +74,7 @@ inline ImportedDemo importDemoCopyOver(const std::filesystem::path& in, const st
     std::vector<std::string> args = global;
     args.insert(args.end(), {"import-project", (in / zef).string(), "--target", (out / "DEMO.q7p").string()});
     args.insert(args.end(), extra.begin(), extra.end());
-    ImportedDemo result;
-    result.run =
-        runQ7Host(args, (out.parent_path() / (out.filename().string() + "-run")).string(), std::string(), environment);
-    result.files = folderSnapshot(out);
-    return result;
+    return importInto(args, out, std::string(), environment);
 }
 
 // `q7host [global...] import-project IN/ZEF --target OUT/DEMO.q7p [extra...]`, run in a fresh
@@ -66,11 +83,22 @@ inline ImportedDemo importDemoCopy(const std::filesystem::path& in, const std::f
                                    const std::vector<std::string>& extra = {}, const std::string& zef = "DEMO.ZEF",
                                    const std::vector<std::string>& global = {})
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::remove_all(out, error);
-    fs::create_directories(out);
+    freshOutputFolder(out);
     return importDemoCopyOver(in, out, extra, {}, zef, global);
+}
+
+// `q7host import-project IN/DEMO.ZEF --target OUT/DEMO.q7p import-macro IN/DEMO.M1 --target
+// OUT/DEMO.q7p ...` run in a fresh output folder OUT (removed first), which is its working folder:
+// the demo project imported and the demo macro added to it (macro 12 of type 1, the macro file
+// macros/Motors/STARTER.M1); answers the run and what OUT holds afterwards.
+inline ImportedDemo importDemoAndMacro(const std::filesystem::path& in, const std::filesystem::path& out)
+{
+    freshOutputFolder(out);
+    return importInto({"import-project", (in / "DEMO.ZEF").string(), "--target", (out / "DEMO.q7p").string(),
+                       "import-macro", (in / "DEMO.M1").string(), "--target", (out / "DEMO.q7p").string(),
+                       "--macro-file", "macros/Motors/STARTER.M1", "--macro-dir", "macros", "--number", "12", "--type",
+                       "1"},
+                      out, out.string());
 }
 
 // The first difference between what two imports left, for a failure message ("" when they are the

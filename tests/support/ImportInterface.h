@@ -7,6 +7,8 @@
 #include <objhandles/Q7Faults.h>
 #include <v5import/IV5ZefImport.h>
 
+#include <gtest/gtest.h>
+
 // Starts the modules and creates the interface by name; the host log and the armed faults stay
 // as they are (a test may have armed one for the import). Null when the interface cannot be
 // had. The caller releases it.
@@ -25,3 +27,21 @@ inline IV5ZefImport* createImportInterface()
     Q7Faults::reset();
     return import;
 }
+
+// A test (BASE: ::testing::Test, or ::testing::TestWithParam<...>) that holds the import interface:
+// created as createImportInterface makes it before each test, released after it.
+template <class Base = ::testing::Test> class ImportInterfaceTest : public Base {
+protected:
+    void SetUp() override
+    {
+        m_import = createImportInterface();
+        ASSERT_NE(m_import, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_import)
+            m_import->release();
+    }
+
+    IV5ZefImport* m_import = nullptr;
+};

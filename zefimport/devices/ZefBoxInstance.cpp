@@ -278,7 +278,7 @@ ZefGraphicalBoxEntry ZefBoxInstance::graphicalBoxEntry(const PageHandle& hPage)
     // graphics it draws: what the box wrote onto itself goes with it, and is named then.
     ZefGraphicalBoxEntry box(m_hReference, hPage);
     for (const auto& range : s_aWrittenOntoTheBox)
-        recordsRead().handOver(range[0], range[1], box.m_written, true);
+        recordsRead().handOver(range[0], range[1], box.m_written, ZefRecordsRead::Handed::Taken);
     box.m_owner = valueOwner(handle_cast<FunctionBaseHandle>(m_hReference));
     box.m_owner.uNotWrittenText = ZefMessageId::NotConvertedGraphicalBoxReplaced;
     return box;

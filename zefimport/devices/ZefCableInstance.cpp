@@ -255,7 +255,7 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
     // articles only onto the first point, so their records go with them.
     for (int iRecord : {14, 103, 109, 103001, 109001, 103002, 109002, 103003, 103004, 103007, 109007})
         take(iRecord);
-    recordsRead().handOn(16, 25, line.m_articlesRead);
+    recordsRead().handOver(16, 25, line.m_articlesRead, ZefRecordsRead::Handed::NotTakenWithUnreadFields);
     line.m_owner = valueOwner(FunctionBaseHandle());
     m_pDocument->addConnDefLineData(line);
 }

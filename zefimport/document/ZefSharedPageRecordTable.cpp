@@ -27,5 +27,3 @@ constexpr ZefReaderRow s_aRows[] = {
 } // namespace
 
 const ZefReaderTable g_zefSharedPageRecordTable("ZefSharedPageRecords", s_aRows);
-
-const ZefReaderRow* zefFindSharedPageRecord(int record) { return g_zefSharedPageRecordTable.find(record); }

@@ -23,8 +23,6 @@ enum class ZefMacroHeadField {
     Description, // old language text
 };
 
-// The rows of the shared page records, as a macro reads them (their kind: the head value each sets).
+// The rows of the shared page records, as a macro reads them (their kind: the head value each sets);
+// its find gives the row of a page record that a macro page reads too, null for any other record.
 extern const ZefReaderTable g_zefSharedPageRecordTable;
-
-// The row of a page record that a macro page reads too; null for any other record.
-const ZefReaderRow* zefFindSharedPageRecord(int record);

@@ -43,7 +43,6 @@ constexpr ZefReaderRow s_aRows[] = {
 
 const ZefReaderTable g_zefMacroHeadTable("ZefMacroHead", s_aRows, &g_zefSharedPageRecordTable);
 
-const ZefReaderRow* zefFindMacroHeadRecord(int record) { return g_zefMacroHeadTable.find(record); }
 
 ZefMacroStart zefMacroStartOf(int record)
 {

@@ -11,10 +11,9 @@ enum class ZefMacroStart {
     VariantFromField, // starts a macro whose variant is the first field (0 without one)
 };
 
+// The macro file's head; its find gives the row of a head record (the macro's own, or one of the
+// shared page records), null for a record that is no head record.
 extern const ZefReaderTable g_zefMacroHeadTable;
 
-// The row of a head record (the macro's own, or one of the shared page records); null for a record
-// that is no head record.
-const ZefReaderRow* zefFindMacroHeadRecord(int record);
 // Whether the record starts a macro, and how.
 ZefMacroStart zefMacroStartOf(int record);

@@ -47,7 +47,7 @@ bool ZefMacroImport::analyse(ZefEntry& entry)
 bool ZefMacroImport::process(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
-    if (const ZefReaderRow* row = zefFindMacroHeadRecord(record)) {
+    if (const ZefReaderRow* row = g_zefMacroHeadTable.find(record)) {
         switch (zefMacroStartOf(record)) {
         case ZefMacroStart::WithoutVariant:
             // The open macro ends before the new one's head values are taken.

@@ -132,21 +132,13 @@ void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
             value.bTaken = true;
 }
 
-void ZefRecordsRead::handOn(int iFirst, int iLast, ZefRecordsRead& to)
+void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which)
 {
-    auto handed = [iFirst, iLast](const Value& value) {
-        return value.iRecord >= iFirst && value.iRecord <= iLast && !value.bTaken;
-    };
-    for (const Value& value : m_values)
-        if (handed(value))
-            to.m_values.push_back(value);
-    m_values.erase(std::remove_if(m_values.begin(), m_values.end(), handed), m_values.end());
-}
-
-void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken)
-{
+    const bool bTaken = which == Handed::Taken;
+    const bool bUnreadFields = which == Handed::NotTakenWithUnreadFields;
     const auto moves = [&](const Value& value) {
-        return value.iRecord >= iFirst && value.iRecord <= iLast && value.bTaken == bTaken && !value.bUnreadField;
+        return value.iRecord >= iFirst && value.iRecord <= iLast && value.bTaken == bTaken &&
+               (bUnreadFields || !value.bUnreadField);
     };
     for (const Value& value : m_values)
         if (moves(value)) {

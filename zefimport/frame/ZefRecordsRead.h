@@ -71,18 +71,24 @@ public:
     // record number that holds two kinds of value, told apart by the record before it (the line
     // and the text of a dimension's records 109).
     void take(int iRecord, const ZefRecordPlace& place);
-    // Hands the values of the records not taken so far on to the reader that writes them later
-    // (a connection definition line hands its articles to the document, which writes them onto
-    // the first connection definition point on the line): taken or named there, no more here.
-    void handOn(int iFirst, int iLast, ZefRecordsRead& to);
-
-    // Hands the values of the records (of each record of the range) that no step took yet to the
-    // step that writes them later (the page that gives a box's articles to its cable): they leave
-    // this reader, so it does not name them, and the other names what of them it does not write.
-    // With bTaken, the values a step took instead, as not taken: for the step that may remove what
-    // they were written onto (the finishing that replaces a graphical box by its graphics), which
-    // names them when it does. An unread field stays.
-    void handOver(int iFirst, int iLast, ZefRecordsRead& to, bool bTaken = false);
+    // Which values handOver hands over.
+    enum class Handed : unsigned char {
+        // The values no step took yet, for the step that writes them later (the page that gives a
+        // box's articles to its cable): an unread field stays.
+        NotTaken,
+        // The same, with the unread fields, for the reader that writes them later (a connection
+        // definition line hands its articles to the document, which writes them onto the first
+        // connection definition point on the line): taken or named there, no more here.
+        NotTakenWithUnreadFields,
+        // The values a step took instead, as not taken: for the step that may remove what they
+        // were written onto (the finishing that replaces a graphical box by its graphics), which
+        // names them when it does. An unread field stays.
+        Taken,
+    };
+    // Hands the values of the records (of each record of the range) to another reader, as WHICH
+    // says: they leave this reader, so it does not name them, and the other names what of them it
+    // does not write.
+    void handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which = Handed::NotTaken);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;

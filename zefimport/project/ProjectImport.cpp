@@ -237,7 +237,7 @@ bool ProjectImport::analyse(ZefEntry& entry)
         registerPlacedForm(entry);
         break;
     default:
-        if (const ZefReaderRow* row = zefFindAnalysedRecord(record))
+        if (const ZefReaderRow* row = g_zefAnalysedRecordTable.find(record))
             takeAnalysedRecord(*row, entry);
         else
             readComponentRecord(entry);

@@ -111,7 +111,7 @@ bool ProjectImport::process(ZefEntry& entry)
 // where the reader's messages are shown.
 void ProjectImport::checkAnalysedNumbers(const ZefEntry& entry)
 {
-    if (const ZefReaderRow* row = zefFindAnalysedRecord(entry.getRecordNumber()))
+    if (const ZefReaderRow* row = g_zefAnalysedRecordTable.find(entry.getRecordNumber()))
         entry.checkNumberField(zefAnalysedNumberField(*row));
 }
 

@@ -37,7 +37,6 @@ constexpr ZefReaderRow s_aRows[] = {
 
 const ZefReaderTable g_zefAnalysedRecordTable("ProjectImport (analyse pass)", s_aRows);
 
-const ZefReaderRow* zefFindAnalysedRecord(int record) { return g_zefAnalysedRecordTable.find(record); }
 
 int zefAnalysedNumberField(const ZefReaderRow& row)
 {

@@ -12,11 +12,8 @@ enum class ZefAnalysedRecordUse {
     LocationDescription, // a plant or location the old project describes, with its number
 };
 
-// The analyse pass's table.
+// The analyse pass's table; its find gives the row of a record number, or nullptr.
 extern const ZefReaderTable g_zefAnalysedRecordTable;
-
-// The row of a record number, or nullptr.
-const ZefReaderRow* zefFindAnalysedRecord(int record);
 
 // The field that holds the record's number, which the process pass checks.
 int zefAnalysedNumberField(const ZefReaderRow& row);

@@ -88,7 +88,7 @@ unsigned char ZefPage::convV5PageTypeToQ7PageType(unsigned oldType) { return zef
 
 bool ZefPage::addEntry(ZefEntry& entry)
 {
-    const ZefReaderRow* row = zefFindPageRecord(entry.getRecordNumber());
+    const ZefReaderRow* row = g_zefPageRecordTable.find(entry.getRecordNumber());
     if (row) {
         m_recordsRead.keep(entry, *row);
         readRecord(*row, entry);

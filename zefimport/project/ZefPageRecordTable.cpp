@@ -65,5 +65,3 @@ constexpr ZefReaderRow s_aRows[] = {
 } // namespace
 
 const ZefReaderTable g_zefPageRecordTable("ZefPage", s_aRows);
-
-const ZefReaderRow* zefFindPageRecord(int record) { return g_zefPageRecordTable.find(record); }

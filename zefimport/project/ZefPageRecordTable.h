@@ -32,7 +32,6 @@ enum class ZefPageRecordKind {
     Ignored,           // known, without effect (the row says why)
 };
 
-// The page's table, its rows in the order the host page receives the values.
+// The page's table, its rows in the order the host page receives the values; its find gives the
+// row of a record number, or nullptr.
 extern const ZefReaderTable g_zefPageRecordTable;
-
-const ZefReaderRow* zefFindPageRecord(int record);

@@ -49,7 +49,7 @@ ZefProject::~ZefProject() { ProjectImport::s_multiPartComponentList.clearList();
 bool ZefProject::addEntry(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
-    const ZefReaderRow* row = zefFindProjectRecord(record);
+    const ZefReaderRow* row = g_zefProjectRecordTable.find(record);
     if (!row) {
         entry.outputUnhandledMessage();
         return true;

@@ -10,6 +10,7 @@ using What = ZefNotConverted::What;
 // property for is named by that mapping's summary of values not converted, so it is taken either
 // way.
 constexpr const char* kMapped = "a mapped project property";
+constexpr const char* kMappedTime = "a mapped project property, written whenever it maps";
 constexpr const char* kOwnRecord = "the old program's own record of the project, of which nothing is read";
 constexpr const char* kAnalysed =
     "read by the analyse pass: its table (ZefAnalysedRecordTable) says what becomes of it";
@@ -26,6 +27,10 @@ constexpr const char* kContactorCatalogue =
     "the project's own contactor definitions: a project article of the definition's part number takes its function "
     "templates from it; a definition no article asks for is an input without use, not a value of its own";
 
+constexpr const char* kTextForTags =
+    "a text for the device tags of the records 997044 or 997046 that follow it, which hand it on; named when none "
+    "follows";
+
 constexpr ZefReaderRow s_aRows[] = {
     written(15).as(K::LanguageText).languageText().note(kMapped),
     written(17).as(K::LanguageText).languageText().note(kMapped),
@@ -37,10 +42,10 @@ constexpr ZefReaderRow s_aRows[] = {
     written(24, 27).as(K::Text).note(kMapped),
     written(30).as(K::Text).note(kMapped),
     written(968).as(K::Text).note(kMapped),
-    written(31).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
-    written(33).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
-    written(34001).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
-    written(962).as(K::Time).naming(What::Value).note("a mapped project property, written whenever it maps"),
+    written(31).as(K::Time).naming(What::Value).note(kMappedTime),
+    written(33).as(K::Time).naming(What::Value).note(kMappedTime),
+    written(34001).as(K::Time).naming(What::Value).note(kMappedTime),
+    written(962).as(K::Time).naming(What::Value).note(kMappedTime),
     written(997020)
         .as(K::Time)
         .naming(What::Value)
@@ -75,16 +80,8 @@ constexpr ZefReaderRow s_aRows[] = {
     silent(997016, kPlugCatalogue).as(K::PlugDetail),
     silent(997036, kContactorCatalogue).as(K::ContactorDefinition),
     silent(997037, kContactorCatalogue).as(K::ContactorDetail),
-    written(997043)
-        .as(K::CurrentTagText)
-        .naming(What::DeviceTagTexts)
-        .note("a text for the device tags of the records 997044 or 997046 that follow it, which hand it on; named "
-              "when none follows"),
-    written(997045)
-        .as(K::CurrentTagText)
-        .naming(What::DeviceTagTexts)
-        .note("a text for the device tags of the records 997044 or 997046 that follow it, which hand it on; named "
-              "when none follows"),
+    written(997043).as(K::CurrentTagText).naming(What::DeviceTagTexts).note(kTextForTags),
+    written(997045).as(K::CurrentTagText).naming(What::DeviceTagTexts).note(kTextForTags),
     written(997044)
         .as(K::TagText1)
         .naming(What::DeviceTag)
@@ -114,5 +111,3 @@ constexpr ZefReaderRow s_aRows[] = {
 } // namespace
 
 const ZefReaderTable g_zefProjectRecordTable("ZefProject", s_aRows);
-
-const ZefReaderRow* zefFindProjectRecord(int record) { return g_zefProjectRecordTable.find(record); }

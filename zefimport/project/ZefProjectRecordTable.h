@@ -32,8 +32,5 @@ enum class ZefProjectRecordKind {
     Ignored,         // known and without effect on the new project
 };
 
-// The header's table.
+// The header's table; its find gives the row of a record number, or nullptr.
 extern const ZefReaderTable g_zefProjectRecordTable;
-
-// The row of a record number, or nullptr.
-const ZefReaderRow* zefFindProjectRecord(int record);
