@@ -395,16 +395,18 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
         page = m_pDocument->getZefDocumentName();
     EString tag = deviceTagText(handle_cast<FunctionBaseHandle>(hReference));
     if (tag.isEmpty())
-        tag = EString::loadResString(ZefMessageId::PlacementWithoutTag, L"ZefImport");
+        tag = ZefErrorManager::text(ZefMessageId::PlacementWithoutTag);
     // The position tells apart the devices of one tag (the terminals of a strip).
     const EPoint at = hReference.getLocation();
-    std::vector<EString> args = {page, tag, EString::number(at.getX()) + L", " + EString::number(at.getY()),
-                                 EString::number(static_cast<long long>(data.getSymbolId())), libraryName};
+    const EString position = EString::number(at.getX()) + L", " + EString::number(at.getY());
+    const EString symbol = EString::number(static_cast<long long>(data.getSymbolId()));
     if (bSymbol)
-        args.push_back(EString::number(static_cast<long long>(data.getVariant())));
-    ZefErrorManager::getInstance()->outputMessage(bSymbol ? ZefMessageId::VariantNotInLibrary
-                                                          : ZefMessageId::SymbolNotInLibrary,
-                                                  ZefErrorManager::SeverityWarning, args);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::VariantNotInLibrary, ZefSeverity::Warning, page,
+                                                      tag, position, symbol, libraryName,
+                                                      EString::number(static_cast<long long>(data.getVariant())));
+    else
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolNotInLibrary, ZefSeverity::Warning, page, tag,
+                                                      position, symbol, libraryName);
 }
 
 EString ZefBaseComponent::pageNameText(const PageHandle& hPage)
@@ -424,7 +426,7 @@ EString ZefBaseComponent::describePage(const PageHandle& hPage, const EString& d
     EString page = pageNameText(hPage);
     if (page.isEmpty())
         page = documentName;
-    return page.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlacePage, {page});
+    return page.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlacePage, page);
 }
 
 EString ZefBaseComponent::deviceTagText(const FunctionBaseHandle& hFunction)
@@ -454,7 +456,7 @@ EString ZefBaseComponent::placeText(const EString& fileAndLine, const EString& p
     if (!page.isEmpty())
         parts.push_back(page);
     if (!tag.isEmpty())
-        parts.push_back(ZefErrorManager::text(ZefMessageId::PlaceDevice, {tag}));
+        parts.push_back(ZefErrorManager::text(ZefMessageId::PlaceDevice, tag));
     EString text;
     for (const EString& part : parts)
         text += (text.isEmpty() ? EString() : EString(L", ")) + part;
