@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -491,6 +492,32 @@ TEST(MessageTexts, ValuesOfATextAreCountedInEachForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         EXPECT_EQ(valuesOf(c.first), c.second);
+    }
+}
+
+TEST(MessageTexts, AnOldExportersNumberNamesATextThatItsFileFillsWhole)
+{
+    struct Case {
+        const char* why;
+        long long problem; // as record 997999 gives it
+        unsigned text;     // the text it names; 0: none, told by OldExporterProblemWithoutText
+    };
+    const Case cases[] = {
+        {"a problem of its own text", 1, 1001},
+        {"a text of the reader of one value", 2, 1002},
+        {"a text of no value", 1000, 2000},
+        {"a text of three values", 9, 0},
+        {"a text of two values", 500, 0},
+        {"no text", 77, 0},
+        {"a text of the printf form", 127 - 1000, 0},
+        {"a text of the short form", 510 - 1000, 0},
+        {"below the first number", -1000, 0},
+        {"beyond the numbers", 5000000000LL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::optional<ZefTextNumber<1>> text = ZefMessageId::oldExporterProblem(c.problem);
+        EXPECT_EQ(text ? text->number : 0u, c.text);
     }
 }
 

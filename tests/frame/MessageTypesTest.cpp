@@ -57,8 +57,10 @@ static_assert(is_detected_v<OutputMessage, FileNotFound, Severity, EString>);
 static_assert(is_detected_v<OutputMessage, FileNotFound, Severity, const wchar_t*>);
 static_assert(is_detected_v<OutputMessage, ContactorFewerDesignations, Severity, EString, EString>);
 static_assert(is_detected_v<OutputMessage, FinishSummary, Severity, EString, EString, EString, EString>);
-// ... a bare number of a text
+// ... a bare number of a text, and the call of a bare number and a bare severity
 static_assert(!is_detected_v<OutputMessage, unsigned, Severity, EString>);
+static_assert(!is_detected_v<OutputMessage, unsigned, int, EString>);
+static_assert(!is_detected_v<OutputMessage, int, int, const wchar_t*>);
 static_assert(!is_detected_v<OutputMessage, int, Severity, EString>);
 // ... a bare severity
 static_assert(!is_detected_v<OutputMessage, FileNotFound, int, EString>);
