@@ -398,9 +398,6 @@ std::vector<Row> macroRows()
     };
 }
 
-// The demo project imported and the demo macro added to it (below).
-ImportedDemo importDemoAndMacro(const fs::path& in, const fs::path& out);
-
 class UnconvertedRecordsHost : public ::testing::TestWithParam<Row> {};
 
 TEST_P(UnconvertedRecordsHost, AreNamedOrStaySilentAndAddNothing)

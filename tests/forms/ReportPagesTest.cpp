@@ -104,7 +104,7 @@ TEST_F(ReportPages, TablesHoldTheirRows)
     EXPECT_EQ(g_zefValueFilterTable[11].value, 1025);
     EXPECT_EQ(g_zefValueFilterTable[11].operatorValue, 1037);
     ASSERT_EQ(g_zefConnectionListTableSize, 4u);
-    EXPECT_EQ(g_zefConnectionListTable[0].schemaNameText, 137u);
+    EXPECT_EQ(g_zefConnectionListTable[0].schemaNameText.number, 137u);
 }
 
 // Every report kind whose kind of output a project setting gives: the report page of its type

@@ -1,7 +1,9 @@
-// The module raises and fills its messages by the names of frame/ZefMessageId.h: no function that
-// takes the number of a text of the module (or of an entry of a project's message list) is given
-// a bare number. A search for a message then finds its name, not the records and properties of
-// the same number.
+// The module raises and fills its messages by the names of frame/ZefMessageId.h, and the compiler
+// holds every call of the module's own functions to it (MessageTypesTest shows that a bare number,
+// a bare severity or another count of values does not compile). What the compiler does not see is
+// held here: the host's functions that take a plain number of a text are called in one wrapper
+// each, a name is made from a number only where the number is checked, and no text is filled by
+// hand beside the one fill of ZefErrorManager.
 
 #include <gtest/gtest.h>
 
@@ -14,37 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A function that takes a message number, and which of its arguments are message numbers.
-struct NumberTaker {
-    const char* name; // the function as the call names it
-    bool variable;    // a variable's name stands between the name and the parenthesis
-    std::vector<std::size_t> arguments;
-};
-
-const std::vector<NumberTaker> kTakers = {
-    {"outputMessage", false, {0}},
-    {"outputFileProblem", false, {0}},
-    {"outputNumberedMessage", false, {0}},
-    {"ZefErrorManager::text", false, {0}},
-    {"loadResString", false, {0}},
-    {"ZefOperationProgress::title", false, {0}},
-    {"getTitle", false, {0}},
-    {"beginPart", false, {0}},
-    {"fill", false, {0}},
-    {"numbered", false, {0}},
-    {"fail", false, {0}},
-    {"resourceText", false, {0}},
-    {"reportFileProblem", false, {0}},
-    {"reportUnreadable", false, {2}},
-    {"tellNotConverted", false, {0}},
-    {"outputNamesText", false, {0}},
-    {"writeErrorMessage", false, {2}},
-    {"startComponentOnDocument", false, {4}},
-    {"addMessage", false, {0}},
-    // the text, the group and the number of an entry of a project's message list
-    {"EsMessageRegistrator<EsMessage>", true, {1, 2, 3}},
-};
 
 // The code of the lines with comments and the contents of string and character literals blanked
 // (each keeps its length and line ends, so that positions keep their lines).
@@ -103,174 +74,108 @@ std::string codeOf(const std::vector<std::string>& lines)
     return code;
 }
 
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
+// A rule: what the pattern finds stands in the files named only.
+struct OneHome {
+    const char* what;
+    const char* pattern;
+    bool inLiterals;                // found in the line as written (a text's placeholder); else in the code alone
+    std::vector<std::string> files; // below zefimport/
+};
 
-// The arguments of the call whose opening parenthesis stands at `open`, split at the commas
-// outside brackets; none when the call does not close.
-std::vector<std::string> argumentsAt(const std::string& code, std::size_t open)
-{
-    std::vector<std::string> arguments;
-    int depth = 0;
-    std::size_t start = open + 1;
-    for (std::size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '(' || c == '{' || c == '[')
-            ++depth;
-        else if (c == ')' || c == '}' || c == ']')
-            --depth;
-        if ((c == ',' && depth == 1) || depth == 0) {
-            arguments.push_back(trimmed(code.substr(start, i - start)));
-            start = i + 1;
-        }
-        if (depth == 0)
-            return arguments;
-    }
-    return {};
-}
+const std::vector<OneHome> kHomes = {
+    {"the host's text of a number (EString::loadResString), read in the one fill",
+     R"(\bloadResString\s*\()",
+     false,
+     {"frame/ZefErrorManager.cpp"}},
+    {"the host's registration of an entry of a project's message list, made by ProjectEntryRegistration",
+     R"(\bEsMessageRegistrator\s*<)",
+     false,
+     {"operations/Module.cpp"}},
+    {"a name of a text made from a number, where the number is checked",
+     R"(\bZefTextNumber\s*<\s*\w+\s*>\s*[({])",
+     false,
+     {"frame/ZefMessageId.cpp", "frame/ZefNotConverted.h", "frame/ZefUnmappedValues.cpp"}},
+    {"a numbered placeholder of a text filled (\"%1!s!\", \"%1\"), in the one fill",
+     R"(\b(replaceSubstr|replaceFirst)\s*\(\s*L"%[1-9])",
+     true,
+     {"frame/ZefErrorManager.cpp"}},
+};
 
-// The values an argument may give: both results of a choice "c ? a : b", else the argument.
-std::vector<std::string> valuesOf(const std::string& argument)
+// "file:line: the line" for each line the rule finds; comments are not looked at.
+std::vector<std::string> found(const OneHome& rule, const std::string& file, const std::vector<std::string>& lines)
 {
-    const std::size_t question = argument.find('?');
-    const std::size_t colon = argument.rfind(':');
-    if (question == std::string::npos || colon == std::string::npos || colon < question ||
-        argument.compare(colon - 1, 2, "::") == 0 || argument.compare(colon, 2, "::") == 0)
-        return {argument};
-    return {trimmed(argument.substr(question + 1, colon - question - 1)), trimmed(argument.substr(colon + 1))};
-}
-
-bool isBareNumber(const std::string& value)
-{
-    static const std::regex number(R"(^(static_cast<[\w: ]+>\()?\s*\d+[uUlL]*\s*\)?$)");
-    return std::regex_match(value, number);
-}
-
-bool isNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-std::size_t skipBlanks(const std::string& code, std::size_t at)
-{
-    while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at])))
-        ++at;
-    return at;
-}
-
-// The position of the opening parenthesis of the call of `taker` whose name starts at `at`, or
-// npos when no call of it starts there.
-std::size_t callAt(const std::string& code, std::size_t at, const NumberTaker& taker)
-{
-    const std::string name = taker.name;
-    if (code.compare(at, name.size(), name) != 0 || (at > 0 && isNamePart(code[at - 1])))
-        return std::string::npos;
-    std::size_t next = at + name.size();
-    if (next < code.size() && isNamePart(code[next]) && !taker.variable)
-        return std::string::npos;
-    next = skipBlanks(code, next);
-    if (taker.variable) {
-        const std::size_t variable = next;
-        while (next < code.size() && isNamePart(code[next]))
-            ++next;
-        if (next == variable)
-            return std::string::npos;
-        next = skipBlanks(code, next);
-    }
-    return next < code.size() && code[next] == '(' ? next : std::string::npos;
-}
-
-// "file:line: the line" for each call of a number taker that is given a bare number.
-std::vector<std::string> bareNumbers(const std::string& file, const std::vector<std::string>& lines)
-{
+    const std::regex pattern(rule.pattern);
     const std::string code = codeOf(lines);
     std::vector<std::string> hits;
-    for (const NumberTaker& taker : kTakers) {
-        for (std::size_t at = code.find(taker.name); at != std::string::npos; at = code.find(taker.name, at + 1)) {
-            const std::size_t open = callAt(code, at, taker);
-            if (open == std::string::npos)
-                continue;
-            const std::vector<std::string> arguments = argumentsAt(code, open);
-            for (std::size_t index : taker.arguments) {
-                if (index >= arguments.size())
-                    continue;
-                for (const std::string& value : valuesOf(arguments[index])) {
-                    if (!isBareNumber(value))
-                        continue;
-                    const auto line = std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-                    hits.push_back(file + ":" + std::to_string(line + 1) + ": " +
-                                   lines[static_cast<std::size_t>(line)]);
-                }
-            }
-        }
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t end = code.find('\n', begin);
+        const std::string codeLine = code.substr(begin, end - begin);
+        begin = end + 1;
+        if (codeLine.find_first_not_of(" \t") == std::string::npos)
+            continue; // a comment
+        if (std::regex_search(rule.inLiterals ? lines[i] : codeLine, pattern))
+            hits.push_back(file + ":" + std::to_string(i + 1) + ": " + lines[i]);
     }
     return hits;
 }
 
-TEST(MessageIds, ABareNumberGivenToAFunctionThatTakesAMessageNumberIsFound)
+TEST(MessageIds, EachRuleFindsWhatItNames)
 {
     struct Case {
-        const char* name;
-        std::vector<std::string> lines;
-        std::size_t found;
+        std::size_t rule;
+        const char* line;
+        bool found;
     };
     const Case cases[] = {
-        {"a number", {"    ZefErrorManager::getInstance()->outputMessage(588, 4, name);"}, 1},
-        {"a name", {"    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNotFound, 4, name);"}, 0},
-        {"a number of a filled text", {"    return ZefErrorManager::text(1182, {place});"}, 1},
-        {"a number of a loaded text", {"    EString text = EString::loadResString(1048, L\"ZefImport\");"}, 1},
-        {"a number as unsigned", {"    text = EString::loadResString(static_cast<unsigned>(504), L\"ZefImport\");"}, 1},
-        {"a computed number", {"    text = EString::loadResString(static_cast<unsigned>(message), L\"ZefImport\");"}, 0},
-        {"both numbers of a choice",
-         {"    errors->outputMessage(designations < 3 ? 589 : 590, ZefErrorManager::SeverityError,", "        a, b);"},
-         2},
-        {"one number of a choice",
-         {"    errors->outputMessage(whole ? ZefMessageId::NumberFieldBeyondRange : 1110, 1, a);"},
-         1},
-        {"names in a choice with a number in its condition",
-         {"    errors->outputMessage(n < 3 ? ZefMessageId::ContactorFewerDesignations : "
-          "ZefMessageId::ContactorMoreDesignations, 4, a, b);"},
-         0},
-        {"the number on the next line",
-         {"    ZefErrorManager::getInstance()->outputMessage(", "        1080, 2, name);"},
-         1},
-        {"a progress title", {"    progress.beginPart(506);"}, 1},
-        {"a progress part by its share", {"    progress.beginPart(33.3, m_sPartTitle);"}, 0},
-        {"the text of a symbol error, third", {"    writeErrorMessage(15200, m_iCurrentVariantNumber, 2007);"}, 1},
-        {"the list of a symbol error alone",
-         {"    writeErrorMessage(15200, m_iCurrentVariantNumber, ZefMessageId::SymbolErrorNoVariant0);"},
-         0},
-        {"an entry of a project's message list",
-         {"    ZefProjectMessageManager::getInstance()->addMessage(9, text, a, b);"},
-         1},
-        {"a registration of a project message",
-         {"EsMessageRegistrator<EsMessage> s_message1(L\"ZefImport\", 501, 18, 1, 1, 717, -1, -1);"},
-         3},
-        {"the text skipped before a document",
-         {"    return start(doc, id, entry, [this]() { return f(m_head); }, 1071, r);"},
-         0},
-        {"a skipped component's text",
-         {"    return m.startComponentOnDocument(doc, id, entry, [this]() { return f(m_head); }, 1071, r);"},
-         1},
-        {"a number in a comment", {"    // outputMessage(588, 4, name) is told once"}, 0},
-        {"a number in a string", {"    trace(L\"outputMessage(588, 4)\");"}, 0},
-        {"a record's text by its record number", {"    return text(920001);"}, 0},
+        {0, "    EString text = EString::loadResString(1048, L\"ZefImport\");", true},
+        {0, "    text = EString::loadResString(static_cast<unsigned>(message), L\"ZefImport\");", true},
+        {0, "    // EString::loadResString(1048) is read in the fill", false},
+        {0, "    trace(L\"loadResString(1048)\");", false},
+        {1, "EsMessageRegistrator<EsMessage> s_message1(L\"ZefImport\", 501, 18, 1, 1, 717, -1, -1);", true},
+        {1, "ProjectEntryRegistration s_message1(ZefMessageId::ProjectList::ObjectNotConverted, 1);", false},
+        {2, "    errors->outputMessage(ZefTextNumber<1>(588), ZefSeverity::Error, name);", true},
+        {2, "    return ZefTextNumber<2>{number};", true},
+        {2, "    ZefTextNumber<3> refusal = kKindTexts[0].refusal;", false},
+        {2, "    void beginPart(ZefTextNumber<1> title, int neededSteps = 100);", false},
+        {3, "    text.replaceSubstr(L\"%1!s!\", name, true, false);", true},
+        {3, "    text.replaceSubstr(L\"%2!s!\", EString::number(now));", true},
+        {3, "    title.replaceSubstr(L\"%1\", name);", true},
+        {3, "    text.replaceFirst(L\"%3!s!\", name);", true},
+        {3, "    name.replaceSubstr(L\" \", L\"_\");", false},
+        {3, "    // text.replaceSubstr(L\"%1!s!\", name) is the fill's", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(bareNumbers("File.cpp", c.lines).size(), c.found);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(found(kHomes[c.rule], "File.cpp", {c.line}).size(), c.found ? 1u : 0u);
     }
 }
 
-TEST(MessageIds, NoMessageIsRaisedOrFilledByABareNumber)
+TEST(MessageIds, WhatTheCompilerDoesNotSeeStandsInItsOneHome)
 {
     const int files = forEachModuleSource([](const std::string& file, const std::vector<std::string>& lines) {
-        for (const std::string& hit : bareNumbers(file, lines))
-            ADD_FAILURE() << hit << "\n  a message number is a name of frame/ZefMessageId.h";
+        for (const OneHome& rule : kHomes) {
+            if (std::find(rule.files.begin(), rule.files.end(), file) != rule.files.end())
+                continue;
+            for (const std::string& hit : found(rule, file, lines))
+                ADD_FAILURE() << hit << "\n  " << rule.what;
+        }
     });
     EXPECT_GT(files, 100); // the sources were found
+}
+
+TEST(MessageIds, EachHomeHoldsWhatItIsTheHomeOf)
+{
+    // A rule whose home no longer holds what it names guards nothing: the home is named anew.
+    for (const OneHome& rule : kHomes) {
+        SCOPED_TRACE(rule.what);
+        int hits = 0;
+        forEachModuleSource([&](const std::string& file, const std::vector<std::string>& lines) {
+            if (std::find(rule.files.begin(), rule.files.end(), file) != rule.files.end())
+                hits += static_cast<int>(found(rule, file, lines).size());
+        });
+        EXPECT_GT(hits, 0);
+    }
 }
 
 } // namespace

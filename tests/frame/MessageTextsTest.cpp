@@ -5,6 +5,7 @@
 // Every text has its name in frame/ZefMessageId.h, and every name there is a text of the table.
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOperationProgress.h"
 
 #include <corekit/EHostLog.h>
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,22 +324,41 @@ std::vector<unsigned> textNumbers()
     return numbers;
 }
 
-// The names of frame/ZefMessageId.h's texts (not those of its ProjectList) by their numbers, as
-// the header gives them: "constexpr unsigned Name = 1234;".
+// The names of frame/ZefMessageId.h's texts (not those of its ProjectList) by their numbers.
 std::multimap<unsigned, std::string> namedTexts()
 {
-    std::ifstream in(ZEF_SOURCE_DIR "/zefimport/frame/ZefMessageId.h");
-    static const std::regex named(R"(^constexpr unsigned (\w+) = (\d+);)");
     std::multimap<unsigned, std::string> names;
-    for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, named))
-            names.emplace(static_cast<unsigned>(std::stoul(match[2].str())), match[1].str());
-    }
+    ZefMessageId::forEachText([&](const char* name, auto text) { names.emplace(text.number, name); });
     return names;
 }
 
+// Calls f with the name of the text of the number, typed with the values its text holds.
+template <class F> void withNamedText(unsigned number, F&& f)
+{
+    bool named = false;
+    ZefMessageId::forEachText([&](const char*, auto text) {
+        if (text.number == number) {
+            named = true;
+            f(text);
+        }
+    });
+    if (!named)
+        ADD_FAILURE() << "text " << number << " has no name in frame/ZefMessageId.h";
+}
+
 EString argument(int i) { return L"<argument " + EString::number(static_cast<long long>(i + 1)) + L">"; }
+
+// The text filled by the module with "<argument 1>" ... in its N values.
+template <int N, std::size_t... I> EString filledText(ZefTextNumber<N> text, std::index_sequence<I...>)
+{
+    return ZefErrorManager::text(text, argument(static_cast<int>(I))...);
+}
+
+// The text raised by the module with "<argument 1>" ... in its N values.
+template <int N, std::size_t... I> void raise(ZefErrorManager& errors, ZefTextNumber<N> text, std::index_sequence<I...>)
+{
+    errors.outputMessage(text, ZefSeverity::Error, argument(static_cast<int>(I))...);
+}
 
 // The text as the caller shows it, with the arguments "<argument 1>" ...
 EString shown(const Caller& caller)
@@ -349,18 +371,12 @@ EString shown(const Caller& caller)
         ZefErrorManager::deinit();
         EHostLog::clear();
         ZefErrorManager* errors = ZefErrorManager::getInstance();
-        if (caller.arguments == 1)
-            errors->outputMessage(caller.number, 4, argument(0));
-        else if (caller.arguments == 2)
-            errors->outputMessage(caller.number, 4, argument(0), argument(1));
-        else if (caller.arguments == 3)
-            errors->outputMessage(caller.number, 4, argument(0), argument(1), argument(2));
-        else if (caller.arguments > 3) {
-            std::vector<EString> args;
-            for (int i = 0; i < caller.arguments; ++i)
-                args.push_back(argument(i));
-            errors->outputMessage(caller.number, 4, args);
-        }
+        withNamedText(caller.number, [&](auto text) {
+            constexpr int values = decltype(text)::values;
+            if constexpr (values >= 1)
+                if (values == caller.arguments)
+                    raise(*errors, text, std::make_index_sequence<values>());
+        });
         const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
         ZefErrorManager::deinit();
         EHostLog::clear();
@@ -371,16 +387,24 @@ EString shown(const Caller& caller)
         return messages[0].text;
     }
     case Fill::Title:
-        return ZefOperationProgress::title(caller.number, argument(0));
+        withNamedText(caller.number, [&](auto text) {
+            if constexpr (decltype(text)::values == 1)
+                out = ZefOperationProgress::title(text, argument(0));
+        });
+        return out;
     case Fill::Numbered:
         for (int i = 0; i < caller.arguments; ++i)
             out.replaceSubstr(L"%" + EString::number(static_cast<long long>(i + 1)) + L"!s!", argument(i), true, false);
         return out;
     case Fill::Printf:
-        out.format(text.c_str(), argument(0));
-        return out;
     case Fill::PercentOne:
-        out.replaceSubstr(L"%1", argument(0), true, false);
+        // Filled by the module's one fill, which takes the "%s" and "%1" of these texts.
+        withNamedText(caller.number, [&](auto text) {
+            constexpr int values = decltype(text)::values;
+            if constexpr (values >= 1)
+                if (values == caller.arguments)
+                    out = filledText(text, std::make_index_sequence<values>());
+        });
         return out;
     case Fill::Project:
         out.replaceSubstr(L"%1!s!", argument(0));
@@ -421,6 +445,80 @@ TEST(MessageTexts, EveryTextHasOneNameAndEveryNameATextOfItsOwn)
         EXPECT_NE(std::find(numbers.begin(), numbers.end(), name.first), numbers.end())
             << "ZefMessageId::" << name.second << " names text " << name.first
             << ", which the table of texts does not have";
+}
+
+// The values a text of the table holds: its highest "%N!s!", else its "%s", else its highest "%N".
+int valuesOf(const std::string& text)
+{
+    static const std::regex numbered(R"(%([1-9])!s!)");
+    static const std::regex printfForm(R"(%s)");
+    static const std::regex shortForm(R"(%([1-9])(?!!))");
+    const auto highest = [&text](const std::regex& form) {
+        int most = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), form); it != std::sregex_iterator(); ++it)
+            most = std::max(most, std::stoi((*it)[1].str()));
+        return most;
+    };
+    if (const int n = highest(numbered))
+        return n;
+    const auto printfs =
+        std::distance(std::sregex_iterator(text.begin(), text.end(), printfForm), std::sregex_iterator());
+    if (printfs > 0)
+        return static_cast<int>(printfs);
+    return highest(shortForm);
+}
+
+TEST(MessageTexts, EveryNameTakesTheValuesItsTextHolds)
+{
+    std::ifstream in(ZEF_SOURCE_DIR "/platform/resources/ZefImport.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    int names = 0;
+    ZefMessageId::forEachText([&](const char* name, auto text) {
+        ++names;
+        SCOPED_TRACE(std::string("ZefMessageId::") + name);
+        const std::string key = std::to_string(text.number);
+        ASSERT_TRUE(table["texts"].contains(key));
+        EXPECT_EQ(decltype(text)::values, valuesOf(table["texts"][key].get<std::string>()))
+            << "its text: " << table["texts"][key].get<std::string>();
+    });
+    EXPECT_EQ(static_cast<std::size_t>(names), table["texts"].size());
+}
+
+TEST(MessageTexts, ValuesOfATextAreCountedInEachForm)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"no value", 0},        {"the file %1!s!", 1}, {"%3!s! of %1!s! (%2!s!)", 3}, {"%1!s! and %1!s!", 1},
+        {"library %s here", 1}, {"removing %1", 1},    {"%2!s! before %1!s!", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(valuesOf(c.first), c.second);
+    }
+}
+
+TEST(MessageTexts, AnOldExportersNumberNamesATextThatItsFileFillsWhole)
+{
+    struct Case {
+        const char* why;
+        long long problem; // as record 997999 gives it
+        unsigned text;     // the text it names; 0: none, told by OldExporterProblemWithoutText
+    };
+    const Case cases[] = {
+        {"a problem of its own text", 1, 1001},
+        {"a text of the reader of one value", 2, 1002},
+        {"a text of no value", 1000, 2000},
+        {"a text of three values", 9, 0},
+        {"a text of two values", 500, 0},
+        {"no text", 77, 0},
+        {"a text of the printf form", 127 - 1000, 0},
+        {"a text of the short form", 510 - 1000, 0},
+        {"below the first number", -1000, 0},
+        {"beyond the numbers", 5000000000LL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::optional<ZefTextNumber<1>> text = ZefMessageId::oldExporterProblem(c.problem);
+        EXPECT_EQ(text ? text->number : 0u, c.text);
+    }
 }
 
 TEST(MessageTexts, NoTextShowsAnUnfilledPlaceholder)

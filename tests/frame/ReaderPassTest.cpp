@@ -4,6 +4,7 @@
 // the line numbers messages name.
 
 #include "ReaderTestSupport.h"
+#include "frame/ZefMessageId.h"
 
 #include <taskmeter/EProgress.h>
 
@@ -158,7 +159,7 @@ TEST_F(ReaderPass, MessagesAfterAPassReachTheUserAgain)
     ASSERT_TRUE(parser.analyseFile());
     EXPECT_FALSE(ZefErrorManager::getInstance()->isSilent());
     EXPECT_FALSE(XZefMsgHandler::getInstance()->isSilent());
-    ZefErrorManager::getInstance()->outputMessage(594, 5, L"S.ASC");
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ProjectNotAnalysed, ZefSeverity::FatalError, L"S.ASC");
     EXPECT_TRUE(ZefErrorManager::getInstance()->hasFatalErrors());
     EXPECT_EQ(messages().size(), 1u) << showMessages();
 

@@ -1,6 +1,7 @@
 // The project message list: entries of group 18 reach the message list of the target project,
 // and repeated macro boxes are reported with message 8.
 
+#include "frame/ZefMessageId.h"
 #include "frame/ZefProjectMessageManager.h"
 
 #include <appshell/AfInterfaceManager.h>
@@ -71,9 +72,19 @@ TEST_F(ProjectMessages, MessagesReachTheTargetProjectsList)
     ZefProjectMessageManager* manager = ZefProjectMessageManager::getInstance();
     manager->setProjectHandle(m_projectA);
     const DMMacroBoxHandle object = newBox(m_projectA, L"M", 1);
-    for (int number = 1; number <= 9; ++number) {
-        const BaseHandle second = number == 5 ? BaseHandle(m_projectA) : BaseHandle();
-        manager->addMessage(number, EString::formatted(L"text %d", number), object, second);
+    namespace List = ZefMessageId::ProjectList;
+    const ZefProjectEntry listed[] = {List::ObjectNotConverted,
+                                      List::PlcCardTextFormat,
+                                      List::PlacementNotConverted,
+                                      List::PotentialNameShortened,
+                                      List::FunctionDefinitionOfPair,
+                                      List::ArticlesWithoutFunction,
+                                      List::Note,
+                                      List::Warning,
+                                      List::NoPlaceholderForSpecialText};
+    for (const ZefProjectEntry& entry : listed) {
+        const BaseHandle second = entry.number == 5 ? BaseHandle(m_projectA) : BaseHandle();
+        manager->addMessage(entry, EString::formatted(L"text %d", entry.number), object, second);
     }
     const auto entries = MsgManagementState::entriesOf(m_projectA.getDatabaseId());
     ASSERT_EQ(entries.size(), 9u);
@@ -89,7 +100,8 @@ TEST_F(ProjectMessages, MessagesReachTheTargetProjectsList)
     EXPECT_TRUE(MsgManagementState::entriesOf(m_projectB.getDatabaseId()).empty());
 
     manager->setDatabaseId(m_projectB.getDatabaseId());
-    manager->addMessage(3, L"by database id", BaseHandle(), BaseHandle());
+    manager->addMessage(ZefMessageId::ProjectList::PlacementNotConverted, L"by database id", BaseHandle(),
+                        BaseHandle());
     ASSERT_EQ(MsgManagementState::entriesOf(m_projectB.getDatabaseId()).size(), 1u);
 }
 
@@ -178,7 +190,7 @@ TEST_F(ProjectMessages, WithoutTheInterfaceNothingIsAddedAndBoxesAreStillKept)
             Q7Faults::arm("interface:IMsgManagementIf", Q7FaultAction::Throw);
         ZefProjectMessageManager* manager = ZefProjectMessageManager::getInstance();
         manager->setProjectHandle(m_projectA);
-        manager->addMessage(2, L"lost", BaseHandle(), BaseHandle());
+        manager->addMessage(ZefMessageId::ProjectList::PlcCardTextFormat, L"lost", BaseHandle(), BaseHandle());
         manager->checkMacroBox(newBox(m_projectA, L"M1", 1));
         manager->checkMacroBox(newBox(m_projectA, L"M1", 1));
         EXPECT_TRUE(MsgManagementState::entries().empty());

@@ -50,8 +50,8 @@ protected:
 
 struct MessageCase {
     const char* name;
-    unsigned number;
-    int severity;
+    unsigned number; // of the test's table of texts
+    ZefSeverity severity;
     std::vector<EString> args;
     EString text; // the text the host receives
     int line;     // source line the message names
@@ -61,14 +61,14 @@ struct MessageCase {
 TEST_F(Reporting, NumberedMessagesReachTheHostFilledIn)
 {
     const std::vector<MessageCase> cases = {
-        {"one argument", 584, 5, {L"demo.zef"}, L"E584 file demo.zef", 75, "---F"},
-        {"two arguments", 589, 4, {L"K1", L"S2"}, L"E589 K1 and S2", 93, "--E-"},
-        {"three arguments", 591, 4, {L"a", L"b", L"c"}, L"E591 a, b, c", 113, "--E-"},
-        {"every occurrence is filled", 598, 1, {L"x"}, L"M598 x twice x", 75, "M---"},
-        {"warning", 501, 2, {L"w"}, L"P501 w", 75, "-W--"},
-        {"text without placeholder", 600, 4, {L"unused"}, L"no placeholder", 75, "--E-"},
-        {"unknown number gives an empty text", 9999, 4, {L"x"}, L"", 75, "--E-"},
-        {"severity 3 sets no flag", 584, 3, {L"f"}, L"E584 file f", 75, "----"},
+        {"one argument", 584, ZefSeverity::FatalError, {L"demo.zef"}, L"E584 file demo.zef", 75, "---F"},
+        {"two arguments", 589, ZefSeverity::Error, {L"K1", L"S2"}, L"E589 K1 and S2", 93, "--E-"},
+        {"three arguments", 591, ZefSeverity::Error, {L"a", L"b", L"c"}, L"E591 a, b, c", 113, "--E-"},
+        {"every occurrence is filled", 598, ZefSeverity::Message, {L"x"}, L"M598 x twice x", 75, "M---"},
+        {"warning", 501, ZefSeverity::Warning, {L"w"}, L"P501 w", 75, "-W--"},
+        {"text without placeholder", 600, ZefSeverity::Error, {L"unused"}, L"no placeholder", 75, "--E-"},
+        {"unknown number gives an empty text", 9999, ZefSeverity::Error, {L"x"}, L"", 75, "--E-"},
+        {"no severity sets no flag", 584, ZefSeverity::None, {L"f"}, L"E584 file f", 75, "----"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,16 +76,16 @@ TEST_F(Reporting, NumberedMessagesReachTheHostFilledIn)
         EHostLog::clear();
         ZefErrorManager* errors = ZefErrorManager::getInstance();
         if (c.args.size() == 1)
-            errors->outputMessage(c.number, c.severity, c.args[0]);
+            errors->outputMessage(ZefTextNumber<1>(c.number), c.severity, c.args[0]);
         else if (c.args.size() == 2)
-            errors->outputMessage(c.number, c.severity, c.args[0], c.args[1]);
+            errors->outputMessage(ZefTextNumber<2>(c.number), c.severity, c.args[0], c.args[1]);
         else
-            errors->outputMessage(c.number, c.severity, c.args[0], c.args[1], c.args[2]);
+            errors->outputMessage(ZefTextNumber<3>(c.number), c.severity, c.args[0], c.args[1], c.args[2]);
 
         const auto logged = messages();
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_EQ(logged[0].text, c.text);
-        EXPECT_EQ(logged[0].severity, c.severity);
+        EXPECT_EQ(logged[0].severity, hostSeverity(c.severity));
         EXPECT_EQ(logged[0].module, EString(L"ZefImport"));
         EXPECT_EQ(logged[0].module2, EString(L"ZefImport"));
         EXPECT_EQ(logged[0].source, EString(L"ZefErrorManager"));
@@ -116,7 +116,7 @@ TEST_F(Reporting, SeverityFlagsAccumulateUntilCleared)
         SCOPED_TRACE(::testing::PrintToString(c.severities));
         ZefErrorManager::deinit();
         for (int s : c.severities)
-            ZefErrorManager::getInstance()->setSeverityFlag(s);
+            ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(s));
         EXPECT_EQ(flags(), c.flags);
         EXPECT_EQ(ZefErrorManager::getInstance()->hasNoMessages(), c.flags == "----");
         ZefErrorManager::getInstance()->clear();
@@ -128,11 +128,11 @@ TEST_F(Reporting, SeverityFlagsAccumulateUntilCleared)
 TEST_F(Reporting, SilentManagerReportsNothingAndSetsNoFlag)
 {
     ZefErrorManager* errors = ZefErrorManager::getInstance();
-    errors->setSeverityFlag(2);
+    errors->setSeverityFlag(ZefSeverity::Warning);
     errors->setSilent(true);
-    errors->outputMessage(584, 5, L"a");
-    errors->outputMessage(589, 4, L"a", L"b");
-    errors->outputMessage(591, 1, L"a", L"b", L"c");
+    errors->outputMessage(ZefTextNumber<1>(584), ZefSeverity::FatalError, L"a");
+    errors->outputMessage(ZefTextNumber<2>(589), ZefSeverity::Error, L"a", L"b");
+    errors->outputMessage(ZefTextNumber<3>(591), ZefSeverity::Message, L"a", L"b", L"c");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(flags(), "-W--");
 
@@ -141,7 +141,7 @@ TEST_F(Reporting, SilentManagerReportsNothingAndSetsNoFlag)
     EXPECT_TRUE(errors->isSilent()) << "clear keeps the silent flag";
 
     errors->setSilent(false);
-    errors->outputMessage(584, 5, L"b");
+    errors->outputMessage(ZefTextNumber<1>(584), ZefSeverity::FatalError, L"b");
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_EQ(flags(), "---F");
 }
@@ -149,7 +149,7 @@ TEST_F(Reporting, SilentManagerReportsNothingAndSetsNoFlag)
 TEST_F(Reporting, CopiesOfTheManagerCarryTheFlags)
 {
     ZefErrorManager* errors = ZefErrorManager::getInstance();
-    errors->setSeverityFlag(4);
+    errors->setSeverityFlag(ZefSeverity::Error);
     errors->setSilent(true);
     ZefErrorManager copy(*errors);
     EXPECT_TRUE(copy.hasErrors());

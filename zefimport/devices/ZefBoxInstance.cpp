@@ -280,7 +280,7 @@ ZefGraphicalBoxEntry ZefBoxInstance::graphicalBoxEntry(const PageHandle& hPage)
     for (const auto& range : s_aWrittenOntoTheBox)
         recordsRead().handOver(range[0], range[1], box.m_written, ZefRecordsRead::Handed::Taken);
     box.m_owner = valueOwner(handle_cast<FunctionBaseHandle>(m_hReference));
-    box.m_owner.uNotWrittenText = ZefMessageId::NotConvertedGraphicalBoxReplaced;
+    box.m_owner.notWrittenText = ZefMessageId::NotConvertedGraphicalBoxReplaced;
     return box;
 }
 

@@ -488,10 +488,11 @@ EString ZefSymbolInstance::trimmedName(int iPoint) const
     return name;
 }
 
-void ZefSymbolInstance::outputNamesText(unsigned uText, std::vector<EString> args) const
+EString ZefSymbolInstance::componentPlace() const { return ZefNotConverted::componentAt(describePlace(m_hFunction)); }
+
+void ZefSymbolInstance::outputAtNamesPlace(const EString& text) const
 {
-    args.insert(args.begin() + 1, ZefNotConverted::componentAt(describePlace(m_hFunction)));
-    ZefNotConverted::outputAtLine(m_namesPlace.sFile, m_namesPlace.iLine, ZefErrorManager::text(uText, args));
+    ZefNotConverted::outputAtLine(m_namesPlace.sFile, m_namesPlace.iLine, text);
 }
 
 void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
@@ -505,17 +506,16 @@ void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
     // Points of record 852 alone hold no name: then nothing is lost.
     if (names.isEmpty())
         return;
-    outputNamesText(ZefMessageId::ConnectionPointNamesNotGiven,
-                    {decimal(static_cast<int>(m_connectionPoints.size())), names, decimal(iVariantPoints)});
+    outputNamesText(ZefMessageId::ConnectionPointNamesNotGiven, decimal(static_cast<int>(m_connectionPoints.size())),
+                    names, decimal(iVariantPoints));
 }
 
 void ZefSymbolInstance::reportNameBeyondThePoints(int iPoint, int iIndex) const
 {
     const EString name = trimmedName(iPoint);
     if (!name.isEmpty())
-        outputNamesText(
-            ZefMessageId::ConnectionPointNameBeyondPoints,
-            {name, decimal(iPoint + 1), decimal(iIndex + 1), decimal(static_cast<int>(m_connectionPoints.size()))});
+        outputNamesText(ZefMessageId::ConnectionPointNameBeyondPoints, name, decimal(iPoint + 1), decimal(iIndex + 1),
+                        decimal(static_cast<int>(m_connectionPoints.size())));
 }
 
 void ZefSymbolInstance::reportFirstNameNotGiven() const
@@ -524,7 +524,7 @@ void ZefSymbolInstance::reportFirstNameNotGiven() const
         return;
     const EString name = trimmedName(0);
     if (!name.isEmpty())
-        outputNamesText(ZefMessageId::FirstConnectionPointNameNotGiven, {name});
+        outputNamesText(ZefMessageId::FirstConnectionPointNameNotGiven, name);
 }
 
 void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction)

@@ -333,15 +333,15 @@ void ZefTerminal::reportConnectionPointsNotTwo(const DMFunctionHandle& hFunction
     const bool bHeld = library != DB_ID_NONE && data.getSymbol(hProject).isValid();
     const EString symbol =
         ZefErrorManager::text(bHeld ? ZefMessageId::TerminalSymbol : ZefMessageId::TerminalSymbolNotInLibrary,
-                              {EString::number(static_cast<long long>(getSchaltzeichenNummer())), libraryName});
+                              EString::number(static_cast<long long>(getSchaltzeichenNummer())), libraryName);
     const DMFctDefTag tag = hFunction.getFctDefTag();
-    const EString definition =
-        tag.isValidTag() ? ZefErrorManager::text(ZefMessageId::TerminalFunctionDefinition, {tag.getAsString()})
-                         : ZefErrorManager::text(ZefMessageId::TerminalWithoutFunctionDefinition);
+    const EString definition = tag.isValidTag()
+                                   ? ZefErrorManager::text(ZefMessageId::TerminalFunctionDefinition, tag.getAsString())
+                                   : ZefErrorManager::text(ZefMessageId::TerminalWithoutFunctionDefinition);
     XZefMsgHandler::getInstance()->outputMessage(
-        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo,
-                              {describePlace(hFunction), EString::number(static_cast<long long>(iCount)),
-                               EString::number(static_cast<long long>(getBauteilTyp())), definition, symbol}));
+        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo, describePlace(hFunction),
+                              EString::number(static_cast<long long>(iCount)),
+                              EString::number(static_cast<long long>(getBauteilTyp())), definition, symbol));
 }
 
 void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)

@@ -39,13 +39,11 @@ void ZefTerminalStripData::reportDamagedCount(const DMFunctionHandle& hFunction)
     if (name.isEmpty())
         name = hFunction.getVisibleNameText();
     if (name.isEmpty()) {
-        name = EString::loadResString(ZefMessageId::TerminalStripWithoutName, L"ZefImport");
-        name.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(m_iCountLine)), true, false);
-        name.replaceSubstr(L"%2!s!", m_sCountFile, true, false);
+        name = ZefErrorManager::text(ZefMessageId::TerminalStripWithoutName,
+                                     EString::number(static_cast<long long>(m_iCountLine)), m_sCountFile);
     }
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::TerminalStripTooManyTerminals,
-                                                  ZefErrorManager::SeverityWarning, name,
-                                                  EString::number(static_cast<long long>(m_iTerminalCount)),
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::TerminalStripTooManyTerminals, ZefSeverity::Warning,
+                                                  name, EString::number(static_cast<long long>(m_iTerminalCount)),
                                                   EString::number(static_cast<long long>(s_iMaxTerminalCount)));
 }
 

@@ -399,16 +399,18 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
         page = m_pDocument->getZefDocumentName();
     EString tag = ZefPlace::deviceTag(handle_cast<FunctionBaseHandle>(hReference));
     if (tag.isEmpty())
-        tag = EString::loadResString(ZefMessageId::PlacementWithoutTag, L"ZefImport");
+        tag = ZefErrorManager::text(ZefMessageId::PlacementWithoutTag);
     // The position tells apart the devices of one tag (the terminals of a strip).
     const EPoint at = hReference.getLocation();
-    std::vector<EString> args = {page, tag, EString::number(at.getX()) + L", " + EString::number(at.getY()),
-                                 EString::number(static_cast<long long>(data.getSymbolId())), libraryName};
+    const EString position = EString::number(at.getX()) + L", " + EString::number(at.getY());
+    const EString symbol = EString::number(static_cast<long long>(data.getSymbolId()));
     if (bSymbol)
-        args.push_back(EString::number(static_cast<long long>(data.getVariant())));
-    ZefErrorManager::getInstance()->outputMessage(bSymbol ? ZefMessageId::VariantNotInLibrary
-                                                          : ZefMessageId::SymbolNotInLibrary,
-                                                  ZefErrorManager::SeverityWarning, args);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::VariantNotInLibrary, ZefSeverity::Warning, page,
+                                                      tag, position, symbol, libraryName,
+                                                      EString::number(static_cast<long long>(data.getVariant())));
+    else
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolNotInLibrary, ZefSeverity::Warning, page, tag,
+                                                      position, symbol, libraryName);
 }
 
 ZefPlace ZefBaseComponent::place(const FunctionBaseHandle& hObject) const

@@ -2,6 +2,7 @@
 
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefReaderTable.h"
 #include "frame/ZefRecordsRead.h"
@@ -119,7 +120,7 @@ public:
     EString describeKind() const;
     // The number of the text that names the kind of component ("a terminal strip"): the kind the
     // component's class has for its old symbol number.
-    virtual unsigned kindText() const;
+    virtual ZefTextNumber<0> kindText() const;
     // True for a component whose class the component manager reported as not converted when it
     // was read: nothing more is said about it.
     virtual bool isReportedAsNotConverted() const { return false; }
@@ -159,7 +160,13 @@ protected:
     // channel after the old file and line of its record 850 ("DEMO line 118: ..."; the text alone
     // for a component no reader made). A message: it sets no severity flag, so an import that
     // tells it may still answer true.
-    void tellNotConverted(unsigned number, const std::vector<EString>& args = {}) const;
+    template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
+    void tellNotConverted(ZefTextNumber<N> text, const Values&... values) const
+    {
+        outputNotConverted(ZefErrorManager::text(text, describeElement(), values...));
+    }
+    // Shows the text of tellNotConverted after the old file and line of the record.
+    void outputNotConverted(const EString& text) const;
 
     // Gives the reference its symbol, position, manual placement type and fluid
     // craft, and adds it to the host document.

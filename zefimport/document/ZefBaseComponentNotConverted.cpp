@@ -20,27 +20,25 @@ EString decimal(long long i) { return EString::number(i); }
 
 EString ZefBaseComponent::describeElement() const
 {
-    return ZefErrorManager::text(ZefMessageId::ComponentElement, {decimal(m_iSchaltzeichenNummer)});
+    return ZefErrorManager::text(ZefMessageId::ComponentElement, decimal(m_iSchaltzeichenNummer));
 }
 
-unsigned ZefBaseComponent::kindText() const
+ZefTextNumber<0> ZefBaseComponent::kindText() const
 {
-    return ZefCompDispatchTable::findRow(m_iSchaltzeichenNummer, m_iBauteilTyp).uKindText;
+    return ZefCompDispatchTable::findRow(m_iSchaltzeichenNummer, m_iBauteilTyp).kindText;
 }
 
 EString ZefBaseComponent::describeKind() const
 {
-    return ZefErrorManager::text(ZefMessageId::KindOfSymbol,
-                                 {ZefErrorManager::text(kindText()), decimal(m_iSchaltzeichenNummer)});
+    return ZefErrorManager::text(ZefMessageId::KindOfSymbol, ZefErrorManager::text(kindText()),
+                                 decimal(m_iSchaltzeichenNummer));
 }
 
-void ZefBaseComponent::tellNotConverted(unsigned number, const std::vector<EString>& args) const
+void ZefBaseComponent::outputNotConverted(const EString& filled) const
 {
-    std::vector<EString> filled = {describeElement()};
-    filled.insert(filled.end(), args.begin(), args.end());
-    EString text = ZefErrorManager::text(number, filled);
+    EString text = filled;
     if (!m_sRecordFile.isEmpty() && m_iRecordLine > 0)
-        text = ZefErrorManager::text(ZefMessageId::AtLine, {m_sRecordFile, decimal(m_iRecordLine), text});
+        text = ZefErrorManager::text(ZefMessageId::AtLine, m_sRecordFile, decimal(m_iRecordLine), text);
     XZefMsgHandler::getInstance()->outputMessage(text);
 }
 
@@ -60,7 +58,7 @@ bool ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument,
     EPoint position;
     m_pDocument->computeSzPos(*this, position);
     tellNotConverted(ZefMessageId::BeyondFormSize,
-                     {EString::number(position.getX()) + L", " + EString::number(position.getY()),
-                      EString::number(m_pDocument->getPageXSize()), EString::number(m_pDocument->getPageYSize())});
+                     EString::number(position.getX()) + L", " + EString::number(position.getY()),
+                     EString::number(m_pDocument->getPageXSize()), EString::number(m_pDocument->getPageYSize()));
     return true;
 }

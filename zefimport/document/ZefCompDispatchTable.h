@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/ZefTextNumber.h"
+
 #include <memory>
 
 class ZefBaseComponent;
@@ -14,13 +16,13 @@ typedef bool (*ZefCompTest)(int n, int t);
 // order; the first row whose range holds n and whose test (when it has one)
 // answers true decides the class.
 struct ZefCompDispatchRow {
-    int iFrom;                // smallest old symbol number of the row
-    int iTo;                  // largest old symbol number of the row
-    const char* pszClassName; // the component class the row stands for
-    ZefCompFactory pfnCreate; // null while the class is not converted yet
-    ZefCompTest pfnTest;      // null: every n of the range
-    bool bReportNumber;       // message 1017 names the number after creation
-    unsigned uKindText;       // the text that names the kind of component ("a terminal strip")
+    int iFrom;                 // smallest old symbol number of the row
+    int iTo;                   // largest old symbol number of the row
+    const char* pszClassName;  // the component class the row stands for
+    ZefCompFactory pfnCreate;  // null while the class is not converted yet
+    ZefCompTest pfnTest;       // null: every n of the range
+    bool bReportNumber;        // message 1017 names the number after creation
+    ZefTextNumber<0> kindText; // the text that names the kind of component ("a terminal strip")
 };
 
 class ZefCompDispatchTable {

@@ -1,6 +1,7 @@
 #include "document/ZefCompManager.h"
 
 #include "devices/ZefSymbolInstance.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "project/ProjectImport.h"
 #include "symbols/MultiPartComponentList.h"
@@ -43,10 +44,9 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     // A class this build does not convert says so; a number without a class of its own is
     // named as becoming a general symbol.
     if (!bConverted || row.bReportNumber) {
-        EString text = EString::loadResString(
-            bConverted ? ZefMessageId::SymbolNumberWithoutClass : ZefMessageId::ComponentNotConverted, L"ZefImport");
-        text.replaceSubstr(L"%1!s!", decimal(n), true, false);
-        outputRecordMessage(entry, text);
+        outputRecordMessage(entry, ZefErrorManager::text(bConverted ? ZefMessageId::SymbolNumberWithoutClass
+                                                                    : ZefMessageId::ComponentNotConverted,
+                                                         decimal(n)));
     }
     return m_pComponent.get();
 }
@@ -116,14 +116,14 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
 void ZefCompManager::clearUp() { m_pComponent.reset(); }
 
 bool ZefCompManager::startComponentOnDocument(ZefBaseDocument* pDocument, unsigned long ulDatabaseId, ZefEntry& entry,
-                                              const std::function<bool()>& writeDocument, unsigned uSkipText,
+                                              const std::function<bool()>& writeDocument, ZefTextNumber<0> skipText,
                                               ZefBaseManager*& pReceiver)
 {
     if (!pDocument) {
         clearUp();
         pReceiver = nullptr;
         if (!m_bSkipReported) {
-            entry.outputMessage(EString::loadResString(uSkipText, L"ZefImport"));
+            entry.outputMessage(ZefErrorManager::text(skipText));
             m_bSkipReported = true;
         }
         return true;

@@ -46,7 +46,7 @@ bool ZefSonderText::isAllowedInDocument(const DmgDocumentHandle&) { return true;
 
 EString ZefSonderText::describeElement() const
 {
-    return ZefErrorManager::text(ZefMessageId::SpecialTextElement, {decimal(getSchaltzeichenNummer()), shownText()});
+    return ZefErrorManager::text(ZefMessageId::SpecialTextElement, decimal(getSchaltzeichenNummer()), shownText());
 }
 
 bool ZefSonderText::addEntry(ZefEntry& entry)
@@ -218,7 +218,7 @@ DMContextPropertyInstanceHandle ZefSonderText::createLevelText(unsigned long ulD
     const int j = m_textAttributes.getJustification();
     const int shown = m_iTextRecord == -1116 ? 0 : 2;
     if (j != shown) {
-        tellNotConverted(ZefMessageId::OtherJustification, {decimal(shown), decimal(j)});
+        tellNotConverted(ZefMessageId::OtherJustification, decimal(shown), decimal(j));
         takeText();
         return DMContextPropertyInstanceHandle();
     }

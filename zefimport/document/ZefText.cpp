@@ -265,21 +265,21 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
     }
     if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
         // The form's error list names the text, and q7host shows that list after the import.
-        EString message = EString::loadResString(ZefMessageId::SymbolTextNotOnForm, L"ZefImport");
-        message.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(n)));
-        ZefPageLink::writeFormErrorMessage(hDocument, message);
+        ZefPageLink::writeFormErrorMessage(
+            hDocument,
+            ZefErrorManager::text(ZefMessageId::SymbolTextNotOnForm, EString::number(static_cast<long long>(n))));
         takeText(); // named by the form's error list
         return DmgTextHandle();
     }
     // Outside a page no plain text stands in for it, and no error list names it: the text is
     // gone, which the user is told.
-    tellNotConverted(ZefMessageId::NoPlaceholder,
-                     {EString::number(static_cast<long long>(n)), EString::number(static_cast<long long>(t))});
+    tellNotConverted(ZefMessageId::NoPlaceholder, EString::number(static_cast<long long>(n)),
+                     EString::number(static_cast<long long>(t)));
     takeText();
     return DmgTextHandle();
 }
 
-EString ZefText::describeElement() const { return ZefErrorManager::text(ZefMessageId::TextElement, {shownText()}); }
+EString ZefText::describeElement() const { return ZefErrorManager::text(ZefMessageId::TextElement, shownText()); }
 
 EString ZefText::shownText() const
 {

@@ -219,7 +219,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
             block.setSupplementaryField(kTerminalsAndPlugsField);
             EString name;
             page.getIdentifiingName(name);
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::StripOverview, 1, name);
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::StripOverview, ZefSeverity::Message, name);
         }
         if (ZefV5GetParameterSet::isParameterSetPageType(type))
             setParameterSetEvaluationBlocks(block, record, type);
@@ -282,7 +282,7 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
         const ZefConnectionListRow& row = g_zefConnectionListTable[i];
         if (row.connectionListType != listType)
             continue;
-        const EString name = EString::loadResString(row.schemaNameText, L"ZefImport");
+        const EString name = ZefErrorManager::text(row.schemaNameText);
         filter.pushCondition(condition(ZefPropertyId::FluidCraft, row.value20466));
         filter.pushCondition(condition(kConnectionListValue20121, L"1"));
         filter.pushFunctionDefinition(L"4.1.15", 0);
@@ -300,7 +300,7 @@ void ZefFormPagesInfo::setConnectionListEvaluationBlocks(DMEvaluationBlock& bloc
     filter.pushCondition(condition(ZefPropertyId::PointOnCableLine, L"0"));
     filter.pushFunctionDefinition(L"4.1.7", 0);
     filter.setNegation(true);
-    block.setFilterSchemaName(EString::loadResString(ZefMessageId::FilterSchemeElectrical, L"ZefImport"));
+    block.setFilterSchemaName(ZefErrorManager::text(ZefMessageId::FilterSchemeElectrical));
     block.setFilterSchemaData(filter.getEStringFromConditions());
 }
 

@@ -254,7 +254,7 @@ void ZefFormular::convV5LanguageToQ7Language(const EString& oldText, EMultiLangS
     if (m_languageTool.isNull())
         return;
     m_languageTool->convertToMultiLang(oldText, out);
-    ZefErrorManager::getInstance()->setSeverityFlag(m_languageTool->getLastStatus());
+    ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(m_languageTool->getLastStatus()));
 }
 
 void ZefFormular::computeSzPos(const ZefBaseComponent& component, EPoint& result) const
@@ -453,7 +453,7 @@ void ZefFormular::importForm(unsigned long databaseId)
 
 EString ZefFormular::describeOwner() const
 {
-    return ZefErrorManager::text(m_bIsFrame ? ZefMessageId::OwnerPlotFrame : ZefMessageId::OwnerForm, {m_sName});
+    return ZefErrorManager::text(m_bIsFrame ? ZefMessageId::OwnerPlotFrame : ZefMessageId::OwnerForm, m_sName);
 }
 
 bool ZefFormular::finish()
@@ -463,7 +463,7 @@ bool ZefFormular::finish()
         result = finishForm() && result;
     ZefValueOwner owner;
     owner.sOwner = describeOwner();
-    owner.sKind = ZefErrorManager::text(m_bIsFrame ? ZefMessageId::KindPlotFrameHead : ZefMessageId::KindFormHead, {});
+    owner.sKind = ZefErrorManager::text(m_bIsFrame ? ZefMessageId::KindPlotFrameHead : ZefMessageId::KindFormHead);
     m_recordsRead.nameNotTaken(owner);
     return result;
 }

@@ -148,7 +148,7 @@ bool ZefFormularImport::process(ZefEntry& entry)
             // The form read so far is completed before the next one starts; when it cannot be,
             // the file's import fails, although the next form is still read.
             if (!completeCurrentForm()) {
-                ZefErrorManager::getInstance()->setSeverityFlag(4);
+                ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
                 m_bFormFailed = true;
             }
         }
@@ -206,8 +206,8 @@ void ZefFormularImport::nameRecordsBeforeHead()
         ZefFormular::getDocumentTypeFromExtension(getFileName(), type, oldType);
     }
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(type == 255 ? ZefMessageId::OwnerPlotFrame : ZefMessageId::OwnerForm,
-                                         {getBareFileName()});
+    owner.sOwner =
+        ZefErrorManager::text(type == 255 ? ZefMessageId::OwnerPlotFrame : ZefMessageId::OwnerForm, getBareFileName());
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindFormFileBeforeHead);
     m_recordsBeforeHead.nameNotTaken(owner);
 }
@@ -223,13 +223,13 @@ bool ZefFormularImport::readFile()
     if (m_iCreatedForms == 0) {
         // Nothing of the file became a form or frame (an empty file, or one without a header
         // record 600): that is no import.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutForm, ZefErrorManager::SeverityError,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutForm, ZefSeverity::Error,
                                                       getFileName().getFileName(true));
         return false;
     }
     if (!completed) {
         // The records were read, but the form could not be written or finished.
-        ZefErrorManager::getInstance()->setSeverityFlag(4);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
         return false;
     }
     return !m_bFormFailed;

@@ -116,7 +116,7 @@ EString ZefMacroImport::describeMacro() const
 void ZefMacroImport::nameRecordsOutside()
 {
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, {describeMacro()});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, describeMacro());
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroFileOutsideMacros);
     m_recordsOutside.nameNotTaken(owner);
 }
@@ -162,15 +162,13 @@ bool ZefMacroImport::endMacro()
     // What the macro and its head read and did not write is named once the macro is written;
     // a macro that could not be written is named as such.
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, {name});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, name);
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroHead);
     const bool finished = m_macroManager.finishMacro(owner, imported && componentsImported);
     if (!imported || !componentsImported)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotImported, ZefErrorManager::SeverityError,
-                                                      name);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotImported, ZefSeverity::Error, name);
     else if (!finished)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotFinished, ZefErrorManager::SeverityError,
-                                                      name);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotFinished, ZefSeverity::Error, name);
     else
         ++m_iFinishedMacros;
     const bool ok = imported && componentsImported && finished;
@@ -186,15 +184,15 @@ bool ZefMacroImport::readFile()
     if (result) {
         result = endMacro();
         if (m_iStartedMacros == 0) {
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutMacro,
-                                                          ZefErrorManager::SeverityError, getBareFileName());
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutMacro, ZefSeverity::Error,
+                                                          getBareFileName());
             result = false;
         }
     }
     m_pCurrentReceiver = nullptr;
     // Head records after the last macro belong to none.
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, {describeMacro()});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerMacro, describeMacro());
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroFileOutsideMacros);
     m_head.recordsRead().nameNotTaken(owner);
     // A macro that a later start record ended may have failed while the pass went on.

@@ -1,4 +1,6 @@
 #pragma once
+#include "frame/ZefTextNumber.h"
+
 #include <cstddef>
 
 // How the parameter set of an old report page becomes the sort and filter schemas of its
@@ -31,7 +33,7 @@ extern const std::size_t g_zefValueFilterTableSize;
 struct ZefConnectionListRow {
     int connectionListType;
     const wchar_t* value20466;
-    unsigned schemaNameText;
+    ZefTextNumber<0> schemaNameText;
 };
 
 extern const ZefConnectionListRow g_zefConnectionListTable[];

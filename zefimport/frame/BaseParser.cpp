@@ -76,16 +76,6 @@ int compound(int number, int sub)
     return static_cast<int>(value);
 }
 
-EString fill(unsigned number, const EString& arg1 = EString(), const EString& arg2 = EString(),
-             const EString& arg3 = EString())
-{
-    EString text = EString::loadResString(number, s_module);
-    text.replaceSubstr(L"%1!s!", arg1, true, false);
-    text.replaceSubstr(L"%2!s!", arg2, true, false);
-    text.replaceSubstr(L"%3!s!", arg3, true, false);
-    return text;
-}
-
 } // namespace
 
 BaseParser::BaseParser(const EFileName& fileName)
@@ -102,11 +92,12 @@ void BaseParser::afterProcess() {}
 
 bool BaseParser::isOpen() const { return m_file.isOpen(); }
 
-void BaseParser::reportFileProblem(unsigned number, const EString& arg1)
+void BaseParser::reportFileProblem(ZefTextNumber<1> text, const EString& arg1)
 {
     // Reported through a host exception object of its own, so the user sees it even while
     // the message channels are silent.
-    EBaseException problem(s_module, EString(), fill(number, arg1), 1, s_source, 104);
+    EBaseException problem(s_module, EString(), ZefErrorManager::text(text, arg1), hostSeverity(ZefSeverity::Message),
+                           s_source, 104);
     problem.fixMessage();
 }
 
@@ -428,13 +419,15 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
     if (fields == count)
         return;
     if (fields > count) {
-        outputMessage(fill(ZefMessageId::RecordTooManyFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(ZefErrorManager::text(ZefMessageId::RecordTooManyFields,
+                                            EString::formatted(L"%6.6d", entry.getRecordNumber())));
         return;
     }
     // A record with fewer fields than its row asks is told unless its row takes it as whole with
     // that many; it is padded as its row says either way.
     if (fields < row->m_iWholeFrom)
-        outputMessage(fill(ZefMessageId::RecordTooFewFields, EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(ZefErrorManager::text(ZefMessageId::RecordTooFewFields,
+                                            EString::formatted(L"%6.6d", entry.getRecordNumber())));
     switch (row->m_ePadding) {
     case ZefFieldPadding::None:
         break;
@@ -497,8 +490,8 @@ bool BaseParser::readFirstEntry(ZefEntry& entry)
 void BaseParser::outputMessage(const EString& text)
 {
     const int line = getRecordLine();
-    XZefMsgHandler::getInstance()->outputMessage(
-        fill(ZefMessageId::AtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
+    XZefMsgHandler::getInstance()->outputMessage(ZefErrorManager::text(
+        ZefMessageId::AtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
 }
 
 int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)
@@ -512,7 +505,7 @@ int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangStr
     }
     m_languageTool->convertToMultiLang(oldText, out);
     const int status = m_languageTool->getLastStatus();
-    ZefErrorManager::getInstance()->setSeverityFlag(status);
+    ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(status));
     return status;
 }
 

@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefFileStamp.h"
+#include "frame/ZefTextNumber.h"
 
 #include <corekit/EObject.h>
 #include <corekit/EString.h>
@@ -118,7 +119,7 @@ private:
     void checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row);
     bool readLineCounted(EString& line);
     bool obtainLanguageTool();
-    void reportFileProblem(unsigned number, const EString& arg1);
+    void reportFileProblem(ZefTextNumber<1> text, const EString& arg1);
 
     EProgress* m_pProgress = nullptr;
     EFileName m_fileName;

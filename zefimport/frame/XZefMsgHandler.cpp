@@ -1,5 +1,7 @@
 #include "frame/XZefMsgHandler.h"
 
+#include "frame/ZefSeverity.h"
+
 #include <corekit/EBaseException.h>
 
 XZefMsgHandler* XZefMsgHandler::getInstance()
@@ -22,7 +24,7 @@ void XZefMsgHandler::outputMessage(const EString& text)
 {
     if (m_bSilent)
         return;
-    EBaseException message(L"ZefImport", L"", text, 1, L"XZefMsgHandler", 54);
+    EBaseException message(L"ZefImport", L"", text, hostSeverity(ZefSeverity::Message), L"XZefMsgHandler", 54);
     message.fixMessage();
 }
 
@@ -37,6 +39,6 @@ void XZefMsgHandler::outputMessageOfKind(const EString& text, const EString& kin
         return value;
     };
     const EString summary = L"of kind\t" + field(kind) + L"\t" + field(owner) + L"\t" + field(page);
-    EBaseException message(L"ZefImport", summary, text, 1, L"XZefMsgHandler", 61);
+    EBaseException message(L"ZefImport", summary, text, hostSeverity(ZefSeverity::Message), L"XZefMsgHandler", 61);
     message.fixMessage();
 }

@@ -34,7 +34,7 @@ int ZefBaseObject::convV5LanguageToQ7Language(const EString& oldText, EMultiLang
         return 0;
     m_pIV5LanguageTool->convertToMultiLang(oldText, out);
     const int status = m_pIV5LanguageTool->getLastStatus();
-    ZefErrorManager::getInstance()->setSeverityFlag(status);
+    ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(status));
     return status;
 }
 

@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefLanguageMap.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefOldParameter.h"
@@ -295,7 +296,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             break;
         }
     } catch (EBaseException&) {
-        outputNumberedMessage(ZefMessageId::ParameterNotWritten, data.target);
+        outputReaderMessage(ZefErrorManager::text(ZefMessageId::ParameterNotWritten, data.target));
     }
     return true;
 }
@@ -350,16 +351,16 @@ void ZefBaseParam::importDoubleSign(const ZEFPARAMDATA& data)
     if (!data.value.startsWith(L"-"))
         return;
     if (!data.target.endsWith(L".sign")) {
-        outputNumberedMessage(ZefMessageId::ParameterTargetNotSign, data.target);
+        outputReaderMessage(ZefErrorManager::text(ZefMessageId::ParameterTargetNotSign, data.target));
         return;
     }
     const EString setting = data.target.left(data.target.getLength() - 5);
     if (!existSetting(setting)) {
-        outputNumberedMessage(ZefMessageId::SettingMissing, setting);
+        outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingMissing, setting));
         return;
     }
     if (getType(setting) != kTypeDouble) {
-        outputNumberedMessage(ZefMessageId::SettingNotANumber, setting);
+        outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingNotANumber, setting));
         return;
     }
     const double current = getDoubleSetting(setting);
@@ -378,23 +379,18 @@ void ZefBaseParam::importLayerTextSize(const ZEFPARAMDATA& data)
 
 void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data)
 {
-    outputNumberedMessage(ZefMessageId::SettingCannotTakeParameter, data.target);
+    outputReaderMessage(
+        ZefErrorManager::text(ZefMessageId::SettingCannotTakeParameter, data.target, EString(), EString()));
 }
 
 void ZefBaseParam::outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType)
 {
-    outputNumberedMessage(ZefMessageId::SettingCannotTakeParameter, EString::number(static_cast<long long>(hostType)),
-                          data.target, EString::number(static_cast<long long>(mappedType)));
+    outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingCannotTakeParameter,
+                                              EString::number(static_cast<long long>(hostType)), data.target,
+                                              EString::number(static_cast<long long>(mappedType))));
 }
 
-void ZefBaseParam::outputNumberedMessage(unsigned number, const EString& arg1, const EString& arg2, const EString& arg3)
-{
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", arg1);
-    text.replaceSubstr(L"%2!s!", arg2);
-    text.replaceSubstr(L"%3!s!", arg3);
-    XZefMsgHandler::getInstance()->outputMessage(text);
-}
+void ZefBaseParam::outputReaderMessage(const EString& text) { XZefMsgHandler::getInstance()->outputMessage(text); }
 
 const ZEFPARAMDATA* ZefBaseParam::findTraced(int number) const
 {

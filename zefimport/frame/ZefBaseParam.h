@@ -76,9 +76,8 @@ protected:
     const ZEFPARAMDATA* find(int number) const;
     // find, with the debug trace for a number that is not there
     const ZEFPARAMDATA* findTraced(int number) const;
-    // Shows a numbered message of module "ZefImport" through the reader's channel.
-    static void outputNumberedMessage(unsigned number, const EString& arg1, const EString& arg2 = EString(),
-                                      const EString& arg3 = EString());
+    // Shows a filled text of module "ZefImport" through the reader's channel.
+    static void outputReaderMessage(const EString& text);
 
     std::map<int, ZEFPARAMDATA> m_settings;
     // The values of the parameter records as read, until the conversion takes them.

@@ -160,13 +160,10 @@ void ZefEntry::tellNumberField(int index, NumberSyntax syntax, bool read, const 
     if (std::find(m_toldNumberFields.begin(), m_toldNumberFields.end(), index) != m_toldNumberFields.end())
         return;
     m_toldNumberFields.push_back(index);
-    EString message = EString::loadResString(
-        whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber, L"ZefImport");
-    message.replaceSubstr(L"%1!s!", EString::formatted(L"%6.6d", m_iRecordNumber), true, false);
-    message.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(index) + 1), true, false);
-    message.replaceSubstr(L"%3!s!", text, true, false);
-    message.replaceSubstr(L"%4!s!", readAs, true, false);
-    outputMessage(message);
+    outputMessage(
+        ZefErrorManager::text(whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber,
+                              EString::formatted(L"%6.6d", m_iRecordNumber),
+                              EString::number(static_cast<long long>(index) + 1), text, readAs));
 }
 
 std::vector<EString> ZefEntry::getFields() const
@@ -207,8 +204,7 @@ EString ZefEntry::describePlace() const { return place().text(); }
 
 void ZefEntry::outputUnhandledMessage() const
 {
-    EString text = EString::loadResString(ZefMessageId::RecordNotConverted, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", EString::number(static_cast<long long>(m_iLeadingNumber)), true, false);
-    text.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(m_iRecordNumber)), true, false);
-    outputMessage(text);
+    outputMessage(ZefErrorManager::text(ZefMessageId::RecordNotConverted,
+                                        EString::number(static_cast<long long>(m_iLeadingNumber)),
+                                        EString::number(static_cast<long long>(m_iRecordNumber))));
 }

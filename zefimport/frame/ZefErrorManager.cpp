@@ -3,7 +3,6 @@
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 
-#include <algorithm>
 
 ZefErrorManager* ZefErrorManager::sm_pInstance = nullptr;
 
@@ -51,79 +50,58 @@ bool ZefErrorManager::hasFatalErrors() const { return m_bFatalErrors; }
 
 void ZefErrorManager::setSilent(bool silent) { m_bSilent = silent; }
 
-void ZefErrorManager::setSeverityFlag(int severity)
+void ZefErrorManager::setSeverityFlag(ZefSeverity severity)
 {
     switch (severity) {
-    case SeverityMessage:
+    case ZefSeverity::Message:
         m_bMessages = true;
         break;
-    case SeverityWarning:
+    case ZefSeverity::Warning:
         m_bWarnings = true;
         break;
-    case SeverityError:
+    case ZefSeverity::Error:
         m_bErrors = true;
         break;
-    case SeverityFatalError:
+    case ZefSeverity::FatalError:
         m_bFatalErrors = true;
         break;
-    default:
-        break; // 3 and every other value are no severity
+    case ZefSeverity::None:
+        break;
     }
 }
 
-void ZefErrorManager::outputMessage(unsigned number, int severity, const EString& arg1)
-{
-    const EString args[] = {arg1};
-    report(number, severity, args, 1, 75);
-}
-
-void ZefErrorManager::outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2)
-{
-    const EString args[] = {arg1, arg2};
-    report(number, severity, args, 2, 93);
-}
-
-void ZefErrorManager::outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2,
-                                    const EString& arg3)
-{
-    const EString args[] = {arg1, arg2, arg3};
-    report(number, severity, args, 3, 113);
-}
-
-void ZefErrorManager::outputMessage(unsigned number, int severity, const std::vector<EString>& args)
-{
-    report(number, severity, args.data(), static_cast<int>(std::min<std::size_t>(args.size(), 9)), 97);
-}
-
-void ZefErrorManager::outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2)
-{
-    const EString args[] = {arg1, arg2};
-    deliver(number, severity, args, 2, 103);
-}
-
-void ZefErrorManager::report(unsigned number, int severity, const EString* args, int argCount, int line)
+void ZefErrorManager::report(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line)
 {
     if (!m_bSilent)
         deliver(number, severity, args, argCount, line);
 }
 
-EString ZefErrorManager::text(unsigned number, const std::vector<EString>& args)
+EString ZefErrorManager::fill(unsigned number, const EString* values, int count)
 {
     EString text = EString::loadResString(number, L"ZefImport");
+    if (count == 1 && text.find(L"%1!s!") == std::wstring::npos) {
+        // The two texts of the printf form take their value at their "%s", the one of the short
+        // form at its "%1".
+        if (text.find(L"%s") != std::wstring::npos)
+            text.replaceFirst(L"%s", values[0]);
+        else
+            text.replaceSubstr(L"%1", values[0], true, false);
+        return text;
+    }
     static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!", L"%4!s!", L"%5!s!",
                                               L"%6!s!", L"%7!s!", L"%8!s!", L"%9!s!"};
-    for (std::size_t i = 0; i < args.size() && i < 9; ++i)
-        text.replaceSubstr(patterns[i], args[i], true, false);
+    for (int i = 0; i < count && i < 9; ++i)
+        text.replaceSubstr(patterns[i], values[i], true, false);
     return text;
 }
 
-void ZefErrorManager::deliver(unsigned number, int severity, const EString* args, int argCount, int line)
+void ZefErrorManager::deliver(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line)
 {
     setSeverityFlag(severity);
 
-    const EString text = ZefErrorManager::text(number, std::vector<EString>(args, args + argCount));
+    const EString text = fill(number, args, argCount);
 
     // The exception object only carries the message to the host's output; it is not thrown.
-    EBaseException message(L"ZefImport", L"ZefImport", text, severity, L"ZefErrorManager", line);
+    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(severity), L"ZefErrorManager", line);
     message.fixMessage();
 }

@@ -3,21 +3,22 @@
 // severity (1 message, 2 warning, 4 error, 5 fatal error). The import operations answer from
 // these flags. One instance, created on first use and destroyed by the module's exit.
 
+#include "frame/ZefSeverity.h"
+#include "frame/ZefTextNumber.h"
+
 #include <corekit/EString.h>
 
-#include <vector>
+#include <array>
+#include <type_traits>
 
 class EBaseException;
 
 class ZefErrorManager {
 public:
-    enum Severity {
-        SeverityMessage = 1,
-        SeverityWarning = 2,
-        SeverityError = 4,
-        SeverityFatalError = 5,
-        SeverityNone = 99
-    };
+    // Whether a text of N values takes these: N of them, each a text.
+    template <int N, class... Values>
+    static constexpr bool takesValues = sizeof...(Values) == static_cast<std::size_t>(N) &&
+                                        (std::is_convertible_v<const Values&, EString> && ...);
 
     static ZefErrorManager* getInstance();
     static void deinit();
@@ -38,25 +39,37 @@ public:
     void setSilent(bool silent);
     bool isSilent() const { return m_bSilent; }
 
-    // Sets the flag of severity 1, 2, 4 or 5; any other value changes nothing.
-    void setSeverityFlag(int severity);
+    // Sets the flag of the severity; None changes nothing.
+    void setSeverityFlag(ZefSeverity severity);
 
-    // Loads the numbered text, fills "%1!s!".."%3!s!" with the arguments, sets the flag of the
-    // severity and hands the message to the host. Nothing at all while silent.
-    void outputMessage(unsigned number, int severity, const EString& arg1);
-    void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2);
-    void outputMessage(unsigned number, int severity, const EString& arg1, const EString& arg2, const EString& arg3);
-    // The same for a text of up to nine arguments ("%1!s!".."%9!s!").
-    void outputMessage(unsigned number, int severity, const std::vector<EString>& args);
+    // Fills the text's values, sets the flag of the severity and hands the message to the host.
+    // Nothing at all while silent. The text takes exactly the values it holds.
+    template <int N, class... Values, std::enable_if_t<N >= 1 && takesValues<N, Values...>, int> = 0>
+    void outputMessage(ZefTextNumber<N> text, ZefSeverity severity, const Values&... values)
+    {
+        const std::array<EString, N> filled = {EString(values)...};
+        report(text.number, severity, filled.data(), N, messageLine(N));
+    }
 
     // As outputMessage, also while silent: a file that cannot be read, or that holds nothing of
     // its kind, is told (and its flag set) by the pass that finds it, also the silent analyse
     // pass, since no later pass may get to the file.
-    void outputFileProblem(unsigned number, int severity, const EString& arg1, const EString& arg2 = EString());
+    template <int N, class... Values, std::enable_if_t<N >= 1 && takesValues<N, Values...>, int> = 0>
+    void outputFileProblem(ZefTextNumber<N> text, ZefSeverity severity, const Values&... values)
+    {
+        const std::array<EString, N> filled = {EString(values)...};
+        deliver(text.number, severity, filled.data(), N, 103);
+    }
 
-    // The numbered text of the module with "%1!s!".."%9!s!" filled from the arguments, for a text
-    // that another channel shows (a reader's message) or that becomes part of another text.
-    static EString text(unsigned number, const std::vector<EString>& args = {});
+    // The text with its values filled in, for a text that another channel shows (a reader's
+    // message, a progress title, an error list) or that becomes part of another text. Every text
+    // of the module is filled here.
+    template <int N, class... Values, std::enable_if_t<takesValues<N, Values...>, int> = 0>
+    static EString text(ZefTextNumber<N> text, const Values&... values)
+    {
+        const std::array<EString, N> filled = {EString(values)...};
+        return fill(text.number, filled.data(), N);
+    }
 
     // Reports an exception of the host: its message goes to the host's message output, then the
     // host shows it, with no texts of the module's own.
@@ -64,8 +77,16 @@ public:
 
 private:
     ZefErrorManager();
-    void report(unsigned number, int severity, const EString* args, int argCount, int line);
-    void deliver(unsigned number, int severity, const EString* args, int argCount, int line);
+    // The one fill of the module's texts: "%1!s!".."%9!s!" (or the one "%s" or "%1" of a text
+    // that holds that form) from the values, in their order.
+    static EString fill(unsigned number, const EString* values, int count);
+    // The line of this source a message of N values names to the host.
+    static constexpr int messageLine(int values)
+    {
+        return values == 1 ? 75 : values == 2 ? 93 : values == 3 ? 113 : 97;
+    }
+    void report(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line);
+    void deliver(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line);
 
     bool m_bMessages = false;
     bool m_bWarnings = false;

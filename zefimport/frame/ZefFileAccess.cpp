@@ -19,13 +19,6 @@ const std::size_t s_markProbe = 4096;
 // How much of a file's start is looked at for a NUL byte.
 const std::size_t s_binaryProbe = 4096;
 
-EString numbered(unsigned number, long long value)
-{
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", EString::number(value), true, false);
-    return text;
-}
-
 // Whether only line ends and end-of-file marks follow the file's position to its end; the file
 // stands where it stood afterwards.
 bool onlyLineEndsFollow(EFile& file)
@@ -144,59 +137,60 @@ void ZefFileAccess::endText(EFile& file, EString& line)
         cutAtMark(line, at);
 }
 
-EString ZefFileAccess::readErrorAtLine(long long line) { return numbered(ZefMessageId::ReadErrorAtLine, line); }
-
-EString ZefFileAccess::readErrorAtByte(long long position) { return numbered(ZefMessageId::ReadErrorAtByte, position); }
-
-void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& reason, unsigned number)
+EString ZefFileAccess::readErrorAtLine(long long line)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(number, ZefErrorManager::SeverityError, fileName, reason);
+    return ZefErrorManager::text(ZefMessageId::ReadErrorAtLine, EString::number(line));
+}
+
+EString ZefFileAccess::readErrorAtByte(long long position)
+{
+    return ZefErrorManager::text(ZefMessageId::ReadErrorAtByte, EString::number(position));
+}
+
+void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& reason, ZefTextNumber<2> text)
+{
+    ZefErrorManager::getInstance()->outputFileProblem(text, ZefSeverity::Error, fileName, reason);
 }
 
 void ZefFileAccess::reportNothingOfItsKind(const EString& fileName)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileHoldsNothingOfItsKind,
-                                                      ZefErrorManager::SeverityError, fileName);
+    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileHoldsNothingOfItsKind, ZefSeverity::Error,
+                                                      fileName);
 }
 
 EString ZefFileAccess::sizeChanged(unsigned long long before, unsigned long long now)
 {
-    EString text = numbered(ZefMessageId::ReasonSizeChanged, static_cast<long long>(before));
-    text.replaceSubstr(L"%2!s!", EString::number(static_cast<long long>(now)), true, false);
-    return text;
+    return ZefErrorManager::text(ZefMessageId::ReasonSizeChanged, EString::number(static_cast<long long>(before)),
+                                 EString::number(static_cast<long long>(now)));
 }
 
 EString ZefFileAccess::timeChanged(bool sameLinesRead)
 {
-    return EString::loadResString(
-        sameLinesRead ? ZefMessageId::ReasonTimeChangedSameLines : ZefMessageId::ReasonTimeChanged, L"ZefImport");
+    return ZefErrorManager::text(sameLinesRead ? ZefMessageId::ReasonTimeChangedSameLines
+                                               : ZefMessageId::ReasonTimeChanged);
 }
 
-EString ZefFileAccess::contentsChanged()
-{
-    return EString::loadResString(ZefMessageId::ReasonContentsChanged, L"ZefImport");
-}
+EString ZefFileAccess::contentsChanged() { return ZefErrorManager::text(ZefMessageId::ReasonContentsChanged); }
 
 void ZefFileAccess::reportChanged(const EString& fileName, const EString& reason)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileChanged, ZefErrorManager::SeverityError,
-                                                      fileName, reason);
+    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileChanged, ZefSeverity::Error, fileName, reason);
 }
 
 void ZefFileAccess::reportWrittenMeanwhile(const EString& fileName, const EString& reason)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileWrittenMeanwhile,
-                                                      ZefErrorManager::SeverityError, fileName, reason);
+    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileWrittenMeanwhile, ZefSeverity::Error, fileName,
+                                                      reason);
 }
 
 void ZefFileAccess::reportCutLine(const EString& fileName, long long line)
 {
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::LastLineWithoutLineEnd,
-                                                  ZefErrorManager::SeverityMessage, fileName, EString::number(line));
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::LastLineWithoutLineEnd, ZefSeverity::Message, fileName,
+                                                  EString::number(line));
 }
 
 void ZefFileAccess::reportEndMarkBeforeData(const EString& fileName, long long line)
 {
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::EndMarkBeforeData, ZefErrorManager::SeverityMessage,
-                                                  fileName, EString::number(line));
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::EndMarkBeforeData, ZefSeverity::Message, fileName,
+                                                  EString::number(line));
 }

@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefFileAccess.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -232,9 +233,8 @@ bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
 {
     if (file.getExtension(false).lower() == EsFileNameUtility::getExtension(kSymbolLibraryType).lower())
         return true;
-    EString text = EString::loadResString(ZefMessageId::FileNotRead, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", file.getFullName());
-    EBaseException message(L"ZefImport", L"ZefImport", text, 4, kSource, 290);
+    const EString text = ZefErrorManager::text(ZefMessageId::FileNotRead, file.getFullName());
+    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(ZefSeverity::Error), kSource, 290);
     message.fixMessage();
     return false;
 }

@@ -1,360 +1,361 @@
 #pragma once
 // The numbers of the module's texts (platform/resources/ZefImport.json) by what each text says:
 // every text of the table has its name here, also a text that is only a part filled into
-// another one and a text that no caller shows yet. The module raises and fills its messages by
-// these names, never by a bare number (tests/frame/MessageIdsTest.cpp holds both to it).
-// ProjectList names the numbers of the module's own entries of a project's message list (group
-// 18), each of which shows one of the texts.
+// another one and a text that no caller shows yet. Each name is a ZefTextNumber<N>, N the number
+// of values its text holds, and the module raises and fills its messages by these names, so that
+// a bare number or another count of values does not compile (tests/frame/MessageTextsTest.cpp
+// holds every N against its text). ProjectList names the module's own entries of a project's
+// message list (group 18), each of which shows one of the texts.
+
+#include "frame/ZefTextNumber.h"
+
+#include <optional>
+
+// Every text once: TEXT(name, number of values, number of the text).
+#define ZEF_MESSAGE_TEXTS(TEXT)                                                                                        \
+    /* Progress titles ("%1!s!": what is imported). */                                                                 \
+    TEXT(ProgressReadingProjectParameters, 1, 123)                                                                     \
+    TEXT(ProgressImportingUnused1, 1, 124) /* no caller */                                                             \
+    TEXT(ProgressImportingUnused2, 1, 125) /* no caller */                                                             \
+    TEXT(ProgressAnalysingProject, 1, 126)                                                                             \
+    TEXT(ProgressMasterData, 1, 128)                                                                                   \
+    TEXT(ProgressPages, 1, 129)                                                                                        \
+    TEXT(ProgressFinishing, 1, 130)                                                                                    \
+    TEXT(ProgressImportingUnused3, 1, 131) /* no caller */                                                             \
+    TEXT(ProgressFinishingProject, 0, 132) /* shown as it stands */                                                    \
+    TEXT(ProgressImporting, 1, 502)                                                                                    \
+    TEXT(ProgressReading, 1, 506)                                                                                      \
+    TEXT(ProgressRemovingMasterData, 1, 510) /* "%1" */                                                                \
+    /* A library that the project could not embed ("%s"). */                                                           \
+    TEXT(FunctionDefinitionLibraryNotEmbedded, 1, 127)                                                                 \
+    TEXT(SymbolLibraryNotEmbedded, 1, 133)                                                                             \
+    /* The names of the crafts of the fluid power (134 to 137, in this order) and the filter scheme */                 \
+    /* of the electrical pages. */                                                                                     \
+    TEXT(CraftHydraulics, 0, 134)                                                                                      \
+    TEXT(CraftPneumatics, 0, 135)                                                                                      \
+    TEXT(CraftLubrication, 0, 136)                                                                                     \
+    TEXT(CraftCooling, 0, 137)                                                                                         \
+    TEXT(FilterSchemeElectrical, 0, 138)                                                                               \
+    /* The texts of the entries of a project's message list (see ProjectList below). */                                \
+    TEXT(ProjectObjectNotConverted, 1, 501)                                                                            \
+    TEXT(ProjectPlcCardTextFormat, 1, 503)                                                                             \
+    TEXT(ProjectPlacementNotConverted, 1, 505)                                                                         \
+    TEXT(ProjectPotentialNameShortened, 1, 508)                                                                        \
+    TEXT(ProjectFunctionDefinitionOfPair, 1, 509)                                                                      \
+    TEXT(ProjectArticlesWithoutFunction, 1, 511)                                                                       \
+    TEXT(ProjectNote, 1, 512)                                                                                          \
+    TEXT(ProjectWarning, 1, 513)                                                                                       \
+    TEXT(ProjectNoPlaceholderForSpecialText, 1, 514)                                                                   \
+    TEXT(ProjectDeviceTagRefused, 1, 515)                                                                              \
+    /* The description of the import scheme of old projects. */                                                        \
+    TEXT(ImportSchemeDescription, 0, 504)                                                                              \
+    /* Messages of the imports. */                                                                                     \
+    TEXT(ImportFailed, 1, 584)                                                                                         \
+    TEXT(SymbolFileNotImported, 1, 585)                                                                                \
+    TEXT(FormNotImported, 1, 586)                                                                                      \
+    TEXT(PlotFrameNotImported, 1, 587)                                                                                 \
+    TEXT(FileNotFound, 1, 588)                                                                                         \
+    TEXT(ContactorFewerDesignations, 2, 589)                                                                           \
+    TEXT(ContactorMoreDesignations, 2, 590)                                                                            \
+    TEXT(ContactWithoutSymbol, 3, 591)                                                                                 \
+    TEXT(ContactIncomplete, 3, 592)                                                                                    \
+    TEXT(NormConversionForbidden, 1, 593)                                                                              \
+    TEXT(ProjectNotAnalysed, 1, 594)                                                                                   \
+    TEXT(PlugCatalogueNotFound, 1, 595)                                                                                \
+    TEXT(CableCatalogueNotFound, 1, 596)                                                                               \
+    TEXT(ReportFormKeptOnPage, 1, 597)                                                                                 \
+    TEXT(StripOverview, 1, 598)                                                                                        \
+    TEXT(SymbolTextNotOnForm, 1, 600)                                                                                  \
+    /* The messages the old exporter left in a project file (record 997999): its number plus */                        \
+    /* OldExporterProblem, where a number without a text of its own is told by */                                      \
+    /* OldExporterProblemWithoutText, one about a directory by OldExporterProblemInDirectory. Some of */               \
+    /* these numbers are texts of the reader too (FileMissing ... RecordTooManyFields). */                             \
+    TEXT(OldExporterProblem, 1, 1000)                                                                                  \
+    TEXT(OldExporterProblem1, 1, 1001)                                                                                 \
+    TEXT(OldExporterProblem3, 1, 1003)                                                                                 \
+    TEXT(OldExporterProblem6, 1, 1006)                                                                                 \
+    TEXT(OldExporterProblem11, 1, 1011)                                                                                \
+    TEXT(OldExporterProblem19, 1, 1019)                                                                                \
+    TEXT(OldExporterProblem20, 1, 1020)                                                                                \
+    TEXT(OldExporterProblemWithoutText, 2, 1049)                                                                       \
+    TEXT(OldExporterProblemInDirectory, 2, 1500)                                                                       \
+    /* The reader's texts: a file, a record, the place of a text ("FILE line N: TEXT"). */                             \
+    TEXT(FileMissing, 1, 1002)                                                                                         \
+    TEXT(FileNotRead, 1, 1004)                                                                                         \
+    TEXT(NotAnExchangeFile, 1, 1005)                                                                                   \
+    TEXT(RecordTooFewFields, 1, 1007)                                                                                  \
+    TEXT(RecordTooManyFields, 1, 1008)                                                                                 \
+    TEXT(AtLine, 3, 1009)                                                                                              \
+    TEXT(NoLanguageTool, 1, 1030)                                                                                      \
+    TEXT(FileUnreadable, 2, 1033)                                                                                      \
+    TEXT(FileHoldsNothingOfItsKind, 1, 1034)                                                                           \
+    TEXT(ReadErrorAtLine, 1, 1035) /* a reason of FileUnreadable */                                                    \
+    TEXT(ReadErrorAtByte, 1, 1036) /* a reason of FileUnreadable */                                                    \
+    TEXT(NumberFieldNotANumber, 4, 1110)                                                                               \
+    TEXT(NumberFieldBeyondRange, 4, 1111)                                                                              \
+    /* A file that changed while it was read, with the reasons filled into FileChanged and */                          \
+    /* FileWrittenMeanwhile; a file's odd end. */                                                                      \
+    TEXT(FileChanged, 2, 1100)                                                                                         \
+    TEXT(ReasonSizeChanged, 2, 1101)                                                                                   \
+    TEXT(ReasonTimeChanged, 0, 1102)                                                                                   \
+    TEXT(ReasonContentsChanged, 0, 1103)                                                                               \
+    TEXT(LastLineWithoutLineEnd, 2, 1104)                                                                              \
+    TEXT(EndMarkBeforeData, 2, 1105)                                                                                   \
+    TEXT(FileWrittenMeanwhile, 2, 1106)                                                                                \
+    TEXT(ReasonTimeChangedSameLines, 0, 1107)                                                                          \
+    /* The import of old parameters into the settings. */                                                              \
+    TEXT(SettingCannotTakeParameter, 3, 1010)                                                                          \
+    TEXT(SettingNotANumber, 1, 1012)                                                                                   \
+    TEXT(SettingMissing, 1, 1013)                                                                                      \
+    TEXT(ParameterTargetNotSign, 1, 1014)                                                                              \
+    TEXT(ParameterNotWritten, 1, 1015)                                                                                 \
+    /* Components and records that are not converted. */                                                               \
+    TEXT(RecordNotTakenByComponent, 4, 1016)                                                                           \
+    TEXT(SymbolNumberWithoutClass, 1, 1017)                                                                            \
+    TEXT(RecordNotConverted, 2, 1018)                                                                                  \
+    TEXT(ComponentBeforeFormHeader, 0, 1032)                                                                           \
+    TEXT(ComponentNotConverted, 1, 1043)                                                                               \
+    TEXT(ComponentOutsideMacro, 0, 1071)                                                                               \
+    /* Bitmaps and the names of the files they come from. */                                                           \
+    TEXT(CopyFailed, 2, 1041)                                                                                          \
+    TEXT(FileNameLeadsOut, 1, 1042)                                                                                    \
+    TEXT(MarkedFileNameOnDrive, 3, 1046)                                                                               \
+    TEXT(MarkedFileNameFromRoot, 2, 1047)                                                                              \
+    TEXT(BitmapNotCopiedOver, 2, 1140)                                                                                 \
+    /* The project, the symbol files, the catalogues, macros and forms. */                                             \
+    TEXT(PlugCatalogueUnreadable, 2, 1037)                                                                             \
+    TEXT(CableCatalogueUnreadable, 2, 1038)                                                                            \
+    TEXT(FinishSummary, 4, 1045)                                                                                       \
+    TEXT(DatabaseNotCreated, 1, 1048)                                                                                  \
+    TEXT(NoPartsManagement, 1, 1050)                                                                                   \
+    TEXT(SymbolFileWithoutSymbols, 1, 1051)                                                                            \
+    TEXT(NoCatalogue, 1, 1052)                                                                                         \
+    TEXT(CatalogueIndexTwice, 2, 1053)                                                                                 \
+    TEXT(SymbolFileCutShort, 3, 1054)                                                                                  \
+    TEXT(FileWithoutMacro, 1, 1070)                                                                                    \
+    TEXT(MacroNotImported, 1, 1072)                                                                                    \
+    TEXT(MacroNotFinished, 1, 1073)                                                                                    \
+    TEXT(FileWithoutForm, 1, 1074)                                                                                     \
+    /* Terminal strips; TerminalStripWithoutName stands for the name of a strip without one. */                        \
+    TEXT(TerminalStripTooManyTerminals, 3, 1080)                                                                       \
+    TEXT(TerminalStripWithoutName, 2, 1081)                                                                            \
+    /* A placement whose symbol library lacks its symbol or its variant; PlacementWithoutTag stands */                 \
+    /* for the device tag of a placement without one. */                                                               \
+    TEXT(SymbolNotInLibrary, 5, 1130)                                                                                  \
+    TEXT(VariantNotInLibrary, 6, 1131)                                                                                 \
+    TEXT(PlacementWithoutTag, 0, 1132)                                                                                 \
+    /* A catalogue over an article of another kind, with the article and its kind filled in. */                        \
+    TEXT(CableCatalogueOverOtherKind, 3, 1150)                                                                         \
+    TEXT(PlugCatalogueOverOtherKind, 3, 1151)                                                                          \
+    TEXT(ContactorsOverOtherKind, 3, 1152)                                                                             \
+    TEXT(ArticleWithVariant, 2, 1153)                                                                                  \
+    TEXT(KindCableArticle, 0, 1154)                                                                                    \
+    TEXT(KindPlugArticle, 0, 1155)                                                                                     \
+    TEXT(KindContactorArticle, 0, 1156)                                                                                \
+    TEXT(KindOtherArticle, 1, 1157)                                                                                    \
+    /* The place of a component in a message: the old file and line, the page, the device. */                          \
+    TEXT(PlaceFileLine, 2, 1158)                                                                                       \
+    TEXT(PlacePage, 1, 1159)                                                                                           \
+    TEXT(PlaceDevice, 1, 1160)                                                                                         \
+    /* Values the company's property mapping does not map, with the kind of object filled in. */                       \
+    TEXT(ValuesNotMapped, 5, 1161)                                                                                     \
+    TEXT(UnmappedKindProjectHeader, 0, 1162)                                                                           \
+    TEXT(UnmappedKindPage, 0, 1163)                                                                                    \
+    TEXT(UnmappedKindPlacedSymbol, 0, 1164)                                                                            \
+    TEXT(UnmappedKindTerminal, 0, 1165)                                                                                \
+    TEXT(UnmappedKindBox, 0, 1166)                                                                                     \
+    TEXT(UnmappedKindDeviceEndTerminal, 0, 1167)                                                                       \
+    TEXT(UnmappedKindSymbol, 0, 1168)                                                                                  \
+    TEXT(UnmappedKindMacro, 0, 1169)                                                                                   \
+    /* The texts and components of a page or form that are not converted or not placed, with the */                    \
+    /* element filled in. */                                                                                           \
+    TEXT(SpecialTextNotMapped, 1, 1170)                                                                                \
+    TEXT(NoPlaceholder, 3, 1171)                                                                                       \
+    TEXT(BeyondFormSize, 4, 1172)                                                                                      \
+    TEXT(NotTakenByForm, 1, 1173)                                                                                      \
+    TEXT(PlaceholderOnFormAlready, 1, 1174)                                                                            \
+    TEXT(OtherJustification, 3, 1175)                                                                                  \
+    TEXT(TextElement, 1, 1176)                                                                                         \
+    TEXT(SpecialTextElement, 2, 1177)                                                                                  \
+    TEXT(ComponentElement, 1, 1178)                                                                                    \
+    /* What a record holds that is not converted, and where. */                                                        \
+    TEXT(NotConvertedInProject, 3, 1180)                                                                               \
+    TEXT(NotConvertedInSymbolLibrary, 2, 1181)                                                                         \
+    TEXT(NotConvertedComponentAt, 1, 1182)                                                                             \
+    TEXT(HoldsRealFunctionText, 1, 1183)                                                                               \
+    TEXT(HoldsText, 1, 1184)                                                                                           \
+    TEXT(HoldsNames, 1, 1185)                                                                                          \
+    TEXT(HoldsElectricalCharacteristics, 1, 1200) /* record 11 */                                                      \
+    TEXT(HoldsAdditionalText, 1, 1201)            /* record 12 */                                                      \
+    TEXT(HoldsFunctionText, 1, 1202)              /* record 13 */                                                      \
+    TEXT(HoldsEngravingText, 1, 1203)             /* record 14 */                                                      \
+    TEXT(HoldsMountingLocation, 1, 1204)          /* record 15 */                                                      \
+    /* The connection-point names of record 851 that a device does not get. */                                         \
+    TEXT(ConnectionPointNamesNotGiven, 4, 1186)                                                                        \
+    TEXT(ConnectionPointNameBeyondPoints, 5, 1187)                                                                     \
+    TEXT(FirstConnectionPointNameNotGiven, 2, 1188)                                                                    \
+    /* An article of a -22 box after the third of a cable-layout page. */                                              \
+    TEXT(BoxArticleIgnored, 3, 1190)                                                                                   \
+    /* A value a reader read and did not convert, for another reason than that the new project has */                  \
+    /* no place for it (NotConvertedInProject), and what the value is. */                                              \
+    TEXT(RecordNotTakenBy, 4, 1191)              /* a record the reader does not take */                               \
+    TEXT(ReplacedByLaterRecord, 3, 1192)         /* a later record of the number replaced it */                        \
+    TEXT(NotConvertedOfInSymbolLibrary, 3, 1193) /* of a symbol, in a symbol library */                                \
+    TEXT(FieldValue, 2, 1194)                    /* "field 5 'X'" */                                                   \
+    TEXT(HoldsValue, 1, 1210)                                                                                          \
+    TEXT(HoldsField, 1, 1211)                                                                                          \
+    TEXT(HoldsArticle, 1, 1212)                                                                                        \
+    TEXT(HoldsDeviceTag, 1, 1213)                                                                                      \
+    TEXT(HoldsPlcText, 1, 1214)                                                                                        \
+    TEXT(HoldsCardText, 1, 1215)                                                                                       \
+    TEXT(HoldsDescription, 1, 1216)                                                                                    \
+    TEXT(HoldsPlcAddress, 1, 1217)                                                                                     \
+    TEXT(HoldsPlant, 1, 1218)                                                                                          \
+    TEXT(HoldsLocation, 1, 1219)                                                                                       \
+    TEXT(HoldsHeaderText, 1, 1220)                                                                                     \
+    TEXT(HoldsPlugType, 1, 1221)                                                                                       \
+    TEXT(HoldsParameterValue, 1, 1222)                                                                                 \
+    TEXT(HoldsCableDefinition, 1, 1223)                                                                                \
+    TEXT(HoldsPlugDefinition, 1, 1224)                                                                                 \
+    TEXT(HoldsDeviceTagTexts, 1, 1225)                                                                                 \
+    /* What the texts, drawings and pictures of a document hold, as the texts above. */                                \
+    TEXT(HoldsPageName, 1, 1250)   /* the page a placeholder text of a table of contents names */                      \
+    TEXT(HoldsLinkTarget, 1, 1251) /* a hyperlink's target */                                                          \
+    TEXT(HoldsComment, 1, 1252)    /* a hyperlink's comment */                                                         \
+    TEXT(HoldsForm, 1, 1253)       /* the form a mounting-plate caption places */                                      \
+    /* The project header, the texts it gives main functions by device tag, and the articles the */                    \
+    /* project writes for the components that hand them over. */                                                       \
+    TEXT(ProjectHeaderOwner, 0, 1260)               /* "the project header" */                                         \
+    TEXT(DeviceTagTextWithoutMainFunction, 4, 1261) /* no main function has the tag */                                 \
+    TEXT(DeviceTagTextReplaced, 7, 1262)            /* a later record gives the function a text */                     \
+    TEXT(ArticleValueAlreadyHeld, 5, 1263)          /* the project's article keeps its first value */                  \
+    TEXT(ArticlesOfUnnamedFunction, 2, 1264)        /* what project message 6 names for it */                          \
+    /* What the records of a cable or a connection definition line hold. */                                            \
+    TEXT(HoldsCrossSection, 1, 1230)                                                                                   \
+    TEXT(HoldsSecondValue, 1, 1231)                                                                                    \
+    TEXT(HoldsColour, 1, 1232)                                                                                         \
+    TEXT(HoldsConnectionText, 1, 1233)                                                                                 \
+    TEXT(HoldsCableText, 1, 1234)                                                                                      \
+    TEXT(HoldsCableType, 1, 1235)                                                                                      \
+    TEXT(HoldsWireCount, 1, 1236)                                                                                      \
+    /* Values of terminals, strips, device end terminals and boxes that a later step did not write: */                 \
+    /* what a graphical box wrote onto itself when the finishing replaced it by its graphics, and an */                \
+    /* article of a -22 box on a page that gave no articles to a cable. */                                             \
+    TEXT(NotConvertedGraphicalBoxReplaced, 3, 1240)                                                                    \
+    TEXT(BoxArticlesNotOnCableLayout, 3, 1241)                                                                         \
+    /* The input's place and cause of the internal check of a terminal's connection points: its */                     \
+    /* component type, function definition and symbol. */                                                              \
+    TEXT(TerminalConnectionPointsNotTwo, 5, 1242)                                                                      \
+    TEXT(TerminalFunctionDefinition, 1, 1243)                                                                          \
+    TEXT(TerminalWithoutFunctionDefinition, 0, 1244)                                                                   \
+    TEXT(TerminalSymbol, 2, 1245)                                                                                      \
+    TEXT(TerminalSymbolNotInLibrary, 2, 1246)                                                                          \
+    /* The kinds of component in words, for a record a component does not take: "a terminal strip */                   \
+    /* (old symbol -91)". */                                                                                           \
+    TEXT(KindOfSymbol, 2, 1300)                                                                                        \
+    TEXT(KindText, 0, 1301)                                                                                            \
+    TEXT(KindSpecialText, 0, 1302)                                                                                     \
+    TEXT(KindCrossSectionPoint, 0, 1303)                                                                               \
+    TEXT(KindConnectionPoint, 0, 1304)                                                                                 \
+    TEXT(KindConnectionDesignation, 0, 1305)                                                                           \
+    TEXT(KindDrawingString, 0, 1306)                                                                                   \
+    TEXT(KindDimension, 0, 1307)                                                                                       \
+    TEXT(KindGroupBox, 0, 1308)                                                                                        \
+    TEXT(KindLocationBox, 0, 1309)                                                                                     \
+    TEXT(KindBox, 0, 1310)                                                                                             \
+    TEXT(KindMacroBox, 0, 1311)                                                                                        \
+    TEXT(KindMountingPlateCaption, 0, 1312)                                                                            \
+    TEXT(KindHyperlink, 0, 1313)                                                                                       \
+    TEXT(KindBitmap, 0, 1314)                                                                                          \
+    TEXT(KindCable, 0, 1315)                                                                                           \
+    TEXT(KindConnectionDefinitionLine, 0, 1316)                                                                        \
+    TEXT(KindPlugDefinitionText, 0, 1317)                                                                              \
+    TEXT(KindTerminalStripDefinitionText, 0, 1318)                                                                     \
+    TEXT(KindShield, 0, 1319)                                                                                          \
+    TEXT(KindOldLine, 0, 1320)                                                                                         \
+    TEXT(KindPlacedSymbol, 0, 1321)                                                                                    \
+    TEXT(KindRoutingPoint, 0, 1322)                                                                                    \
+    TEXT(KindPotentialArrow, 0, 1323)                                                                                  \
+    TEXT(KindDeviceEndTerminal, 0, 1324)                                                                               \
+    TEXT(KindTerminalOrPin, 0, 1325)                                                                                   \
+    TEXT(KindNotConverted, 0, 1326)                                                                                    \
+    /* The readers of the heads of forms, macros and symbol files and of the parameters, as the texts of */            \
+    /* what they read and did not convert name them ("the form DEMOKL", "the symbol K (number 5)"), and */             \
+    /* the kinds of reader in words for a record they do not take. */                                                  \
+    TEXT(OwnerForm, 1, 1270)                                                                                           \
+    TEXT(OwnerPlotFrame, 1, 1271)                                                                                      \
+    TEXT(OwnerMacro, 1, 1272)                                                                                          \
+    TEXT(OwnerSymbolFileHeader, 1, 1273)                                                                               \
+    TEXT(OwnerSymbol, 2, 1274)                                                                                         \
+    TEXT(OwnerProjectParameters, 0, 1275)                                                                              \
+    TEXT(OwnerSymbolFile, 1, 1286)                                                                                     \
+    TEXT(KindFormHead, 0, 1276)                                                                                        \
+    TEXT(KindPlotFrameHead, 0, 1277)                                                                                   \
+    TEXT(KindFormFileBeforeHead, 0, 1278)                                                                              \
+    TEXT(KindMacroHead, 0, 1279)                                                                                       \
+    TEXT(KindMacroFileOutsideMacros, 0, 1280)                                                                          \
+    TEXT(KindSymbol, 0, 1281)                                                                                          \
+    TEXT(KindSymbolFileOutsideSymbols, 0, 1282)                                                                        \
+    /* A form named for a document type that has no kind of form file (the internal check of the */                    \
+    /* missing extension stays beside it). */                                                                          \
+    TEXT(FormOfTypeWithoutFile, 4, 1283)                                                                               \
+    /* A value of a catalogue that an update of its article does not write (the article keeps its */                   \
+    /* own), and the values in words. */                                                                               \
+    TEXT(UpdateKeepsArticleValue, 4, 1284)                                                                             \
+    TEXT(ArticleValueDescription, 0, 1285)                                                                             \
+    TEXT(ArticleValuePinCount, 0, 1287)                                                                                \
+    /* A contactor definition file, and the place in it that takes no record (before the first */                      \
+    /* header, or a record that no definition reads). */                                                               \
+    TEXT(OwnerContactorDefinitions, 1, 1288)                                                                           \
+    TEXT(KindContactorFileOutsideDefinitions, 0, 1289)                                                                 \
+    /* The texts of a symbol library's error list (a symbol's or a variant's). */                                      \
+    TEXT(SymbolErrorCableWithoutData, 0, 507)                                                                          \
+    TEXT(SymbolErrorComponentFlag112, 0, 2000)                                                                         \
+    TEXT(SymbolErrorNoFunctionDefinition, 0, 2001)                                                                     \
+    TEXT(SymbolErrorFunctionDefinitionNotInTable, 0, 2002)                                                             \
+    TEXT(SymbolErrorVariantTerminalCount, 0, 2003)                                                                     \
+    TEXT(SymbolErrorVariantNotConverted, 0, 2004) /* no caller */                                                      \
+    TEXT(SymbolErrorTerminalsMatchNeither, 0, 2005)                                                                    \
+    TEXT(SymbolErrorTerminalsMatchBoth, 0, 2006)                                                                       \
+    TEXT(SymbolErrorNoVariant0, 0, 2007)
 
 namespace ZefMessageId {
 
-// Progress titles ("%1!s!": what is imported).
-constexpr unsigned ProgressReadingProjectParameters = 123;
-constexpr unsigned ProgressImportingUnused1 = 124; // no caller
-constexpr unsigned ProgressImportingUnused2 = 125; // no caller
-constexpr unsigned ProgressAnalysingProject = 126;
-constexpr unsigned ProgressMasterData = 128;
-constexpr unsigned ProgressPages = 129;
-constexpr unsigned ProgressFinishing = 130;
-constexpr unsigned ProgressImportingUnused3 = 131; // no caller
-constexpr unsigned ProgressFinishingProject = 132; // shown as it stands
-constexpr unsigned ProgressImporting = 502;
-constexpr unsigned ProgressReading = 506;
-constexpr unsigned ProgressRemovingMasterData = 510; // "%1"
+#define ZEF_DECLARE_TEXT(name, values, number) constexpr ZefTextNumber<values> name{number};
+ZEF_MESSAGE_TEXTS(ZEF_DECLARE_TEXT)
+#undef ZEF_DECLARE_TEXT
 
-// A library that the project could not embed ("%s").
-constexpr unsigned FunctionDefinitionLibraryNotEmbedded = 127;
-constexpr unsigned SymbolLibraryNotEmbedded = 133;
+// Calls visit(name, text) for every text above, in their order, each with its own type.
+template <class Visit> void forEachText(Visit&& visit)
+{
+#define ZEF_VISIT_TEXT(name, values, number) visit(#name, name);
+    ZEF_MESSAGE_TEXTS(ZEF_VISIT_TEXT)
+#undef ZEF_VISIT_TEXT
+}
 
-// The names of the crafts of the fluid power (134 to 137, in this order) and the filter scheme
-// of the electrical pages.
-constexpr unsigned CraftHydraulics = 134;
-constexpr unsigned CraftPneumatics = 135;
-constexpr unsigned CraftLubrication = 136;
-constexpr unsigned CraftCooling = 137;
-constexpr unsigned FilterSchemeElectrical = 138;
+// The names of the crafts of the fluid power, in their order.
+constexpr ZefTextNumber<0> FluidCrafts[] = {CraftHydraulics, CraftPneumatics, CraftLubrication, CraftCooling};
 
-// The texts of the entries of a project's message list (see ProjectList below).
-constexpr unsigned ProjectObjectNotConverted = 501;
-constexpr unsigned ProjectPlcCardTextFormat = 503;
-constexpr unsigned ProjectPlacementNotConverted = 505;
-constexpr unsigned ProjectPotentialNameShortened = 508;
-constexpr unsigned ProjectFunctionDefinitionOfPair = 509;
-constexpr unsigned ProjectArticlesWithoutFunction = 511;
-constexpr unsigned ProjectNote = 512;
-constexpr unsigned ProjectWarning = 513;
-constexpr unsigned ProjectNoPlaceholderForSpecialText = 514;
-constexpr unsigned ProjectDeviceTagRefused = 515;
-
-// The description of the import scheme of old projects.
-constexpr unsigned ImportSchemeDescription = 504;
-
-// Messages of the imports.
-constexpr unsigned ImportFailed = 584;
-constexpr unsigned SymbolFileNotImported = 585;
-constexpr unsigned FormNotImported = 586;
-constexpr unsigned PlotFrameNotImported = 587;
-constexpr unsigned FileNotFound = 588;
-constexpr unsigned ContactorFewerDesignations = 589;
-constexpr unsigned ContactorMoreDesignations = 590;
-constexpr unsigned ContactWithoutSymbol = 591;
-constexpr unsigned ContactIncomplete = 592;
-constexpr unsigned NormConversionForbidden = 593;
-constexpr unsigned ProjectNotAnalysed = 594;
-constexpr unsigned PlugCatalogueNotFound = 595;
-constexpr unsigned CableCatalogueNotFound = 596;
-constexpr unsigned ReportFormKeptOnPage = 597;
-constexpr unsigned StripOverview = 598;
-constexpr unsigned SymbolTextNotOnForm = 600;
-
-// The messages the old exporter left in a project file (record 997999): its number plus
-// OldExporterProblem, where a number without a text of its own is told by
-// OldExporterProblemWithoutText, one about a directory by OldExporterProblemInDirectory. Some of
-// these numbers are texts of the reader too (FileMissing ... RecordTooManyFields).
-constexpr unsigned OldExporterProblem = 1000;
-constexpr unsigned OldExporterProblem1 = 1001;
-constexpr unsigned OldExporterProblem3 = 1003;
-constexpr unsigned OldExporterProblem6 = 1006;
-constexpr unsigned OldExporterProblem11 = 1011;
-constexpr unsigned OldExporterProblem19 = 1019;
-constexpr unsigned OldExporterProblem20 = 1020;
-constexpr unsigned OldExporterProblemWithoutText = 1049;
-constexpr unsigned OldExporterProblemInDirectory = 1500;
-
-// The reader's texts: a file, a record, the place of a text ("FILE line N: TEXT").
-constexpr unsigned FileMissing = 1002;
-constexpr unsigned FileNotRead = 1004;
-constexpr unsigned NotAnExchangeFile = 1005;
-constexpr unsigned RecordTooFewFields = 1007;
-constexpr unsigned RecordTooManyFields = 1008;
-constexpr unsigned AtLine = 1009;
-constexpr unsigned NoLanguageTool = 1030;
-constexpr unsigned FileUnreadable = 1033;
-constexpr unsigned FileHoldsNothingOfItsKind = 1034;
-constexpr unsigned ReadErrorAtLine = 1035; // a reason of FileUnreadable
-constexpr unsigned ReadErrorAtByte = 1036; // a reason of FileUnreadable
-constexpr unsigned NumberFieldNotANumber = 1110;
-constexpr unsigned NumberFieldBeyondRange = 1111;
-
-// A file that changed while it was read, with the reasons filled into FileChanged and
-// FileWrittenMeanwhile; a file's odd end.
-constexpr unsigned FileChanged = 1100;
-constexpr unsigned ReasonSizeChanged = 1101;
-constexpr unsigned ReasonTimeChanged = 1102;
-constexpr unsigned ReasonContentsChanged = 1103;
-constexpr unsigned LastLineWithoutLineEnd = 1104;
-constexpr unsigned EndMarkBeforeData = 1105;
-constexpr unsigned FileWrittenMeanwhile = 1106;
-constexpr unsigned ReasonTimeChangedSameLines = 1107;
-
-// The import of old parameters into the settings.
-constexpr unsigned SettingCannotTakeParameter = 1010;
-constexpr unsigned SettingNotANumber = 1012;
-constexpr unsigned SettingMissing = 1013;
-constexpr unsigned ParameterTargetNotSign = 1014;
-constexpr unsigned ParameterNotWritten = 1015;
-
-// Components and records that are not converted.
-constexpr unsigned RecordNotTakenByComponent = 1016;
-constexpr unsigned SymbolNumberWithoutClass = 1017;
-constexpr unsigned RecordNotConverted = 1018;
-constexpr unsigned ComponentBeforeFormHeader = 1032;
-constexpr unsigned ComponentNotConverted = 1043;
-constexpr unsigned ComponentOutsideMacro = 1071;
-
-// Bitmaps and the names of the files they come from.
-constexpr unsigned CopyFailed = 1041;
-constexpr unsigned FileNameLeadsOut = 1042;
-constexpr unsigned MarkedFileNameOnDrive = 1046;
-constexpr unsigned MarkedFileNameFromRoot = 1047;
-constexpr unsigned BitmapNotCopiedOver = 1140;
-
-// The project, the symbol files, the catalogues, macros and forms.
-constexpr unsigned PlugCatalogueUnreadable = 1037;
-constexpr unsigned CableCatalogueUnreadable = 1038;
-constexpr unsigned FinishSummary = 1045;
-constexpr unsigned DatabaseNotCreated = 1048;
-constexpr unsigned NoPartsManagement = 1050;
-constexpr unsigned SymbolFileWithoutSymbols = 1051;
-constexpr unsigned NoCatalogue = 1052;
-constexpr unsigned CatalogueIndexTwice = 1053;
-constexpr unsigned SymbolFileCutShort = 1054;
-constexpr unsigned FileWithoutMacro = 1070;
-constexpr unsigned MacroNotImported = 1072;
-constexpr unsigned MacroNotFinished = 1073;
-constexpr unsigned FileWithoutForm = 1074;
-
-// Terminal strips; TerminalStripWithoutName stands for the name of a strip without one.
-constexpr unsigned TerminalStripTooManyTerminals = 1080;
-constexpr unsigned TerminalStripWithoutName = 1081;
-
-// A placement whose symbol library lacks its symbol or its variant; PlacementWithoutTag stands
-// for the device tag of a placement without one.
-constexpr unsigned SymbolNotInLibrary = 1130;
-constexpr unsigned VariantNotInLibrary = 1131;
-constexpr unsigned PlacementWithoutTag = 1132;
-
-// A catalogue over an article of another kind, with the article and its kind filled in.
-constexpr unsigned CableCatalogueOverOtherKind = 1150;
-constexpr unsigned PlugCatalogueOverOtherKind = 1151;
-constexpr unsigned ContactorsOverOtherKind = 1152;
-constexpr unsigned ArticleWithVariant = 1153;
-constexpr unsigned KindCableArticle = 1154;
-constexpr unsigned KindPlugArticle = 1155;
-constexpr unsigned KindContactorArticle = 1156;
-constexpr unsigned KindOtherArticle = 1157;
-
-// The place of a component in a message: the old file and line, the page, the device.
-constexpr unsigned PlaceFileLine = 1158;
-constexpr unsigned PlacePage = 1159;
-constexpr unsigned PlaceDevice = 1160;
-
-// Values the company's property mapping does not map, with the kind of object filled in.
-constexpr unsigned ValuesNotMapped = 1161;
-constexpr unsigned UnmappedKindProjectHeader = 1162;
-constexpr unsigned UnmappedKindPage = 1163;
-constexpr unsigned UnmappedKindPlacedSymbol = 1164;
-constexpr unsigned UnmappedKindTerminal = 1165;
-constexpr unsigned UnmappedKindBox = 1166;
-constexpr unsigned UnmappedKindDeviceEndTerminal = 1167;
-constexpr unsigned UnmappedKindSymbol = 1168;
-constexpr unsigned UnmappedKindMacro = 1169;
-
-// The texts and components of a page or form that are not converted or not placed, with the
-// element filled in.
-constexpr unsigned SpecialTextNotMapped = 1170;
-constexpr unsigned NoPlaceholder = 1171;
-constexpr unsigned BeyondFormSize = 1172;
-constexpr unsigned NotTakenByForm = 1173;
-constexpr unsigned PlaceholderOnFormAlready = 1174;
-constexpr unsigned OtherJustification = 1175;
-constexpr unsigned TextElement = 1176;
-constexpr unsigned SpecialTextElement = 1177;
-constexpr unsigned ComponentElement = 1178;
-
-// What a record holds that is not converted, and where.
-constexpr unsigned NotConvertedInProject = 1180;
-constexpr unsigned NotConvertedInSymbolLibrary = 1181;
-constexpr unsigned NotConvertedComponentAt = 1182;
-constexpr unsigned HoldsRealFunctionText = 1183;
-constexpr unsigned HoldsText = 1184;
-constexpr unsigned HoldsNames = 1185;
-constexpr unsigned HoldsElectricalCharacteristics = 1200; // record 11
-constexpr unsigned HoldsAdditionalText = 1201;            // record 12
-constexpr unsigned HoldsFunctionText = 1202;              // record 13
-constexpr unsigned HoldsEngravingText = 1203;             // record 14
-constexpr unsigned HoldsMountingLocation = 1204;          // record 15
-
-// The connection-point names of record 851 that a device does not get.
-constexpr unsigned ConnectionPointNamesNotGiven = 1186;
-constexpr unsigned ConnectionPointNameBeyondPoints = 1187;
-constexpr unsigned FirstConnectionPointNameNotGiven = 1188;
-
-// An article of a -22 box after the third of a cable-layout page.
-constexpr unsigned BoxArticleIgnored = 1190;
-
-// A value a reader read and did not convert, for another reason than that the new project has
-// no place for it (NotConvertedInProject), and what the value is.
-constexpr unsigned RecordNotTakenBy = 1191;              // a record the reader does not take
-constexpr unsigned ReplacedByLaterRecord = 1192;         // a later record of the number replaced it
-constexpr unsigned NotConvertedOfInSymbolLibrary = 1193; // of a symbol, in a symbol library
-constexpr unsigned FieldValue = 1194;                    // "field 5 'X'"
-constexpr unsigned HoldsValue = 1210;
-constexpr unsigned HoldsField = 1211;
-constexpr unsigned HoldsArticle = 1212;
-constexpr unsigned HoldsDeviceTag = 1213;
-constexpr unsigned HoldsPlcText = 1214;
-constexpr unsigned HoldsCardText = 1215;
-constexpr unsigned HoldsDescription = 1216;
-constexpr unsigned HoldsPlcAddress = 1217;
-constexpr unsigned HoldsPlant = 1218;
-constexpr unsigned HoldsLocation = 1219;
-constexpr unsigned HoldsHeaderText = 1220;
-constexpr unsigned HoldsPlugType = 1221;
-constexpr unsigned HoldsParameterValue = 1222;
-constexpr unsigned HoldsCableDefinition = 1223;
-constexpr unsigned HoldsPlugDefinition = 1224;
-constexpr unsigned HoldsDeviceTagTexts = 1225;
-// What the texts, drawings and pictures of a document hold, as the texts above.
-constexpr unsigned HoldsPageName = 1250;   // the page a placeholder text of a table of contents names
-constexpr unsigned HoldsLinkTarget = 1251; // a hyperlink's target
-constexpr unsigned HoldsComment = 1252;    // a hyperlink's comment
-constexpr unsigned HoldsForm = 1253;       // the form a mounting-plate caption places
-
-// The project header, the texts it gives main functions by device tag, and the articles the
-// project writes for the components that hand them over.
-constexpr unsigned ProjectHeaderOwner = 1260;               // "the project header"
-constexpr unsigned DeviceTagTextWithoutMainFunction = 1261; // no main function has the tag
-constexpr unsigned DeviceTagTextReplaced = 1262;            // a later record gives the function a text
-constexpr unsigned ArticleValueAlreadyHeld = 1263;          // the project's article keeps its first value
-constexpr unsigned ArticlesOfUnnamedFunction = 1264;        // what project message 6 names for it
-// What the records of a cable or a connection definition line hold.
-constexpr unsigned HoldsCrossSection = 1230;
-constexpr unsigned HoldsSecondValue = 1231;
-constexpr unsigned HoldsColour = 1232;
-constexpr unsigned HoldsConnectionText = 1233;
-constexpr unsigned HoldsCableText = 1234;
-constexpr unsigned HoldsCableType = 1235;
-constexpr unsigned HoldsWireCount = 1236;
-
-// Values of terminals, strips, device end terminals and boxes that a later step did not write:
-// what a graphical box wrote onto itself when the finishing replaced it by its graphics, and an
-// article of a -22 box on a page that gave no articles to a cable.
-constexpr unsigned NotConvertedGraphicalBoxReplaced = 1240;
-constexpr unsigned BoxArticlesNotOnCableLayout = 1241;
-// The input's place and cause of the internal check of a terminal's connection points: its
-// component type, function definition and symbol.
-constexpr unsigned TerminalConnectionPointsNotTwo = 1242;
-constexpr unsigned TerminalFunctionDefinition = 1243;
-constexpr unsigned TerminalWithoutFunctionDefinition = 1244;
-constexpr unsigned TerminalSymbol = 1245;
-constexpr unsigned TerminalSymbolNotInLibrary = 1246;
-
-// The kinds of component in words, for a record a component does not take: "a terminal strip
-// (old symbol -91)".
-constexpr unsigned KindOfSymbol = 1300;
-constexpr unsigned KindText = 1301;
-constexpr unsigned KindSpecialText = 1302;
-constexpr unsigned KindCrossSectionPoint = 1303;
-constexpr unsigned KindConnectionPoint = 1304;
-constexpr unsigned KindConnectionDesignation = 1305;
-constexpr unsigned KindDrawingString = 1306;
-constexpr unsigned KindDimension = 1307;
-constexpr unsigned KindGroupBox = 1308;
-constexpr unsigned KindLocationBox = 1309;
-constexpr unsigned KindBox = 1310;
-constexpr unsigned KindMacroBox = 1311;
-constexpr unsigned KindMountingPlateCaption = 1312;
-constexpr unsigned KindHyperlink = 1313;
-constexpr unsigned KindBitmap = 1314;
-constexpr unsigned KindCable = 1315;
-constexpr unsigned KindConnectionDefinitionLine = 1316;
-constexpr unsigned KindPlugDefinitionText = 1317;
-constexpr unsigned KindTerminalStripDefinitionText = 1318;
-constexpr unsigned KindShield = 1319;
-constexpr unsigned KindOldLine = 1320;
-constexpr unsigned KindPlacedSymbol = 1321;
-constexpr unsigned KindRoutingPoint = 1322;
-constexpr unsigned KindPotentialArrow = 1323;
-constexpr unsigned KindDeviceEndTerminal = 1324;
-constexpr unsigned KindTerminalOrPin = 1325;
-constexpr unsigned KindNotConverted = 1326;
-
-// The readers of the heads of forms, macros and symbol files and of the parameters, as the texts of
-// what they read and did not convert name them ("the form DEMOKL", "the symbol K (number 5)"), and
-// the kinds of reader in words for a record they do not take.
-constexpr unsigned OwnerForm = 1270;
-constexpr unsigned OwnerPlotFrame = 1271;
-constexpr unsigned OwnerMacro = 1272;
-constexpr unsigned OwnerSymbolFileHeader = 1273;
-constexpr unsigned OwnerSymbol = 1274;
-constexpr unsigned OwnerProjectParameters = 1275;
-constexpr unsigned OwnerSymbolFile = 1286;
-constexpr unsigned KindFormHead = 1276;
-constexpr unsigned KindPlotFrameHead = 1277;
-constexpr unsigned KindFormFileBeforeHead = 1278;
-constexpr unsigned KindMacroHead = 1279;
-constexpr unsigned KindMacroFileOutsideMacros = 1280;
-constexpr unsigned KindSymbol = 1281;
-constexpr unsigned KindSymbolFileOutsideSymbols = 1282;
-// A form named for a document type that has no kind of form file (the internal check of the
-// missing extension stays beside it).
-constexpr unsigned FormOfTypeWithoutFile = 1283;
-// A value of a catalogue that an update of its article does not write (the article keeps its
-// own), and the values in words.
-constexpr unsigned UpdateKeepsArticleValue = 1284;
-constexpr unsigned ArticleValueDescription = 1285;
-constexpr unsigned ArticleValuePinCount = 1287;
-// A contactor definition file, and the place in it that takes no record (before the first
-// header, or a record that no definition reads).
-constexpr unsigned OwnerContactorDefinitions = 1288;
-constexpr unsigned KindContactorFileOutsideDefinitions = 1289;
-
-// The texts of a symbol library's error list (a symbol's or a variant's).
-constexpr unsigned SymbolErrorCableWithoutData = 507;
-constexpr unsigned SymbolErrorComponentFlag112 = 2000;
-constexpr unsigned SymbolErrorNoFunctionDefinition = 2001;
-constexpr unsigned SymbolErrorFunctionDefinitionNotInTable = 2002;
-constexpr unsigned SymbolErrorVariantTerminalCount = 2003;
-constexpr unsigned SymbolErrorVariantNotConverted = 2004; // no caller
-constexpr unsigned SymbolErrorTerminalsMatchNeither = 2005;
-constexpr unsigned SymbolErrorTerminalsMatchBoth = 2006;
-constexpr unsigned SymbolErrorNoVariant0 = 2007;
+// The text of a problem the old exporter left in a project file (record 997999) by its number
+// there: OldExporterProblem plus the number, when the table has a text of that number that the
+// file's name fills whole (one value, or none); else none, and the problem is told by
+// OldExporterProblemWithoutText.
+std::optional<ZefTextNumber<1>> oldExporterProblem(long long problem);
 
 // The numbers of the module's entries of a project's message list (group 18), with the text
 // each shows.
 namespace ProjectList {
-constexpr int Group = 18;                      // the group of the module's entries
-constexpr int ObjectNotConverted = 1;          // ProjectObjectNotConverted
-constexpr int PlcCardTextFormat = 2;           // ProjectPlcCardTextFormat
-constexpr int PlacementNotConverted = 3;       // ProjectPlacementNotConverted
-constexpr int PotentialNameShortened = 4;      // ProjectPotentialNameShortened
-constexpr int FunctionDefinitionOfPair = 5;    // ProjectFunctionDefinitionOfPair
-constexpr int ArticlesWithoutFunction = 6;     // ProjectArticlesWithoutFunction
-constexpr int Note = 7;                        // ProjectNote
-constexpr int Warning = 8;                     // ProjectWarning
-constexpr int NoPlaceholderForSpecialText = 9; // ProjectNoPlaceholderForSpecialText
-constexpr int DeviceTagRefused = 10;           // ProjectDeviceTagRefused
+constexpr int Group = 18; // the group of the module's entries
+constexpr ZefProjectEntry ObjectNotConverted{1, ProjectObjectNotConverted};
+constexpr ZefProjectEntry PlcCardTextFormat{2, ProjectPlcCardTextFormat};
+constexpr ZefProjectEntry PlacementNotConverted{3, ProjectPlacementNotConverted};
+constexpr ZefProjectEntry PotentialNameShortened{4, ProjectPotentialNameShortened};
+constexpr ZefProjectEntry FunctionDefinitionOfPair{5, ProjectFunctionDefinitionOfPair};
+constexpr ZefProjectEntry ArticlesWithoutFunction{6, ProjectArticlesWithoutFunction};
+constexpr ZefProjectEntry Note{7, ProjectNote};
+constexpr ZefProjectEntry Warning{8, ProjectWarning};
+constexpr ZefProjectEntry NoPlaceholderForSpecialText{9, ProjectNoPlaceholderForSpecialText};
+constexpr ZefProjectEntry DeviceTagRefused{10, ProjectDeviceTagRefused};
 } // namespace ProjectList
 
 } // namespace ZefMessageId

@@ -11,7 +11,7 @@ EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
 EString whatText(ZefNotConverted::What what, const EString& text)
 {
-    return ZefErrorManager::text(static_cast<unsigned>(what), {text});
+    return ZefErrorManager::text(ZefNotConverted::textOf(what), text);
 }
 
 } // namespace
@@ -20,17 +20,17 @@ namespace ZefNotConverted {
 
 EString inProject(int iRecord, What what, const EString& text, const EString& place)
 {
-    return ZefErrorManager::text(ZefMessageId::NotConvertedInProject, {decimal(iRecord), whatText(what, text), place});
+    return ZefErrorManager::text(ZefMessageId::NotConvertedInProject, decimal(iRecord), whatText(what, text), place);
 }
 
 EString inSymbolLibrary(int iRecord, What what, const EString& text)
 {
-    return ZefErrorManager::text(ZefMessageId::NotConvertedInSymbolLibrary, {decimal(iRecord), whatText(what, text)});
+    return ZefErrorManager::text(ZefMessageId::NotConvertedInSymbolLibrary, decimal(iRecord), whatText(what, text));
 }
 
 EString componentAt(const EString& place)
 {
-    return ZefErrorManager::text(ZefMessageId::NotConvertedComponentAt, {place});
+    return ZefErrorManager::text(ZefMessageId::NotConvertedComponentAt, place);
 }
 
 EString fieldsAsRead(const ZefEntry& entry)
@@ -45,7 +45,7 @@ void outputAtLine(const EString& file, int iLine, const EString& text)
 {
     const bool bPositioned = !file.isEmpty() && iLine > 0;
     XZefMsgHandler::getInstance()->outputMessage(
-        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, {file, decimal(iLine), text}) : text);
+        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, file, decimal(iLine), text) : text);
 }
 
 } // namespace ZefNotConverted

@@ -13,47 +13,54 @@ class ZefEntry;
 
 namespace ZefNotConverted {
 
+// The number of a text of one value that names what a record holds; What takes its values so,
+// so that each is such a text (textOf).
+constexpr unsigned holds(ZefTextNumber<1> text) { return text.number; }
+
 // What a record holds, as the texts name it: "the real function text 'T'", "the text 'T'", "the
 // names 'A,B'", and the descriptive texts of records 11 to 15 of a placed old symbol ("the
 // electrical characteristics 'T'" ...).
 enum class What : unsigned {
-    RealFunctionText = ZefMessageId::HoldsRealFunctionText,
-    Text = ZefMessageId::HoldsText,
-    Names = ZefMessageId::HoldsNames,
-    ElectricalCharacteristics = ZefMessageId::HoldsElectricalCharacteristics, // record 11
-    AdditionalText = ZefMessageId::HoldsAdditionalText,                       // record 12
-    FunctionText = ZefMessageId::HoldsFunctionText,                           // record 13
-    EngravingText = ZefMessageId::HoldsEngravingText,                         // record 14
-    MountingLocation = ZefMessageId::HoldsMountingLocation,                   // record 15
-    Value = ZefMessageId::HoldsValue,
-    Field = ZefMessageId::HoldsField, // a field of a record that no step reads: "field 5 'X'"
-    Article = ZefMessageId::HoldsArticle,
-    DeviceTag = ZefMessageId::HoldsDeviceTag,
-    PlcText = ZefMessageId::HoldsPlcText,
-    CardText = ZefMessageId::HoldsCardText,
-    Description = ZefMessageId::HoldsDescription,
-    PlcAddress = ZefMessageId::HoldsPlcAddress,
-    Plant = ZefMessageId::HoldsPlant,
-    Location = ZefMessageId::HoldsLocation,
-    HeaderText = ZefMessageId::HoldsHeaderText,
-    PlugType = ZefMessageId::HoldsPlugType,
-    ParameterValue = ZefMessageId::HoldsParameterValue,
-    CableDefinition = ZefMessageId::HoldsCableDefinition,
-    PlugDefinition = ZefMessageId::HoldsPlugDefinition,
-    DeviceTagTexts = ZefMessageId::HoldsDeviceTagTexts,
-    PageName = ZefMessageId::HoldsPageName,
-    LinkTarget = ZefMessageId::HoldsLinkTarget,
-    Comment = ZefMessageId::HoldsComment,
-    Form = ZefMessageId::HoldsForm,
+    RealFunctionText = holds(ZefMessageId::HoldsRealFunctionText),
+    Text = holds(ZefMessageId::HoldsText),
+    Names = holds(ZefMessageId::HoldsNames),
+    ElectricalCharacteristics = holds(ZefMessageId::HoldsElectricalCharacteristics), // record 11
+    AdditionalText = holds(ZefMessageId::HoldsAdditionalText),                       // record 12
+    FunctionText = holds(ZefMessageId::HoldsFunctionText),                           // record 13
+    EngravingText = holds(ZefMessageId::HoldsEngravingText),                         // record 14
+    MountingLocation = holds(ZefMessageId::HoldsMountingLocation),                   // record 15
+    Value = holds(ZefMessageId::HoldsValue),
+    Field = holds(ZefMessageId::HoldsField), // a field of a record that no step reads: "field 5 'X'"
+    Article = holds(ZefMessageId::HoldsArticle),
+    DeviceTag = holds(ZefMessageId::HoldsDeviceTag),
+    PlcText = holds(ZefMessageId::HoldsPlcText),
+    CardText = holds(ZefMessageId::HoldsCardText),
+    Description = holds(ZefMessageId::HoldsDescription),
+    PlcAddress = holds(ZefMessageId::HoldsPlcAddress),
+    Plant = holds(ZefMessageId::HoldsPlant),
+    Location = holds(ZefMessageId::HoldsLocation),
+    HeaderText = holds(ZefMessageId::HoldsHeaderText),
+    PlugType = holds(ZefMessageId::HoldsPlugType),
+    ParameterValue = holds(ZefMessageId::HoldsParameterValue),
+    CableDefinition = holds(ZefMessageId::HoldsCableDefinition),
+    PlugDefinition = holds(ZefMessageId::HoldsPlugDefinition),
+    DeviceTagTexts = holds(ZefMessageId::HoldsDeviceTagTexts),
+    PageName = holds(ZefMessageId::HoldsPageName),
+    LinkTarget = holds(ZefMessageId::HoldsLinkTarget),
+    Comment = holds(ZefMessageId::HoldsComment),
+    Form = holds(ZefMessageId::HoldsForm),
     // The records of a cable or a connection definition line.
-    CrossSection = ZefMessageId::HoldsCrossSection,
-    SecondValue = ZefMessageId::HoldsSecondValue,
-    Colour = ZefMessageId::HoldsColour,
-    ConnectionText = ZefMessageId::HoldsConnectionText,
-    CableText = ZefMessageId::HoldsCableText,
-    CableType = ZefMessageId::HoldsCableType,
-    WireCount = ZefMessageId::HoldsWireCount,
+    CrossSection = holds(ZefMessageId::HoldsCrossSection),
+    SecondValue = holds(ZefMessageId::HoldsSecondValue),
+    Colour = holds(ZefMessageId::HoldsColour),
+    ConnectionText = holds(ZefMessageId::HoldsConnectionText),
+    CableText = holds(ZefMessageId::HoldsCableText),
+    CableType = holds(ZefMessageId::HoldsCableType),
+    WireCount = holds(ZefMessageId::HoldsWireCount),
 };
+
+// The text of one value that names what the record holds.
+constexpr ZefTextNumber<1> textOf(What what) { return ZefTextNumber<1>(static_cast<unsigned>(what)); }
 
 // "Record R holds WHAT of PLACE; the new project has no place for it, so it is not converted."
 EString inProject(int iRecord, What what, const EString& text, const EString& place);

@@ -1,5 +1,7 @@
 #include "frame/ZefOperationProgress.h"
 
+#include "frame/ZefErrorManager.h"
+
 #include <taskmeter/EProgress.h>
 
 ZefOperationProgress::ZefOperationProgress(EProgress* progress, int shareDivisor, const EString& shownName)
@@ -8,19 +10,17 @@ ZefOperationProgress::ZefOperationProgress(EProgress* progress, int shareDivisor
 
 ZefOperationProgress::~ZefOperationProgress() { endPart(); }
 
-EString ZefOperationProgress::title(unsigned number, const EString& shownName)
+EString ZefOperationProgress::title(ZefTextNumber<1> text, const EString& shownName)
 {
-    EString text = EString::loadResString(number, L"ZefImport");
-    text.replaceSubstr(L"%1!s!", shownName, true, false);
-    return text;
+    return ZefErrorManager::text(text, shownName);
 }
 
-void ZefOperationProgress::beginPart(unsigned titleNumber, int neededSteps)
+void ZefOperationProgress::beginPart(ZefTextNumber<1> title, int neededSteps)
 {
     if (!m_pProgress)
         return;
     endPart();
-    m_pProgress->beginPart(m_dShare, getTitle(titleNumber), neededSteps);
+    m_pProgress->beginPart(m_dShare, getTitle(title), neededSteps);
     m_bPartOpen = true;
 }
 

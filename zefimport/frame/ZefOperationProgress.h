@@ -5,6 +5,8 @@
 // name the operation shows (the file name of the request, or the whole display name for forms).
 // Without a progress object (null) it begins and ends nothing.
 
+#include "frame/ZefTextNumber.h"
+
 #include <corekit/EString.h>
 
 class EProgress;
@@ -17,16 +19,16 @@ public:
     ZefOperationProgress(const ZefOperationProgress&) = delete;
     ZefOperationProgress& operator=(const ZefOperationProgress&) = delete;
 
-    // The numbered text of module "ZefImport" with "%1!s!" replaced by the name.
-    static EString title(unsigned number, const EString& shownName);
-    EString getTitle(unsigned number) const { return title(number, m_sShownName); }
+    // The title with its one value, the name.
+    static EString title(ZefTextNumber<1> text, const EString& shownName);
+    EString getTitle(ZefTextNumber<1> text) const { return title(text, m_sShownName); }
 
     EProgress* getProgress() const { return m_pProgress; }
     double getShare() const { return m_dShare; }
 
     // Begins a part titled by the numbered text that needs the given steps; a part this object
     // began before and did not end is ended first.
-    void beginPart(unsigned titleNumber, int neededSteps = 100);
+    void beginPart(ZefTextNumber<1> title, int neededSteps = 100);
     void step(int steps = 1);
     // Ends the part this object began, when one is open.
     void endPart();

@@ -23,7 +23,7 @@ ZefPlace& ZefPlace::ofDevice(const FunctionBaseHandle& hObject)
 
 EString ZefPlace::text() const
 {
-    const EString device = m_sTag.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlaceDevice, {m_sTag});
+    const EString device = m_sTag.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlaceDevice, m_sTag);
     EString text;
     for (const EString& part : {fileAndLineText(), pageText(), device})
         if (!part.isEmpty())
@@ -36,13 +36,13 @@ EString ZefPlace::fileAndLineText() const
     // "%1!s! line %2!s!"
     if (m_sFile.isEmpty() || m_iLine <= 0)
         return EString();
-    return ZefErrorManager::text(ZefMessageId::PlaceFileLine,
-                                 {m_sFile, EString::number(static_cast<long long>(m_iLine))});
+    return ZefErrorManager::text(ZefMessageId::PlaceFileLine, m_sFile,
+                                 EString::number(static_cast<long long>(m_iLine)));
 }
 
 EString ZefPlace::pageText() const
 {
-    return m_sPage.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlacePage, {m_sPage});
+    return m_sPage.isEmpty() ? EString() : ZefErrorManager::text(ZefMessageId::PlacePage, m_sPage);
 }
 
 EString ZefPlace::pageName(const PageHandle& hPage)

@@ -64,13 +64,13 @@ void ZefProjectMessageManager::setDatabaseId(const unsigned long& databaseId)
     setProjectHandle(DMProject::getProject(databaseId));
 }
 
-void ZefProjectMessageManager::addMessage(int number, const EString& text, const BaseHandle& object,
+void ZefProjectMessageManager::addMessage(const ZefProjectEntry& entry, const EString& text, const BaseHandle& object,
                                           const BaseHandle& second)
 {
     if (m_pMsgManagement.isNull())
         return;
     unsigned long databaseId = m_hProject.getDatabaseId();
-    m_pMsgManagement->addMessage(databaseId, ZefMessageId::ProjectList::Group, number, text, object, 0, second,
+    m_pMsgManagement->addMessage(databaseId, ZefMessageId::ProjectList::Group, entry.number, text, object, 0, second,
                                  EString(), 0);
 }
 

@@ -6,6 +6,7 @@
 // module's exit destroys it.
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefTextNumber.h"
 
 #include <corekit/EString.h>
 #include <objhandles/BaseHandle.h>
@@ -30,8 +31,10 @@ public:
     void setDatabaseId(const unsigned long& databaseId);
     const ProjectHandle& getProjectHandle() const { return m_hProject; }
 
-    // Adds one entry to the target project's message list; nothing without the interface.
-    void addMessage(int number, const EString& text, const BaseHandle& object, const BaseHandle& second);
+    // Adds one entry to the target project's message list, the text the one value of its text;
+    // nothing without the interface.
+    void addMessage(const ZefProjectEntry& entry, const EString& text, const BaseHandle& object,
+                    const BaseHandle& second);
 
     // Reports message 8 for a macro box whose name (property 23001) and variant equal those of
     // a box kept before; such a box is not kept. Any other box is kept.

@@ -304,14 +304,14 @@ const Row s_rows[] = {
 
     // Wire numbering of the fluid crafts (only with fluid content; the generic
     // import otherwise). The index is the number of the scheme's name text.
-    Row{1900, T::Special, V::None, nullptr, L"Hydraulics", nullptr, nullptr, ZefMessageId::CraftHydraulics, nullptr, 0,
+    Row{1900, T::Special, V::None, nullptr, L"Hydraulics", nullptr, nullptr, ZefMessageId::CraftHydraulics.number,
+        nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
+    Row{1903, T::Special, V::None, nullptr, L"Pneumatics", nullptr, nullptr, ZefMessageId::CraftPneumatics.number,
+        nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
+    Row{1906, T::Special, V::None, nullptr, L"Lubrication", nullptr, nullptr, ZefMessageId::CraftLubrication.number,
+        nullptr, 0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
+    Row{1909, T::Special, V::None, nullptr, L"Cooling", nullptr, nullptr, ZefMessageId::CraftCooling.number, nullptr, 0,
         0, nullptr, 0, 0.0, S::FluidWireNumbering},
-    Row{1903, T::Special, V::None, nullptr, L"Pneumatics", nullptr, nullptr, ZefMessageId::CraftPneumatics, nullptr, 0,
-        0, nullptr, 0, 0.0, S::FluidWireNumbering},
-    Row{1906, T::Special, V::None, nullptr, L"Lubrication", nullptr, nullptr, ZefMessageId::CraftLubrication, nullptr,
-        0, 0, nullptr, 0, 0.0, S::FluidWireNumbering},
-    Row{1909, T::Special, V::None, nullptr, L"Cooling", nullptr, nullptr, ZefMessageId::CraftCooling, nullptr, 0, 0,
-        nullptr, 0, 0.0, S::FluidWireNumbering},
 };
 
 } // namespace

@@ -86,7 +86,7 @@ bool ZefProjektParam::import(unsigned long databaseId, bool projectHasFluid)
     if (!m_pSettingNode->isValid())
         m_pSettingNode.reset();
 
-    m_schemeDescription = EString::loadResString(ZefMessageId::ImportSchemeDescription, L"ZefImport");
+    m_schemeDescription = ZefErrorManager::text(ZefMessageId::ImportSchemeDescription);
 
     // The cable schemes of the project: "VEMORA5", copied from "Standard" and stored
     // as last used, so that the scheme writes below land in them.
@@ -626,8 +626,11 @@ void ZefProjektParam::convertWireNumbering(int, const ZEFPARAMDATA& data, const 
     const EString craft = row.pKey;
     XSSchemeSettingsProjectAgent agent(s_pathWireNumbering, L"");
     agent.setDatabaseId(m_ulDatabaseId);
-    const EString name =
-        s_schemeVemora5 + L"_" + EString::loadResString(static_cast<unsigned>(row.iIndex), L"ZefImport");
+    EString craftName;
+    for (const ZefTextNumber<0> text : ZefMessageId::FluidCrafts)
+        if (static_cast<int>(text.number) == row.iIndex)
+            craftName = ZefErrorManager::text(text);
+    const EString name = s_schemeVemora5 + L"_" + craftName;
     agent.createScheme(name, m_schemeDescription, false);
     agent.copySchemes(s_schemeStandard, name);
     agent.storeAsLastUsedScheme(name);

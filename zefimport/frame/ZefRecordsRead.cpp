@@ -57,7 +57,7 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
         value.iRecord = iRecord;
         value.place = place;
         value.what = ZefNotConverted::What::Field;
-        value.sText = ZefErrorManager::text(ZefMessageId::FieldValue, {decimal(i), entry.getField(i)});
+        value.sText = ZefErrorManager::text(ZefMessageId::FieldValue, decimal(i), entry.getField(i));
         value.bUnreadField = true;
         m_values.push_back(value);
     }
@@ -173,19 +173,19 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
     for (const Value& value : m_values) {
         if (value.bTaken)
             continue;
-        const EString what = ZefErrorManager::text(static_cast<unsigned>(value.what), {shownText(value)});
-        std::vector<EString> args = {decimal(value.iRecord), what, owner.sOwner};
-        unsigned uText =
+        const EString what = ZefErrorManager::text(ZefNotConverted::textOf(value.what), shownText(value));
+        ZefTextNumber<3> notWritten =
             owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
-        if (owner.uNotWrittenText != 0)
-            uText = owner.uNotWrittenText;
-        if (value.reason == Reason::Refused) {
-            uText = ZefMessageId::RecordNotTakenBy;
-            args.push_back(owner.sKind);
-        } else if (value.reason == Reason::Replaced) {
-            uText = ZefMessageId::ReplacedByLaterRecord;
-        }
-        const EString text = ZefErrorManager::text(uText, args);
+        if (owner.notWrittenText)
+            notWritten = *owner.notWrittenText;
+        if (value.reason == Reason::Replaced)
+            notWritten = ZefMessageId::ReplacedByLaterRecord;
+        const unsigned uText =
+            value.reason == Reason::Refused ? ZefMessageId::RecordNotTakenBy.number : notWritten.number;
+        const EString text = value.reason == Reason::Refused
+                                 ? ZefErrorManager::text(ZefMessageId::RecordNotTakenBy, decimal(value.iRecord), what,
+                                                         owner.sOwner, owner.sKind)
+                                 : ZefErrorManager::text(notWritten, decimal(value.iRecord), what, owner.sOwner);
         // One kind: the same text, record and reason.
         EString kind =
             decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
@@ -194,7 +194,7 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         const bool bPositioned = !value.place.sFile.isEmpty() && value.place.iLine > 0;
         XZefMsgHandler::getInstance()->outputMessageOfKind(
             bPositioned
-                ? ZefErrorManager::text(ZefMessageId::AtLine, {value.place.sFile, decimal(value.place.iLine), text})
+                ? ZefErrorManager::text(ZefMessageId::AtLine, value.place.sFile, decimal(value.place.iLine), text)
                 : text,
             kind, owner.sSummaryOwner, owner.sSummaryPage);
     }

@@ -7,12 +7,14 @@
 // converted, with the reader's place (nameNotTaken). A record the reader does not take at all is
 // kept the same way (keepRefused) and named with the reason.
 
+#include "frame/ZefTextNumber.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefReaderTable.h"
 
 #include <corekit/EString.h>
 
 #include <vector>
+#include <optional>
 
 class ZefEntry;
 
@@ -40,8 +42,8 @@ struct ZefValueOwner {
     EString sSummaryOwner;
     EString sSummaryPage;
     // The text that names a value no step took, in place of "the new project has no place for
-    // it" (0): why the step the reader handed the value to did not write it.
-    unsigned uNotWrittenText = 0;
+    // it" (none): why the step the reader handed the value to did not write it.
+    std::optional<ZefTextNumber<3>> notWrittenText;
 };
 
 class ZefRecordsRead {

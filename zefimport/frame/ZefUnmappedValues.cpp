@@ -28,17 +28,19 @@ void ZefUnmappedValues::tell()
     const std::vector<Tally> tallies = std::move(s_tallies);
     s_tallies.clear();
     for (const Tally& tally : tallies) {
-        const EString text =
-            ZefErrorManager::text(ZefMessageId::ValuesNotMapped,
-                                  {EString::number(static_cast<long long>(tally.oldProperty)), nameOf(tally.kind),
-                                   EString::number(tally.count), tally.firstValue, tally.firstPlace});
+        const EString text = ZefErrorManager::text(
+            ZefMessageId::ValuesNotMapped, EString::number(static_cast<long long>(tally.oldProperty)),
+            nameOf(tally.kind), EString::number(tally.count), tally.firstValue, tally.firstPlace);
         XZefMsgHandler::getInstance()->outputMessage(text);
     }
 }
 
 void ZefUnmappedValues::forget() { s_tallies.clear(); }
 
-EString ZefUnmappedValues::nameOf(Kind kind) { return ZefErrorManager::text(static_cast<unsigned>(kind)); }
+EString ZefUnmappedValues::nameOf(Kind kind)
+{
+    return ZefErrorManager::text(ZefTextNumber<0>(static_cast<unsigned>(kind)));
+}
 
 EString ZefUnmappedValues::placeOfNamed(const EString& fileAndLine, Kind kind, const EString& name)
 {

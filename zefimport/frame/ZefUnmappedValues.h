@@ -19,19 +19,22 @@
 class EMultiLangString;
 class ETime;
 
+// The number of a text without values that names a kind of object (ZefUnmappedValues::Kind).
+constexpr unsigned kindTextNumber(ZefTextNumber<0> text) { return text.number; }
+
 class ZefUnmappedValues {
 public:
     // The kinds of object whose values go through the map; each is the number of the text that
-    // names it.
+    // names it (a text without values, by kindTextNumber).
     enum class Kind : unsigned {
-        ProjectHeader = ZefMessageId::UnmappedKindProjectHeader,
-        Page = ZefMessageId::UnmappedKindPage,
-        PlacedSymbol = ZefMessageId::UnmappedKindPlacedSymbol,
-        Terminal = ZefMessageId::UnmappedKindTerminal,
-        Box = ZefMessageId::UnmappedKindBox,
-        DeviceEndTerminal = ZefMessageId::UnmappedKindDeviceEndTerminal,
-        Symbol = ZefMessageId::UnmappedKindSymbol,
-        Macro = ZefMessageId::UnmappedKindMacro,
+        ProjectHeader = kindTextNumber(ZefMessageId::UnmappedKindProjectHeader),
+        Page = kindTextNumber(ZefMessageId::UnmappedKindPage),
+        PlacedSymbol = kindTextNumber(ZefMessageId::UnmappedKindPlacedSymbol),
+        Terminal = kindTextNumber(ZefMessageId::UnmappedKindTerminal),
+        Box = kindTextNumber(ZefMessageId::UnmappedKindBox),
+        DeviceEndTerminal = kindTextNumber(ZefMessageId::UnmappedKindDeviceEndTerminal),
+        Symbol = kindTextNumber(ZefMessageId::UnmappedKindSymbol),
+        Macro = kindTextNumber(ZefMessageId::UnmappedKindMacro),
     };
 
     // Counts a value of the old property that the map gives no host property for. An empty

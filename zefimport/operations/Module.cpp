@@ -38,36 +38,30 @@
 
 namespace {
 
-// Project messages: module, text resource, group 18, number, host severity (0, 1, 2).
-EsMessageRegistrator<EsMessage> s_message1(L"ZefImport", ZefMessageId::ProjectObjectNotConverted,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::ObjectNotConverted, 1, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message2(L"ZefImport", ZefMessageId::ProjectPlcCardTextFormat,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::PlcCardTextFormat, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message3(L"ZefImport", ZefMessageId::ProjectPlacementNotConverted,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::PlacementNotConverted, 1, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message4(L"ZefImport", ZefMessageId::ProjectPotentialNameShortened,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::PotentialNameShortened, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message5(L"ZefImport", ZefMessageId::ProjectFunctionDefinitionOfPair,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::FunctionDefinitionOfPair, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message6(L"ZefImport", ZefMessageId::ProjectArticlesWithoutFunction,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::ArticlesWithoutFunction, 1, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message7(L"ZefImport", ZefMessageId::ProjectNote, ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::Note, 0, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message8(L"ZefImport", ZefMessageId::ProjectWarning, ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::Warning, 2, 717, -1, -1);
-EsMessageRegistrator<EsMessage> s_message9(L"ZefImport", ZefMessageId::ProjectNoPlaceholderForSpecialText,
-                                           ZefMessageId::ProjectList::Group,
-                                           ZefMessageId::ProjectList::NoPlaceholderForSpecialText, 2, 717, -1, -1);
+// Registers an entry of the module's group (18) of a project's message list with the text it
+// shows and the host's severity of the entry (0, 1, 2).
+class ProjectEntryRegistration {
+public:
+    ProjectEntryRegistration(const ZefProjectEntry& entry, int hostSeverity)
+        : m_registrator(L"ZefImport", entry.text.number, ZefMessageId::ProjectList::Group, entry.number, hostSeverity,
+                        717, -1, -1)
+    {}
+
+private:
+    EsMessageRegistrator<EsMessage> m_registrator;
+};
+
+ProjectEntryRegistration s_message1(ZefMessageId::ProjectList::ObjectNotConverted, 1);
+ProjectEntryRegistration s_message2(ZefMessageId::ProjectList::PlcCardTextFormat, 0);
+ProjectEntryRegistration s_message3(ZefMessageId::ProjectList::PlacementNotConverted, 1);
+ProjectEntryRegistration s_message4(ZefMessageId::ProjectList::PotentialNameShortened, 0);
+ProjectEntryRegistration s_message5(ZefMessageId::ProjectList::FunctionDefinitionOfPair, 0);
+ProjectEntryRegistration s_message6(ZefMessageId::ProjectList::ArticlesWithoutFunction, 1);
+ProjectEntryRegistration s_message7(ZefMessageId::ProjectList::Note, 0);
+ProjectEntryRegistration s_message8(ZefMessageId::ProjectList::Warning, 2);
+ProjectEntryRegistration s_message9(ZefMessageId::ProjectList::NoPlaceholderForSpecialText, 2);
 // A full device tag that the project's name format refuses.
-EsMessageRegistrator<EsMessage> s_message10(L"ZefImport", ZefMessageId::ProjectDeviceTagRefused,
-                                            ZefMessageId::ProjectList::Group,
-                                            ZefMessageId::ProjectList::DeviceTagRefused, 1, 717, -1, -1);
+ProjectEntryRegistration s_message10(ZefMessageId::ProjectList::DeviceTagRefused, 1);
 
 Module s_module;
 

@@ -21,14 +21,17 @@ int V5ExtInterface::getResultSeverity()
     // a plain message.
     const ZefErrorManager* pErrors = ZefErrorManager::getInstance();
     if (pErrors->hasFatalErrors())
-        return ZefErrorManager::SeverityFatalError;
+        return hostSeverity(ZefSeverity::FatalError);
     if (pErrors->hasErrors())
-        return ZefErrorManager::SeverityError;
+        return hostSeverity(ZefSeverity::Error);
     if (pErrors->hasWarnings())
-        return ZefErrorManager::SeverityWarning;
+        return hostSeverity(ZefSeverity::Warning);
     if (pErrors->hasMessages())
-        return ZefErrorManager::SeverityMessage;
-    return ZefErrorManager::SeverityNone;
+        return hostSeverity(ZefSeverity::Message);
+    return hostSeverity(ZefSeverity::None);
 }
 
-void V5ExtInterface::setResultSeverity(int severity) { ZefErrorManager::getInstance()->setSeverityFlag(severity); }
+void V5ExtInterface::setResultSeverity(int severity)
+{
+    ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(severity));
+}

@@ -97,9 +97,9 @@ private:
     // it (the first member: made before and gone after everything else).
     const ZefProcessState::Scope m_processState;
 
-    static bool fail(unsigned number, const EString& argument)
+    static bool fail(ZefTextNumber<1> text, const EString& argument)
     {
-        ZefErrorManager::getInstance()->outputMessage(number, ZefErrorManager::SeverityError, argument);
+        ZefErrorManager::getInstance()->outputMessage(text, ZefSeverity::Error, argument);
         return false;
     }
 

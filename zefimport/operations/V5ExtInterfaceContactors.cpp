@@ -35,8 +35,8 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
         // Every definition goes into the parts management: without one nothing is read.
         const AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"V5ExtInterface", 560);
         if (parts.isNull()) {
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoPartsManagement,
-                                                          ZefErrorManager::SeverityError, fileName);
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoPartsManagement, ZefSeverity::Error,
+                                                          fileName);
         } else {
             ZefContactorDefinitionImport importer(request, *parts.get());
             importer.analyseFile();
@@ -44,11 +44,11 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
             progress.beginPart(ZefMessageId::ProgressImporting);
             result = importer.readFile();
             if (!result)
-                ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
+                ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
         }
     } catch (EBaseException& e) {
         ZefErrorManager::reportHostException(e);
-        ZefErrorManager::getInstance()->setSeverityFlag(ZefErrorManager::SeverityError);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
         result = false;
     }
     progress.endPart();

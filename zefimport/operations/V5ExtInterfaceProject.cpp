@@ -139,7 +139,7 @@ bool createProjectWithMasterData(ProjectImport& importer, const zefimportproject
             importer.importMasterData(progress.getProgress(), request.displayName, progress.getShare(), sourceFile);
     }
     if (!created) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, 5, fileName);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, ZefSeverity::FatalError, fileName);
         importer.removeHalfMadeProject();
     }
     return created;
@@ -154,7 +154,7 @@ bool importPages(ProjectImport& importer, const zefimportprojectdata& request, Z
     importer.setCreateCables(request.createCables);
     if (!importer.importPagesAndFinish(progress.getProgress(), progress.getShare(),
                                        progress.getTitle(ZefMessageId::ProgressFinishing))) {
-        ZefErrorManager::getInstance()->setSeverityFlag(4);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
         result = false;
     }
     progress.endPart();
@@ -210,7 +210,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         importer->readParameterSets(directory);
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         if (!analyseProject(*importer, progress)) {
-            errors->outputMessage(ZefMessageId::ProjectNotAnalysed, 5, fileName);
+            errors->outputMessage(ZefMessageId::ProjectNotAnalysed, ZefSeverity::FatalError, fileName);
             result = false;
         } else {
             hostServices.switchOff();

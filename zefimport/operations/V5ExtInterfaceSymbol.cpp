@@ -48,12 +48,12 @@ bool V5ExtInterface::importSymbolFile(const zefimportsymboldata& request)
             progress.endPart();
         } else {
             // A library that could not be made is a failed import, not an empty one.
-            ZefErrorManager::getInstance()->setSeverityFlag(4);
+            ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
             bResult = false;
         }
     } catch (EBaseException& exception) {
         ZefErrorManager::reportHostException(exception);
-        ZefErrorManager::getInstance()->setSeverityFlag(4);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
         bResult = false;
         progress.endPart();
     }

@@ -133,7 +133,7 @@ void ProjectImport::registerForm(const EString& name, signed char type, int oldT
     // Where the form is named: the record's line, and the page it stands on.
     EString place = entry.describePlace();
     if (!m_sCurrentPageName.isEmpty())
-        place += L", " + ZefErrorManager::text(ZefMessageId::PlacePage, {m_sCurrentPageName});
+        place += L", " + ZefErrorManager::text(ZefMessageId::PlacePage, m_sCurrentPageName);
     m_setForms.insert(ZefFormRecord{name, type, oldType, entry.getRecordNumber(), place});
     if (!companion)
         return;

@@ -141,10 +141,9 @@ bool canEmbedSymbolLibrary(const ProjectHandle& project, const EString& fileName
 // project loses the symbols it would have given.
 void showLibraryNotEmbedded(const EString& fullName)
 {
-    EString text;
-    text.format(EString::loadResString(ZefMessageId::SymbolLibraryNotEmbedded, L"ZefImport").c_str(), fullName);
+    const EString text = ZefErrorManager::text(ZefMessageId::SymbolLibraryNotEmbedded, fullName);
     eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
                                                   EFileName(fullName).getFileName(true));
 }
 
@@ -182,7 +181,7 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         symbolFile = EFileName(symbolDirectory + L"\\" + name + L".ASC");
     if (!ZefFileAccess::isThere(symbolFile)) {
         ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
                                                       EFileName(name + L".ASC").getFileName(true));
         return;
     }
@@ -212,14 +211,14 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
     importer.analyseFile();
     AfActionCallingContext context;
     if (!importer.createSymbolLibrary(EFileName(origin))) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
                                                       EFileName(origin).getFileName(true));
         return;
     }
     if (!importer.finish(false, &context)) {
         // A file that cannot be read (or not to its end) gives a library of part of it or of
         // nothing: it is neither embedded nor left in the project's library folder.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
                                                       EFileName(origin).getFileName(true));
         importer.discardLibrary();
         return;
@@ -230,7 +229,7 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         // would lose the file's symbols without a word. It is told as the symbol-file import
         // tells it, and as a symbol file that could not be imported; its library is neither
         // embedded nor saved.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
                                                       symbolFile.getFileName(true));
         importer.discardLibrary();
         return;
@@ -347,7 +346,7 @@ void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDire
         ZefFormularImport reader(file, frame.value1271, frame.character, progress, m_lDatabaseId, 255);
         ZefLanguageMap::initMapTable();
         if (!reader.readFile())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::PlotFrameNotImported, 4,
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::PlotFrameNotImported, ZefSeverity::Error,
                                                           file.getFileName(true));
     }
 }
@@ -403,10 +402,10 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
         if (extension.isEmpty())
             // The internal check of the missing extension names no input: the record that
             // names the form does.
-            ZefErrorManager::getInstance()->outputMessage(
-                ZefMessageId::FormOfTypeWithoutFile, ZefErrorManager::SeverityMessage,
-                {EString::number(static_cast<long long>(record.record)), record.place, name,
-                 EString::number(static_cast<long long>(record.documentType))});
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormOfTypeWithoutFile, ZefSeverity::Message,
+                                                          EString::number(static_cast<long long>(record.record)),
+                                                          record.place, name,
+                                                          EString::number(static_cast<long long>(record.documentType)));
         EFileName file = findOldFile(name + L"." + extension, oldDirectory, formDirectory);
         // A terminal diagram without a form of its own is read from an interconnection
         // diagram's form.
@@ -424,14 +423,16 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
             file = EFileName(oldDirectory + L"\\" + name + L"." + extension);
             ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
             if (!reader.readFile())
-                ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, 4, file.getFileName(true));
+                ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, ZefSeverity::Error,
+                                                              file.getFileName(true));
             continue;
         }
         ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
         ZefLanguageMap::initMapTable();
         reader.analyseFile();
         if (!reader.readFile())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, 4, file.getFileName(true));
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, ZefSeverity::Error,
+                                                          file.getFileName(true));
     }
 }
 
@@ -511,11 +512,9 @@ bool ProjectImport::embedFunctionDefinitionLibrary(EProgress* progress)
 {
     const EString libraryName = DMFunctionDefinitionLibrary::getStandardFctDefLibName();
     if (!EsProject::embedFunctionDefinitionLibrary(static_cast<DbDatabaseId>(m_lDatabaseId), libraryName)) {
-        EString text;
-        text.format(EString::loadResString(ZefMessageId::FunctionDefinitionLibraryNotEmbedded, L"ZefImport").c_str(),
-                    libraryName);
+        const EString text = ZefErrorManager::text(ZefMessageId::FunctionDefinitionLibraryNotEmbedded, libraryName);
         eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
-        ZefErrorManager::getInstance()->setSeverityFlag(5);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::FatalError);
         if (progress)
             progress->endPart();
         return false;
@@ -536,7 +535,7 @@ void ProjectImport::copyLinkedDocuments(EProgress* progress, const EString& oldD
 {
     for (const EString& document : m_vecDocuments) {
         if (!ZefBitmap::staysInsideFolder(document)) {
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNameLeadsOut, 4, document);
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNameLeadsOut, ZefSeverity::Error, document);
         } else {
             // A missing source is passed over silently, as linked documents are optional.
             const EFileName source(oldDirectory + L"\\" + document);
@@ -572,7 +571,7 @@ struct ProjectImport::CompletionParts {
     // The module's title, which a host's work is handed along with the progress.
     EString moduleTitle() const
     {
-        return progress ? EString::loadResString(ZefMessageId::ProgressFinishingProject, L"ZefImport") : EString();
+        return progress ? ZefErrorManager::text(ZefMessageId::ProgressFinishingProject) : EString();
     }
 };
 
@@ -592,7 +591,7 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
         // A host exception or any other: the half-made project goes, and the exception with it.
         m_pCurrentReceiver = nullptr;
         removeHalfMadeProject();
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, 4, title);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, ZefSeverity::Error, title);
         throw;
     }
     m_pCurrentReceiver = nullptr;
@@ -639,7 +638,7 @@ void ProjectImport::runNormConversion(const CompletionParts& parts)
         return;
     parts.begin(L" [26]");
     if (conversion == NormConversion::Forbidden) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NormConversionForbidden, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NormConversionForbidden, ZefSeverity::Error,
                                                       m_targetFileCopy.getFullName());
     } else {
         ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), parts.progress,
@@ -706,7 +705,8 @@ bool ProjectImport::finishMasterDataImport()
     } catch (EBaseException& e) {
         removeHalfMadeProject();
         // The message names the project whose import failed (an empty name read "The import of  failed.").
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, 5, m_targetFile.getFileName(true));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, ZefSeverity::FatalError,
+                                                      m_targetFile.getFileName(true));
         throw;
     }
 }
@@ -744,9 +744,7 @@ void ProjectImport::removeUnusedMasterData(const EFileName& sourceFile, double s
         progress.endPart();
         return;
     }
-    EString title = EString::loadResString(ZefMessageId::ProgressRemovingMasterData, L"ZefImport");
-    title.replaceSubstr(L"%1", sourceFile.getFileName(false), true, false);
-    progress.setTitle(title);
+    progress.setTitle(ZefErrorManager::text(ZefMessageId::ProgressRemovingMasterData, sourceFile.getFileName(false)));
     ESRemoveProjectMasterData(m_targetFile.getFullName()).removeUnusedMasterDataItems(entries, &progress, share);
 }
 

@@ -505,7 +505,7 @@ bool ProjectImport::createProject()
         return true;
     } catch (EBaseException& e) {
         ZefErrorManager::reportHostException(e);
-        ZefErrorManager::getInstance()->setSeverityFlag(5);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::FatalError);
         // No project: nothing of the header is written, and the import says it failed.
         m_analysedRecordsRead.forget();
         return false;
@@ -515,7 +515,7 @@ bool ProjectImport::createProject()
 void ProjectImport::nameAnalysedValuesNotTaken()
 {
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner, {});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner);
     m_analysedRecordsRead.nameNotTaken(owner);
 }
 
@@ -527,9 +527,9 @@ DbDatabaseId ProjectImport::createDatabase(const DMProjectStructure& structure)
     settings.setEmbedFctDefLib(false);
     const DbDatabaseId id = EsDatabaseInterface::create(m_targetFile.getFullName(), settings);
     if (id == DB_ID_NONE) {
-        EString text = EString::loadResString(ZefMessageId::DatabaseNotCreated, L"ZefImport");
-        text.replaceSubstr(L"%1!s!", m_targetFile.getFullName(), true, false);
-        throw EBaseException(L"ZefImport", EString(), text, 5, L"ProjectImport", 528);
+        const EString text = ZefErrorManager::text(ZefMessageId::DatabaseNotCreated, m_targetFile.getFullName());
+        throw EBaseException(L"ZefImport", EString(), text, hostSeverity(ZefSeverity::FatalError), L"ProjectImport",
+                             528);
     }
     m_lDatabaseId = id;
     m_hProject = DMProject::getProject(id);

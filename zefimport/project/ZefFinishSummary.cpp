@@ -1,5 +1,6 @@
 #include "project/ZefFinishSummary.h"
 
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 
 #include <taskmeter/EImportSummary.h>
@@ -19,8 +20,7 @@ std::vector<std::pair<EString, EString>> ZefFinishSummary::getValues() const
 void ZefFinishSummary::report() const
 {
     const std::vector<std::pair<EString, EString>> values = getValues();
-    EString text = EString::loadResString(ZefMessageId::FinishSummary, L"ZefImport");
-    for (std::size_t i = 0; i < 4; ++i)
-        text.replaceSubstr(EString::formatted(L"%%%d!s!", static_cast<int>(i + 1)), values[i].second, true, false);
+    const EString text = ZefErrorManager::text(ZefMessageId::FinishSummary, values[0].second, values[1].second,
+                                               values[2].second, values[3].second);
     EImportSummary::report(L"ZefImport", text, values);
 }

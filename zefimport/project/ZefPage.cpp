@@ -842,7 +842,7 @@ void ZefPage::reportIgnoredBoxArticles()
         const EString box = EString::number(static_cast<long long>(i + 1));
         for (const auto& slot : m_vecBoxArticles[i])
             XZefMsgHandler::getInstance()->outputMessage(
-                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, {place, slot.second.getPartNo(), box}));
+                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box));
         // Each article of the box is named here.
         if (i < m_vecBoxArticleValues.size())
             m_vecBoxArticleValues[i].first.forget();
@@ -865,7 +865,7 @@ void ZefPage::nameBoxArticlesNotWritten()
     for (auto& [values, owner] : m_vecBoxArticleValues) {
         // A page that gave no articles to a cable had no place for any of them.
         if (!m_bBoxArticlesToCable)
-            owner.uNotWrittenText = ZefMessageId::BoxArticlesNotOnCableLayout;
+            owner.notWrittenText = ZefMessageId::BoxArticlesNotOnCableLayout;
         values.nameNotTaken(owner);
     }
     m_vecBoxArticleValues.clear();

@@ -71,9 +71,8 @@ void ZefPage::evaluatePlacementNames()
         DMTransactionHelper transaction(false);
         for (const ZefNameChange& change : changes)
             if (change.m_sOldName != change.m_sNewName)
-                ZefProjectMessageManager::getInstance()->addMessage(change.m_usMessageNumber,
-                                                                    change.m_sOldName + L"|" + change.m_sNewName,
-                                                                    change.m_hFunction, BaseHandle());
+                ZefProjectMessageManager::getInstance()->addMessage(
+                    change.m_message, change.m_sOldName + L"|" + change.m_sNewName, change.m_hFunction, BaseHandle());
         transaction.commit();
     } catch (EBaseException& e) {
         e.fixMessage();
@@ -134,7 +133,7 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
                     showVisibleNameTexts(function);
                 if (report) {
                     change.m_hFunction = function;
-                    change.m_usMessageNumber = ZefMessageId::ProjectList::Note;
+                    change.m_message = ZefMessageId::ProjectList::Note;
                     changes.push_back(change);
                 }
             } else {
@@ -142,7 +141,7 @@ void ZefPage::evaluatePlacementNames(ZefBmkSet& set, std::vector<ZefNameChange>&
                 if (report) {
                     ZefNameChange change;
                     change.m_hFunction = function;
-                    change.m_usMessageNumber = ZefMessageId::ProjectList::ObjectNotConverted;
+                    change.m_message = ZefMessageId::ProjectList::ObjectNotConverted;
                     const std::vector<std::uint16_t> format = function.getNameFormat();
                     ESNameTools::getNameInGivenFormat(function.getDatabaseId(), current, format, change.m_sOldName);
                     ESNameTools::getNameInGivenFormat(function.getDatabaseId(), evaluated, format, change.m_sNewName);

@@ -2,6 +2,7 @@
 // report page was generated on stay on the page (the host regenerates the report itself), and
 // a form placed on the page moves to where the page shows the placeholder texts of that form.
 
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "project/ZefPage.h"
 
@@ -62,11 +63,10 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
     }
     // The user learns which form file the page's graphics came from; this note is given even
     // when messages are silenced and does not count as a warning of the import.
-    EString text = EString::loadResString(ZefMessageId::ReportFormKeptOnPage, L"ZefImport");
     const EString formFile =
         DMFormBase(form).getName() + EsFileNameUtility::getDotExtension(EsFileNameUtility::getFormType(pageType));
-    text.replaceSubstr(L"%1!s!", formFile, true, false);
-    EBaseException message(L"ZefImport", L"ZefImport", text, 1, L"ZefPage", 1912);
+    const EString text = ZefErrorManager::text(ZefMessageId::ReportFormKeptOnPage, formFile);
+    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(ZefSeverity::Message), L"ZefPage", 1912);
     message.fixMessage();
     transaction.commit();
 }

@@ -41,7 +41,7 @@ ZefProject::ZefProject(const ProjectImport* importer, unsigned long databaseId, 
     }
     if (m_sShieldName.isEmpty())
         m_sShieldName = L"SH";
-    m_sTitle = EString::loadResString(ZefMessageId::ProgressFinishingProject, L"ZefImport");
+    m_sTitle = ZefErrorManager::text(ZefMessageId::ProgressFinishingProject);
 }
 
 ZefProject::~ZefProject() { ProjectImport::s_multiPartComponentList.clearList(); }
@@ -174,19 +174,14 @@ void ZefProject::reportExporterMessage(ZefEntry& entry)
     const long long number = entry.getFieldInt(0);
     const EFileName file(entry.getField(1));
     if (file.getExtension(false).isEmpty()) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemInDirectory, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemInDirectory, ZefSeverity::Error,
                                                       file.getFileName(true), file.getDir());
         return;
     }
-    const long long message = number + ZefMessageId::OldExporterProblem;
-    EString text;
-    if (message > 0 && message <= UINT_MAX)
-        text = EString::loadResString(static_cast<unsigned>(message), L"ZefImport");
-    text.replaceSubstr(L"%1!s!", EString(), true, false);
-    if (!text.isEmpty() && text.findFirst(L'%') < 0)
-        ZefErrorManager::getInstance()->outputMessage(static_cast<unsigned>(message), 4, file.getFullName());
+    if (const auto problem = ZefMessageId::oldExporterProblem(number))
+        ZefErrorManager::getInstance()->outputMessage(*problem, ZefSeverity::Error, file.getFullName());
     else
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutText, 4,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutText, ZefSeverity::Error,
                                                       file.getFullName(), EString::number(number));
 }
 
@@ -322,7 +317,7 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
     // that no device tag took among them).
     keepCurrentTagTextNotHandedOn();
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner, {});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner);
     m_recordsRead.nameNotTaken(owner);
     return true;
 }
@@ -392,8 +387,8 @@ namespace {
 
 // The messages of the project's cable or plug catalogue: not found, and there but not readable.
 struct CatalogueMessages {
-    unsigned missing;
-    unsigned unreadable;
+    ZefTextNumber<1> missing;
+    ZefTextNumber<2> unreadable;
 };
 
 // One catalogue of an old project directory: its standard name, the old project parameter that
@@ -426,7 +421,7 @@ EString findCatalogue(const EString& directory, const CatalogueKind& kind)
         }
     }
     if (!ZefFileAccess::isThere(path)) {
-        ZefErrorManager::getInstance()->outputMessage(kind.messages.missing, 4, name);
+        ZefErrorManager::getInstance()->outputMessage(kind.messages.missing, ZefSeverity::Error, name);
         return EString();
     }
     return path;
@@ -444,14 +439,14 @@ bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outco
     if (!read) {
         // Gone since it was looked for: as one that is not there.
         if (outcome.unreadable.isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(messages.missing, 4, name);
+            ZefErrorManager::getInstance()->outputMessage(messages.missing, ZefSeverity::Error, name);
         else
             ZefFileAccess::reportUnreadable(name, outcome.unreadable, messages.unreadable);
         return false;
     }
     if (outcome.isCatalogue)
         return true;
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoCatalogue, ZefErrorManager::SeverityError, name);
+    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoCatalogue, ZefSeverity::Error, name);
     return false;
 }
 

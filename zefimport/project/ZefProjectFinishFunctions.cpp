@@ -251,9 +251,8 @@ EString ZefProject::functionOfArticles(const DMFunctionHandle& function, const s
         if (!article.second.getPartNo().isEmpty())
             parts += (parts.isEmpty() ? EString() : EString(L", ")) + L"'" + article.second.getPartNo() + L"'";
     const auto handedBy = m_mapFunctionArticlesHandedBy.find(function);
-    return ZefErrorManager::text(
-        ZefMessageId::ArticlesOfUnnamedFunction,
-        {handedBy == m_mapFunctionArticlesHandedBy.end() ? EString() : handedBy->second, parts});
+    return ZefErrorManager::text(ZefMessageId::ArticlesOfUnnamedFunction,
+                                 handedBy == m_mapFunctionArticlesHandedBy.end() ? EString() : handedBy->second, parts);
 }
 
 bool ZefProject::setMainFunctionTexts()
@@ -316,24 +315,22 @@ DMFunctionHandle ZefProject::setMainFunctionText(const EString& deviceTag, const
 namespace {
 
 // "Record R gives the text for device tags 'T' to the device tag 'D' of the project header", the
-// start of the texts below, with the old file and line of the tag's record in front.
-std::vector<EString> tagTextArguments(const ZefProject::TagText& text)
+// start of the texts below (the text's first four values, then those given), with the old file
+// and line of the tag's record in front.
+template <int N, class... Values>
+void outputTagText(const ZefProject::TagText& text, ZefTextNumber<N> message, const Values&... values)
 {
-    return {EString::number(static_cast<long long>(text.iRecord)),
-            ZefErrorManager::text(static_cast<unsigned>(ZefNotConverted::What::DeviceTagTexts), {text.sText}),
-            text.sTag, ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner, {})};
-}
-
-void outputTagText(const ZefProject::TagText& text, unsigned uText, const std::vector<EString>& args)
-{
-    const EString message = ZefErrorManager::text(uText, args);
+    const EString filled = ZefErrorManager::text(
+        message, EString::number(static_cast<long long>(text.iRecord)),
+        ZefErrorManager::text(ZefNotConverted::textOf(ZefNotConverted::What::DeviceTagTexts), text.sText), text.sTag,
+        ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner), values...);
     const bool positioned = !text.place.sFile.isEmpty() && text.place.iLine > 0;
     XZefMsgHandler::getInstance()->outputMessageOfKind(
-        positioned ? ZefErrorManager::text(
-                         ZefMessageId::AtLine,
-                         {text.place.sFile, EString::number(static_cast<long long>(text.place.iLine)), message})
-                   : message,
-        EString::number(static_cast<long long>(uText)) + L"/" + EString::number(static_cast<long long>(text.iRecord)),
+        positioned ? ZefErrorManager::text(ZefMessageId::AtLine, text.place.sFile,
+                                           EString::number(static_cast<long long>(text.place.iLine)), filled)
+                   : filled,
+        EString::number(static_cast<long long>(message.number)) + L"/" +
+            EString::number(static_cast<long long>(text.iRecord)),
         EString(), EString());
 }
 
@@ -341,14 +338,11 @@ void outputTagText(const ZefProject::TagText& text, unsigned uText, const std::v
 
 void ZefProject::nameTagTextReplaced(const TagText& replaced, const TagText& by)
 {
-    std::vector<EString> args = tagTextArguments(replaced);
-    args.push_back(EString::number(static_cast<long long>(by.iRecord)));
-    args.push_back(EString::number(static_cast<long long>(by.place.iLine)));
-    args.push_back(by.sText);
-    outputTagText(replaced, ZefMessageId::DeviceTagTextReplaced, args);
+    outputTagText(replaced, ZefMessageId::DeviceTagTextReplaced, EString::number(static_cast<long long>(by.iRecord)),
+                  EString::number(static_cast<long long>(by.place.iLine)), by.sText);
 }
 
 void ZefProject::nameTagTextWithoutMainFunction(const TagText& text)
 {
-    outputTagText(text, ZefMessageId::DeviceTagTextWithoutMainFunction, tagTextArguments(text));
+    outputTagText(text, ZefMessageId::DeviceTagTextWithoutMainFunction);
 }

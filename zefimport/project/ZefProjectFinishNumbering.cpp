@@ -2,6 +2,7 @@
 // texts emptied, then the four fluid-power schemes) and the host's path numbering.
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
@@ -48,14 +49,14 @@ bool ZefProject::numberFluidWires()
         return true;
     XSSchemeSettingsProjectAgent agent(L"WireNumberingLog.Schema", EString());
     agent.setDatabaseId(m_lDatabaseId);
-    for (unsigned k = ZefMessageId::CraftHydraulics; k <= ZefMessageId::CraftCooling; ++k) {
-        EString scheme = EString(L"VEMORA5") + L"_" + EString::loadResString(k, L"ZefImport");
+    for (const ZefTextNumber<0> craft : ZefMessageId::FluidCrafts) {
+        EString scheme = EString(L"VEMORA5") + L"_" + ZefErrorManager::text(craft);
         agent.storeAsLastUsedScheme(scheme);
         ProjectHandle project = m_hProject;
         int mode = 1;
         bool flag1 = false;
         bool flag2 = false;
-        bool flag3 = (k == ZefMessageId::CraftHydraulics);
+        bool flag3 = (craft == ZefMessageId::CraftHydraulics);
         services->numberWires(project, scheme, mode, flag1, flag2, flag3);
     }
     return true;

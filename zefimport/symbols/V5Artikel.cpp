@@ -140,7 +140,7 @@ bool V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     // The texts 2, 3 and 9 are the object's own at its position as well; the description and the
     // texts 12 to 17 are the article's only.
     completeArticleText(hArticle, ZefPropertyId::ArticleDescription, m_sDescription,
-                        ZefErrorManager::text(ZefMessageId::HoldsDescription, {m_sDescription}));
+                        ZefErrorManager::text(ZefMessageId::HoldsDescription, m_sDescription));
     setIfEmpty(hArticle, kArticleText2, m_sText2);
     setIfEmpty(hArticle, kArticleText3, m_sText3);
     setIfEmpty(hArticle, kArticleText9, m_sText9);
@@ -148,7 +148,7 @@ bool V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleKindValue, 0), getKindValue());
     hArticle.setProperty(EPropDescr(ZefPropertyId::ArticleValue22138, 0), 1);
     const auto text = [this](int iField) {
-        return ZefErrorManager::text(ZefMessageId::HoldsField, {textOfField(iField)});
+        return ZefErrorManager::text(ZefMessageId::HoldsField, textOfField(iField));
     };
     completeArticleText(hArticle, ZefPropertyId::ArticleText15, m_aTexts12To17[3], text(15));
     completeArticleText(hArticle, ZefPropertyId::ArticleText16, m_aTexts12To17[4], text(16));
@@ -162,8 +162,8 @@ bool V5Artikel::writeArticleProperties(PropertyUserHandle& hObject, short sPosit
 
 EString V5Artikel::textOfField(int iField) const
 {
-    return ZefErrorManager::text(ZefMessageId::FieldValue,
-                                 {EString::number(static_cast<long long>(iField)), m_aTexts12To17[iField - 12]});
+    return ZefErrorManager::text(ZefMessageId::FieldValue, EString::number(static_cast<long long>(iField)),
+                                 m_aTexts12To17[iField - 12]);
 }
 
 void V5Artikel::keepArticleTexts(ZefRecordsRead& recordsRead) const
@@ -189,14 +189,13 @@ void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, 
     // The project keeps one article per part number and variant: the first value stays.
     const EString record = EString::number(static_cast<long long>(m_iRecord));
     const EString text =
-        ZefErrorManager::text(ZefMessageId::ArticleValueAlreadyHeld, {record, what, m_sPartNo, m_sVariant, held});
+        ZefErrorManager::text(ZefMessageId::ArticleValueAlreadyHeld, record, what, m_sPartNo, m_sVariant, held);
     const bool bPositioned = !m_place.sFile.isEmpty() && m_place.iLine > 0;
     XZefMsgHandler::getInstance()->outputMessageOfKind(
-        bPositioned
-            ? ZefErrorManager::text(ZefMessageId::AtLine,
-                                    {m_place.sFile, EString::number(static_cast<long long>(m_place.iLine)), text})
-            : text,
-        EString::number(static_cast<long long>(ZefMessageId::ArticleValueAlreadyHeld)) + L"/" + record + L"/" +
+        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, m_place.sFile,
+                                            EString::number(static_cast<long long>(m_place.iLine)), text)
+                    : text,
+        EString::number(static_cast<long long>(ZefMessageId::ArticleValueAlreadyHeld.number)) + L"/" + record + L"/" +
             EString::number(static_cast<long long>(uId)),
         EString(), EString());
 }

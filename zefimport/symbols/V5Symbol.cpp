@@ -168,8 +168,8 @@ void V5Symbol::nameValuesNotTaken()
         return;
     }
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbol,
-                                         {m_strName, EString::number(static_cast<long long>(m_iSymbolNumber))});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbol, m_strName,
+                                         EString::number(static_cast<long long>(m_iSymbolNumber)));
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindSymbol);
     owner.bSymbolLibrary = true;
     m_recordsRead.nameNotTaken(owner);
@@ -384,9 +384,9 @@ void V5Symbol::writeErrorMessage(std::uint16_t uPropId, int iVariant, const EStr
     transaction.commit();
 }
 
-void V5Symbol::writeErrorMessage(std::uint16_t uPropId, int iVariant, unsigned uTextNumber) const
+void V5Symbol::writeErrorMessage(std::uint16_t uPropId, int iVariant, ZefTextNumber<0> text) const
 {
-    writeErrorMessage(uPropId, iVariant, EString::loadResString(uTextNumber, L"ZefImport"));
+    writeErrorMessage(uPropId, iVariant, ZefErrorManager::text(text));
 }
 
 // ---------------------------------------------------------------- symbol import

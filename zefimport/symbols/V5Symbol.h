@@ -83,7 +83,7 @@ public:
     // symbol, 15201 for a variant), in a transaction of its own inside any running one.
     void writeErrorMessage(std::uint16_t uPropId, int iVariant, const EString& text) const;
     // The same with a numbered text of module "ZefImport".
-    void writeErrorMessage(std::uint16_t uPropId, int iVariant, unsigned uTextNumber) const;
+    void writeErrorMessage(std::uint16_t uPropId, int iVariant, ZefTextNumber<0> text) const;
 
     // Component types of the fluid-power crafts (those that ZefFluidCraft gives a craft).
     static bool isFluidSymbol(int iBauteilflag);

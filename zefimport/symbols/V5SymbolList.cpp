@@ -101,7 +101,7 @@ bool V5SymbolList::addEntry(ZefEntry& entry)
 void V5SymbolList::nameValuesNotTaken(const EString& fileName)
 {
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbolFileHeader, {fileName});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbolFileHeader, fileName);
     owner.bSymbolLibrary = true;
     m_recordsRead.nameNotTaken(owner);
 }

@@ -3,6 +3,7 @@
 #include "document/ZefDrawBaseElement.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefImportOnce.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefOldUnit.h"
@@ -476,7 +477,7 @@ bool V5SymbolVariante::adjustGraphTermDefs(const V5SymbolVariante* pBase)
     int iFlags = 0;
     std::vector<DMGraphTermDef> defs;
     if (!computeTransformTypes(iFlags, defs, pBase->m_hVariant, m_hVariant, iPreference)) {
-        m_strErrMsg = EString::loadResString(ZefMessageId::SymbolErrorTerminalsMatchNeither, L"ZefImport");
+        m_strErrMsg = ZefErrorManager::text(ZefMessageId::SymbolErrorTerminalsMatchNeither);
         return false;
     }
     const bool bRotation = (iFlags & 1) != 0;
@@ -492,7 +493,7 @@ bool V5SymbolVariante::adjustGraphTermDefs(const V5SymbolVariante* pBase)
     pBase->m_iMatchState = 2;
     if (!bRotation || (iFlags & 16) != 0)
         return true;
-    m_strErrMsg = EString::loadResString(ZefMessageId::SymbolErrorTerminalsMatchBoth, L"ZefImport");
+    m_strErrMsg = ZefErrorManager::text(ZefMessageId::SymbolErrorTerminalsMatchBoth);
     return false;
 }
 

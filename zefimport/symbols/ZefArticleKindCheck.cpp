@@ -13,8 +13,8 @@ namespace {
 // The messages, one per kind of import, and the texts that name an article and its kind.
 struct KindTexts {
     ZefArticleKindCheck::Kind kind;
-    unsigned refusal; // "<file> was not imported: the article <article> ... is <kind text>, and ..."
-    unsigned name;    // "a cable article"
+    ZefTextNumber<3> refusal; // "<file> was not imported: the article <article> ... is <kind text>, and ..."
+    ZefTextNumber<0> name;    // "a cable article"
 };
 
 const KindTexts kKindTexts[] = {
@@ -22,8 +22,6 @@ const KindTexts kKindTexts[] = {
     {ZefArticleKindCheck::Plug, ZefMessageId::PlugCatalogueOverOtherKind, ZefMessageId::KindPlugArticle},
     {ZefArticleKindCheck::Contactor, ZefMessageId::ContactorsOverOtherKind, ZefMessageId::KindContactorArticle},
 };
-
-EString resourceText(unsigned number) { return EString::loadResString(number, L"ZefImport"); }
 
 } // namespace
 
@@ -35,10 +33,8 @@ EString ZefArticleKindCheck::kindText(long long kind)
 {
     for (const KindTexts& texts : kKindTexts)
         if (texts.kind == kind)
-            return resourceText(texts.name);
-    EString text = resourceText(ZefMessageId::KindOtherArticle);
-    text.replaceSubstr(L"%1!s!", EString::number(kind), true, false);
-    return text;
+            return ZefErrorManager::text(texts.name);
+    return ZefErrorManager::text(ZefMessageId::KindOtherArticle, EString::number(kind));
 }
 
 bool ZefArticleKindCheck::check(const EString& partNumber, const EString& variant)
@@ -52,14 +48,12 @@ bool ZefArticleKindCheck::check(const EString& partNumber, const EString& varian
         return true;
     if (!m_refused.insert(std::make_pair(partNumber, variant)).second)
         return false;
-    EString article = resourceText(ZefMessageId::ArticleWithVariant);
-    article.replaceSubstr(L"%1!s!", partNumber, true, false);
-    article.replaceSubstr(L"%2!s!", variant, true, false);
-    unsigned refusal = kKindTexts[0].refusal;
+    const EString article = ZefErrorManager::text(ZefMessageId::ArticleWithVariant, partNumber, variant);
+    ZefTextNumber<3> refusal = kKindTexts[0].refusal;
     for (const KindTexts& texts : kKindTexts)
         if (texts.kind == m_kind)
             refusal = texts.refusal;
-    ZefErrorManager::getInstance()->outputMessage(refusal, ZefErrorManager::SeverityError, m_fileName, article,
+    ZefErrorManager::getInstance()->outputMessage(refusal, ZefSeverity::Error, m_fileName, article,
                                                   kindText(number.getInt()));
     return false;
 }

@@ -200,9 +200,9 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
         return false;
     }
     if (found.isCatalogue && found.repeatedEntries > 0)
-        ZefErrorManager::getInstance()->outputMessage(
-            ZefMessageId::CatalogueIndexTwice, ZefErrorManager::SeverityMessage, EFileName(fileName).getFileName(true),
-            EString::number(static_cast<long long>(found.repeatedEntries)));
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::CatalogueIndexTwice, ZefSeverity::Message,
+                                                      EFileName(fileName).getFileName(true),
+                                                      EString::number(static_cast<long long>(found.repeatedEntries)));
     if (outcome)
         *outcome = found;
     return true;

@@ -145,7 +145,7 @@ void ZefContactorDefinition::readContact(const ZefEntry& entry)
         return;
     ZefErrorManager::getInstance()->outputMessage(contact.m_iFirstNumber >= 2 ? ZefMessageId::ContactWithoutSymbol
                                                                               : ZefMessageId::ContactIncomplete,
-                                                  ZefErrorManager::SeverityError, m_sArticleNumber, m_sVariant,
+                                                  ZefSeverity::Error, m_sArticleNumber, m_sVariant,
                                                   EString::number(static_cast<long long>(contact.m_iFirstNumber)));
 }
 
@@ -190,7 +190,7 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
         if (group.size() > 1 && designations != 3)
             ZefErrorManager::getInstance()->outputMessage(designations < 3 ? ZefMessageId::ContactorFewerDesignations
                                                                            : ZefMessageId::ContactorMoreDesignations,
-                                                          ZefErrorManager::SeverityError, m_sArticleNumber, m_sVariant);
+                                                          ZefSeverity::Error, m_sArticleNumber, m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
     });

@@ -73,7 +73,7 @@ bool ZefContactorDefinitionImport::readFile()
 {
     const bool read = processFile(100);
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerContactorDefinitions, {getBareFileName()});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerContactorDefinitions, getBareFileName());
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindContactorFileOutsideDefinitions);
     m_recordsOutside.nameNotTaken(owner);
     if (!read)

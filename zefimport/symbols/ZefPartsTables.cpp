@@ -100,11 +100,12 @@ void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t cou
         const EString value = shownValue(valueOf(row.value));
         if (value.isEmpty())
             continue;
-        const unsigned what = row.value == ZefArticleValue::PinCountText ? ZefMessageId::ArticleValuePinCount
-                                                                         : ZefMessageId::ArticleValueDescription;
-        ZefErrorManager::getInstance()->outputMessage(
-            ZefMessageId::UpdateKeepsArticleValue, ZefErrorManager::SeverityMessage,
-            {catalogue, ZefErrorManager::text(what), partNumber, quoted(value)});
+        const ZefTextNumber<0> what = row.value == ZefArticleValue::PinCountText
+                                          ? ZefMessageId::ArticleValuePinCount
+                                          : ZefMessageId::ArticleValueDescription;
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::UpdateKeepsArticleValue, ZefSeverity::Message,
+                                                      catalogue, ZefErrorManager::text(what), partNumber,
+                                                      quoted(value));
     }
 }
 

@@ -57,7 +57,7 @@ bool ZefPlugDefinition::addEntry(ZefEntry& entry)
         m_sPlugType = entry.getField(0);
         if (IV5LanguageTool* tool = getLanguageTool()) {
             tool->convertToMultiLang(entry.getField(1), m_description);
-            ZefErrorManager::getInstance()->setSeverityFlag(tool->getLastStatus());
+            ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(tool->getLastStatus()));
         }
         // The pins come with their own records; the count from the file sizes nothing.
         m_iPinCount = entry.getFieldInt(2);

@@ -238,14 +238,14 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
         m_pSymbolList->nameValuesNotTaken(fileName);
     }
     ZefValueOwner owner;
-    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbolFile, {fileName});
+    owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerSymbolFile, fileName);
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindSymbolFileOutsideSymbols);
     owner.bSymbolLibrary = true;
     m_recordsOutside.nameNotTaken(owner);
     m_pSymbolList.reset();
     m_pReceiver = nullptr;
     if (!bResult)
-        ZefErrorManager::getInstance()->setSeverityFlag(4);
+        ZefErrorManager::getInstance()->setSeverityFlag(ZefSeverity::Error);
 
     computeGrid();
     SymbolLibraryHandle hLibrary = DMSymbolLibrary::getSymbolLibrary(static_cast<DbDatabaseId>(m_ulDatabaseId));
@@ -277,15 +277,14 @@ bool ZefSymbolImport::gaveItsSymbols() const
     const EString fileName = getFileName().getFileName(true);
     bool bGave = true;
     if (m_iReadSymbols < m_iAnnouncedSymbols) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefErrorManager::SeverityError,
-                                                      fileName,
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefSeverity::Error, fileName,
                                                       EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
                                                       EString::number(static_cast<long long>(m_iReadSymbols)));
         bGave = false;
     }
     if (DMSymbolQuery(static_cast<DbDatabaseId>(m_ulDatabaseId), 0).getSymbols() != 0) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileWithoutSymbols,
-                                                      ZefErrorManager::SeverityError, fileName);
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileWithoutSymbols, ZefSeverity::Error,
+                                                      fileName);
         bGave = false;
     }
     return bGave;
