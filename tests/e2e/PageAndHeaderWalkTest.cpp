@@ -29,16 +29,16 @@ using namespace tablewalk;
 
 // A marked record the walk writes in its own way: its fields ("" : the mark), the old page type
 // of its page (page records) and what the walk expects (Either, Taken or Unmapped).
-struct RecordSpec {
+struct RecordForm {
     int record;
     std::vector<std::string> fields;
     std::string pageType = "1";
     Expect expect = Expect::Taken;
 };
 
-const std::vector<RecordSpec>& recordSpecs()
+const std::vector<RecordForm>& recordForms()
 {
-    static const std::vector<RecordSpec> specs = {
+    static const std::vector<RecordForm> forms = {
         // Page records.
         {901, {"Wk901q7"}, "1", Expect::Either}, // a page name that ends in a letter loses it to the sub-page
         {902, {"1"}},
@@ -71,14 +71,14 @@ const std::vector<RecordSpec>& recordSpecs()
         {997034, {"", "1", "Plant of the walk"}, "1", Expect::Either},
         {997035, {"", "1", "Location of the walk"}, "1", Expect::Either},
     };
-    return specs;
+    return forms;
 }
 
-const RecordSpec* specOf(int record)
+const RecordForm* formOf(int record)
 {
-    for (const RecordSpec& spec : recordSpecs())
-        if (spec.record == record)
-            return &spec;
+    for (const RecordForm& given : recordForms())
+        if (given.record == record)
+            return &given;
     return nullptr;
 }
 
@@ -94,9 +94,9 @@ struct Case {
 };
 
 // The record of a case, as the walk writes it.
-std::string recordText(const Case& c, const RecordSpec* spec)
+std::string recordText(const Case& c, const RecordForm* given)
 {
-    return tablewalk::recordText(c.record, *c.row, spec ? &spec->fields : nullptr, c.mark);
+    return tablewalk::recordText(c.record, *c.row, given ? &given->fields : nullptr, c.mark);
 }
 
 // The records of each value-holding row of the table, one case each.
@@ -112,8 +112,8 @@ std::vector<Case> casesOf(const ZefReaderTable& table)
             c.row = &row;
             c.record = record;
             c.mark = markOf(record);
-            const RecordSpec* spec = specOf(record);
-            c.expect = spec ? spec->expect : Expect::Either;
+            const RecordForm* given = formOf(record);
+            c.expect = given ? given->expect : Expect::Either;
             cases.push_back(c);
         }
     }
@@ -165,7 +165,7 @@ TEST_F(PageAndHeaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTa
     std::ostringstream zef;
     zef << "4001 Header walk\r\n950 DEMOSYM\r\n";
     for (const Case& c : header)
-        zef << recordText(c, specOf(c.record));
+        zef << recordText(c, formOf(c.record));
     zef << "901 1\r\n902 1\r\n";
     int x = 2000;
     for (const char* tag : {"-Wk997044q", "-Wk997046q"}) {
@@ -181,12 +181,12 @@ TEST_F(PageAndHeaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTa
     pageZef << "4001 Page walk\r\n956 2\r\n950 DEMOSYM\r\n";
     int page = 1;
     for (const Case& c : pages) {
-        const RecordSpec* spec = specOf(c.record);
+        const RecordForm* given = formOf(c.record);
         if (c.record != 901)
             pageZef << "901 " << page << "\r\n";
         if (c.record != 902)
-            pageZef << "902 " << (spec ? spec->pageType : "1") << "\r\n";
-        pageZef << recordText(c, spec);
+            pageZef << "902 " << (given ? given->pageType : "1") << "\r\n";
+        pageZef << recordText(c, given);
         ++page;
     }
     ASSERT_NO_FATAL_FAILURE(importAndLook("pages", pageZef.str(), pages));

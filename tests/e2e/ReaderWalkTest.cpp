@@ -74,7 +74,7 @@ const KindSetup* setupOf(int symbol)
 
 // How a marked record is written, and what the walk expects of it (Either, Taken, or Named: the
 // kind's class does not write the value).
-struct RecordSpec {
+struct RecordForm {
     const char* table; // the reader table of the row ("ZefBoxInstance")
     int record;
     std::vector<std::string> fields; // the fields of the marked record ("" : the mark)
@@ -105,9 +105,9 @@ std::vector<int> joined(std::initializer_list<std::vector<int>> lists)
     return all;
 }
 
-const std::vector<RecordSpec>& recordSpecs()
+const std::vector<RecordForm>& recordForms()
 {
-    static const std::vector<RecordSpec> specs = {
+    static const std::vector<RecordForm> forms = {
         // A text reads of its position record the size; the text itself is its text record's.
         {"ZefText", 28, {"0", "0", "0", "0", "3"}, Expect::Taken, {-200}},
         {"ZefOldLine", 102, {"400", "0", "1", "1", "0", "0"}, Expect::Taken},
@@ -208,11 +208,11 @@ const std::vector<RecordSpec>& recordSpecs()
     };
     // Every other draw command record of a drawing string draws an element, with as many fields
     // as its command has (five but where the list below says otherwise).
-    static const std::vector<RecordSpec> drawCommands = [] {
+    static const std::vector<RecordForm> drawCommands = [] {
         const std::map<int, std::size_t> fieldCounts = {{116004, 4}, {116005, 4}, {116006, 6},
                                                         {116007, 6}, {116008, 6}, {116016, 3}};
         const std::vector<std::string> fields = {"1", "0", "0", "400", "0", "0"};
-        std::vector<RecordSpec> lines;
+        std::vector<RecordForm> lines;
         for (int record = 116000; record <= 116020; ++record)
             if (record != 116011) {
                 const auto count = fieldCounts.find(record);
@@ -223,24 +223,24 @@ const std::vector<RecordSpec>& recordSpecs()
             }
         return lines;
     }();
-    static const std::vector<RecordSpec> all = [] {
-        std::vector<RecordSpec> joined = specs;
+    static const std::vector<RecordForm> all = [] {
+        std::vector<RecordForm> joined = forms;
         joined.insert(joined.end(), drawCommands.begin(), drawCommands.end());
         return joined;
     }();
     return all;
 }
 
-const RecordSpec* specOf(const std::string& table, int record, int symbol)
+const RecordForm* formOf(const std::string& table, int record, int symbol)
 {
-    const RecordSpec* every = nullptr;
-    for (const RecordSpec& spec : recordSpecs()) {
-        if (spec.table != table || spec.record != record)
+    const RecordForm* every = nullptr;
+    for (const RecordForm& given : recordForms()) {
+        if (given.table != table || given.record != record)
             continue;
-        if (std::find(spec.kinds.begin(), spec.kinds.end(), symbol) != spec.kinds.end())
-            return &spec;
-        if (spec.kinds.empty() && !every)
-            every = &spec;
+        if (std::find(given.kinds.begin(), given.kinds.end(), symbol) != given.kinds.end())
+            return &given;
+        if (given.kinds.empty() && !every)
+            every = &given;
     }
     return every;
 }
@@ -304,22 +304,22 @@ protected:
             if (other && record != kOtherRecord)
                 continue;
             const ZefReaderTable* owner = other ? &table : tableOfRow(table, record);
-            const RecordSpec* spec = specOf(owner->reader(), record, kind.symbol);
+            const RecordForm* given = formOf(owner->reader(), record, kind.symbol);
             Case c;
             c.kind = kind;
             c.table = owner;
             c.row = row;
             c.record = record;
             c.mark = markOf(record);
-            c.expect = spec ? spec->expect : Expect::Either;
-            if (spec && std::find(spec->namedBy.begin(), spec->namedBy.end(), kind.symbol) != spec->namedBy.end())
+            c.expect = given ? given->expect : Expect::Either;
+            if (given && std::find(given->namedBy.begin(), given->namedBy.end(), kind.symbol) != given->namedBy.end())
                 c.expect = Expect::Named;
             zef << "850 " << x << ",2000,0," << kind.type << "," << kind.symbol << ",0\r\n"
-                << (setup ? setup->records : "") << (spec ? spec->before : "");
+                << (setup ? setup->records : "") << (given ? given->before : "");
             const std::string before = zef.str();
             c.line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
             cases.push_back(c);
-            zef << recordText(record, *row, spec ? &spec->fields : nullptr, c.mark);
+            zef << recordText(record, *row, given ? &given->fields : nullptr, c.mark);
             x += 1200;
         }
         const Imported imported =
