@@ -175,26 +175,18 @@ std::vector<Row> rows()
 
 class HeadRecordsHost : public ::testing::TestWithParam<Row> {};
 
-ImportedDemo importAs(const Row& row, const fs::path& in, const fs::path& out)
-{
-    return row.run == Run::Project ? importDemoCopy(in, out) : importDemoAndMacro(in, out);
-}
-
 TEST_P(HeadRecordsHost, AreNamedOrStaySilentAndAddNothing)
 {
     const Row& row = GetParam();
     const fs::path dir = workDir(row.name);
-    copyDemoTo(dir / "reference");
-    if (!row.reference.empty()) {
-        ASSERT_TRUE(
-            replaceInFile(dir / "reference" / row.file, row.anchor, row.reference == kLeftOut ? "" : row.reference));
-    }
-    copyDemoTo(dir / "changed");
-    ASSERT_TRUE(replaceInFile(dir / "changed" / row.file, row.anchor, row.changed));
-
-    const ImportedDemo expected = importAs(row, dir / "reference", dir / "out-reference");
-    ASSERT_EQ(expected.run.status, 0) << expected.run.err;
-    const ImportedDemo actual = importAs(row, dir / "changed", dir / "out-changed");
+    std::optional<std::string> reference;
+    if (!row.reference.empty())
+        reference = row.reference == kLeftOut ? std::string() : row.reference;
+    const DemoPair pair = importReferenceAndChanged(dir, row.file, row.anchor, row.changed, reference,
+                                                    row.run == Run::Project ? importDemoProject : importDemoAndMacro);
+    ASSERT_EQ(pair.problem, "");
+    const ImportedDemo& expected = pair.reference;
+    const ImportedDemo& actual = pair.changed;
     // A value that is not converted is a message: the import succeeds all the same, and its
     // messages line counts it beside what the reference counts.
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;

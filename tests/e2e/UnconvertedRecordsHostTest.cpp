@@ -403,21 +403,14 @@ class UnconvertedRecordsHost : public ::testing::TestWithParam<Row> {};
 TEST_P(UnconvertedRecordsHost, AreNamedOrStaySilentAndAddNothing)
 {
     const Row& row = GetParam();
-    const fs::path dir = workDir(row.name);
-    copyDemoTo(dir / "reference");
-    if (!row.reference.empty()) {
-        ASSERT_TRUE(replaceInFile(dir / "reference" / row.file, row.anchor, row.reference));
-    }
-    copyDemoTo(dir / "changed");
-    ASSERT_TRUE(replaceInFile(dir / "changed" / row.file, row.anchor, row.changed));
-
-    const auto import = [&row](const fs::path& in, const fs::path& out) {
-        // A row that changes the demo macro adds it to the project; its counts are the macro's.
-        return std::string(row.file) == "DEMO.M1" ? importDemoAndMacro(in, out) : importDemoCopy(in, out);
-    };
-    const ImportedDemo expected = import(dir / "reference", dir / "out-reference");
-    ASSERT_EQ(expected.run.status, 0) << expected.run.err;
-    const ImportedDemo actual = import(dir / "changed", dir / "out-changed");
+    // A row that changes the demo macro adds it to the project; its counts are the macro's.
+    const DemoImport import = std::string(row.file) == "DEMO.M1" ? importDemoAndMacro : importDemoProject;
+    const DemoPair pair = importReferenceAndChanged(
+        workDir(row.name), row.file, row.anchor, row.changed,
+        row.reference.empty() ? std::nullopt : std::optional<std::string>(row.reference), import);
+    ASSERT_EQ(pair.problem, "");
+    const ImportedDemo& expected = pair.reference;
+    const ImportedDemo& actual = pair.changed;
     // A record that is not converted is a message: the import succeeds all the same.
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
     EXPECT_TRUE(contains(actual.run.out, row.counts)) << actual.run.out;
@@ -454,14 +447,11 @@ class WrittenRecordsHost : public ::testing::TestWithParam<WrittenRow> {};
 TEST_P(WrittenRecordsHost, AreWrittenAndNotNamed)
 {
     const WrittenRow& row = GetParam();
-    const fs::path dir = workDir(row.name);
-    copyDemoTo(dir / "plain");
-    copyDemoTo(dir / "changed");
-    ASSERT_TRUE(replaceInFile(dir / "changed" / "DEMO.ZEF", row.anchor, row.changed));
-
-    const ImportedDemo plain = importDemoCopy(dir / "plain", dir / "out-plain");
-    ASSERT_EQ(plain.run.status, 0) << plain.run.err;
-    const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out-changed");
+    const DemoPair pair = importReferenceAndChanged(workDir(row.name), "DEMO.ZEF", row.anchor, row.changed,
+                                                    std::nullopt, importDemoProject);
+    ASSERT_EQ(pair.problem, "");
+    const ImportedDemo& plain = pair.reference;
+    const ImportedDemo& actual = pair.changed;
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
     auto messagesLine = [](const std::string& out) {
         const std::size_t at = out.find("messages: ");
@@ -493,14 +483,11 @@ INSTANTIATE_TEST_SUITE_P(PlacedSymbols, WrittenRecordsHost, ::testing::ValuesIn(
 // only its head records. The macro page is the one the plain macro gives.
 TEST(UnconvertedRecordsOfAMacroHost, AreNamedAndAddNothing)
 {
-    const fs::path dir = workDir("Macro");
-    copyDemoTo(dir / "reference");
-    copyDemoTo(dir / "changed");
-    ASSERT_TRUE(replaceInFile(dir / "changed" / "DEMO.M1", "600 12\r\n", "600 12\r\n919 Spare\r\n"));
-
-    const ImportedDemo expected = importDemoAndMacro(dir / "reference", dir / "out-reference");
-    ASSERT_EQ(expected.run.status, 0) << expected.run.err;
-    const ImportedDemo actual = importDemoAndMacro(dir / "changed", dir / "out-changed");
+    const DemoPair pair = importReferenceAndChanged(workDir("Macro"), "DEMO.M1", "600 12\r\n",
+                                                    "600 12\r\n919 Spare\r\n", std::nullopt, importDemoAndMacro);
+    ASSERT_EQ(pair.problem, "");
+    const ImportedDemo& expected = pair.reference;
+    const ImportedDemo& actual = pair.changed;
     EXPECT_EQ(actual.run.status, 0) << actual.run.err;
     EXPECT_EQ(occurrences(actual.run.err, "message: DEMO line 9: Record 919 holds the value 'Spare' of the macro DEMO "
                                           "(12); a macro before its first component does not take this record, so it "

@@ -9,7 +9,9 @@
 #include "HostRunner.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -131,4 +133,46 @@ inline std::size_t occurrences(const std::string& text, const std::string& part)
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+// The demo project of IN imported into OUT, alone (importDemoAndMacro adds the demo macro).
+inline ImportedDemo importDemoProject(const std::filesystem::path& in, const std::filesystem::path& out)
+{
+    return importDemoCopy(in, out);
+}
+
+// How a test imports a copy of the demo from IN into OUT.
+using DemoImport = std::function<ImportedDemo(const std::filesystem::path& in, const std::filesystem::path& out)>;
+
+// Two imports of the demo: the reference and the copy changed in one way.
+struct DemoPair {
+    ImportedDemo reference;
+    ImportedDemo changed;
+    std::string problem; // why the pair could not be made or the reference did not import ("" : none)
+};
+
+// Copies the demo into DIR/reference and DIR/changed, replaces ANCHOR in FILE of the changed copy by
+// CHANGED (and in the reference copy by REFERENCE, when given), and imports each by IMPORT into
+// DIR/out-reference and DIR/out-changed. The changed copy is imported only when the reference
+// imported with exit 0.
+inline DemoPair importReferenceAndChanged(const std::filesystem::path& dir, const std::string& file,
+                                          const std::string& anchor, const std::string& changed,
+                                          const std::optional<std::string>& reference, const DemoImport& import)
+{
+    DemoPair pair;
+    copyDemoTo(dir / "reference");
+    copyDemoTo(dir / "changed");
+    if (reference && !replaceInFile(dir / "reference" / file, anchor, *reference))
+        pair.problem = "the reference's " + file + " does not hold " + anchor;
+    else if (!replaceInFile(dir / "changed" / file, anchor, changed))
+        pair.problem = "the changed copy's " + file + " does not hold " + anchor;
+    if (!pair.problem.empty())
+        return pair;
+    pair.reference = import(dir / "reference", dir / "out-reference");
+    if (pair.reference.run.status != 0) {
+        pair.problem = "the reference import failed: " + pair.reference.run.err;
+        return pair;
+    }
+    pair.changed = import(dir / "changed", dir / "out-changed");
+    return pair;
 }
