@@ -482,16 +482,7 @@ TEST_F(MacroImport, GraphicalBoxBecomesItsFrameOnTheMacroPage)
 // box's frame where the box stood, also where lines stand between the boxes.
 TEST_F(MacroImport, EveryGraphicalBoxsFrameTakesTheBoxsPlaceAmongTheReferences)
 {
-    const std::vector<std::string> box = {"850 400,400,0,254,-10,0", "101 800,400,7,0,0,0,0"};
-    const fs::path file = writeMacro("BOXES.M1", join({{"600 1"},
-                                                       box,
-                                                       box,
-                                                       oldLine(400, 1200, 400, 0),
-                                                       box,
-                                                       oldLine(400, 1600, 400, 0),
-                                                       oldLine(400, 2000, 400, 0),
-                                                       box}));
-    ASSERT_TRUE(importMacro(file));
+    ASSERT_TRUE(importMacro(fixture("GRAPHBOXES.M1")));
     const auto pages = objects("DMPage");
     ASSERT_EQ(pages.size(), 1u);
     // The frames are made when the macro is finished, after the lines, in the order of their boxes.
