@@ -39,6 +39,12 @@
 //                       number (at most 1400, as many as there are placeholder numbers), imported
 //                       with import-form (default sizes 175, 350, 700, 1400): each text that the
 //                       form's type does not define becomes an entry of the form's error list
+//                macroboxes  one macro of SIZE graphical boxes (old symbol -10 of component type
+//                       254), imported with import-macro (as a logical macro, type 1) into a project
+//                       that import-form makes of the demo's terminal-diagram form before each run
+//                       (not timed; default sizes 2048, 4096, ..., 65536): when the macro is finished,
+//                       each box is replaced by the frame it draws, in its place among the
+//                       references of the macro box
 // --q7host PATH, --module PATH
 //                another q7host and module than those of this build (to measure an older build
 //                with the same benchmark)
@@ -316,6 +322,25 @@ void writeFormOfErrors(std::string& out, int texts)
     }
 }
 
+// The macro-boxes shape: the head of a macro, then `boxes` graphical boxes (old symbol -10 of
+// component type 254) of 5 x 3.75 mm in rows of 64.
+void writeMacroOfBoxes(std::string& out, int boxes)
+{
+    line(out, "4001 Benchmark macro of graphical boxes");
+    line(out, "602 400");
+    line(out, "603 400");
+    line(out, "604 4400");
+    line(out, "605 3200");
+    line(out, "607 BOXES.M1");
+    line(out, "608 Graphical boxes");
+    line(out, "600 12");
+    for (int b = 0; b < boxes; ++b) {
+        line(out, "850 " + num(400 + (b % 64) * 400) + "," + num(400 + (b / 64) * 400) + ",0,254,-10,0");
+        line(out, "101 200,150,7,0,0,0,0");
+    }
+    line(out, "751");
+}
+
 // The head of a schematic page (old page type 1) of the given title and number.
 void writeSchematicPageHead(std::string& out, const std::string& title, int page)
 {
@@ -391,7 +416,7 @@ bool copyFile(const std::string& from, const std::string& to)
     return static_cast<bool>(out);
 }
 
-enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc, Cables, Locations, Repeated, FormErrors };
+enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc, Cables, Locations, Repeated, FormErrors, MacroBoxes };
 
 // The devices of each project of the repeated shape.
 constexpr int kRepeatedDevices = 2048;
@@ -412,6 +437,12 @@ bool generateProject(Shape shape, const std::string& dir, int size, int project,
 {
     if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
         return false;
+    if (shape == Shape::MacroBoxes) {
+        sourcePath = dir + "/BOXES.M1";
+        std::string text;
+        writeMacroOfBoxes(text, size);
+        return writeFile(sourcePath, text);
+    }
     if (shape == Shape::Form || shape == Shape::FormErrors) {
         sourcePath = dir + "/BENCH.NTK";
         std::string text;
@@ -493,6 +524,7 @@ long long componentsOf(Shape shape, int size)
         return 9LL * size;
     case Shape::Locations:
     case Shape::FormErrors:
+    case Shape::MacroBoxes:
         return size;
     case Shape::Repeated:
         return static_cast<long long>(kRepeatedDevices) * size;
@@ -542,6 +574,32 @@ struct Host {
     std::string module = ZEF_MODULE;
 };
 
+// The macro-boxes shape: a project made of the demo's terminal-diagram form by q7host (not timed),
+// then the macro imported into it by another q7host, timed; the project's size afterwards.
+ChildRun importMacroIntoNewProject(const Host& host, const std::string& source, const std::string& target,
+                                   const std::string& logBase, long long& targetBytes)
+{
+    targetBytes = 0;
+    std::remove(target.c_str());
+    const std::string folder = target.substr(0, target.rfind('/'));
+    removeTree(folder + "/macros");
+    const ChildRun made = runChild(host.q7host.c_str(),
+                                   {host.q7host, "--module", host.module, "import-form",
+                                    std::string(ZEF_SOURCE_DIR) + "/examples/demo/DEMOKL.NTK", "--target", target},
+                                   logBase + ".out", logBase + ".err");
+    if (!made.ran || made.exitStatus != 0)
+        return made;
+    const ChildRun run =
+        runChild(host.q7host.c_str(),
+                 {host.q7host, "--module", host.module, "import-macro", source, "--target", target, "--macro-file",
+                  folder + "/macros/BOXES.M1", "--macro-dir", folder + "/macros", "--number", "12", "--type", "1"},
+                 logBase + ".out", logBase + ".err");
+    struct stat st {};
+    if (run.ran && stat(target.c_str(), &st) == 0)
+        targetBytes = st.st_size;
+    return run;
+}
+
 // Runs q7host on the sources in a child process (one verb each); wall time and the child's peak
 // resident set.
 RunResult importSources(const Host& host, Shape shape, const std::vector<std::string>& sources,
@@ -549,8 +607,12 @@ RunResult importSources(const Host& host, Shape shape, const std::vector<std::st
 {
     RunResult r;
     const char* verb = shape == Shape::Form || shape == Shape::FormErrors ? "import-form" : "import-project";
-    static_cast<ChildRun&>(r) =
-        runQ7HostVerb(host.q7host.c_str(), host.module.c_str(), verb, sources, targets, logBase, r.databaseBytes);
+    if (shape == Shape::MacroBoxes)
+        static_cast<ChildRun&>(r) =
+            importMacroIntoNewProject(host, sources.front(), targets.front(), logBase, r.databaseBytes);
+    else
+        static_cast<ChildRun&>(r) =
+            runQ7HostVerb(host.q7host.c_str(), host.module.c_str(), verb, sources, targets, logBase, r.databaseBytes);
     if (!r.ran)
         return r;
     r.messageLines = messageLinesOf(logBase + ".err");
@@ -590,6 +652,8 @@ std::vector<int> defaultSizes(Shape shape)
         return {4096, 8192, 16384, 32768};
     case Shape::Repeated:
         return {1, 2, 4, 8};
+    case Shape::MacroBoxes:
+        return {2048, 4096, 8192, 16384, 32768, 65536};
     default:
         return {800, 1600, 3200, 6400};
     }
@@ -635,6 +699,8 @@ const char* descriptionOf(Shape shape)
         return "SIZE projects of 2048 devices with mounting locations of their own, imported by one q7host";
     case Shape::FormErrors:
         return "one form of SIZE texts of placeholders, each of its own number";
+    case Shape::MacroBoxes:
+        return "one macro of SIZE graphical boxes, imported into a new project";
     default:
         return "";
     }
@@ -643,7 +709,7 @@ const char* descriptionOf(Shape shape)
 int usage()
 {
     std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] "
-                         "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors] "
+                         "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors|macroboxes] "
                          "[--q7host PATH --module PATH] [SIZE ...]\n");
     return 2;
 }
@@ -689,6 +755,8 @@ int main(int argc, char** argv)
                 shape = Shape::Repeated;
             else if (name == "formerrors")
                 shape = Shape::FormErrors;
+            else if (name == "macroboxes")
+                shape = Shape::MacroBoxes;
             else
                 return usage();
         } else if (a == "--q7host" && i + 1 < argc) {

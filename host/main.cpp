@@ -252,6 +252,12 @@ void catchStopSignals()
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+// A limit of the file size (ulimit -f, a quota or a batch system's limit) raises SIGXFSZ at the
+// first write past it, whose default ends the process at once, without a word and with its
+// temporary files left. Ignored, the write fails with EFBIG ("File too large") instead, and the
+// run ends as after any failed write: the file is dropped, the verb fails and says why.
+void letWritesPastTheFileSizeLimitFail() { ::signal(SIGXFSZ, SIG_IGN); }
+
 int fail(const std::string& text)
 {
     std::fflush(stdout);
@@ -829,6 +835,7 @@ int runLine(int argc, char** argv)
     // Results and messages reach a file or pipe in the order they were printed.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     catchStopSignals();
+    letWritesPastTheFileSizeLimitFail();
     const std::vector<HostVerb> verbs = HostVerbTable::verbs();
 
     Line line;

@@ -10,8 +10,8 @@
 # Contactor, CableCatalogue, PlugCatalogue, OldParameters). The corpora live in
 # ${FUZZ_CORPUS:-/tmp/fuzz-corpus}/NAME and are seeded from examples/demo and tests/fixtures
 # (the entry points that read their first byte as a choice get it put before the file); each
-# entry point may make inputs up to twice its largest seed (at least 4096 bytes), and makes them
-# that long from the start (-len_control=0: libFuzzer's length control would keep the inputs
+# entry point may make inputs up to twice its largest seed (at least 4096 bytes; SymbolFile and
+# Macro at least 64 KiB), and makes them that long from the start (-len_control=0: libFuzzer's length control would keep the inputs
 # near the size of the largest seed for hours, whatever -max_len allows). What a fuzzer
 # finds goes to ${FUZZ_ARTIFACTS:-/tmp/fuzz-artifacts}/NAME/ and its output to NAME.log beside
 # it. Each entry point runs with a temporary folder of its own, removed when it ends, so that a
@@ -115,11 +115,22 @@ for choice in 6 13; do
   } >"$corpus/OldParameters/seed-$choice-summary"
 done
 
+# The least -max_len of an entry point: 4096 bytes, and 64 KiB for the symbol files and macros,
+# whose costs grow with the number of records of one kind in one symbol or macro (connection
+# points, graphical boxes), which short inputs cannot hold many of.
+leastLength() {
+  case $1 in
+    SymbolFile | Macro) echo 65536 ;;
+    *) echo 4096 ;;
+  esac
+}
+
 run() {
-  local name=$1 largest tmp status=0
+  local name=$1 largest least tmp status=0
   largest=$(find "$corpus/$name" -type f -name 'seed-*' -printf '%s\n' | sort -n | tail -1)
   largest=$((2 * ${largest:-0}))
-  [ "$largest" -lt 4096 ] && largest=4096
+  least=$(leastLength "$name")
+  [ "$largest" -lt "$least" ] && largest=$least
   tmp=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-$name.XXXXXX")
   if TMPDIR="$tmp" nice -n "${FUZZ_NICE:-10}" build-fuzz/bin/fuzz_${name}Fuzz -dict=fuzz/zef.dict \
       -max_total_time="$seconds" -max_len="$largest" -len_control=0 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
@@ -132,6 +143,6 @@ run() {
   rm -rf "$tmp"
   return $status
 }
-export -f run
+export -f run leastLength
 export seconds corpus artifacts
 printf '%s\n' "${names[@]}" | xargs -P "${FUZZ_JOBS:-2}" -I{} bash -c 'run {}'

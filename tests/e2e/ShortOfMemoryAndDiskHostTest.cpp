@@ -1,9 +1,11 @@
 // Short of memory or disk, every verb ends with its final line and keeps the user's files,
 // wherever the shortage strikes: a sweep over the allocation that fails (q7host's test facility
-// Q7_TEST_ALLOCATION_FAILS=N[:BYTES], HostMemory.h) and over the write from which on the disk is
-// full (the stand-in's Q7_TEST_WRITE_FAILS=N, ESafeFile.h), for every verb on the demo's small
-// files, with and without an earlier target. This does not depend on the machine: the same N
-// strikes at the same place of the run, on any machine and with any limit of its memory.
+// Q7_TEST_ALLOCATION_FAILS=N[:BYTES], HostMemory.h), over the write from which on the disk is
+// full (the stand-in's Q7_TEST_WRITE_FAILS=N, ESafeFile.h), over the number of files the run may
+// have open and over the size its files may grow to (RLIMIT_FSIZE, as ulimit -f sets it), for
+// every verb on the demo's small files, with and without an earlier target. This does not depend
+// on the machine: the same N strikes at the same place of the run, on any machine and with any
+// limit of its memory.
 //
 // Every run ends with exit status 0 or 1 (a write that finds the disk full also 2, where the
 // operation answers so), by itself (no signal, no core file), its last line "q7host: succeeded:
@@ -53,13 +55,16 @@ struct SweepCase {
 
 void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
 
-// Runs q7host in the folder, with the settings of the environment; the exit status, what it
-// printed, and the signal that ended it.
+// Runs q7host in the folder, with the settings of the environment, the number of files it may have
+// open and the size its files may grow to (SIGXFSZ at its default, as under ulimit -f); the exit
+// status, what it printed, and the signal that ended it.
 HostRun runIn(const fs::path& folder, const std::vector<std::string>& line, const std::vector<std::string>& environment,
-              long maxOpenFiles = 0)
+              long maxOpenFiles = 0, long maxFileBytes = 0)
 {
     ChildOptions options;
     options.maxOpenFiles = maxOpenFiles;
+    options.maxFileBytes = maxFileBytes;
+    options.fileSizeSignalAtDefault = true;
     options.workingDir = folder.string();
     options.environment = environment;
     std::vector<std::string> args;
@@ -290,6 +295,28 @@ TEST_P(ShortOfMemoryAndDisk, AnyLimitOfOpenFiles)
         fresh();
         const HostRun run = runIn(work(), GetParam().line, {}, n);
         checkRun(run, std::to_string(n) + " files may be open", "Too many open files");
+        if (HasFailure() || run.status == 0)
+            return;
+    }
+    ADD_FAILURE() << "no run succeeded";
+}
+
+// No file the run writes may grow beyond N bytes, for N from one byte on, eight times more each run,
+// up to the first run that succeeds; the limit's signal keeps its default, as under ulimit -f. A
+// write past the limit fails as one on a full disk does, and a line that writes a file fails at the
+// smallest limit with exit status 1. Before, the first such write ended q7host by SIGXFSZ (exit
+// status 153) without its final line, and left its temporary files beside the target.
+TEST_P(ShortOfMemoryAndDisk, AnyLimitOfTheFileSize)
+{
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    for (long n = 1; n <= (1L << 30); n *= 8) {
+        fresh();
+        const HostRun run = runIn(work(), GetParam().line, {}, 0, n);
+        checkRun(run, "no file may grow beyond " + std::to_string(n) + " bytes", "File too large");
+        if (n == 1 && m_before != m_after) {
+            EXPECT_EQ(run.status, 1) << "a line that writes a file, under a limit of one byte\n" << run.err;
+        }
         if (HasFailure() || run.status == 0)
             return;
     }

@@ -477,6 +477,31 @@ TEST_F(MacroImport, GraphicalBoxBecomesItsFrameOnTheMacroPage)
     EXPECT_EQ(referenced, (std::set<std::uint32_t>{rectangles[0], functions[0]}));
 }
 
+// Every graphical box of a macro gives way to its frame among the macro box's references, at the
+// box's place: the macro box references what the page holds in the order it was made, with each
+// box's frame where the box stood, also where lines stand between the boxes.
+TEST_F(MacroImport, EveryGraphicalBoxsFrameTakesTheBoxsPlaceAmongTheReferences)
+{
+    ASSERT_TRUE(importMacro(fixture("GRAPHBOXES.M1")));
+    const auto pages = objects("DMPage");
+    ASSERT_EQ(pages.size(), 1u);
+    // The frames are made when the macro is finished, after the lines, in the order of their boxes.
+    std::vector<std::uint32_t> lines;
+    std::vector<std::uint32_t> frames;
+    for (const auto& o : ownedBy(pages[0])) {
+        if (o["class"] == "DmgLine")
+            lines.push_back(o["id"]);
+        else if (o["class"] == "DmgRectangle")
+            frames.push_back(o["id"]);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(frames.size(), 4u);
+    const auto macroBoxes = objects("DMMacroBox");
+    ASSERT_EQ(macroBoxes.size(), 1u);
+    EXPECT_EQ(macroBoxes[0]["references"],
+              nlohmann::json::array({frames[0], frames[1], lines[0], frames[2], lines[1], lines[2], frames[3]}));
+}
+
 // Only the analyse pass checks the file's first line: a newer file (first line above 5700) is
 // reported and read all the same. Before, such a file imported nothing.
 TEST_F(MacroImport, AFileOfANewerHeaderIsReportedAndReadAllTheSame)

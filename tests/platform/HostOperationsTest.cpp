@@ -15,6 +15,7 @@
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMForm.h>
+#include <projmodel/DMMacroBox.h>
 #include <projmodel/DMPlaceHolderText.h>
 #include <projmodel/DMPlaceHolderTextQuery.h>
 #include <projmodel/DMProject.h>
@@ -22,6 +23,10 @@
 #include <projmodel/PageHandle.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -320,4 +325,59 @@ TEST_F(StoreTest, TheTextLookUpKeepsTheTextsOfADatabaseOnceUntilItGoes)
     EXPECT_TRUE(texts(third, kLocation).empty());
     Q7Store::instance().reset();
     EXPECT_TRUE(texts(second, kLocation).empty());
+}
+
+// A macro box replaces one of its references by the objects given, at its place, and leaves the
+// others as they are; one it does not hold is not replaced. The box looks for the reference from
+// where its last replacement ended, then from the beginning, so every order finds it, and a unit
+// of work that does not commit takes the replacement back.
+TEST_F(StoreTest, AMacroBoxReplacesOneReferenceInPlace)
+{
+    struct Replacement {
+        char reference;           // the object replaced
+        const char* replacements; // the objects in its place ('z': an object of another database)
+        bool replaced;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Replacement> steps;
+        const char* references; // the list afterwards
+        bool committed = true;
+    };
+    const Case cases[] = {
+        {"the first by two", {{'a', "xy", true}}, "xybcd"},
+        {"one in the middle by one", {{'c', "x", true}}, "abxd"},
+        {"the last by none", {{'d', "", true}}, "abc"},
+        {"in the list's order", {{'a', "x", true}, {'b', "yw", true}, {'c', "", true}, {'d', "v", true}}, "xywv"},
+        {"against the list's order", {{'d', "x", true}, {'b', "y", true}, {'a', "w", true}}, "wycx"},
+        {"one the box does not hold", {{'x', "y", false}, {'b', "x", true}, {'b', "y", false}}, "axcd"},
+        {"an object of another database is left out", {{'b', "xzy", true}}, "axycd"},
+        {"in a unit without commit", {{'b', "x", true}, {'c', "y", true}}, "abcd", false},
+    };
+    const DbDatabaseId db = newProject();
+    const DbDatabaseId other = newProject("other");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<char, DmgInstanceHandle> objects;
+        for (char name : std::string("abcdxywv"))
+            objects[name] = DmgInstanceHandle(BaseHandle::create(db, "DmgLine").getDbObjectId(), 0);
+        objects['z'] = DmgInstanceHandle(BaseHandle::create(other, "DmgLine").getDbObjectId(), 0);
+        DMMacroBox box(DMMacroBox::create(db, false, 2147483647));
+        box.setReferences({objects['a'], objects['b'], objects['c'], objects['d']});
+        {
+            DMTransactionHelper unit(false);
+            for (const Replacement& step : c.steps) {
+                std::vector<DmgInstanceHandle> replacements;
+                for (const char* name = step.replacements; *name; ++name)
+                    replacements.push_back(objects[*name]);
+                EXPECT_EQ(box.replaceReference(objects[step.reference], replacements), step.replaced) << step.reference;
+            }
+            if (c.committed)
+                unit.commit();
+        }
+        nlohmann::json expected = nlohmann::json::array();
+        for (const char* name = c.references; *name; ++name)
+            expected.push_back(objects[*name].getObjectId());
+        EXPECT_EQ(objectOf(db, box)["references"], expected);
+    }
 }

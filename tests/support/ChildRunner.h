@@ -32,6 +32,8 @@
 
 struct ChildOptions {
     long maxFileBytes = 0;                // > 0: no file the run writes may grow beyond this (RLIMIT_FSIZE)
+    bool fileSizeSignalAtDefault = false; // with maxFileBytes: SIGXFSZ keeps its default, which ends a process that
+                                          // does not ignore it itself (as under ulimit -f), instead of being ignored
     long maxOpenFiles = 0;                // > 0: the run may have this many files open (RLIMIT_NOFILE)
     bool errOnTerminal = false;           // standard error is a terminal (so the progress bar is drawn)
     bool asUser = false;                  // run by an ordinary user (nobody) when the test runs as root, whom
@@ -85,7 +87,8 @@ inline HostRun runChild(const std::vector<std::string>& args, const ChildOptions
         if (options.maxFileBytes > 0) {
             const rlimit limit{static_cast<rlim_t>(options.maxFileBytes), static_cast<rlim_t>(options.maxFileBytes)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            ::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending the process
+            // Ignored, a write beyond the limit fails instead of ending the process.
+            ::signal(SIGXFSZ, options.fileSizeSignalAtDefault ? SIG_DFL : SIG_IGN);
         }
         for (const std::string& setting : options.environment)
             ::putenv(const_cast<char*>(setting.c_str()));

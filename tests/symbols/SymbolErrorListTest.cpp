@@ -48,6 +48,25 @@ TEST_F(SymbolErrorList, EntriesForSymbolsAndVariants)
     EXPECT_EQ(lib.symbol(43)["properties"]["16031.3"], 3);
 }
 
+// Two definitions of a variant at one point (a terminal pointing down, and one pointing up from
+// 4 mm below it, whose end reaches the same point) find their partners in variant 2 by their
+// directions: the variant matches variant 0 turned, without an entry, and takes its numbering.
+TEST_F(SymbolErrorList, DefinitionsAtOnePointFindTheirPartnersByTheirDirections)
+{
+    const std::string file =
+        header() + symbol(60, "SHARED", 20,
+                          rec("997038 101,1,1") +
+                              variant(0, terminal(0, -100, 0, 0, 0, 1) + terminal(0, 60, 0, 1, 0, 0) +
+                                             terminal(200, 0, 1, 0, 0, 0)) +
+                              variant(2, terminal(0, 260, 0, 1, 0, 0) + terminal(0, 100, 0, 0, 0, 1) +
+                                             terminal(-200, 0, 0, 0, 1, 0)));
+    ASSERT_TRUE(importText(file));
+    const Library lib = library();
+    EXPECT_EQ(lib.errors(), std::vector<std::string>());
+    EXPECT_EQ(definitions(lib.variant(60, 0)), (std::vector<std::string>{"0:4@0,2.5", "1:1@0,2.5", "2:2@7,0"}));
+    EXPECT_EQ(definitions(lib.variant(60, 2)), (std::vector<std::string>{"0:1@0,-2.5", "1:4@0,-2.5", "2:8@-7,0"}));
+}
+
 TEST_F(SymbolErrorList, CableSymbolsOfTheStandardLibrary)
 {
     // kind 12 gives symbol type 19 in the standard library: host type 10, cable data, and the

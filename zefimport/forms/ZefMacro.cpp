@@ -386,23 +386,12 @@ void ZefMacro::explodeGraphicalBoxes()
     if (proxy.isValid()) {
         DMMacroBox box(m_hMacroBox);
         for (ZefGraphicalBoxEntry& entry : m_graphicalBoxes) {
-            const DbObjectId replaced = entry.m_hReference.getDbObjectId();
+            const DmgInstanceHandle replaced(entry.m_hReference.getDbObjectId(), 0);
             std::vector<DmgInstanceHandle> onPage;
-            if (!entry.replaceByGraphics(*proxy.get(), &onPage) || !box.isValid())
-                continue;
-            // The macro box frames the graphics in place of the box they replace.
-            std::vector<DmgInstanceHandle> references;
-            bool bReferenced = false;
-            for (const DbObjectId& id : box.getReferences()) {
-                if (id == replaced) {
-                    bReferenced = true;
-                    references.insert(references.end(), onPage.begin(), onPage.end());
-                } else {
-                    references.push_back(DmgInstanceHandle(id, 0));
-                }
-            }
-            if (bReferenced)
-                box.setReferences(references);
+            // The macro box frames the graphics in place of the box they replace (those of a box it
+            // does not frame stay unframed); its other references stay as they are.
+            if (entry.replaceByGraphics(*proxy.get(), &onPage) && box.isValid())
+                box.replaceReference(replaced, onPage);
         }
     }
     m_graphicalBoxes.clear();

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <utility>
 
 EPoint V5SymbolVariante::s_pntAnschlTextPos(2.3, 1.3);
 
@@ -507,6 +509,39 @@ EPoint minimumOf(const std::vector<DMGraphTermDef>& defs)
     return m;
 }
 
+// Of a list of definitions, the place of the first one at each point for each of the directions
+// found there, so that a definition finds its partner without walking the list.
+using FirstAtPoint = std::map<std::pair<double, double>, std::map<char, std::size_t>>;
+
+bool isPoint(const EPoint& p) { return !std::isnan(p.getX()) && !std::isnan(p.getY()); }
+
+FirstAtPoint firstAtPoints(const std::vector<DMGraphTermDef>& defs)
+{
+    FirstAtPoint first;
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        const EPoint p = defs[i].getTerminalPos();
+        // A point that is not a number equals no point.
+        if (isPoint(p))
+            first[{p.getX(), p.getY()}].emplace(defs[i].getDirection(), i);
+    }
+    return first;
+}
+
+// The place of the first definition at the point whose direction the comparer takes for the given
+// one; the list's size when there is none.
+std::size_t partnerOf(const FirstAtPoint& first, std::size_t size, const EPoint& at, char cDirection,
+                      const DMTerminalDirectionCompare& compare)
+{
+    std::size_t partner = size;
+    const auto found = isPoint(at) ? first.find({at.getX(), at.getY()}) : first.end();
+    if (found == first.end())
+        return partner;
+    for (const auto& [direction, place] : found->second)
+        if (place < partner && compare.isEqual(cDirection, direction))
+            partner = place;
+    return partner;
+}
+
 } // namespace
 
 bool V5SymbolVariante::computeTransformTypes(int& iFlags, std::vector<DMGraphTermDef>& result,
@@ -576,15 +611,14 @@ bool V5SymbolVariante::matchGraphTermDefs(const EPoint& offset, const DMTerminal
                                           const std::vector<DMGraphTermDef>& other, std::vector<DMGraphTermDef>& result)
 {
     long long sum = 0;
+    const FirstAtPoint first = firstAtPoints(other);
     for (const DMGraphTermDef& b : base) {
-        const EPoint wanted = b.getTerminalPos() + offset;
-        auto partner = std::find_if(other.begin(), other.end(), [&](const DMGraphTermDef& o) {
-            return o.getTerminalPos() == wanted && compare.isEqual(b.getDirection(), o.getDirection());
-        });
-        if (partner == other.end())
+        const std::size_t partner =
+            partnerOf(first, other.size(), b.getTerminalPos() + offset, b.getDirection(), compare);
+        if (partner == other.size())
             return false;
-        sum += b.getTerminalIdx() - partner->getTerminalIdx();
-        DMGraphTermDef copy = *partner;
+        sum += b.getTerminalIdx() - other[partner].getTerminalIdx();
+        DMGraphTermDef copy = other[partner];
         copy.setTerminalIdx(b.getTerminalIdx());
         result.push_back(copy);
     }

@@ -47,11 +47,27 @@ EPoint terminalPoint(const DMGraphTermDef& def)
     return p;
 }
 
-// A distance that is not a whole number of grid steps.
-bool offGrid(double dDistance, double dGrid)
+// How far a distance is from the nearest whole number of grid steps (signed).
+double offGrid(double dDistance, double dGrid) { return dDistance - std::round(dDistance / dGrid) * dGrid; }
+
+// Whether every two of the points are a whole number of grid steps apart, in both directions, to
+// within the tolerance. Two points are as far off the grid from each other as their distances from
+// the first point are off it from each other, so it is enough that those of all points lie within
+// the tolerance of each other: one walk through the points, not one for each of them. (A distance
+// that is not a number is taken as on the grid.)
+bool onGrid(const std::vector<EPoint>& points, double dGrid)
 {
-    const double d = std::fabs(dDistance);
-    return std::fabs(d - std::round(d / dGrid) * dGrid) > kGridTolerance;
+    double lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
+    for (const EPoint& p : points) {
+        const EPoint d = p - points.front();
+        const double x = offGrid(d.getX(), dGrid);
+        const double y = offGrid(d.getY(), dGrid);
+        lowX = x < lowX ? x : lowX;
+        highX = x > highX ? x : highX;
+        lowY = y < lowY ? y : lowY;
+        highY = y > highY ? y : highY;
+    }
+    return !(highX - lowX > kGridTolerance) && !(highY - lowY > kGridTolerance);
 }
 
 // ---------------------------------------------------------------- derived symbols
@@ -374,17 +390,8 @@ double ZefSymbolImport::computeGrid()
                 std::vector<EPoint> points;
                 for (const DMGraphTermDef& def : hVariant.getGraphTermDefs())
                     points.push_back(terminalPoint(def));
-                for (std::size_t i = 0; i < points.size(); ++i) {
-                    for (std::size_t j = i + 1; j < points.size(); ++j) {
-                        const EPoint d = points[j] - points[i];
-                        for (int g = 0; g < 3; ++g)
-                            if (abPossible[g] && (offGrid(d.getX(), kGrids[g]) || offGrid(d.getY(), kGrids[g])))
-                                abPossible[g] = false;
-                    }
-                    // Only the fallback is left: nothing more to learn.
-                    if (!abPossible[0] && !abPossible[1] && !abPossible[2])
-                        break;
-                }
+                for (int g = 0; g < 3; ++g)
+                    abPossible[g] = abPossible[g] && onGrid(points, kGrids[g]);
             }
         }
         transaction.commit();

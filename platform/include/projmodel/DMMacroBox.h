@@ -16,6 +16,12 @@ public:
     // The objects the box frames ("references": their object ids, in the order given).
     void setReferences(const std::vector<DmgInstanceHandle>& references);
     void addReference(const DMHandleBase& reference);
+    // Replaces the box's reference to an object by references to the given objects, at its place
+    // in the list (none: the reference goes); the other references stay as they are and are not
+    // written again. The reference is looked for from where the box's last replacement ended, then
+    // from the beginning (so a box that references an object twice has the one found first
+    // replaced). False when the box does not reference the object.
+    bool replaceReference(const DMHandleBase& reference, const std::vector<DmgInstanceHandle>& replacements);
     std::vector<DbObjectId> getReferences() const;
     void setReferencesActive(bool bActive);
 };

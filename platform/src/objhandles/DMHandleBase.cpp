@@ -223,11 +223,8 @@ bool DMHandleBase::addFieldLink(const std::string& name, const DMHandleBase& tar
     if (target.isNull() || target.getDatabaseId() != getDatabaseId())
         return false;
     q7NoteLinkField(name);
-    nlohmann::json v = getField(name);
-    if (!v.is_array())
-        v = nlohmann::json::array();
-    v.push_back(target.getObjectId());
-    return setField(name, v);
+    // In place: a long list of links is not copied for each link added.
+    return appendToField(name, target.getObjectId());
 }
 
 bool DMHandleBase::removeFieldLink(const std::string& name, const DMHandleBase& target)

@@ -196,13 +196,8 @@ const char* const kDefinitions = "terminalDefinitions";
 
 bool SymbolVariantHandle::addGraphTermDef(const DMGraphTermDef& def)
 {
-    if (!isValid())
-        return false;
-    nlohmann::json list = getField(kDefinitions);
-    if (!list.is_array())
-        list = nlohmann::json::array();
-    list.push_back(toJson(def));
-    return setField(kDefinitions, std::move(list));
+    // In place: a long list of definitions is not copied for each definition added.
+    return isValid() && appendToField(kDefinitions, toJson(def));
 }
 
 int SymbolVariantHandle::getGraphTermDefCount() const
@@ -231,12 +226,16 @@ std::vector<DMGraphTermDef> SymbolVariantHandle::getGraphTermDefs() const
 
 bool SymbolVariantHandle::setGraphTermDef(const DMGraphTermDef& def)
 {
-    nlohmann::json list = getField(kDefinitions);
+    const nlohmann::json* list = findField(kDefinitions);
     const int position = def.getTerminalIdx();
-    if (!list.is_array() || position < 0 || position >= static_cast<int>(list.size()))
+    if (!list || !list->is_array() || position < 0 || position >= static_cast<int>(list->size()))
         return false;
-    list[static_cast<std::size_t>(position)] = toJson(def);
-    return setField(kDefinitions, std::move(list));
+    // In place, the other definitions are not copied.
+    Q7Object* variant = Q7Store::instance().modify(getDbObjectId());
+    if (!variant)
+        return false;
+    variant->fields[kDefinitions][static_cast<std::size_t>(position)] = toJson(def);
+    return true;
 }
 
 std::vector<DmgInstanceHandle> SymbolVariantHandle::getDrawingInstances() const
