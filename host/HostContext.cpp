@@ -3,9 +3,11 @@
 #include "HostMessages.h"
 #include "HostRunEnd.h"
 
+#include <corekit/EResourceFailure.h>
 #include <sysio/ELocalPath.h>
 #include <v5import/IV5ZefImport.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -73,6 +75,7 @@ void HostContext::clearFailure()
     s_failure.clear();
     s_keptTarget.clear();
     s_placed.clear();
+    EResourceFailure::clear();
 }
 
 void HostContext::setKeptTarget(const std::string& text)
@@ -95,6 +98,19 @@ const std::string& HostContext::placed() { return s_placed; }
 void HostContext::noteOutOfMemory() { s_outOfMemory = true; }
 
 bool HostContext::outOfMemory() { return s_outOfMemory; }
+
+bool HostContext::shortOfResources(const std::string& verb, const std::string& kept)
+{
+    if (!EResourceFailure::happened())
+        return false;
+    if (EResourceFailure::error() == ENOMEM) {
+        noteOutOfMemory();
+        return true;
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "q7host: %s: %s%s\n", verb.c_str(), EResourceFailure::text().c_str(), kept.c_str());
+    return true;
+}
 
 EString HostContext::modulePathOf(const std::string& localPath)
 {

@@ -47,7 +47,8 @@ public:
     // "importForm answered false (result severity 4, error)" for the last operation that
     // answered false, "" when none did since the last clearFailure.
     static const std::string& failureOfOperation();
-    // Clears the failure, the kept target and what was placed (before each verb).
+    // Clears the failure, the kept target, what was placed and the failures for want of a
+    // resource (before each verb).
     static void clearFailure();
 
     // What the running verb leaves as it was when it stops before it writes, said by a verb whose
@@ -65,6 +66,14 @@ public:
     // own "stopped" line would tell the same thing a second time, and less.
     static void noteOutOfMemory();
     static bool outOfMemory();
+
+    // Whether a read, copy or write of the verb failed for want of a resource of the machine (file
+    // handles, room on the disk, memory: EResourceFailure), whatever the module made of it: then
+    // the verb's result is no whole result and is not put in place, and the verb ends as one whose
+    // database could not be written (exit status 1). Says so on standard error ("q7host: VERB:
+    // the file F cannot be read: Too many open files" and kept, "; nothing was written"); memory
+    // is said as every shortage of memory is (noteOutOfMemory).
+    static bool shortOfResources(const std::string& verb, const std::string& kept);
 
     // A file named on the command line as the module sees it: made absolute against the
     // current folder (a bare file name has no folder of its own to find its neighbours in),

@@ -87,6 +87,14 @@ void HostFiles::readsFolder(const std::string& folder, const std::string& what)
     m_readFolders.push_back({folder.empty() ? std::string(".") : folder, what});
 }
 
+std::vector<std::string> HostFiles::writtenFiles() const
+{
+    std::vector<std::string> files;
+    for (const Named& written : m_writes)
+        files.push_back(written.path);
+    return files;
+}
+
 void HostFiles::writes(const std::string& path, const std::string& what)
 {
     if (!path.empty())

@@ -53,6 +53,8 @@ public:
 
     // Whether a use of the line writes the file (compared as the checks compare files).
     bool writesFile(const std::string& path) const;
+    // The files the uses write, as given.
+    std::vector<std::string> writtenFiles() const;
     // While the uses are checked before the line runs: the files of the uses before the one
     // checked (null otherwise, when a check sees the files as the verbs before it left them).
     static const HostFiles* earlierUses();

@@ -45,26 +45,6 @@ std::string formTypesText()
     return text;
 }
 
-// Puts the copies for the project folder in place, then the database; when the database cannot
-// be placed, the copies are taken back. Signals wait meanwhile. False with a message.
-bool placeWithCopies(const HostTargetDatabase& database, ESafeFile::Pending& pending, HostStagedFolder* copies,
-                     const std::string& verb)
-{
-    HostPlacing placing;
-    std::string why;
-    if (copies && !copies->commit(&why)) {
-        std::fprintf(stderr, "q7host: %s: the copies for the project folder could not be put in place: %s%s\n",
-                     verb.c_str(), why.c_str(), database.keptText().c_str());
-        return false;
-    }
-    if (!database.place(pending)) {
-        if (copies)
-            copies->withdraw();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* typeText)
@@ -130,6 +110,8 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
     const bool answered = import(database.getId());
     if (copies && !EStopRequest::isRequested())
         copies->reportKeptFiles("(remove or rename it to have the new one there)");
+    if (HostContext::shortOfResources(verb, database.keptText()))
+        return 1;
     if (!host.succeeded(answered)) {
         database.keepFile();
         return host.answer(answered, operation);
@@ -148,7 +130,13 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
     lists.formErrors = HostReport::printFormErrors(database.getId(), before);
     HostReport::printAddedObjects(database.getId(), before);
     HostReport::printMessageCounts(lists);
-    if (EStopRequest::isRequested() || !placeWithCopies(database, pending, copies.get(), verb)) {
+    bool placed = false;
+    if (!EStopRequest::isRequested()) {
+        // Signals wait while the result is put in place.
+        HostPlacing placing;
+        placed = database.place(pending, copies.get());
+    }
+    if (!placed) {
         HostOutput::drop();
         if (EStopRequest::isRequested() && !HostContext::outOfMemory())
             database.keepFile();

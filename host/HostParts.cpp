@@ -3,6 +3,7 @@
 #include "HostContext.h"
 #include "HostOutput.h"
 #include "HostPaths.h"
+#include "HostPlacement.h"
 #include "HostProgressStep.h"
 
 #include <services/PartsDatabase.h>
@@ -127,8 +128,12 @@ bool HostParts::place(const std::string& verb, Prepared& prepared)
 {
     if (!prepared.file.isPrepared())
         return true;
+    // One file: one rename, which needs no journal.
     std::string error;
-    if (ESafeFile::commit(prepared.file, &error))
+    HostPlacement placement(prepared.file.target());
+    ESafeFile::handOver(prepared.file.temporary());
+    placement.put(prepared.file.temporary(), prepared.file.target(), true);
+    if (placement.run(&error))
         return true;
     std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
                  partsFile().saved.c_str(), error.c_str());

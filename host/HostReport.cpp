@@ -4,7 +4,9 @@
 #include "HostMessageText.h"
 #include "HostMessages.h"
 #include "HostOutput.h"
+#include "HostPlacement.h"
 #include "HostProgressStep.h"
+#include "HostStagedFolder.h"
 
 #include <corekit/EHostLog.h>
 #include <corekit/EString.h>
@@ -148,11 +150,16 @@ bool HostReport::prepareDatabase(DbDatabaseId db, const char* verb, EProgress* p
     return written;
 }
 
-bool HostReport::placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending)
+bool HostReport::placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending, HostStagedFolder* copies)
 {
     std::string why;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
-    if (!ESafeFile::commit(pending, &why)) {
+    HostPlacement placement(pending.target());
+    if (copies)
+        copies->putInPlaceBy(placement);
+    ESafeFile::handOver(pending.temporary());
+    placement.put(pending.temporary(), pending.target(), true);
+    if (!placement.run(&why)) {
         std::fprintf(stderr, "q7host: %s: the project database could not be written to %s: %s\n", verb, path.c_str(),
                      why.c_str());
         return false;

@@ -11,6 +11,7 @@
 #include <set>
 
 class EProgress;
+class HostStagedFolder;
 
 class HostReport {
 public:
@@ -47,6 +48,8 @@ public:
     // as it was), as a step of its own in the progress; false, saying why, when it could not be
     // written.
     static bool prepareDatabase(DbDatabaseId db, const char* verb, EProgress* progress, ESafeFile::Pending& pending);
-    // Puts the prepared database in place of its file; false, saying why, when it could not.
-    static bool placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending);
+    // Puts the prepared database in place of its file, with the copies for its project folder
+    // (none: nullptr), as one whole (HostPlacement); false, saying why, when it could not (then
+    // neither is in place).
+    static bool placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending, HostStagedFolder* copies);
 };

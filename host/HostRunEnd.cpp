@@ -50,6 +50,7 @@ volatile std::sig_atomic_t s_finalStatus = 0;
 volatile std::sig_atomic_t s_ending = 0;
 bool s_logAsked = false;
 volatile std::sig_atomic_t s_placing = 0;
+volatile std::sig_atomic_t s_isPlaced = 0;
 FixedText<256> s_verb;
 FixedText<1024> s_notRun;
 FixedText<2048> s_kept;
@@ -81,8 +82,8 @@ void sayWhatWasWritten(const Cause& cause) noexcept
         say(" after its result was put in place: ");
         say(s_placed.c_str());
     } else if (s_placing) {
-        say(" while it put its result in place: a part of it may be written, and what it would replace may be "
-            "replaced");
+        say(" while it put its result in place: the next run on its target finishes that placing or takes it "
+            "back (a journal beside the target names its parts)");
     } else {
         say(": ");
         say(cause.how);
@@ -220,6 +221,7 @@ void HostRunEnd::beginVerb(const std::string& verb, const std::string& notRun)
     s_notRun.assign(notRun.empty() ? std::string() : "; not run: " + notRun);
     s_kept.clear();
     s_placed.clear();
+    s_isPlaced = 0;
     s_stage = static_cast<int>(Stage::InVerb);
 }
 
@@ -229,7 +231,10 @@ void HostRunEnd::setPlaced(const std::string& text)
 {
     s_placed.assign(text);
     s_kept.clear();
+    s_isPlaced = 1;
 }
+
+bool HostRunEnd::isPlaced() noexcept { return s_isPlaced != 0; }
 
 void HostRunEnd::setPlacing(bool placing) { s_placing = placing ? 1 : 0; }
 

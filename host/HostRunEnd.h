@@ -30,8 +30,10 @@ public:
     // The verb at work has put its result in place ("out/p.q7p and its folders"): from here on
     // an end says that it was written.
     static void setPlaced(const std::string& text);
-    // The verb at work is putting its result in place (HostPlacing): an end then cannot tell
-    // which of its parts are in place.
+    // Whether the verb at work has put its result in place; safe to ask in a signal handler.
+    static bool isPlaced() noexcept;
+    // The verb at work is putting its result in place (HostPlacing): an end then says that the
+    // next run on its target puts it in place whole or takes it back (HostPlacement's journal).
     static void setPlacing(bool placing);
     // The verbs have run, the log and the final line follow; outcome: how they ended ("the verbs
     // succeeded and their results are written: VERB, …").

@@ -2,31 +2,31 @@
 // A folder of a result that an import fills (the libraries or the bitmaps and documents of a
 // new project), built under a temporary name beside its place (ESafeFile::temporaryPrefix and a
 // random part; the leftovers of ended runs for that place go first, ESafeFile::removeLeftovers)
-// and put in its place only when the whole result is complete. While it is built, the folder's path
-// resolves to the temporary one (ELocalPath::redirect), so the import sees the new folder
-// only. A folder that is not committed is removed, and the folder in its place stays as it was.
+// and put in its place only when the whole result is complete, by the placing of the whole result
+// (HostPlacement, which puts it in place with the result's other parts or not at all). While it is
+// built, the folder's path resolves to the temporary one (ELocalPath::redirect), so the import
+// sees the new folder only. A folder that is not put in place is removed, and the folder in its
+// place stays as it was.
 //
-// Three ways to put it in place:
+// Four ways to put it in place:
 // - Replace: the new folder takes the place of the folder there. Of the folder there only what
-//   the earlier result made goes (the files setMadeEarlier names) and what the new folder has
-//   a name of; every other entry (a file, folder or link of the user's) moves into the new
-//   folder as it is; until they have, the replaced folder lies under the temporary name with
-//   ".replaced" after it, which no later run removes. A new folder that stayed empty removes the earlier result's
-//   files, and the folder there when nothing else is left in it.
+//   the earlier result made (the files setMadeEarlier names) and what the new folder has a name
+//   of go; every other entry (a file, folder or link of the user's) moves into the new folder as
+//   it is. A new folder that stayed empty goes too when nothing of the user's is left in it.
 // - Merge: each file of the new folder replaces the file of its name in the folder there; the
 //   other files there stay.
 // - New: the place must still be free: a folder that appeared there meanwhile (another run)
-//   is not replaced, and commit fails (ESafeFile::renameNew). withdraw takes the folder back
-//   when a later part of the result cannot be placed.
+//   is not replaced, and the placing fails (ESafeFile::renameNew).
 // - AddTo: a folder that exists and stays (a project folder with the user's files): only the new
 //   files are built under the temporary name (ELocalPath::redirectNewFiles: the import reads the
-//   folder's own files, and a file it writes goes to the temporary folder), and commit moves each
-//   into the folder where nothing has its name; a file of its name there is replaced only when
-//   setMayReplace allows it (--overwrite), else it stays and the new file goes
-//   (wouldReplace names those files before). withdraw takes the files it added back.
+//   folder's own files, and a file it writes goes to the temporary folder), and each goes into the
+//   folder where nothing has its name; a file of its name there is replaced only when
+//   setMayReplace allows it (--overwrite), else it stays and the new file goes (wouldReplace
+//   names those files before).
 // A new folder gets the permissions of the folder it replaces, else the usual ones; a file in it
 // that replaces a file of the same name keeps that file's permissions. The folder under its
-// temporary name is removed by a second Ctrl-C too (ESafeFile::removeTemporaries).
+// temporary name is removed by a second Ctrl-C too (ESafeFile::removeTemporaries), until it is
+// handed to the placing.
 
 #include <corekit/EString.h>
 
@@ -34,6 +34,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class HostPlacement;
 
 class HostStagedFolder {
 public:
@@ -70,21 +72,18 @@ public:
 
     // Ends the redirect; paths of the folder name its place again.
     void endRedirect();
-    // Puts the new folder in place; false with the reason in error (what is in place then
-    // stays, and the new folder is removed).
-    bool commit(std::string* error);
+    // Hands the new folder to the placing of the result: its putting in place becomes steps of
+    // the placing, which owns the temporary folder from then on (discard leaves it). A new folder
+    // that stayed empty puts nothing in place (Replace: the earlier result's files there go).
+    void putInPlaceBy(HostPlacement& placement);
     // Removes the new folder; the folder in its place stays as it was.
     void discard();
-    // Takes a folder that commit put in place by New back out of its place and removes it
-    // (while it is still that folder); AddTo: removes the files and folders it added (while they
-    // are still those).
-    void withdraw();
 
 private:
-    bool replaceFolder(std::string* why);
-    bool mergeFolder(std::string* why);
-    bool placeNew(std::string* why);
-    bool addTo(const std::string& from, const std::string& to, std::string* why);
+    // The entries of the folder from (below the temporary folder) that go into the folder to:
+    // each where nothing has its name, a folder of the same name added to, a file of its name
+    // replaced only when mayReplace allows it.
+    void addEntries(const std::string& from, const std::string& to, bool mayReplace, HostPlacement& placement) const;
 
     std::string m_folder;
     EString m_moduleFolder;
@@ -94,16 +93,5 @@ private:
     bool m_redirected = false;
     std::string m_error;
     std::set<std::string> m_madeEarlier;
-    // The folder commit put in place by New, by what it is on the disk, and the temporary name
-    // it came from (free again, for withdraw).
-    bool m_placedNew = false;
-    unsigned long long m_device = 0, m_inode = 0;
-    std::string m_placedFrom;
     bool m_mayReplace = false;
-    // What AddTo put in place, by what it is on the disk.
-    struct Added {
-        std::string path;
-        unsigned long long device, inode;
-    };
-    std::vector<Added> m_added;
 };

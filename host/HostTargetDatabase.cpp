@@ -3,7 +3,9 @@
 #include "HostContext.h"
 #include "HostFiles.h"
 #include "HostOutput.h"
+#include "HostPlacement.h"
 #include "HostProgressStep.h"
+#include "HostStagedFolder.h"
 
 #include <objhandles/Q7Store.h>
 #include <projstore/EsDatabaseInterface.h>
@@ -186,10 +188,15 @@ bool HostTargetDatabase::prepare(EProgress* progress, ESafeFile::Pending& pendin
     return written;
 }
 
-bool HostTargetDatabase::place(ESafeFile::Pending& pending) const
+bool HostTargetDatabase::place(ESafeFile::Pending& pending, HostStagedFolder* copies) const
 {
     std::string error;
-    if (ESafeFile::commit(pending, &error, m_bNew ? ESafeFile::Placing::NewOnly : ESafeFile::Placing::Replace)) {
+    HostPlacement placement(pending.target());
+    if (copies)
+        copies->putInPlaceBy(placement);
+    ESafeFile::handOver(pending.temporary());
+    placement.put(pending.temporary(), pending.target(), !m_bNew);
+    if (placement.run(&error)) {
         HostContext::notePlaced("the database " + path() + " is written");
         return true;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class EProgress;
+class HostStagedFolder;
 
 class HostTargetDatabase {
 public:
@@ -23,9 +24,11 @@ public:
     // Writes the database under a temporary name beside its file, as a step of its own in the
     // progress. False with a message.
     bool prepare(EProgress* progress, ESafeFile::Pending& pending) const;
-    // Puts the prepared database in place: a new database only while its place is free (a file
-    // another run put there meanwhile is not replaced). False with a message.
-    bool place(ESafeFile::Pending& pending) const;
+    // Puts the prepared database in place, with the copies for its project folder (none:
+    // nullptr), as one whole (HostPlacement): a new database only while its place is free (a file
+    // another run put there meanwhile is not replaced). False with a message (then neither is in
+    // place).
+    bool place(ESafeFile::Pending& pending, HostStagedFolder* copies) const;
     // The file of the database on this machine.
     std::string path() const;
     // Says on standard error that the file stays as it was (or was not made) after a failed

@@ -137,6 +137,10 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
     if (!HostParts::file().empty() && std::filesystem::exists(HostParts::file(), error))
         HostContext::setKeptTarget("the parts database " + HostParts::file() + " is as it was");
     const bool ok = operation(request);
+    const std::string kept =
+        HostParts::file().empty() ? std::string() : "; the parts database " + HostParts::file() + " is left as it was";
+    if (HostContext::shortOfResources(verb, kept))
+        return 1;
     // A failed import (or one that reported an error) leaves the parts database file as it was,
     // and what an operation did is shown only once it is saved.
     if (!host.succeeded(ok)) {

@@ -102,27 +102,6 @@ void printProjectMessagesAndCounts(DbDatabaseId db)
     HostReport::printMessageCounts(lists);
 }
 
-// Puts the copies for the project folder in place, then the database; when the database cannot
-// be placed, the copies are taken back. Signals wait meanwhile. False with a message.
-bool placeWithCopies(DbDatabaseId db, ESafeFile::Pending& pending, HostStagedFolder* copies)
-{
-    HostPlacing placing;
-    std::string why;
-    if (copies && !copies->commit(&why)) {
-        std::fprintf(stderr,
-                     "q7host: import-macro: the copies for the project folder could not be put in place: %s; the "
-                     "project database %s is as it was\n",
-                     why.c_str(), s_options.target.c_str());
-        return false;
-    }
-    if (!HostReport::placeDatabase(db, "import-macro", pending)) {
-        if (copies)
-            copies->withdraw();
-        return false;
-    }
-    return true;
-}
-
 // The macro file can be read and is no old file of another kind (a project's exchange file); the
 // project database can be read and written back (it may still be made by a verb before this one
 // on the line), and an existing file holds a project database, not a library or parts database.
@@ -190,6 +169,9 @@ int run(HostContext& host)
 
     // Only a macro that was imported whole, without an error, reaches the file, and only what
     // reached it is shown; the project messages of a failed one say why it failed.
+    if (HostContext::shortOfResources("import-macro",
+                                      "; the project database " + s_options.target + " is left as it was"))
+        return 1;
     if (!host.succeeded(ok)) {
         std::fprintf(stderr, "q7host: import-macro: the project database %s is left as it was\n",
                      ELocalPath::resolve(EsDatabaseInterface::getPath(db)).c_str());
@@ -206,7 +188,13 @@ int run(HostContext& host)
     printProjectMessagesAndCounts(db);
     if (copies)
         copies->endRedirect();
-    if (EStopRequest::isRequested() || !placeWithCopies(db, pending, copies.get())) {
+    bool placed = false;
+    if (!EStopRequest::isRequested()) {
+        // Signals wait while the result is put in place.
+        HostPlacing placing;
+        placed = HostReport::placeDatabase(db, "import-macro", pending, copies.get());
+    }
+    if (!placed) {
         HostOutput::drop();
         if (EStopRequest::isRequested() && !HostContext::outOfMemory())
             std::fprintf(stderr, "q7host: import-macro: stopped; the project database %s is left as it was\n",

@@ -7,6 +7,7 @@
 #include "HostOutput.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostPlacement.h"
 #include "HostPlacing.h"
 #include "HostProgressStep.h"
 #include "HostReport.h"
@@ -435,6 +436,12 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
                      ELocalPath::resolve(library).c_str(), reason.c_str(), end.asItWas.c_str());
         return 1;
     }
+    // Another file of the project that could not be read, copied or written for want of file
+    // handles, room or memory: the project lacks it, and no project is written without it.
+    if (HostContext::shortOfResources("import-project", "; nothing was written" + end.asItWas)) {
+        folders.dropAll();
+        return 1;
+    }
     if (end.db == DB_ID_NONE && end.elsewhere != DB_ID_NONE) {
         // A project of another name than q7host checked: never written, and what the import
         // made for it goes again (only what was not there before it).
@@ -462,48 +469,50 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
     return std::nullopt;
 }
 
-// Puts the result in place: the libraries, the database, then the folders. A new target
-// (without --overwrite) takes only places that are still free, so that nothing another run put
-// there meanwhile is replaced, and it is placed whole or not at all: a part that cannot be placed
-// takes back the parts placed before it. False with the reason when nothing was put in place;
-// with --overwrite a folder that cannot be put in place after the database is said in
-// folderProblem.
-bool placeResult(ESafeFile::Pending& database, StagedFolders& folders, std::string* why, std::string* folderProblem)
+// The new libraries of a library folder that exists beside a new target (it may be a link): each,
+// complete under its temporary name in that folder, becomes a part of the placing of the result.
+void addLibrariesToTheirFolder(DbDatabaseId db, HostPlacement& placement)
 {
-    const ESafeFile::Placing placing = s_options.overwrite ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly;
-    if (!EsSymbolLibrarySaves::commitHeldSaves(nullptr, why, placing))
-        return false;
-    if (!ESafeFile::commit(database, why, placing)) {
-        EsSymbolLibrarySaves::withdrawCommittedSaves();
-        return false;
-    }
-    std::vector<HostStagedFolder*> placed;
-    for (HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()}) {
-        std::string problem;
-        if (!staged || staged->commit(&problem)) {
-            placed.push_back(staged);
-            continue;
+    const std::string folder = ELocalPath::resolve(EsProject::libraryDirectoryOf(EsDatabaseInterface::getPath(db)));
+    for (const std::string& spelling : std::set<std::string>{folder, ESafeFile::realPath(folder)}) {
+        for (const auto& [temporary, library] : ESafeFile::preparedIn(spelling)) {
+            ESafeFile::handOver(temporary);
+            std::error_code error;
+            // A library of the name is there only when a removal gave it up: the new one replaces it.
+            placement.put(temporary, library, std::filesystem::exists(library, error));
         }
-        if (placing == ESafeFile::Placing::Replace) {
-            folders.dropAll();
-            *folderProblem = problem;
-            return true;
-        }
-        for (HostStagedFolder* before : placed)
-            if (before)
-                before->withdraw();
-        ESafeFile::withdraw(database);
-        EsSymbolLibrarySaves::withdrawCommittedSaves();
-        folders.dropAll();
-        *why = problem;
-        return false;
     }
+}
+
+// Puts the result in place as one whole (HostPlacement): the new libraries of a library folder
+// that stays, the database, the library folder and the project folder. A new target (without
+// --overwrite) takes only places that are still free, so that nothing another run put there
+// meanwhile is replaced; a part that cannot be placed takes back the parts placed before it, and
+// the earlier target is as it was. False with the reason when nothing was put in place; the files
+// of the user's that could not be moved back from an earlier library folder are said in leftAside.
+bool placeResult(DbDatabaseId db, ESafeFile::Pending& database, StagedFolders& folders, std::string* why,
+                 std::string* leftAside)
+{
+    // The libraries of a library folder being built take their places in it first.
+    if (folders.libraries && !EsSymbolLibrarySaves::commitHeldSaves(nullptr, why, ESafeFile::Placing::Replace))
+        return false;
+    HostPlacement placement(database.target());
+    if (!folders.libraries)
+        addLibrariesToTheirFolder(db, placement);
+    ESafeFile::handOver(database.temporary());
+    placement.put(database.temporary(), database.target(), s_options.overwrite);
+    for (HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()})
+        if (staged)
+            staged->putInPlaceBy(placement);
+    if (!placement.run(why))
+        return false;
+    *leftAside = placement.leftAside();
     return true;
 }
 
 // The database is written completely under a temporary name first (Ctrl-C stops that too), and
 // what the verb says about the project is made; then the libraries, the database and the folders
-// are put in place, one rename each, and what was made is printed. Answers the exit status.
+// are put in place as one whole, and what was made is printed. Answers the exit status.
 int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folders)
 {
     std::string why;
@@ -525,10 +534,10 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
     }
     if (EStopRequest::isRequested())
         written = false;
-    std::string folderProblem;
+    std::string leftAside;
     if (written) {
         HostPlacing placing;
-        written = placeResult(database, folders, &why, &folderProblem);
+        written = placeResult(end.db, database, folders, &why, &leftAside);
         if (written)
             HostContext::notePlaced("the project database " + databasePath + " and its folders are written");
     }
@@ -549,9 +558,8 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
         return 1;
     }
     HostOutput::release();
-    if (!folderProblem.empty()) {
-        std::fprintf(stderr, "q7host: import-project: the project database was written, but %s\n",
-                     folderProblem.c_str());
+    if (!leftAside.empty()) {
+        std::fprintf(stderr, "q7host: import-project: the project database was written, but %s\n", leftAside.c_str());
         return 1;
     }
     return host.answer(end.ok, "importProject");

@@ -183,6 +183,12 @@ Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
     // The library could not be written (a full disk): what the import did is lost with it.
     if (EsSymbolLibrarySaves::heldSaveFailed(&unwritten, &reason))
         return {"the library could not be written: " + reason, 1};
+    // Another file that could not be read or written for want of file handles, room or memory:
+    // said here, and no library is written without it.
+    if (HostContext::shortOfResources("import-symbol-file",
+                                      "; no library was written" +
+                                          (target.existed ? ", " + target.path + " is as it was" : std::string())))
+        return {std::string(), 1};
     const int status = host.answerReplacing(ok, kOperation, target.existed);
     if (status == 0)
         return {};
@@ -197,8 +203,9 @@ int refuse(const Refusal& refusal, const Target& target, DbDatabaseId db)
     EsSymbolLibrarySaves::discardHeldSaves();
     if (db != DB_ID_NONE)
         EsDatabaseInterface::remove(db);
-    // A stop that memory running out asked for is said by q7host in one line of its own.
-    if (!HostContext::outOfMemory())
+    // A stop that memory running out asked for is said by q7host in one line of its own, and a
+    // shortage of another resource was said already.
+    if (!HostContext::outOfMemory() && !refusal.problem.empty())
         std::fprintf(stderr, "q7host: import-symbol-file: %s; no library was written%s\n", refusal.problem.c_str(),
                      target.existed ? (", " + target.path + " is as it was").c_str() : "");
     return refusal.status;

@@ -15,6 +15,7 @@
 #include "HostMessages.h"
 #include "HostParts.h"
 #include "HostPaths.h"
+#include "HostPlacement.h"
 #include "HostRunEnd.h"
 #include "HostSettingsFile.h"
 #include "HostSpelling.h"
@@ -25,6 +26,7 @@
 #include <appshell/AfModuleLoader.h>
 #include <confstore/ESettings.h>
 #include <corekit/EHostLog.h>
+#include <corekit/EResourceFailure.h>
 #include <corekit/EStopRequest.h>
 #include <corekit/Q7Records.h>
 #include <sysio/ELocalPath.h>
@@ -66,7 +68,9 @@ const char* const kExitStatuses =
     "Exit status: 0 when every verb succeeded; 1 when nothing ran because of a usage error, a path that cannot be "
     "read or written (a missing source too), a target that is a file the line reads, or a settings file or module "
     "that cannot be used (all found before the first verb runs), and when a verb could not finish: a result that "
-    "could not be written (or would replace a file without --overwrite), or a verb that ran out of memory (it says "
+    "could not be written (or would replace a file without --overwrite), a file of its work that could not be read, "
+    "copied or written for want of file handles or room (nothing is written then), or a verb that ran out of "
+    "memory (it says "
     "what it wrote), and when the log could not be written at the end (the verbs' results are written), and when "
     "q7host met a fault of its own and ended at once (after removing its temporary files); 2 "
     "when an operation answered false or an error was reported while it ran (an existing target is then left as "
@@ -203,6 +207,19 @@ const char kEndedByInterrupt[] = "q7host: stopped by a second Ctrl-C (SIGINT) at
 const char kEndedByTerminate[] = "q7host: stopped by a second signal (SIGTERM) at once: the temporary files were "
                                  "removed and nothing of the verb at work was kept; no further verb ran and no log "
                                  "was written\n";
+// The same when the verb at work had put its result in place (the request waited for that).
+const char kStoppingAfterPlacingByInterrupt[] =
+    "q7host: stopping (Ctrl-C): the verb at work has put its result in place, which is kept; no further verb runs "
+    "(Ctrl-C again ends q7host at once)\n";
+const char kStoppingAfterPlacingByTerminate[] =
+    "q7host: stopping (SIGTERM): the verb at work has put its result in place, which is kept; no further verb runs "
+    "(a second signal ends q7host at once)\n";
+const char kEndedAfterPlacingByInterrupt[] =
+    "q7host: stopped by a second Ctrl-C (SIGINT) at once: the temporary files were removed, and the result the "
+    "verb at work had put in place is kept; no further verb ran and no log was written\n";
+const char kEndedAfterPlacingByTerminate[] =
+    "q7host: stopped by a second signal (SIGTERM) at once: the temporary files were removed, and the result the "
+    "verb at work had put in place is kept; no further verb ran and no log was written\n";
 // On a terminal the progress bar stands in the last line: it is cleared before a text.
 const char kClearTheBar[] = "\r\033[K";
 volatile sig_atomic_t s_errorIsTerminal = 0;
@@ -222,10 +239,17 @@ template <std::size_t N> void sayFromTheHandler(const char (&text)[N])
 void onStopSignal(int signalNumber)
 {
     const int savedErrno = errno;
+    // A request held back while the result was put in place comes after it: the result is kept.
+    const bool placed = HostRunEnd::isPlaced();
+    const bool terminate = signalNumber == SIGTERM;
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
         HostTargetFolder::removeEmptyMadeFolders();
-        if (signalNumber == SIGTERM)
+        if (placed && terminate)
+            sayFromTheHandler(kEndedAfterPlacingByTerminate);
+        else if (placed)
+            sayFromTheHandler(kEndedAfterPlacingByInterrupt);
+        else if (terminate)
             sayFromTheHandler(kEndedByTerminate);
         else
             sayFromTheHandler(kEndedByInterrupt);
@@ -234,7 +258,11 @@ void onStopSignal(int signalNumber)
         return;
     }
     EStopRequest::request(signalNumber);
-    if (signalNumber == SIGTERM)
+    if (placed && terminate)
+        sayFromTheHandler(kStoppingAfterPlacingByTerminate);
+    else if (placed)
+        sayFromTheHandler(kStoppingAfterPlacingByInterrupt);
+    else if (terminate)
         sayFromTheHandler(kStoppingByTerminate);
     else
         sayFromTheHandler(kStoppingByInterrupt);
@@ -587,12 +615,25 @@ std::optional<int> readLine(int argc, char** argv, const std::vector<HostVerb>& 
 
 const char* const kNothingRan = "; nothing ran";
 
+// Whether memory ran short before the first verb: an allocation of q7host's (HostMemory), or one
+// outside it that a read of a file met (ENOMEM, EResourceFailure).
+bool memoryRanShort() { return HostContext::outOfMemory() || EResourceFailure::error() == ENOMEM; }
+
+// The final line of a run that ends before the first verb: what refused it, or that memory ran out
+// (outOfMemory: the caller knows it did).
+int endBeforeTheVerbs(const std::string& refusal, bool outOfMemory = false)
+{
+    if (outOfMemory || memoryRanShort())
+        return finalLine(1, "failed: q7host ran out of memory before a verb ran; nothing ran");
+    return finalLine(1, refusal + kNothingRan);
+}
+
 // The settings, the parts database and what the host log keeps. Answers the exit status when the
 // run ends here.
 std::optional<int> setUpRun(const GlobalOptions& options)
 {
     if (!setUpSettings(options))
-        return finalLine(1, std::string("failed: the settings cannot be used") + kNothingRan);
+        return endBeforeTheVerbs("failed: the settings cannot be used");
     HostParts::setFile(options.parts);
     if (!options.log.empty() && !HostPaths::checkTarget("", "log file", options.log))
         return finalLine(1, std::string("failed: the log file cannot be written") + kNothingRan);
@@ -623,6 +664,12 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
 {
     if (!loader.load(options.module)) {
         const std::string& why = loader.getError();
+        if (loader.failedForMemory() || memoryRanShort()) {
+            // No broken installation: the system had no memory to map the library into.
+            fail("out of memory: the system gave q7host no memory to load the module (" + why + ")");
+            status = endBeforeTheVerbs("failed: the module cannot be loaded", true);
+            return nullptr;
+        }
         fail(why.find(options.module) != std::string::npos ? why : "cannot load module " + options.module + ": " + why);
         writeLogBeforeTheVerbs(files, options);
         status = finalLine(1, std::string("failed: the module cannot be loaded") + kNothingRan);
@@ -636,9 +683,28 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
         fail("module " + options.module + " registers no import interface ZefImport");
         loader.unload();
         writeLogBeforeTheVerbs(files, options);
-        status = finalLine(1, std::string("failed: the module cannot be used") + kNothingRan);
+        status = endBeforeTheVerbs("failed: the module cannot be used");
     }
     return import;
+}
+
+// What runs that ended left of a placing at the targets of the line is finished or taken back
+// first (HostPlacement::finishOpenPlacing), before any check: every check sees the targets whole.
+void finishOpenPlacings(std::vector<VerbUse>& uses)
+{
+    for (VerbUse& use : uses) {
+        if (!use.verb->files)
+            continue;
+        bool helpShown = false;
+        parseUse(use, helpShown);
+        HostFiles own;
+        use.verb->files(own);
+        for (const std::string& file : own.writtenFiles()) {
+            const std::string local = HostPaths::localPathOf(file);
+            if (!local.empty())
+                HostPlacement::finishOpenPlacing(local);
+        }
+    }
 }
 
 // What every use asks for, checked before any runs. No verb may write over a file it reads, nor
@@ -701,6 +767,11 @@ int runUse(VerbUse& use, HostContext& host)
             status = 1;
         }
     }
+    // A file the verb could not read or write for want of file handles, room or memory fails it as
+    // its own failure, also where the verb only prints (a verb that puts a result in place refuses
+    // it then and says so itself; a shortage after its result was in place leaves it whole).
+    if (status != 1 && HostContext::placed().empty() && HostContext::shortOfResources(use.verb->name, ""))
+        status = 1;
     if (HostContext::outOfMemory())
         status = 1;
     // A verb that printed its result fails, as every other, when an error was reported while it
@@ -806,8 +877,10 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
         end.status = fail("module " + options.module + " did not unload cleanly");
         end.outcome = "the module did not unload cleanly";
     }
+    // A verb that had put its result in place when the request came (it waited for that) finished its work.
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
-        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(), end.status == 0, notRun);
+        return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(),
+                       end.status == 0 || !HostContext::placed().empty(), notRun);
     // After memory ran out the log is not written: writing it needs memory too. A log that cannot
     // be written is no result of a verb: the verbs' work stands as it ended. It is lost all the
     // same, so a line whose verbs succeeded ends with exit status 1, and the final line says that
@@ -857,11 +930,12 @@ int runLine(int argc, char** argv)
     IV5ZefImport* import = loadModule(loader, files, options, status);
     if (!import)
         return status;
+    finishOpenPlacings(line.uses);
     if (const std::string refusal = checkUses(line.uses, files, options); !refusal.empty()) {
         // A line that cannot run: the module is given up, and nothing ran.
         import->release();
         loader.unload();
-        return finalLine(1, refusal + kNothingRan);
+        return endBeforeTheVerbs(refusal);
     }
     // No result is written over a file the work read, however the module found it.
     ESafeFile::setNotingReads(true);

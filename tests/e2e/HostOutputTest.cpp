@@ -1378,4 +1378,35 @@ TEST_F(HostOutput, AnImportThatRunsOutOfMemorySaysSo)
     }
 }
 
+// A limit of the address space under which the module library cannot be mapped into memory:
+// q7host says that memory ran out before a verb ran, not that the module cannot be loaded (as if
+// the installation were broken). Every limit from 8 MiB on, in steps of 128 KiB, up to the first
+// run that succeeds: a run that the system's loader ends before q7host starts (exit 127) is not
+// q7host's; every other run that fails says that memory ran out. Before, the runs under about
+// a third of these limits said "Module library … could not be loaded: … failed to map segment
+// from shared object" and "the module cannot be loaded; nothing ran".
+TEST_F(HostOutput, AModuleThatFindsNoMemoryIsNoBrokenInstallation)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than these limits give";
+#endif
+    int failed = 0;
+    for (int limit = 8192;; limit += 128) {
+        ASSERT_LE(limit, 65536) << "no run succeeded";
+        SCOPED_TRACE("ulimit -v " + std::to_string(limit));
+        const HostRun run = runShell("ulimit -v " + std::to_string(limit) + " && Q7HOST_SMALL_PAGES=1 " +
+                                         shellQuote(ZEF_Q7HOST) + " form-types " + shellQuote(demo("DEMOKL.NTK")),
+                                     m_dir);
+        if (run.status == 0)
+            break;
+        if (run.status == 127)
+            continue;
+        ++failed;
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_FALSE(contains(run.out, "cannot be loaded")) << run.out;
+        EXPECT_TRUE(contains(lastLine(run.out), "ran out of memory")) << run.out;
+    }
+    EXPECT_GT(failed, 0) << "no limit let q7host start and fail";
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 // What a run ended by force (kill -9) leaves beside its target: its hidden temporary files and
 // folders (".NAME.q7tmp-…", a database, a library, the parts database, a log, a library folder
 // or project folder being built). A later run on the same target removes those of runs that no
-// longer run, and never those of a run still at work, of a run on another machine, or a replaced
-// folder that may still hold files of the user's; the target itself stays whole.
+// longer run, and never those of a run still at work or of a run on another machine; the target
+// itself stays whole. A run ended while it put its result in place left the journal of that
+// placing too: the next run on the target finishes the placing first, and the user's file of the
+// earlier library folder, which lay aside, is in the new one.
 //
 // The moment a run is ended is the test's: the run stops itself there (the test facility
 // Q7_TEST_STOP_AT of ESafeFile.h: "placing:NAME", just before the target NAME is put in place,
@@ -14,16 +16,11 @@
 
 #include "DemoFiles.h"
 #include "FileBytes.h"
+#include "HeldRun.h"
 #include "HostRunner.h"
 #include "TestFolder.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fcntl.h>
-#include <sched.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -35,8 +32,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -69,131 +64,6 @@ bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-
-// A q7host run that stops itself at a moment (Q7_TEST_STOP_AT) and holds still there until the
-// test ends it or lets it go on; optionally on "another machine" (a host name of its own, in a
-// namespace of its own). A run still there when the object goes is ended.
-class HeldRun {
-public:
-    HeldRun(const std::vector<std::string>& args, const std::string& moment, const fs::path& output,
-            bool anotherMachine = false)
-        : m_output(output)
-    {
-        std::vector<std::string> words = {ZEF_Q7HOST};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> settings = {"Q7_TEST_STOP_AT=" + moment};
-        for (char** each = environ; *each; ++each)
-            if (std::strncmp(*each, "Q7_TEST_STOP_AT=", 16) != 0)
-                settings.push_back(*each);
-        std::vector<char*> envp;
-        for (std::string& setting : settings)
-            envp.push_back(setting.data());
-        envp.push_back(nullptr);
-        const std::string outFile = output.string() + ".out";
-        const std::string errFile = output.string() + ".err";
-        const uid_t uid = ::getuid();
-        const gid_t gid = ::getgid();
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int in = ::open("/dev/null", O_RDONLY);
-            const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(in, 0);
-            ::dup2(out, 1);
-            ::dup2(err, 2);
-            if (anotherMachine && !enterAnotherMachine(uid, gid))
-                ::_exit(125);
-            ::execve(argv[0], argv.data(), envp.data());
-            ::_exit(127);
-        }
-        int raw = 0;
-        if (m_pid > 0 && ::waitpid(m_pid, &raw, WUNTRACED) == m_pid) {
-            m_held = WIFSTOPPED(raw);
-            if (!m_held) {
-                m_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-                m_pid = -1;
-            }
-        }
-    }
-    ~HeldRun()
-    {
-        end();
-        std::error_code error;
-        fs::remove(m_output.string() + ".out", error);
-        fs::remove(m_output.string() + ".err", error);
-    }
-    HeldRun(const HeldRun&) = delete;
-    HeldRun& operator=(const HeldRun&) = delete;
-
-    // Whether the run stopped at the moment and holds still there.
-    bool held() const { return m_held; }
-    // The exit status of a run that ended (125: it could not be made to run as another machine).
-    int status() const { return m_status; }
-    std::string printed() const
-    {
-        return readWholeFile(m_output.string() + ".out") + readWholeFile(m_output.string() + ".err");
-    }
-
-    // Ends the run at once (kill -9).
-    void end()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int raw = 0;
-        ::waitpid(m_pid, &raw, 0);
-        m_pid = -1;
-        m_held = false;
-        m_status = -1;
-    }
-    // Lets the run go on to its end; its exit status.
-    int goOn()
-    {
-        if (m_pid <= 0)
-            return m_status;
-        ::kill(m_pid, SIGCONT);
-        int raw = 0;
-        ::waitpid(m_pid, &raw, 0);
-        m_pid = -1;
-        m_held = false;
-        m_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return m_status;
-    }
-
-private:
-    // In the child: a host name of its own, as on another machine sharing the folder (a user
-    // namespace of its own where only that lets it have one, mapping its user and group to
-    // themselves).
-    static bool enterAnotherMachine(uid_t uid, gid_t gid)
-    {
-        if (::unshare(CLONE_NEWUTS) != 0) {
-            if (::unshare(CLONE_NEWUSER | CLONE_NEWUTS) != 0)
-                return false;
-            auto write = [](const char* file, const std::string& text) {
-                const int fd = ::open(file, O_WRONLY);
-                const bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-                if (fd >= 0)
-                    ::close(fd);
-                return done;
-            };
-            if (!write("/proc/self/setgroups", "deny") ||
-                !write("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
-                !write("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
-                return false;
-        }
-        static const char kName[] = "another-machine";
-        return ::sethostname(kName, sizeof kName - 1) == 0;
-    }
-
-    fs::path m_output;
-    pid_t m_pid = -1;
-    bool m_held = false;
-    int m_status = -1;
-};
 
 // Who else has temporaries beside the target when the later run comes.
 enum class Others {
@@ -229,8 +99,11 @@ bool isJson(const fs::path& path) { return nlohmann::json::parse(readWholeFile(p
 // database of megabytes, a library folder, a project folder, a library, the parts database, a
 // log), the target whole; the next run on the same target removes them, and only them: the
 // temporaries of a run still at work stay as they are (and that run ends well), those of a run
-// on another machine too, and so does the replaced library folder that still holds the user's
-// file. Before, no run removed anything, and the leftovers piled up with every run so ended.
+// on another machine too. A run ended while it replaced the library folder leaves the journal of
+// its placing, and the earlier library folder with the user's file aside: the next run finishes
+// that placing, and the user's file is in the library folder. Before, no run removed anything,
+// and the leftovers piled up with every run so ended; later the earlier library folder with the
+// user's file stayed aside for ever, and the file was missing from the library folder.
 TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
 {
     const LeftoverCase& c = GetParam();
@@ -284,9 +157,6 @@ TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
         ASSERT_FALSE(others.empty());
     }
     std::vector<std::string> kept = others;
-    for (const std::string& name : left)
-        if (endsWith(name, ".replaced"))
-            kept.push_back(name);
     std::sort(kept.begin(), kept.end());
     const std::map<std::string, std::string> keptBefore = snapshotOf(out, kept);
 
@@ -299,13 +169,13 @@ TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
     EXPECT_EQ(hiddenEntries(out), kept);
     EXPECT_EQ(snapshotOf(out, kept), keptBefore);
     EXPECT_TRUE(fs::is_regular_file(out / c.target));
-    // The user's file in the earlier library folder is kept: in the library folder, or where
-    // the run ended by force left it, in the replaced folder.
+    // The user's file in the earlier library folder is kept, in the library folder.
     if (c.earlier && fs::is_directory(out / "P.q7e")) {
         int found = 0;
         for (const auto& [name, bytes] : folderSnapshot(out))
             found += endsWith(name, "/notes.txt") && bytes == "a file of the user's";
         EXPECT_EQ(found, 1) << "the user's file is lost";
+        EXPECT_EQ(readWholeFile(out / "P.q7e" / "notes.txt"), "a file of the user's");
     }
 
     if (atWork) {
@@ -340,16 +210,16 @@ const LeftoverCase kLeftoverCases[] = {
      "placing:P.q7p",
      Others::None,
      {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
-    // The database and the new library folder are in place; the earlier library folder, with the
-    // user's file still in it, lies under the temporary name, and the copies for the project
-    // folder wait under theirs.
+    // The database and the new library folder are in place; the earlier database and library
+    // folder, with the user's file still in it, lie aside under temporary names, the copies for
+    // the project folder wait under theirs, and the journal of the placing names them all.
     {"ProjectWhileItsLibraryFolderIsReplaced",
      projectLine,
      "P.q7p",
      true,
      "replacing:P.q7e",
      Others::None,
-     {".P.q7e.q7tmp-", ".P.q7tmp-"}},
+     {".P.q7e.q7tmp-", ".P.q7p.q7journal", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
     {"ProjectWhileAnotherRunOnItWorks",
      projectLine,
      "P.q7p",

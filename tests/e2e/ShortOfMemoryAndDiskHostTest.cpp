@@ -7,15 +7,19 @@
 // on the machine: the same N strikes at the same place of the run, on any machine and with any
 // limit of its memory.
 //
-// Every run ends with exit status 0 or 1 (a write that finds the disk full also 2, where the
-// operation answers so), by itself (no signal, no core file), its last line "q7host: succeeded:
-// …" or "q7host: failed: …", and leaves no temporary entry. The folder of the user's files (the
-// earlier target and its project and library folders) is byte for byte as it was, or as a run
-// without the shortage leaves it; a run that fails after its result was put in place says that it
-// was written, never that nothing was or that the earlier target is as it was. Before, a run
-// ended by a signal (exit 134 from std::terminate after std::bad_alloc in a destructor, 139 from
-// SIGSEGV) without its final line and left temporary files, and a shortage in the summaries
-// after the result was in place said "out of memory … nothing was written".
+// Every run ends with exit status 0 or 1, by itself (no signal, no core file), its last line
+// "q7host: succeeded: …" or "q7host: failed: …", and leaves no temporary entry. The folder of the
+// user's files (the earlier target and its project and library folders) is byte for byte as it
+// was, or as a run without the shortage leaves it; a run that fails after its result was put in
+// place says that it was written, never that nothing was or that the earlier target is as it was.
+// A file the work could not read, copy or write for want of a file handle or room on the disk
+// (a side file of the project: a bitmap, a catalogue, the placeholder mapping) fails the run as
+// the host's own failure: exit 1, nothing put in place, the line naming the file and why. Before,
+// a run ended by a signal (exit 134 from std::terminate after std::bad_alloc in a destructor, 139
+// from SIGSEGV) without its final line and left temporary files, and a shortage in the summaries
+// after the result was in place said "out of memory … nothing was written"; later a bitmap or
+// catalogue that could not be copied or read for want of a file handle or room gave exit 2 and a
+// new project without it, and an earlier project replaced over a full disk "answered false".
 
 #include <gtest/gtest.h>
 
@@ -82,29 +86,6 @@ void runBefore(const fs::path& folder, const std::vector<std::string>& line)
 {
     const HostRun run = runIn(folder, line, {});
     ASSERT_EQ(run.status, 0) << run.err;
-}
-
-// Copies a folder with its links, permissions and modification times (the import copies a
-// bitmap only over an older file).
-void copyTree(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        const fs::path target = to / entry.path().filename();
-        struct stat info;
-        ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
-        if (S_ISLNK(info.st_mode)) {
-            fs::copy_symlink(entry.path(), target);
-            continue;
-        }
-        if (S_ISDIR(info.st_mode))
-            copyTree(entry.path(), target);
-        else
-            fs::copy_file(entry.path(), target);
-        ::chmod(target.c_str(), info.st_mode & 07777);
-        const struct timespec times[2] = {info.st_atim, info.st_mtim};
-        ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
-    }
 }
 
 // Every entry below the folder whose name holds the mark of a temporary name, or that is a core
@@ -185,9 +166,6 @@ protected:
         const HostRun reference = runIn(work(), c.line, {"Q7_TEST_ALLOCATIONS_TO=" + count});
         ASSERT_EQ(reference.status, 0) << reference.err;
         m_after = folderSnapshot(work() / "out", true);
-        // A target of the line that was not there before.
-        for (const auto& [name, bytes] : m_after)
-            m_newTarget = m_newTarget || (!m_before.count(name) && name.find('/') == std::string::npos);
         std::istringstream counted(readWholeFile(count));
         counted >> m_allocations;
         for (long long n; counted >> n;)
@@ -210,10 +188,7 @@ protected:
     {
         SCOPED_TRACE(fault);
         EXPECT_EQ(run.signal, 0) << "ended by a signal\n" << run.err;
-        if (reason)
-            EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 2) << run.status << "\n" << run.err;
-        else
-            EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.err;
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.err;
         const std::string last = lastLine(run.err);
         EXPECT_TRUE(last.rfind("q7host: succeeded: ", 0) == 0 || last.rfind("q7host: failed: ", 0) == 0)
             << "no final line\n"
@@ -227,15 +202,7 @@ protected:
             EXPECT_TRUE(contains(run.err, reason)) << run.err;
         else
             EXPECT_TRUE(contains(last, "ran out of memory")) << run.err;
-        // A result of exit status 2 is a new target with what could be converted, beside the user's
-        // files as they were.
-        bool keepsTheUsersFiles = true;
-        for (const auto& [name, bytes] : m_before) {
-            const auto found = now.find(name);
-            keepsTheUsersFiles = keepsTheUsersFiles && found != now.end() && found->second == bytes;
-        }
-        const bool newTargetOfAFailedImport = run.status == 2 && keepsTheUsersFiles && m_newTarget;
-        EXPECT_TRUE(asBefore || asAfter || newTargetOfAFailedImport) << "the user's files changed\n" << run.err;
+        EXPECT_TRUE(asBefore || asAfter) << "the user's files changed\n" << run.err;
         if (changes && !asBefore) {
             EXPECT_FALSE(contains(run.err, "nothing was written")) << run.err;
             EXPECT_FALSE(contains(run.err, "as it was")) << run.err;
@@ -251,7 +218,6 @@ protected:
     std::map<std::string, std::string> m_before, m_after;
     long long m_allocations = 0;
     std::vector<long long> m_inDestructors; // the allocations made while an object was destroyed
-    bool m_newTarget = false;               // the line makes a file in out/ that was not there
 };
 
 // The N-th allocation fails, for the N of allocationsToFail.
@@ -269,15 +235,19 @@ TEST_P(ShortOfMemoryAndDisk, AnyAllocationThatFails)
     }
 }
 
-// The disk is full from the N-th write on, for every N up to the first run that succeeds.
+// The disk is full from the N-th write on, for every N up to the first run that succeeds; the
+// write fails in turn as on a full disk, over the user's quota and beyond the largest file allowed.
 TEST_P(ShortOfMemoryAndDisk, AnyWriteThatFindsTheDiskFull)
 {
     if (IsSkipped() || HasFatalFailure())
         return;
+    static const char* const kErrors[][2] = {
+        {"", "No space left on device"}, {":EDQUOT", "Disk quota exceeded"}, {":EFBIG", "File too large"}};
     for (int n = 1; n <= 60; ++n) {
         fresh();
-        const HostRun run = runIn(work(), GetParam().line, {"Q7_TEST_WRITE_FAILS=" + std::to_string(n)});
-        checkRun(run, "the disk is full from write " + std::to_string(n) + " on", "No space left on device");
+        const auto& error = kErrors[n % 3];
+        const HostRun run = runIn(work(), GetParam().line, {"Q7_TEST_WRITE_FAILS=" + std::to_string(n) + error[0]});
+        checkRun(run, "the disk is full from write " + std::to_string(n) + error[0] + " on", error[1]);
         if (HasFailure() || run.status == 0)
             return;
     }
@@ -398,5 +368,81 @@ const SweepCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Verbs, ShortOfMemoryAndDisk, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+// A side file of the project import (the bitmap it copies into the project folder, the catalogues,
+// the placeholder mapping) that cannot be read, copied or written for want of a file handle or of
+// room on the disk: the run fails as when its database cannot be written, whatever the import
+// made of the file (a bitmap that was not copied is a warning to it, a catalogue it could not read
+// an error). Each shortage strikes from the N-th file opened (RLIMIT_NOFILE) or write on, for every
+// N up to the first run that succeeds: every run that fails ends with exit 1, its line names the
+// file and the reason, nothing is put in place, and among them are runs that name a side file.
+struct SideFileCase {
+    const char* name;
+    bool earlier;         // over an earlier project (--overwrite)
+    const char* shortage; // "files", or the write failure of Q7_TEST_WRITE_FAILS (":EDQUOT", "")
+    const char* reason;
+    std::vector<std::string> sideFiles; // of which the runs name each at least once
+};
+
+void PrintTo(const SideFileCase& c, std::ostream* out) { *out << c.name; }
+
+class SideFileShortOfResources : public ::testing::TestWithParam<SideFileCase> {
+protected:
+    TestFolder m_dir{"sidefiles"};
+};
+
+TEST_P(SideFileShortOfResources, FailsTheRunAndPutsNothingInPlace)
+{
+    const SideFileCase& c = GetParam();
+    fs::create_directories(m_dir / "before" / "out");
+    if (c.earlier)
+        earlierProject(m_dir / "before");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::map<std::string, std::string> before = folderSnapshot(m_dir / "before" / "out", true);
+    std::vector<std::string> line = {"import-project", demo("DEMO.ZEF"), "--target", "out/P.q7p"};
+    if (c.earlier)
+        line.push_back("--overwrite");
+    const bool files = std::string(c.shortage) == "files";
+    std::string named;
+    for (int n = files ? 4 : 1; n <= 40; ++n) {
+        SCOPED_TRACE((files ? std::to_string(n) + " files may be open" : "write " + std::to_string(n) + " fails"));
+        fs::remove_all(m_dir / "work");
+        copyTree(m_dir / "before", m_dir / "work");
+        const HostRun run =
+            files ? runIn(m_dir / "work", line, {}, n)
+                  : runIn(m_dir / "work", line, {"Q7_TEST_WRITE_FAILS=" + std::to_string(n) + c.shortage});
+        if (run.status == 0)
+            break;
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(lastLine(run.err), "q7host: failed: import-project did not finish (the line before says why)")
+            << run.err;
+        EXPECT_TRUE(contains(run.err, c.reason)) << run.err;
+        EXPECT_TRUE(contains(run.err, "nothing was written")) << run.err;
+        EXPECT_EQ(folderSnapshot(m_dir / "work" / "out", true), before) << run.err;
+        EXPECT_EQ(leftBehind(m_dir / "work"), std::vector<std::string>()) << run.err;
+        // The host's line on the run, and the file it names.
+        const std::size_t at = run.err.find("q7host: import-project: the file ");
+        if (at != std::string::npos)
+            named += run.err.substr(at, run.err.find('\n', at) - at) + "\n";
+        if (HasFailure())
+            return;
+    }
+    for (const std::string& file : c.sideFiles)
+        EXPECT_TRUE(contains(named, "/" + file + " cannot be")) << file << " is named by no run:\n" << named;
+}
+
+const SideFileCase kSideFileCases[] = {
+    {"NewProjectShortOfFileHandles", false, "files", "Too many open files", {"LOGO.BMP", "PlaceholderMapping.json"}},
+    {"EarlierProjectShortOfFileHandles", true, "files", "Too many open files", {"LOGO.BMP"}},
+    {"NewProjectOnAFullDisk", false, "", "No space left on device", {"LOGO.BMP"}},
+    {"EarlierProjectOnAFullDisk", true, "", "No space left on device", {"LOGO.BMP"}},
+    {"EarlierProjectOverItsQuota", true, ":EDQUOT", "Disk quota exceeded", {"LOGO.BMP"}},
+    {"NewProjectBeyondTheLargestFile", false, ":EFBIG", "File too large", {"LOGO.BMP"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shortages, SideFileShortOfResources, ::testing::ValuesIn(kSideFileCases),
+                         [](const ::testing::TestParamInfo<SideFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -5,6 +5,7 @@
 // told apart from a file that cannot be opened and from one that holds no JSON.
 
 #include <corekit/EHostLog.h>
+#include <corekit/EResourceFailure.h>
 #include <corekit/EString.h>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,7 @@ inline Q7JsonFile q7ReadJsonFile(const std::string& path)
         // Not there, no rights, too many open files.
         file.error = errno != 0 ? errno : ENOENT;
         file.problem = std::strerror(file.error);
+        EResourceFailure::note(file.error, "the file " + path + " cannot be read");
         return file;
     }
     try {
@@ -67,6 +69,7 @@ inline Q7JsonFile q7ReadJsonFile(const std::string& path)
         // A folder opens as a file, and fails at the first read.
         file.state = Q7JsonFile::State::NotReadable;
         file.problem = e.code().message();
+        EResourceFailure::note(e.code().value(), "the file " + path + " cannot be read");
     }
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include <projmodel/DMProject.h>
 
+#include <corekit/EResourceFailure.h>
 #include <modelcore/DMSettingNodeHandle.h>
 #include <objhandles/Q7Faults.h>
 #include <objhandles/Q7Store.h>
@@ -10,6 +11,7 @@
 #include <services/XTrSettingsState.h>
 #include <sysio/ELocalPath.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "Q7ProjectPlaces.h"
@@ -45,8 +47,11 @@ DbDatabaseId EsDatabaseInterface::create(const EString& fullName, const EsProjec
     // What is at the project's places now is not the project's: removing it leaves that.
     q7NoteProjectPlaces(id, fullName);
     const std::string file = getProjectTemplateFile();
+    errno = 0;
     if (std::ifstream(file).good())
         seedProjectSettings(id, file);
+    else
+        EResourceFailure::note(errno, "the file " + file + " cannot be read");
     // A project database holds its project object, which keeps the project structure.
     DMProject::create(id, false, 2147483647);
     DMProjectStructure::storeForDatabase(id, settings.getProjectStructure());

@@ -1,5 +1,6 @@
 #include <sysio/EDir.h>
 
+#include <corekit/EResourceFailure.h>
 #include <sysio/ELocalPath.h>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ bool EDir::findFirstFile(const EString& pattern, EString& name)
             if (matchWildcard(namePattern, entry))
                 m_matches.emplace_back(entry, it->is_directory(ec));
         }
+    EResourceFailure::note(ec.value(), "the folder " + local + " cannot be read");
     std::sort(m_matches.begin(), m_matches.end());
     return findNextFile(name);
 }

@@ -6,6 +6,7 @@
 #include <sysio/ESafeFile.h>
 
 #include <corekit/EBaseException.h>
+#include <corekit/EResourceFailure.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -102,6 +103,7 @@ EString openForReading(const std::string& local, std::FILE*& file, int& error)
     const fs::file_status status = fs::status(local, ec);
     if (ec && ec.value() != ENOENT) { // a folder on the way the user may not enter, say
         error = ec.value();
+        EResourceFailure::note(error, "the file " + local + " cannot be read");
         return EString::fromUtf8(std::strerror(error));
     }
     if (fs::is_directory(status)) {
@@ -119,6 +121,8 @@ EString openForReading(const std::string& local, std::FILE*& file, int& error)
         if (errno != 0)
             error = errno;
     }
+    // No free file handle, no memory: no fault of the file, but the work goes on without it.
+    EResourceFailure::note(error, "the file " + local + " cannot be read");
     return EString::fromUtf8(std::strerror(error));
 }
 
@@ -190,6 +194,7 @@ void EFile::checkReadFault()
 
 void EFile::throwReadError() const
 {
+    EResourceFailure::note(errno, "the file " + m_localPath + " cannot be read");
     throw CFileException(m_name, EString::formatted(L"The file %s could not be read.", m_name));
 }
 

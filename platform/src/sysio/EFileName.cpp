@@ -1,6 +1,7 @@
 #include <sysio/EFileName.h>
 
 #include <corekit/EHostLog.h>
+#include <corekit/EResourceFailure.h>
 #include <sysio/EFile.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/ESafeFile.h>
@@ -169,12 +170,16 @@ bool EFileName::copyToFile(const EFileName& dest) const
         fs::create_directories(parent, ec);
     // The copy is written the one safe way: a copy that fails half-way leaves the earlier file.
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return copyFailed(getFullName(), L"read", std::strerror(errno));
+    if (in < 0) {
+        const int failure = errno;
+        EResourceFailure::note(failure, "the file " + from + " cannot be read");
+        return copyFailed(getFullName(), L"read", std::strerror(failure));
+    }
     struct stat source {};
     if (::fstat(in, &source) != 0) {
         const int failure = errno;
         ::close(in);
+        EResourceFailure::note(failure, "the file " + from + " cannot be read");
         return copyFailed(getFullName(), L"read", std::strerror(failure));
     }
     ESafeFile::Pending pending;
@@ -183,8 +188,10 @@ bool EFileName::copyToFile(const EFileName& dest) const
     const bool written = ESafeFile::prepare(
         to, [in, &readError](std::ostream& out) { copyBytes(in, out, readError); }, pending, &why);
     ::close(in);
-    if (!written && readError != 0)
+    if (!written && readError != 0) {
+        EResourceFailure::note(readError, "the file " + from + " cannot be read");
         return copyFailed(getFullName(), L"read", std::strerror(readError));
+    }
     if (!written)
         return copyFailed(dest.getFullName(), L"written", reasonOf(why));
     // The complete copy takes the source's modification time before it takes its place, as the
@@ -195,6 +202,7 @@ bool EFileName::copyToFile(const EFileName& dest) const
     times[1] = source.st_mtim;
     if (::utimensat(AT_FDCWD, pending.temporary().c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
         const int failure = errno;
+        EResourceFailure::note(failure, "the file " + ELocalPath::placeOf(to) + " cannot be written");
         ESafeFile::discard(pending);
         return copyFailed(dest.getFullName(), L"written", std::strerror(failure));
     }
@@ -208,15 +216,28 @@ bool EFileName::hasSameBytesAs(const EFileName& other) const
 {
     if (!existFile() || !other.existFile())
         return false;
+    errno = 0;
     std::ifstream a(getLocalPath(), std::ios::binary);
-    std::ifstream b(other.getLocalPath(), std::ios::binary);
-    if (!a || !b)
+    if (!a) {
+        EResourceFailure::note(errno, "the file " + getLocalPath() + " cannot be read");
         return false;
+    }
+    errno = 0;
+    std::ifstream b(other.getLocalPath(), std::ios::binary);
+    if (!b) {
+        EResourceFailure::note(errno, "the file " + other.getLocalPath() + " cannot be read");
+        return false;
+    }
     std::vector<char> blockA(1 << 16), blockB(1 << 16);
     for (;;) {
         a.read(blockA.data(), static_cast<std::streamsize>(blockA.size()));
         b.read(blockB.data(), static_cast<std::streamsize>(blockB.size()));
-        if (a.bad() || b.bad() || a.gcount() != b.gcount())
+        if (a.bad() || b.bad()) {
+            EResourceFailure::note(errno,
+                                   "the file " + (a.bad() ? getLocalPath() : other.getLocalPath()) + " cannot be read");
+            return false;
+        }
+        if (a.gcount() != b.gcount())
             return false;
         if (std::memcmp(blockA.data(), blockB.data(), static_cast<size_t>(a.gcount())) != 0)
             return false;

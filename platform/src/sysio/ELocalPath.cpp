@@ -1,6 +1,7 @@
 #include <sysio/ELocalPath.h>
 
 #include <confstore/ESettings.h>
+#include <corekit/EResourceFailure.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -54,6 +55,7 @@ std::string findNoCase(const std::string& dir, const std::string& name)
         if (EString::fromUtf8(entry).equalsNoCase(wanted))
             hits.push_back(entry);
     }
+    EResourceFailure::note(ec.value(), "the folder " + (dir.empty() ? std::string(".") : dir) + " cannot be read");
     if (hits.empty())
         return std::string();
     return *std::min_element(hits.begin(), hits.end());
@@ -165,6 +167,18 @@ std::string resolvePath(const EString& path, bool forWriting)
 std::string ELocalPath::resolve(const EString& path) { return resolvePath(path, false); }
 
 std::string ELocalPath::resolveForWriting(const EString& path) { return resolvePath(path, true); }
+
+std::string ELocalPath::placeOf(const std::string& localPath)
+{
+    for (const Redirect& r : redirects()) {
+        if (localPath == r.to)
+            return r.from;
+        if (localPath.size() > r.to.size() && localPath.compare(0, r.to.size(), r.to) == 0 &&
+            localPath[r.to.size()] == '/')
+            return r.from + localPath.substr(r.to.size());
+    }
+    return localPath;
+}
 
 void ELocalPath::redirect(const EString& folder, const std::string& localFolder)
 {

@@ -1,6 +1,8 @@
 #include <sysio/ESafeFile.h>
 
+#include <corekit/EResourceFailure.h>
 #include <corekit/EStopRequest.h>
+#include <sysio/ELocalPath.h>
 
 #include <cerrno>
 #include <csignal>
@@ -50,10 +52,41 @@ int takeSlot(const std::string& name)
     return -1; // more than kSlots at once: written all the same, only not removed by a signal
 }
 
-void freeSlot(int slot) noexcept
+// Frees the slot while it still holds the name (a slot handed over may hold another name since).
+void freeSlot(int slot, const std::string& name) noexcept
 {
-    if (slot >= 0 && slot < kSlots)
+    if (slot >= 0 && slot < kSlots && s_used[slot] && name == s_names[slot])
         s_used[slot] = 0;
+}
+
+// Every temporary file prepared and not yet put in place, with the file it is for (the slots
+// hold a few of them only).
+struct Prepared {
+    std::mutex lock;
+    std::map<std::string, std::string> targets;
+};
+
+Prepared& prepared()
+{
+    static Prepared s;
+    return s;
+}
+
+void notePrepared(const std::string& temporary, const std::string& target)
+{
+    Prepared& all = prepared();
+    std::lock_guard<std::mutex> guard(all.lock);
+    all.targets[temporary] = target;
+}
+
+void forgetPrepared(const std::string& temporary) noexcept
+{
+    try {
+        Prepared& all = prepared();
+        std::lock_guard<std::mutex> guard(all.lock);
+        all.targets.erase(temporary);
+    } catch (...) {
+    }
 }
 
 // The temporary folders held, in slots of the same kind.
@@ -448,6 +481,39 @@ void ESafeFile::stopHereForTests(const char* moment, const std::string& path)
     std::raise(SIGSTOP);
 }
 
+std::vector<std::pair<std::string, std::string>> ESafeFile::preparedIn(const std::string& folder)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    Prepared& all = prepared();
+    std::lock_guard<std::mutex> guard(all.lock);
+    for (const auto& [temporary, target] : all.targets)
+        if (folderOf(temporary) == folder)
+            found.emplace_back(temporary, target);
+    return found;
+}
+
+void ESafeFile::handOver(const std::string& temporary) noexcept
+{
+    for (int i = 0; i < kSlots; ++i)
+        freeSlot(i, temporary);
+    forgetPrepared(temporary);
+}
+
+std::string ESafeFile::runTag()
+{
+    const Owner& owner = thisRun();
+    if (owner.system.empty())
+        return std::string();
+    return owner.system + "-" + std::to_string(owner.pid) + "-" + std::to_string(owner.start);
+}
+
+bool ESafeFile::hasRunEnded(const std::string& tag)
+{
+    Owner owner;
+    // The tag of a temporary name, with a random part that ownerOf takes.
+    return ownerOf(tag + "-aaaaaa", &owner) && hasEnded(owner);
+}
+
 namespace {
 
 mode_t currentUmask()
@@ -458,15 +524,27 @@ mode_t currentUmask()
 }
 
 // Test facility (ESafeFile.h): from the N-th write of the process on (Q7_TEST_WRITE_FAILS=N),
-// every write fails as on a full disk.
-bool diskFullForTests()
+// every write fails as on a full disk; answers the error number it fails with (ENOSPC, or the
+// one named after the number: "N:EDQUOT", "N:EFBIG"), 0 while writes succeed.
+int diskFullForTests()
 {
-    static const long long s_from = [] {
+    struct Facility {
+        long long from = 0;
+        int error = ENOSPC;
+    };
+    static const Facility s_facility = [] {
+        Facility made;
         const char* given = std::getenv("Q7_TEST_WRITE_FAILS");
-        return given && *given ? std::atoll(given) : 0LL;
+        if (!given || !*given)
+            return made;
+        char* end = nullptr;
+        made.from = std::strtoll(given, &end, 10);
+        const std::string error = end && *end == ':' ? std::string(end + 1) : std::string();
+        made.error = error == "EDQUOT" ? EDQUOT : error == "EFBIG" ? EFBIG : ENOSPC;
+        return made;
     }();
     static long long s_writes = 0;
-    return s_from > 0 && ++s_writes >= s_from;
+    return s_facility.from > 0 && ++s_writes >= s_facility.from ? s_facility.error : 0;
 }
 
 // Writes to a file descriptor in blocks; remembers the first failure and stops at a stop
@@ -507,8 +585,8 @@ private:
         const char* data = pbase();
         std::size_t left = static_cast<std::size_t>(pptr() - pbase());
         while (left > 0) {
-            if (diskFullForTests()) {
-                m_error = ENOSPC;
+            if (const int full = diskFullForTests()) {
+                m_error = full;
                 return false;
             }
             const ssize_t done = ::write(m_fd, data, left);
@@ -530,15 +608,6 @@ private:
     int m_error = 0;
     bool m_stopped = false;
 };
-
-void syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 bool fail(std::string* error, const std::string& text)
 {
@@ -633,7 +702,8 @@ ESafeFile::Pending::~Pending() { ESafeFile::discard(*this); }
 
 void ESafeFile::Pending::release() noexcept
 {
-    freeSlot(m_slot);
+    freeSlot(m_slot, m_temporary);
+    forgetPrepared(m_temporary);
     m_slot = -1;
     m_temporary.clear();
 }
@@ -697,17 +767,22 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             temporary = folder + "/" + temporaryPrefix(name) + randomPart();
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0 && errno != EEXIST)
-                return fail(error, "cannot write " + path + " (in the folder " + folder + "): " + errnoText(errno));
+            if (fd < 0 && errno != EEXIST) {
+                const int failure = errno;
+                EResourceFailure::note(failure, "the file " + ELocalPath::placeOf(path) + " cannot be written");
+                return fail(error, "cannot write " + path + " (in the folder " + folder + "): " + errnoText(failure));
+            }
         }
         if (fd < 0)
             return fail(error, "cannot write " + path + ": no temporary name is free in the folder " + folder);
         pending.m_target = real;
         pending.m_temporary = temporary;
         pending.m_slot = takeSlot(temporary);
+        notePrepared(temporary, real);
     }
 
     std::string why;
+    int failure = 0;
     {
         FileBuffer buffer(fd);
         std::ostream out(&buffer);
@@ -720,16 +795,18 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
         if (why.empty() && buffer.stopped())
             why = "the work was stopped while " + path + " was written";
         else if (why.empty() && buffer.failed())
-            why = "writing " + path + " failed: " + errnoText(buffer.error());
+            why = "writing " + path + " failed: " + errnoText(failure = buffer.error());
         else if (why.empty() && !out)
             why = "writing " + path + " failed";
     }
     if (why.empty() && ::fsync(fd) != 0)
-        why = "writing " + path + " to the disk failed: " + errnoText(errno);
+        why = "writing " + path + " to the disk failed: " + errnoText(failure = errno);
     if (why.empty() && ::fchmod(fd, mode) != 0)
         why = "cannot set the permissions of " + path + ": " + errnoText(errno);
     if (::close(fd) != 0 && why.empty())
-        why = "writing " + path + " failed: " + errnoText(errno);
+        why = "writing " + path + " failed: " + errnoText(failure = errno);
+    if (failure != 0)
+        EResourceFailure::note(failure, "the file " + ELocalPath::placeOf(path) + " cannot be written");
     if (!why.empty()) {
         discard(pending);
         return fail(error, why);
@@ -749,6 +826,7 @@ bool ESafeFile::commit(Pending& pending, std::string* error, Placing placing)
     else if (::rename(pending.m_temporary.c_str(), pending.m_target.c_str()) != 0)
         failure = errno;
     if (failure != 0) {
+        EResourceFailure::note(failure, "the file " + pending.m_target + " cannot be written");
         const std::string why = placing == Placing::NewOnly
                                     ? renameNewError(pending.m_target, failure)
                                     : "cannot put " + pending.m_target + " in place: " + errnoText(failure);
@@ -762,7 +840,7 @@ bool ESafeFile::commit(Pending& pending, std::string* error, Placing placing)
         pending.m_device = info.st_dev;
         pending.m_inode = info.st_ino;
     }
-    syncFolder(folderOf(pending.m_target));
+    ESafeFile::syncFolder(folderOf(pending.m_target));
     return true;
 }
 
@@ -871,4 +949,13 @@ std::string ESafeFile::readFileAt(const std::string& path)
         return std::string();
     const auto found = reads.files.find(std::make_pair(info.st_dev, info.st_ino));
     return found == reads.files.end() ? std::string() : found->second;
+}
+
+void ESafeFile::syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }

@@ -21,6 +21,9 @@ public:
     bool unload();
     bool isLoaded() const { return m_handle != nullptr; }
     const std::string& getError() const { return m_error; }
+    // Whether the last load failed for want of memory: the loader could not map the library (or
+    // one it needs) into memory, and memory as large as the library cannot be had either.
+    bool failedForMemory() const { return m_failedForMemory; }
     const std::string& getPath() const { return m_path; }
     // Whether the library had the detach hook when it was last unloaded.
     bool calledDetachHook() const { return m_calledHook; }
@@ -30,4 +33,5 @@ private:
     std::string m_path;
     std::string m_error;
     bool m_calledHook = false;
+    bool m_failedForMemory = false;
 };

@@ -43,6 +43,9 @@ public:
     // The local path a file of the path is written to: as resolve, but a path below a folder of
     // redirectNewFiles lies below the folder its new files go to.
     static std::string resolveForWriting(const EString& path);
+    // The place a local path below a folder that a redirect resolves to stands for (the same path
+    // below the redirected folder), for a text that names it; the path itself otherwise.
+    static std::string placeOf(const std::string& localPath);
 
     // A module path for a local path (for texts shown to the module): "/" becomes "\".
     static EString toModulePath(const std::string& localPath);

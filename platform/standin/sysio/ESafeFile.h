@@ -38,17 +38,21 @@
 // folder ("MOMENT:NAME", NAME without its folder), the process stops itself there once
 // (SIGSTOP), so that a test can look at its temporaries, start another run meanwhile, and end it
 // by force (SIGKILL) or let it go on (SIGCONT): "placing:NAME", just before the file or folder
-// NAME is put in place (commit, and q7host's folders being built); "replacing:NAME", when a
-// folder NAME being built has just taken the place of the earlier one, before the files of the
-// user's move on from it. Only the tests set it.
+// NAME is put in place (commit; q7host's placing of a result, before any part of it is in place);
+// "replacing:NAME", when a folder NAME being built has just taken the place of the earlier one,
+// before the files of the user's move on from it. Only the tests set it.
 //
 // Test facility: when the environment variable Q7_TEST_WRITE_FAILS is a number N, the N-th write
 // of the process to a file being written (counted from 1, each block of a file one write) and
-// every write after it fail as on a full disk ("No space left on device"). Only the tests set it.
+// every write after it fail as on a full disk ("No space left on device"); "N:EDQUOT" and
+// "N:EFBIG" make them fail as over the user's quota and beyond the largest file allowed. Only
+// the tests set it.
 
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ESafeFile {
 public:
@@ -123,6 +127,21 @@ public:
     // The test facility Q7_TEST_STOP_AT: stops the process when the variable names the moment
     // and the name of the file or folder path, the first time it comes.
     static void stopHereForTests(const char* moment, const std::string& path);
+
+    // The files prepared in the folder and neither put in place nor discarded (nor handed over):
+    // each temporary file with the file it is for.
+    static std::vector<std::pair<std::string, std::string>> preparedIn(const std::string& folder);
+    // A prepared file that the host puts in place by its own placing (a journal names it): a
+    // signal no longer removes it, and preparedIn no longer names it; the discard of its Pending
+    // removes what has the temporary name then (nothing, once it is in place).
+    static void handOver(const std::string& temporary) noexcept;
+    // The run of this process as its temporary names carry it ("SYSTEM-PID-START"; "" when the
+    // system cannot be told), and whether the run a text of that form names has ended (as
+    // removeLeftovers tells it: only a run of this system whose process ended).
+    static std::string runTag();
+    static bool hasRunEnded(const std::string& tag);
+    // Flushes a folder's entries to the disk (after entries were renamed in it).
+    static void syncFolder(const std::string& folder);
 
     // The real file a path names: symbolic links followed (also a link to a file that does
     // not exist yet); the path itself when it is no link.
