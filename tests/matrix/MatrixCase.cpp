@@ -23,21 +23,22 @@ std::vector<std::string> fieldKinds(const char* fields)
     return kinds;
 }
 
-// An unusual number for the field: none of the values an old file holds most often (0, 1, 2).
+// An unusual number for the field: none of the values an old file holds most often (0 to 5,
+// multiples of ten).
 std::string unusualNumber(std::size_t field)
 {
-    static const char* const numbers[] = {"7", "13", "3", "11", "5", "17", "9", "19", "23", "29", "31", "37"};
+    static const char* const numbers[] = {"7", "13", "17", "11", "19", "23", "29", "31", "37", "41", "43", "47"};
     return numbers[field % (sizeof numbers / sizeof numbers[0])];
 }
 
-std::string markOf(int number, std::size_t field)
+std::string markOf(int number, std::size_t field, char end)
 {
-    return "Mk" + std::to_string(std::abs(number)) + (number < 0 ? "n" : "") + "f" + std::to_string(field) + "q";
+    return "Mk" + std::to_string(std::abs(number)) + (number < 0 ? "n" : "") + "f" + std::to_string(field) + end;
 }
 
 } // namespace
 
-MarkedRecord markRecord(const Record& record, const std::string& fileName)
+MarkedRecord markRecord(const Record& record, const std::string& fileName, char end)
 {
     MarkedRecord marked;
     const std::vector<std::string> kinds = fieldKinds(record.fields);
@@ -60,13 +61,13 @@ MarkedRecord markRecord(const Record& record, const std::string& fileName)
             Mark mark;
             mark.field = static_cast<int>(i);
             mark.kind = kind[0];
-            mark.token = markOf(record.number, i);
+            mark.token = markOf(record.number, i, end);
             mark.value = mark.token;
             // The last text field takes the rest of a record's line: a comma and a blank in it are
             // part of the text, as in a company's name and address.
             if (i + 1 == kinds.size() && (kind == "t" || kind == "l"))
                 mark.value += ", " + mark.token.substr(0, mark.token.size() - 1) + "z";
-            value = kind == "g" ? "-" + mark.value : mark.value;
+            value = mark.value;
             marked.marks.push_back(mark);
         }
         fields += (i ? "," : "") + value;

@@ -28,8 +28,9 @@ struct MarkedRecord {
 };
 
 // The record with its fields written by their kinds; FILE_NAME is the file of the fixture a file
-// field names.
-MarkedRecord markRecord(const Record& record, const std::string& fileName);
+// field names. The marks end in END, so that a record written twice can hold other marks the
+// second time.
+MarkedRecord markRecord(const Record& record, const std::string& fileName, char end = 'q');
 
 // Lines of a table ("850 ...\n10 -K1"), each ended by CR LF; "" for none.
 std::string linesOf(const char* lines);

@@ -138,6 +138,8 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
     std::vector<Finding> findings;
     for (const Mark& mark : input.record->marks)
         findings.push_back(markFate(mark, outcome, added, own));
+    if (input.marksOnly)
+        return findings;
     if (input.record->marks.empty() || input.record->namesFile)
         findings.push_back(recordFate(acted, namesRecord, own));
     if (refused && acted)

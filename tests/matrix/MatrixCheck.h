@@ -40,6 +40,9 @@ struct CaseInput {
     int line;   // the record's line in its file
     // The records the README names as the old program's own for this family.
     const std::set<int>* own;
+    // Only the fates of the marks: the record is the second of two of the same number, whose
+    // record as a whole the first one judges.
+    bool marksOnly = false;
 };
 
 // The fate of each mark of the record (or of the record, when it has no marks or names a file),

@@ -74,7 +74,6 @@ const Family& pageFamily()
         {
             // The page's own records.
             {901, "t", "", "starts a page: the page name (page and sub-page)"},
-            {902, "n", "", "old page type of the page"},
             {903, "l", "", "page description; on a macro page also the description of its macro box"},
             {904, "l", "", "second page description"},
             {905, "t", "", "page text"},
@@ -103,7 +102,7 @@ const Family& pageFamily()
             {922, "f", "",
              "document of the page (a document file name led by its location letter, P: beside the project); "
              "copied into the project"},
-            {923, "t", "", "page format (its first character); also brings the page's plot frame in"},
+            {923, "=3", "", "page format (one character); also brings the page's plot frame in"},
             {924, "t", "",
              "report data of a report page: output group or parameter set before a colon, connection-list type, "
              "output type"},

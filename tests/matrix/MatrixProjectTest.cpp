@@ -3,6 +3,9 @@
 // small project made from the demo, its text fields marked and its numbers unusual. Every mark
 // arrives whole in the new project or a message names it; a record that leaves no trace is one
 // the README lists as the old program's own; a record named as not converted changes nothing.
+// A record of text marks is also written three times, with other marks the second time and the
+// same the third: the first is named as replaced, the second arrives, and the third, which
+// repeats it, replaces nothing.
 
 #include "MatrixCheck.h"
 #include "MatrixReport.h"
@@ -15,13 +18,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
 #include <string>
 
 namespace matrix {
 namespace {
 
 // The demo's header, without its cable and plug definitions (those are rows of the header's
-// table).
+// table) and without its symbol file, which only the placed symbols of symbol numbers 0 and above
+// read (their members add it).
 const char* const kHeader = "4001 Matrix project\r\n"
                             "956 3\r\n"
                             "957 2\r\n"
@@ -30,7 +37,6 @@ const char* const kHeader = "4001 Matrix project\r\n"
                             "959 1\r\n"
                             "960 A1\r\n"
                             "961 L1\r\n"
-                            "950 DEMOSYM\r\n"
                             "15 Matrix plant\r\n"
                             "16 MATRIX-001\r\n"
                             "18 Example Ltd\r\n"
@@ -62,29 +68,53 @@ std::string fileFor(int record)
     }
 }
 
-// An old project with the member's component, page or header, and the record where the family
-// holds it (none: the baseline); LINE receives the record's line.
+// An old project with the member's component, page or header, and the record lines where the
+// family holds a record (none: the baseline); LINE receives the line after the lines before them.
 std::string projectOf(const Family& family, const Member& member, const std::string& record, int* line)
 {
     const std::string name = family.name;
+    const bool component = name == "component";
     std::string head = kHeader;
+    if (component && member.number >= 0)
+        head += "950 DEMOSYM\r\n";
     std::string page = "901 1\r\n902 " + std::string(name == "page" ? std::to_string(member.number) : "1") +
                        "\r\n903 Matrix page\r\n909 2\r\n";
     std::string body;
-    if (name == "component")
+    if (component)
         body = "850 4000,4000,0," + std::to_string(member.type) + "," + std::to_string(member.number) + ",0\r\n" +
                linesOf(member.setup);
     else if (name == "page")
         page += linesOf(member.setup);
     std::string* holder = name == "header" ? &head : name == "page" ? &page : &body;
-    const std::string before = head + page + body;
-    *line = countLines(name == "header" ? head : before) + 1;
+    *line = countLines(name == "header" ? head : head + page + body) + 1;
     *holder += record;
     return head + page + body + kClosingText;
 }
 
-// With MATRIX_DUMP=R, the old file, the messages and the databases of the case of record R and of
-// the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
+// The forms of the report pages that the demo has none of: a copy of its terminal diagram for each
+// extension a report page's type reads.
+void addReportForms(const OldFolder& folder)
+{
+    std::ifstream in(folder.path() / "DEMOKL.NTK", std::ios::binary);
+    const std::string form((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* extension :
+         {"NTL", "NTM", "NTN", "NTO", "NTP", "NTC", "NTJ", "NTY", "NTS", "NTR", "NTE", "NTU", "NTV", "NTZ", "NT3"})
+        folder.write(std::string("MATRIX.") + extension, form);
+}
+
+// Whether the import without the record names the component of line LINE as one it does not
+// convert at all: then each of its records goes with it, named once.
+bool componentNotConverted(const Outcome& baseline, int line)
+{
+    const std::string place = "line " + std::to_string(line) + ": The component of old symbol number";
+    for (const std::string& message : baseline.messages)
+        if (message.find(place) != std::string::npos && message.find("is not converted") != std::string::npos)
+            return true;
+    return false;
+}
+
+// With MATRIX_DUMP=R, the old file, the messages and the databases of the last case of record R
+// and of the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
 void dumpIfAsked(int record, const std::string& zef, const Outcome& outcome, const Outcome& baseline)
 {
     const char* wanted = std::getenv("MATRIX_DUMP");
@@ -116,42 +146,110 @@ std::string caseName(const ::testing::TestParamInfo<FamilyMember>& info)
            (info.param.member.type ? "_type" + std::to_string(info.param.member.type) : "");
 }
 
-std::vector<FamilyMember> membersOf(std::initializer_list<const Family*> families)
+std::vector<FamilyMember> membersOf(const Family& family)
 {
     std::vector<FamilyMember> all;
-    for (const Family* family : families)
-        for (const Member& member : family->members)
-            all.push_back({family, member});
+    for (const Member& member : family.members)
+        all.push_back({&family, member});
     return all;
 }
 
-class ProjectMatrix : public ImportInterfaceTest<::testing::TestWithParam<FamilyMember>> {};
+// The numbers of every record of the component family.
+const std::set<int>& everyComponentRecord()
+{
+    static const std::set<int> all = [] {
+        std::set<int> numbers;
+        for (const Record& record : componentFamily().records)
+            numbers.insert(record.number);
+        return numbers;
+    }();
+    return all;
+}
+
+class ProjectMatrix : public ImportInterfaceTest<::testing::TestWithParam<FamilyMember>> {
+protected:
+    void SetUp() override
+    {
+        ImportInterfaceTest::SetUp();
+        m_dir = std::make_unique<TestFolder>("matrix");
+        m_folder = std::make_unique<OldFolder>(m_dir->path());
+        addReportForms(*m_folder);
+    }
+
+    // The baseline: the member without a record. A component the import does not convert at all
+    // takes every record with it.
+    void importBaseline()
+    {
+        int line = 0;
+        m_baseline = importProject(*m_import, *m_folder, projectOf(family(), member(), "", &line));
+        const int component = line - 1 - countLines(linesOf(member().setup));
+        const bool notConverted =
+            std::string(family().name) == "component" && componentNotConverted(m_baseline, component);
+        m_own = notConverted ? &everyComponentRecord() : &ownRecords(family());
+    }
+
+    // Imports the member's project with LINES where the family holds a record; LINE receives the
+    // line of the first of them.
+    Outcome importWith(const Record& record, const std::string& lines, int* line, std::string* zef)
+    {
+        *zef = projectOf(family(), member(), linesOf(record.before) + lines, line);
+        *line += countLines(linesOf(record.before));
+        const Outcome outcome = importProject(*m_import, *m_folder, *zef);
+        dumpIfAsked(record.number, *zef, outcome, m_baseline);
+        return outcome;
+    }
+
+    // The record alone.
+    void judgeAlone(const Record& record, Report& report)
+    {
+        const MarkedRecord marked = markRecord(record, fileFor(record.number));
+        int line = 0;
+        std::string zef;
+        const Outcome outcome = importWith(record, marked.line + "\r\n", &line, &zef);
+        report.add(record, marked, judge({&marked, record.number, line, m_own}, outcome, m_baseline), zef);
+    }
+
+    // The record three times: the second with other marks, the third as the second.
+    void judgeRepeated(const Record& record, Report& report)
+    {
+        const MarkedRecord first = markRecord(record, fileFor(record.number));
+        const MarkedRecord second = markRecord(record, fileFor(record.number), 'r');
+        int line = 0;
+        std::string zef;
+        const std::string lines = first.line + "\r\n" + second.line + "\r\n" + second.line + "\r\n";
+        const Outcome outcome = importWith(record, lines, &line, &zef);
+        report.add(record, first, judge({&first, record.number, line, m_own, true}, outcome, m_baseline), zef,
+                   "replaced");
+        report.add(record, second, judge({&second, record.number, line + 1, m_own, true}, outcome, m_baseline), zef,
+                   "repeated");
+    }
+
+    const Family& family() const { return *GetParam().family; }
+    const Member& member() const { return GetParam().member; }
+
+    std::unique_ptr<TestFolder> m_dir;
+    std::unique_ptr<OldFolder> m_folder;
+    Outcome m_baseline;
+    const std::set<int>* m_own = nullptr;
+};
 
 TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
 {
-    const Family& family = *GetParam().family;
-    const Member& member = GetParam().member;
-    TestFolder dir("matrix");
-    const OldFolder folder(dir.path());
-    int line = 0;
-    const Outcome baseline = importProject(*m_import, folder, projectOf(family, member, "", &line));
-    ASSERT_TRUE(baseline.answer) << "the project without a marked record is not imported";
-    Report report(family.name, member);
-    for (const Record& record : family.records) {
+    importBaseline();
+    ASSERT_TRUE(m_baseline.answer) << "the project without a marked record is not imported";
+    Report report(family().name, member());
+    for (const Record& record : family().records) {
+        judgeAlone(record, report);
         const MarkedRecord marked = markRecord(record, fileFor(record.number));
-        const std::string lines = linesOf(record.before) + marked.line + "\r\n";
-        const std::string zef = projectOf(family, member, lines, &line);
-        const Outcome outcome = importProject(*m_import, folder, zef);
-        dumpIfAsked(record.number, zef, outcome, baseline);
-        const CaseInput input{&marked, record.number, line + countLines(linesOf(record.before)), &ownRecords(family)};
-        report.add(record, marked, judge(input, outcome, baseline), zef);
+        if (!marked.marks.empty() && !marked.namesFile)
+            judgeRepeated(record, report);
     }
     EXPECT_EQ(report.faults(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Components, ProjectMatrix, ::testing::ValuesIn(membersOf({&componentFamily()})), caseName);
-INSTANTIATE_TEST_SUITE_P(Pages, ProjectMatrix, ::testing::ValuesIn(membersOf({&pageFamily()})), caseName);
-INSTANTIATE_TEST_SUITE_P(Header, ProjectMatrix, ::testing::ValuesIn(membersOf({&headerFamily()})), caseName);
+INSTANTIATE_TEST_SUITE_P(Components, ProjectMatrix, ::testing::ValuesIn(membersOf(componentFamily())), caseName);
+INSTANTIATE_TEST_SUITE_P(Pages, ProjectMatrix, ::testing::ValuesIn(membersOf(pageFamily())), caseName);
+INSTANTIATE_TEST_SUITE_P(Header, ProjectMatrix, ::testing::ValuesIn(membersOf(headerFamily())), caseName);
 
 } // namespace
 } // namespace matrix

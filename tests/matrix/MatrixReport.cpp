@@ -53,15 +53,16 @@ Report::~Report()
 }
 
 void Report::add(const Record& record, const MarkedRecord& marked, const std::vector<Finding>& findings,
-                 const std::string& oldFile)
+                 const std::string& oldFile, const std::string& kase)
 {
+    const std::string label = kase.empty() ? std::string("alone") : kase;
     for (const Finding& finding : findings) {
-        const std::string where =
-            m_family + "\t" + m_member + "\t" + std::to_string(record.number) + "\t" + std::to_string(finding.field);
+        const std::string where = m_family + "\t" + m_member + "\t" + std::to_string(record.number) + "\t" +
+                                  std::to_string(finding.field) + "\t" + label;
         m_lines.push_back(where + "\t" + nameOf(finding.fate) + "\t" + finding.detail);
         if (!isFault(finding.fate))
             continue;
-        m_faults += m_family + " " + m_member + ", record '" + marked.line + "'" +
+        m_faults += m_family + " " + m_member + ", record '" + marked.line + "' (" + label + ")" +
                     (finding.field >= 0 ? " field " + std::to_string(finding.field) : "") + ": " +
                     nameOf(finding.fate) + ": " + finding.detail + "\n";
         if (m_firstOldFile.empty())

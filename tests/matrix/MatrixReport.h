@@ -19,8 +19,9 @@ public:
     Report(const std::string& family, const Member& member);
     ~Report();
     // The findings of one record; OLD_FILE is the old file of the case, shown with a fault.
+    // CASE names a case of more than one record ("first of two").
     void add(const Record& record, const MarkedRecord& marked, const std::vector<Finding>& findings,
-             const std::string& oldFile);
+             const std::string& oldFile, const std::string& kase = std::string());
     // The faults, one line each, with the old file of the first ("" when none).
     std::string faults() const;
 

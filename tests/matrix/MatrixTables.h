@@ -19,7 +19,9 @@ namespace matrix {
 //   t  a text: a mark of its own; in the record's last field the mark holds ", " (a comma and a
 //      blank), as company names and descriptions do
 //   l  an old language text: a mark, as a text of the project's language
-//   g  a device tag or name the old program parses ("-K1", "=A1+L1-K1"): a mark behind "-"
+//   g  a device tag, a name or another word the old program reads as one token ("-K1",
+//      "=A1+L1-K1", a connection point's name): a mark without blanks or commas, written without
+//      the prefix a well-formed tag has, so that a value the name format does not fit shows too
 //   n  an integer: an unusual number
 //   r  a real number: an unusual number with a fraction
 //   d  an old time value (the seconds since 1970, as an integer)
