@@ -381,6 +381,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
     };
     if (row && row->m_eSplit == ZefFieldSplit::WholeText) {
         addField(fieldText, length);
+        entry.setWrittenFields(m_cSeparator, 1);
     } else {
         // Old files come with either separator. A record written with TABs has a TAB before its
         // first comma (or no comma at all); one written with commas may hold a TAB in a text,
@@ -406,6 +407,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
                 --limit;
         }
         addField(start, static_cast<size_t>(end - start));
+        entry.setWrittenFields(separator, entry.getFieldCount());
     }
     checkFieldCount(entry, row);
 }

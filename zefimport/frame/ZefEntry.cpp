@@ -48,6 +48,7 @@ ZefEntry::ZefEntry(const ZefEntry& other)
     : m_iLeadingNumber(other.m_iLeadingNumber), m_iRecordNumber(other.m_iRecordNumber),
       m_fields(other.m_fields.begin(), other.m_fields.begin() + other.m_iFieldCount),
       m_iFieldCount(other.m_iFieldCount), m_iPrecedingRecord(other.m_iPrecedingRecord), m_pParser(other.m_pParser),
+      m_cSeparator(other.m_cSeparator), m_iWrittenFields(other.m_iWrittenFields),
       m_toldNumberFields(other.m_toldNumberFields)
 {}
 
@@ -62,8 +63,23 @@ ZefEntry& ZefEntry::operator=(const ZefEntry& other)
         appendField(other.m_fields[static_cast<size_t>(i)]);
     m_iPrecedingRecord = other.m_iPrecedingRecord;
     m_pParser = other.m_pParser;
+    m_cSeparator = other.m_cSeparator;
+    m_iWrittenFields = other.m_iWrittenFields;
     m_toldNumberFields = other.m_toldNumberFields;
     return *this;
+}
+
+EString ZefEntry::getTextFrom(int index) const
+{
+    const int written = m_iWrittenFields < 0 ? m_iFieldCount : std::min(m_iWrittenFields, m_iFieldCount);
+    if (index < 0 || index >= written)
+        return EString();
+    EString text = m_fields[static_cast<size_t>(index)];
+    for (int i = index + 1; i < written; ++i) {
+        text += m_cSeparator;
+        text += m_fields[static_cast<size_t>(i)];
+    }
+    return text;
 }
 
 const EString& ZefEntry::getField(int index) const
@@ -186,6 +202,8 @@ void ZefEntry::reset(int precedingRecord)
     m_iRecordNumber = 0;
     m_iFieldCount = 0;
     m_iPrecedingRecord = precedingRecord;
+    m_cSeparator = L',';
+    m_iWrittenFields = -1;
     m_toldNumberFields.clear();
 }
 

@@ -47,9 +47,9 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
         for (std::size_t i = 0; i < fields.size(); ++i)
             text += (i == 0 ? EString() : EString(L",")) + fields[i];
     } else {
-        text = entry.getField(row.iField);
+        text = row.bToEnd ? entry.getTextFrom(row.iField) : entry.getField(row.iField);
     }
-    keep(iRecord, place, row.what, text, row.use, row.bLanguageText);
+    keep(iRecord, place, row.what, text, row.use, row.bLanguageText, row.bOneValue);
     for (int i = 0; i < entry.getFieldCount() && i < 32; ++i) {
         if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty())
             continue;
@@ -64,7 +64,7 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
 }
 
 void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-                          ZefRecordUse use, bool bLanguageText)
+                          ZefRecordUse use, bool bLanguageText, bool bOneValue)
 {
     if (use == ZefRecordUse::Silent || use == ZefRecordUse::NotTaken || text.isEmpty())
         return;
@@ -76,6 +76,7 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
     // A value that no step converts is not taken, whatever takes its record.
     value.bUnreadField = use == ZefRecordUse::NotConverted;
     value.bLanguageText = bLanguageText;
+    value.bOneValue = bOneValue;
     m_values.push_back(value);
 }
 
@@ -95,25 +96,43 @@ void ZefRecordsRead::take(int iRecord) { take(iRecord, iRecord); }
 
 void ZefRecordsRead::take(int iFirst, int iLast)
 {
-    for (Value& value : m_values)
-        if (value.iRecord >= iFirst && value.iRecord <= iLast && !value.bUnreadField)
+    std::vector<int> oneValueRecords;
+    for (Value& value : m_values) {
+        if (value.iRecord < iFirst || value.iRecord > iLast || value.bUnreadField)
+            continue;
+        if (!value.bOneValue)
             value.bTaken = true;
+        else if (std::find(oneValueRecords.begin(), oneValueRecords.end(), value.iRecord) == oneValueRecords.end())
+            oneValueRecords.push_back(value.iRecord);
+    }
+    for (int iRecord : oneValueRecords)
+        takeLastOf(iRecord);
     for (int iRecord = iFirst; iRecord <= iLast; ++iRecord)
         if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
             m_takenRecords.push_back(iRecord);
 }
 
-void ZefRecordsRead::takeLast(int iRecord)
+void ZefRecordsRead::takeLastOf(int iRecord)
 {
     Value* pLast = nullptr;
-    for (Value& value : m_values)
-        if (value.iRecord == iRecord && !value.bUnreadField) {
-            if (pLast && !pLast->bTaken)
-                pLast->reason = Reason::Replaced;
-            pLast = &value;
-        }
-    if (pLast)
-        pLast->bTaken = true;
+    for (auto it = m_values.rbegin(); it != m_values.rend() && !pLast; ++it)
+        if (it->iRecord == iRecord && !it->bUnreadField)
+            pLast = &*it;
+    if (!pLast)
+        return;
+    for (Value& value : m_values) {
+        if (value.iRecord != iRecord || value.bUnreadField || value.bTaken)
+            continue;
+        if (&value == pLast || value.sText == pLast->sText)
+            value.bTaken = true;
+        else
+            value.reason = Reason::Replaced;
+    }
+}
+
+void ZefRecordsRead::takeLast(int iRecord)
+{
+    takeLastOf(iRecord);
     if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
         m_takenRecords.push_back(iRecord);
 }

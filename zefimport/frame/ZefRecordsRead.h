@@ -54,17 +54,19 @@ public:
     // Keeps a value the reader made of records itself (a text continued over records), under the
     // record's number and place.
     void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-              ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false);
+              ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false, bool bOneValue = false);
     // Keeps a record that the reader does not take at all: named with the reader's kind as the
     // reason, its fields as read.
     void keepRefused(const ZefEntry& entry);
 
     // The code that writes the value of a record takes it: every value of that record kept so far
-    // (of each record of the range). An unread field of the record stays.
+    // (of each record of the range); of a record whose reader keeps one value, the last, and an
+    // earlier one that differs from it is named as replaced. An unread field of the record stays.
     void take(int iRecord);
     void take(int iFirst, int iLast);
     // Takes the value of the record that was read last; one read before it is named as replaced by
-    // it (a later record of the same number replaces the value).
+    // it when it differs (a later record of the same number replaces the value; one that repeats it
+    // replaces nothing).
     void takeLast(int iRecord);
     // Takes every record the other reader's values took (a device made of the parts of a
     // multi-part device writes what it was handed of its first part).
@@ -115,7 +117,12 @@ private:
         bool bTaken = false;
         bool bUnreadField = false;  // an unread field: no take touches it
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
+        bool bOneValue = false;     // its reader keeps one value of the record: the last
     };
+
+    // Takes the last value of the record and, of those before it, the ones that repeat it; names
+    // the others as replaced.
+    void takeLastOf(int iRecord);
 
     static EString shownText(const Value& value);
 
