@@ -521,6 +521,35 @@ TEST(MessageTexts, AnOldExportersNumberNamesATextThatItsFileFillsWhole)
     }
 }
 
+// A value is shown as written: a placeholder or a "%%" inside a value (an old text can hold
+// them) is no placeholder of the text. Before, each placeholder was filled over the text already
+// filled, so a value holding "%3!s!" showed the third value in its place.
+TEST(MessageTexts, AValueIsShownAsWritten)
+{
+    struct Case {
+        const char* why;
+        EString values[3];
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"a later placeholder in the first value",
+         {L"%3!s!", L"the text 'A'", L"page 1"},
+         L"Record %3!s! holds the text 'A' of page 1; the new project has no place for it, so it is not converted."},
+        {"every placeholder and a doubled percent sign in the second value",
+         {L"997002", L"the text 'X%1!s!%2!s!%3!s!%4!s!%5!s!%6!s!%7!s!%8!s!%9!s!%%Y'", L"page 1"},
+         L"Record 997002 holds the text 'X%1!s!%2!s!%3!s!%4!s!%5!s!%6!s!%7!s!%8!s!%9!s!%%Y' of page 1; the new "
+         L"project has no place for it, so it is not converted."},
+        {"an earlier placeholder in the last value",
+         {L"930", L"the text 'B'", L"%1!s!%2!s!"},
+         L"Record 930 holds the text 'B' of %1!s!%2!s!; the new project has no place for it, so it is not converted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ZefErrorManager::text(ZefMessageId::NotConvertedInProject, c.values[0], c.values[1], c.values[2]),
+                  EString(c.shown));
+    }
+}
+
 TEST(MessageTexts, NoTextShowsAnUnfilledPlaceholder)
 {
     // "%1!s!", "%2", "%s", "%d" and the like.
