@@ -141,7 +141,11 @@ const Family& headerFamily()
             {957, "n", "", "structure of the device tags (plant, location, page number taken over)"},
             {958, "n", "", "structure of the terminal and plug tags"},
             {963, "n", "", "structure of the interruption-point tags"},
-            {966, "n", "", "structure of the cable tags"},
+            // No structure (1): the cable tags' structure decides whether their names keep a
+            // separator of their own. Every structure of 2 to 7 gives what the header's own 966 2
+            // gives with the demo's cable format (whose names keep their visible tag), so an
+            // unusual number would leave the record nothing to change.
+            {966, "=1", "", "structure of the cable tags"},
             {997034, "t,n,l", "", "plant of the project: name, number, description"},
             {997035, "t,n,l", "", "location of the project: name, number, description"},
             // Header records the project passes over.

@@ -10,8 +10,10 @@
 
 namespace matrix {
 
-// The lines of a report page: its form and its plot frame.
-#define REPORT_PAGE(form) "910 " form "\n917 DEMOFRM"
+// The line of a report page: its form. Its plot frame (917) is left to the record under test: the
+// fixture holds one plot frame only, DEMOFRM, and a setup that named it as well would leave the
+// record nothing to change.
+#define REPORT_PAGE(form) "910 " form
 
 const Family& pageFamily()
 {
@@ -37,8 +39,10 @@ const Family& pageFamily()
             {21, 0, "", "page of host type 5"},
             {26, 0, "", "page of host type 5"},
             // Report pages, each drawn on a form of its type.
-            {3, 0, REPORT_PAGE("DEMOKL"),
-             "terminal diagram (host type 9) on the form DEMOKL (extension ntk); a plug diagram when the strip it "
+            // On MATRIX, not on the demo's DEMOKL, which is the form record 910 names: a setup that
+            // named it as well would leave the record nothing to change.
+            {3, 0, REPORT_PAGE("MATRIX"),
+             "terminal diagram (host type 9) on the form MATRIX (extension ntk); a plug diagram when the strip it "
              "shows is a plug"},
             {4, 0, REPORT_PAGE("MATRIX"), "terminal line-up diagram (host type 12) on the form MATRIX (extension ntl)"},
             {5, 0, REPORT_PAGE("MATRIX"),
@@ -73,7 +77,10 @@ const Family& pageFamily()
         },
         {
             // The page's own records.
-            {901, "t", "", "starts a page: the page name (page and sub-page)"},
+            // A page name that ends in a letter names its sub-page by that letter ("12a": page 12,
+            // sub-page a), as the old format reads it: the name ends in a digit here, so that the
+            // whole name is the page's.
+            {901, "t,=1", "", "starts a page: the page name (page and sub-page)"},
             {903, "l", "", "page description; on a macro page also the description of its macro box"},
             {904, "l", "", "second page description"},
             {905, "t", "", "page text"},

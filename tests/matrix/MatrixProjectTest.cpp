@@ -91,14 +91,14 @@ std::string projectOf(const Family& family, const Member& member, const std::str
     return head + page + body + kClosingText;
 }
 
-// The forms of the report pages that the demo has none of: a copy of its terminal diagram for each
-// extension a report page's type reads.
+// The forms of the report pages: a copy of the demo's terminal diagram under the name MATRIX for
+// each extension a report page's type reads (its own DEMOKL is the form record 910 names).
 void addReportForms(const OldFolder& folder)
 {
     std::ifstream in(folder.path() / "DEMOKL.NTK", std::ios::binary);
     const std::string form((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* extension :
-         {"NTL", "NTM", "NTN", "NTO", "NTP", "NTC", "NTJ", "NTY", "NTS", "NTR", "NTE", "NTU", "NTV", "NTZ", "NT3"})
+    for (const char* extension : {"NTK", "NTL", "NTM", "NTN", "NTO", "NTP", "NTC", "NTJ", "NTY", "NTS", "NTR", "NTE",
+                                  "NTU", "NTV", "NTZ", "NT3"})
         folder.write(std::string("MATRIX.") + extension, form);
 }
 

@@ -230,6 +230,16 @@
     TEXT(DeviceTagTextReplaced, 7, 1262)            /* a later record gives the function a text */                     \
     TEXT(ArticleValueAlreadyHeld, 5, 1263)          /* the project's article keeps its first value */                  \
     TEXT(ArticlesOfUnnamedFunction, 2, 1264)        /* what project message 6 names for it */                          \
+    /* A page as the kind of reader that does not take a record; a problem the old exporter reported */                \
+    /* with a name without a folder; the project's own cable, plug and contactor definitions that no */                \
+    /* object of the project names, summed up, each with its lines; a form or symbol file that could */                \
+    /* not be imported, with the record that named it. */                                                              \
+    TEXT(KindPage, 0, 1360)                                                                                            \
+    TEXT(OldExporterProblemWithoutFolder, 1, 1361)                                                                     \
+    TEXT(OwnDefinitionsNamedByNone, 1, 1362)                                                                           \
+    TEXT(OwnDefinitionRecord, 3, 1363)                                                                                 \
+    TEXT(FormOfRecordNotImported, 3, 1364)                                                                             \
+    TEXT(SymbolFileOfRecordNotImported, 3, 1365)                                                                       \
     /* What the records of a cable or a connection definition line hold. */                                            \
     TEXT(HoldsCrossSection, 1, 1230)                                                                                   \
     TEXT(HoldsSecondValue, 1, 1231)                                                                                    \

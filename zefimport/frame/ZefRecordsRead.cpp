@@ -179,7 +179,10 @@ EString ZefRecordsRead::shownText(const Value& value)
         return value.sText;
     EMultiLangString text;
     ZefBaseObject::convV5LanguageToQ7Language(value.sText, text);
-    return ZefUnmappedValues::textOf(text);
+    // Without the reader's language tool (the last page of a file is finished after the file is
+    // closed) the text is shown as read.
+    const EString shown = ZefUnmappedValues::textOf(text);
+    return shown.isEmpty() ? value.sText : shown;
 }
 
 bool ZefRecordsRead::allTaken() const
