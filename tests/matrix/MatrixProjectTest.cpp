@@ -10,6 +10,7 @@
 #include "MatrixCheck.h"
 #include "MatrixReport.h"
 
+#include "HostRunner.h"
 #include "ImportInterface.h"
 #include "TestFolder.h"
 
@@ -21,7 +22,10 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+
+namespace fs = std::filesystem;
 
 namespace matrix {
 namespace {
@@ -246,6 +250,84 @@ TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
     }
     EXPECT_EQ(report.faults(), "");
 }
+
+// A sample of the matrix imported through q7host as a user runs it: what the import interface shows
+// of each mark, q7host shows too: a mark that arrives is in a file q7host wrote, a mark that is
+// named is on its standard error, and the run ends as the interface answered.
+struct HostSample {
+    const Family* family;
+    int member;
+    int type;
+    int record;
+};
+
+void PrintTo(const HostSample& sample, std::ostream* out)
+{
+    *out << sample.family->name << " " << sample.member << "/" << sample.type << " record " << sample.record;
+}
+
+const Member& memberOf(const HostSample& sample)
+{
+    for (const Member& member : sample.family->members)
+        if (member.number == sample.member && member.type == sample.type)
+            return member;
+    throw std::runtime_error("the matrix has no such member");
+}
+
+const Record& recordOf(const HostSample& sample)
+{
+    for (const Record& record : sample.family->records)
+        if (record.number == sample.record)
+            return record;
+    throw std::runtime_error("the matrix has no such record");
+}
+
+class MatrixHostSample : public ImportInterfaceTest<::testing::TestWithParam<HostSample>> {};
+
+TEST_P(MatrixHostSample, Q7hostShowsWhatTheInterfaceShows)
+{
+    const HostSample& sample = GetParam();
+    const TestFolder dir("matrix_host");
+    const OldFolder folder(dir.path());
+    addReportForms(folder);
+    const Record& record = recordOf(sample);
+    const MarkedRecord marked = markRecord(record, fileFor(record.number));
+    int line = 0;
+    const std::string zef =
+        projectOf(*sample.family, memberOf(sample), linesOf(record.before) + marked.line + "\r\n", &line);
+    const Outcome outcome = importProject(*m_import, folder, zef);
+
+    folder.write("P.ZEF", zef);
+    const fs::path out = dir.path() / "host";
+    const HostRun run =
+        runQ7Host({"import-project", (folder.path() / "P.ZEF").string(), "--target", (out / "p.q7p").string()},
+                  (dir.path() / "run").string());
+    EXPECT_EQ(run.status == 0, outcome.answer) << run.err;
+    std::string written;
+    for (const auto& [name, bytes] : folderSnapshot(out))
+        written += bytes;
+    ASSERT_FALSE(marked.marks.empty());
+    for (const Mark& mark : marked.marks) {
+        SCOPED_TRACE(mark.value);
+        const bool arrived = outcome.outputs.find(mark.value) != std::string::npos;
+        const bool named = std::any_of(outcome.messages.begin(), outcome.messages.end(),
+                                       [&](const std::string& m) { return m.find(mark.value) != std::string::npos; });
+        EXPECT_TRUE(arrived || named) << "the matrix finds the mark neither arrived nor named";
+        EXPECT_EQ(written.find(mark.value) != std::string::npos, arrived) << run.err;
+        EXPECT_EQ(run.err.find(mark.value) != std::string::npos, named) << run.err;
+    }
+}
+
+// A header text with a comma, a record a page does not take, the further texts of a strip's
+// definition text, a terminal's visible tag.
+const HostSample kHostSamples[] = {
+    {&headerFamily(), 0, 0, 18},
+    {&pageFamily(), 1, 0, 919},
+    {&componentFamily(), -91, 0, 90},
+    {&componentFamily(), 20, 100, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, MatrixHostSample, ::testing::ValuesIn(kHostSamples));
 
 INSTANTIATE_TEST_SUITE_P(Components, ProjectMatrix, ::testing::ValuesIn(membersOf(componentFamily())), caseName);
 INSTANTIATE_TEST_SUITE_P(Pages, ProjectMatrix, ::testing::ValuesIn(membersOf(pageFamily())), caseName);

@@ -8,29 +8,70 @@ namespace matrix {
 
 namespace {
 
-std::set<int> range(int first, int last, std::set<int> more = {})
+const char* const kOwnList = "The records that the old program keeps for itself";
+
+// The family a line of the README's own list speaks of, by the words it begins with.
+std::string familyOfItem(const std::string& item)
 {
-    for (int n = first; n <= last; ++n)
-        more.insert(n);
-    return more;
+    static const std::pair<const char*, const char*> labels[] = {
+        {"- Components:", "component"},      {"- Pages:", "page"},  {"- The project header:", "header"},
+        {"- A symbol file:", "symbol list"}, {"- A form:", "form"}, {"- A macro:", "macro"},
+    };
+    for (const auto& label : labels)
+        if (item.rfind(label.first, 0) == 0)
+            return label.second;
+    return std::string();
+}
+
+// The numbers in backticks of one item, "`A` to `B`" standing for every number from A to B.
+std::set<int> numbersOfItem(const std::string& item)
+{
+    std::set<int> numbers;
+    int last = -1;
+    bool to = false;
+    for (std::size_t open = item.find('`'); open != std::string::npos; open = item.find('`', open + 1)) {
+        const std::size_t close = item.find('`', open + 1);
+        if (close == std::string::npos)
+            break;
+        const int number = std::stoi(item.substr(open + 1, close - open - 1));
+        for (int n = to ? last + 1 : number; n <= number; ++n)
+            numbers.insert(n);
+        to = item.compare(close + 1, 4, " to ") == 0;
+        last = number;
+        open = close;
+    }
+    return numbers;
 }
 
 } // namespace
 
+std::map<std::string, std::set<int>> readmeOwnRecords()
+{
+    std::ifstream readme(ZEF_SOURCE_DIR "/README.md");
+    std::string line;
+    while (std::getline(readme, line) && line.rfind(kOwnList, 0) != 0) {
+    }
+    std::map<std::string, std::set<int>> own;
+    std::string item;
+    const auto takeItem = [&] {
+        const std::string family = familyOfItem(item);
+        if (!family.empty())
+            own[family] = numbersOfItem(item);
+        item.clear();
+    };
+    while (std::getline(readme, line) && line.rfind("## ", 0) != 0) {
+        if (line.rfind("- ", 0) == 0)
+            takeItem();
+        if (line.rfind("- ", 0) == 0 || (!item.empty() && line.rfind("  ", 0) == 0))
+            item += (item.empty() ? "" : " ") + line.substr(line.rfind("  ", 0) == 0 ? 2 : 0);
+    }
+    takeItem();
+    return own;
+}
+
 const std::set<int>& ownRecords(const Family& family)
 {
-    static const std::map<std::string, std::set<int>> own = {
-        {"component", range(350002, 350004,
-                            {360018, 360019, 997001, 997003, 997018, 997024, 205, 233, 997004, 997010, 201001, 360013,
-                             109021, 109022})},
-        {"page", {911, 916}},
-        {"header",
-         range(967001, 967004,
-               range(997011, 997014, range(997026, 997029, {940, 964, 32001, 32002, 997006, 997007, 997022})))},
-        {"symbol list", range(1005, 1012, {1001, 1002, 1003, 1013, 1104, 1150, 1108, 1109, 997033})},
-        {"form", range(602, 606, {0, 600, 607, 940})},
-        {"macro", {0, 600, 601, 702, 606, 750, 901, 940}},
-    };
+    static const std::map<std::string, std::set<int>> own = readmeOwnRecords();
     static const std::set<int> none;
     const auto found = own.find(family.name);
     return found == own.end() ? none : found->second;

@@ -5,13 +5,17 @@
 
 #include "MatrixCheck.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace matrix {
 
-// The records the README names as the old program's own, taken without a word, for the family.
+// The records the README's list of the old program's own records names, taken without a word, by
+// family ("component", "page", "header", "symbol list", "form", "macro").
+std::map<std::string, std::set<int>> readmeOwnRecords();
+// The records of that list for the family (none for a family the list does not name).
 const std::set<int>& ownRecords(const Family& family);
 
 class Report {
