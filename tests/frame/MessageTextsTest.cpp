@@ -308,6 +308,7 @@ const std::vector<Caller> kCallers = {
     {1363, Fill::Numbered, 3, "a record of the project's own definitions, with its line"},
     {1364, Fill::Message, 3, "form not imported, with the record that names it"},
     {1365, Fill::Message, 3, "symbol file not imported, with the record that names it"},
+    {1400, Fill::Message, 4, "catalogue value an update of an article from before the import does not write"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},

@@ -19,7 +19,7 @@ TEST(MatrixReadme, TheOwnListNamesEveryFamilyItSpeaksOf)
         int notOwn;
     };
     const Row rows[] = {
-        {"component", 360018, 350003, 107},  {"page", 916, 911, 930},    {"header", 940, 967003, 18},
+        {"component", 360018, 350003, 107},  {"page", 916, 911, 930}, {"header", 940, 967003, 18},
         {"symbol list", 997033, 1007, 1100}, {"form", 607, 604, 601}, {"macro", 702, 601, 602},
     };
     for (const Row& row : rows) {

@@ -312,6 +312,8 @@
     /* A value of a catalogue that an update of its article does not write (the article keeps its */                   \
     /* own), and the values in words. */                                                                               \
     TEXT(UpdateKeepsArticleValue, 4, 1284)                                                                             \
+    /* The same, for an article that was there before the import, told to the host's log. */                           \
+    TEXT(UpdateLeavesArticleValue, 4, 1400)                                                                            \
     TEXT(ArticleValueDescription, 0, 1285)                                                                             \
     TEXT(ArticleValuePinCount, 0, 1287)                                                                                \
     /* A contactor definition file, and the place in it that takes no record (before the first */                      \

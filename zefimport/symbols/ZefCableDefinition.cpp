@@ -8,6 +8,7 @@
 #include "project/ProjectImport.h"
 #include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefCatalogueFile.h"
+#include "symbols/ZefArticlesWritten.h"
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
@@ -492,7 +493,8 @@ bool ZefCableDefinition::checkArticleKinds(ZefArticleKindCheck& check, const zef
 }
 
 bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                                const zefcableartnumformat& format, const EString& catalogue)
+                                const zefcableartnumformat& format, const EString& catalogue,
+                                ZefArticlesWritten& written)
 {
     if (isImported())
         return true;
@@ -504,15 +506,17 @@ bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManag
     for (const double& crossSection : articleCrossSections()) {
         const EString articleNumber = createCableArticleNumber(crossSection, format);
         const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(articleNumber, kArticleVariant));
-        if (actions.create)
+        const auto keptValue = [&](ZefArticleValue value) {
+            return value == ZefArticleValue::Description ? EPropertyValue(m_description) : EPropertyValue();
+        };
+        if (actions.create) {
             createArticle(articleNumber, crossSection, *parts);
+            zefNoteWhatACreationWrites(g_zefCableArticleTable, g_zefCableArticleTableSize, keptValue, articleNumber,
+                                       written);
+        }
         if (actions.update) {
-            zefNameWhatAnUpdateKeeps(
-                g_zefCableArticleTable, g_zefCableArticleTableSize,
-                [&](ZefArticleValue value) {
-                    return value == ZefArticleValue::Description ? EPropertyValue(m_description) : EPropertyValue();
-                },
-                articleNumber, catalogue);
+            zefNameWhatAnUpdateKeeps(g_zefCableArticleTable, g_zefCableArticleTableSize, keptValue, articleNumber,
+                                     catalogue, written);
             updateArticle(articleNumber, crossSection, *parts);
         }
         if (actions.templates)
