@@ -162,6 +162,9 @@ bool ZefFormularImport::process(ZefEntry& entry)
         m_formManager.addEntry(entry);
         return created;
     }
+    case 940:
+        // The separator, which the analyse pass took wherever it stands.
+        return true;
     case 607:
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
@@ -188,10 +191,9 @@ bool ZefFormularImport::process(ZefEntry& entry)
 
 void ZefFormularImport::keepBeforeHead(const ZefEntry& entry)
 {
-    const int record = entry.getRecordNumber();
-    // The header line of an exchange file (its format's version), the separator, which the
-    // analyse pass took, and a line without a record number (a comment) hold nothing of the form.
-    if (m_bInSkippedComponent || record == 4001 || record == 940 || record == 0)
+    // The header line of an exchange file (its format's version, the file's first line) holds
+    // nothing of the form; a line without a record number is named as any record before the head.
+    if (m_bInSkippedComponent || isHeaderLine(entry))
         return;
     m_recordsBeforeHead.keepRefused(entry);
 }
