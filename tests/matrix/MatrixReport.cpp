@@ -19,6 +19,8 @@ std::set<int> range(int first, int last, std::set<int> more = {})
 
 const std::set<int>& ownRecords(const Family& family)
 {
+    static const std::set<int> symbolFile =
+        range(1005, 1012, {1001, 1002, 1003, 1013, 1104, 1150, 1108, 1109, 997033, 940, 1103, 1105, 1107});
     static const std::map<std::string, std::set<int>> own = {
         {"component", range(350002, 350004,
                             {360018, 360019, 997001, 997003, 997018, 997024, 205, 233, 997004, 997010, 201001, 360013,
@@ -27,9 +29,19 @@ const std::set<int>& ownRecords(const Family& family)
         {"header",
          range(967001, 967004,
                range(997011, 997014, range(997026, 997029, {940, 964, 32001, 32002, 997006, 997007, 997022})))},
-        {"symbol list", range(1005, 1012, {1001, 1002, 1003, 1013, 1104, 1150, 1108, 1109, 997033})},
-        {"form", range(602, 606, {0, 600, 607, 940})},
-        {"macro", {0, 600, 601, 702, 606, 750, 901, 940}},
+        // The README's list of a symbol file holds for each level of it.
+        {"symbol list", symbolFile},
+        {"symbol", symbolFile},
+        {"variant", symbolFile},
+        // The texts of the special texts that a form reads as a position of its table or reads and
+        // drops, of a second corner text and of -1406 on an overview, and of the plot frame's
+        // property texts (the frame's own property in their place).
+        {"form", range(602, 606, {600,   607,   940,   -1882, -1833, -1832, -1715, -1714, -1713, -1646,
+                                  -1633, -1632, -1615, -1591, -1583, -1579, -1492, -1491, -1479, -1981,
+                                  -1885, -1884, -1883, -1881, -1880, -1295, -1219, -2500, -1406})},
+        {"macro", {4001, 600, 601, 702, 606, 750, 901, 940}},
+        {"contactor", {4001, 940}},
+        {"parameter", {1200}},
     };
     static const std::set<int> none;
     const auto found = own.find(family.name);
