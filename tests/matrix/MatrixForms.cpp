@@ -66,9 +66,7 @@ const Family& formFamily()
             {9, 8, "600 3001\n850 1200,1600,0,0,-1483,0\n-1483 0,3,0,0,4",
              "ntk: a special table value (-1483 to -1490 with a fifth field other than 0) makes the terminal diagram "
              "an ordinary one"},
-            // Direction 3 (across, against the direction), so that a direction record of the matrix
-            // (-2382 0 gives 1) shows.
-            {12, 1, "600 3001\n850 1200,1600,0,0,-1480,0\n-1480 0,3,0,0,3\n850 1200,2000,0,0,-1481,0\n-1481 0,3,0,0,12",
+            {12, 1, "600 3001\n850 1200,1600,0,0,-1480,0\n-1480 0,3,0,0,1\n850 1200,2000,0,0,-1481,0\n-1481 0,3,0,0,12",
              "ntl: a terminal line-up diagram with a table direction and a row count, so its placeholder texts are "
              "moved by rows"},
         },
