@@ -192,14 +192,13 @@ void ZefMacro::createPage()
     }
     m_hPage.setPageType(m_cPageType);
     m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), raster);
+    if (m_head.m_iScale != 0)
+        m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor); // the page's scale
     // The variant named the page; the scale of a graphical macro decided whether the page has one
-    // (a logical macro's page has none: its scale is named).
+    // (a logical macro's page records the scale factor 0: its scale is named).
     m_head.recordsRead().take(750);
-    if (!isLogicalMacro()) {
-        if (m_head.m_iScale != 0)
-            m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor); // the page's scale
+    if (!isLogicalMacro())
         m_head.recordsRead().take(912);
-    }
     writeDescription(name);
     transaction.commit();
 }

@@ -275,8 +275,9 @@ void V5SymbolVariante::addPropertyPlacement(const ZefEntry& entry)
         placement.m_uPropId = uId;
     } else if (const DMPropertyDefTable* pTable = EPropertyDefTable::getInstance()) {
         placement.m_uPropId = pTable->getPropertyId(property);
-        if (placement.m_uPropId == 0) {
-            // A name the host does not know gives the text no property to show.
+        if (placement.m_uPropId == 0 && !property.isEmpty()) {
+            // A name the host does not know gives the text no property to show (a record without
+            // a property keeps its placement, as before).
             nameUnknownProperty(entry, property);
             return;
         }
