@@ -148,8 +148,9 @@ TEST_F(CatalogueOperations, FileThatIsNoCatalogueAnswersFalse)
                 EXPECT_EQ(m_import->getResultSeverity(), 4);
                 const bool namesEntry = cable && c.namesCableEntry;
                 ASSERT_EQ(messages().size(), namesEntry ? 2u : 1u);
-                if (namesEntry)
+                if (namesEntry) {
                     EXPECT_NE(messages()[0].toUtf8().find("entry 1"), std::string::npos) << messages()[0].toUtf8();
+                }
                 EXPECT_EQ(messages().back().toUtf8(),
                           EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8() +
                               " is no catalogue of the old generation (its header, index or records do not fit); "
