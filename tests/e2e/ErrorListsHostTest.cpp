@@ -129,9 +129,9 @@ void addSymbolWithoutDefinition(const fs::path& old)
 }
 
 const std::vector<std::string> kPlaceholderTexts = {
-    "The text of symbol 405 cannot be placed on a form.",
-    "The text of symbol 406 cannot be placed on a form.",
-    "The text of symbol 407 cannot be placed on a form.",
+    "The text of symbol 405 ('A') cannot be placed on a form.",
+    "The text of symbol 406 ('B') cannot be placed on a form.",
+    "The text of symbol 407 ('C') cannot be placed on a form.",
 };
 // The form file serves terminal and plug diagrams: a project import makes a form of each type.
 const std::vector<std::string> kPlaceholderTextsTwice = {

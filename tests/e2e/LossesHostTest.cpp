@@ -270,7 +270,7 @@ const std::vector<LossCase>& cases()
          },
          kProjectArgs,
          2,
-         {"error: LSYM.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+         {"error: LSYM.ASC line 4: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
           "damaged, and no symbol library was made from it.",
           "error: The symbol file LSYM.ASC could not be imported."},
          Left::AsItWas},
@@ -279,7 +279,7 @@ const std::vector<LossCase>& cases()
          [](const fs::path&, std::string&) {},
          {"import-symbol-file", "{IN}/CUT.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
-         {"error: CUT.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+         {"error: CUT.ASC line 4: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
           "damaged, and no symbol library was made from it."},
          Left::AsItWas},
         {"SymbolFileEmpty",

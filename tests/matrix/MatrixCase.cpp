@@ -71,6 +71,7 @@ MarkedRecord markRecord(const Record& record, const std::string& fileName, char 
             marked.marks.push_back(mark);
         }
         fields += (i ? "," : "") + value;
+        marked.fields.push_back(value);
     }
     marked.line = std::to_string(record.number) + (fields.empty() ? "" : " " + fields);
     return marked;

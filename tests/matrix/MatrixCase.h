@@ -21,6 +21,8 @@ struct Mark {
 // A record as the matrix writes it.
 struct MarkedRecord {
     std::string line; // "16 Mk16f0q,7,..." without its line end
+    // Each field as it is written (a binary file writes them one by one).
+    std::vector<std::string> fields;
     std::vector<Mark> marks;
     // A field names a file the fixture holds: what the record does with it shows in what the import
     // made, not in a mark.

@@ -46,6 +46,20 @@ bool showsEmptySlot(const std::string& message)
            holds(message, "  ") || holds(message, "()");
 }
 
+// Whether the message quotes the value: a quote stands before it with no blank between, and one
+// after it. A value the message shows unquoted names what the text is about (an article named by
+// its number), not the value it says is not converted.
+bool quotes(const std::string& message, const std::string& value)
+{
+    for (std::size_t at = message.find(value); at != std::string::npos; at = message.find(value, at + 1)) {
+        const std::size_t before = message.find_last_of("'\"", at);
+        const bool opened = before != std::string::npos && message.find(' ', before) >= at;
+        if (opened && message.find_first_of("'\"", at + value.size()) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 Finding markFate(const Mark& mark, const Outcome& outcome, const std::vector<std::string>& added, bool own)
 {
     const bool arrived = holds(outcome.outputs, mark.value);
@@ -55,7 +69,7 @@ Finding markFate(const Mark& mark, const Outcome& outcome, const std::vector<std
         if (!holds(message, mark.value))
             continue;
         named = true;
-        claimsNotConverted = claimsNotConverted || holds(message, "not converted");
+        claimsNotConverted = claimsNotConverted || (holds(message, "not converted") && quotes(message, mark.value));
     }
     if (arrived && claimsNotConverted)
         return {Fate::FalseAlarm, mark.field, "'" + mark.value + "' arrived and is named as not converted"};
@@ -127,7 +141,9 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
     bool namesRecord = false;
     bool refused = false;
     for (const std::string& message : added) {
-        if (!namesLine(message, input.line))
+        const bool component = input.componentLine > 0 && namesLine(message, input.componentLine) &&
+                               holds(message, std::to_string(input.number));
+        if (!namesLine(message, input.line) && !component)
             continue;
         namesRecord = true;
         refused = refused || refusesRecord(message);

@@ -44,6 +44,10 @@ struct CaseInput {
     // Only the fates of the marks: the record is the second of two of the same number, whose
     // record as a whole the first one judges.
     bool marksOnly = false;
+    // The line of the record 850 that starts the component whose own record the record is (a
+    // special text's record), 0 for none: a message of the component names that line and the
+    // record's number.
+    int componentLine = 0;
 };
 
 // The fate of each mark of the record (or of the record, when it has no marks or names a file),

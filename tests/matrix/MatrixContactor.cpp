@@ -1,5 +1,8 @@
 // The records of old contactor definition files, and the kinds of contactors.
 //
+// Records 997036 and 997037 split at every separator: a comma in a text of theirs begins a further
+// field, so their texts are marked without one (s).
+//
 // A contactor file is a text file of exchange records (see SCHUETZ.DAT). Its first line is a record
 // whose number is at most 5700 (the demo writes "4001 <title>"); then each definition is its header
 // "997036 article number,description,kind,letter,additional text,variant" followed by its contacts
@@ -53,17 +56,19 @@ const Family& contactorFamily()
             {997036, "t,t,n,t,t,n", "",
              "starts a further definition: article number, description, kind (1 to 5), letter code (its first "
              "character, B or E), additional text, variant (<> gives 1, a number v gives v + 2)"},
-            {997036, "t,t", "", "a header of two fields: the variant stays <>"},
+            {997036, "t,s", "", "a header of two fields: the variant stays <>"},
             {997036, "t,t,n", "", "a header of three fields: the variant <> becomes 1"},
-            {997036, "t,t,n,t,t", "", "a header of five fields: the variant <> becomes 1"},
-            {997037, "n,n,n,t,t", "",
+            {997036, "t,t,n,t,s", "", "a header of five fields: the variant <> becomes 1"},
+            {997037, "n,n,n,t,s", "",
              "a contact: number, symbol number, component flag, first and second designation; kept when the symbol "
              "number is 0 or more and the number is at least 2 or the flag at least 50"},
-            {997037, "=3,=21,=12,t,t", "", "a contact that is kept (symbol 21, a normally open contact)"},
-            {997037, "=3,=21,=12,t", "", "a contact of four fields: no second designation"},
-            {997037, "=4,=5000,=0,t,t", "", "a symbol number above 4095 keeps its low twelve bits (5000 gives 904)"},
-            {997037, "=1,=12,=20,t,t", "", "a contact numbered 1 or less with a flag below 50 is dropped: message 592"},
-            {997037, "=3,=-5,=20,t,t", "", "a contact with a negative symbol number is dropped: message 591"},
+            {997037, "=3,=21,=12,t,s", "", "a contact that is kept (symbol 21, a normally open contact)"},
+            {997037, "=3,=21,=12,s", "", "a contact of four fields: no second designation"},
+            {997037, "=4,=5000,=0,t,s", "", "a symbol number above 4095 keeps its low twelve bits (5000 gives 904)"},
+            {997037, "=1,=12,=20,t,s", "", "a contact numbered 1 or less with a flag below 50 is dropped: message 592"},
+            {997037, "=3,=-5,=20,t,s", "", "a contact with a negative symbol number is dropped: message 591"},
+            {997036, "t,t,n,t,t,n,s", "", "a header of seven fields: a header has six, so nothing reads the seventh"},
+            {997037, "=3,=21,=12,t,t,s", "", "a contact of six fields: a contact has five, so nothing reads the sixth"},
             {997038, "n,n,n", "", "any other record: the definition refuses it"},
         },
     };

@@ -62,8 +62,7 @@ const Family& formFamily()
              "ntk: a head value above 4000 fails the header check (message 1005); the file is read all the same"},
             {9, 6, "600", "ntk: a head record without a field accepts the file"},
             {9, 7, "",
-             "ntk: no head record: every record stands before the head, finds no form and is dropped (the header check "
-             "fails with message 1005)"},
+             "ntk: the record stands before the head record, which follows it: it finds no form and is named"},
             {9, 8, "600 3001\n850 1200,1600,0,0,-1483,0\n-1483 0,3,0,0,4",
              "ntk: a special table value (-1483 to -1490 with a fifth field other than 0) makes the terminal diagram "
              "an ordinary one"},
@@ -72,6 +71,7 @@ const Family& formFamily()
              "moved by rows"},
         },
         {
+            {0, "t", "", "a line that begins with no record number (a damaged line), read as record 0"},
             {940, "=,", "",
              "field separator: its first character separates the fields from here on (read before the head as well)"},
             {202, "n,n,n,n,f,l", "850 1200,1200,0,0,-102,0",
@@ -127,7 +127,8 @@ const Family& formFamily()
             {-2880, "n,n,n,n,n", "850 1200,2000,0,0,-2880,0", "special text on a form: table direction; not drawn"},
             {-2684, "n,n,n,n,n", "850 1200,2000,0,0,-2684,0", "special text on a form: table direction; not drawn"},
             {-2480, "n,n,n,n,n", "850 1200,2000,0,0,-2480,0", "special text on a form: table direction; not drawn"},
-            {-2382, "n,n,n,n,n", "850 1200,2000,0,0,-2382,0",
+            // Any other direction than 0 is the layout without it: 0 shows.
+            {-2382, "n,n,n,n,=0", "850 1200,2000,0,0,-2382,0",
              "special text on a form: table direction: 0 gives across; not drawn"},
             {-1780, "n,n,n,n,n", "850 1200,2000,0,0,-1780,0", "special text on a form: table direction; not drawn"},
             {-1680, "n,n,n,n,n", "850 1200,2000,0,0,-1680,0", "special text on a form: table direction; not drawn"},

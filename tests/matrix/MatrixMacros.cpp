@@ -10,7 +10,8 @@
 // A member is one way the macro starts: its number is the record that starts it, its type a running
 // number that tells apart the members of one start record, its setup the lines that follow the first
 // line and start the macro. The record under test follows the setup (with the lines of its "before" in
-// front of it), and the matrix ends the file with "751". The bullet of the macro variables is the byte
+// front of it), and the matrix ends the file with a free text and "751" (a record that ends the macro
+// leaves the text outside it). The bullet of the macro variables is the byte
 // 0x95 of the old code page.
 #include "MatrixTables.h"
 
@@ -34,11 +35,12 @@ const Family& macroFamily()
              "head records before the start record reach the macro all the same"},
             {600, 2, "600 12\n850 1600,1600,0,180,30,0\n853 -V9\n10 -V9",
              "a fluid macro: a component of a fluid-power type flag (180) anywhere in the file makes it one"},
-            {600, 3, "600 12\n700 7",
-             "record 700 gives the box another number without starting a macro: the box is VEMORA5.7"},
+            {600, 3, "600 12\n700 6",
+             "record 700 gives the box another number without starting a macro: the box is VEMORA5.6"},
         },
         {
             {4001, "t", "", "the first line of the file: its number passes the header check; nothing reads its text"},
+            {0, "t", "", "a line that begins with no record number (a damaged line), read as record 0"},
             {940, "=,", "", "field separator: its first character separates the fields from here on"},
             {998, "t", "608 Motor starter", "continues the record before it on a new line"},
             {202, "n,n,n,n,f,l", "850 1200,1200,0,0,-102,0",
@@ -50,8 +52,9 @@ const Family& macroFamily()
             {601, "d", "", "time of the macro, as 14 digits YYYYMMDDhhmmss; nothing reads it"},
             {602, "n", "", "x of the macro box, in old units"},
             {603, "n", "", "y of the macro box, in old units"},
-            {604, "n", "", "width of the macro box, in old units"},
-            {605, "n", "", "height of the macro box, in old units"},
+            // The box spans at least the macro's components: a width or height that it exceeds shows.
+            {604, "=8800", "", "width of the macro box, in old units"},
+            {605, "=6400", "", "height of the macro box, in old units"},
             {606, "n", "", "a head value that nothing reads"},
             {607, "t", "", "old file name of the macro: written on the macro box"},
             {608, "l", "", "description: written on the macro box and, through the property map, on the macro page"},

@@ -10,8 +10,9 @@
 // A record row is one parameter: its number is the parameter number, its fields the kind of its value
 // (n a whole number, r a number with a fraction, t a text, f a file the fixture holds); its "before"
 // names the parameters it reads along. The matrix writes the demo's projekt.v5s and adds the record at
-// its end. The one member is the demo project as it is (a fluid project, as the wire-numbering
-// parameters need).
+// its end. The first member is the demo project as it is (a fluid project, as the wire-numbering
+// parameters need); the second writes a mark into each number field (a row without one is the first
+// member's only).
 #include "MatrixTables.h"
 
 namespace matrix {
@@ -23,6 +24,10 @@ const Family& parameterFamily()
         {
             {5700, 0, "",
              "the demo's projekt.v5s (version 5700) beside the demo project, which holds a fluid-power device"},
+            {5700, 1, "",
+             "as the first, with a mark in every number field of the parameter: a value that is no number is named, "
+             "and "
+             "the setting keeps what it has when the parameter is missing"},
         },
         {
             {1200, "=5700", "",

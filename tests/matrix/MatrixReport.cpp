@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace matrix {
 
@@ -10,17 +11,24 @@ namespace {
 
 const char* const kOwnList = "The records that the old program keeps for itself";
 
-// The family a line of the README's own list speaks of, by the words it begins with.
-std::string familyOfItem(const std::string& item)
+// The families a line of the README's own list speaks of, by the words it begins with (a symbol
+// file's list holds for each level of it).
+std::vector<std::string> familiesOfItem(const std::string& item)
 {
-    static const std::pair<const char*, const char*> labels[] = {
-        {"- Components:", "component"},      {"- Pages:", "page"},  {"- The project header:", "header"},
-        {"- A symbol file:", "symbol list"}, {"- A form:", "form"}, {"- A macro:", "macro"},
+    static const std::pair<const char*, std::vector<std::string>> labels[] = {
+        {"- Components:", {"component"}},
+        {"- Pages:", {"page"}},
+        {"- The project header:", {"header"}},
+        {"- A symbol file:", {"symbol list", "symbol", "variant"}},
+        {"- A form:", {"form"}},
+        {"- A macro:", {"macro"}},
+        {"- A contactor definition file:", {"contactor"}},
+        {"- The project parameters:", {"parameter"}},
     };
     for (const auto& label : labels)
         if (item.rfind(label.first, 0) == 0)
             return label.second;
-    return std::string();
+    return {};
 }
 
 // The numbers in backticks of one item, "`A` to `B`" standing for every number from A to B.
@@ -33,7 +41,12 @@ std::set<int> numbersOfItem(const std::string& item)
         const std::size_t close = item.find('`', open + 1);
         if (close == std::string::npos)
             break;
-        const int number = std::stoi(item.substr(open + 1, close - open - 1));
+        const std::string text = item.substr(open + 1, close - open - 1);
+        if (text.find_first_not_of("-0123456789") != std::string::npos) {
+            open = close;
+            continue;
+        }
+        const int number = std::stoi(text);
         for (int n = to ? last + 1 : number; n <= number; ++n)
             numbers.insert(n);
         to = item.compare(close + 1, 4, " to ") == 0;
@@ -54,8 +67,7 @@ std::map<std::string, std::set<int>> readmeOwnRecords()
     std::map<std::string, std::set<int>> own;
     std::string item;
     const auto takeItem = [&] {
-        const std::string family = familyOfItem(item);
-        if (!family.empty())
+        for (const std::string& family : familiesOfItem(item))
             own[family] = numbersOfItem(item);
         item.clear();
     };

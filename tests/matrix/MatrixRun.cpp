@@ -126,7 +126,7 @@ void OldFolder::write(const std::string& name, const std::string& bytes) const
 }
 
 Outcome importProject(IV5ZefImport& import, const OldFolder& folder, const std::string& zef,
-                      const std::string& parameters)
+                      const std::string& parameters, bool createCables)
 {
     folder.write("P.ZEF", zef);
     folder.write("projekt.v5s", parameters.empty() ? readFile(demoDir() / "projekt.v5s") : parameters);
@@ -135,19 +135,21 @@ Outcome importProject(IV5ZefImport& import, const OldFolder& folder, const std::
     request.sourceFile = modulePath(folder.path() / "P.ZEF");
     request.displayName = request.sourceFile;
     request.targetFile = modulePath(folder.target() / "P.q7p");
+    request.createCables = createCables;
     import.clearProjectSettings();
     const bool answer = import.importProject(request);
     return endImport(answer, EsDatabaseInterface::getId(request.targetFile), folder);
 }
 
-Outcome importSymbolFile(IV5ZefImport& import, const OldFolder& folder, const std::string& symbols)
+Outcome importSymbolFile(IV5ZefImport& import, const OldFolder& folder, const std::string& symbols,
+                         const std::string& name)
 {
-    folder.write("MATRIX.ASC", symbols);
+    folder.write(name, symbols);
     beginImport(folder);
     zefimportsymboldata request;
     request.replaceLibrary = true;
     request.offsetFromRequest = true;
-    request.symbolFile = EFileName(modulePath(folder.path() / "MATRIX.ASC"));
+    request.symbolFile = EFileName(modulePath(folder.path() / name));
     request.displayFile = request.symbolFile;
     request.targetLibrary = EFileName(modulePath(folder.target() / "MATRIX.q7s"));
     const bool answer = import.importSymbolFile(request);
@@ -204,23 +206,35 @@ Outcome importContactors(IV5ZefImport& import, const OldFolder& folder, const st
     return outcome;
 }
 
-Outcome importCables(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes)
+Outcome importCables(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes,
+                     const CatalogueImport& how)
 {
-    folder.write("MATRIX.KLB", bytes);
-    beginImport(folder);
     PartsDatabase::reset();
     zefimportcabledata request;
     request.catalogueFile = modulePath(folder.path() / "MATRIX.KLB");
+    request.articleNumberFormat = {1, L'-', 2, L'-', 3};
+    if (!how.earlier.empty()) {
+        folder.write("MATRIX.KLB", how.earlier);
+        import.importCableDefinitions(request);
+    }
+    folder.write("MATRIX.KLB", bytes);
+    beginImport(folder);
+    request.importMode = how.mode;
     return partsOutcome(import.importCableDefinitions(request), folder);
 }
 
-Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes)
+Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes, const CatalogueImport& how)
 {
-    folder.write("MATRIX.KLS", bytes);
-    beginImport(folder);
     PartsDatabase::reset();
     zefimportplugdata request;
     request.catalogueFile = modulePath(folder.path() / "MATRIX.KLS");
+    if (!how.earlier.empty()) {
+        folder.write("MATRIX.KLS", how.earlier);
+        import.importPlugDefinitions(request);
+    }
+    folder.write("MATRIX.KLS", bytes);
+    beginImport(folder);
+    request.importMode = how.mode;
     return partsOutcome(import.importPlugDefinitions(request), folder);
 }
 

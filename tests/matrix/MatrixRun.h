@@ -38,12 +38,15 @@ private:
 };
 
 // Imports ZEF as the old project P.ZEF of the folder (with PARAMETERS as its projekt.v5s when not
-// empty, else the demo's) into a new project.
+// empty, else the demo's) into a new project; CREATE_CABLES has the host's cable creator make and
+// complete its cables.
 Outcome importProject(IV5ZefImport& import, const OldFolder& folder, const std::string& zef,
-                      const std::string& parameters = std::string());
+                      const std::string& parameters = std::string(), bool createCables = false);
 
-// Imports the old symbol file SYMBOLS as MATRIX.ASC of the folder into a new symbol library.
-Outcome importSymbolFile(IV5ZefImport& import, const OldFolder& folder, const std::string& symbols);
+// Imports the old symbol file SYMBOLS as the file NAME of the folder into a new symbol library (a
+// name holding the host's standard library name reads it as the standard library).
+Outcome importSymbolFile(IV5ZefImport& import, const OldFolder& folder, const std::string& symbols,
+                         const std::string& name = "MATRIX.ASC");
 
 // Imports the old form FORM as the file NAME of the folder into a new project database, as a form
 // of the host document type given.
@@ -56,7 +59,16 @@ Outcome importMacro(IV5ZefImport& import, const OldFolder& folder, const std::st
 // Imports an old contactor file, a cable or a plug catalogue of the folder into the parts
 // database (emptied first).
 Outcome importContactors(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes);
-Outcome importCables(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes);
-Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes);
+
+// How a catalogue is imported: the article import mode, and the catalogue imported before it (in
+// the mode that creates and updates, its messages forgotten) so that its articles exist ("" none).
+struct CatalogueImport {
+    ZefArticleImportMode mode = ZefArticleCreateAndUpdate;
+    std::string earlier;
+};
+Outcome importCables(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes,
+                     const CatalogueImport& how = CatalogueImport());
+Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes,
+                    const CatalogueImport& how = CatalogueImport());
 
 } // namespace matrix

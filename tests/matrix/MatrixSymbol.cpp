@@ -207,7 +207,8 @@ const Family& symbolFamily()
             {997031, "n,t", "", "a text of the symbol under a key (symbol property 16050, index the key)"},
             {997033, "t", "", "a symbol record the import ignores"},
             {997038, "n,n,n", "", "function-definition tag of the symbol: category, group, id"},
-            {997041, "=VEMORA310", "", "layer of the symbol, by its layer name"},
+            // 310 is the layer of symbol type 21 (kind 16) already: a layer no type has shows.
+            {997041, "=VEMORA313", "", "layer of the symbol, by its layer name"},
             {997042, "n,n", "",
              "cable data of a cable or shield symbol: value (symbol property 16029) and flag (16030)"},
             {1106, "n,n,n,n", "", "a variant record before the first variant: no variant takes it"},

@@ -19,6 +19,8 @@ namespace matrix {
 //   t  a text: a mark of its own; in the record's last field the mark holds ", " (a comma and a
 //      blank), as company names and descriptions do
 //   l  an old language text: a mark, as a text of the project's language
+//   s  a text of a record that its reader splits at every separator (no field of it takes the rest
+//      of the line): a mark without the comma of t, which there would begin a further field
 //   g  a device tag, a name or another word the old program reads as one token ("-K1",
 //      "=A1+L1-K1", a connection point's name): a mark without blanks or commas, written without
 //      the prefix a well-formed tag has, so that a value the name format does not fit shows too

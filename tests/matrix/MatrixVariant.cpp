@@ -16,6 +16,7 @@
 // the symbol's lines from its 1100 up to the open variant (with the variant 0 that a later variant is
 // matched against, and a drawing of its own so that it is not dropped as empty). The record under test
 // follows the setup, with the lines of its "before" in front of it, and the matrix ends the file with
+// a line "1110 1,-50,-50,50,50" (the drawing that a record for the next drawing element acts on),
 // "1150" and "1151". Draw commands are written "1110 <command>,<values>": the first field of each row
 // is its command.
 #include "MatrixTables.h"
@@ -130,6 +131,8 @@ const Family& variantFamily()
              "name, angle, justification, property, index, docking"},
             {997032, "n,=255,n,n,=VEMORA401,n,n,=P20011,n", "997032 0,0,200,-40,VEMORA400,0,10,P20010,0",
              "property placement by property name, whose master is the placement before it"},
+            {997032, "n,n,n,n,=VEMORA400,n,n,s,n", "",
+             "property placement by a property name the host does not have (a name begins with a letter)"},
             {997033, "t", "", "a variant record the import ignores"},
             {997039, "n", "", "default property set of the variant"},
             {997041, "=VEMORA310", "", "layer of the next drawing element, by its layer name"},

@@ -169,6 +169,12 @@ bool ZefSonderText::importIntoFormLayout(const DmgDocumentHandle& hDocument, con
     ZefFormLayoutValues* pLayout = ZefPageLink::getFormLayout(pDocument);
     if (!pLayout)
         return false;
+    // A plot frame has no table: a value of a table's layout lays nothing out there.
+    if (ZefPageLink::isPlotFrame(pDocument) && findLayoutNumberRow(m_iTextRecord)) {
+        tellNotConverted(ZefMessageId::TableLayoutOnPlotFrame);
+        takeText();
+        return true;
+    }
     const int documentType = ZefPageLink::getFormDocumentType(hDocument);
     // A value of the form's table layout, or a corner the form keeps: the text is read as that
     // value.

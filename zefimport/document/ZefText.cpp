@@ -263,11 +263,12 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
                                                                 BaseHandle(hText), BaseHandle());
         return hText;
     }
-    if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
-        // The form's error list names the text, and q7host shows that list after the import.
-        ZefPageLink::writeFormErrorMessage(
-            hDocument,
-            ZefErrorManager::text(ZefMessageId::SymbolTextNotOnForm, EString::number(static_cast<long long>(n))));
+    // The form's error list names the text with its value, and q7host shows that list after the
+    // import; a plot frame has no such list.
+    if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t) &&
+        ZefPageLink::writeFormErrorMessage(hDocument, ZefErrorManager::text(ZefMessageId::SymbolTextNotOnForm,
+                                                                            EString::number(static_cast<long long>(n)),
+                                                                            shownText()))) {
         takeText(); // named by the form's error list
         return DmgTextHandle();
     }
@@ -328,6 +329,12 @@ void ZefText::importMacroVariableText(const DmgDocumentHandle& hDocument, unsign
 
 bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
+    // A text whose component read no text record holds no text: nothing of it is written, which
+    // the user is told.
+    if (m_iTextRecord == 0) {
+        outputNotConverted(ZefErrorManager::text(ZefMessageId::TextWithoutTextRecord));
+        return true;
+    }
     ZefBaseDocument* pDocument = getActualDocument();
     DmgTextHandle hText;
     bool bBoxText = false;

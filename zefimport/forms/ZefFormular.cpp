@@ -116,8 +116,6 @@ void addDefaultHeader(EsFormParser& parser, unsigned char type)
 using What = ZefNotConverted::What;
 
 constexpr ZefReaderRow s_aRows[] = {
-    silent(0,
-           "a line that begins with no record number (a comment line such as '; ...'): no record of the old program"),
     silent(600, "the version of the old file's format, which the reader's header check reads"),
     written(601)
         .naming(What::Value)

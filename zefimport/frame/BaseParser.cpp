@@ -252,7 +252,14 @@ int BaseParser::getLineNumber() const { return m_bLookAhead ? m_iLineCounter - 1
 void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const
 {
     // An empty field text is the end of the line itself, so that rest always points into it.
-    number = leadingInt(line);
+    const wchar_t* end = nullptr;
+    number = leadingInt(line, &end);
+    if (end == line) {
+        // A line that begins with no record number (a damaged line) is record 0, its whole text
+        // the value it holds.
+        rest = line;
+        return;
+    }
     if (number == 997) {
         if (!line[0] || !line[1] || !line[2] || !line[3] || !line[4]) {
             number = compound(997, 0);
@@ -568,6 +575,7 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made)
         m_entry.setParser(this);
         if (!readEntry(m_entry))
             break;
+        m_bFirstRecord = first;
         result = analysePass ? analyse(m_entry) : process(m_entry);
         if (m_pProgress) {
             if (first && analysePass) {
@@ -592,6 +600,8 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made)
     }
     return result;
 }
+
+bool BaseParser::isHeaderLine(const ZefEntry& entry) const { return m_bFirstRecord && entry.getRecordNumber() == 4001; }
 
 bool BaseParser::analyseFile()
 {

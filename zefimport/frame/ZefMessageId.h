@@ -57,15 +57,15 @@
     TEXT(FileNotFound, 1, 588)                                                                                         \
     TEXT(ContactorFewerDesignations, 2, 589)                                                                           \
     TEXT(ContactorMoreDesignations, 2, 590)                                                                            \
-    TEXT(ContactWithoutSymbol, 3, 591)                                                                                 \
-    TEXT(ContactIncomplete, 3, 592)                                                                                    \
+    TEXT(ContactWithoutSymbol, 5, 591)                                                                                 \
+    TEXT(ContactIncomplete, 5, 592)                                                                                    \
     TEXT(NormConversionForbidden, 1, 593)                                                                              \
     TEXT(ProjectNotAnalysed, 1, 594)                                                                                   \
     TEXT(PlugCatalogueNotFound, 1, 595)                                                                                \
     TEXT(CableCatalogueNotFound, 1, 596)                                                                               \
     TEXT(ReportFormKeptOnPage, 1, 597)                                                                                 \
     TEXT(StripOverview, 1, 598)                                                                                        \
-    TEXT(SymbolTextNotOnForm, 1, 600)                                                                                  \
+    TEXT(SymbolTextNotOnForm, 2, 600)                                                                                  \
     /* The messages the old exporter left in a project file (record 997999): its number plus */                        \
     /* OldExporterProblem, where a number without a text of its own is told by */                                      \
     /* OldExporterProblemWithoutText, one about a directory by OldExporterProblemInDirectory. Some of */               \
@@ -320,6 +320,26 @@
     /* header, or a record that no definition reads). */                                                               \
     TEXT(OwnerContactorDefinitions, 1, 1288)                                                                           \
     TEXT(KindContactorFileOutsideDefinitions, 0, 1289)                                                                 \
+    /* A value a reader read and did not convert for the reason given (the text after the semicolon). */               \
+    TEXT(NotConvertedBecause, 4, 1340)                                                                                 \
+    /* A record without a value that its reader does not take. */                                                      \
+    TEXT(RecordWithoutValueNotTaken, 3, 1341)                                                                          \
+    /* The values of a contactor definition that its article does not get. */                                          \
+    TEXT(OwnerContactorDefinition, 2, 1342)                                                                            \
+    TEXT(ReasonLetterCode, 0, 1343)                                                                                    \
+    TEXT(ReasonFieldsOfRecord, 1, 1344)                                                                                \
+    /* An entry of a cable catalogue whose wire data ends before its wires. */                                         \
+    TEXT(CableEntryCutShort, 5, 1345)                                                                                  \
+    /* A property placement of a symbol variant by a property name the host does not know. */                          \
+    TEXT(ReasonPropertyNameUnknown, 1, 1346)                                                                           \
+    /* A parameter whose text holds no number where a number is read. */                                               \
+    TEXT(ReasonParameterNotANumber, 0, 1347)                                                                           \
+    /* A contact of a contactor definition that gives no function definition. */                                       \
+    TEXT(ReasonContactWithoutFunction, 2, 1348)                                                                        \
+    /* A text component that no text record follows. */                                                                \
+    TEXT(TextWithoutTextRecord, 0, 1349)                                                                               \
+    /* A special text of a form's table layout on a plot frame, which has no table. */                                 \
+    TEXT(TableLayoutOnPlotFrame, 1, 1350)                                                                              \
     /* The texts of a symbol library's error list (a symbol's or a variant's). */                                      \
     TEXT(SymbolErrorCableWithoutData, 0, 507)                                                                          \
     TEXT(SymbolErrorComponentFlag112, 0, 2000)                                                                         \

@@ -204,10 +204,13 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
             notWritten = ZefMessageId::ReplacedByLaterRecord;
         const unsigned uText =
             value.reason == Reason::Refused ? ZefMessageId::RecordNotTakenBy.number : notWritten.number;
-        const EString text = value.reason == Reason::Refused
-                                 ? ZefErrorManager::text(ZefMessageId::RecordNotTakenBy, decimal(value.iRecord), what,
-                                                         owner.sOwner, owner.sKind)
-                                 : ZefErrorManager::text(notWritten, decimal(value.iRecord), what, owner.sOwner);
+        const EString text = value.reason != Reason::Refused
+                                 ? ZefErrorManager::text(notWritten, decimal(value.iRecord), what, owner.sOwner)
+                             : value.sText.isEmpty() // a record without fields shows no empty value
+                                 ? ZefErrorManager::text(ZefMessageId::RecordWithoutValueNotTaken,
+                                                         decimal(value.iRecord), owner.sOwner, owner.sKind)
+                                 : ZefErrorManager::text(ZefMessageId::RecordNotTakenBy, decimal(value.iRecord), what,
+                                                         owner.sOwner, owner.sKind);
         // One kind: the same text, record and reason.
         EString kind =
             decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));

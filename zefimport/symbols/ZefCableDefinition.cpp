@@ -1,7 +1,10 @@
 #include "symbols/ZefCableDefinition.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -22,6 +25,7 @@
 #include <projmodel/FunctionBaseHandle.h>
 #include <services/IPartsManagement.h>
 #include <services/IV5LanguageTool.h>
+#include <sysio/EFileName.h>
 #include <v5import/V5ImportRecords.h>
 
 namespace {
@@ -155,7 +159,13 @@ public:
     bool insideRecord() const { return static_cast<long long>(m_file.getPosition()) < m_recordEnd; }
 
     // A string of the wire data: only while the position is before the record end.
-    bool readWireString(EString& text) { return insideRecord() && m_file.readString(text); }
+    bool readWireString(EString& text)
+    {
+        if (!insideRecord() || !m_file.readString(text))
+            return false;
+        m_stringsRead.push_back(text);
+        return true;
+    }
 
     // Builds the definitions of all specifications; false when the wire data is broken.
     bool readDefinitions(const ZefCableDefinition& prototype, const EString& specifications)
@@ -234,6 +244,15 @@ public:
 
     std::vector<ZefCableDefinition>& definitions() { return m_definitions; }
 
+    // The wire strings read so far, as the entry holds them, joined by commas.
+    EString stringsRead() const
+    {
+        EString text;
+        for (const EString& s : m_stringsRead)
+            text += (text.isEmpty() ? EString() : EString(L",")) + s;
+        return text;
+    }
+
 private:
     bool readWires(ZefCableDefinition& def, int kind, bool firstIsPE)
     {
@@ -299,6 +318,7 @@ private:
     EString m_sPEName;
     bool m_bHavePEName = false;
     std::vector<EString> m_colours;
+    std::vector<EString> m_stringsRead;
 };
 
 bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
@@ -309,9 +329,11 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
     EAssertAndTrace trace;
     // The definitions join the list only when the whole file could be read.
     std::list<ZefCableDefinition> read;
+    int entry = 0;
     const bool ok = ZefCatalogueFile::forEachRecord(
         fileName,
         [&](ZefCatalogueFile& file, long long recordEnd) {
+            ++entry;
             ZefCatalogueFile::RecordHead head;
             EString specifications;
             unsigned char flags = 0;
@@ -324,7 +346,12 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
 
             ZefCableCatalogueRecord record(file, recordEnd, languageTool);
             if (!record.readDefinitions(prototype, specifications)) {
+                // The entry's wire data ends before its wires: the whole entry is not converted.
                 trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                XZefMsgHandler::getInstance()->outputMessage(
+                    ZefErrorManager::text(ZefMessageId::CableEntryCutShort, EFileName(fileName).getFileName(true),
+                                          EString::number(static_cast<long long>(entry)), prototype.m_sCableType,
+                                          head.description, record.stringsRead()));
                 return false;
             }
             if (record.insideRecord()) {

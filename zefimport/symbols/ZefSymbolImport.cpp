@@ -58,9 +58,11 @@ void ZefSymbolImport::dropOpenSymbol()
 
 void ZefSymbolImport::keepOutside(const ZefEntry& entry)
 {
-    // The separator, which the analyse pass took, and a line without a record number (a comment
-    // line such as "; ...") hold nothing of the library.
-    if (entry.getRecordNumber() != 940 && entry.getRecordNumber() != 0)
+    // The separator, which the analyse pass took, holds nothing of the library, and the lines
+    // before the version record are no records of the library (the header check skips them); a
+    // line without a record number after it is named as any other record.
+    const int record = entry.getRecordNumber();
+    if (record != 940 && (record != 0 || m_pSymbolList))
         m_recordsOutside.keepRefused(entry);
 }
 
@@ -180,8 +182,10 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         return true;
     }
     case 1151:
-        if (!m_pReceiver || !m_V5Symbol)
+        if (!m_pReceiver || !m_V5Symbol) {
+            keepOutside(entry); // the end of no symbol
             return true;
+        }
         if (!m_V5Symbol->isImported() && !m_V5Symbol->isNameSuggestingADummy() && m_V5Symbol->hasNonEmptyVariants())
             m_V5Symbol->importSymbol(m_ulDatabaseId, m_pSymbolList->getHandle());
         m_V5Symbol->nameValuesNotTaken();
@@ -234,6 +238,7 @@ bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pCo
     const EString fileName = getBareFileName();
     if (m_pSymbolList) {
         m_iAnnouncedSymbols = m_pSymbolList->GetAnzahlSymbole();
+        m_iAnnouncedLine = m_pSymbolList->getAnnouncedLine();
         m_iReadSymbols = m_pSymbolList->getReadSymbolCount();
         m_pSymbolList->nameValuesNotTaken(fileName);
     }
@@ -277,7 +282,12 @@ bool ZefSymbolImport::gaveItsSymbols() const
     const EString fileName = getFileName().getFileName(true);
     bool bGave = true;
     if (m_iReadSymbols < m_iAnnouncedSymbols) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefSeverity::Error, fileName,
+        // The file named with the line of the record that announced the symbols.
+        const EString where = m_iAnnouncedLine > 0
+                                  ? ZefErrorManager::text(ZefMessageId::PlaceFileLine, fileName,
+                                                          EString::number(static_cast<long long>(m_iAnnouncedLine)))
+                                  : fileName;
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefSeverity::Error, where,
                                                       EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
                                                       EString::number(static_cast<long long>(m_iReadSymbols)));
         bGave = false;

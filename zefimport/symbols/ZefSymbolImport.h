@@ -86,6 +86,7 @@ private:
     std::unique_ptr<V5SymbolList> m_pSymbolList;
     // Of the process pass: the symbols record 1003 announces, and the symbols read to their end.
     int m_iAnnouncedSymbols = 0;
+    int m_iAnnouncedLine = 0; // the line of record 1003
     int m_iReadSymbols = 0;
     std::unique_ptr<V5Symbol> m_V5Symbol;
     // The list or the symbol that takes the next record.
