@@ -22,7 +22,7 @@ const std::set<int>& ownRecords(const Family& family)
     static const std::map<std::string, std::set<int>> own = {
         {"component", range(350002, 350004,
                             {360018, 360019, 997001, 997003, 997018, 997024, 205, 233, 997004, 997010, 201001, 360013,
-                             109021, 109022})},
+                             109021, 109022, 204})},
         {"page", {911, 916}},
         {"header", range(967001, 967004,
                          range(997011, 997014,

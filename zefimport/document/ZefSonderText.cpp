@@ -22,6 +22,7 @@ EString decimal(long long i) { return EString::number(i); }
 
 constexpr ZefReaderRow s_aRows[] = {
     written(360020)
+        .toEnd()
         .naming(ZefNotConverted::What::PageName)
         .note("the page a placeholder text of a table of contents stands for: the project makes it the text's source "
               "object, and the form page information takes it as the value of -1301"),
@@ -52,7 +53,7 @@ EString ZefSonderText::describeElement() const
 bool ZefSonderText::addEntry(ZefEntry& entry)
 {
     if (entry.getRecordNumber() == 360020) {
-        m_sourcePageName = entry.getField(0);
+        m_sourcePageName = entry.getTextFrom(0);
         return true;
     }
     return ZefText::addEntry(entry);
