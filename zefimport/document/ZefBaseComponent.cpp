@@ -78,7 +78,7 @@ constexpr ZefReaderRow s_aRows[] = {
     silent(997003, "the old program's own record of a component, of which nothing is read"),
     silent(997034, 997035,
            "a plant or location the old project describes: the reading of a project takes it wherever it stands "
-           "(made with its description, or named there); a component of a form or macro does not take it"),
+           "(made with its description, or named there); a component of a form or macro names it as not converted"),
 };
 
 } // namespace
@@ -158,8 +158,11 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
         return true;
     case 997034:
     case 997035:
-        // The reading of a project takes them wherever they stand; a form or macro does not.
-        return getZefProject() != nullptr;
+        // The reading of a project takes them wherever they stand; a form or macro has no place
+        // for them.
+        if (!getZefProject())
+            m_recordsRead.keep(entry, notConverted(iRecord).allFields());
+        return true;
     case 340:
         m_iGroupSymbolKey = entry.getFieldInt(0);
         return true;
