@@ -51,7 +51,10 @@ const Family& componentFamily()
             {-102, 0, "202 800,400,0,0,PLOGO.BMP", "bitmap"},
             {-76, 0, "102 4000,0,1,1,0,0", "old line"},
             // Cables and connection definition lines
-            {-93, 0, "109 4000,0,7,0,0,0,0,-80,0,3,0,0\n853 =A1+L1-W7\n109004 -W7", "cable"},
+            // A cable without a visible tag of its setup: records 10, 109004 and a one-field 109 under test
+            // give it, and a setup tag they replaced would be named with the cable as the tag under test
+            // names it now.
+            {-93, 0, "109 4000,0,7,0,0,0,0,-80,0,3,0,0\n853 =A1+L1-W7", "cable"},
             {-82, 0, "", "connection definition line with shielding (its line comes with record 103)"},
             {-81, 0, "", "connection definition line (its line comes with record 103)"},
             // Boxes
@@ -182,7 +185,9 @@ const Family& componentFamily()
             {26, "n", "", "sort number of a potential arrow"},
             {27, "t", "", "card text of a PLC card connection point"},
             {28, "n,n,n,n,n", "", "position of the device-tag text: offset, angle, justification, size"},
-            {29, "n", "", "text set of a device end terminal: a kind and an angle, separated by a TAB"},
+            // Record 29 is one field, "kind TAB angle": a kind other than 3 turns nothing.
+            {29, "t", "", "text set of a device end terminal: a kind and an angle, separated by a TAB"},
+            {29, "=3\t180", "", "text set of kind 3: the angle turns the point's texts"},
             {90, "t,t,t,t,t,t,t,t", "", "further text of the component"},
             {92, "t", "", "PLC text of a connection point"},
             {93, "n", "", "PLC connection point type"},
@@ -328,7 +333,10 @@ const Family& componentFamily()
             {-1100, "n,n,n,n,l", "", "special text -1100"},
             {-1116, "n,n,n,n,l", "", "special text -1116"},
             {-1117, "n,n,n,n,l", "", "special text -1117"},
-            {-1295, "n,n,n,n,l", "", "special text -1295"},
+            // The text of a special text that becomes a property text (-1295 shows a property of the frame) is
+            // what the old program showed of that property: the property text shows the property's value in
+            // its place, so the text is a constant here, not a mark.
+            {-1295, "n,n,n,n,=Frame text", "", "special text -1295"},
             {-1403, "n,n,n,n,l", "", "special text -1403"},
             {-2101, "n,n,n,n,l", "", "special text -2101"},
             {-2105, "n,n,n,n,l", "", "special text -2105"},

@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -72,6 +73,26 @@ std::string fileFor(int record)
     }
 }
 
+// The record number a line starts with.
+std::string numberOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+// The setup of a component without its lines of the record numbers the record lines hold: the
+// record under test gives that value. A setup line it replaced would be named as replaced, with
+// the component as it is named now (by the device tag under test) as its owner.
+std::string setupWithout(const char* setup, const std::string& record)
+{
+    std::set<std::string> numbers;
+    std::stringstream lines(record);
+    for (std::string line; std::getline(lines, line);)
+        numbers.insert(numberOf(line));
+    std::string kept;
+    std::stringstream in(linesOf(setup));
+    for (std::string line; std::getline(in, line);)
+        if (!numbers.count(numberOf(line)))
+            kept += line + "\n";
+    return kept;
+}
+
 // An old project with the member's component, page or header, and the record lines where the
 // family holds a record (none: the baseline); LINE receives the line after the lines before them.
 std::string projectOf(const Family& family, const Member& member, const std::string& record, int* line)
@@ -86,7 +107,7 @@ std::string projectOf(const Family& family, const Member& member, const std::str
     std::string body;
     if (component)
         body = "850 4000,4000,0," + std::to_string(member.type) + "," + std::to_string(member.number) + ",0\r\n" +
-               linesOf(member.setup);
+               setupWithout(member.setup, record);
     else if (name == "page")
         page += linesOf(member.setup);
     std::string* holder = name == "header" ? &head : name == "page" ? &page : &body;

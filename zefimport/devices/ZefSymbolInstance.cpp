@@ -611,13 +611,14 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
     DMLogicalDefinition definition;
     const bool bLogical = hFunction.isValid() && hFunction.getLogicalDefinition(definition);
     bool bLogicalChanged = false;
-    take(852);
-    take(206);
     for (size_t i = 0; i < m_connectionPoints.size(); ++i) {
         ZefConnectionPoint& point = m_connectionPoints[i];
+        bool bWritten = false;
         if (!point.getLineAttributes().isDefault() && hVariant.isValid())
-            createLineAttributePoint(hReference, hVariant, point, i, bSkipFirst);
+            bWritten = createLineAttributePoint(hReference, hVariant, point, i, bSkipFirst);
         if (bLogical && point.getFlag()) {
+            // A point beyond the function's connection points has no logical point to mark.
+            bWritten = bWritten || static_cast<int>(i) < definition.getConnPointsCount();
             DMConnectionPoint logical = definition.getConnPoint(static_cast<int>(i));
             if (logical.getType() != 9) {
                 logical.setType(9);
@@ -625,12 +626,14 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
                 bLogicalChanged = true;
             }
         }
+        if (point.getRecord() != 0 && (bWritten || !point.carriesData()))
+            recordsRead().take(point.getRecord(), point.getPlace());
     }
     if (bLogicalChanged)
         hFunction.setLogicalDefinition(definition);
 }
 
-void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
+bool ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
                                                  ZefConnectionPoint& point, size_t i, bool bSkipFirst)
 {
     int iKind = point.getKind();
@@ -641,7 +644,7 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     }
     DMGraphTermDef terminal;
     if (!findTerminalOfDirection(hVariant, iKind, bOriginal, i, terminal) || (bSkipFirst && i == 0))
-        return;
+        return false;
     EPoint position = terminal.getTerminalPos() + hReference.getLocation();
     if (iKind == 1)
         position += EPoint(0.0, 0.5);
@@ -650,7 +653,7 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     ConnectionDefinitionPointHandle hPoint =
         DMConnectionDefinitionPoint::create(hReference.getDatabaseId(), false, s_lLast);
     if (!hPoint.isValid())
-        return;
+        return false;
     const ZefGraphicalAttributes& attributes = point.getLineAttributes();
     hPoint.setLocation(position);
     hPoint.setSymbolData(DMSymbolData(0, 311, 0));
@@ -670,4 +673,5 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     }
     if (ZefProject* pProject = getZefProject())
         pProject->setCDPsForACLAttributes(hPoint);
+    return true;
 }

@@ -67,6 +67,9 @@ protected:
     static void adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction);
     // Connection definition points for connection points with line attributes (the first
     // point skipped when asked), and logical type 9 for the connection points of the special type.
+    // The record of a point is taken when it holds nothing (default line attributes, no flag) or
+    // something of it was written; otherwise (the symbol draws no connection point there) it is
+    // named.
     void setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst);
 
     DMFunctionHandle m_hFunction;
@@ -96,8 +99,8 @@ private:
     // The property text 20300 of the pair cross-references of types 151 and 154.
     void createPairCrossReferenceText(int iType);
     // A connection definition point beside the terminal of a connection point with line
-    // attributes (a point of several directions first takes one of them).
-    void createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
+    // attributes (a point of several directions first takes one of them); true when made.
+    bool createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
                                   ZefConnectionPoint& point, size_t i, bool bSkipFirst);
     // Names the host's connection points. Names that the device does not get (the rules of
     // its symbol variant and component type) are named as not given.

@@ -289,6 +289,29 @@
     TEXT(KindDeviceEndTerminal, 0, 1324)                                                                               \
     TEXT(KindTerminalOrPin, 0, 1325)                                                                                   \
     TEXT(KindNotConverted, 0, 1326)                                                                                    \
+    /* What becomes of a value of a component other than that the new project has no place for it: */                  \
+    /* a later record of another number replaced it, the form or file of a record the component does */                \
+    /* not take was taken all the same, the article of a graphical box that the finishing replaced. */                 \
+    TEXT(ReplacedByOtherRecord, 4, 1380)                                                                               \
+    TEXT(FormTakenWithoutLink, 4, 1381)                                                                                \
+    TEXT(FileTakenWithoutLink, 4, 1382)                                                                                \
+    TEXT(GraphicalBoxArticleKept, 3, 1383)                                                                             \
+    /* A terminal's visible tag that does not fit its name format, with what the terminal shows. */                    \
+    TEXT(VisibleTagNotFitting, 4, 1384)                                                                                \
+    TEXT(NoVisibleName, 0, 1385)                                                                                       \
+    TEXT(VisibleNameShown, 1, 1386)                                                                                    \
+    /* A later record of a value that the component keeps from the first record of its number. */                      \
+    TEXT(EarlierRecordKept, 4, 1387)                                                                                   \
+    /* A cable's full tag that a project naming its cables by their visible tag does not write. */                     \
+    TEXT(FullTagNotNamingCable, 4, 1388)                                                                               \
+    /* The group key of a component that joins no group. */                                                            \
+    TEXT(GroupKeyWithoutBox, 3, 1389)                                                                                  \
+    /* A device tag that a later tag record replaced (the device is named by the later one). */                        \
+    TEXT(DeviceTagReplaced, 4, 1390)                                                                                   \
+    /* Line attributes of a drawing string that no drawing command follows. */                                         \
+    TEXT(LineAttributesApplyToNothing, 3, 1391)                                                                        \
+    /* A text position that found no text of the placement to move. */                                                 \
+    TEXT(PositionMovesNoText, 3, 1392)                                                                                 \
     /* The readers of the heads of forms, macros and symbol files and of the parameters, as the texts of */            \
     /* what they read and did not convert name them ("the form DEMOKL", "the symbol K (number 5)"), and */             \
     /* the kinds of reader in words for a record they do not take. */                                                  \

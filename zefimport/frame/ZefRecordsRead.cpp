@@ -80,7 +80,7 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
     m_values.push_back(value);
 }
 
-void ZefRecordsRead::keepRefused(const ZefEntry& entry)
+void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefTextNumber<4> why)
 {
     Value value;
     value.iRecord = entry.getRecordNumber();
@@ -88,6 +88,7 @@ void ZefRecordsRead::keepRefused(const ZefEntry& entry)
     value.what = ZefNotConverted::What::Value;
     value.sText = ZefNotConverted::fieldsAsRead(entry);
     value.reason = Reason::Refused;
+    value.refusedText = why;
     value.bUnreadField = true;
     m_values.push_back(value);
 }
@@ -98,7 +99,7 @@ void ZefRecordsRead::take(int iFirst, int iLast)
 {
     std::vector<int> oneValueRecords;
     for (Value& value : m_values) {
-        if (value.iRecord < iFirst || value.iRecord > iLast || value.bUnreadField)
+        if (value.iRecord < iFirst || value.iRecord > iLast || value.bUnreadField || value.reason == Reason::Replaced)
             continue;
         if (!value.bOneValue)
             value.bTaken = true;
@@ -106,35 +107,100 @@ void ZefRecordsRead::take(int iFirst, int iLast)
             oneValueRecords.push_back(value.iRecord);
     }
     for (int iRecord : oneValueRecords)
-        takeLastOf(iRecord);
+        takeLastOf({iRecord});
     for (int iRecord = iFirst; iRecord <= iLast; ++iRecord)
         if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
             m_takenRecords.push_back(iRecord);
 }
 
-void ZefRecordsRead::takeLastOf(int iRecord)
+ZefRecordsRead::Value* ZefRecordsRead::takeLastOf(std::initializer_list<int> records)
 {
+    const auto ofRecords = [&](const Value& value) {
+        return !value.bUnreadField && std::find(records.begin(), records.end(), value.iRecord) != records.end();
+    };
     Value* pLast = nullptr;
     for (auto it = m_values.rbegin(); it != m_values.rend() && !pLast; ++it)
-        if (it->iRecord == iRecord && !it->bUnreadField)
+        if (ofRecords(*it))
             pLast = &*it;
     if (!pLast)
+        return nullptr;
+    for (Value& value : m_values) {
+        if (!ofRecords(value) || value.bTaken)
+            continue;
+        if (&value == pLast || value.sText == pLast->sText) {
+            value.bTaken = true;
+        } else {
+            value.reason = Reason::Replaced;
+            value.iReplacedBy = pLast->iRecord;
+        }
+    }
+    return pLast;
+}
+
+void ZefRecordsRead::takeLast(int iRecord) { takeLast({iRecord}); }
+
+void ZefRecordsRead::takeLast(std::initializer_list<int> records)
+{
+    takeLastOf(records);
+    for (int iRecord : records)
+        if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+            m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made)
+{
+    Value* pLast = takeLastOf(records);
+    if (!pLast)
         return;
+    // Named, and no take of its record touches it.
+    pLast->bTaken = false;
+    pLast->bUnreadField = true;
+    pLast->madeText = text;
+    pLast->sMade = made;
+}
+
+void ZefRecordsRead::takeFirst(int iRecord)
+{
+    const Value* pFirst = nullptr;
     for (Value& value : m_values) {
         if (value.iRecord != iRecord || value.bUnreadField || value.bTaken)
             continue;
-        if (&value == pLast || value.sText == pLast->sText)
+        if (!pFirst || value.sText == pFirst->sText) {
             value.bTaken = true;
-        else
-            value.reason = Reason::Replaced;
+            pFirst = pFirst ? pFirst : &value;
+            continue;
+        }
+        // Named, and no take of its record touches it.
+        value.bUnreadField = true;
+        value.madeText = ZefMessageId::EarlierRecordKept;
+        value.sMade = decimal(pFirst->place.iLine);
     }
-}
-
-void ZefRecordsRead::takeLast(int iRecord)
-{
-    takeLastOf(iRecord);
     if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
         m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::replaceAt(int iRecord, const ZefRecordPlace& place, int iBy,
+                               std::optional<ZefNotConverted::What> as)
+{
+    for (Value& value : m_values)
+        if (value.iRecord == iRecord && !value.bUnreadField && !value.bTaken && value.place.iLine == place.iLine &&
+            value.place.sFile == place.sFile) {
+            value.reason = Reason::Replaced;
+            value.iReplacedBy = iBy;
+            if (as)
+                value.what = *as;
+        }
+}
+
+void ZefRecordsRead::nameAt(int iRecord, const ZefRecordPlace& place, ZefTextNumber<3> text)
+{
+    for (Value& value : m_values)
+        if (value.iRecord == iRecord && !value.bUnreadField && value.reason == Reason::NoPlace &&
+            value.place.iLine == place.iLine && value.place.sFile == place.sFile) {
+            value.bTaken = false;
+            value.bUnreadField = true;
+            value.notWritten = text;
+        }
 }
 
 void ZefRecordsRead::takeTakenBy(const ZefRecordsRead& other)
@@ -149,9 +215,12 @@ void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
         if (value.iRecord == iRecord && !value.bUnreadField && value.place.iLine == place.iLine &&
             value.place.sFile == place.sFile)
             value.bTaken = true;
+    if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+        m_takenRecords.push_back(iRecord);
 }
 
-void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which)
+void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which,
+                              std::optional<ZefTextNumber<3>> notWritten)
 {
     const bool bTaken = which == Handed::Taken;
     const bool bUnreadFields = which == Handed::NotTakenWithUnreadFields;
@@ -163,6 +232,8 @@ void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed 
         if (moves(value)) {
             to.m_values.push_back(value);
             to.m_values.back().bTaken = false;
+            if (notWritten)
+                to.m_values.back().notWritten = notWritten;
         }
     m_values.erase(std::remove_if(m_values.begin(), m_values.end(), moves), m_values.end());
 }
@@ -196,21 +267,8 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         if (value.bTaken)
             continue;
         const EString what = ZefErrorManager::text(ZefNotConverted::textOf(value.what), shownText(value));
-        ZefTextNumber<3> notWritten =
-            owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
-        if (owner.notWrittenText)
-            notWritten = *owner.notWrittenText;
-        if (value.reason == Reason::Replaced)
-            notWritten = ZefMessageId::ReplacedByLaterRecord;
-        const unsigned uText =
-            value.reason == Reason::Refused ? ZefMessageId::RecordNotTakenBy.number : notWritten.number;
-        const EString text = value.reason != Reason::Refused
-                                 ? ZefErrorManager::text(notWritten, decimal(value.iRecord), what, owner.sOwner)
-                             : value.sText.isEmpty() // a record without fields shows no empty value
-                                 ? ZefErrorManager::text(ZefMessageId::RecordWithoutValueNotTaken,
-                                                         decimal(value.iRecord), owner.sOwner, owner.sKind)
-                                 : ZefErrorManager::text(ZefMessageId::RecordNotTakenBy, decimal(value.iRecord), what,
-                                                         owner.sOwner, owner.sKind);
+        EString text;
+        const unsigned uText = textOf(value, owner, what, text);
         // One kind: the same text, record and reason.
         EString kind =
             decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
@@ -224,6 +282,47 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
             kind, owner.sSummaryOwner, owner.sSummaryPage);
     }
     forget();
+}
+
+unsigned ZefRecordsRead::textOf(const Value& value, const ZefValueOwner& owner, const EString& what,
+                                EString& text) const
+{
+    const EString record = decimal(value.iRecord);
+    if (value.reason == Reason::Refused && value.sText.isEmpty() &&
+        value.refusedText.number == ZefMessageId::RecordNotTakenBy.number) {
+        // A record without fields shows no empty value.
+        text = ZefErrorManager::text(ZefMessageId::RecordWithoutValueNotTaken, record, owner.sOwner, owner.sKind);
+        return ZefMessageId::RecordWithoutValueNotTaken.number;
+    }
+    if (value.reason == Reason::Refused) {
+        text = ZefErrorManager::text(value.refusedText, record, what, owner.sOwner, owner.sKind);
+        return value.refusedText.number;
+    }
+    if (value.madeText) {
+        text = ZefErrorManager::text(*value.madeText, record, what, owner.sOwner, value.sMade);
+        return value.madeText->number;
+    }
+    // A device tag replaced: the device is named by the later one, which the owner shows.
+    if (value.reason == Reason::Replaced && value.what == ZefNotConverted::What::DeviceTag) {
+        text = ZefErrorManager::text(ZefMessageId::DeviceTagReplaced, record, what, owner.sOwner,
+                                     decimal(value.iReplacedBy));
+        return ZefMessageId::DeviceTagReplaced.number;
+    }
+    if (value.reason == Reason::Replaced && value.iReplacedBy != value.iRecord) {
+        text = ZefErrorManager::text(ZefMessageId::ReplacedByOtherRecord, record, what, owner.sOwner,
+                                     decimal(value.iReplacedBy));
+        return ZefMessageId::ReplacedByOtherRecord.number;
+    }
+    ZefTextNumber<3> notWritten =
+        owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
+    if (owner.notWrittenText)
+        notWritten = *owner.notWrittenText;
+    if (value.notWritten)
+        notWritten = *value.notWritten;
+    if (value.reason == Reason::Replaced)
+        notWritten = ZefMessageId::ReplacedByLaterRecord;
+    text = ZefErrorManager::text(notWritten, record, what, owner.sOwner);
+    return notWritten.number;
 }
 
 void ZefRecordsRead::forget()
