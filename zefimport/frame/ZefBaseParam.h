@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZEFPARAMDATA.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefReaderTable.h"
@@ -76,8 +77,12 @@ protected:
     const ZEFPARAMDATA* find(int number) const;
     // find, with the debug trace for a number that is not there
     const ZEFPARAMDATA* findTraced(int number) const;
-    // Shows a filled text of module "ZefImport" through the reader's channel.
-    static void outputReaderMessage(const EString& text);
+    // Shows a text of module "ZefImport" with its values through the reader's channel; the same
+    // text with the same values again is summed up (ZefMessageTally).
+    template <int N, class... Values> static void outputReaderNote(ZefTextNumber<N> text, const Values&... values)
+    {
+        XZefMsgHandler::getInstance()->outputNote(ZefMessageTally::Where(), text, values...);
+    }
 
     std::map<int, ZEFPARAMDATA> m_settings;
     // The values of the parameter records as read, until the conversion takes them.

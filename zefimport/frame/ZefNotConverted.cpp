@@ -1,6 +1,5 @@
 #include "frame/ZefNotConverted.h"
 
-#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
@@ -39,13 +38,6 @@ EString fieldsAsRead(const ZefEntry& entry)
     for (int i = 0; i < entry.getFieldCount(); ++i)
         text += (i == 0 ? EString() : EString(L",")) + entry.getField(i);
     return text;
-}
-
-void outputAtLine(const EString& file, int iLine, const EString& text)
-{
-    const bool bPositioned = !file.isEmpty() && iLine > 0;
-    XZefMsgHandler::getInstance()->outputMessage(
-        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, file, decimal(iLine), text) : text);
 }
 
 } // namespace ZefNotConverted

@@ -73,9 +73,4 @@ EString componentAt(const EString& place);
 // The fields of the record as its line gives them, joined by commas.
 EString fieldsAsRead(const ZefEntry& entry);
 
-// Shows the text as the reader shows a message of its own: "FILE line N: TEXT" through the
-// reader's channel (silent while the reader's analyse pass runs); the text alone when the file
-// or the line is not known.
-void outputAtLine(const EString& file, int iLine, const EString& text);
-
 } // namespace ZefNotConverted

@@ -11,7 +11,6 @@
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EStringTokenizer.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -305,7 +304,6 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                                                          const EString& outerShieldName,
                                                          ZefCatalogueFile::Outcome* outcome)
 {
-    EAssertAndTrace trace;
     // The definitions join the list only when the whole file could be read.
     std::list<ZefCableDefinition> read;
     const bool ok = ZefCatalogueFile::forEachRecord(
@@ -323,7 +321,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
 
             ZefCableCatalogueRecord record(file, recordEnd, languageTool);
             if (!record.readDefinitions(prototype, specifications)) {
-                trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                zefCheckTrace(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
                 return false;
             }
             if (record.insideRecord()) {
@@ -332,7 +330,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                 unsigned char closing = 0;
                 file.readByte(closing);
                 if (record.insideRecord())
-                    trace.outputAssertMsgAct(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
+                    zefCheckTrace(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
             }
             for (ZefCableDefinition& def : record.definitions())
                 read.push_back(def);
