@@ -43,9 +43,8 @@ Ranges joined(Ranges ranges)
 
 bool covers(const Ranges& joinedRanges, std::pair<long long, long long> range)
 {
-    return std::any_of(joinedRanges.begin(), joinedRanges.end(), [&](const auto& r) {
-        return r.first <= range.first && range.second <= r.second;
-    });
+    return std::any_of(joinedRanges.begin(), joinedRanges.end(),
+                       [&](const auto& r) { return r.first <= range.first && range.second <= r.second; });
 }
 
 std::string text(std::pair<long long, long long> range)

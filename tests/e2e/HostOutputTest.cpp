@@ -369,15 +369,15 @@ TEST_F(HostOutput, NotesOfOneKindOnManyComponentsAreSummedUp)
          0,
          {"internal check (the converter's own consistency trace, not a fault of the input): ConnPointCount of "
           "Terminal differs from two ! (ZefTerminal, line 667)\n",
-          "message: P line 5, page 1, device -X1:1: the terminal or pin has 0 connection points in place of two "
+          "message: P line 5, page 1, device -X1: the terminal or pin has 0 connection points in place of two "
           "(component type 140, no function definition, symbol 1 of the symbol file DEMOSYM); its connection points "
           "are left as they are.\n",
           "internal check (the converter's own consistency trace, not a fault of the input): 9 more like this one: "
           "ConnPointCount of Terminal differs from two ! (ZefTerminal, line 667)\n",
           "message: 9 more like this one on 9 components of 1 page, in lines 7 to 23 of P: P line 5, page 1, device "
-          "-X1:1: the terminal or pin has 0 connection points in place of two (component type 140, no function "
+          "-X1: the terminal or pin has 0 connection points in place of two (component type 140, no function "
           "definition, symbol 1 of the symbol file DEMOSYM); its connection points are left as they are.\n"},
-         {"-X1:2:"},
+         {"P line 7, page 1"},
          {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 2 internal checks, "},
          "q7host: succeeded: import-project",
          [](const HostRun& run, const fs::path& work) {

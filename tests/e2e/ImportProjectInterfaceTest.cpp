@@ -272,15 +272,15 @@ TEST_F(ImportProjectInterface, TheHostReceivesTheSumsOfAKindAndTheModuleNameOrNo
                 texts.push_back(entry.text);
         return texts;
     };
-    const std::wstring value = L"P line 6: Record 997002 holds the real function text 'Hoist 10' of the component at "
-                               L"P line 3, page 1, device -K10; the new project has no place for it, so it is not "
+    const std::wstring value = L"P line 8: Record 997002 holds the real function text 'Hoist 10' of the component at "
+                               L"P line 5, page 1, device -K10; the new project has no place for it, so it is not "
                                L"converted.";
     EXPECT_EQ(textsOf(messages, L"Record 997002"),
-              (std::vector<std::wstring>{value, L"5 more like this one on 5 components of 2 pages, in lines 10 to 36 "
+              (std::vector<std::wstring>{value, L"5 more like this one on 5 components of 2 pages, in lines 14 to 40 "
                                                 L"of P: " +
                                                     value}));
     EXPECT_EQ(textsOf(traces, L"Record 997002").size(), 5u);
-    const std::wstring note = L"P line 7, page 1, device -X1:10: the terminal or pin has 0 connection points in place "
+    const std::wstring note = L"P line 9, page 1, device -X1: the terminal or pin has 0 connection points in place "
                               L"of two (component type 140, no function definition, symbol 1 of the symbol file "
                               L"DEMOSYM); its connection points are left as they are.";
     EXPECT_EQ(textsOf(messages, L"in place of two"),

@@ -92,9 +92,9 @@ TEST_F(MessageTally, TheSumSaysHowManyMoreAndWhere)
         EHostLog::clear();
         ZefMessageTally::begin();
         for (const Told& told : c.told)
-            XZefMsgHandler::getInstance()->outputAtLine(ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields,
-                                                                                ZefSeverity::Message, L"000011"),
-                                                        told.text, whereOf(told));
+            XZefMsgHandler::getInstance()->outputAtLine(
+                ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, L"000011"), told.text,
+                whereOf(told));
         std::vector<std::wstring> traced;
         for (std::size_t i = 1; i < c.told.size(); ++i)
             traced.push_back(whereOf(c.told[i]).sFile.isEmpty()
@@ -150,8 +150,9 @@ TEST_F(MessageTally, EachKindIsSummedUpOnItsOwnWithinAnOperation)
         {4, L"2 more like this one: The file B.BMP was not found."},
     };
     EXPECT_EQ(messages, expected);
-    EXPECT_EQ(texts(EHostLogEntry::Kind::Assert),
-              (std::vector<std::wstring>{L"VEMASSERT (false) failed", L"2 more like this one: VEMASSERT (false) failed"}));
+    EXPECT_EQ(
+        texts(EHostLogEntry::Kind::Assert),
+        (std::vector<std::wstring>{L"VEMASSERT (false) failed", L"2 more like this one: VEMASSERT (false) failed"}));
     for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Assert)) {
         EXPECT_EQ(entry.source, EString(L"ZefPage"));
         EXPECT_EQ(entry.line, 1174);

@@ -87,7 +87,8 @@ bool isFirst(const ZefMessageTally::Kind& kind, const ZefMessageTally::Where& wh
 
 EString counted(std::size_t count, ZefTextNumber<0> one, ZefTextNumber<1> many)
 {
-    return count == 1 ? ZefErrorManager::text(one) : ZefErrorManager::text(many, decimal(static_cast<long long>(count)));
+    return count == 1 ? ZefErrorManager::text(one)
+                      : ZefErrorManager::text(many, decimal(static_cast<long long>(count)));
 }
 
 // "on 39 components of 4 pages", "on 4 pages"; empty when neither is known.
@@ -189,8 +190,7 @@ void ZefMessageTally::tell(const Kind& kind, const EString& text, const Where& w
         EAssertAndTrace(L"ZefImport", L"ZefMessageTally", 187).outputDbgFormString(text);
         return;
     }
-    EBaseException message(L"ZefImport", sender.module2, text, hostSeverity(kind.severity), sender.source,
-                           sender.line);
+    EBaseException message(L"ZefImport", sender.module2, text, hostSeverity(kind.severity), sender.source, sender.line);
     message.fixMessage();
 }
 

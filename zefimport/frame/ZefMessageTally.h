@@ -27,18 +27,17 @@ class ZefMessageTally {
 public:
     // What makes two messages one kind.
     struct Kind {
-        unsigned uText = 0;    // the number of the text that says it (0: an internal check)
-        int iRecord = 0;       // the record whose value it names (0: none)
-        int iWhat = -1;        // what the value is (ZefNotConverted::What; -1: none)
-        EString sReaderKind;   // the kind of reader in words, for a record the reader does not take
+        unsigned uText = 0;            // the number of the text that says it (0: an internal check)
+        int iRecord = 0;               // the record whose value it names (0: none)
+        int iWhat = -1;                // what the value is (ZefNotConverted::What; -1: none)
+        EString sReaderKind;           // the kind of reader in words, for a record the reader does not take
         std::vector<EString> sameNote; // the values that make a note the same note
         ZefSeverity severity = ZefSeverity::Message;
 
         bool operator<(const Kind& other) const
         {
             return std::tie(uText, iRecord, iWhat, sReaderKind, sameNote, severity) <
-                   std::tie(other.uText, other.iRecord, other.iWhat, other.sReaderKind, other.sameNote,
-                            other.severity);
+                   std::tie(other.uText, other.iRecord, other.iWhat, other.sReaderKind, other.sameNote, other.severity);
         }
     };
 
