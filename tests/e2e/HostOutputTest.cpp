@@ -119,9 +119,11 @@ void expectSummedUp(const HostRun& run, const fs::path& log, const std::string& 
     EXPECT_EQ(countOf(run.err, part), 2u) << run.err;
     EXPECT_EQ(logEntriesOf(entries, "message", part), 2) << "the first and the sum";
     EXPECT_EQ(logEntriesOf(entries, "debug", part), all - 1) << "each other one";
-    for (const nlohmann::json& entry : entries)
-        if (entry.at("kind") == "message")
+    for (const nlohmann::json& entry : entries) {
+        if (entry.at("kind") == "message") {
             EXPECT_TRUE(entry.value("module2", "") == "" || entry.value("module2", "") == "ZefImport") << entry;
+        }
+    }
     const auto ofSeverity = [&](int severity) {
         return std::to_string(std::count_if(entries.begin(), entries.end(), [&](const nlohmann::json& entry) {
             return entry.at("kind") == "message" && entry.at("severity") == severity;
