@@ -94,8 +94,11 @@ Outcome endImport(bool answer, DbDatabaseId database, const OldFolder& folder)
 {
     Outcome outcome;
     outcome.answer = answer;
-    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-        outcome.messages.push_back(entry.text.toUtf8());
+    // A message the module summed up with others of its kind reaches the host in its trace.
+    for (const EHostLogEntry& entry : EHostLog::entries())
+        if (entry.kind == EHostLogEntry::Kind::Message ||
+            (entry.kind == EHostLogEntry::Kind::Debug && entry.source == EString(L"ZefMessageTally")))
+            outcome.messages.push_back(entry.text.toUtf8());
     outcome.outputs = databaseText(database);
     outcome.files = filesBelow(folder.target());
     removeDatabase(database);

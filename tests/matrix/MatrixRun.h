@@ -1,6 +1,6 @@
 // What one import of the matrix left, as a user sees it: the operation's answer, the messages the
-// host received, every database the import made (the project with its libraries, a symbol library,
-// the parts database) and the files it put into the project folder.
+// host received (those the module summed up with others of their kind in its trace too), every database the import made
+// (the project with its libraries, a symbol library, the parts database) and the files it put into the project folder.
 #pragma once
 
 #include <v5import/IV5ZefImport.h>

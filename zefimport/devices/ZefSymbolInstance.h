@@ -3,6 +3,7 @@
 #include "devices/ZefBaseSymbolInstance.h"
 #include "devices/ZefConnectionPoint.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageTally.h"
 
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/DMSymbolData.h>
@@ -108,17 +109,18 @@ private:
     // The name of connection point iPoint (trimmed) for the function's connection point iIndex.
     void nameConnectionPoint(int iIndex, int iPoint);
     EString trimmedName(int iPoint) const;
-    // The text with the component's place as its second value, shown with the old file and line
-    // of record 851.
+    // The text of its kind with the component's place as its second value, shown with the old
+    // file and line of record 851.
     template <int N, class First, class... Rest,
               std::enable_if_t<ZefErrorManager::takesValues<N - 1, First, Rest...>, int> = 0>
-    void outputNamesText(ZefTextNumber<N> text, const First& first, const Rest&... rest) const
+    void outputNamesText(const ZefMessageTally::Kind& kind, ZefTextNumber<N> text, const First& first,
+                         const Rest&... rest) const
     {
-        outputAtNamesPlace(ZefErrorManager::text(text, first, componentPlace(), rest...));
+        outputAtNamesPlace(kind, ZefErrorManager::text(text, first, componentPlace(), rest...));
     }
     // "the component at PLACE", and the text shown at the old file and line of record 851.
     EString componentPlace() const;
-    void outputAtNamesPlace(const EString& text) const;
+    void outputAtNamesPlace(const ZefMessageTally::Kind& kind, const EString& text) const;
     // The records give another number of connection points than the symbol variant has: none
     // of the names is given (nothing to name when the points hold no name).
     void reportNamesNotGiven(int iVariantPoints) const;

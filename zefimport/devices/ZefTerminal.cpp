@@ -298,8 +298,7 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
     DMLogicalDefinition definition;
     hFunction.getLogicalDefinition(definition);
     if (definition.getConnPointsCount() != 2) {
-        EAssertAndTrace trace;
-        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
+        zefCheckTrace(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
         reportConnectionPointsNotTwo(hFunction, definition.getConnPointsCount());
         return;
     }
@@ -351,10 +350,15 @@ void ZefTerminal::reportConnectionPointsNotTwo(const DMFunctionHandle& hFunction
     const EString definition = tag.isValidTag()
                                    ? ZefErrorManager::text(ZefMessageId::TerminalFunctionDefinition, tag.getAsString())
                                    : ZefErrorManager::text(ZefMessageId::TerminalWithoutFunctionDefinition);
+    // One note for every terminal of the same count, component type, definition and symbol.
+    const EString count = EString::number(static_cast<long long>(iCount));
+    const EString type = EString::number(static_cast<long long>(getBauteilTyp()));
     XZefMsgHandler::getInstance()->outputMessage(
-        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo, describePlace(hFunction),
-                              EString::number(static_cast<long long>(iCount)),
-                              EString::number(static_cast<long long>(getBauteilTyp())), definition, symbol));
+        ZefMessageTally::noteOf(ZefMessageId::TerminalConnectionPointsNotTwo, ZefSeverity::Message, count, type,
+                                definition, symbol),
+        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo, describePlace(hFunction), count, type,
+                              definition, symbol),
+        messageWhere(hFunction));
 }
 
 void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)

@@ -3,6 +3,7 @@
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefReaderTable.h"
 #include "frame/ZefRecordsRead.h"
@@ -168,14 +169,27 @@ protected:
     // first argument the component (describeElement) and the others those given, on the reader's
     // channel after the old file and line of its record 850 ("DEMO line 118: ..."; the text alone
     // for a component no reader made). A message: it sets no severity flag, so an import that
-    // tells it may still answer true.
+    // tells it may still answer true. The notes of one text, old symbol number and values are one
+    // kind (ZefMessageTally).
     template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
     void tellNotConverted(ZefTextNumber<N> text, const Values&... values) const
     {
-        outputNotConverted(ZefErrorManager::text(text, describeElement(), values...));
+        tellNotConverted(ZefMessageTally::noteOf(text, ZefSeverity::Message, symbolNumberText(), values...), text,
+                         values...);
+    }
+    // The same, of the kind given.
+    template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
+    void tellNotConverted(const ZefMessageTally::Kind& kind, ZefTextNumber<N> text, const Values&... values) const
+    {
+        outputNotConverted(kind, ZefErrorManager::text(text, describeElement(), values...));
     }
     // Shows the text of tellNotConverted after the old file and line of the record.
-    void outputNotConverted(const EString& text) const;
+    void outputNotConverted(const ZefMessageTally::Kind& kind, const EString& text) const;
+    // The old symbol number as a text.
+    EString symbolNumberText() const;
+    // Where a message about the component stands for the sum of its kind: the old file and line
+    // of its record 850, the component by them and its page.
+    ZefMessageTally::Where messageWhere(const FunctionBaseHandle& hObject) const;
 
     // Gives the reference its symbol, position, manual placement type and fluid
     // craft, and adds it to the host document.

@@ -335,7 +335,9 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
     // A text whose component read no text record holds no text: nothing of it is written, which
     // the user is told.
     if (m_iTextRecord == 0) {
-        outputNotConverted(ZefErrorManager::text(ZefMessageId::TextWithoutTextRecord));
+        outputNotConverted(
+            ZefMessageTally::noteOf(ZefMessageId::TextWithoutTextRecord, ZefSeverity::Message, symbolNumberText()),
+            ZefErrorManager::text(ZefMessageId::TextWithoutTextRecord));
         return true;
     }
     ZefBaseDocument* pDocument = getActualDocument();

@@ -13,9 +13,9 @@
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
+#include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <fillinlogic/XEsPlaceHolderManager.h>
@@ -195,7 +195,7 @@ EString ZefFormular::getExtensionFromDocumentType(unsigned char documentType)
     for (std::size_t i = 0; i < g_zefFormExtensionTableSize; ++i)
         if (g_zefFormExtensionTable[i].documentType == documentType)
             return g_zefFormExtensionTable[i].extension;
-    EAssertAndTrace().outputAssertMsgAct(L"Fehlender Dokumententyp", kSource, 1293);
+    zefCheckTrace(L"Fehlender Dokumententyp", kSource, 1293);
     return EString();
 }
 

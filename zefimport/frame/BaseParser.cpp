@@ -19,7 +19,6 @@
 
 namespace {
 
-const wchar_t* const s_module = L"ZefImport";
 const wchar_t* const s_source = L"BaseParser";
 const wchar_t s_recordMark = 186;        // digits before it extend the record number
 const wchar_t* const s_zeroField = L"0"; // the field a row that pads with "0" appends
@@ -95,10 +94,9 @@ bool BaseParser::isOpen() const { return m_file.isOpen(); }
 void BaseParser::reportFileProblem(ZefTextNumber<1> text, const EString& arg1)
 {
     // Reported through a host exception object of its own, so the user sees it even while
-    // the message channels are silent.
-    EBaseException problem(s_module, EString(), ZefErrorManager::text(text, arg1), hostSeverity(ZefSeverity::Message),
-                           s_source, 104);
-    problem.fixMessage();
+    // the message channels are silent; the same problem of the same file again is summed up.
+    ZefMessageTally::tell(ZefMessageTally::noteOf(text, ZefSeverity::Message, arg1), ZefErrorManager::text(text, arg1),
+                          ZefMessageTally::Where(), ZefMessageTally::Sender{L"", s_source, 104});
 }
 
 bool BaseParser::obtainLanguageTool()
@@ -427,16 +425,17 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
     const int fields = entry.getFieldCount();
     if (fields == count)
         return;
+    const EString record = EString::formatted(L"%6.6d", entry.getRecordNumber());
     if (fields > count) {
-        outputMessage(ZefErrorManager::text(ZefMessageId::RecordTooManyFields,
-                                            EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordTooManyFields, ZefSeverity::Message, record),
+                      ZefErrorManager::text(ZefMessageId::RecordTooManyFields, record));
         return;
     }
     // A record with fewer fields than its row asks is told unless its row takes it as whole with
     // that many; it is padded as its row says either way.
     if (fields < row->m_iWholeFrom)
-        outputMessage(ZefErrorManager::text(ZefMessageId::RecordTooFewFields,
-                                            EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, record),
+                      ZefErrorManager::text(ZefMessageId::RecordTooFewFields, record));
     switch (row->m_ePadding) {
     case ZefFieldPadding::None:
         break;
@@ -496,11 +495,10 @@ bool BaseParser::readFirstEntry(ZefEntry& entry)
     return readEntry(entry);
 }
 
-void BaseParser::outputMessage(const EString& text)
+void BaseParser::outputMessage(const ZefMessageTally::Kind& kind, const EString& text)
 {
-    const int line = getRecordLine();
-    XZefMsgHandler::getInstance()->outputMessage(ZefErrorManager::text(
-        ZefMessageId::AtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
+    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
+                                                ZefMessageTally::Where::atLine(m_sBareFileName, getRecordLine()));
 }
 
 int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)

@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefFileStamp.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefTextNumber.h"
 
 #include <corekit/EObject.h>
@@ -86,9 +87,10 @@ public:
     // and a title) as the first record of the file.
     bool isHeaderLine(const ZefEntry& entry) const;
 
-    // A free text about the record being read: message 1009 with the file name and the line
-    // of the record, through the reader's message channel (silent in the analyse pass).
-    void outputMessage(const EString& text);
+    // A text of its kind about the record being read: message 1009 with the file name and the
+    // line of the record, through the reader's message channel (silent in the analyse pass); the
+    // texts of one kind are summed up (ZefMessageTally).
+    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text);
 
     // Converts an old text into a multi-language text through the language tool and raises
     // the import's severity by the tool's status (answered; 0 when there is no tool).

@@ -208,12 +208,14 @@ bool ZefBaseParam::holdsNumber(int number, const EString& text) const
         return false;
     const auto place = m_places.find(number);
     const ZefRecordPlace at = place == m_places.end() ? ZefRecordPlace() : place->second;
-    ZefNotConverted::outputAtLine(
-        at.sFile, at.iLine,
-        ZefErrorManager::text(ZefMessageId::NotConvertedBecause, EString::number(static_cast<long long>(number)),
+    const EString record = EString::number(static_cast<long long>(number));
+    XZefMsgHandler::getInstance()->outputAtLine(
+        ZefMessageTally::noteOf(ZefMessageId::NotConvertedBecause, ZefSeverity::Message, record, text),
+        ZefErrorManager::text(ZefMessageId::NotConvertedBecause, record,
                               ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
                               ZefErrorManager::text(ZefMessageId::OwnerProjectParameters),
-                              ZefErrorManager::text(ZefMessageId::ReasonParameterNotANumber)));
+                              ZefErrorManager::text(ZefMessageId::ReasonParameterNotANumber)),
+        ZefMessageTally::Where::atLine(at.sFile, at.iLine));
     return false;
 }
 
@@ -322,7 +324,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             break;
         }
     } catch (EBaseException&) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::ParameterNotWritten, data.target));
+        outputReaderNote(ZefMessageId::ParameterNotWritten, data.target);
     }
     return true;
 }
@@ -377,16 +379,16 @@ void ZefBaseParam::importDoubleSign(const ZEFPARAMDATA& data)
     if (!data.value.startsWith(L"-"))
         return;
     if (!data.target.endsWith(L".sign")) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::ParameterTargetNotSign, data.target));
+        outputReaderNote(ZefMessageId::ParameterTargetNotSign, data.target);
         return;
     }
     const EString setting = data.target.left(data.target.getLength() - 5);
     if (!existSetting(setting)) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingMissing, setting));
+        outputReaderNote(ZefMessageId::SettingMissing, setting);
         return;
     }
     if (getType(setting) != kTypeDouble) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingNotANumber, setting));
+        outputReaderNote(ZefMessageId::SettingNotANumber, setting);
         return;
     }
     const double current = getDoubleSetting(setting);
@@ -405,18 +407,14 @@ void ZefBaseParam::importLayerTextSize(const ZEFPARAMDATA& data)
 
 void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data)
 {
-    outputReaderMessage(
-        ZefErrorManager::text(ZefMessageId::SettingCannotTakeParameter, data.target, EString(), EString()));
+    outputReaderNote(ZefMessageId::SettingCannotTakeParameter, data.target, EString(), EString());
 }
 
 void ZefBaseParam::outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType)
 {
-    outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingCannotTakeParameter,
-                                              EString::number(static_cast<long long>(hostType)), data.target,
-                                              EString::number(static_cast<long long>(mappedType))));
+    outputReaderNote(ZefMessageId::SettingCannotTakeParameter, EString::number(static_cast<long long>(hostType)),
+                     data.target, EString::number(static_cast<long long>(mappedType)));
 }
-
-void ZefBaseParam::outputReaderMessage(const EString& text) { XZefMsgHandler::getInstance()->outputMessage(text); }
 
 const ZEFPARAMDATA* ZefBaseParam::findTraced(int number) const
 {

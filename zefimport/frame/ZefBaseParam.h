@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZEFPARAMDATA.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefReaderTable.h"
@@ -78,8 +79,12 @@ protected:
     const ZEFPARAMDATA* find(int number) const;
     // find, with the debug trace for a number that is not there
     const ZEFPARAMDATA* findTraced(int number) const;
-    // Shows a filled text of module "ZefImport" through the reader's channel.
-    static void outputReaderMessage(const EString& text);
+    // Shows a text of module "ZefImport" with its values through the reader's channel; the same
+    // text with the same values again is summed up (ZefMessageTally).
+    template <int N, class... Values> static void outputReaderNote(ZefTextNumber<N> text, const Values&... values)
+    {
+        XZefMsgHandler::getInstance()->outputNote(ZefMessageTally::Where(), text, values...);
+    }
     // Whether the text of the parameter of that number holds a number or a flag, as the host
     // reads one (a leading number, "true" or "false"). A text that holds none is named once, with
     // the record's place, and whatever would read the number from it keeps its value as if the

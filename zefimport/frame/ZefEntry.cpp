@@ -176,10 +176,12 @@ void ZefEntry::tellNumberField(int index, NumberSyntax syntax, bool read, const 
     if (std::find(m_toldNumberFields.begin(), m_toldNumberFields.end(), index) != m_toldNumberFields.end())
         return;
     m_toldNumberFields.push_back(index);
-    outputMessage(
-        ZefErrorManager::text(whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber,
-                              EString::formatted(L"%6.6d", m_iRecordNumber),
-                              EString::number(static_cast<long long>(index) + 1), text, readAs));
+    // One kind: the same field of the same record, whatever it holds.
+    const ZefTextNumber<4> message = whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber;
+    const EString record = EString::formatted(L"%6.6d", m_iRecordNumber);
+    const EString fieldNumber = EString::number(static_cast<long long>(index) + 1);
+    outputMessage(ZefMessageTally::noteOf(message, ZefSeverity::Message, record, fieldNumber),
+                  ZefErrorManager::text(message, record, fieldNumber, text, readAs));
 }
 
 std::vector<EString> ZefEntry::getFields() const
@@ -207,10 +209,10 @@ void ZefEntry::reset(int precedingRecord)
     m_toldNumberFields.clear();
 }
 
-void ZefEntry::outputMessage(const EString& text) const
+void ZefEntry::outputMessage(const ZefMessageTally::Kind& kind, const EString& text) const
 {
     if (m_pParser)
-        m_pParser->outputMessage(text);
+        m_pParser->outputMessage(kind, text);
 }
 
 ZefPlace ZefEntry::place() const
@@ -222,7 +224,8 @@ EString ZefEntry::describePlace() const { return place().text(); }
 
 void ZefEntry::outputUnhandledMessage() const
 {
-    outputMessage(ZefErrorManager::text(ZefMessageId::RecordNotConverted,
-                                        EString::number(static_cast<long long>(m_iLeadingNumber)),
-                                        EString::number(static_cast<long long>(m_iRecordNumber))));
+    const EString leading = EString::number(static_cast<long long>(m_iLeadingNumber));
+    const EString record = EString::number(static_cast<long long>(m_iRecordNumber));
+    outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordNotConverted, ZefSeverity::Message, leading, record),
+                  ZefErrorManager::text(ZefMessageId::RecordNotConverted, leading, record));
 }

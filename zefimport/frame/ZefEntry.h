@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/ZefMessageTally.h"
+
 #include <corekit/EString.h>
 
 #include <vector>
@@ -57,8 +59,9 @@ public:
     // does not cut. An empty text when the line wrote no such field.
     EString getTextFrom(int index) const;
 
-    // A free text about this record, shown with the file name and line (message 1009).
-    void outputMessage(const EString& text) const;
+    // A text of its kind about this record, shown with the file name and line (message 1009);
+    // the texts of one kind are summed up (ZefMessageTally).
+    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text) const;
     // Message 1018: a record that no object takes, with its leading and record number.
     void outputUnhandledMessage() const;
     // Where this record stands: the reader's file and the record's line; no place for a record

@@ -1,5 +1,7 @@
 #include "frame/ZefErrorManager.h"
 
+#include "frame/ZefMessageTally.h"
+
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 
@@ -111,7 +113,13 @@ void ZefErrorManager::deliver(unsigned number, ZefSeverity severity, const EStri
 
     const EString text = fill(number, args, argCount);
 
-    // The exception object only carries the message to the host's output; it is not thrown.
-    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(severity), L"ZefErrorManager", line);
-    message.fixMessage();
+    // The same text with the same values, told again in an operation, is summed up: the first goes
+    // to the host in full (an exception object that only carries it to the host's output; it is not
+    // thrown), a later one to its trace.
+    ZefMessageTally::Kind kind;
+    kind.uText = number;
+    kind.severity = severity;
+    kind.sameNote.assign(args, args + argCount);
+    ZefMessageTally::tell(kind, text, ZefMessageTally::Where(),
+                          ZefMessageTally::Sender{L"ZefImport", L"ZefErrorManager", line});
 }

@@ -225,11 +225,12 @@
     TEXT(HoldsForm, 1, 1253)       /* the form a mounting-plate caption places */                                      \
     /* The project header, the texts it gives main functions by device tag, and the articles the */                    \
     /* project writes for the components that hand them over. */                                                       \
-    TEXT(ProjectHeaderOwner, 0, 1260)               /* "the project header" */                                         \
-    TEXT(DeviceTagTextWithoutMainFunction, 4, 1261) /* no main function has the tag */                                 \
-    TEXT(DeviceTagTextReplaced, 7, 1262)            /* a later record gives the function a text */                     \
-    TEXT(ArticleValueAlreadyHeld, 5, 1263)          /* the project's article keeps its first value */                  \
-    TEXT(ArticlesOfUnnamedFunction, 2, 1264)        /* what project message 6 names for it */                          \
+    TEXT(ProjectHeaderOwner, 0, 1260)                  /* "the project header" */                                      \
+    TEXT(DeviceTagTextWithoutMainFunction, 4, 1261)    /* no main function has the tag */                              \
+    TEXT(DeviceTagTextReplaced, 7, 1262)               /* a later record gives the function a text */                  \
+    TEXT(ArticleValueAlreadyHeld, 5, 1263)             /* the project's article keeps its first value */               \
+    TEXT(ArticlesOfUnnamedFunction, 2, 1264)           /* what project message 6 names for it */                       \
+    TEXT(ArticlesOfUnnamedFunctionHandedOver, 1, 1339) /* the same when no component is known to have handed them */   \
     /* A page as the kind of reader that does not take a record; a problem the old exporter reported */                \
     /* with a name without a folder; the project's own cable, plug and contactor definitions that no */                \
     /* object of the project names, summed up, each with its lines; a form or symbol file that could */                \
@@ -312,6 +313,20 @@
     TEXT(LineAttributesApplyToNothing, 3, 1391)                                                                        \
     /* A text position that found no text of the placement to move. */                                                 \
     TEXT(PositionMovesNoText, 3, 1392)                                                                                 \
+    /* The sum of the messages of one kind that an operation told more than once (ZefMessageTally): how */             \
+    /* many more there were, on how many components and pages and in which lines, and the first in full. */            \
+    TEXT(SummedUp, 2, 1327)                                                                                            \
+    TEXT(SummedUpWhere, 3, 1328)                                                                                       \
+    TEXT(SummedOn, 1, 1329)                                                                                            \
+    TEXT(SummedOnOf, 2, 1330)                                                                                          \
+    TEXT(SummedOneComponent, 0, 1331)                                                                                  \
+    TEXT(SummedComponents, 1, 1332)                                                                                    \
+    TEXT(SummedOnePage, 0, 1333)                                                                                       \
+    TEXT(SummedPages, 1, 1334)                                                                                         \
+    TEXT(SummedIn, 1, 1335)                                                                                            \
+    TEXT(SummedLine, 2, 1336)                                                                                          \
+    TEXT(SummedLines, 3, 1337)                                                                                         \
+    TEXT(SummedAnd, 2, 1338)                                                                                           \
     /* The readers of the heads of forms, macros and symbol files and of the parameters, as the texts of */            \
     /* what they read and did not convert name them ("the form DEMOKL", "the symbol K (number 5)"), and */             \
     /* the kinds of reader in words for a record they do not take. */                                                  \

@@ -269,17 +269,18 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         const EString what = ZefErrorManager::text(ZefNotConverted::textOf(value.what), shownText(value));
         EString text;
         const unsigned uText = textOf(value, owner, what, text);
-        // One kind: the same text, record and reason.
-        EString kind =
-            decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
+        // One kind: the same text, record and what its value is (and the reader's kind for a record
+        // it does not take).
+        ZefMessageTally::Kind kind;
+        kind.uText = uText;
+        kind.iRecord = value.iRecord;
+        kind.iWhat = static_cast<int>(value.what);
         if (value.reason == Reason::Refused)
-            kind += L"/" + owner.sKind;
-        const bool bPositioned = !value.place.sFile.isEmpty() && value.place.iLine > 0;
-        XZefMsgHandler::getInstance()->outputMessageOfKind(
-            bPositioned
-                ? ZefErrorManager::text(ZefMessageId::AtLine, value.place.sFile, decimal(value.place.iLine), text)
-                : text,
-            kind, owner.sSummaryOwner, owner.sSummaryPage);
+            kind.sReaderKind = owner.sKind;
+        ZefMessageTally::Where where = ZefMessageTally::Where::atLine(value.place.sFile, value.place.iLine);
+        where.sComponent = owner.sSummaryOwner;
+        where.sPage = owner.sSummaryPage;
+        XZefMsgHandler::getInstance()->outputAtLine(kind, text, where);
     }
     forget();
 }

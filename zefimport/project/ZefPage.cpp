@@ -850,9 +850,19 @@ void ZefPage::reportIgnoredBoxArticles()
         if (place.isEmpty())
             place = pagePlace().pageText();
         const EString box = EString::number(static_cast<long long>(i + 1));
-        for (const auto& slot : m_vecBoxArticles[i])
+        // One kind: every article of a fourth or later box, of whatever box and page.
+        ZefMessageTally::Where where;
+        if (i < m_vecBoxArticleValues.size()) {
+            where.sComponent = m_vecBoxArticleValues[i].second.sSummaryOwner;
+            where.sPage = m_vecBoxArticleValues[i].second.sSummaryPage;
+        }
+        for (const auto& slot : m_vecBoxArticles[i]) {
+            where.sFile = slot.second.getPlace().sFile;
+            where.iLine = slot.second.getPlace().iLine;
             XZefMsgHandler::getInstance()->outputMessage(
-                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box));
+                ZefMessageTally::noteOf(ZefMessageId::BoxArticleIgnored, ZefSeverity::Message),
+                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box), where);
+        }
         // Each article of the box is named here.
         if (i < m_vecBoxArticleValues.size())
             m_vecBoxArticleValues[i].first.forget();

@@ -15,7 +15,6 @@
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EStringTokenizer.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -326,7 +325,6 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                                                          const EString& outerShieldName,
                                                          ZefCatalogueFile::Outcome* outcome)
 {
-    EAssertAndTrace trace;
     // The definitions join the list only when the whole file could be read.
     std::list<ZefCableDefinition> read;
     int entry = 0;
@@ -347,7 +345,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
             ZefCableCatalogueRecord record(file, recordEnd, languageTool);
             if (!record.readDefinitions(prototype, specifications)) {
                 // The entry's wire data ends before its wires: the whole entry is not converted.
-                trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                zefCheckTrace(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
                 XZefMsgHandler::getInstance()->outputMessage(
                     ZefErrorManager::text(ZefMessageId::CableEntryCutShort, EFileName(fileName).getFileName(true),
                                           EString::number(static_cast<long long>(entry)), prototype.m_sCableType,
@@ -360,7 +358,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                 unsigned char closing = 0;
                 file.readByte(closing);
                 if (record.insideRecord())
-                    trace.outputAssertMsgAct(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
+                    zefCheckTrace(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
             }
             for (ZefCableDefinition& def : record.definitions())
                 read.push_back(def);
