@@ -280,9 +280,12 @@ TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
          2,
          {"question: Die Symboldatei <DEMOSYM.ASC> wurde nicht gefunden",
           "error: The symbol file DEMOSYM.ASC could not be imported.",
-          "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT"},
+          "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT",
+          // Without its symbol a placed symbol shows none of its texts: their positions move nothing.
+          "message: DEMO line 93: Record 28 holds the value '0,-120,,2' of the component at DEMO line 84, page "
+          "4/A1/L1, device =A1+L1-K1; the placement shows none of the texts it places, so it is not converted."},
          {},
-         {"messages: 0 fatal errors, 1 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
+         {"messages: 0 fatal errors, 1 errors, 0 warnings, 1 messages, 1 questions, 1 internal checks, "}},
         {"a form of two header records",
          {"import-form", "{W}/TWICE.NTK", "--target", "{W}/forms.q7p"},
          [](const fs::path& work) {

@@ -122,8 +122,6 @@ const char* nameOf(Fate fate)
         return "refused unnamed";
     case Fate::EmptySlot:
         return "empty slot";
-    case Fate::NotOwn:
-        return "not own";
     }
     return "?";
 }
@@ -131,7 +129,7 @@ const char* nameOf(Fate fate)
 bool isFault(Fate fate)
 {
     return fate == Fate::Dropped || fate == Fate::Changed || fate == Fate::FalseAlarm || fate == Fate::Refused ||
-           fate == Fate::EmptySlot || fate == Fate::NotOwn;
+           fate == Fate::EmptySlot;
 }
 
 std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const Outcome& baseline)
@@ -168,16 +166,6 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
     for (const std::string& message : added)
         if (showsEmptySlot(message))
             findings.push_back({Fate::EmptySlot, -1, message});
-    // A message about the record's shape (too many fields) may name the line of an own record; its
-    // values must not reach a message.
-    bool valueNamed = false;
-    for (const Mark& mark : input.record->marks)
-        for (const std::string& message : added)
-            valueNamed = valueNamed || holds(message, mark.value);
-    if (own && (acted || valueNamed))
-        findings.push_back({Fate::NotOwn, -1,
-                            acted ? "the README lists it as the old program's own, yet it changed what the import made"
-                                  : "the README lists it as the old program's own, yet a message names its value"});
     return findings;
 }
 

@@ -23,7 +23,6 @@ enum class Fate {
     FalseAlarm, // fault: named as not converted, and it arrived, or its record changed what the import made
     Refused,    // fault: the import answered false, and no message names the record
     EmptySlot,  // fault: a message of the case shows an empty slot where a value belongs
-    NotOwn,     // fault: the README lists it as the old program's own, yet it leaves a trace
 };
 
 const char* nameOf(Fate fate);

@@ -274,7 +274,8 @@ TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
 
 // A sample of the matrix imported through q7host as a user runs it: what the import interface shows
 // of each mark, q7host shows too: a mark that arrives is in a file q7host wrote, a mark that is
-// named is on its standard error, and the run ends as the interface answered.
+// named is on its standard error or in the host log it keeps, and the run ends as the interface
+// answered.
 struct HostSample {
     const Family* family;
     int member;
@@ -320,9 +321,10 @@ TEST_P(MatrixHostSample, Q7hostShowsWhatTheInterfaceShows)
 
     folder.write("P.ZEF", zef);
     const fs::path out = dir.path() / "host";
-    const HostRun run =
-        runQ7Host({"import-project", (folder.path() / "P.ZEF").string(), "--target", (out / "p.q7p").string()},
-                  (dir.path() / "run").string());
+    const fs::path log = dir.path() / "log.jsonl";
+    const HostRun run = runQ7Host({"--log", log.string(), "import-project", (folder.path() / "P.ZEF").string(),
+                                   "--target", (out / "p.q7p").string()},
+                                  (dir.path() / "run").string());
     EXPECT_EQ(run.status == 0, outcome.answer) << run.err;
     std::string written;
     for (const auto& [name, bytes] : folderSnapshot(out))
@@ -335,7 +337,11 @@ TEST_P(MatrixHostSample, Q7hostShowsWhatTheInterfaceShows)
                                        [&](const std::string& m) { return m.find(mark.value) != std::string::npos; });
         EXPECT_TRUE(arrived || named) << "the matrix finds the mark neither arrived nor named";
         EXPECT_EQ(written.find(mark.value) != std::string::npos, arrived) << run.err;
-        EXPECT_EQ(run.err.find(mark.value) != std::string::npos, named) << run.err;
+        // The first value of a kind is on standard error, each later one in the host's log.
+        EXPECT_EQ(run.err.find(mark.value) != std::string::npos ||
+                      readWholeFile(log).find(mark.value) != std::string::npos,
+                  named)
+            << run.err;
     }
 }
 

@@ -19,8 +19,11 @@ TEST(MatrixReadme, TheOwnListNamesEveryFamilyItSpeaksOf)
         int notOwn;
     };
     const Row rows[] = {
-        {"component", 360018, 350003, 107},  {"page", 916, 911, 930}, {"header", 940, 967003, 18},
-        {"symbol list", 997033, 1007, 1100}, {"form", 607, 604, 601}, {"macro", 702, 601, 602},
+        {"component", 360018, 350003, 107}, {"page", 916, 911, 930},
+        {"header", 940, 967003, 18},        {"symbol list", 997033, 1007, 997030},
+        {"symbol", 1103, 1010, 1112},       {"variant", 1105, 1005, 997032},
+        {"form", -1406, 604, 601},          {"macro", 4001, 601, 602},
+        {"contactor", 940, 4001, 997036},   {"parameter", 1200, 1200, 1204},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.family);

@@ -94,10 +94,12 @@ Outcome endImport(bool answer, DbDatabaseId database, const OldFolder& folder)
 {
     Outcome outcome;
     outcome.answer = answer;
-    // A message the module summed up with others of its kind reaches the host in its trace.
+    // A message the module summed up with others of its kind reaches the host in its trace, and so
+    // does what an update of an article from before the import leaves as it was.
     for (const EHostLogEntry& entry : EHostLog::entries())
         if (entry.kind == EHostLogEntry::Kind::Message ||
-            (entry.kind == EHostLogEntry::Kind::Debug && entry.source == EString(L"ZefMessageTally")))
+            (entry.kind == EHostLogEntry::Kind::Debug &&
+             (entry.source == EString(L"ZefMessageTally") || entry.source == EString(L"ZefPartsTables"))))
             outcome.messages.push_back(entry.text.toUtf8());
     outcome.outputs = databaseText(database);
     outcome.files = filesBelow(folder.target());

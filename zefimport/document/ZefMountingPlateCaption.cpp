@@ -14,11 +14,15 @@ using What = ZefNotConverted::What;
 constexpr ZefReaderRow s_aRows[] = {
     written(204)
         .field(5)
+        .unreadField(0)
+        .unreadField(1)
+        .unreadField(2)
+        .unreadField(3)
+        .unreadField(4)
         .oneValue()
         .naming(What::Form)
         .note("value 5: the form placed as a group reference (its file name without folder, and the documentation type "
-              "of its extension); values 0 to 4 are the old program's own (0 in the projects it wrote), which no step "
-              "reads: taken without a word"),
+              "of its extension); values 0 to 4 are read by no step (0 in the projects the old program wrote)"),
     written(853).oneValue().naming(What::DeviceTag).note("the full device tag: on a page the name of the placed form"),
     written(10)
         .oneValue()
