@@ -160,6 +160,13 @@ std::vector<Row> rows()
          "message: DEMOSYM line 7: Record 903 holds the value 'Spare' of the symbol file DEMOSYM; a symbol file "
          "outside its symbols does not take this record, so it is not converted.",
          1},
+        // A symbol of a number below 0 is none of the library: named once, with its number and name,
+        // and none of its records on its own.
+        {"SymbolOfANumberBelowZero", "DEMOSYM.ASC", "1004 Demo symbols\r\n",
+         "1004 Demo symbols\r\n1100 -5\r\n1101 NEG\r\n1103 20\r\n1150 \r\n1105 0\r\n1151\r\n", "",
+         "message: DEMOSYM line 7: The symbol -5 ('NEG') has a number below 0, which no symbol of a library has, so it "
+         "and its records are not converted.",
+         1},
         // The old program's own records of a symbol file.
         {"OwnRecordsOfASymbolFile", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n1104 3\r\n997033 1\r\n", "", "", 0},
 

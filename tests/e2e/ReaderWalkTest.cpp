@@ -31,7 +31,7 @@ struct KindSetup {
     int symbol;
     std::string records; // after the 850, before the marked record
     std::string pageType = "1";
-    std::string pageRecords; // after 901 and 902
+    std::string pageRecords = ""; // after 901 and 902
 };
 
 const std::vector<KindSetup>& kindSetups()

@@ -346,6 +346,7 @@ const std::vector<Caller> kCallers = {
     {1391, Fill::Numbered, 3, "line attributes of a drawing string that apply to nothing"},
     {1392, Fill::Numbered, 3, "a text position that moves no text of the placement"},
     {1400, Fill::Message, 4, "catalogue value an update of an article from before the import does not write"},
+    {1401, Fill::Message, 2, "a symbol of a number below 0, named once"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},

@@ -573,6 +573,12 @@ TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
                                  << files.file(member, none, &line);
     Report report(family.name, member);
     Report open(std::string(family.name) + " (open)", member); // the faults still open, reported apart
+    // A symbol of a number below 0 is named once as a whole: each of its records goes with it.
+    std::set<int> everyRecord;
+    if (std::string(family.name) == "symbol" && member.number < 0)
+        for (const Record& row : family.records)
+            everyRecord.insert(row.number);
+    const std::set<int>* own = everyRecord.empty() ? &ownRecords(family) : &everyRecord;
     for (const Record& row : family.records) {
         if (!files.holds(member, row))
             continue;
@@ -585,7 +591,7 @@ TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
         const std::string file = files.file(member, c, &line);
         const Outcome outcome = files.import(*m_import, folder, member, c, file);
         dumpIfAsked(record.number, file, outcome, baseline);
-        CaseInput input{&c.marked, record.number, line, &ownRecords(family)};
+        CaseInput input{&c.marked, record.number, line, own};
         input.componentLine = componentLineOf(record, line);
         const std::vector<Finding> findings = judge(input, outcome, baseline);
         if (!isOpenFault(family, member, record.number)) {

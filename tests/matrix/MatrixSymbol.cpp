@@ -110,8 +110,8 @@ const Family& symbolFamily()
              "a name of _ and its own number marks a dummy: its empty variants are dropped and it is not written at "
              "its end"},
             {-5, 20, "1100 -5\n1101 NEG\n1103 20",
-             "a negative number makes no symbol: its records go to the receiver before it (the library header, which "
-             "refuses them, or none after another symbol)"},
+             "a negative number makes no symbol: it is named once, with its number and name, and its records go "
+             "with it"},
             {701, 20, "1100 701\n1101 KIND1\n1103 20\n997030 1",
              "kind 1 in the standard library: symbol type 7, an ordinary symbol"},
             {702, 20, "1100 702\n1101 KIND2\n1103 20\n997030 2",

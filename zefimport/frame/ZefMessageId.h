@@ -352,6 +352,8 @@
     TEXT(UpdateKeepsArticleValue, 4, 1284)                                                                             \
     /* The same, for an article that was there before the import, told to the host's log. */                           \
     TEXT(UpdateLeavesArticleValue, 4, 1400)                                                                            \
+    /* A symbol of a symbol file whose number is below 0, named once with its name. */                                 \
+    TEXT(SymbolNumberBelowZero, 2, 1401)                                                                               \
     TEXT(ArticleValueDescription, 0, 1285)                                                                             \
     TEXT(ArticleValuePinCount, 0, 1287)                                                                                \
     /* A contactor definition file, and the place in it that takes no record (before the first */                      \

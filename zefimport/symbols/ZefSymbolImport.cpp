@@ -2,7 +2,9 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -147,8 +149,34 @@ bool ZefSymbolImport::analyse(ZefEntry& entry)
     }
 }
 
+bool ZefSymbolImport::takeSkippedSymbol(const ZefEntry& entry)
+{
+    if (!m_bSkippingSymbol)
+        return false;
+    const int record = entry.getRecordNumber();
+    if (record == 1101 && m_sSkippedName.isEmpty())
+        m_sSkippedName = entry.getTextFrom(0);
+    if (record == 1100 || record == 1000)
+        nameSkippedSymbol(); // the skipped symbol never reached its end: the record is read as usual
+    else if (record == 1151)
+        nameSkippedSymbol();
+    return record != 1100 && record != 1000;
+}
+
+void ZefSymbolImport::nameSkippedSymbol()
+{
+    if (!m_bSkippingSymbol)
+        return;
+    m_bSkippingSymbol = false;
+    ZefNotConverted::outputAtLine(
+        m_sSkippedFile, m_iSkippedLine,
+        ZefErrorManager::text(ZefMessageId::SymbolNumberBelowZero, m_sSkippedNumber, m_sSkippedName));
+}
+
 bool ZefSymbolImport::process(ZefEntry& entry)
 {
+    if (takeSkippedSymbol(entry))
+        return true;
     switch (entry.getRecordNumber()) {
     case 1000:
         // A second header record goes to the list of the first.
@@ -168,8 +196,18 @@ bool ZefSymbolImport::process(ZefEntry& entry)
             zefAssertTrace(L"m_V5Symbol==NULL", L"ZefSymbolImport", 273);
         int iNumber = 0;
         entry.getFieldNumber(0, iNumber);
-        if (entry.getFieldCount() == 0 || iNumber < 0) {
+        if (entry.getFieldCount() == 0) {
             keepOutside(entry);
+            return true;
+        }
+        if (iNumber < 0) {
+            dropOpenSymbol();
+            m_pReceiver = nullptr;
+            m_bSkippingSymbol = true;
+            m_sSkippedNumber = entry.getTextFrom(0);
+            m_sSkippedName = EString();
+            m_sSkippedFile = entry.place().file();
+            m_iSkippedLine = entry.place().line();
             return true;
         }
         // A symbol that never reached its end is not the list's: it is dropped (what it
@@ -234,6 +272,7 @@ bool ZefSymbolImport::createSymbolLibrary(const EFileName& symbolFile)
 bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pContext)
 {
     bool bResult = processFile(100);
+    nameSkippedSymbol();
     dropOpenSymbol();
     const EString fileName = getBareFileName();
     if (m_pSymbolList) {
