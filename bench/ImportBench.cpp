@@ -123,13 +123,8 @@ void writeHeader(std::string& out)
     line(out, "18 Example Ltd");
     line(out, "997034 A1,1,Main plant");
     line(out, "997035 L1,1,Control cabinet");
-    line(out, "997008 LIYY3,2,Control cable,3,0,0");
-    line(out, "997009 BK,0");
-    line(out, "997009 BN,0");
-    line(out, "997009 BU,0");
-    line(out, "997015 X9,Service plug,2");
-    line(out, "997016 1");
-    line(out, "997016 2");
+    // No cable or plug definitions of the project: not every shape has cables, and a definition
+    // that no object names is told as not converted (the cables take theirs from KABEL.KLB).
 }
 
 // Every kReportEvery-th page is a generated report page: a terminal diagram of the strip of the

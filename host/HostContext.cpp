@@ -55,7 +55,7 @@ int HostContext::answer(bool ok, const std::string& operation) const
     }
     // The verbs after a failed one do not run, so a get-severity after it would never show the
     // severity the operation set: the final line shows it.
-    const int severity = m_import.getResultSeverity();
+    const int severity = m_import->getResultSeverity();
     s_failure = operation + " answered false (result severity " + std::to_string(severity) + ", " +
                 (severity == 99 ? "none set" : HostMessages::severityName(severity)) + ")";
     return 2;

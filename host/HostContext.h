@@ -2,14 +2,12 @@
 // What a verb of q7host gets to work with: the import interface the host created by name,
 // the loaded module, a progress object wired to the terminal, and helpers for answers.
 
-#include "HostImport.h"
-
 #include <corekit/EString.h>
+#include <v5import/IV5ZefImport.h>
 
 #include <string>
 
 class EProgress;
-class IV5ZefImport;
 
 class HostContext {
 public:
@@ -17,9 +15,8 @@ public:
         : m_import(import), m_modulePath(std::move(modulePath)), m_progress(progress)
     {}
 
-    // The "ZefImport" interface object (through the host's display of what its operations
-    // report); valid while the verb runs.
-    IV5ZefImport* import() const { return &m_import; }
+    // The "ZefImport" interface object; valid while the verb runs.
+    IV5ZefImport* import() const { return m_import; }
     // The module library the host loaded.
     const std::string& modulePath() const { return m_modulePath; }
     // The host's progress object for a request (drives the progress bar on a terminal).
@@ -81,7 +78,7 @@ public:
     static EString modulePathOf(const std::string& localPath);
 
 private:
-    mutable HostImport m_import;
+    IV5ZefImport* m_import;
     std::string m_modulePath;
     EProgress* m_progress;
 };

@@ -134,6 +134,23 @@ std::string HostMessageText::localPathOf(const std::wstring& modulePath)
     return joined();
 }
 
+std::string HostMessageText::shown(const EString& text)
+{
+    std::string line = withLocalPaths(text);
+    // A line break of any kind (CR LF, LF, CR) shows as the two characters "\n".
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n')
+            ++i;
+        if (line[i] == '\r' || line[i] == '\n')
+            out += "\\n";
+        else
+            out += line[i];
+    }
+    return out;
+}
+
 std::string HostMessageText::withLocalPaths(const EString& given)
 {
     const std::wstring text = given;

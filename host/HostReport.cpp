@@ -43,7 +43,7 @@ int HostReport::printProjectMessages(DbDatabaseId db)
             text.replaceSubstr(L"%1!s!", entry.text);
         HostOutput::print("project message %s (severity %s, object %u): %s\n", key.toUtf8().c_str(),
                           known ? std::to_string(definition.severity).c_str() : "?", entry.object.getObjectId(),
-                          HostMessageText::withLocalPaths(text).c_str());
+                          HostMessageText::shown(text).c_str());
     }
     return static_cast<int>(entries.size());
 }
@@ -72,7 +72,7 @@ int HostReport::printFormErrors(DbDatabaseId db, const std::set<std::uint32_t>& 
         for (const DMErrorMessage& entry : form.getErrorMessages()) {
             HostOutput::print("form error %u (%s, type %u, object %u): %s\n", entry.getProperty().getId(),
                               form.getName().toUtf8().c_str(), static_cast<unsigned>(form.getDocumentType()), id,
-                              HostMessageText::withLocalPaths(entry.getText()).c_str());
+                              HostMessageText::shown(entry.getText()).c_str());
             ++count;
         }
     }
@@ -85,7 +85,7 @@ int HostReport::printLibraryErrors(DbDatabaseId library)
     for (const DMSymbolErrorMessage& e : errors)
         HostOutput::print("library error %u (%s, variant %d): %s\n", e.getDescriptor().getId(),
                           e.getSymbolName().toUtf8().c_str(), e.getVariant(),
-                          HostMessageText::withLocalPaths(e.getText()).c_str());
+                          HostMessageText::shown(e.getText()).c_str());
     return static_cast<int>(errors.size());
 }
 

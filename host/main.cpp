@@ -778,7 +778,6 @@ int runUse(VerbUse& use, HostContext& host)
     // ran.
     if (status == 0 && !EStopRequest::isRequested())
         status = HostContext::statusAfterRun();
-    HostMessages::operationEnded();
     return status;
 }
 

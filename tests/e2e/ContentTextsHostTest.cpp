@@ -182,8 +182,12 @@ TEST_P(SymbolsNotInTheLibraryHost, AreNamedAndTheDeviceIsMadeAllTheSame)
     // A warning: the import answers false, and a new target is written all the same.
     EXPECT_EQ(imported.run.status, 2) << imported.run.err;
     EXPECT_EQ(occurrences(imported.run.err, row.warning), 1u) << imported.run.err;
-    EXPECT_NE(imported.run.out.find(
-                  "messages: 0 fatal errors, 0 errors, 1 warnings, 0 messages, 0 questions, 0 internal checks"),
+    // Without its symbol the placement shows none of its texts: the position of a tag is named.
+    const std::string name = row.name;
+    const std::string messages =
+        name == "SymbolNotInTheLibrary" || name == "VariantNotInTheSymbol" ? "1 messages" : "0 messages";
+    EXPECT_NE(imported.run.out.find("messages: 0 fatal errors, 0 errors, 1 warnings, " + messages +
+                                    ", 0 questions, 0 internal checks"),
               std::string::npos)
         << imported.run.out;
     EXPECT_NE(imported.run.err.find("importProject answered false (result severity 2, warning)"), std::string::npos)

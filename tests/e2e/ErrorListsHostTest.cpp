@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,9 @@ void addSymbolWithoutDefinition(const fs::path& old)
 }
 
 const std::vector<std::string> kPlaceholderTexts = {
-    "The text of symbol 405 cannot be placed on a form.",
-    "The text of symbol 406 cannot be placed on a form.",
-    "The text of symbol 407 cannot be placed on a form.",
+    "The text of symbol 405 ('A') cannot be placed on a form.",
+    "The text of symbol 406 ('B') cannot be placed on a form.",
+    "The text of symbol 407 ('C') cannot be placed on a form.",
 };
 // The form file serves terminal and plug diagrams: a project import makes a form of each type.
 const std::vector<std::string> kPlaceholderTextsTwice = {
@@ -322,18 +323,37 @@ TEST_P(IgnoredBoxArticlesHost, AreEachNamedAndTheProjectStaysAsItWas)
     const ImportedDemo without = importDemoCopy(dir / "without", dir / "out-without");
     ASSERT_EQ(without.run.status, 0) << without.run.err;
 
-    // Each article of the boxes after the third of the page, with the line of its box; those of the
-    // third, which the cable takes, are not named.
-    std::vector<std::string> named;
+    // The first article of the boxes after the third of the page, with the line of its box, and one
+    // message of how many more there were, on how many of those boxes and at the lines of their
+    // article records (before, each in a line of its own); those of the third, which the cable
+    // takes, are not named.
+    std::string first;
+    std::set<std::size_t> laterBoxes;
+    std::vector<int> laterLines;
     for (std::size_t i = 1; i < row.boxes.size(); ++i) {
         const int line = lineNumberOf(dir / "old" / "DEMO.ZEF", "850 " + row.boxes[i].at + ",0,0,-22,0");
         ASSERT_GT(line, 0);
-        for (const std::string& article : row.boxes[i].articles)
-            named.push_back("message: DEMO line " + std::to_string(line) + ", page 8/A1/L1: the article " + article +
-                            " was not converted: a cable-layout page takes the articles of its first three -22 "
-                            "boxes only, and this is its -22 box " +
-                            std::to_string(i + 3) + ".");
+        for (const std::string& article : row.boxes[i].articles) {
+            if (first.empty()) {
+                first = "DEMO line " + std::to_string(line) + ", page 8/A1/L1: the article " + article +
+                        " was not converted: a cable-layout page takes the articles of its first three -22 boxes "
+                        "only, and this is its -22 box " +
+                        std::to_string(i + 3) + ".";
+                continue;
+            }
+            laterBoxes.insert(i);
+            laterLines.push_back(lineNumberOf(dir / "old" / "DEMO.ZEF", " " + article + ",1,,,0,,Box article"));
+        }
     }
+    ASSERT_FALSE(laterLines.empty());
+    const auto [low, high] = std::minmax_element(laterLines.begin(), laterLines.end());
+    const std::string lines = *low == *high ? "line " + std::to_string(*low)
+                                            : "lines " + std::to_string(*low) + " to " + std::to_string(*high);
+    const std::vector<std::string> named = {"message: " + first,
+                                            "message: " + std::to_string(laterLines.size()) +
+                                                " more like this one on " + std::to_string(laterBoxes.size()) +
+                                                (laterBoxes.size() == 1 ? " component" : " components") +
+                                                " of 1 page, in " + lines + " of DEMO: " + first};
     EXPECT_EQ(linesStartingWith(imported.run.err, "message: "), named) << imported.run.err;
     EXPECT_NE(imported.run.out.find("messages: 0 fatal errors, 0 errors, 0 warnings, " + std::to_string(named.size()) +
                                     " messages, 0 questions, 0 internal checks, "),

@@ -39,14 +39,15 @@ std::string normalized(std::string text, const std::vector<std::string>& folders
     return std::regex_replace(std::regex_replace(text, lines, "line #"), count, "# messages");
 }
 
-// The lines of a run's output, but q7host's sums of values of one kind ("… and 3 more like it"),
-// which follow the messages of every reader of the run and their lines.
+// The lines of a run's output, but the sums of the messages of one kind ("message: 3 more like this
+// one …"), which follow the messages of every reader of the run and their lines.
 std::multiset<std::string> linesOf(const std::string& text)
 {
+    static const std::regex sum("^[^:]*: [0-9]+ more like this one");
     std::multiset<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("\xE2\x80\xA6 and ", 0) != 0)
+        if (!std::regex_search(line, sum))
             lines.insert(line);
     return lines;
 }
@@ -106,7 +107,7 @@ std::vector<Row> rows()
     return {
         // A terminal diagram shows its default header when its header text maps no marker: the
         // text has no place on it. The form serves the terminal and the plug diagram: the second
-        // copy is folded into "… and 1 more like it".
+        // copy is summed up ("message: 1 more like this one …").
         {"HeaderTextWithoutMarkerOfATerminalDiagram", "DEMOKL.NTK", "903 Terminal strip %1\r\n",
          "903 Terminal strip\r\n", kLeftOut,
          "message: DEMOKL line 4: Record 903 holds the header text 'Terminal strip' of " + form + kNoPlace, 2},
@@ -158,6 +159,13 @@ std::vector<Row> rows()
         {"RecordOutsideTheSymbols", "DEMOSYM.ASC", "1004 Demo symbols\r\n", "1004 Demo symbols\r\n903 Spare\r\n", "",
          "message: DEMOSYM line 7: Record 903 holds the value 'Spare' of the symbol file DEMOSYM; a symbol file "
          "outside its symbols does not take this record, so it is not converted.",
+         1},
+        // A symbol of a number below 0 is none of the library: named once, with its number and name,
+        // and none of its records on its own.
+        {"SymbolOfANumberBelowZero", "DEMOSYM.ASC", "1004 Demo symbols\r\n",
+         "1004 Demo symbols\r\n1100 -5\r\n1101 NEG\r\n1103 20\r\n1150 \r\n1105 0\r\n1151\r\n", "",
+         "message: DEMOSYM line 7: The symbol -5 ('NEG') has a number below 0, which no symbol of a library has, so it "
+         "and its records are not converted.",
          1},
         // The old program's own records of a symbol file.
         {"OwnRecordsOfASymbolFile", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n1104 3\r\n997033 1\r\n", "", "", 0},

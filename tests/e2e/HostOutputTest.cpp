@@ -1,6 +1,7 @@
 // What q7host tells a user, run as a user runs it: the last line of every run says how the whole
-// line ended; the messages: line counts questions and internal checks; a message repeated many
-// times is printed once with a count (the log keeps every copy); paths in messages are the
+// line ended; the messages: line counts questions and internal checks; messages of one kind are
+// printed as the module sums them up, the first in full and one line of how many more (the log
+// keeps every one), and a line break in a message shows as "\n"; paths in messages are the
 // user's own; usage errors are named before anything runs; the form verbs sum up what they
 // wrote; --version; an installed q7host that was moved still finds its module; an import that
 // runs out of memory says so; the settings are checked for what they hold (files and folders that
@@ -76,6 +77,67 @@ std::string projectOfCoilsWithRealFunctionTexts(int pages, int coilsPerPage)
         }
     }
     return text;
+}
+
+// A project of one page of terminals of component type 140, which gives a terminal no connection
+// point: the same note on every terminal, and the same internal check.
+std::string projectOfTerminalsWithoutConnectionPoints(int terminals)
+{
+    std::string text = "4001 Terminals\r\n950 DEMOSYM\r\n901 1\r\n902 1\r\n";
+    for (int i = 1; i <= terminals; ++i)
+        text += "850 " + std::to_string(400 + 400 * i) + ",6000,0,140,1,0\r\n10 -X1:" + std::to_string(i) + "\r\n";
+    return text;
+}
+
+// The entries of a log file q7host wrote (--log), one JSON object a line.
+std::vector<nlohmann::json> logEntries(const fs::path& log)
+{
+    std::vector<nlohmann::json> entries;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        entries.push_back(nlohmann::json::parse(line));
+    return entries;
+}
+
+// The number of the log's entries of a kind ("message", "debug", "assert") whose text holds the
+// part (any text for "").
+int logEntriesOf(const std::vector<nlohmann::json>& entries, const std::string& kind, const std::string& part = "")
+{
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const nlohmann::json& entry) {
+        return entry.at("kind") == kind && contains(entry.at("text").get<std::string>(), part);
+    }));
+}
+
+// The module sums up the messages of one kind: standard error holds the first in full and the sum
+// at the end, the log keeps every single one (the first and the sum as messages, each other one in
+// the module's trace), and the messages: line counts the log's messages and internal checks.
+// An internal check that failed as often is summed up alike (check: a part of its text).
+void expectSummedUp(const HostRun& run, const fs::path& log, const std::string& part, int all,
+                    const std::string& check = "")
+{
+    const std::vector<nlohmann::json> entries = logEntries(log);
+    EXPECT_EQ(countOf(run.err, part), 2u) << run.err;
+    EXPECT_EQ(logEntriesOf(entries, "message", part), 2) << "the first and the sum";
+    EXPECT_EQ(logEntriesOf(entries, "debug", part), all - 1) << "each other one";
+    for (const nlohmann::json& entry : entries) {
+        if (entry.at("kind") == "message") {
+            EXPECT_TRUE(entry.value("module2", "") == "" || entry.value("module2", "") == "ZefImport") << entry;
+        }
+    }
+    const auto ofSeverity = [&](int severity) {
+        return std::to_string(std::count_if(entries.begin(), entries.end(), [&](const nlohmann::json& entry) {
+            return entry.at("kind") == "message" && entry.at("severity") == severity;
+        }));
+    };
+    const std::string counts = "messages: " + ofSeverity(5) + " fatal errors, " + ofSeverity(4) + " errors, " +
+                               ofSeverity(2) + " warnings, " + ofSeverity(1) + " messages, " +
+                               std::to_string(logEntriesOf(entries, "decision")) + " questions, " +
+                               std::to_string(logEntriesOf(entries, "assert")) + " internal checks, ";
+    EXPECT_TRUE(contains(run.out, counts)) << counts << "\n" << run.out;
+    if (check.empty())
+        return;
+    EXPECT_EQ(logEntriesOf(entries, "assert", check), 2) << "the first check and the sum";
+    EXPECT_EQ(logEntriesOf(entries, "debug", check), all - 1) << "each other check";
 }
 
 // A row: the command line ({W} stands for the test's folder, {D} for the demo folder), what the
@@ -218,9 +280,12 @@ TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
          2,
          {"question: Die Symboldatei <DEMOSYM.ASC> wurde nicht gefunden",
           "error: The symbol file DEMOSYM.ASC could not be imported.",
-          "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT"},
+          "internal check (the converter's own consistency trace, not a fault of the input): VEMASSERT",
+          // Without its symbol a placed symbol shows none of its texts: their positions move nothing.
+          "message: DEMO line 93: Record 28 holds the value '0,-120,,2' of the component at DEMO line 84, page "
+          "4/A1/L1, device =A1+L1-K1; the placement shows none of the texts it places, so it is not converted."},
          {},
-         {"messages: 0 fatal errors, 1 errors, 0 warnings, 0 messages, 1 questions, 1 internal checks, "}},
+         {"messages: 0 fatal errors, 1 errors, 0 warnings, 1 messages, 1 questions, 1 internal checks, "}},
         {"a form of two header records",
          {"import-form", "{W}/TWICE.NTK", "--target", "{W}/forms.q7p"},
          [](const fs::path& work) {
@@ -235,9 +300,10 @@ TEST_F(HostOutput, QuestionsAndInternalChecksAreCounted)
     });
 }
 
-// 300 copies of one message are printed once, with one line that counts the others and says
-// where they were read; the log keeps all 300, the messages: line counts them all (before, 300
-// lines).
+// 300 copies of one reader's text, which differ only in their line, are printed once; when the
+// operation ends the module says how many more there were and in which lines, with the first in
+// full; the log keeps all 300, and the messages: line counts the log's messages (before, q7host
+// folded them itself, and counted each copy).
 TEST_F(HostOutput, RepeatedMessagesAreCollapsed)
 {
     runRows({
@@ -250,26 +316,23 @@ TEST_F(HostOutput, RepeatedMessagesAreCollapsed)
          },
          0,
          {"message: P line 5: The component of old symbol number -20 is not converted by this build; its records "
-          "are skipped.\n… and 299 more like it, in lines 7 to 603 of P\n"},
+          "are skipped.\n",
+          "message: 299 more like this one in lines 7 to 603 of P: P line 5: The component of old symbol number -20 "
+          "is not converted by this build; its records are skipped.\n"},
          {},
-         {"messages: 0 fatal errors, 0 errors, 0 warnings, 300 messages, "},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, "},
          "q7host: succeeded: import-project",
          [](const HostRun& run, const fs::path& work) {
-             EXPECT_EQ(countOf(run.err, "old symbol number -20"), 1u) << run.err;
-             std::ifstream log(work / "log.jsonl");
-             int kept = 0;
-             for (std::string line; std::getline(log, line);)
-                 if (contains(line, "old symbol number -20"))
-                     ++kept;
-             EXPECT_EQ(kept, 300);
+             expectSummedUp(run, work / "log.jsonl", "old symbol number -20", 300);
          }},
     });
 }
 
 // Values of one kind on many components (the same text, record and reason) are printed once in
-// full with their place, then one line says how many more there are, on how many components and
-// pages, and in which lines; the log keeps every one, the messages: line counts them all (before,
-// one line per component).
+// full with their place; when the operation ends the module says how many more there are, on how
+// many components and pages, and in which lines, with the first in full; the log keeps every one,
+// the messages: line counts the log's messages (before, one line per component, then q7host's
+// own sum).
 TEST_F(HostOutput, ValuesOfOneKindOnManyComponentsAreSummedUp)
 {
     runRows({
@@ -282,19 +345,76 @@ TEST_F(HostOutput, ValuesOfOneKindOnManyComponentsAreSummedUp)
          },
          0,
          {"message: P line 8: Record 997002 holds the real function text 'Hoist 100' of the component at P line 5, "
-          "page 1, device -K100; the new project has no place for it, so it is not converted.\n"
-          "… and 39 more like it on 39 components of 4 pages, lines 12 to 170\n"},
+          "page 1, device -K100; the new project has no place for it, so it is not converted.\n",
+          "message: 39 more like this one on 39 components of 4 pages, in lines 12 to 170 of P: P line 8: Record "
+          "997002 holds the real function text 'Hoist 100' of the component at P line 5, page 1, device -K100; the "
+          "new project has no place for it, so it is not converted.\n"},
          {"Hoist 101"},
-         {"messages: 0 fatal errors, 0 errors, 0 warnings, 40 messages, "},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, "},
          "q7host: succeeded: import-project",
          [](const HostRun& run, const fs::path& work) {
-             EXPECT_EQ(countOf(run.err, "Record 997002"), 1u) << run.err;
-             std::ifstream log(work / "log.jsonl");
-             int kept = 0;
-             for (std::string line; std::getline(log, line);)
-                 if (contains(line, "Record 997002 holds the real function text 'Hoist "))
-                     ++kept;
-             EXPECT_EQ(kept, 40);
+             expectSummedUp(run, work / "log.jsonl", "Record 997002 holds the real function text 'Hoist ", 40);
+         }},
+    });
+}
+
+// A note of one kind on many components (the same count of connection points, component type,
+// function definition and symbol on every terminal) and the internal check beside it are summed up
+// alike (before, the note was printed in full for every terminal).
+TEST_F(HostOutput, NotesOfOneKindOnManyComponentsAreSummedUp)
+{
+    runRows({
+        {"10 terminals of a type without connection points",
+         {"--log", "{W}/log.jsonl", "import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         [](const fs::path& work) {
+             writeFile(work / "old" / "P.ZEF", projectOfTerminalsWithoutConnectionPoints(10));
+             for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS", "DEMOSYM.ASC"})
+                 fs::copy_file(demo(file), work / "old" / file);
+         },
+         0,
+         {"internal check (the converter's own consistency trace, not a fault of the input): ConnPointCount of "
+          "Terminal differs from two ! (ZefTerminal, line 667)\n",
+          "message: P line 5, page 1, device -X1: the terminal or pin has 0 connection points in place of two "
+          "(component type 140, no function definition, symbol 1 of the symbol file DEMOSYM); its connection points "
+          "are left as they are.\n",
+          "internal check (the converter's own consistency trace, not a fault of the input): 9 more like this one: "
+          "ConnPointCount of Terminal differs from two ! (ZefTerminal, line 667)\n",
+          "message: 9 more like this one on 9 components of 1 page, in lines 7 to 23 of P: P line 5, page 1, device "
+          "-X1: the terminal or pin has 0 connection points in place of two (component type 140, no function "
+          "definition, symbol 1 of the symbol file DEMOSYM); its connection points are left as they are.\n"},
+         {"P line 7, page 1"},
+         {"messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 2 internal checks, "},
+         "q7host: succeeded: import-project",
+         [](const HostRun& run, const fs::path& work) {
+             expectSummedUp(run, work / "log.jsonl", "connection points in place of two", 10,
+                            "ConnPointCount of Terminal differs from two !");
+         }},
+    });
+}
+
+// A value that holds a line break (a text continued by record 998) is shown on one line, the
+// break as "\n"; the log keeps the value as it was read (before, the message went on in a second
+// line of standard error).
+TEST_F(HostOutput, ALineBreakInAMessageShowsAsBackslashN)
+{
+    runRows({
+        {"a real function text of two lines",
+         {"--log", "{W}/log.jsonl", "import-project", "{W}/old/P.ZEF", "--target", "{W}/p.q7p"},
+         [](const fs::path& work) {
+             writeFile(work / "old" / "P.ZEF", "4001 Coil\r\n950 DEMOSYM\r\n901 1\r\n902 1\r\n"
+                                               "850 400,2000,0,1,5,0\r\n853 -K1\r\n10 -K1\r\n"
+                                               "997002 Hoist\r\n998 motor\r\n");
+             for (const char* file : {"projekt.v5s", "KABEL.KLB", "STECKER.KLS", "DEMOSYM.ASC"})
+                 fs::copy_file(demo(file), work / "old" / file);
+         },
+         0,
+         {"message: P line 8: Record 997002 holds the real function text 'Hoist\\nmotor' of the component at P line 5, "
+          "page 1, device -K1; the new project has no place for it, so it is not converted.\n"},
+         {"Hoist\n"},
+         {},
+         "q7host: succeeded: import-project",
+         [](const HostRun&, const fs::path& work) {
+             EXPECT_EQ(logEntriesOf(logEntries(work / "log.jsonl"), "message", "'Hoist\nmotor'"), 1);
          }},
     });
 }

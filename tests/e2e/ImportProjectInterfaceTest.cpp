@@ -235,6 +235,66 @@ TEST_F(ImportProjectInterface, DescriptionOfAnArticleWithoutTheProjectsArticleIs
     }
 }
 
+// The module sums up the values of one kind and the notes of one kind itself, as the host receives
+// them through its ordinary message call: the first in full, each later one in the host's trace,
+// and one message of how many more when the operation ends; the second module text of every
+// message is the module's name or empty (before, it held "of kind", the kind, the owner and the
+// page for q7host to fold the messages by).
+TEST_F(ImportProjectInterface, TheHostReceivesTheSumsOfAKindAndTheModuleNameOrNothing)
+{
+    std::string project = "4001 coils and terminals\r\n950 DEMOSYM\r\n";
+    for (int page = 1; page <= 2; ++page) {
+        project += "901 " + std::to_string(page) + "\r\n902 1\r\n";
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(page * 10 + i);
+            project += "850 " + std::to_string(400 + 1200 * i) + ",2000,0,1,5,0\r\n853 -K" + n + "\r\n10 -K" + n +
+                       "\r\n997002 Hoist " + n + "\r\n";
+            project += "850 " + std::to_string(400 + 1200 * i) + ",6000,0,140,1,0\r\n10 -X1:" + n + "\r\n";
+        }
+    }
+    const fs::path dir = makeProject("summed", project);
+    fs::copy_file(demoDir() / "DEMOSYM.ASC", dir / "old" / "DEMOSYM.ASC");
+    const std::size_t before = EHostLog::size();
+    EXPECT_TRUE(importProject(dir));
+
+    std::vector<EHostLogEntry> messages, traces;
+    for (std::size_t i = before; i < EHostLog::size(); ++i) {
+        const EHostLogEntry& entry = EHostLog::entries()[i];
+        if (entry.kind == EHostLogEntry::Kind::Message)
+            messages.push_back(entry);
+        else if (entry.kind == EHostLogEntry::Kind::Debug)
+            traces.push_back(entry);
+    }
+    const auto textsOf = [](const std::vector<EHostLogEntry>& entries, const std::wstring& part) {
+        std::vector<std::wstring> texts;
+        for (const EHostLogEntry& entry : entries)
+            if (entry.text.find(part) != std::wstring::npos)
+                texts.push_back(entry.text);
+        return texts;
+    };
+    const std::wstring value = L"P line 8: Record 997002 holds the real function text 'Hoist 10' of the component at "
+                               L"P line 5, page 1, device -K10; the new project has no place for it, so it is not "
+                               L"converted.";
+    EXPECT_EQ(textsOf(messages, L"Record 997002"),
+              (std::vector<std::wstring>{value, L"5 more like this one on 5 components of 2 pages, in lines 14 to 40 "
+                                                L"of P: " +
+                                                    value}));
+    EXPECT_EQ(textsOf(traces, L"Record 997002").size(), 5u);
+    const std::wstring note = L"P line 9, page 1, device -X1: the terminal or pin has 0 connection points in place "
+                              L"of two (component type 140, no function definition, symbol 1 of the symbol file "
+                              L"DEMOSYM); its connection points are left as they are.";
+    EXPECT_EQ(textsOf(messages, L"in place of two"),
+              (std::vector<std::wstring>{note, L"5 more like this one on 5 components of 2 pages, in lines 15 to 41 "
+                                               L"of P: " +
+                                                   note}));
+    EXPECT_EQ(textsOf(traces, L"in place of two").size(), 5u);
+    for (const EHostLogEntry& entry : messages) {
+        SCOPED_TRACE(entry.text.toUtf8());
+        EXPECT_EQ(entry.module, EString(L"ZefImport"));
+        EXPECT_TRUE(entry.module2.isEmpty() || entry.module2 == EString(L"ZefImport")) << entry.module2.toUtf8();
+    }
+}
+
 TEST_F(ImportProjectInterface, CancelInThePagePassFailsWithoutCleanUp)
 {
     const fs::path dir = makeProject("cancel", s_twoPages);

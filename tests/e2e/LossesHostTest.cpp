@@ -166,7 +166,8 @@ const std::vector<LossCase>& cases()
          [](const fs::path& in, std::string&) { writeBytes(in / "P.ZEF", projectWithLine(4, "919 some text")); },
          kProjectArgs,
          0,
-         {"message: P line 5: Record 919 (leading number 919) is not converted."},
+         {"message: P line 5: Record 919 holds the value 'some text' of page 1; a page does not take this record, so "
+          "it is not converted."},
          Left::AsFromReference,
          [](const fs::path&) {}},
         {"ReaderTextsAreCounted",
@@ -180,7 +181,8 @@ const std::vector<LossCase>& cases()
          },
          kProjectArgs,
          0,
-         {"message: P line 2: Record 4711 (leading number 4711) is not converted.",
+         {"message: P line 2: Record 4711 holds the value 'x' of the project header; the project header does not "
+          "take this record, so it is not converted.",
           "message: P line 7: Record 000102 has too few fields.",
           "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages, 0 questions, 0 internal checks, 0 project "
           "messages"},
@@ -268,7 +270,7 @@ const std::vector<LossCase>& cases()
          },
          kProjectArgs,
          2,
-         {"error: LSYM.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+         {"error: LSYM.ASC line 4: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
           "damaged, and no symbol library was made from it.",
           "error: The symbol file LSYM.ASC could not be imported."},
          Left::AsItWas},
@@ -277,7 +279,7 @@ const std::vector<LossCase>& cases()
          [](const fs::path&, std::string&) {},
          {"import-symbol-file", "{IN}/CUT.ASC", "--target", "{OUT}/L.q7s", "--replace"},
          2,
-         {"error: CUT.ASC: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
+         {"error: CUT.ASC line 4: record 1003 announces 3 symbols, but the file gives only 1; it is cut short or "
           "damaged, and no symbol library was made from it."},
          Left::AsItWas},
         {"SymbolFileEmpty",

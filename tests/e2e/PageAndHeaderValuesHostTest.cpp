@@ -3,8 +3,7 @@
 // error with the old file and line, its page or the project header and what it holds, counted as
 // a message, and the import still succeeds; the new project is the one the reference copy gives,
 // whose record holds another value or none (naming adds nothing). The values the new project
-// does take are written and named nowhere, and the project's own definitions that nothing asks
-// for stay silent.
+// does take are written and named nowhere.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +50,9 @@ void expectCountsAdded(const std::string& expected, const std::string& actual, l
 
 const std::string kNoPlace = "; the new project has no place for it, so it is not converted.";
 const std::string kHeader = "of the project header";
+const std::string kNamedByNone =
+    "message: No cable, plug or project article of the new project names these definitions "
+    "of the project header, so they are not converted: ";
 
 // One change of an old file of the demo: `with` in place of the first `anchor`.
 struct Edit {
@@ -75,7 +77,7 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 // The demo's header from the structure records to the plant and location descriptions.
 const std::string kStructure = "956 3\r\n957 2\r\n958 2\r\n966 2\r\n";
 const std::string kDevicesPage = "903 Devices\r\n";
-const std::string kDefinitions = "997008 LIYY3,2,Control cable,3,0,0\r\n";
+const std::string kDefinitions = "997008 NYM-J,2,Control cable,3,0,0\r\n";
 
 Edit demo(const std::string& anchor, const std::string& with) { return Edit{"DEMO.ZEF", anchor, with}; }
 
@@ -141,6 +143,38 @@ std::vector<Row> namedRows()
           "message: DEMO line 9: Record 997034 holds the value 'A1,1,Main plant' " + kHeader + kNoPlace,
           "message: DEMO line 10: Record 997035 holds the value 'L1,1,Control cabinet' " + kHeader + kNoPlace},
          4},
+        // Records that the page or the project header does not take: named as a component names
+        // one, with the value as read (its separators too).
+        {"RecordThePageDoesNotTake",
+         {demo(kDevicesPage, kDevicesPage + "919 Spare, value\r\n")},
+         {},
+         {"message: DEMO line 82: Record 919 holds the value 'Spare, value' of page 4/A1/L1; a page does not take "
+          "this record, so it is not converted."},
+         1},
+        {"RecordTheHeaderDoesNotTake",
+         {demo(kDefinitions, "999 Spare, value\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 15: Record 999 holds the value 'Spare, value' of the project header; the project "
+          "header does not take this record, so it is not converted."},
+         1},
+        // A later header value replaces an earlier one of the same record, which is named.
+        {"HeaderTextThatALaterRecordReplaces",
+         {demo("18 Example Ltd\r\n", "18 First Ltd, Bonn\r\n18 Example Ltd\r\n")},
+         {},
+         {"message: DEMO line 12: Record 18 holds the text 'First Ltd, Bonn' of the project header; a later record "
+          "18 replaced it, so it is not converted."},
+         1},
+        // The project's own definitions that no cable, plug or project article names: one message
+        // names them all, each record with its line and fields.
+        {"DefinitionsNothingAsksFor",
+         {demo(kDefinitions, "997036 K7,Relay,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n997015 X7,Spare plug,1\r\n997016 "
+                             "1\r\n997008 LIYY3,2,Control cable,3,0,0\r\n997009 BK,0\r\n" +
+                                 kDefinitions)},
+         {},
+         {kNamedByNone + "DEMO line 15: 997036 K7,Relay,1,B,,<>; DEMO line 16: 997037 2,10,1,A1,A2; DEMO line 17: "
+                         "997015 X7,Spare plug,1; DEMO line 18: 997016 1; DEMO line 19: 997008 LIYY3,2,Control "
+                         "cable,3,0,0; DEMO line 20: 997009 BK,0."},
+         1},
         // The project keeps one article per part number: a second description stays out.
         {"SecondDescriptionOfAnArticle",
          {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n", "16 3RT2015-1AP01,1,,,0,,Push button green\r\n")},
@@ -157,15 +191,14 @@ std::vector<Row> namedRows()
 std::vector<Row> silentRows()
 {
     return {
-        // The project's own definitions are its catalogue: one that nothing asks for is silent.
-        {"ContactorDefinitionNothingAsksFor",
-         {demo(kDefinitions, "997036 K7,Relay,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+        // A definition whose type a cable names is named by nothing, though the catalogue's
+        // definition of that type and wire count, read first, is the one the cable takes.
+        {"CableDefinitionACableNames",
+         {demo(kDefinitions, "997008 NYM-J,2,Second cable,3,0,0\r\n997009 BK,0\r\n" + kDefinitions)},
          {},
          {}},
-        {"PlugDefinitionNothingAsksFor",
-         {demo(kDefinitions, "997015 X7,Spare plug,1\r\n997016 1\r\n" + kDefinitions)},
-         {},
-         {}},
+        // The same record twice is one value: nothing is replaced.
+        {"HeaderTextRepeated", {demo("18 Example Ltd\r\n", "18 Example Ltd\r\n18 Example Ltd\r\n")}, {}, {}},
     };
 }
 
@@ -205,6 +238,38 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.par
 
 INSTANTIATE_TEST_SUITE_P(Named, PageAndHeaderValuesHost, ::testing::ValuesIn(namedRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(Silent, PageAndHeaderValuesHost, ::testing::ValuesIn(silentRows()), rowName);
+
+// A header text keeps its whole text as written: a company's name and town, separated by a comma.
+TEST(PageAndHeaderValuesWrittenHost, HeaderTextWithACommaIsWrittenWhole)
+{
+    const fs::path dir = workDir("HeaderTextWithAComma");
+    copyDemoTo(dir / "in");
+    ASSERT_TRUE(replaceInFile(dir / "in" / "DEMO.ZEF", "18 Example Ltd\r\n", "18 Example Ltd, Berlin\r\n"));
+    const ImportedDemo imported = importDemoCopy(dir / "in", dir / "out");
+    ASSERT_EQ(imported.run.status, 0) << imported.run.err;
+    EXPECT_FALSE(contains(imported.run.err, "Record 18 ")) << imported.run.err;
+    bool written = false;
+    for (const auto& [name, bytes] : imported.files)
+        written = written || contains(bytes, "\"Example Ltd, Berlin\"");
+    EXPECT_TRUE(written) << "the project's text 18 is the whole text";
+}
+
+// A problem the old exporter reports with a name that has no folder names the name alone; a form
+// that cannot be imported names the record and line that name it.
+TEST(PageAndHeaderValuesWrittenHost, ErrorsNameWhatTheOldFileGives)
+{
+    const fs::path dir = workDir("ErrorsNameTheOldFile");
+    copyDemoTo(dir / "in");
+    ASSERT_TRUE(replaceInFile(dir / "in" / "DEMO.ZEF", kDefinitions, "997999 7,SPARE\r\n" + kDefinitions));
+    ASSERT_TRUE(replaceInFile(dir / "in" / "DEMO.ZEF", "910 DEMOKL\r\n", "910 NOFORM\r\n"));
+    const ImportedDemo imported = importDemoCopy(dir / "in", dir / "out");
+    EXPECT_EQ(imported.run.status, 2) << imported.run.err;
+    EXPECT_TRUE(contains(imported.run.err, "error: The old exporter reported a problem with SPARE.\n"))
+        << imported.run.err;
+    EXPECT_TRUE(contains(imported.run.err, "error: The form NOFORM.ntk could not be imported. It is named by record "
+                                           "910 (DEMO line 131, page 5).\n"))
+        << imported.run.err;
+}
 
 // Where the project's pages describe locations (structure record 956 value 2), a page's location
 // is part of its name: written, and named nowhere.

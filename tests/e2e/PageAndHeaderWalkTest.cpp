@@ -50,7 +50,8 @@ const std::vector<RecordForm>& recordForms()
         {922, {"C:\\Wk922q.pdf"}, "1", Expect::Unmapped},
         {923, {"4"}},
         {924, {"2"}, "10"}, // the output type of a page of host type 14
-        {926, {"Wk926q"}},
+        // The set's name names the copy of the page's form (record 910, after it on its page).
+        {926, {"Wk926q\r\n910 DEMOKL"}, "3"},
         {910, {"DEMOKL"}, "3"}, // the form of a terminal diagram, a file beside the project
         {917, {"DEMOFRM"}},     // the plot frame, a file beside the project
         // Header records.
@@ -182,11 +183,12 @@ TEST_F(PageAndHeaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTa
     int page = 1;
     for (const Case& c : pages) {
         const RecordForm* given = formOf(c.record);
-        if (c.record != 901)
-            pageZef << "901 " << page << "\r\n";
-        if (c.record != 902)
-            pageZef << "902 " << (given ? given->pageType : "1") << "\r\n";
-        pageZef << recordText(c, given);
+        const std::string type = std::string("902 ") + (given ? given->pageType : "1") + "\r\n";
+        // A page's type follows its name: the 901 of the case starts its page.
+        if (c.record == 901)
+            pageZef << recordText(c, given) << type;
+        else
+            pageZef << "901 " << page << "\r\n" << (c.record != 902 ? type : "") << recordText(c, given);
         ++page;
     }
     ASSERT_NO_FATAL_FAILURE(importAndLook("pages", pageZef.str(), pages));

@@ -191,43 +191,52 @@ TEST_F(PartsHost, AnUpdateChangesOnlyWhatTheCatalogueChanged)
 
 // A catalogue imported again counts what changed: nothing, and the parts file stays byte for byte.
 // Its articles are there, so the import updates them, and an update does not write a description:
-// each article keeps its own, and the catalogue's is named.
+// each article keeps its own, which may well be the catalogue's. The run stays clean (no message,
+// no severity); the host's log tells, for each article, that the catalogue's is not written.
 TEST_F(PartsHost, ADemoCatalogueImportedAgainChangesNothingAndSaysSo)
 {
     const fs::path parts = m_dir / "parts.json";
     ASSERT_EQ(runParts(parts, {"import-cable-definitions", demo("KABEL.KLB")}).status, 0);
     const std::string first = readWholeFile(parts.string());
-    const HostRun again = runParts(parts, {"import-cable-definitions", demo("KABEL.KLB")});
+    const std::string log = (m_dir / "log.jsonl").string();
+    const HostRun again =
+        runParts(parts, {"--log", log, "import-cable-definitions", demo("KABEL.KLB"), "get-severity"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped; 0 templates added"))
         << again.out;
-    EXPECT_TRUE(contains(again.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 3 messages")) << again.out;
+    EXPECT_TRUE(contains(again.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << again.out;
+    EXPECT_TRUE(contains(again.out, "99")) << again.out;
+    EXPECT_FALSE(contains(again.err, "not converted")) << again.err;
+    const std::string logged = readWholeFile(log);
     for (const char* article : {"NYM-J-5P", "NYM-J-3P", "LIYY-3"})
-        EXPECT_TRUE(contains(again.err, std::string("message: KABEL.KLB: an update does not write the description of "
-                                                    "the article ") +
-                                            article + ", which keeps its own;"))
-            << again.err;
+        EXPECT_TRUE(contains(logged, std::string("KABEL.KLB: the article ") + article +
+                                         " was in the parts database before this import; an update does not write "
+                                         "its description, and the catalogue's"))
+            << logged;
     EXPECT_EQ(readWholeFile(parts.string()), first);
 }
 
 // An update writes what the kind of article takes on an update: a plug article its templates, a
 // cable article its type, counts, cross-section and code. What the catalogue gives beside that is
-// named, with the catalogue, the article and the catalogue's value; the article keeps its own.
+// not written, and the article keeps its own: for an article that was there before the import,
+// the host's log tells it, with the catalogue, the article and the catalogue's value.
 TEST_F(PartsHost, AnUpdateNamesWhatTheArticleKeeps)
 {
     const fs::path parts = m_dir / "parts.json";
+    const std::string log = (m_dir / "log.jsonl").string();
     ASSERT_EQ(runParts(parts, {"import-plug-definitions", demo("STECKER.KLS")}).status, 0);
     const std::string plugs =
         write("SIX.KLS", buildCatalogue({plugRecord("X1", "6", "1", {"1", "2", "3", "4", "5", "6"})}));
-    const HostRun plug = runParts(parts, {"import-plug-definitions", plugs, "--mode", "update"});
+    const HostRun plug = runParts(parts, {"--log", log, "import-plug-definitions", plugs, "--mode", "update"});
     ASSERT_EQ(plug.status, 0) << plug.err;
     EXPECT_TRUE(contains(plug.out, "summary: 0 articles created, 1 updated, 0 skipped; 2 templates added")) << plug.out;
-    EXPECT_TRUE(contains(plug.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 2 messages")) << plug.out;
-    for (const char* line : {"message: SIX.KLS: an update does not write the description of the article X1, which "
-                             "keeps its own; the catalogue's 'Plug X1' is not converted.\n",
-                             "message: SIX.KLS: an update does not write the pin count of the article X1, which keeps "
-                             "its own; the catalogue's '6' is not converted.\n"})
-        EXPECT_TRUE(contains(plug.err, line)) << "missing " << line << " in\n" << plug.err;
+    EXPECT_TRUE(contains(plug.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << plug.out;
+    for (const char* line :
+         {"SIX.KLS: the article X1 was in the parts database before this import; an update does not write its "
+          "description, and the catalogue's 'Plug X1' is not written.",
+          "SIX.KLS: the article X1 was in the parts database before this import; an update does not write its pin "
+          "count, and the catalogue's '6' is not written."})
+        EXPECT_TRUE(contains(readWholeFile(log), line)) << "missing " << line;
     const HostRun list = runParts(parts, {"parts", "list", "X1"});
     EXPECT_TRUE(contains(list.out, "22004.0=Plug four pins")) << list.out;
     EXPECT_TRUE(contains(list.out, "22035.0=4")) << list.out;
@@ -237,14 +246,48 @@ TEST_F(PartsHost, AnUpdateNamesWhatTheArticleKeeps)
     CatalogueRecord described;
     described.line("AAA").line("Control cable").byte(1).line("3").byte(0);
     ASSERT_EQ(runParts(parts, {"import-cable-definitions", write("A.KLB", buildCatalogue({cable}))}).status, 0);
-    const HostRun update =
-        runParts(parts, {"import-cable-definitions", write("B.KLB", buildCatalogue({described})), "--mode", "update"});
+    const HostRun update = runParts(parts, {"--log", log, "import-cable-definitions",
+                                            write("B.KLB", buildCatalogue({described})), "--mode", "update"});
     ASSERT_EQ(update.status, 0) << update.err;
-    EXPECT_TRUE(contains(update.err, "message: B.KLB: an update does not write the description of the article AAA-3, "
-                                     "which keeps its own; the catalogue's 'Control cable' is not converted.\n"))
-        << update.err;
+    EXPECT_TRUE(contains(readWholeFile(log), "B.KLB: the article AAA-3 was in the parts database before this import; "
+                                             "an update does not write its description, and the catalogue's 'Control "
+                                             "cable' is not written."));
     EXPECT_TRUE(contains(update.out, "summary: 0 articles created, 0 updated, 1 skipped; 0 templates added"))
         << update.out;
+}
+
+// Within one import, an article that an earlier definition of the catalogue created holds what
+// the import wrote: a later definition of the same article is named only where its value differs
+// from that one.
+TEST_F(PartsHost, ACatalogueThatGivesOneArticleTwiceNamesOnlyADifferentValue)
+{
+    struct Row {
+        const char* name;
+        const char* secondDescription;
+        const char* messages;
+        bool named;
+    };
+    const Row rows[] = {
+        {"the same description", "Control cable", "0 messages", false},
+        {"another description", "Spare cable", "1 messages", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path parts = m_dir / (std::string(row.named ? "named" : "same") + ".json");
+        CatalogueRecord first;
+        first.line("AAA").line("Control cable").byte(1).line("3").byte(0);
+        CatalogueRecord second;
+        second.line("AAA").line(row.secondDescription).byte(1).line("3").byte(0);
+        const HostRun run = runParts(
+            parts, {"import-cable-definitions", write("TWICE.KLB", buildCatalogue({first, second})), "get-severity"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(contains(run.out, std::string("0 warnings, ") + row.messages)) << run.out;
+        EXPECT_EQ(contains(run.err, "message: TWICE.KLB: an update does not write the description of the article "
+                                    "AAA-3, which keeps its own; the catalogue's 'Spare cable' is not converted."),
+                  row.named)
+            << run.err;
+        EXPECT_EQ(contains(run.out, "\n99\n") || run.out.rfind("99\n") == run.out.size() - 3, !row.named) << run.out;
+    }
 }
 
 TEST_F(PartsHost, AFailedImportLeavesTheFileAsItWas)

@@ -31,7 +31,7 @@ struct KindSetup {
     int symbol;
     std::string records; // after the 850, before the marked record
     std::string pageType = "1";
-    std::string pageRecords; // after 901 and 902
+    std::string pageRecords = ""; // after 901 and 902
 };
 
 const std::vector<KindSetup>& kindSetups()
@@ -127,10 +127,12 @@ const std::vector<RecordForm>& recordForms()
          {"7"},
          Expect::Taken,
          joined({kConnectionDefinitionLines, {-1100, -200, -111, -110, -104, -102, -76}})},
+        // A text position moves a text that the placement shows; the walk's placements show none of
+        // theirs, so it is named as a position that moves no text.
         {"ZefBaseSymbolInstance",
          28,
          {"1", "2", "3", "4", "5"},
-         Expect::Taken,
+         Expect::Either,
          joined({kRoutingPoints, kCablesAndLines, {-83, -308}})},
         {"ZefBaseSymbolInstance", 95, {"1"}, Expect::Taken, joined({kRoutingPoints, kPotentialArrows, {-83, -308}})},
         // The connection points of placed symbols, which cables, lines and potential points leave
@@ -158,7 +160,7 @@ const std::vector<RecordForm>& recordForms()
         // A number shows transformed: the mark stands in a field after those the reader reads; a
         // record read as one number holds none (a mark would make it no number).
         {"ZefTerminal", 232, {"2"}, Expect::Taken},
-        {"ZefTerminal", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken},
+        {"ZefTerminal", 251, {"0", "40", "0", "0", "0", ""}, Expect::Either},
         {"ZefTerminal", 360017, {"0", ""}, Expect::Taken},
         // The property mapping names a value of old property 90 that it does not map.
         {"ZefTerminal", 90, {""}, Expect::Taken},
@@ -179,8 +181,8 @@ const std::vector<RecordForm>& recordForms()
         {"ZefGeraeteEndKlm", 29, {"3\t90", ""}, Expect::Taken, {}, "", {-288, -321, -299, -301, -302}},
         {"ZefGeraeteEndKlm", 93, {"1"}, Expect::Taken, {}, "", {-321, -301, -302}},
         {"ZefGeraeteEndKlm", 94, {""}, Expect::Taken, {}, "853 -A2:Wk94q\r\n", {-321, -301, -302}},
-        {"ZefGeraeteEndKlm", 251, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {}, "", {-321}},
-        {"ZefGeraeteEndKlm", 252, {"0", "40", "0", "0", "0", ""}, Expect::Taken, {}, "", {-321}},
+        {"ZefGeraeteEndKlm", 251, {"0", "40", "0", "0", "0", ""}, Expect::Either, {}, "", {-321}},
+        {"ZefGeraeteEndKlm", 252, {"0", "40", "0", "0", "0", ""}, Expect::Either, {}, "", {-321}},
         {"ZefGeraeteEndKlm", -290, {"1", ""}, Expect::Taken},
         // Boxes: a group box takes nothing of a box's size, and only it takes the group record; a
         // plug-definition box takes its text, a panel-layout box its child-page character.
@@ -291,7 +293,9 @@ protected:
         const KindSetup* setup = setupOf(kind.symbol);
         std::ostringstream zef;
         zef << "4001 Reader walk\r\n950 DEMOSYM\r\n901 1\r\n902 " << (setup ? setup->pageType : "1") << "\r\n"
-            << (setup ? setup->pageRecords : "");
+            << (setup ? setup->pageRecords : "")
+            // A group box of the group key the walk gives its components (340 7).
+            << "850 90000,90000,0,0,-105,0\r\n101 800,400,0,0,0,0,0\r\n201000 7,0,0,Walk group\r\n";
         const std::unique_ptr<ZefBaseComponent> probe = makeComponent(kind);
         const ZefReaderTable& table = probe->readerTable();
         const std::set<int> records = offeredRecords({&table});
@@ -363,9 +367,12 @@ TEST_F(ReaderWalk, EveryMarkedValueIsWrittenOrNamedAndEveryWrittenRowIsTakenByAK
     // Rows written only where a page of the walk cannot stand: a special text whose number the
     // company's property mapping maps (the installed mapping maps none; SpecialTextsHost shows it
     // written), the source page of a table of contents (a report page), and the form a mounting-
-    // plate caption places (DrawnValuesHost places one).
+    // plate caption places (DrawnValuesHost places one), and the positions of texts, which move a
+    // text the placement shows (the walk's placements show none; the record matrix moves them).
     const std::set<std::pair<std::string, int>> writtenOutsideTheWalk = {
-        {"ZefSonderText", -1100}, {"ZefSonderText", 360020}, {"ZefMountingPlateCaption", 204}};
+        {"ZefSonderText", -1100},      {"ZefSonderText", 360020}, {"ZefMountingPlateCaption", 204},
+        {"ZefBaseSymbolInstance", 28}, {"ZefTerminal", 251},      {"ZefGeraeteEndKlm", 251},
+        {"ZefGeraeteEndKlm", 252}};
     for (const auto& [row, wasTaken] : taken)
         if (!wasTaken && !writtenOutsideTheWalk.count({row.first->reader(), row.second->iFirst}))
             faults << row.first->reader() << " " << row.second->iFirst << ".." << row.second->iLast

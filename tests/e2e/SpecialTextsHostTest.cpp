@@ -268,9 +268,10 @@ const std::vector<SpecialRow>& specialRows()
          kCableFormEnd,
          "850 1200,2400,0,0,-1403,0\r\n-1403 0,3,0,0,Terminal\r\n",
          {},
-         "form error 13101 (DEMOKAB, type 4, object 2): The text of symbol 403 cannot be placed on a form.",
+         "form error 13101 (DEMOKAB, type 4, object 2): The text of symbol 403 ('Terminal') cannot be placed on a "
+         "form.",
          0,
-         "The text of symbol 403 cannot be placed on a form."},
+         "The text of symbol 403 ('Terminal') cannot be placed on a form."},
         {"FormOfType10PlaceholderWithoutMapping",
          Verb::Form,
          "DEMOKAB.NT2",

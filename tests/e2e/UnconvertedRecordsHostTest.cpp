@@ -111,7 +111,7 @@ std::vector<Row> namedRows()
              kNoPlace,
          countsLine(1)},
         // The form is read for the terminal diagram and for its companion, the plug diagram: the
-        // second copy is folded into "… and 1 more like it".
+        // second copy is summed up ("message: 1 more like this one …").
         {"RecordOfAForm", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Terminal strip %1\r\n919 Spare\r\n", "",
          "message: DEMOKL line 5: Record 919 holds the value 'Spare' of the form DEMOKL; a form before its first "
          "component does not take this record, so it is not converted.",
@@ -330,10 +330,11 @@ std::vector<Row> deviceAndBoxRows()
          "92 Start button\r\n997021 Start input\r\n", "", named(232, 997021, "the PLC text 'Start input'", cardPoint),
          countsLine(1)},
         // Plug types that make no templates: one the catalogue lacks (the reference's plug has an
-        // empty type), and one of a terminal that makes no plug.
+        // empty type), and one of a terminal that makes no plug. The first leaves the project's own
+        // plug definition X9 to no plug: it is named too (a second message).
         {"PlugTypeTheCatalogueLacks", "DEMO.ZEF", "108000 X9\r\n", "108000 X7\r\n", "108000 \r\n",
          named(190, 108000, "the plug type 'X7'", "the component at DEMO line 187, page 6/A1/L1, device =A1+L1-X9"),
-         countsLine(1)},
+         countsLine(2)},
         {"PlugTypeOfATerminalWithoutItsPlug", "DEMO.ZEF", "10 -X1:2\r\n100 0,0,0\r\n",
          "10 -X1:2\r\n100 0,0,0\r\n108000 X9\r\n", "",
          named(182, 108000, "the plug type 'X9'", "the component at DEMO line 178, page 6/A1/L1, device =A1+L1-X1"),

@@ -56,8 +56,9 @@ TEST(MacroTables, SharedHeadRecordsAreListedOnce)
         SCOPED_TRACE(row.iFirst);
         // Of the macro's own head records a page reads only 901, which starts a page as its name
         // and a macro as its box's number: not the same value, so not a shared record.
-        if (row.iFirst != 901)
+        if (row.iFirst != 901) {
             EXPECT_EQ(g_zefPageRecordTable.find(row.iFirst), nullptr);
+        }
         EXPECT_EQ(g_zefSharedPageRecordTable.find(row.iFirst), nullptr);
     }
     for (const ZefReaderRow& row : g_zefSharedPageRecordTable) {

@@ -85,15 +85,15 @@ const std::vector<Caller> kCallers = {
     {588, Fill::Message, 1, "bitmap not found"},
     {589, Fill::Message, 2, "contactor definition"},
     {590, Fill::Message, 2, "contactor definition"},
-    {591, Fill::Message, 3, "contactor definition"},
-    {592, Fill::Message, 3, "contactor definition"},
+    {591, Fill::Message, 5, "contactor definition"},
+    {592, Fill::Message, 5, "contactor definition"},
     {593, Fill::Message, 1, "norm conversion forbidden"},
     {594, Fill::Message, 1, "analyse pass failed"},
     {595, Fill::Message, 1, "plug catalogue missing"},
     {596, Fill::Message, 1, "cable catalogue missing"},
     {597, Fill::Numbered, 1, "report form kept on the page"},
     {598, Fill::Message, 1, "strip overview"},
-    {600, Fill::Numbered, 1, "form error of a symbol text"},
+    {600, Fill::Numbered, 2, "form error of a symbol text"},
     {1000, Fill::Message, 1, "old exporter message"},
     {1001, Fill::Message, 1, "old exporter message"},
     {1002, Fill::Message, 1, "old exporter message, missing catalogue"},
@@ -275,6 +275,17 @@ const std::vector<Caller> kCallers = {
     {1287, Fill::Numbered, 0, "article value in words: pin count"},
     {1288, Fill::Numbered, 1, "owner of values not converted: contactor definitions"},
     {1289, Fill::Numbered, 0, "kind of reader: a contactor file outside its definitions"},
+    {1340, Fill::Numbered, 4, "a value not converted, with the reason"},
+    {1341, Fill::Numbered, 3, "a record without a value that its reader does not take"},
+    {1342, Fill::Numbered, 2, "owner of values not converted: a contactor definition"},
+    {1343, Fill::Numbered, 0, "reason: a contactor's letter"},
+    {1344, Fill::Numbered, 1, "reason: the fields of a record"},
+    {1345, Fill::Numbered, 5, "a cable catalogue entry cut short"},
+    {1346, Fill::Numbered, 1, "reason: a property name the host lacks"},
+    {1347, Fill::Numbered, 0, "reason: a parameter that is no number"},
+    {1348, Fill::Numbered, 2, "reason: a contact without a function definition"},
+    {1349, Fill::Numbered, 0, "a text without a text record"},
+    {1350, Fill::Numbered, 1, "a table layout value on a plot frame"},
     {1300, Fill::Numbered, 2, "the kind of a component and its old symbol number"},
     {1301, Fill::Plain, 0, "the kind of a component in words: a text"},
     {1302, Fill::Plain, 0, "the kind of a component in words: a special text"},
@@ -302,6 +313,40 @@ const std::vector<Caller> kCallers = {
     {1324, Fill::Plain, 0, "the kind of a component in words: a device end terminal"},
     {1325, Fill::Plain, 0, "the kind of a component in words: a terminal or pin"},
     {1326, Fill::Plain, 0, "the kind of a component in words: a component that is not converted"},
+    {1327, Fill::Numbered, 2, "the sum of the messages of one kind: how many more, and the first"},
+    {1328, Fill::Numbered, 3, "the sum of the messages of one kind: how many more, where, and the first"},
+    {1329, Fill::Numbered, 1, "where the messages of one kind stood: on the components or pages"},
+    {1330, Fill::Numbered, 2, "where the messages of one kind stood: on the components of the pages"},
+    {1331, Fill::Plain, 0, "one component of the messages of one kind"},
+    {1332, Fill::Numbered, 1, "the components of the messages of one kind"},
+    {1333, Fill::Plain, 0, "one page of the messages of one kind"},
+    {1334, Fill::Numbered, 1, "the pages of the messages of one kind"},
+    {1335, Fill::Numbered, 1, "where the messages of one kind stood: in the lines"},
+    {1336, Fill::Numbered, 2, "the one line of an old file of the messages of one kind"},
+    {1337, Fill::Numbered, 3, "the lines of an old file of the messages of one kind"},
+    {1338, Fill::Numbered, 2, "the lines of two old files of the messages of one kind"},
+    {1339, Fill::Numbered, 1, "the function without a name of project message 6, handed its articles by no component"},
+    {1360, Fill::Plain, 0, "the kind of a reader in words: a page"},
+    {1361, Fill::Message, 1, "old exporter message about a name without a folder"},
+    {1362, Fill::Numbered, 1, "the project's own definitions that no object names"},
+    {1363, Fill::Numbered, 3, "a record of the project's own definitions, with its line"},
+    {1364, Fill::Message, 3, "form not imported, with the record that names it"},
+    {1365, Fill::Message, 3, "symbol file not imported, with the record that names it"},
+    {1380, Fill::Numbered, 4, "a value a later record of another number replaced"},
+    {1381, Fill::Numbered, 4, "a record not taken whose form the import took all the same"},
+    {1382, Fill::Numbered, 4, "a record not taken whose file the import copied all the same"},
+    {1383, Fill::Numbered, 3, "an article of a graphical box the finishing replaced, kept by the project"},
+    {1384, Fill::Numbered, 4, "a terminal's visible tag that does not fit, with what the terminal shows"},
+    {1385, Fill::Plain, 0, "what a terminal shows of its visible tag: no visible name"},
+    {1386, Fill::Numbered, 1, "what a terminal shows of its visible tag: its visible name"},
+    {1387, Fill::Numbered, 4, "a later value of a record whose first value the component keeps"},
+    {1388, Fill::Numbered, 4, "a cable's full tag that the project's cable naming does not write"},
+    {1389, Fill::Numbered, 3, "a group key that no group box has"},
+    {1390, Fill::Numbered, 4, "a device tag a later tag record replaced"},
+    {1391, Fill::Numbered, 3, "line attributes of a drawing string that apply to nothing"},
+    {1392, Fill::Numbered, 3, "a text position that moves no text of the placement"},
+    {1400, Fill::Message, 4, "catalogue value an update of an article from before the import does not write"},
+    {1401, Fill::Message, 2, "a symbol of a number below 0, named once"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},
@@ -518,6 +563,35 @@ TEST(MessageTexts, AnOldExportersNumberNamesATextThatItsFileFillsWhole)
         SCOPED_TRACE(c.why);
         const std::optional<ZefTextNumber<1>> text = ZefMessageId::oldExporterProblem(c.problem);
         EXPECT_EQ(text ? text->number : 0u, c.text);
+    }
+}
+
+// A value is shown as written: a placeholder or a "%%" inside a value (an old text can hold
+// them) is no placeholder of the text. Before, each placeholder was filled over the text already
+// filled, so a value holding "%3!s!" showed the third value in its place.
+TEST(MessageTexts, AValueIsShownAsWritten)
+{
+    struct Case {
+        const char* why;
+        EString values[3];
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"a later placeholder in the first value",
+         {L"%3!s!", L"the text 'A'", L"page 1"},
+         L"Record %3!s! holds the text 'A' of page 1; the new project has no place for it, so it is not converted."},
+        {"every placeholder and a doubled percent sign in the second value",
+         {L"997002", L"the text 'X%1!s!%2!s!%3!s!%4!s!%5!s!%6!s!%7!s!%8!s!%9!s!%%Y'", L"page 1"},
+         L"Record 997002 holds the text 'X%1!s!%2!s!%3!s!%4!s!%5!s!%6!s!%7!s!%8!s!%9!s!%%Y' of page 1; the new "
+         L"project has no place for it, so it is not converted."},
+        {"an earlier placeholder in the last value",
+         {L"930", L"the text 'B'", L"%1!s!%2!s!"},
+         L"Record 930 holds the text 'B' of %1!s!%2!s!; the new project has no place for it, so it is not converted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ZefErrorManager::text(ZefMessageId::NotConvertedInProject, c.values[0], c.values[1], c.values[2]),
+                  EString(c.shown));
     }
 }
 

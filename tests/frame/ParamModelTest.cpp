@@ -70,9 +70,9 @@ TEST_F(ParamModelTest, RecordsBecomeValues)
     } rows[] = {
         {1312, {L"A", L"B"}, L"A,B"}, // a decimal comma splits the value into two fields
         {1366, {L"2", L"5mm\u00b2"}, L"2,5mm\u00b2"},
-        {1312, {L"A", L"B", L"C"}, L"A"}, // three fields: only the first
-        {1311, {L"A", L"B"}, L"A"},       // other numbers take the first field only
-        {1400, {}, L""},                  // no field: an empty value
+        {1312, {L"A", L"B", L"C"}, L"A,B,C"}, // the value is the text as written
+        {1311, {L"A", L"B"}, L"A,B"},         // whatever the number
+        {1400, {}, L""},                      // no field: an empty value
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.number);
@@ -202,7 +202,7 @@ TEST_F(ParamModelTest, GlobalTargetsAreWrittenByTheirType)
     } rows[] = {
         {1, L"USER.Test.Flag", L"1", "1"},     {1, L"USER.Test.Flag", L"2", "0"},
         {1, L"USER.Test.Flag", L"", "0"},      {2, L"USER.Test.Count", L"-12", "-12"},
-        {2, L"USER.Test.Count", L"x", "0"},    {6, L"USER.Test.Width", L"1.25", "1.25"},
+        {2, L"USER.Test.Count", L"x", "-12"},  {6, L"USER.Test.Width", L"1.25", "1.25"},
         {7, L"USER.Test.Name", L"abc", "abc"},
     };
     for (const Row& r : rows) {
@@ -211,7 +211,9 @@ TEST_F(ParamModelTest, GlobalTargetsAreWrittenByTheirType)
         EXPECT_TRUE(params.Import(1, ZEFPARAMDATA(static_cast<std::uint16_t>(r.type), r.value, r.target)));
         EXPECT_EQ(ESettings::getStringSetting(r.target, 0).toUtf8(), r.expected);
     }
-    EXPECT_TRUE(messages().empty());
+    // A count that is no number keeps the value the setting has, and is named with its text.
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(EString(messages().front()).toUtf8().find("'x'"), std::string::npos);
 }
 
 TEST_F(ParamModelTest, MissingOrMistypedTargetsAreReported)

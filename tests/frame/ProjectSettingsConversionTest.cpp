@@ -293,8 +293,9 @@ std::vector<Case> cases()
                   S("EsConnection.Electrical.DefaultWireCrossSectionUnit", "1")}});
     c.push_back({"1324 = 0 and 1 give 0", {{1324, "1"}}, {S("CableLog.CableManuell.UnitOfCableLength", "0")}});
     // Before: an empty or non-digit 1324/1325 wrote -49 / -48 or a large number.
+    // (A text that holds no number at all is named as such, which the host's messages do not show.)
     c.push_back({"1324 and 1325 without a digit write nothing",
-                 {{1324, ""}, {1325, "x"}},
+                 {{1324, ""}, {1325, "-1"}},
                  {Unset("CableLog.CableManuell.UnitOfCableLength"),
                   Unset("EsConnection.Electrical.DefaultWireCrossSectionUnit")}});
     c.push_back({"1365, 1295, 1223",

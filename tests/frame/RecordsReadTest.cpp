@@ -4,6 +4,7 @@
 
 #include "ModuleTexts.h"
 
+#include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefRecordsRead.h"
 
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -97,5 +100,155 @@ const HandOverCase kHandOverCases[] = {
 std::string handOverName(const ::testing::TestParamInfo<HandOverCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Policies, RecordsReadHandOver, ::testing::ValuesIn(kHandOverCases), handOverName);
+
+// What a reader names of the values it kept, once its import ends, when a later value replaced an
+// earlier one, when it keeps the first, when what was made of a value differs from it, or when a
+// step found that a value it took applied to nothing: each with its own words.
+struct NamingCase {
+    const char* name;
+    std::function<void(ZefRecordsRead&)> read;
+    std::vector<std::string> named;
+};
+
+void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordsReadNaming : public ::testing::TestWithParam<NamingCase> {
+protected:
+    void SetUp() override
+    {
+        useShippedWording();
+        EHostLog::clear();
+    }
+    void TearDown() override
+    {
+        EHostLog::clear();
+        ZefErrorManager::deinit();
+    }
+};
+
+TEST_P(RecordsReadNaming, NamesEachValueWithWhatBecameOfIt)
+{
+    ZefRecordsRead read;
+    GetParam().read(read);
+    ZefValueOwner owner;
+    owner.sOwner = L"the component at DEMO line 1";
+    owner.sKind = L"a text (old symbol -999)";
+    read.nameNotTaken(owner);
+    std::vector<std::string> named;
+    for (const EString& text : EHostLog::textsOf(EHostLogEntry::Kind::Message))
+        named.push_back(text.toUtf8());
+    EXPECT_EQ(named, GetParam().named);
+}
+
+const ZefRecordPlace kLine2{L"DEMO", 2};
+const ZefRecordPlace kLine3{L"DEMO", 3};
+const ZefRecordPlace kLine4{L"DEMO", 4};
+
+// A record whose reader keeps one value.
+void keepOne(ZefRecordsRead& read, int iRecord, const ZefRecordPlace& place, What what, const wchar_t* text)
+{
+    read.keep(iRecord, place, what, text, ZefRecordUse::Written, false, true);
+}
+
+// A record without a reader's line, as a reader that does not take it keeps it.
+ZefEntry refused(int iRecord, std::initializer_list<const wchar_t*> fields)
+{
+    ZefEntry entry(nullptr, 0);
+    entry.setNumbers(iRecord, iRecord);
+    for (const wchar_t* field : fields)
+        entry.appendField(field);
+    return entry;
+}
+
+const NamingCase kNamingCases[] = {
+    {"AnotherRecordOfTheSameValueReplacesIt",
+     [](ZefRecordsRead& read) {
+         keepOne(read, 103001, kLine2, What::CrossSection, L"1,5 mm2");
+         keepOne(read, 109001, kLine3, What::CrossSection, L"2,5 mm2");
+         read.takeLast({103001, 109001});
+     },
+     {"DEMO line 2: Record 103001 holds the cross-section '1,5 mm2' of the component at DEMO line 1; a later record "
+      "109001 replaced it, so it is not converted."}},
+    {"ARepeatedValueReplacesNothing",
+     [](ZefRecordsRead& read) {
+         keepOne(read, 10, kLine2, What::DeviceTag, L"-K1");
+         keepOne(read, 109004, kLine3, What::DeviceTag, L"-K1");
+         read.takeLast({10, 109004});
+     },
+     {}},
+    {"ADeviceTagReplacedNamesTheRecordThatGivesTheTag",
+     [](ZefRecordsRead& read) {
+         keepOne(read, 853, kLine2, What::DeviceTag, L"=A1-K1");
+         keepOne(read, 853, kLine3, What::DeviceTag, L"=A1-K2");
+         read.take(853);
+     },
+     {"DEMO line 2: Record 853 holds the device tag '=A1-K1' of the component at DEMO line 1; the later record 853 "
+      "gives the device its tag in place of this one."}},
+    {"TheFirstValueStaysAndALaterOneThatDiffersIsNamed",
+     [](ZefRecordsRead& read) {
+         read.keep(109003, kLine2, What::CableText, L"FIRST");
+         read.keep(109003, kLine3, What::CableText, L"SECOND");
+         read.keep(109003, kLine4, What::CableText, L"FIRST");
+         read.takeFirst(109003);
+         read.take(109003);
+     },
+     {"DEMO line 3: Record 109003 holds the cable text 'SECOND' of the component at DEMO line 1; the component "
+      "keeps the value of the earlier record 109003 of line 2, so it is not converted."}},
+    {"AValueWrittenOtherThanAsReadIsNamedWithWhatWasMade",
+     [](ZefRecordsRead& read) {
+         keepOne(read, 10, kLine2, What::DeviceTag, L"ABC1");
+         read.takeLastNamed({10, 109004}, ZefMessageId::VisibleTagNotFitting,
+                            ZefErrorManager::text(ZefMessageId::NoVisibleName));
+         read.take(10);
+     },
+     {"DEMO line 2: Record 10 holds the device tag 'ABC1' of the component at DEMO line 1; it does not fit a "
+      "terminal's visible tag (a device, a colon and the terminal of its full device tag), so the terminal shows no "
+      "visible name with the terminal of its full device tag, and it is not converted as written."}},
+    {"AValueOfOneKindIsReplacedByTheReaderAtItsPlace",
+     [](ZefRecordsRead& read) {
+         read.keep(103, kLine2, What::Value, L"TAG1");
+         read.keep(103, kLine3, What::Value, L"TAG2");
+         read.replaceAt(103, kLine2, 103);
+         read.take(103);
+     },
+     {"DEMO line 2: Record 103 holds the value 'TAG1' of the component at DEMO line 1; a later record 103 replaced "
+      "it, so it is not converted."}},
+    {"AValueTakenThatAppliedToNothingIsNamedAtItsPlace",
+     [](ZefRecordsRead& read) {
+         read.keep(116010, kLine2, What::Value, L"10,7,13");
+         read.keep(116010, kLine3, What::Value, L"10,7,17");
+         read.take(116001, 116020);
+         read.nameAt(116010, kLine3, ZefMessageId::LineAttributesApplyToNothing);
+     },
+     {"DEMO line 3: Record 116010 holds the value '10,7,17' of the component at DEMO line 1; no drawing command "
+      "follows it in its drawing string, so it applies to nothing and is not converted."}},
+    {"AValueHandedOverWithItsOwnWords",
+     [](ZefRecordsRead& read) {
+         ZefRecordsRead box;
+         box.keep(16, kLine2, What::Article, L"ART-1");
+         box.take(16);
+         box.handOver(16, 25, read, ZefRecordsRead::Handed::Taken, ZefMessageId::GraphicalBoxArticleKept);
+     },
+     {"DEMO line 2: Record 16 holds the article 'ART-1' of the component at DEMO line 1; the finishing replaced this "
+      "graphical box by the graphics it draws, so no device carries the article: the new project keeps it among its "
+      "articles only."}},
+    {"ARecordNotTakenWhoseFileWasTakenSaysSo",
+     [](ZefRecordsRead& read) {
+         read.keepRefused(refused(202, {L"800", L"400", L"0", L"0", L"PLOGO.BMP"}), ZefMessageId::FileTakenWithoutLink);
+     },
+     {"Record 202 holds the value '800,400,0,0,PLOGO.BMP' of the component at DEMO line 1; the import copies the file "
+      "it names for the new project, but a text (old symbol -999) has no place for a link to it, so the link is not "
+      "converted."}},
+    {"ALanguageTextNamedWithoutTheLanguageToolShowsAsRead",
+     [](ZefRecordsRead& read) {
+         read.keep(12, kLine2, What::AdditionalText, L"Mk12, more", ZefRecordUse::Written, true);
+     },
+     {"DEMO line 2: Record 12 holds the additional text 'Mk12, more' of the component at DEMO line 1; the new project "
+      "has no place for it, so it is not converted."}},
+};
+
+std::string namingName(const ::testing::TestParamInfo<NamingCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordsReadNaming, ::testing::ValuesIn(kNamingCases), namingName);
 
 } // namespace

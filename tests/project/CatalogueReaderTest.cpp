@@ -236,7 +236,11 @@ TEST_F(CatalogueTest, BrokenRecordsAndIndexEdges)
         EXPECT_TRUE(answer);
         EXPECT_EQ(asserts(), c.traces);
         EXPECT_EQ(outcome.isCatalogue, c.isCatalogue);
-        EXPECT_TRUE(messages().empty());
+        // A dropped record is named with its type (the wire data ends before its wires).
+        const std::vector<EString> told = messages();
+        EXPECT_EQ(told.size(), c.traces == std::vector<EString>{L"Fehlerhafte Kabeldefinition!"} ? 1u : 0u);
+        for (const EString& message : told)
+            EXPECT_NE(message.find(L"CUT"), std::wstring::npos) << message.toUtf8();
     }
     std::list<ZefCableDefinition> none;
     EXPECT_FALSE(ZefCableDefinition::readCableDefinitionFileDirectly(L"no/such/KABEL.KLB", m_tool, none, L"SH"));

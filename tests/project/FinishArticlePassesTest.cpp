@@ -266,17 +266,27 @@ TEST_F(FinishArticlePasses, ArticlesMoveToAFunctionOfTheSameName)
         holders.push_back(function(EString(c.name).isEmpty() ? EPropertyList() : nameOf({{20012, c.name}}), false));
         m_project->storeArticles(holders.back(), c.articles, L"the component at P line 7");
     }
+    // A cable without a name takes the articles of its cable-layout page in place of its own: no
+    // component handed them over.
+    const DMFunctionHandle cable = function(EPropertyList(), false);
+    m_project->storeArticles(cable, {{0, article(L"P6")}}, L"the component at P line 9");
+    m_project->setCableFunctionName(cable, L"W5");
+    ZefPageCableData layout;
+    layout.m_articles = {{0, article(L"P7")}};
+    m_project->setPageCableData(L"W5", layout);
     finish();
     EXPECT_EQ(partAt(main, 1), EString(L"P1"));
     EXPECT_EQ(partAt(main, 2), EString(L"P2"));
     EXPECT_EQ(partAt(merged, 1), EString(L"P3"));
     EXPECT_TRUE(merged.isMainFunction());
     // A function without a name is named by the component that handed its articles over, and
-    // the articles.
+    // the articles; one whose articles no component handed over, by the articles alone (before,
+    // an empty slot: "to which  handed the articles").
     std::vector<std::pair<int, std::wstring>> expected = {
         {6, L"-X1"},
         {6, L"-Z9"},
-        {6, L"a function without a name, to which the component at P line 7 handed the articles 'P5'"}};
+        {6, L"a function without a name, to which the component at P line 7 handed the articles 'P5'"},
+        {6, L"a function without a name, which was handed the articles 'P7'"}};
     auto messages = projectMessages();
     std::sort(messages.begin(), messages.end());
     std::sort(expected.begin(), expected.end());

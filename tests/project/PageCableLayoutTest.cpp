@@ -302,7 +302,7 @@ TEST_F(PageCableLayout, TheArticlesOfTheBoxesOnTheCablePageGoToItsCable)
         const char* name;
         std::vector<std::vector<const wchar_t*>> boxes;
         std::vector<std::pair<const wchar_t*, short>> expected;
-        std::vector<EString> named; // the texts that name the articles left out
+        std::vector<EString> named = {}; // the texts that name the articles left out
     };
     const Case cases[] = {
         {"one box", {{L"A1", L"A2"}}, {{L"A1", 0}, {L"A2", 0}}},

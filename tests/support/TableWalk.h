@@ -126,8 +126,11 @@ protected:
         EHostLog::clear();
         Imported result;
         result.imported = m_import->importProject(request);
-        for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
-            result.messages.push_back(entry.text.toUtf8());
+        // A message the module summed up with others of its kind reaches the host in its trace.
+        for (const EHostLogEntry& entry : EHostLog::entries())
+            if (entry.kind == EHostLogEntry::Kind::Message ||
+                (entry.kind == EHostLogEntry::Kind::Debug && entry.source == EString(L"ZefMessageTally")))
+                result.messages.push_back(entry.text.toUtf8());
         if (std::getenv("WALK_DEBUG")) {
             std::fprintf(stderr, "== %s: %d\n%s\n", title.c_str(), result.imported, zef.c_str());
             for (const std::string& message : result.messages)

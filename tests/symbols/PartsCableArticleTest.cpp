@@ -5,6 +5,7 @@
 #include "PartsTestSupport.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "symbols/ZefArticlesWritten.h"
 #include "symbols/ZefCableDefinition.h"
 
 #include <services/IPartsManagement.h>
@@ -65,7 +66,11 @@ CatalogueRecord namedShieldedCable()
     return r;
 }
 
-class CableArticles : public PartsTest {};
+class CableArticles : public PartsTest {
+protected:
+    // The articles one catalogue import wrote.
+    ZefArticlesWritten written;
+};
 
 } // namespace
 
@@ -101,7 +106,7 @@ TEST_F(CableArticles, ArticleNumbersByFormatAndCrossSection)
         PartsDatabase::reset();
         EHostLog::clear();
         ZefCableDefinition def = numberedCableWithPE(c.wireSections);
-        EXPECT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, c.format));
+        EXPECT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, c.format, EString(), written));
         std::vector<std::wstring> expected = c.numbers;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(partNumbers(), expected);
@@ -115,7 +120,7 @@ TEST_F(CableArticles, ArticleNumbersByFormatAndCrossSection)
 TEST_F(CableArticles, WiresWithOwnCrossSectionsKeepThem)
 {
     ZefCableDefinition def = numberedCableWithPE(true);
-    ASSERT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, typeCountSection()));
+    ASSERT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, typeCountSection(), EString(), written));
     const PartsArticle a = article(L"T-3P");
     ASSERT_EQ(tags(a), (std::vector<std::wstring>{L"400.1.1", L"4.1.4", L"4.1.4", L"4.1.4"}));
     for (std::size_t i = 1; i < a.templates.size(); ++i)
@@ -252,12 +257,13 @@ TEST_F(CableArticles, ReimportsAddNoDuplicateTemplates)
     EXPECT_EQ(tags(second), tags(first));
     // The same definition object imported twice writes nothing the second time.
     ZefCableDefinition def = numberedCableWithPE(false);
-    ASSERT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, typeCountSection()));
+    ASSERT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, typeCountSection(), EString(), written));
     PartsDatabase::resetCounts();
-    EXPECT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, typeCountSection()));
+    EXPECT_TRUE(def.import(partsManagement(), ZefArticleCreateAndUpdate, typeCountSection(), EString(), written));
     EXPECT_TRUE(PartsDatabase::calls().empty());
     // Without a parts management a definition writes nothing and says so.
     ZefCableDefinition other = numberedCableWithPE(false);
-    EXPECT_FALSE(other.import(AfInterfaceSmartPtr<IPartsManagement>(), ZefArticleCreateAndUpdate, typeCountSection()));
+    EXPECT_FALSE(other.import(AfInterfaceSmartPtr<IPartsManagement>(), ZefArticleCreateAndUpdate, typeCountSection(),
+                              EString(), written));
     EXPECT_FALSE(other.isImported());
 }

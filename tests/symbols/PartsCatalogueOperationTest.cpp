@@ -123,13 +123,14 @@ TEST_F(CatalogueOperations, FileThatIsNoCatalogueAnswersFalse)
         std::string cables;
         std::string plugs;
         bool isCatalogue;
+        bool namesCableEntry = false; // a cable entry whose wires the file cuts short is named first
     } cases[] = {
         {"a text", "A list of our cables\r\nNYM 3x1.5\r\n", "Plugs\r\n", false},
         {"shorter than the header", std::string(79, '\1'), std::string(79, '\1'), false},
         {"a count of entries below 0", buildCatalogue({}, -2000), buildCatalogue({}, -2000), false},
         {"an index longer than the file", longIndex, longIndex, false},
         {"entries in use that give no definition", buildCatalogue({brokenCable}),
-         buildCatalogue({CatalogueRecord().line("X1")}), false},
+         buildCatalogue({CatalogueRecord().line("X1")}), false, true},
         {"free entries only", buildCatalogue({freeCable}), buildCatalogue({freePlug}), true},
     };
     for (bool cable : {true, false}) {
@@ -145,8 +146,12 @@ TEST_F(CatalogueOperations, FileThatIsNoCatalogueAnswersFalse)
                 EXPECT_TRUE(messages().empty());
             } else {
                 EXPECT_EQ(m_import->getResultSeverity(), 4);
-                ASSERT_EQ(messages().size(), 1u);
-                EXPECT_EQ(messages()[0].toUtf8(),
+                const bool namesEntry = cable && c.namesCableEntry;
+                ASSERT_EQ(messages().size(), namesEntry ? 2u : 1u);
+                if (namesEntry) {
+                    EXPECT_NE(messages()[0].toUtf8().find("entry 1"), std::string::npos) << messages()[0].toUtf8();
+                }
+                EXPECT_EQ(messages().back().toUtf8(),
                           EFileName(EString::fromUtf8(m_path)).getFileName(true).toUtf8() +
                               " is no catalogue of the old generation (its header, index or records do not fit); "
                               "nothing was imported from it.");

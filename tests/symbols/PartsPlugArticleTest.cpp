@@ -4,6 +4,7 @@
 #include "PartsTestSupport.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "symbols/ZefArticlesWritten.h"
 #include "symbols/ZefPlugDefinition.h"
 
 #include <objhandles/Q7Store.h>
@@ -16,7 +17,11 @@ namespace {
 
 typedef std::map<std::string, std::wstring> Props;
 
-class PlugArticles : public PartsTest {};
+class PlugArticles : public PartsTest {
+protected:
+    // The articles one catalogue import wrote.
+    ZefArticlesWritten written;
+};
 
 std::vector<std::wstring> pinNames(const PartsArticle& a)
 {
@@ -96,14 +101,14 @@ TEST_F(PlugArticles, SameDefinitionTwiceAndWithoutPartsManagement)
     ZefEntry pin = record(997016, {L"PE"});
     ASSERT_TRUE(def.addEntry(pin));
 
-    EXPECT_FALSE(def.import(AfInterfaceSmartPtr<IPartsManagement>(), ZefArticleCreateAndUpdate));
+    EXPECT_FALSE(def.import(AfInterfaceSmartPtr<IPartsManagement>(), ZefArticleCreateAndUpdate, EString(), written));
     EXPECT_TRUE(PartsDatabase::articles().empty());
 
     AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"test", 1);
-    EXPECT_TRUE(def.import(parts, ZefArticleCreateAndUpdate));
+    EXPECT_TRUE(def.import(parts, ZefArticleCreateAndUpdate, EString(), written));
     EXPECT_EQ(tags(article(L"X5")), (std::vector<std::wstring>{L"103.1.1", L"101.2.2"}));
     PartsDatabase::resetCounts();
-    EXPECT_TRUE(def.import(parts, ZefArticleCreateAndUpdate));
+    EXPECT_TRUE(def.import(parts, ZefArticleCreateAndUpdate, EString(), written));
     EXPECT_TRUE(PartsDatabase::calls().empty()) << "an imported definition writes nothing again";
 }
 

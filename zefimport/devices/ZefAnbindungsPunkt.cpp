@@ -1,6 +1,7 @@
 #include "devices/ZefAnbindungsPunkt.h"
 
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefTrace.h"
 
 namespace {
@@ -8,9 +9,14 @@ namespace {
 constexpr ZefReaderRow s_aRows[] = {
     written(119)
         .allFields()
+        .oneValue()
         .naming(ZefNotConverted::What::Value)
-        .note("the connection point: a point of type 0 becomes a connection breaker, any other type none"),
+        .note("the connection point: a point of type 0 becomes a connection breaker, any other type none; field 5 is "
+              "read by no step: other than 0 (as the old program writes it) it is named"),
 };
+
+// The field of record 119 that no step reads; the old program writes 0 there.
+constexpr int s_iUnreadField = 5;
 
 } // namespace
 
@@ -25,6 +31,12 @@ bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry)
     if (entry.getRecordNumber() != 119)
         return false;
     m_connectionPoint.readEntry(entry);
+    const EString unread = entry.getField(s_iUnreadField);
+    if (!unread.isEmpty() && unread != L"0")
+        recordsRead().keep(119, ZefRecordPlace::of(entry), ZefNotConverted::What::Field,
+                           ZefErrorManager::text(ZefMessageId::FieldValue,
+                                                 EString::number(static_cast<long long>(s_iUnreadField)), unread),
+                           ZefRecordUse::NotConverted);
     return true;
 }
 

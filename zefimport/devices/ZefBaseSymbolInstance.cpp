@@ -87,11 +87,14 @@ void hideOtherTexts(SymbolReferenceHandle& hReference)
 using What = ZefNotConverted::What;
 
 constexpr ZefReaderRow s_aRows[] = {
-    written(11).naming(What::ElectricalCharacteristics).note("property 20025 of the function (importProperties)"),
-    written(12).languageText().naming(What::AdditionalText).note("the mapped property of old property 12"),
-    written(13).languageText().naming(What::FunctionText).note("the function text, property 20011"),
-    written(14).languageText().naming(What::EngravingText).note("the mapped property of old property 14"),
-    written(15).languageText().naming(What::MountingLocation).note("the mounting location, property 20013"),
+    written(11)
+        .oneValue()
+        .naming(What::ElectricalCharacteristics)
+        .note("property 20025 of the function (importProperties)"),
+    written(12).oneValue().languageText().naming(What::AdditionalText).note("the mapped property of old property 12"),
+    written(13).oneValue().languageText().naming(What::FunctionText).note("the function text, property 20011"),
+    written(14).oneValue().languageText().naming(What::EngravingText).note("the mapped property of old property 14"),
+    written(15).oneValue().languageText().naming(What::MountingLocation).note("the mounting location, property 20013"),
     notConverted(997002).naming(What::RealFunctionText).note("the real function text: no step writes it"),
     written(28)
         .allFields()
@@ -101,9 +104,9 @@ constexpr ZefReaderRow s_aRows[] = {
     written(95)
         .naming(What::Value)
         .note("the placed-symbol flag (bit 0 of its first character): property 40220 of a placed symbol's function"),
-    written(10).naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
-    written(853).naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
-    written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
+    written(10).oneValue().naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
+    written(853).oneValue().naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
+    written(109004).oneValue().naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
 };
 
 } // namespace
@@ -266,6 +269,7 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
         if (hAlternative.isValid())
             hMoved = hAlternative;
     }
+    notePositionUse(position, hMoved.isValid());
     if (!hMoved.isValid())
         return;
 
@@ -288,6 +292,27 @@ void ZefBaseSymbolInstance::importPropertyInstanceMovements(SymbolReferenceHandl
     }
     if (bHideOthers && bHidden)
         hideOtherTexts(hReference);
+}
+
+void ZefBaseSymbolInstance::notePositionUse(const ZefPropInstPosition& position, bool bMoved)
+{
+    if (position.getRecord() == 0)
+        return;
+    for (PositionUse& use : m_positionUses)
+        if (use.iRecord == position.getRecord() && use.place.iLine == position.getPlace().iLine &&
+            use.place.sFile == position.getPlace().sFile) {
+            use.bMoved = use.bMoved || bMoved;
+            return;
+        }
+    m_positionUses.push_back({position.getRecord(), position.getPlace(), bMoved});
+}
+
+void ZefBaseSymbolInstance::nameBeforeValues()
+{
+    for (const PositionUse& use : m_positionUses)
+        if (!use.bMoved)
+            recordsRead().nameAt(use.iRecord, use.place, ZefMessageId::PositionMovesNoText);
+    m_positionUses.clear();
 }
 
 void ZefBaseSymbolInstance::moveText(DMContextPropertyInstanceHandle& hMoved, const ZefPropInstPosition& position,

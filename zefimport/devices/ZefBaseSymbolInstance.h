@@ -59,7 +59,8 @@ public:
     // The displayed property text of a property on a placement; invalid when it has none.
     static DMContextPropertyInstanceHandle getPropertyInstance(const SymbolReferenceHandle& hReference,
                                                                const EPropDescr& descr);
-    // Moves, turns, justifies and sizes a displayed property text as the position says.
+    // Moves, turns, justifies and sizes a displayed property text as the position says. A
+    // position that found no text to move in any call is named once the import ends.
     void importPropertyInstanceMovements(SymbolReferenceHandle& hReference, bool bHideOthers, const EPropDescr& main,
                                          const EPropDescr& alternative, const ZefPropInstPosition& position,
                                          bool bUseAlternative, ZefDeviceType eDeviceType);
@@ -76,6 +77,9 @@ public:
     static double textHeightOfSizeCode(int iCode);
 
 protected:
+    // Names the position records that moved no text (the placement shows none of the texts they
+    // place), whatever took them.
+    void nameBeforeValues() override;
     // The kind of object that the values of this component are named by when the company's
     // property mapping does not map their old property.
     virtual ZefUnmappedValues::Kind valueKind() const { return ZefUnmappedValues::Kind::PlacedSymbol; }
@@ -89,6 +93,14 @@ protected:
     ZefDeviceDesignation m_designation;
 
 private:
+    // A position record that was applied, and whether it found a text to move.
+    struct PositionUse {
+        int iRecord = 0;
+        ZefRecordPlace place;
+        bool bMoved = false;
+    };
+    void notePositionUse(const ZefPropInstPosition& position, bool bMoved);
+    std::vector<PositionUse> m_positionUses;
     // Reads field 0 of a record 12 to 15 into the multi-language text.
     void readDescriptiveText(const ZefEntry& entry, EMultiLangString& text);
     // Height of a size code for step "size found"; marks the symbol hidden for negative codes.

@@ -103,29 +103,38 @@ constexpr ZefReaderRow s_aRows[] = {
               "is the old program's own, and the group's text (field 3) has no place in the new project: it is "
               "named on its own"),
     silent(201001, "the old program's own record of a group box, of which nothing is read"),
-    written(360006).naming(What::PlcText).note("PLC text 1 of a PLC box (-13, -12, -11): property 20408"),
-    written(360008).naming(What::PlcText).note("PLC text 2 of a PLC box: property 20410"),
-    written(360009).naming(What::PlcText).note("PLC text 3 of a PLC box: property 20411"),
-    written(360010).naming(What::PlcText).note("PLC text 4 of a PLC box: property 20138, index 1"),
-    written(360011).naming(What::PlcText).note("PLC text 5 of a PLC box: property 20133, index 1"),
-    written(360012).naming(What::PlcText).note("PLC text 6 of a PLC box: property 20137, index 1"),
+    written(360006).toEnd().naming(What::PlcText).note("PLC text 1 of a PLC box (-13, -12, -11): property 20408"),
+    written(360008).toEnd().naming(What::PlcText).note("PLC text 2 of a PLC box: property 20410"),
+    written(360009).toEnd().naming(What::PlcText).note("PLC text 3 of a PLC box: property 20411"),
+    written(360010).toEnd().naming(What::PlcText).note("PLC text 4 of a PLC box: property 20138, index 1"),
+    written(360011).toEnd().naming(What::PlcText).note("PLC text 5 of a PLC box: property 20133, index 1"),
+    written(360012).toEnd().naming(What::PlcText).note("PLC text 6 of a PLC box: property 20137, index 1"),
     silent(360013, "the old program's own number of the box, which nothing reads"),
     written(360014)
+        .toEnd()
         .naming(What::Text)
         .note("the panel-layout caption form of a -21 box: property 20440 and the "
               "project's caption form"),
-    notConverted(360015).naming(What::Text).note("a further text of the box: the new project has no place for it"),
+    notConverted(360015)
+        .toEnd()
+        .naming(What::Text)
+        .note("a further text of the box: the new project has no place for it"),
     written(360016)
         .naming(What::Value)
         .note("the child-page character of a -21 box's caption form, written with the project's caption form"),
     written(360030, 360039)
+        .toEnd()
         .naming(What::PlcText)
         .note("PLC texts 7 to 16 of a PLC box: properties 20416, 20417, 20415 and 20901 with indexes 11 to 17"),
 };
 
 // The records of the values a box writes onto its own host object: its device tags, its
-// descriptive texts and articles, its box text and its PLC and caption texts.
-constexpr int s_aWrittenOntoTheBox[][2] = {{10, 25}, {853, 853}, {109004, 109004}, {107002, 107002}, {360006, 360039}};
+// descriptive texts, the position of its tag text, its box text and its PLC and caption texts;
+// and its articles, which the project keeps among its own articles too.
+constexpr int s_aWrittenOntoTheBox[][2] = {{10, 15},         {28, 28},         {853, 853},
+                                           {109004, 109004}, {107002, 107002}, {360006, 360039}};
+constexpr int s_iFirstArticle = 16;
+constexpr int s_iLastArticle = 25;
 
 } // namespace
 
@@ -158,7 +167,7 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         setSymbolWinkel(entry.getFieldInt(1));
         // Field 2 is the old program's own; the group's text (field 3) has no place in the new
         // project.
-        recordsRead().keep(iRecord, ZefRecordPlace::of(entry), ZefNotConverted::What::Text, entry.getField(3),
+        recordsRead().keep(iRecord, ZefRecordPlace::of(entry), ZefNotConverted::What::Text, entry.getTextFrom(3),
                            ZefRecordUse::NotConverted);
         return true;
     }
@@ -166,29 +175,29 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         // Read by its row: nothing of it is converted.
         return true;
     case 360006:
-        m_aSpsTexts[0] = entry.getField(0);
+        m_aSpsTexts[0] = entry.getTextFrom(0);
         return true;
     case 360008:
-        m_aSpsTexts[1] = entry.getField(0);
+        m_aSpsTexts[1] = entry.getTextFrom(0);
         return true;
     case 360009:
-        m_aSpsTexts[2] = entry.getField(0);
+        m_aSpsTexts[2] = entry.getTextFrom(0);
         return true;
     case 360010:
-        m_aSpsTexts[3] = entry.getField(0);
+        m_aSpsTexts[3] = entry.getTextFrom(0);
         return true;
     case 360011:
-        m_aSpsTexts[4] = entry.getField(0);
+        m_aSpsTexts[4] = entry.getTextFrom(0);
         return true;
     case 360012:
-        m_aSpsTexts[5] = entry.getField(0);
+        m_aSpsTexts[5] = entry.getTextFrom(0);
         return true;
     case 360013:
         // The old program's number of the box: nothing reads it.
         m_iNumber = entry.getFieldInt(0);
         return true;
     case 360014:
-        m_sPanelCaptionFormName = entry.getField(0);
+        m_sPanelCaptionFormName = entry.getTextFrom(0);
         return true;
     case 360015:
         // A further text of the box that the new project has no place for: its row names it.
@@ -199,7 +208,7 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         return true;
     default:
         if (iRecord >= 360030 && iRecord <= 360039) {
-            m_aMoreSpsTexts[iRecord - 360030] = entry.getField(0);
+            m_aMoreSpsTexts[iRecord - 360030] = entry.getTextFrom(0);
             return true;
         }
         return false;
@@ -279,6 +288,11 @@ ZefGraphicalBoxEntry ZefBoxInstance::graphicalBoxEntry(const PageHandle& hPage)
     ZefGraphicalBoxEntry box(m_hReference, hPage);
     for (const auto& range : s_aWrittenOntoTheBox)
         recordsRead().handOver(range[0], range[1], box.m_written, ZefRecordsRead::Handed::Taken);
+    // A project keeps the box's articles among its own; a macro has no articles of its own.
+    std::optional<ZefTextNumber<3>> article;
+    if (getZefProject())
+        article = ZefMessageId::GraphicalBoxArticleKept;
+    recordsRead().handOver(s_iFirstArticle, s_iLastArticle, box.m_written, ZefRecordsRead::Handed::Taken, article);
     box.m_owner = valueOwner(handle_cast<FunctionBaseHandle>(m_hReference));
     box.m_owner.notWrittenText = ZefMessageId::NotConvertedGraphicalBoxReplaced;
     return box;

@@ -22,6 +22,8 @@
 #include <projmodel/PageHandle.h>
 #include <tagsyntax/EsFormatBase.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr long s_lLast = 2147483647L;
@@ -36,6 +38,22 @@ void appendComment(EString& format)
 {
     if (!format.isEmpty())
         EsFormatElementComment(L"VEMORA 5").write(format);
+}
+
+// Whether two names hold the same elements with the same texts, in any order (the project's plant
+// and location follow the elements of a tag that does not name them).
+bool sameNameElements(const EPropertyList& a, const EPropertyList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const EPropertyList::Entry& entry : a) {
+        const auto same = [&](const EPropertyList::Entry& other) {
+            return other.first == entry.first && other.second.getAsString() == entry.second.getAsString();
+        };
+        if (std::none_of(b.begin(), b.end(), same))
+            return false;
+    }
+    return true;
 }
 
 // Records 103 and 109: with one field a visible device tag, with twelve the line and the layout of
@@ -58,30 +76,56 @@ constexpr ZefReaderRow s_aRows[] = {
             "carries nothing"),
     written(109).allFields().naming(What::Value).note("as record 103"),
     written(103001)
+        .oneValue()
         .naming(What::CrossSection)
         .note("the cross-section: a cable's property 20043 with its unit 20068, a line's property 31002 with 31059 or "
               "its "
               "free text"),
-    written(109001).naming(What::CrossSection).note("as record 103001"),
-    written(103002).naming(What::SecondValue).note("the second value: a cable's 20041, a line's 31003 or free text"),
-    written(109002).naming(What::SecondValue).note("as record 103002"),
+    written(109001).oneValue().naming(What::CrossSection).note("as record 103001"),
+    written(103002)
+        .oneValue()
+        .naming(What::SecondValue)
+        .note("the second value: a cable's 20041, a line's 31003 or free text"),
+    written(109002).oneValue().naming(What::SecondValue).note("as record 103002"),
     written(103003)
+        .oneValue()
         .languageText()
         .naming(What::Colour)
         .note(
             "the colour: a line's 31004 (20901 when the project's colour table lacks it) or free text; a cable's only "
             "as the colour name of the project's colour table, when it lists the colour"),
-    written(103004).naming(What::ConnectionText).note("a line's connection text: 31011 or its free text"),
-    written(103007).languageText().naming(What::Description).note("the description: 20045, or a line's free text"),
-    written(109007).languageText().naming(What::Description).note("as record 103007"),
-    written(107002).naming(What::Text).note("a cable's text 107002: property 20083"),
+    written(103004)
+        .oneValue()
+        .toEnd()
+        .naming(What::ConnectionText)
+        .note("a line's connection text: 31011 or its free text"),
+    written(103007)
+        .oneValue()
+        .languageText()
+        .naming(What::Description)
+        .note("the description: 20045, or a line's free text"),
+    written(109007).oneValue().languageText().naming(What::Description).note("as record 103007"),
+    written(107002).oneValue().naming(What::Text).note("a cable's text 107002: property 20083"),
     written(109003).languageText().naming(What::CableText).note("a cable's text: property 20044 (its first language)"),
-    written(109005).naming(What::CableType).note("a cable's type: property 20040, and its templates of the catalogue"),
-    written(109006).naming(What::WireCount).note("a cable's wire count: property 20042"),
+    written(109005)
+        .oneValue()
+        .naming(What::CableType)
+        .note("a cable's type: property 20040, and its templates of the catalogue"),
+    written(109006).oneValue().naming(What::WireCount).note("a cable's wire count: property 20042"),
     silent(109021, 109022, "two numbers of the old program that the cable keeps and nothing reads"),
-    written(109023).naming(What::Value).note("a cable's option: property 20064 is its being 1"),
-    written(109024).naming(What::Value).note("a cable made of parts: property 20066 and the project's cable list"),
-    written(109026).naming(What::Text).note("a cable's page name: property 20092 and the project's map of cables"),
+    written(109023)
+        .oneValue()
+        .naming(What::Value)
+        .note("a cable's option: property 20064 is its being 1; a value "
+              "other than 0 and 1 is named"),
+    written(109024)
+        .oneValue()
+        .naming(What::Value)
+        .note("a cable made of parts: property 20066 and the project's cable list"),
+    written(109026)
+        .oneValue()
+        .naming(What::Text)
+        .note("a cable's page name: property 20092 and the project's map of cables"),
 };
 
 } // namespace
@@ -121,7 +165,8 @@ bool ZefCableInstance::addEntry(ZefEntry& entry)
         convV5LanguageToQ7Language(text, m_colour);
         return true;
     case 103004:
-        m_sConnectionText = text;
+        // Split at every separator: the text runs to the end of the line.
+        m_sConnectionText = entry.getTextFrom(0);
         return true;
     case 103007:
     case 109007:
@@ -149,6 +194,9 @@ bool ZefCableInstance::addEntry(ZefEntry& entry)
         return true;
     case 109023:
         m_iCableOption = entry.getFieldInt(0);
+        // Only 0 and 1 say something of the cable (property 20064 is its being 1).
+        if (m_iCableOption != 0 && m_iCableOption != 1)
+            ignoreRecord();
         return true;
     case 109024:
         m_bComposedCable = entry.getFieldInt(0) != 0;
@@ -175,7 +223,19 @@ void ZefCableInstance::readLineOrTag(const ZefEntry& entry)
 {
     // One field: the visible tag (after a record of its group), which only a cable writes;
     // twelve: the line and the layout of the texts; other counts carry nothing.
-    if (entry.getFieldCount() == s_iTagFields) {
+    const bool bTag = entry.getFieldCount() == s_iTagFields;
+    if (bTag || entry.getFieldCount() == s_iLineFields) {
+        LineOrTagRecord& last = bTag ? m_lastTag : m_lastLine;
+        const LineOrTagRecord read{entry.getRecordNumber(), ZefRecordPlace::of(entry),
+                                   ZefNotConverted::fieldsAsRead(entry)};
+        // A visible tag replaced is named as the device tag the later one gives.
+        if (last.iRecord != 0 && last.sFields != read.sFields)
+            recordsRead().replaceAt(last.iRecord, last.place, read.iRecord,
+                                    bTag ? std::optional<ZefNotConverted::What>(ZefNotConverted::What::DeviceTag)
+                                         : std::nullopt);
+        last = read;
+    }
+    if (bTag) {
         m_designation.setVisibleBmk(entry.getField(0));
         if (getSchaltzeichenNummer() != -93)
             ignoreRecord();
@@ -253,8 +313,12 @@ void ZefCableInstance::importConnDefLine(const DmgDocumentHandle& hDocument, uns
         return;
     // The document writes the texts onto the points on the line, or as the line's free text; the
     // articles only onto the first point, so their records go with them.
-    for (int iRecord : {14, 103, 109, 103001, 109001, 103002, 109002, 103003, 103004, 103007, 109007})
+    for (int iRecord : {14, 103, 109, 103003, 103004})
         take(iRecord);
+    // Each pair gives one value: the record read last.
+    takeLast({103001, 109001});
+    takeLast({103002, 109002});
+    takeLast({103007, 109007});
     recordsRead().handOver(16, 25, line.m_articlesRead, ZefRecordsRead::Handed::NotTakenWithUnreadFields);
     line.m_owner = valueOwner(FunctionBaseHandle());
     m_pDocument->addConnDefLineData(line);
@@ -390,12 +454,23 @@ void ZefCableInstance::writeCableBlockFormat(DMFunctionHandle& hFunction, bool b
 bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
 {
     // With the cable naming of the project the visible tag may be the full one.
+    const ZefDeviceDesignation read = m_designation;
     if (m_designation.getRealBmk().isEmpty() && !m_designation.getVisibleBmk().isEmpty())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
     if (ZefDeviceDesignation::useCableVisualDevTagAsFullDevTag())
         m_designation.setRealBmk(m_designation.getVisibleBmk());
     ZefTagNames names;
     s_cableNameParser.parseDeviceTag(m_designation, names.full, names.visible, names.rest, &names.fullRefused);
+    // A full tag read that names the cable otherwise than its visible tag is not written; one that
+    // is the visible tag behind a plant and location (=A1+L1-W1 beside -W1) names it as the
+    // project's naming does.
+    const EString& visible = m_designation.getVisibleBmk();
+    const bool bVisibleBehindPlace = !visible.isEmpty() && read.getRealBmk().endsWith(visible);
+    if (!read.getRealBmk().isEmpty() && read.getRealBmk() != m_designation.getRealBmk() && !bVisibleBehindPlace) {
+        ZefTagNames readNames;
+        s_cableNameParser.parseDeviceTag(read, readNames.full, readNames.visible, readNames.rest);
+        names.fullNotWritten = !sameNameElements(readNames.full, names.full);
+    }
     if (s_cableNameParser.isSpecialCableModeActive())
         hFunction.setProperty(EPropDescr(20069, 0), true); // the name was read in the special cable mode
     nameFromDesignation(hFunction, names, m_designation);
@@ -404,8 +479,12 @@ bool ZefCableInstance::importCableName(DMFunctionHandle& hFunction)
 
 void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction)
 {
-    for (int iRecord : {95, 103002, 109002, 103007, 109007, 107002, 109003, 109005, 109006, 109023, 109024, 109026})
+    for (int iRecord : {95, 107002, 109005, 109006, 109023, 109024, 109026})
         take(iRecord);
+    // Each pair gives one value: the record read last; the cable text is that of the first 109003.
+    takeLast({103002, 109002});
+    takeLast({103007, 109007});
+    recordsRead().takeFirst(109003);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableType, 0), m_sCableType);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), m_sSecondValue);
     hFunction.setProperty(EPropDescr(kComposedCable, 0), m_bComposedCable);
@@ -416,8 +495,7 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction)
     if (!value.isEmpty()) {
         hFunction.setProperty(EPropDescr(ZefPropertyId::CableCrossSection, 0), value);
         hFunction.setProperty(EPropDescr(ZefPropertyId::CableCrossSectionUnit, 0), static_cast<int>(lUnit));
-        take(103001);
-        take(109001);
+        takeLast({103001, 109001});
     }
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableText, 0), m_sCableText);
     hFunction.setProperty(EPropDescr(ZefPropertyId::CableDescription, 0), m_description);

@@ -97,6 +97,15 @@ private:
     void takeCatalogueData(DMFunctionHandle& hFunction);
     void mergeIntoMainCable(DMFunctionHandle& hFunction);
 
+    // Records 103 and 109 read last of each kind (the line, the visible tag): a later record of
+    // the kind that differs replaces it.
+    struct LineOrTagRecord {
+        int iRecord = 0;
+        ZefRecordPlace place;
+        EString sFields;
+    };
+    LineOrTagRecord m_lastLine;
+    LineOrTagRecord m_lastTag;
     // The definition line, relative to the component's position (old units).
     int m_iLineEndX = 0;
     int m_iLineEndY = 0;

@@ -22,4 +22,6 @@ void ZefConnectionPoint::readEntry(const ZefEntry& entry)
     }
     m_attributes = attributes;
     m_bFilled = true;
+    m_iRecord = entry.getRecordNumber();
+    m_place = ZefRecordPlace::of(entry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ZefGraphicalAttributes.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <corekit/EString.h>
 
@@ -30,6 +31,12 @@ public:
     bool getFlag() const { return m_bFlag; }
     const ZefGraphicalAttributes& getLineAttributes() const { return m_attributes; }
     bool isFilled() const { return m_bFilled; }
+    // The record that filled the point last (852, 119 or 206; 0 for none) and where it was read.
+    int getRecord() const { return m_iRecord; }
+    const ZefRecordPlace& getPlace() const { return m_place; }
+    // Whether the point holds something of its records: line attributes other than the default,
+    // or the special flag.
+    bool carriesData() const { return m_bFlag || !m_attributes.isDefault(); }
 
 private:
     EString m_sName;
@@ -37,4 +44,6 @@ private:
     bool m_bFlag = false;
     ZefGraphicalAttributes m_attributes;
     bool m_bFilled = false;
+    int m_iRecord = 0;
+    ZefRecordPlace m_place;
 };

@@ -36,7 +36,7 @@ constexpr ZefReaderRow s_aRows[] = {
         .naming(What::Value)
         .note("its size decides whether the three texts take their height from their layer and whether they are "
               "hidden; the definition text stands where record 850 puts it, laid out by record 107 or 108, so a "
-              "property text's offset, angle and justification have nothing to move"),
+              "property text's offset, angle and justification have nothing to move: other than 0 they are named"),
     written(107)
         .field(4)
         .naming(What::Text)
@@ -47,9 +47,9 @@ constexpr ZefReaderRow s_aRows[] = {
         .naming(What::Text)
         .note("a plug's text: the visible device tag and the description (20011), laid out by its size, angle and "
               "justification (field 0 is the old program's own)"),
-    written(10).naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
-    written(853).naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
-    written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
+    written(10).oneValue().naming(What::DeviceTag).note("the visible device tag (nameFromDesignation)"),
+    written(853).oneValue().naming(What::DeviceTag).note("the full device tag (nameFromDesignation)"),
+    written(109004).oneValue().naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
 };
 
 } // namespace
@@ -65,6 +65,7 @@ bool ZefDefinitionText::addEntry(ZefEntry& entry)
     switch (entry.getRecordNumber()) {
     case 28:
         m_textAttributes.takeSizeOfPositionRecord(entry);
+        keepPositionWithoutText(entry);
         return true;
     case 107:
     case 108:

@@ -56,8 +56,8 @@ constexpr ZefReaderRow s_aRows[] = {
     written(29)
         .allFields()
         .naming(What::Value)
-        .note("the turn of the point's texts: its predefined property-text set (not of a box connection point, "
-              "which takes set 0)"),
+        .note("the turn of the point's texts (kind 3, a TAB and the angle): its predefined property-text set (not of "
+              "a box connection point, which takes set 0); a record of another kind is named"),
     written(92).naming(What::PlcText).note("the PLC text of a PLC point, property 20402"),
     written(93).allFields().naming(What::Value).note("the PLC point type: the function definition of a PLC point"),
     written(94)
@@ -67,6 +67,7 @@ constexpr ZefReaderRow s_aRows[] = {
     written(251).allFields().naming(What::Value).note("the position of a PLC card point's card text (20406)"),
     written(252).allFields().naming(What::Value).note("the position of a PLC card point's function text (20038)"),
     written(360007)
+        .toEnd()
         .naming(What::Description)
         .note("the description of a PLC card point's connection point (groups 1, 2 and 4)"),
     written(997019)
@@ -113,6 +114,9 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry)
             int iAngle = 0;
             tokens.nextToken().get(iAngle);
             m_iSetOffset = iAngle / 90;
+        } else {
+            // Only a text set of kind 3 turns the point's texts: any other is read by no step.
+            ignoreRecord();
         }
         return true;
     }
@@ -132,7 +136,7 @@ bool ZefGeraeteEndKlm::addEntry(ZefEntry& entry)
         m_secondTextPosition.addEntry(entry);
         return true;
     case 360007:
-        m_sConnectionDescription = entry.getField(0);
+        m_sConnectionDescription = entry.getTextFrom(0);
         return true;
     case 997019:
     case 997021:
@@ -235,7 +239,8 @@ bool ZefGeraeteEndKlm::importPotentialPoint(const DmgDocumentHandle& hDocument, 
         return true;
     const EString& tag = m_designation.getVisibleBmk();
     hPotentialDef.setProperty(EPropDescr(kPotentialName, 0), tag);
-    take(10);
+    // Records 10 and 109004 both give the visible tag: the one read last names the potential.
+    takeLast({10, 109004});
     createPlacement(hDocument, hPotentialDef, m_bPlacementVariant ? 1 : 0);
     if (const int iType = potentialTypeOf(tag))
         hPotentialDef.setProperty(EPropDescr(31006, 0), iType); // the kind of potential

@@ -8,6 +8,7 @@ bool ZefPropInstPosition::addEntry(ZefEntry& entry)
     if (iCount < 2)
         return true;
     m_iRecord = entry.getRecordNumber();
+    m_place = ZefRecordPlace::of(entry);
     if (!entry.getField(0).isEmpty())
         m_iX = entry.getFieldInt(0);
     if (!entry.getField(1).isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefRecordsRead.h"
 
 // Where one displayed property text of a placed symbol sits: offset in old units, angle in
 // quarter turns, column of the justification, old text size code and a scale factor. Each
@@ -55,9 +56,12 @@ public:
     // The record the position was read from (28 and the like), for the code that applies it to
     // take; 0 when no record gave it.
     int getRecord() const { return m_iRecord; }
+    // Where that record was read.
+    const ZefRecordPlace& getPlace() const { return m_place; }
 
 private:
     int m_iRecord = 0;
+    ZefRecordPlace m_place;
     bool m_bOffsetFound = false;
     int m_iX = 0;
     int m_iY = 0;

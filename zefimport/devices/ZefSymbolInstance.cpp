@@ -6,6 +6,7 @@
 #include "devices/ZefFluidDeviceTagParser.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefGraphicalAttributes.h"
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
@@ -490,9 +491,12 @@ EString ZefSymbolInstance::trimmedName(int iPoint) const
 
 EString ZefSymbolInstance::componentPlace() const { return ZefNotConverted::componentAt(describePlace(m_hFunction)); }
 
-void ZefSymbolInstance::outputAtNamesPlace(const EString& text) const
+void ZefSymbolInstance::outputAtNamesPlace(const ZefMessageTally::Kind& kind, const EString& text) const
 {
-    ZefNotConverted::outputAtLine(m_namesPlace.sFile, m_namesPlace.iLine, text);
+    ZefMessageTally::Where where = messageWhere(m_hFunction);
+    where.sFile = m_namesPlace.sFile;
+    where.iLine = m_namesPlace.iLine;
+    XZefMsgHandler::getInstance()->outputAtLine(kind, text, where);
 }
 
 void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
@@ -506,16 +510,25 @@ void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
     // Points of record 852 alone hold no name: then nothing is lost.
     if (names.isEmpty())
         return;
-    outputNamesText(ZefMessageId::ConnectionPointNamesNotGiven, decimal(static_cast<int>(m_connectionPoints.size())),
-                    names, decimal(iVariantPoints));
+    // One kind: the same counts of connection points.
+    const EString points = decimal(static_cast<int>(m_connectionPoints.size()));
+    outputNamesText(ZefMessageTally::noteOf(ZefMessageId::ConnectionPointNamesNotGiven, ZefSeverity::Message, points,
+                                            decimal(iVariantPoints)),
+                    ZefMessageId::ConnectionPointNamesNotGiven, points, names, decimal(iVariantPoints));
 }
 
 void ZefSymbolInstance::reportNameBeyondThePoints(int iPoint, int iIndex) const
 {
     const EString name = trimmedName(iPoint);
-    if (!name.isEmpty())
-        outputNamesText(ZefMessageId::ConnectionPointNameBeyondPoints, name, decimal(iPoint + 1), decimal(iIndex + 1),
-                        decimal(static_cast<int>(m_connectionPoints.size())));
+    if (name.isEmpty())
+        return;
+    // One kind: the same point, the number the variant gives it and the count of points.
+    const EString point = decimal(iPoint + 1);
+    const EString index = decimal(iIndex + 1);
+    const EString points = decimal(static_cast<int>(m_connectionPoints.size()));
+    outputNamesText(ZefMessageTally::noteOf(ZefMessageId::ConnectionPointNameBeyondPoints, ZefSeverity::Message, point,
+                                            index, points),
+                    ZefMessageId::ConnectionPointNameBeyondPoints, name, point, index, points);
 }
 
 void ZefSymbolInstance::reportFirstNameNotGiven() const
@@ -524,7 +537,8 @@ void ZefSymbolInstance::reportFirstNameNotGiven() const
         return;
     const EString name = trimmedName(0);
     if (!name.isEmpty())
-        outputNamesText(ZefMessageId::FirstConnectionPointNameNotGiven, name);
+        outputNamesText(ZefMessageTally::noteOf(ZefMessageId::FirstConnectionPointNameNotGiven, ZefSeverity::Message),
+                        ZefMessageId::FirstConnectionPointNameNotGiven, name);
 }
 
 void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction)
@@ -611,13 +625,14 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
     DMLogicalDefinition definition;
     const bool bLogical = hFunction.isValid() && hFunction.getLogicalDefinition(definition);
     bool bLogicalChanged = false;
-    take(852);
-    take(206);
     for (size_t i = 0; i < m_connectionPoints.size(); ++i) {
         ZefConnectionPoint& point = m_connectionPoints[i];
+        bool bWritten = false;
         if (!point.getLineAttributes().isDefault() && hVariant.isValid())
-            createLineAttributePoint(hReference, hVariant, point, i, bSkipFirst);
+            bWritten = createLineAttributePoint(hReference, hVariant, point, i, bSkipFirst);
         if (bLogical && point.getFlag()) {
+            // A point beyond the function's connection points has no logical point to mark.
+            bWritten = bWritten || static_cast<int>(i) < definition.getConnPointsCount();
             DMConnectionPoint logical = definition.getConnPoint(static_cast<int>(i));
             if (logical.getType() != 9) {
                 logical.setType(9);
@@ -625,12 +640,14 @@ void ZefSymbolInstance::setCDPsForACLAttributes(SymbolReferenceHandle& hReferenc
                 bLogicalChanged = true;
             }
         }
+        if (point.getRecord() != 0 && (bWritten || !point.carriesData()))
+            recordsRead().take(point.getRecord(), point.getPlace());
     }
     if (bLogicalChanged)
         hFunction.setLogicalDefinition(definition);
 }
 
-void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
+bool ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
                                                  ZefConnectionPoint& point, size_t i, bool bSkipFirst)
 {
     int iKind = point.getKind();
@@ -641,7 +658,7 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     }
     DMGraphTermDef terminal;
     if (!findTerminalOfDirection(hVariant, iKind, bOriginal, i, terminal) || (bSkipFirst && i == 0))
-        return;
+        return false;
     EPoint position = terminal.getTerminalPos() + hReference.getLocation();
     if (iKind == 1)
         position += EPoint(0.0, 0.5);
@@ -650,7 +667,7 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     ConnectionDefinitionPointHandle hPoint =
         DMConnectionDefinitionPoint::create(hReference.getDatabaseId(), false, s_lLast);
     if (!hPoint.isValid())
-        return;
+        return false;
     const ZefGraphicalAttributes& attributes = point.getLineAttributes();
     hPoint.setLocation(position);
     hPoint.setSymbolData(DMSymbolData(0, 311, 0));
@@ -670,4 +687,5 @@ void ZefSymbolInstance::createLineAttributePoint(SymbolReferenceHandle& hReferen
     }
     if (ZefProject* pProject = getZefProject())
         pProject->setCDPsForACLAttributes(hPoint);
+    return true;
 }

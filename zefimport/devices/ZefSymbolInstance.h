@@ -3,6 +3,7 @@
 #include "devices/ZefBaseSymbolInstance.h"
 #include "devices/ZefConnectionPoint.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageTally.h"
 
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/DMSymbolData.h>
@@ -67,6 +68,9 @@ protected:
     static void adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction);
     // Connection definition points for connection points with line attributes (the first
     // point skipped when asked), and logical type 9 for the connection points of the special type.
+    // The record of a point is taken when it holds nothing (default line attributes, no flag) or
+    // something of it was written; otherwise (the symbol draws no connection point there) it is
+    // named.
     void setCDPsForACLAttributes(SymbolReferenceHandle& hReference, bool bSkipFirst);
 
     DMFunctionHandle m_hFunction;
@@ -96,8 +100,8 @@ private:
     // The property text 20300 of the pair cross-references of types 151 and 154.
     void createPairCrossReferenceText(int iType);
     // A connection definition point beside the terminal of a connection point with line
-    // attributes (a point of several directions first takes one of them).
-    void createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
+    // attributes (a point of several directions first takes one of them); true when made.
+    bool createLineAttributePoint(SymbolReferenceHandle& hReference, const SymbolVariantHandle& hVariant,
                                   ZefConnectionPoint& point, size_t i, bool bSkipFirst);
     // Names the host's connection points. Names that the device does not get (the rules of
     // its symbol variant and component type) are named as not given.
@@ -105,17 +109,18 @@ private:
     // The name of connection point iPoint (trimmed) for the function's connection point iIndex.
     void nameConnectionPoint(int iIndex, int iPoint);
     EString trimmedName(int iPoint) const;
-    // The text with the component's place as its second value, shown with the old file and line
-    // of record 851.
+    // The text of its kind with the component's place as its second value, shown with the old
+    // file and line of record 851.
     template <int N, class First, class... Rest,
               std::enable_if_t<ZefErrorManager::takesValues<N - 1, First, Rest...>, int> = 0>
-    void outputNamesText(ZefTextNumber<N> text, const First& first, const Rest&... rest) const
+    void outputNamesText(const ZefMessageTally::Kind& kind, ZefTextNumber<N> text, const First& first,
+                         const Rest&... rest) const
     {
-        outputAtNamesPlace(ZefErrorManager::text(text, first, componentPlace(), rest...));
+        outputAtNamesPlace(kind, ZefErrorManager::text(text, first, componentPlace(), rest...));
     }
     // "the component at PLACE", and the text shown at the old file and line of record 851.
     EString componentPlace() const;
-    void outputAtNamesPlace(const EString& text) const;
+    void outputAtNamesPlace(const ZefMessageTally::Kind& kind, const EString& text) const;
     // The records give another number of connection points than the symbol variant has: none
     // of the names is given (nothing to name when the points hold no name).
     void reportNamesNotGiven(int iVariantPoints) const;

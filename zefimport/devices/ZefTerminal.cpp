@@ -39,7 +39,18 @@ bool isBoxTerminalTag(const DMFctDefTag& tag)
 using What = ZefNotConverted::What;
 
 constexpr ZefReaderRow s_aRows[] = {
-    written(90).naming(What::Text).note("the mapped property of old property 90 (writeTerminalProperties)"),
+    written(90)
+        .oneValue()
+        .unreadField(1)
+        .unreadField(2)
+        .unreadField(3)
+        .unreadField(4)
+        .unreadField(5)
+        .unreadField(6)
+        .unreadField(7)
+        .naming(What::Text)
+        .note("field 0: the mapped property of old property 90 (writeTerminalProperties); fields 1 to 7 are read by "
+              "no step"),
     written(100)
         .allFields()
         .naming(What::Value)
@@ -215,8 +226,10 @@ void ZefTerminal::setDeviceTag(DMFunctionHandle& hFunction, DMFunctionHandle& hS
             m_designation.setRealBmk(m_designation.getVisibleBmk());
         EString firstTerminal;
         EString secondTerminal;
+        bool bVisibleFits = true;
         s_terminalNameParser.parseDeviceTag(m_designation, names.full, firstTerminal, secondTerminal, bOnlyTerminal,
-                                            names.visible, names.rest, &names.fullRefused);
+                                            names.visible, names.rest, &names.fullRefused, &bVisibleFits);
+        names.visibleNotFitting = !bVisibleFits;
         if (!secondTerminal.isEmpty())
             hFunction.setProperty(EPropDescr(ZefPropertyId::TemplateNumber, 0), secondTerminal);
         if (m_iBit1 == 1)
@@ -285,8 +298,7 @@ void ZefTerminal::adjustConnectionPoints(DMFunctionHandle& hFunction)
     DMLogicalDefinition definition;
     hFunction.getLogicalDefinition(definition);
     if (definition.getConnPointsCount() != 2) {
-        EAssertAndTrace trace;
-        trace.outputAssertMsgAct(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
+        zefCheckTrace(L"ConnPointCount of Terminal differs from two !", L"ZefTerminal", 667);
         reportConnectionPointsNotTwo(hFunction, definition.getConnPointsCount());
         return;
     }
@@ -338,10 +350,15 @@ void ZefTerminal::reportConnectionPointsNotTwo(const DMFunctionHandle& hFunction
     const EString definition = tag.isValidTag()
                                    ? ZefErrorManager::text(ZefMessageId::TerminalFunctionDefinition, tag.getAsString())
                                    : ZefErrorManager::text(ZefMessageId::TerminalWithoutFunctionDefinition);
+    // One note for every terminal of the same count, component type, definition and symbol.
+    const EString count = EString::number(static_cast<long long>(iCount));
+    const EString type = EString::number(static_cast<long long>(getBauteilTyp()));
     XZefMsgHandler::getInstance()->outputMessage(
-        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo, describePlace(hFunction),
-                              EString::number(static_cast<long long>(iCount)),
-                              EString::number(static_cast<long long>(getBauteilTyp())), definition, symbol));
+        ZefMessageTally::noteOf(ZefMessageId::TerminalConnectionPointsNotTwo, ZefSeverity::Message, count, type,
+                                definition, symbol),
+        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo, describePlace(hFunction), count, type,
+                              definition, symbol),
+        messageWhere(hFunction));
 }
 
 void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)

@@ -23,16 +23,22 @@ bool ZefTerminalNameParser::parseStripDeviceTag(const ZefDeviceDesignation& desi
 
 bool ZefTerminalNameParser::parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList,
                                            EString& firstFullTerminal, EString& secondFullTerminal, bool& onlyTerminal,
-                                           EPropertyList& visibleList, EString& visibleRest, bool* pFullRefused) const
+                                           EPropertyList& visibleList, EString& visibleRest, bool* pFullRefused,
+                                           bool* pVisibleFits) const
 {
-    const bool fullParsed =
-        parseFullTerminalNameWithSortId(designation.getRealBmk(), fullList, firstFullTerminal, secondFullTerminal);
+    EString fullTerminal;
+    const bool fullParsed = parseFullTerminalNameLikeVEMORA5(designation.getRealBmk(), false, fullList, fullTerminal);
+    if (fullParsed)
+        splitSortId(fullTerminal, firstFullTerminal, secondFullTerminal);
     if (pFullRefused)
         *pFullRefused = !fullParsed;
-    EString first, second;
-    const bool parsed = parseVisibleTerminalNameWithSortId(designation.getVisibleBmk(), onlyTerminal, visibleList,
-                                                           first, second, visibleRest);
+    EString visibleTerminal;
+    const bool parsed = parseVisibleTerminalNameLikeVEMORA5(designation.getVisibleBmk(), false, onlyTerminal,
+                                                            visibleList, visibleTerminal, visibleRest);
     removeSpacesFromProps(visibleList);
+    // The terminal part of the visible tag is not written: the terminal of the full tag stands for it.
+    if (pVisibleFits)
+        *pVisibleFits = parsed && (visibleTerminal.isEmpty() || visibleTerminal == fullTerminal);
     return fullParsed && parsed;
 }
 
@@ -56,24 +62,4 @@ void ZefTerminalNameParser::splitSortId(const EString& terminal, EString& first,
     }
     first = terminal.substr(0, at);
     second = terminal.substr(at + getSortIdSeparator().size());
-}
-
-bool ZefTerminalNameParser::parseFullTerminalNameWithSortId(const EString& name, EPropertyList& list, EString& first,
-                                                            EString& second) const
-{
-    EString terminal;
-    if (!parseFullTerminalNameLikeVEMORA5(name, false, list, terminal))
-        return false;
-    splitSortId(terminal, first, second);
-    return true;
-}
-
-bool ZefTerminalNameParser::parseVisibleTerminalNameWithSortId(const EString& name, bool& onlyTerminal,
-                                                               EPropertyList& list, EString& first, EString& second,
-                                                               EString& rest) const
-{
-    EString terminal;
-    const bool parsed = parseVisibleTerminalNameLikeVEMORA5(name, false, onlyTerminal, list, terminal, rest);
-    splitSortId(terminal, first, second);
-    return parsed;
 }

@@ -25,18 +25,17 @@ public:
     // tag into the visible list (without blanks) and the rest. False when either does not
     // parse; a device part of the full tag that the name format refuses leaves the full
     // outputs as they were and sets *pFullRefused, and the visible tag is read all the same.
+    // *pVisibleFits tells whether the names hold the whole visible tag: it parses, and its
+    // terminal part (which is not written: the terminal part of the full tag stands for it) is
+    // none or that of the full tag.
     bool parseDeviceTag(const ZefDeviceDesignation& designation, EPropertyList& fullList, EString& firstFullTerminal,
                         EString& secondFullTerminal, bool& onlyTerminal, EPropertyList& visibleList,
-                        EString& visibleRest, bool* pFullRefused = nullptr) const;
+                        EString& visibleRest, bool* pFullRefused = nullptr, bool* pVisibleFits = nullptr) const;
     void setProjectPlantAndLocation(const EString& plant, const EString& location);
 
 private:
     static const EString& getSortIdSeparator();
     static void splitSortId(const EString& terminal, EString& first, EString& second);
-    bool parseFullTerminalNameWithSortId(const EString& name, EPropertyList& list, EString& first,
-                                         EString& second) const;
-    bool parseVisibleTerminalNameWithSortId(const EString& name, bool& onlyTerminal, EPropertyList& list,
-                                            EString& first, EString& second, EString& rest) const;
 };
 
 // The process-wide instance, built while the library loads; each project import sets the

@@ -1,6 +1,7 @@
 #include "document/ZefBaseComponent.h"
 
 #include "devices/ZefDeviceDesignation.h"
+#include "devices/ZefPropInstPosition.h"
 #include "document/ZefBaseDocument.h"
 #include "document/ZefFluidCraft.h"
 #include "document/ZefSpecialSymbolTable.h"
@@ -61,12 +62,23 @@ constexpr ZefReaderRow s_aRows[] = {
               "to the document, which writes them onto the first connection definition point on the line; the "
               "description and the texts 12 to 17 go onto the project's article only, and are named where there is "
               "none (a macro)"),
-    notConverted(90).note("the descriptive text that a terminal writes as its old property 90: no other component "
-                          "has a place for it"),
+    notConverted(90)
+        .unreadField(1)
+        .unreadField(2)
+        .unreadField(3)
+        .unreadField(4)
+        .unreadField(5)
+        .unreadField(6)
+        .unreadField(7)
+        .note("the descriptive text that a terminal writes as its old property 90: no other component has a place for "
+              "it; nor for fields 1 to 7, which no step reads"),
     written(340).naming(ZefNotConverted::What::Value).note("the group key: the placed symbol joins its group"),
     silent(360018, 360019, "the old program's own records of a component, of which nothing is read"),
     silent(997001, "the old program's own record of a component, of which nothing is read"),
     silent(997003, "the old program's own record of a component, of which nothing is read"),
+    silent(997034, 997035,
+           "a plant or location the old project describes: the reading of a project takes it wherever it stands "
+           "(made with its description, or named there); a component of a form or macro names it as not converted"),
 };
 
 } // namespace
@@ -81,7 +93,7 @@ bool ZefBaseComponent::read(ZefEntry& entry)
 {
     m_bRecordIgnored = false;
     if (!addEntry(entry)) {
-        m_recordsRead.keepRefused(entry);
+        m_recordsRead.keepRefused(entry, refusedText(entry));
         return false;
     }
     const ZefReaderRow* pRow = readerTable().find(entry.getRecordNumber());
@@ -96,6 +108,35 @@ bool ZefBaseComponent::read(ZefEntry& entry)
         row.use = ZefRecordUse::NotConverted;
     m_recordsRead.keep(entry, row);
     return true;
+}
+
+ZefTextNumber<4> ZefBaseComponent::refusedText(const ZefEntry& entry) const
+{
+    // The reading of a project imports the form a record names, and copies the file of a bitmap
+    // or a document, wherever the record stands; a form or macro copies a bitmap's file.
+    const bool bProject = getZefProject() != nullptr;
+    switch (entry.getRecordNumber()) {
+    case 107002:
+    case 108002:
+        if (bProject && !entry.getField(0).isEmpty())
+            return ZefMessageId::FormTakenWithoutLink;
+        break;
+    case 204:
+        if (bProject && !entry.getField(5).isEmpty())
+            return ZefMessageId::FormTakenWithoutLink;
+        break;
+    case 202:
+        if (!entry.getField(4).isEmpty())
+            return ZefMessageId::FileTakenWithoutLink;
+        break;
+    case 203001:
+        if (bProject && !entry.getField(0).isEmpty())
+            return ZefMessageId::FileTakenWithoutLink;
+        break;
+    default:
+        break;
+    }
+    return ZefMessageId::RecordNotTakenBy;
 }
 
 bool ZefBaseComponent::addEntry(ZefEntry& entry)
@@ -114,6 +155,13 @@ bool ZefBaseComponent::addEntry(ZefEntry& entry)
     case 997001:
     case 997003:
         // Read by their rows: nothing of them is converted.
+        return true;
+    case 997034:
+    case 997035:
+        // The reading of a project takes them wherever they stand; a form or macro has no place
+        // for them.
+        if (!getZefProject())
+            m_recordsRead.keep(entry, notConverted(iRecord).allFields());
         return true;
     case 340:
         m_iGroupSymbolKey = entry.getFieldInt(0);
@@ -358,16 +406,39 @@ bool ZefBaseComponent::createPlacement(const DmgDocumentHandle& hDocument, Symbo
         hReference.setSelectedPropertyInstanceSet(1);
 
     // Group symbol: the placed instance joins the group of its key.
-    if (m_pDocument && m_iGroupSymbolKey != -1) {
-        take(340);
-        ZefGroupSymbolData& group = m_pDocument->groupSymbolDataOf(m_iGroupSymbolKey);
-        group.addMember(hReference);
-        group.addBauteilFlag(m_iBauteilTyp);
+    if (ZefGroupSymbolData* pGroup = joinGroupOfKey()) {
+        pGroup->addMember(hReference);
+        pGroup->addBauteilFlag(m_iBauteilTyp);
     }
 
     if (m_pDocument)
         m_pDocument->cacheBaseReference(hReference);
     return true;
+}
+
+void ZefBaseComponent::keepPositionWithoutText(ZefEntry& entry)
+{
+    ZefPropInstPosition position;
+    position.addEntry(entry);
+    if (!position.isOffsetFound() && position.getAngle() == 0 && position.getJustification() == 0)
+        return;
+    EString values;
+    for (int i = 0; i < 4; ++i)
+        values += (i == 0 ? EString() : EString(L",")) + entry.getField(i);
+    m_recordsRead.keep(entry.getRecordNumber(), ZefRecordPlace::of(entry), ZefNotConverted::What::Value, values,
+                       ZefRecordUse::NotConverted);
+}
+
+ZefGroupSymbolData* ZefBaseComponent::joinGroupOfKey()
+{
+    if (!m_pDocument || m_iGroupSymbolKey == -1)
+        return nullptr;
+    // The key read last is the component's; the group takes it, or names it when no group box
+    // has the key.
+    takeLast(340);
+    ZefGroupSymbolData& group = m_pDocument->groupSymbolDataOf(m_iGroupSymbolKey);
+    group.addKeyRecord(m_recordsRead, valueOwner(getPlacedObject()));
+    return &group;
 }
 
 void ZefBaseComponent::reportSymbolNotInLibrary() const
@@ -444,6 +515,7 @@ void ZefBaseComponent::takePartOfDevice()
 
 void ZefBaseComponent::nameValuesNotTaken(const FunctionBaseHandle& hObject)
 {
+    nameBeforeValues();
     if (m_recordsRead.allTaken()) {
         m_recordsRead.forget();
         return;
@@ -479,9 +551,23 @@ void ZefBaseComponent::nameFromDesignation(FunctionBaseHandle& hObject, const Ze
 {
     setLogicalName(hObject, names.full, names.visible, names.rest);
     // The tags are written; a full tag the name format refused is named in the message list.
-    take(10);
-    take(853);
-    take(109004);
+    // Records 10 and 109004 both give the visible tag: the one read last is written.
+    if (names.fullNotWritten) {
+        const EString shown = hObject.getVisibleNameText();
+        m_recordsRead.takeLastNamed({853}, ZefMessageId::FullTagNotNamingCable,
+                                    shown.isEmpty() ? ZefErrorManager::text(ZefMessageId::NoVisibleName)
+                                                    : ZefErrorManager::text(ZefMessageId::VisibleNameShown, shown));
+    } else {
+        takeLast(853);
+    }
+    if (names.visibleNotFitting) {
+        const EString shown = hObject.getVisibleNameText();
+        m_recordsRead.takeLastNamed({10, 109004}, ZefMessageId::VisibleTagNotFitting,
+                                    shown.isEmpty() ? ZefErrorManager::text(ZefMessageId::NoVisibleName)
+                                                    : ZefErrorManager::text(ZefMessageId::VisibleNameShown, shown));
+    } else {
+        m_recordsRead.takeLast({10, 109004});
+    }
     if (names.fullRefused)
         ZefProjectMessageManager::getInstance()->addMessage(
             ZefMessageId::ProjectList::DeviceTagRefused, designation.getRealBmk(), BaseHandle(hObject), BaseHandle());

@@ -3,6 +3,7 @@
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefReaderTable.h"
 #include "frame/ZefRecordsRead.h"
@@ -21,6 +22,7 @@
 
 class ZefBaseDocument;
 class ZefDeviceDesignation;
+class ZefGroupSymbolData;
 class ZefPlace;
 class ZefProject;
 
@@ -30,6 +32,11 @@ struct ZefTagNames {
     EPropertyList visible;
     EString rest;
     bool fullRefused = false; // the project's name format refused the full tag
+    // The visible tag does not fit the object's name format: the names do not hold it whole.
+    bool visibleNotFitting = false;
+    // The full name is made of the visible tag (a cable of a project that names its cables by their
+    // visible tag), and the full tag read names the object otherwise: it is not written.
+    bool fullNotWritten = false;
 };
 
 // The base of everything placed on an imported document. It reads the records
@@ -136,6 +143,9 @@ public:
     // one made of the component), and forgets them, so that each is named once. The component
     // manager calls it once the component has been imported or handed on.
     void nameValuesNotTaken(const FunctionBaseHandle& hObject);
+    // Called first by nameValuesNotTaken: a class that finds only at the end of its import that a
+    // value it took applied to nothing names it here (ZefRecordsRead::nameAt).
+    virtual void nameBeforeValues() {}
     // The component as the texts that name its values show it, with the device tag of the given
     // object: for values that the component hands on to a later step, which names them.
     ZefValueOwner valueOwner(const FunctionBaseHandle& hObject) const;
@@ -159,14 +169,27 @@ protected:
     // first argument the component (describeElement) and the others those given, on the reader's
     // channel after the old file and line of its record 850 ("DEMO line 118: ..."; the text alone
     // for a component no reader made). A message: it sets no severity flag, so an import that
-    // tells it may still answer true.
+    // tells it may still answer true. The notes of one text, old symbol number and values are one
+    // kind (ZefMessageTally).
     template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
     void tellNotConverted(ZefTextNumber<N> text, const Values&... values) const
     {
-        outputNotConverted(ZefErrorManager::text(text, describeElement(), values...));
+        tellNotConverted(ZefMessageTally::noteOf(text, ZefSeverity::Message, symbolNumberText(), values...), text,
+                         values...);
+    }
+    // The same, of the kind given.
+    template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
+    void tellNotConverted(const ZefMessageTally::Kind& kind, ZefTextNumber<N> text, const Values&... values) const
+    {
+        outputNotConverted(kind, ZefErrorManager::text(text, describeElement(), values...));
     }
     // Shows the text of tellNotConverted after the old file and line of the record.
-    void outputNotConverted(const EString& text) const;
+    void outputNotConverted(const ZefMessageTally::Kind& kind, const EString& text) const;
+    // The old symbol number as a text.
+    EString symbolNumberText() const;
+    // Where a message about the component stands for the sum of its kind: the old file and line
+    // of its record 850, the component by them and its page.
+    ZefMessageTally::Where messageWhere(const FunctionBaseHandle& hObject) const;
 
     // Gives the reference its symbol, position, manual placement type and fluid
     // craft, and adds it to the host document.
@@ -183,7 +206,9 @@ protected:
     // Names an object after its designation, with the names the object's parser read from it:
     // both go onto the object (setLogicalName), and a full tag that the name format refused is
     // told to the project's message list with the object and the designation's full tag (the
-    // object keeps only its visible name).
+    // object keeps only its visible name). The tag records read last are taken (an earlier one
+    // that differs is named as replaced); a visible tag that does not fit is named with the
+    // visible name the object shows.
     void nameFromDesignation(FunctionBaseHandle& hObject, const ZefTagNames& names,
                              const ZefDeviceDesignation& designation);
     // Writes the articles onto the function (position = slot + 1) when it can carry article
@@ -191,6 +216,10 @@ protected:
     void importArticles(DMFunctionHandle& hFunction);
     // Appends every article to the project object itself.
     void importArticlesToProject();
+    // The group of the component's group key (record 340) on its document, which the key joins:
+    // the group takes it when it is made, or names it when no group box has the key; null for a
+    // component without a key or a document.
+    ZefGroupSymbolData* joinGroupOfKey();
     // Lists of the page that its finishing hands to the project; nothing outside pages.
     void storeMainFunctionForLaterProcessing(const DMFunctionHandle& hFunction);
     void storePairCrossReferenceFunctionForLaterProcessing(const DMFunctionHandle& hFunction, int iComponentType);
@@ -202,8 +231,14 @@ protected:
     void take(int iFirst, int iLast) { m_recordsRead.take(iFirst, iLast); }
     // The last value read of the record is written; one read before it is named as replaced.
     void takeLast(int iRecord) { m_recordsRead.takeLast(iRecord); }
+    // Of records that give one value (a cable's cross-section of 103001 or 109001), the one read last.
+    void takeLast(std::initializer_list<int> records) { m_recordsRead.takeLast(records); }
     // The values read, for a component that keeps a value in a form of its own.
     ZefRecordsRead& recordsRead() { return m_recordsRead; }
+    // A position record (28) of a component that shows no property text, of which only the size
+    // is read: an offset, angle or justification other than 0 has nothing to place, and is kept
+    // to be named (its values 0 to 3).
+    void keepPositionWithoutText(ZefEntry& entry);
     // Said by addEntry of a record it takes and reads nothing of this time (a further connection
     // point before any point, a device tag of a cable record on a connection definition line):
     // whatever the record's row says, its value is named as not converted.
@@ -222,6 +257,10 @@ private:
     // user is told with a warning that names the page, the device tag, the library and the
     // symbol. The placement stays as it was made.
     void reportSymbolNotInLibrary() const;
+    // The text that names a record the component does not take (addEntry): that it does not take
+    // it, or, for the form or file of a record that the reading of the file took all the same,
+    // what was taken and that the component has no place for a link to it.
+    ZefTextNumber<4> refusedText(const ZefEntry& entry) const;
     // A form or plot frame refuses the component (one of a class it does not take, or one that
     // lies beyond both its width and its height): the user is told which and why; true when told.
     bool reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;

@@ -8,6 +8,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefPlace.h"
 
 #include <objhandles/handle_cast.h>
 #include <projmodel/PageHandle.h>
@@ -34,12 +35,17 @@ EString ZefBaseComponent::describeKind() const
                                  decimal(m_iSchaltzeichenNummer));
 }
 
-void ZefBaseComponent::outputNotConverted(const EString& filled) const
+void ZefBaseComponent::outputNotConverted(const ZefMessageTally::Kind& kind, const EString& text) const
 {
-    EString text = filled;
-    if (!m_sRecordFile.isEmpty() && m_iRecordLine > 0)
-        text = ZefErrorManager::text(ZefMessageId::AtLine, m_sRecordFile, decimal(m_iRecordLine), text);
-    XZefMsgHandler::getInstance()->outputMessage(text);
+    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
+                                                ZefMessageTally::Where::atLine(m_sRecordFile, m_iRecordLine));
+}
+
+EString ZefBaseComponent::symbolNumberText() const { return decimal(m_iSchaltzeichenNummer); }
+
+ZefMessageTally::Where ZefBaseComponent::messageWhere(const FunctionBaseHandle& hObject) const
+{
+    return ZefMessageTally::Where::ofComponent(place(hObject));
 }
 
 bool ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const
@@ -57,8 +63,13 @@ bool ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument,
     // Refused by its position, which only a form or plot frame tests.
     EPoint position;
     m_pDocument->computeSzPos(*this, position);
-    tellNotConverted(ZefMessageId::BeyondFormSize,
-                     EString::number(position.getX()) + L", " + EString::number(position.getY()),
-                     EString::number(m_pDocument->getPageXSize()), EString::number(m_pDocument->getPageYSize()));
+    // One kind: the elements of the same old symbol number beyond a form of the same size, wherever
+    // they lie.
+    const EString width = EString::number(m_pDocument->getPageXSize());
+    const EString height = EString::number(m_pDocument->getPageYSize());
+    tellNotConverted(
+        ZefMessageTally::noteOf(ZefMessageId::BeyondFormSize, ZefSeverity::Message, symbolNumberText(), width, height),
+        ZefMessageId::BeyondFormSize, EString::number(position.getX()) + L", " + EString::number(position.getY()),
+        width, height);
     return true;
 }

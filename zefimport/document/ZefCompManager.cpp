@@ -18,13 +18,16 @@ namespace {
 
 EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
-// Reader messages go out with the file and line of the record when it has a reader.
-void outputRecordMessage(const ZefEntry& entry, const EString& text)
+// Reader messages go out with the file and line of the record when it has a reader; the texts of
+// one kind are the same text of the same number.
+void outputRecordMessage(const ZefEntry& entry, ZefTextNumber<1> text, int number)
 {
+    const ZefMessageTally::Kind kind = ZefMessageTally::noteOf(text, ZefSeverity::Message, decimal(number));
     if (entry.getParser())
-        entry.outputMessage(text);
+        entry.outputMessage(kind, ZefErrorManager::text(text, decimal(number)));
     else
-        XZefMsgHandler::getInstance()->outputMessage(text);
+        XZefMsgHandler::getInstance()->outputMessage(kind, ZefErrorManager::text(text, decimal(number)),
+                                                     ZefMessageTally::Where());
 }
 
 } // namespace
@@ -44,9 +47,8 @@ ZefBaseComponent* ZefCompManager::createZefComp(ZefBaseDocument* pDocument, ZefE
     // A class this build does not convert says so; a number without a class of its own is
     // named as becoming a general symbol.
     if (!bConverted || row.bReportNumber) {
-        outputRecordMessage(entry, ZefErrorManager::text(bConverted ? ZefMessageId::SymbolNumberWithoutClass
-                                                                    : ZefMessageId::ComponentNotConverted,
-                                                         decimal(n)));
+        outputRecordMessage(
+            entry, bConverted ? ZefMessageId::SymbolNumberWithoutClass : ZefMessageId::ComponentNotConverted, n);
     }
     return m_pComponent.get();
 }
@@ -123,7 +125,8 @@ bool ZefCompManager::startComponentOnDocument(ZefBaseDocument* pDocument, unsign
         clearUp();
         pReceiver = nullptr;
         if (!m_bSkipReported) {
-            entry.outputMessage(ZefErrorManager::text(skipText));
+            entry.outputMessage(ZefMessageTally::noteOf(skipText, ZefSeverity::Message),
+                                ZefErrorManager::text(skipText));
             m_bSkipReported = true;
         }
         return true;

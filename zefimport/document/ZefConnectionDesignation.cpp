@@ -58,6 +58,7 @@ constexpr ZefReaderRow s_aRows[] = {
               "colour table, or property 20901, index 1)"),
     notConverted(120)
         .field(4)
+        .toEnd()
         .languageText()
         .naming(What::Text)
         .note("a free text of a designation: the point writes no property for it"),
@@ -103,9 +104,10 @@ bool ZefConnectionDesignation::addEntry(ZefEntry& entry)
     m_textAttributes.setLayer(405);
     m_iTextRecord = record;
     m_iTextRecordRead = record;
+    // The text runs to the end of the line (record 120 is split at every separator).
     if (entry.getFieldCount() > 4 && !entry.getField(4).empty()) {
         m_text.clear();
-        convV5LanguageToQ7Language(entry.getField(4), m_text);
+        convV5LanguageToQ7Language(entry.getTextFrom(4), m_text);
     }
     storeTextAttributes(entry);
     return true;

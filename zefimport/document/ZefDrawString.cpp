@@ -8,6 +8,7 @@
 #include "document/ZefRectangle.h"
 #include "document/ZefPageLink.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefMessageId.h"
 
 #include <drawmodel/DmgBaseReferenceHandle.h>
 #include <drawmodel/DmgGroupHandle.h>
@@ -42,12 +43,16 @@ constexpr ZefReaderRow s_aRows[] = {
         .naming(What::DeviceTag)
         .note("the device tag: the names of the function (a tag the parser refuses is not written); the project also "
               "finds the function's article function definition by it"),
-    written(280002).naming(What::Article).note("the part number: properties 20100 and 20102 (index 1) of the function"),
+    written(280002)
+        .toEnd()
+        .naming(What::Article)
+        .note("the part number: properties 20100 and 20102 (index 1) of the function"),
     written(280003)
         .naming(What::Value)
         .note(
             "a whole number of the device: property 20450 of the function, when 0 or more (a negative number is none)"),
     written(280004)
+        .toEnd()
         .naming(What::Description)
         .note("the article text: property 22002 of the project's article of the part number"),
 };
@@ -79,8 +84,16 @@ bool ZefDrawString::addEntry(ZefEntry& entry)
     if (ZefBaseComponent::addEntry(entry))
         return true;
     const int record = entry.getRecordNumber();
-    if (record == 116 || (record >= 116001 && record <= 116020))
-        return processDrawCommand(entry);
+    if (record == 116 || (record >= 116001 && record <= 116020)) {
+        const int iElements = getElementCount();
+        const bool bTaken = processDrawCommand(entry);
+        const int iCommand = entry.getFieldInt(0);
+        if (getElementCount() > iElements)
+            m_pendingAttributes.clear();
+        else if (iCommand == 10 || iCommand == 16 || iCommand == 20)
+            m_pendingAttributes.emplace_back(record, ZefRecordPlace::of(entry));
+        return bTaken;
+    }
     switch (record) {
     case 116021:
         m_functionTexts.emplace_back(entry);
@@ -91,7 +104,7 @@ bool ZefDrawString::addEntry(ZefEntry& entry)
         m_bFunction = true;
         return true;
     case 280002:
-        m_partNumber = entry.getField(0);
+        m_partNumber = entry.getTextFrom(0);
         m_bFunction = true;
         return true;
     case 280003:
@@ -99,7 +112,7 @@ bool ZefDrawString::addEntry(ZefEntry& entry)
         m_bFunction = true;
         return true;
     case 280004:
-        m_articleText = entry.getField(0);
+        m_articleText = entry.getTextFrom(0);
         m_bFunction = true;
         return true;
     default:
@@ -144,6 +157,8 @@ bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned
     DmgInstanceHandle hBase;
 
     const bool bForm = handle_cast<FormBaseHandle>(hDocument).isValid();
+    // Whether the drawn elements make a group of their own without a group key.
+    const bool bGroupWithoutKey = bForm ? n > 1 : (n > 1 && n < 10) || (n > 1 && m_bFunction);
     if (!bForm) {
         m_bBlockReference = true;
         if ((n > 1 && n < 10) || (n > 1 && m_bFunction) || key != -1) {
@@ -189,13 +204,20 @@ bool ZefDrawString::importComponent(const DmgDocumentHandle& hDocument, unsigned
         importDrawElements(ulDatabaseId, hGroup, hNoBase, 0);
     }
     // Every element is drawn (one of no size shows nothing, as it showed nothing before), and the
-    // attribute records are in the elements after them.
+    // attribute records are in the elements after them; those after the last element are named.
+    for (const auto& attributes : m_pendingAttributes)
+        recordsRead().nameAt(attributes.first, attributes.second, ZefMessageId::LineAttributesApplyToNothing);
     take(116);
     take(116001, 116020);
     ZefBaseDocument* pDocument = getActualDocument();
+    // The key groups the drawn elements, whether or not a group box has it; elements that make a
+    // group without it join the group of its group box, or name the key when none has it.
     if (pDocument && key != -1) {
+        if (bGroupWithoutKey)
+            joinGroupOfKey();
+        else
+            take(340);
         pDocument->groupSymbolDataOf(key).addDrawStringMember(hGroup);
-        take(340);
     }
     return true;
 }

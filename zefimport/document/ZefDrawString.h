@@ -45,4 +45,7 @@ private:
     int m_iIntegerProperty = -1;
     std::vector<ZefDrawStringFunctionText> m_functionTexts;
     bool m_bBlockReference = false;
+    // The line attributes read since the last drawing command that made an element (the record
+    // and where it was read): they apply to the elements after them, and to nothing at the end.
+    std::vector<std::pair<int, ZefRecordPlace>> m_pendingAttributes;
 };

@@ -12,7 +12,7 @@ constexpr ZefReaderRow s_aRows[] = {
     written(203001)
         .naming(ZefNotConverted::What::LinkTarget)
         .note("the linked document (a location mark, then its name): the link of the host hyperlink"),
-    written(203002).naming(ZefNotConverted::What::Comment).note("the comment of the host hyperlink"),
+    written(203002).toEnd().naming(ZefNotConverted::What::Comment).note("the comment of the host hyperlink"),
 };
 
 } // namespace
@@ -64,7 +64,7 @@ bool ZefHyperlink::addEntry(ZefEntry& entry)
         return true;
     case 203002:
         if (entry.getFieldCount() > 0)
-            m_comment = entry.getField(0);
+            m_comment = entry.getTextFrom(0);
         return true;
     default:
         return false;

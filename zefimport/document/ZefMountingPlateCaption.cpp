@@ -19,14 +19,17 @@ constexpr ZefReaderRow s_aRows[] = {
         .unreadField(2)
         .unreadField(3)
         .unreadField(4)
+        .oneValue()
         .naming(What::Form)
         .note("value 5: the form placed as a group reference (its file name without folder, and the documentation type "
-              "of its extension); values 0 to 4 are read by no step"),
-    written(853).naming(What::DeviceTag).note("the full device tag: on a page the name of the placed form"),
+              "of its extension); values 0 to 4 are read by no step (0 in the projects the old program wrote)"),
+    written(853).oneValue().naming(What::DeviceTag).note("the full device tag: on a page the name of the placed form"),
     written(10)
+        .oneValue()
         .naming(What::DeviceTag)
-        .note("the visible device tag: on a page the name of the placed form when the caption has no full tag"),
-    written(109004).naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
+        .note("the visible device tag: on a page the name of the placed form when the caption has no full tag; "
+              "beside a full tag it has no place"),
+    written(109004).oneValue().naming(What::DeviceTag).note("a cable's tag, read as the visible device tag"),
 };
 
 } // namespace
@@ -79,11 +82,13 @@ bool ZefMountingPlateCaption::importComponent(const DmgDocumentHandle& hDocument
     // caption has no full tag.
     const EString& name =
         m_designation.getRealBmk().isEmpty() ? m_designation.getVisibleBmk() : m_designation.getRealBmk();
-    // The device tags name the placed form, whose evaluation block the page's finishing makes.
+    // The device tag that names the placed form is written: the page's finishing makes its
+    // evaluation block. A visible tag beside a full one has no place.
     if (ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, name)) {
-        take(853);
-        take(10);
-        take(109004);
+        if (m_designation.getRealBmk().isEmpty())
+            takeLast({10, 109004});
+        else
+            takeLast(853);
     }
     return true;
 }

@@ -28,6 +28,12 @@ bool ZefPageLink::isForm(const ZefBaseDocument* pDocument)
     return dynamic_cast<const ZefFormular*>(pDocument) != nullptr;
 }
 
+bool ZefPageLink::isPlotFrame(const ZefBaseDocument* pDocument)
+{
+    const ZefFormular* pForm = dynamic_cast<const ZefFormular*>(pDocument);
+    return pForm && pForm->isPlotFrame();
+}
+
 bool ZefPageLink::isLogicalPage(const ZefBaseDocument* pDocument)
 {
     // Pages (old page types 1, 14, 20 and 22) and logical macros.
@@ -111,12 +117,14 @@ void ZefPageLink::setFormFlag(ZefBaseDocument* pDocument, int iNumber, bool bFla
     if (ZefFormular* pForm = dynamic_cast<ZefFormular*>(pDocument))
         pForm->setCableOverviewFlag(iNumber, bFlag);
 }
-void ZefPageLink::writeFormErrorMessage(const DmgDocumentHandle& hDocument, const EString& text)
+bool ZefPageLink::writeFormErrorMessage(const DmgDocumentHandle& hDocument, const EString& text)
 {
     DMFormBase form(handle_cast<FormHandle>(hDocument));
     // The message names property 13101 of the form; what 13101 holds for the host is not known here.
-    if (form.isValid())
-        form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, 0), text));
+    if (!form.isValid())
+        return false;
+    form.writeErrorMessage(DMErrorMessage(EPropDescr(13101, 0), text));
+    return true;
 }
 ZefFormLayoutValues* ZefPageLink::getFormLayout(ZefBaseDocument* pDocument)
 {

@@ -46,7 +46,11 @@ public:
     static void addTypedPlaceHolderText(ZefBaseDocument* pDocument, int iPageType, int iNumber,
                                         const PlaceHolderTextHandle& hText);
     static void setFormFlag(ZefBaseDocument* pDocument, int iNumber, bool bFlag);
-    static void writeFormErrorMessage(const DmgDocumentHandle& hDocument, const EString& text);
+    // Whether the document is a plot frame.
+    static bool isPlotFrame(const ZefBaseDocument* pDocument);
+    // Writes the text into the error list of the form; false when the document is no form with
+    // such a list (a plot frame).
+    static bool writeFormErrorMessage(const DmgDocumentHandle& hDocument, const EString& text);
     // The table layout of a form (null for any other document).
     static ZefFormLayoutValues* getFormLayout(ZefBaseDocument* pDocument);
     // Records an old placeholder number as imported on a form; false when it was already.

@@ -23,6 +23,8 @@ EString decimal(long long i) { return EString::number(i); }
 constexpr ZefReaderRow s_aRows[] = {
     written(360020)
         .naming(ZefNotConverted::What::PageName)
+        .toEnd()
+        .oneValue()
         .note("the page a placeholder text of a table of contents stands for: the project makes it the text's source "
               "object, and the form page information takes it as the value of -1301"),
 };
@@ -52,7 +54,8 @@ EString ZefSonderText::describeElement() const
 bool ZefSonderText::addEntry(ZefEntry& entry)
 {
     if (entry.getRecordNumber() == 360020) {
-        m_sourcePageName = entry.getField(0);
+        // A page name as written, separators and all; a later record replaces it.
+        m_sourcePageName = entry.getTextFrom(0);
         return true;
     }
     return ZefText::addEntry(entry);
@@ -166,6 +169,12 @@ bool ZefSonderText::importIntoFormLayout(const DmgDocumentHandle& hDocument, con
     ZefFormLayoutValues* pLayout = ZefPageLink::getFormLayout(pDocument);
     if (!pLayout)
         return false;
+    // A plot frame has no table: a value of a table's layout lays nothing out there.
+    if (ZefPageLink::isPlotFrame(pDocument) && findLayoutNumberRow(m_iTextRecord)) {
+        tellNotConverted(ZefMessageId::TableLayoutOnPlotFrame);
+        takeText();
+        return true;
+    }
     const int documentType = ZefPageLink::getFormDocumentType(hDocument);
     // A value of the form's table layout, or a corner the form keeps: the text is read as that
     // value.

@@ -36,7 +36,7 @@ constexpr ZefReaderRow s_aRows[] = {
         .naming(What::Value)
         .note("the position of a property text, of which a text reads the size (value 4): its size from its layer, or "
               "hidden at -128; taken with the text. A text shows no property text, so a position's offset, angle and "
-              "justification have nothing to place"),
+              "justification have nothing to place: other than 0 they are named (keepPositionWithoutText)"),
     silent(205, "the old program's own record of a text, of which nothing is read"),
     written(-999)
         .field(4)
@@ -48,6 +48,7 @@ constexpr ZefReaderRow s_aRows[] = {
     written(106).field(4).languageText().naming(What::Text).note("a path text"),
     written(203)
         .field(4)
+        .toEnd()
         .languageText()
         .naming(What::Text)
         .note("a text of layer 206: a placeholder text (on a page a plain text where no placeholder stands for it), or "
@@ -143,6 +144,7 @@ bool ZefText::addEntry(ZefEntry& entry)
     const int record = entry.getRecordNumber();
     if (record == 28) {
         m_textAttributes.takeSizeOfPositionRecord(entry);
+        keepPositionWithoutText(entry);
         return true;
     }
     if (record == 205)
@@ -162,7 +164,8 @@ bool ZefText::addEntry(ZefEntry& entry)
     m_iTextRecord = record;
     m_iTextRecordRead = record;
     if (entry.getFieldCount() > 4) {
-        const EString& oldText = entry.getField(4);
+        // The text runs to the end of the line (record 203 is split at every separator).
+        const EString oldText = entry.getTextFrom(4);
         convV5LanguageToQ7Language(oldText, m_text);
         m_bLanguageMode = oldText.find(EString(L"\n") + EString(static_cast<wchar_t>(31))) == EString::npos;
         const bool hasText = m_text.getNumberOfLanguages() >= 1;
@@ -263,11 +266,12 @@ DmgTextHandle ZefText::reportUnmappedText(const DmgDocumentHandle& hDocument, un
                                                                 BaseHandle(hText), BaseHandle());
         return hText;
     }
-    if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t)) {
-        // The form's error list names the text, and q7host shows that list after the import.
-        ZefPageLink::writeFormErrorMessage(
-            hDocument,
-            ZefErrorManager::text(ZefMessageId::SymbolTextNotOnForm, EString::number(static_cast<long long>(n))));
+    // The form's error list names the text with its value, and q7host shows that list after the
+    // import; a plot frame has no such list.
+    if (ZefPageLink::isForm(pDocument) && !isSilentPageType(t) &&
+        ZefPageLink::writeFormErrorMessage(hDocument, ZefErrorManager::text(ZefMessageId::SymbolTextNotOnForm,
+                                                                            EString::number(static_cast<long long>(n)),
+                                                                            shownText()))) {
         takeText(); // named by the form's error list
         return DmgTextHandle();
     }
@@ -328,6 +332,14 @@ void ZefText::importMacroVariableText(const DmgDocumentHandle& hDocument, unsign
 
 bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId)
 {
+    // A text whose component read no text record holds no text: nothing of it is written, which
+    // the user is told.
+    if (m_iTextRecord == 0) {
+        outputNotConverted(
+            ZefMessageTally::noteOf(ZefMessageId::TextWithoutTextRecord, ZefSeverity::Message, symbolNumberText()),
+            ZefErrorManager::text(ZefMessageId::TextWithoutTextRecord));
+        return true;
+    }
     ZefBaseDocument* pDocument = getActualDocument();
     DmgTextHandle hText;
     bool bBoxText = false;
@@ -411,10 +423,8 @@ void ZefText::createTextPlacement(const DmgDocumentHandle& hDocument, DmgBaseTex
         hText.setVisibilityFlag(true);
         m_text.clear();
     }
-    if (getGroupSymbolKey() != -1) {
-        take(340);
-        ZefGroupSymbolData& group = pDocument->groupSymbolDataOf(getGroupSymbolKey());
-        group.addMember(hText);
-        group.addBauteilFlag(getBauteilTyp());
+    if (ZefGroupSymbolData* pGroup = joinGroupOfKey()) {
+        pGroup->addMember(hText);
+        pGroup->addBauteilFlag(getBauteilTyp());
     }
 }

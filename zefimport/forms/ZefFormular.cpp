@@ -13,9 +13,9 @@
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
+#include "frame/ZefTrace.h"
 #include "project/ZefPage.h"
 
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
 #include <drawmodel/DmgGroupHandle.h>
 #include <fillinlogic/XEsPlaceHolderManager.h>
@@ -116,8 +116,6 @@ void addDefaultHeader(EsFormParser& parser, unsigned char type)
 using What = ZefNotConverted::What;
 
 constexpr ZefReaderRow s_aRows[] = {
-    silent(0,
-           "a line that begins with no record number (a comment line such as '; ...'): no record of the old program"),
     silent(600, "the version of the old file's format, which the reader's header check reads"),
     written(601)
         .naming(What::Value)
@@ -197,7 +195,7 @@ EString ZefFormular::getExtensionFromDocumentType(unsigned char documentType)
     for (std::size_t i = 0; i < g_zefFormExtensionTableSize; ++i)
         if (g_zefFormExtensionTable[i].documentType == documentType)
             return g_zefFormExtensionTable[i].extension;
-    EAssertAndTrace().outputAssertMsgAct(L"Fehlender Dokumententyp", kSource, 1293);
+    zefCheckTrace(L"Fehlender Dokumententyp", kSource, 1293);
     return EString();
 }
 

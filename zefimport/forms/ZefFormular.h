@@ -88,6 +88,8 @@ public:
     DmgDocumentHandle getDmgDocumentHandle() const override { return m_hDocument; }
     void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override;
     short getDefaultLayer() const override { return m_bIsFrame ? 201 : 200; }
+    // Whether the form is a plot frame (document type 255).
+    bool isPlotFrame() const { return m_bIsFrame; }
     const EString& getZefDocumentName() const override { return m_sName; }
     bool isSpecialTerminalDiagram() const override { return m_bSpecialTerminalDiagram; }
     void addGraphicalBoxes(ZefGraphicalBoxEntry&&) override {}

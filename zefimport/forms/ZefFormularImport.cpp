@@ -134,15 +134,17 @@ bool ZefFormularImport::process(ZefEntry& entry)
 {
     switch (entry.getRecordNumber()) {
     case 202:
-        ZefBitmap::copyReferencedFile(entry.getField(4), getFileName().getDir(), m_ulDatabaseId, true);
-        if (m_pCurrentReceiver)
-            m_pCurrentReceiver->addEntry(entry);
-        else
+        // A bitmap before the head has no form to show it: its file is not copied, and the record
+        // is named.
+        if (!m_pCurrentReceiver) {
             keepBeforeHead(entry);
+            return true;
+        }
+        ZefBitmap::copyReferencedFile(entry.getField(4), getFileName().getDir(), m_ulDatabaseId, true);
+        m_pCurrentReceiver->addEntry(entry);
         return true;
     case 600: {
         nameRecordsBeforeHead();
-        m_bInSkippedComponent = false;
         if (m_formManager.getCurrentForm()) {
             zefAssertTrace(L"0", L"ZefFormularImport", 187);
             // The form read so far is completed before the next one starts; when it cannot be,
@@ -162,6 +164,9 @@ bool ZefFormularImport::process(ZefEntry& entry)
         m_formManager.addEntry(entry);
         return created;
     }
+    case 940:
+        // The separator, which the analyse pass took wherever it stands.
+        return true;
     case 607:
         if (m_pCurrentReceiver)
             m_pCurrentReceiver->addEntry(entry);
@@ -169,8 +174,6 @@ bool ZefFormularImport::process(ZefEntry& entry)
             keepBeforeHead(entry);
         return true;
     case 850:
-        if (!m_formManager.getCurrentForm())
-            m_bInSkippedComponent = true;
         // The form itself is written before its first component; a component before the header
         // record has no form to be placed on.
         return m_compManager.startComponentOnDocument(
@@ -188,10 +191,11 @@ bool ZefFormularImport::process(ZefEntry& entry)
 
 void ZefFormularImport::keepBeforeHead(const ZefEntry& entry)
 {
-    const int record = entry.getRecordNumber();
-    // The header line of an exchange file (its format's version), the separator, which the
-    // analyse pass took, and a line without a record number (a comment) hold nothing of the form.
-    if (m_bInSkippedComponent || record == 4001 || record == 940 || record == 0)
+    // The header line of an exchange file (its format's version, the file's first line) holds
+    // nothing of the form; a line without a record number, and a record of a component skipped
+    // before the head (whose skipping is said once for the file), is named as any record before
+    // the head.
+    if (isHeaderLine(entry))
         return;
     m_recordsBeforeHead.keepRefused(entry);
 }

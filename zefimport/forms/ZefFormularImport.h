@@ -76,8 +76,6 @@ private:
     // Forms the file's header records created, and whether one of them could not be completed.
     int m_iCreatedForms = 0;
     bool m_bFormFailed = false;
-    // The records before the first head record 600, and whether the records that come belong to
-    // a component skipped there.
+    // The records before the first head record 600 (those of a component skipped there too).
     ZefRecordsRead m_recordsBeforeHead;
-    bool m_bInSkippedComponent = false;
 };

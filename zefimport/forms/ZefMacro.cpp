@@ -40,8 +40,6 @@ const wchar_t* const kSource = L"ZefMacro";
 constexpr const char* kStart = "the start of the macro: its reader keeps the value in the macro's head";
 
 constexpr ZefReaderRow s_aRows[] = {
-    silent(0,
-           "a line that begins with no record number (a comment line such as '; ...'): no record of the old program"),
     silent(600, kStart),
     silent(750, kStart),
     silent(901, kStart),
@@ -196,9 +194,11 @@ void ZefMacro::createPage()
     m_hPage.setProperty(EPropDescr(ZefPropertyId::PageGridSize, 0), raster);
     if (m_head.m_iScale != 0)
         m_hPage.setProperty(EPropDescr(11048, 0), m_dScaleFactor); // the page's scale
-    // The variant named the page; the scale decided whether the page has one.
+    // The variant named the page; the scale of a graphical macro decided whether the page has one
+    // (a logical macro's page records the scale factor 0: its scale is named).
     m_head.recordsRead().take(750);
-    m_head.recordsRead().take(912);
+    if (!isLogicalMacro())
+        m_head.recordsRead().take(912);
     writeDescription(name);
     transaction.commit();
 }

@@ -41,11 +41,11 @@ void ZefMacroHeadData::takeRecord(const ZefReaderRow& row, const ZefEntry& entry
         entry.getFieldNumber(0, m_iValue606);
         break;
     case ZefMacroHeadField::FileName:
-        m_fileName = EFileName(value);
+        m_fileName = EFileName(entry.getTextFrom(0));
         break;
     case ZefMacroHeadField::Description: {
         EMultiLangString description;
-        parser.convV5LanguageToQ7Language(value, description);
+        parser.convV5LanguageToQ7Language(entry.getTextFrom(0), description);
         m_description = description;
         m_sDescriptionPlace = entry.describePlace();
         break;

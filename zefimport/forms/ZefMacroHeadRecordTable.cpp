@@ -25,12 +25,13 @@ constexpr ZefReaderRow s_aRows[] = {
     written(604).as(F::BoxWidth).naming(What::Value).note(kBox),
     written(605).as(F::BoxHeight).naming(What::Value).note(kBox),
     silent(606, "a value of the old program's own head that nothing reads").as(F::Value606),
-    written(607).as(F::FileName).note(kFileName),
-    written(608).as(F::Description).naming(What::Description).languageText().note(kDescription),
+    written(607).as(F::FileName).toEnd().note(kFileName),
+    written(608).as(F::Description).naming(What::Description).languageText().toEnd().note(kDescription),
     written(700).as(F::MacroBoxNumber).naming(What::Value).note(kBoxNumber),
     silent(702, kTime).as(F::Time),
-    written(707).as(F::FileName).note(kFileName),
-    written(708).as(F::Description).naming(What::Description).languageText().note(kDescription),
+    // 707 and 708 split at every separator, where 607 and 608 are one text: each is the whole text.
+    written(707).as(F::FileName).toEnd().note(kFileName),
+    written(708).as(F::Description).naming(What::Description).languageText().toEnd().note(kDescription),
     written(750)
         .as(F::None)
         .naming(What::Value)

@@ -47,6 +47,9 @@ bool ZefMacroImport::analyse(ZefEntry& entry)
 bool ZefMacroImport::process(ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
+    // The separator, which the analyse pass took wherever it stands.
+    if (record == 940)
+        return true;
     if (const ZefReaderRow* row = g_zefMacroHeadTable.find(record)) {
         switch (zefMacroStartOf(record)) {
         case ZefMacroStart::WithoutVariant:
@@ -100,10 +103,9 @@ void ZefMacroImport::handOn(ZefEntry& entry)
         return;
     }
     // Outside a macro: the records of a component skipped there are named by its skipping; the
-    // header line of an exchange file (its format's version), the separator, which the analyse
-    // pass took, and a line without a record number (a comment) hold nothing of a macro.
-    const int record = entry.getRecordNumber();
-    if (m_bInSkippedComponent || record == 4001 || record == 940 || record == 0)
+    // header line of an exchange file (its format's version, the file's first line) holds nothing
+    // of a macro.
+    if (m_bInSkippedComponent || isHeaderLine(entry))
         return;
     m_recordsOutside.keepRefused(entry);
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-const wchar_t* const s_module = L"ZefImport";
 const wchar_t* const s_source = L"BaseParser";
 const wchar_t s_recordMark = 186;        // digits before it extend the record number
 const wchar_t* const s_zeroField = L"0"; // the field a row that pads with "0" appends
@@ -95,10 +94,9 @@ bool BaseParser::isOpen() const { return m_file.isOpen(); }
 void BaseParser::reportFileProblem(ZefTextNumber<1> text, const EString& arg1)
 {
     // Reported through a host exception object of its own, so the user sees it even while
-    // the message channels are silent.
-    EBaseException problem(s_module, EString(), ZefErrorManager::text(text, arg1), hostSeverity(ZefSeverity::Message),
-                           s_source, 104);
-    problem.fixMessage();
+    // the message channels are silent; the same problem of the same file again is summed up.
+    ZefMessageTally::tell(ZefMessageTally::noteOf(text, ZefSeverity::Message, arg1), ZefErrorManager::text(text, arg1),
+                          ZefMessageTally::Where(), ZefMessageTally::Sender{L"", s_source, 104});
 }
 
 bool BaseParser::obtainLanguageTool()
@@ -252,7 +250,14 @@ int BaseParser::getLineNumber() const { return m_bLookAhead ? m_iLineCounter - 1
 void BaseParser::splitRecordNumber(const wchar_t* line, int& number, const wchar_t*& rest) const
 {
     // An empty field text is the end of the line itself, so that rest always points into it.
-    number = leadingInt(line);
+    const wchar_t* end = nullptr;
+    number = leadingInt(line, &end);
+    if (end == line) {
+        // A line that begins with no record number (a damaged line) is record 0, its whole text
+        // the value it holds.
+        rest = line;
+        return;
+    }
     if (number == 997) {
         if (!line[0] || !line[1] || !line[2] || !line[3] || !line[4]) {
             number = compound(997, 0);
@@ -381,6 +386,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
     };
     if (row && row->m_eSplit == ZefFieldSplit::WholeText) {
         addField(fieldText, length);
+        entry.setWrittenFields(m_cSeparator, 1);
     } else {
         // Old files come with either separator. A record written with TABs has a TAB before its
         // first comma (or no comma at all); one written with commas may hold a TAB in a text,
@@ -406,6 +412,7 @@ void BaseParser::splitFields(ZefEntry& entry, const wchar_t* fieldText, size_t l
                 --limit;
         }
         addField(start, static_cast<size_t>(end - start));
+        entry.setWrittenFields(separator, entry.getFieldCount());
     }
     checkFieldCount(entry, row);
 }
@@ -418,16 +425,17 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
     const int fields = entry.getFieldCount();
     if (fields == count)
         return;
+    const EString record = EString::formatted(L"%6.6d", entry.getRecordNumber());
     if (fields > count) {
-        outputMessage(ZefErrorManager::text(ZefMessageId::RecordTooManyFields,
-                                            EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordTooManyFields, ZefSeverity::Message, record),
+                      ZefErrorManager::text(ZefMessageId::RecordTooManyFields, record));
         return;
     }
     // A record with fewer fields than its row asks is told unless its row takes it as whole with
     // that many; it is padded as its row says either way.
     if (fields < row->m_iWholeFrom)
-        outputMessage(ZefErrorManager::text(ZefMessageId::RecordTooFewFields,
-                                            EString::formatted(L"%6.6d", entry.getRecordNumber())));
+        outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, record),
+                      ZefErrorManager::text(ZefMessageId::RecordTooFewFields, record));
     switch (row->m_ePadding) {
     case ZefFieldPadding::None:
         break;
@@ -487,11 +495,10 @@ bool BaseParser::readFirstEntry(ZefEntry& entry)
     return readEntry(entry);
 }
 
-void BaseParser::outputMessage(const EString& text)
+void BaseParser::outputMessage(const ZefMessageTally::Kind& kind, const EString& text)
 {
-    const int line = getRecordLine();
-    XZefMsgHandler::getInstance()->outputMessage(ZefErrorManager::text(
-        ZefMessageId::AtLine, m_sBareFileName, EString::number(static_cast<long long>(line)), text));
+    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
+                                                ZefMessageTally::Where::atLine(m_sBareFileName, getRecordLine()));
 }
 
 int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)
@@ -566,6 +573,7 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made)
         m_entry.setParser(this);
         if (!readEntry(m_entry))
             break;
+        m_bFirstRecord = first;
         result = analysePass ? analyse(m_entry) : process(m_entry);
         if (m_pProgress) {
             if (first && analysePass) {
@@ -590,6 +598,8 @@ bool BaseParser::runPass(bool analysePass, int& steps, int& made)
     }
     return result;
 }
+
+bool BaseParser::isHeaderLine(const ZefEntry& entry) const { return m_bFirstRecord && entry.getRecordNumber() == 4001; }
 
 bool BaseParser::analyseFile()
 {

@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefFileStamp.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefTextNumber.h"
 
 #include <corekit/EObject.h>
@@ -82,9 +83,14 @@ public:
     EProgress* getProgress() const { return m_pProgress; }
     void setFieldSeparator(wchar_t separator) { m_cSeparator = separator; }
 
-    // A free text about the record being read: message 1009 with the file name and the line
-    // of the record, through the reader's message channel (silent in the analyse pass).
-    void outputMessage(const EString& text);
+    // Whether the record is the header line of an exchange file: record 4001 (its format's version
+    // and a title) as the first record of the file.
+    bool isHeaderLine(const ZefEntry& entry) const;
+
+    // A text of its kind about the record being read: message 1009 with the file name and the
+    // line of the record, through the reader's message channel (silent in the analyse pass); the
+    // texts of one kind are summed up (ZefMessageTally).
+    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text);
 
     // Converts an old text into a multi-language text through the language tool and raises
     // the import's severity by the tool's status (answered; 0 when there is no tool).
@@ -127,6 +133,7 @@ private:
     EStdioFile m_file;
     std::uint32_t m_nFileLength = 0;
     int m_iLineCounter = 0;
+    bool m_bFirstRecord = false; // the record being read is the first of the file
     AfInterfaceSmartPtr<IV5LanguageTool> m_languageTool;
     IV5LanguageTool* m_pLanguageTool = nullptr; // what m_languageTool holds, for the per-field calls
     wchar_t m_cSeparator = L',';

@@ -1,5 +1,6 @@
 #include "frame/XZefMsgHandler.h"
 
+#include "frame/ZefMessageId.h"
 #include "frame/ZefSeverity.h"
 
 #include <corekit/EBaseException.h>
@@ -28,17 +29,21 @@ void XZefMsgHandler::outputMessage(const EString& text)
     message.fixMessage();
 }
 
-void XZefMsgHandler::outputMessageOfKind(const EString& text, const EString& kind, const EString& owner,
-                                         const EString& page)
+void XZefMsgHandler::outputMessage(const ZefMessageTally::Kind& kind, const EString& text,
+                                   const ZefMessageTally::Where& where)
 {
     if (m_bSilent)
         return;
-    // "of kind" TAB kind TAB owner TAB page: the fields hold no TAB of their own.
-    const auto field = [](EString value) {
-        value.replaceSubstr(L"\t", L" ", true, false);
-        return value;
-    };
-    const EString summary = L"of kind\t" + field(kind) + L"\t" + field(owner) + L"\t" + field(page);
-    EBaseException message(L"ZefImport", summary, text, hostSeverity(ZefSeverity::Message), L"XZefMsgHandler", 61);
-    message.fixMessage();
+    ZefMessageTally::tell(kind, text, where, ZefMessageTally::Sender{L"", L"XZefMsgHandler", 54});
+}
+
+void XZefMsgHandler::outputAtLine(const ZefMessageTally::Kind& kind, const EString& text,
+                                  const ZefMessageTally::Where& where)
+{
+    const bool bPositioned = !where.sFile.isEmpty() && where.iLine > 0;
+    outputMessage(kind,
+                  bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, where.sFile,
+                                                      EString::number(static_cast<long long>(where.iLine)), text)
+                              : text,
+                  where);
 }

@@ -1,7 +1,12 @@
 #pragma once
 // XZefMsgHandler: the message channel of the exchange-file reader. Its texts go to the host as
-// plain messages (severity 1) and set no severity flag. The reader keeps it silent during its
-// analyse pass.
+// plain messages (severity 1, the second module text empty) and set no severity flag. The reader
+// keeps it silent during its analyse pass. A text of one kind that an operation tells many times
+// is summed up (ZefMessageTally): the first in full, the later ones in the host's trace, and one
+// message of how many more when the operation ends.
+
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageTally.h"
 
 #include <corekit/EObject.h>
 #include <corekit/EString.h>
@@ -19,13 +24,23 @@ public:
     void setSilent(bool silent);
     bool isSilent() const { return m_bSilent; }
 
-    // Hands the text to the host's message output unless the channel is silent.
+    // Hands a text that an operation tells once (a sum of its own) to the host's message output
+    // unless the channel is silent.
     void outputMessage(const EString& text);
-    // The same for one of many values of one kind (a value read and not converted): the message's
-    // second module text gives the kind, the reader the value belongs to and its page, so that a
-    // host can sum up the values of one kind (q7host prints the first and a line of how many more,
-    // on how many readers and pages).
-    void outputMessageOfKind(const EString& text, const EString& kind, const EString& owner, const EString& page);
+    // Hands a text of its kind to the host unless the channel is silent: the first of the kind in
+    // an operation in full, a later one to the host's trace, counted where it stood.
+    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text, const ZefMessageTally::Where& where);
+    // The same, with the old file and line of the place before the text when both are known
+    // ("DEMO line 24: TEXT").
+    void outputAtLine(const ZefMessageTally::Kind& kind, const EString& text, const ZefMessageTally::Where& where);
+    // A note whose kind is its text and every value it holds (a reader's text at many lines), at
+    // the place's line.
+    template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N, Values...>, int> = 0>
+    void outputNote(const ZefMessageTally::Where& where, ZefTextNumber<N> text, const Values&... values)
+    {
+        outputAtLine(ZefMessageTally::noteOf(text, ZefSeverity::Message, values...),
+                     ZefErrorManager::text(text, values...), where);
+    }
 
 private:
     bool m_bSilent = false;

@@ -39,7 +39,7 @@ enum : std::uint16_t {
 
 constexpr ZefReaderRow s_aRows[] = {
     written(-2147483647, 2147483647)
-        .allFields()
+        .toEnd()
         .naming(ZefNotConverted::What::ParameterValue)
         .note("a parameter: converted into a setting of the new project by its conversion rows or by the company's "
               "mapping list, or read by its number where it applies (ZefOldParameter::isReadByNumber); taken when "
@@ -53,7 +53,8 @@ const ZefReaderTable ZefBaseParam::s_readerTable("ZefBaseParam", s_aRows);
 ZefBaseParam::ZefBaseParam() = default;
 
 ZefBaseParam::ZefBaseParam(const ZefBaseParam& other)
-    : ZefBaseObject(other), m_settings(other.m_settings), m_recordsRead(other.m_recordsRead)
+    : ZefBaseObject(other), m_settings(other.m_settings), m_recordsRead(other.m_recordsRead), m_places(other.m_places),
+      m_namedNotNumbers(other.m_namedNotNumbers)
 {}
 
 ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
@@ -62,6 +63,8 @@ ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
         ZefBaseObject::operator=(other);
         m_settings = other.m_settings;
         m_recordsRead = other.m_recordsRead;
+        m_places = other.m_places;
+        m_namedNotNumbers = other.m_namedNotNumbers;
     }
     return *this;
 }
@@ -77,13 +80,11 @@ const ZEFPARAMDATA* ZefBaseParam::find(int number) const
 bool ZefBaseParam::addEntry(ZefEntry& entry)
 {
     const int number = entry.getRecordNumber();
-    EString value = entry.getField(0);
+    // The value is the text as written: a separator in it (a decimal comma of a cross section or
+    // wire count, a comma of a text) does not cut it.
+    const EString value = entry.getTextFrom(0);
     m_recordsRead.keep(entry, s_aRows[0]);
-    // A cross section or wire count written with a decimal comma comes as two fields.
-    if ((number == 1312 || number == 1366) && entry.getFieldCount() == 2) {
-        value += L",";
-        value += entry.getField(1);
-    }
+    m_places[number] = ZefRecordPlace::of(entry);
     auto it = m_settings.find(number);
     if (it == m_settings.end())
         m_settings.emplace(number, ZEFPARAMDATA(0, value, EString()));
@@ -193,6 +194,29 @@ void ZefBaseParam::clearSettingList()
 {
     m_settings.clear();
     m_recordsRead.forget();
+    m_places.clear();
+    m_namedNotNumbers.clear();
+}
+
+bool ZefBaseParam::holdsNumber(int number, const EString& text) const
+{
+    double decimal = 0.0;
+    bool flag = false;
+    if (text.isEmpty() || text.get(decimal) || text.get(flag))
+        return !text.isEmpty();
+    if (!m_namedNotNumbers.insert(number).second)
+        return false;
+    const auto place = m_places.find(number);
+    const ZefRecordPlace at = place == m_places.end() ? ZefRecordPlace() : place->second;
+    const EString record = EString::number(static_cast<long long>(number));
+    XZefMsgHandler::getInstance()->outputAtLine(
+        ZefMessageTally::noteOf(ZefMessageId::NotConvertedBecause, ZefSeverity::Message, record, text),
+        ZefErrorManager::text(ZefMessageId::NotConvertedBecause, record,
+                              ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
+                              ZefErrorManager::text(ZefMessageId::OwnerProjectParameters),
+                              ZefErrorManager::text(ZefMessageId::ReasonParameterNotANumber)),
+        ZefMessageTally::Where::atLine(at.sFile, at.iLine));
+    return false;
 }
 
 bool ZefBaseParam::fillParamList(const wchar_t* listName)
@@ -267,6 +291,10 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
 {
     if (data.target.isEmpty())
         return true;
+    // A number the text does not hold leaves the setting as it is.
+    const bool numeric = data.type != kTypeString && data.type != kTypeSchemeString && data.type != kTypeDoubleSign;
+    if (numeric && !holdsNumber(number, data.value))
+        return true;
     try {
         switch (data.type) {
         case kTypeBool:
@@ -296,7 +324,7 @@ bool ZefBaseParam::Import(int number, const ZEFPARAMDATA& data)
             break;
         }
     } catch (EBaseException&) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::ParameterNotWritten, data.target));
+        outputReaderNote(ZefMessageId::ParameterNotWritten, data.target);
     }
     return true;
 }
@@ -351,16 +379,16 @@ void ZefBaseParam::importDoubleSign(const ZEFPARAMDATA& data)
     if (!data.value.startsWith(L"-"))
         return;
     if (!data.target.endsWith(L".sign")) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::ParameterTargetNotSign, data.target));
+        outputReaderNote(ZefMessageId::ParameterTargetNotSign, data.target);
         return;
     }
     const EString setting = data.target.left(data.target.getLength() - 5);
     if (!existSetting(setting)) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingMissing, setting));
+        outputReaderNote(ZefMessageId::SettingMissing, setting);
         return;
     }
     if (getType(setting) != kTypeDouble) {
-        outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingNotANumber, setting));
+        outputReaderNote(ZefMessageId::SettingNotANumber, setting);
         return;
     }
     const double current = getDoubleSetting(setting);
@@ -379,18 +407,14 @@ void ZefBaseParam::importLayerTextSize(const ZEFPARAMDATA& data)
 
 void ZefBaseParam::outputSettingMissingMessage(const ZEFPARAMDATA& data)
 {
-    outputReaderMessage(
-        ZefErrorManager::text(ZefMessageId::SettingCannotTakeParameter, data.target, EString(), EString()));
+    outputReaderNote(ZefMessageId::SettingCannotTakeParameter, data.target, EString(), EString());
 }
 
 void ZefBaseParam::outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType)
 {
-    outputReaderMessage(ZefErrorManager::text(ZefMessageId::SettingCannotTakeParameter,
-                                              EString::number(static_cast<long long>(hostType)), data.target,
-                                              EString::number(static_cast<long long>(mappedType))));
+    outputReaderNote(ZefMessageId::SettingCannotTakeParameter, EString::number(static_cast<long long>(hostType)),
+                     data.target, EString::number(static_cast<long long>(mappedType)));
 }
-
-void ZefBaseParam::outputReaderMessage(const EString& text) { XZefMsgHandler::getInstance()->outputMessage(text); }
 
 const ZEFPARAMDATA* ZefBaseParam::findTraced(int number) const
 {
@@ -403,7 +427,7 @@ const ZEFPARAMDATA* ZefBaseParam::findTraced(int number) const
 bool ZefBaseParam::getValue(int number, bool& out) const
 {
     const ZEFPARAMDATA* p = findTraced(number);
-    if (!p)
+    if (!p || !holdsNumber(number, p->value))
         return false;
     p->value.get(out);
     return true;
@@ -412,7 +436,7 @@ bool ZefBaseParam::getValue(int number, bool& out) const
 bool ZefBaseParam::getValue(int number, int& out) const
 {
     const ZEFPARAMDATA* p = findTraced(number);
-    if (!p)
+    if (!p || !holdsNumber(number, p->value))
         return false;
     p->value.get(out);
     return true;
@@ -421,7 +445,7 @@ bool ZefBaseParam::getValue(int number, int& out) const
 bool ZefBaseParam::getValue(int number, double& out) const
 {
     const ZEFPARAMDATA* p = findTraced(number);
-    if (!p)
+    if (!p || !holdsNumber(number, p->value))
         return false;
     p->value.get(out);
     return true;

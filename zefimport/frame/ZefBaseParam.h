@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZEFPARAMDATA.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefReaderTable.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 class ZefEntry;
 
@@ -61,7 +63,8 @@ public:
     void outputTypeWrongMessage(const ZEFPARAMDATA& data, std::uint16_t hostType, std::uint16_t mappedType);
 
     // Value of a parameter: true when the number is present (whatever the conversion
-    // gave); false with the output untouched when it is missing.
+    // gave); false with the output untouched when it is missing. A number or flag that the
+    // parameter's text does not hold counts as missing (holdsNumber).
     bool getValue(int number, bool& out) const;
     bool getValue(int number, int& out) const;
     bool getValue(int number, double& out) const;
@@ -76,12 +79,25 @@ protected:
     const ZEFPARAMDATA* find(int number) const;
     // find, with the debug trace for a number that is not there
     const ZEFPARAMDATA* findTraced(int number) const;
-    // Shows a filled text of module "ZefImport" through the reader's channel.
-    static void outputReaderMessage(const EString& text);
+    // Shows a text of module "ZefImport" with its values through the reader's channel; the same
+    // text with the same values again is summed up (ZefMessageTally).
+    template <int N, class... Values> static void outputReaderNote(ZefTextNumber<N> text, const Values&... values)
+    {
+        XZefMsgHandler::getInstance()->outputNote(ZefMessageTally::Where(), text, values...);
+    }
+    // Whether the text of the parameter of that number holds a number or a flag, as the host
+    // reads one (a leading number, "true" or "false"). A text that holds none is named once, with
+    // the record's place, and whatever would read the number from it keeps its value as if the
+    // parameter were missing; an empty text is no value and is not named.
+    bool holdsNumber(int number, const EString& text) const;
 
     std::map<int, ZEFPARAMDATA> m_settings;
     // The values of the parameter records as read, until the conversion takes them.
     ZefRecordsRead m_recordsRead;
+    // Where each parameter was read (the last record of its number).
+    std::map<int, ZefRecordPlace> m_places;
+    // The parameters named as holding no number, each named once.
+    mutable std::set<int> m_namedNotNumbers;
 
 private:
     // The steps of Import by the mapped type.

@@ -48,6 +48,7 @@ ZefEntry::ZefEntry(const ZefEntry& other)
     : m_iLeadingNumber(other.m_iLeadingNumber), m_iRecordNumber(other.m_iRecordNumber),
       m_fields(other.m_fields.begin(), other.m_fields.begin() + other.m_iFieldCount),
       m_iFieldCount(other.m_iFieldCount), m_iPrecedingRecord(other.m_iPrecedingRecord), m_pParser(other.m_pParser),
+      m_cSeparator(other.m_cSeparator), m_iWrittenFields(other.m_iWrittenFields),
       m_toldNumberFields(other.m_toldNumberFields)
 {}
 
@@ -62,8 +63,23 @@ ZefEntry& ZefEntry::operator=(const ZefEntry& other)
         appendField(other.m_fields[static_cast<size_t>(i)]);
     m_iPrecedingRecord = other.m_iPrecedingRecord;
     m_pParser = other.m_pParser;
+    m_cSeparator = other.m_cSeparator;
+    m_iWrittenFields = other.m_iWrittenFields;
     m_toldNumberFields = other.m_toldNumberFields;
     return *this;
+}
+
+EString ZefEntry::getTextFrom(int index) const
+{
+    const int written = m_iWrittenFields < 0 ? m_iFieldCount : std::min(m_iWrittenFields, m_iFieldCount);
+    if (index < 0 || index >= written)
+        return EString();
+    EString text = m_fields[static_cast<size_t>(index)];
+    for (int i = index + 1; i < written; ++i) {
+        text += m_cSeparator;
+        text += m_fields[static_cast<size_t>(i)];
+    }
+    return text;
 }
 
 const EString& ZefEntry::getField(int index) const
@@ -160,10 +176,12 @@ void ZefEntry::tellNumberField(int index, NumberSyntax syntax, bool read, const 
     if (std::find(m_toldNumberFields.begin(), m_toldNumberFields.end(), index) != m_toldNumberFields.end())
         return;
     m_toldNumberFields.push_back(index);
-    outputMessage(
-        ZefErrorManager::text(whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber,
-                              EString::formatted(L"%6.6d", m_iRecordNumber),
-                              EString::number(static_cast<long long>(index) + 1), text, readAs));
+    // One kind: the same field of the same record, whatever it holds.
+    const ZefTextNumber<4> message = whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber;
+    const EString record = EString::formatted(L"%6.6d", m_iRecordNumber);
+    const EString fieldNumber = EString::number(static_cast<long long>(index) + 1);
+    outputMessage(ZefMessageTally::noteOf(message, ZefSeverity::Message, record, fieldNumber),
+                  ZefErrorManager::text(message, record, fieldNumber, text, readAs));
 }
 
 std::vector<EString> ZefEntry::getFields() const
@@ -186,13 +204,15 @@ void ZefEntry::reset(int precedingRecord)
     m_iRecordNumber = 0;
     m_iFieldCount = 0;
     m_iPrecedingRecord = precedingRecord;
+    m_cSeparator = L',';
+    m_iWrittenFields = -1;
     m_toldNumberFields.clear();
 }
 
-void ZefEntry::outputMessage(const EString& text) const
+void ZefEntry::outputMessage(const ZefMessageTally::Kind& kind, const EString& text) const
 {
     if (m_pParser)
-        m_pParser->outputMessage(text);
+        m_pParser->outputMessage(kind, text);
 }
 
 ZefPlace ZefEntry::place() const
@@ -204,7 +224,8 @@ EString ZefEntry::describePlace() const { return place().text(); }
 
 void ZefEntry::outputUnhandledMessage() const
 {
-    outputMessage(ZefErrorManager::text(ZefMessageId::RecordNotConverted,
-                                        EString::number(static_cast<long long>(m_iLeadingNumber)),
-                                        EString::number(static_cast<long long>(m_iRecordNumber))));
+    const EString leading = EString::number(static_cast<long long>(m_iLeadingNumber));
+    const EString record = EString::number(static_cast<long long>(m_iRecordNumber));
+    outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordNotConverted, ZefSeverity::Message, leading, record),
+                  ZefErrorManager::text(ZefMessageId::RecordNotConverted, leading, record));
 }

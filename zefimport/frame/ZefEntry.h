@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/ZefMessageTally.h"
+
 #include <corekit/EString.h>
 
 #include <vector>
@@ -51,9 +53,15 @@ public:
     void checkNumberField(int index) const;
     // A copy of the fields the record has.
     std::vector<EString> getFields() const;
+    // Field i and every field the line wrote after it, as the line wrote them (joined by the
+    // separator they were split at, without the fields a short record was padded with): the text
+    // of a record whose reader takes one text from field i on, which a separator inside the text
+    // does not cut. An empty text when the line wrote no such field.
+    EString getTextFrom(int index) const;
 
-    // A free text about this record, shown with the file name and line (message 1009).
-    void outputMessage(const EString& text) const;
+    // A text of its kind about this record, shown with the file name and line (message 1009);
+    // the texts of one kind are summed up (ZefMessageTally).
+    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text) const;
     // Message 1018: a record that no object takes, with its leading and record number.
     void outputUnhandledMessage() const;
     // Where this record stands: the reader's file and the record's line; no place for a record
@@ -71,6 +79,13 @@ public:
     }
     void setParser(BaseParser* parser) { m_pParser = parser; }
     void appendField(const EString& text) { appendEmptyField() = text; }
+    // The separator the line was split at and the number of fields it wrote (the fields after
+    // them pad a short record).
+    void setWrittenFields(wchar_t separator, int count)
+    {
+        m_cSeparator = separator;
+        m_iWrittenFields = count;
+    }
     void appendField(const wchar_t* text, size_t length) { appendEmptyField().assign(text, length); }
     // Appends an empty field and gives it for filling. The storage of earlier records is
     // reused, so reading a file does not allocate per field.
@@ -86,6 +101,8 @@ private:
     int m_iFieldCount = 0;
     int m_iPrecedingRecord = 0;
     BaseParser* m_pParser = nullptr;
+    wchar_t m_cSeparator = L',';
+    int m_iWrittenFields = -1; // -1: every field (a record made by hand)
     // The fields already told as no numbers, so that a field read twice is told once.
     mutable std::vector<int> m_toldNumberFields;
 

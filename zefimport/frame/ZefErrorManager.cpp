@@ -1,5 +1,7 @@
 #include "frame/ZefErrorManager.h"
 
+#include "frame/ZefMessageTally.h"
+
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 
@@ -78,21 +80,31 @@ void ZefErrorManager::report(unsigned number, ZefSeverity severity, const EStrin
 
 EString ZefErrorManager::fill(unsigned number, const EString* values, int count)
 {
-    EString text = EString::loadResString(number, L"ZefImport");
+    const EString text = EString::loadResString(number, L"ZefImport");
     if (count == 1 && text.find(L"%1!s!") == std::wstring::npos) {
         // The two texts of the printf form take their value at their "%s", the one of the short
         // form at its "%1".
-        if (text.find(L"%s") != std::wstring::npos)
-            text.replaceFirst(L"%s", values[0]);
+        EString filled = text;
+        if (filled.find(L"%s") != std::wstring::npos)
+            filled.replaceFirst(L"%s", values[0]);
         else
-            text.replaceSubstr(L"%1", values[0], true, false);
-        return text;
+            filled.replaceSubstr(L"%1", values[0], true, false);
+        return filled;
     }
-    static const wchar_t* const patterns[] = {L"%1!s!", L"%2!s!", L"%3!s!", L"%4!s!", L"%5!s!",
-                                              L"%6!s!", L"%7!s!", L"%8!s!", L"%9!s!"};
-    for (int i = 0; i < count && i < 9; ++i)
-        text.replaceSubstr(patterns[i], values[i], true, false);
-    return text;
+    // One scan of the text as loaded: a value is shown as written, also when it holds a
+    // placeholder of its own ("%3!s!" in an old text).
+    EString filled;
+    const std::wstring& source = text;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const std::size_t n = i + 1 < source.size() ? static_cast<std::size_t>(source[i + 1] - L'1') : 9;
+        if (source[i] == L'%' && n < 9 && static_cast<int>(n) < count && source.compare(i + 2, 3, L"!s!") == 0) {
+            filled += values[n];
+            i += 4;
+        } else {
+            filled += source[i];
+        }
+    }
+    return filled;
 }
 
 void ZefErrorManager::deliver(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line)
@@ -101,7 +113,13 @@ void ZefErrorManager::deliver(unsigned number, ZefSeverity severity, const EStri
 
     const EString text = fill(number, args, argCount);
 
-    // The exception object only carries the message to the host's output; it is not thrown.
-    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(severity), L"ZefErrorManager", line);
-    message.fixMessage();
+    // The same text with the same values, told again in an operation, is summed up: the first goes
+    // to the host in full (an exception object that only carries it to the host's output; it is not
+    // thrown), a later one to its trace.
+    ZefMessageTally::Kind kind;
+    kind.uText = number;
+    kind.severity = severity;
+    kind.sameNote.assign(args, args + argCount);
+    ZefMessageTally::tell(kind, text, ZefMessageTally::Where(),
+                          ZefMessageTally::Sender{L"ZefImport", L"ZefErrorManager", line});
 }

@@ -4,6 +4,7 @@
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettingKeys.h"
@@ -233,9 +234,9 @@ bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
 {
     if (file.getExtension(false).lower() == EsFileNameUtility::getExtension(kSymbolLibraryType).lower())
         return true;
-    const EString text = ZefErrorManager::text(ZefMessageId::FileNotRead, file.getFullName());
-    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(ZefSeverity::Error), kSource, 290);
-    message.fixMessage();
+    ZefMessageTally::tell(ZefMessageTally::noteOf(ZefMessageId::FileNotRead, ZefSeverity::Error, file.getFullName()),
+                          ZefErrorManager::text(ZefMessageId::FileNotRead, file.getFullName()),
+                          ZefMessageTally::Where(), ZefMessageTally::Sender{L"ZefImport", kSource, 290});
     return false;
 }
 

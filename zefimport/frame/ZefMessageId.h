@@ -57,15 +57,15 @@
     TEXT(FileNotFound, 1, 588)                                                                                         \
     TEXT(ContactorFewerDesignations, 2, 589)                                                                           \
     TEXT(ContactorMoreDesignations, 2, 590)                                                                            \
-    TEXT(ContactWithoutSymbol, 3, 591)                                                                                 \
-    TEXT(ContactIncomplete, 3, 592)                                                                                    \
+    TEXT(ContactWithoutSymbol, 5, 591)                                                                                 \
+    TEXT(ContactIncomplete, 5, 592)                                                                                    \
     TEXT(NormConversionForbidden, 1, 593)                                                                              \
     TEXT(ProjectNotAnalysed, 1, 594)                                                                                   \
     TEXT(PlugCatalogueNotFound, 1, 595)                                                                                \
     TEXT(CableCatalogueNotFound, 1, 596)                                                                               \
     TEXT(ReportFormKeptOnPage, 1, 597)                                                                                 \
     TEXT(StripOverview, 1, 598)                                                                                        \
-    TEXT(SymbolTextNotOnForm, 1, 600)                                                                                  \
+    TEXT(SymbolTextNotOnForm, 2, 600)                                                                                  \
     /* The messages the old exporter left in a project file (record 997999): its number plus */                        \
     /* OldExporterProblem, where a number without a text of its own is told by */                                      \
     /* OldExporterProblemWithoutText, one about a directory by OldExporterProblemInDirectory. Some of */               \
@@ -225,11 +225,22 @@
     TEXT(HoldsForm, 1, 1253)       /* the form a mounting-plate caption places */                                      \
     /* The project header, the texts it gives main functions by device tag, and the articles the */                    \
     /* project writes for the components that hand them over. */                                                       \
-    TEXT(ProjectHeaderOwner, 0, 1260)               /* "the project header" */                                         \
-    TEXT(DeviceTagTextWithoutMainFunction, 4, 1261) /* no main function has the tag */                                 \
-    TEXT(DeviceTagTextReplaced, 7, 1262)            /* a later record gives the function a text */                     \
-    TEXT(ArticleValueAlreadyHeld, 5, 1263)          /* the project's article keeps its first value */                  \
-    TEXT(ArticlesOfUnnamedFunction, 2, 1264)        /* what project message 6 names for it */                          \
+    TEXT(ProjectHeaderOwner, 0, 1260)                  /* "the project header" */                                      \
+    TEXT(DeviceTagTextWithoutMainFunction, 4, 1261)    /* no main function has the tag */                              \
+    TEXT(DeviceTagTextReplaced, 7, 1262)               /* a later record gives the function a text */                  \
+    TEXT(ArticleValueAlreadyHeld, 5, 1263)             /* the project's article keeps its first value */               \
+    TEXT(ArticlesOfUnnamedFunction, 2, 1264)           /* what project message 6 names for it */                       \
+    TEXT(ArticlesOfUnnamedFunctionHandedOver, 1, 1339) /* the same when no component is known to have handed them */   \
+    /* A page as the kind of reader that does not take a record; a problem the old exporter reported */                \
+    /* with a name without a folder; the project's own cable, plug and contactor definitions that no */                \
+    /* object of the project names, summed up, each with its lines; a form or symbol file that could */                \
+    /* not be imported, with the record that named it. */                                                              \
+    TEXT(KindPage, 0, 1360)                                                                                            \
+    TEXT(OldExporterProblemWithoutFolder, 1, 1361)                                                                     \
+    TEXT(OwnDefinitionsNamedByNone, 1, 1362)                                                                           \
+    TEXT(OwnDefinitionRecord, 3, 1363)                                                                                 \
+    TEXT(FormOfRecordNotImported, 3, 1364)                                                                             \
+    TEXT(SymbolFileOfRecordNotImported, 3, 1365)                                                                       \
     /* What the records of a cable or a connection definition line hold. */                                            \
     TEXT(HoldsCrossSection, 1, 1230)                                                                                   \
     TEXT(HoldsSecondValue, 1, 1231)                                                                                    \
@@ -279,6 +290,43 @@
     TEXT(KindDeviceEndTerminal, 0, 1324)                                                                               \
     TEXT(KindTerminalOrPin, 0, 1325)                                                                                   \
     TEXT(KindNotConverted, 0, 1326)                                                                                    \
+    /* What becomes of a value of a component other than that the new project has no place for it: */                  \
+    /* a later record of another number replaced it, the form or file of a record the component does */                \
+    /* not take was taken all the same, the article of a graphical box that the finishing replaced. */                 \
+    TEXT(ReplacedByOtherRecord, 4, 1380)                                                                               \
+    TEXT(FormTakenWithoutLink, 4, 1381)                                                                                \
+    TEXT(FileTakenWithoutLink, 4, 1382)                                                                                \
+    TEXT(GraphicalBoxArticleKept, 3, 1383)                                                                             \
+    /* A terminal's visible tag that does not fit its name format, with what the terminal shows. */                    \
+    TEXT(VisibleTagNotFitting, 4, 1384)                                                                                \
+    TEXT(NoVisibleName, 0, 1385)                                                                                       \
+    TEXT(VisibleNameShown, 1, 1386)                                                                                    \
+    /* A later record of a value that the component keeps from the first record of its number. */                      \
+    TEXT(EarlierRecordKept, 4, 1387)                                                                                   \
+    /* A cable's full tag that a project naming its cables by their visible tag does not write. */                     \
+    TEXT(FullTagNotNamingCable, 4, 1388)                                                                               \
+    /* The group key of a component that joins no group. */                                                            \
+    TEXT(GroupKeyWithoutBox, 3, 1389)                                                                                  \
+    /* A device tag that a later tag record replaced (the device is named by the later one). */                        \
+    TEXT(DeviceTagReplaced, 4, 1390)                                                                                   \
+    /* Line attributes of a drawing string that no drawing command follows. */                                         \
+    TEXT(LineAttributesApplyToNothing, 3, 1391)                                                                        \
+    /* A text position that found no text of the placement to move. */                                                 \
+    TEXT(PositionMovesNoText, 3, 1392)                                                                                 \
+    /* The sum of the messages of one kind that an operation told more than once (ZefMessageTally): how */             \
+    /* many more there were, on how many components and pages and in which lines, and the first in full. */            \
+    TEXT(SummedUp, 2, 1327)                                                                                            \
+    TEXT(SummedUpWhere, 3, 1328)                                                                                       \
+    TEXT(SummedOn, 1, 1329)                                                                                            \
+    TEXT(SummedOnOf, 2, 1330)                                                                                          \
+    TEXT(SummedOneComponent, 0, 1331)                                                                                  \
+    TEXT(SummedComponents, 1, 1332)                                                                                    \
+    TEXT(SummedOnePage, 0, 1333)                                                                                       \
+    TEXT(SummedPages, 1, 1334)                                                                                         \
+    TEXT(SummedIn, 1, 1335)                                                                                            \
+    TEXT(SummedLine, 2, 1336)                                                                                          \
+    TEXT(SummedLines, 3, 1337)                                                                                         \
+    TEXT(SummedAnd, 2, 1338)                                                                                           \
     /* The readers of the heads of forms, macros and symbol files and of the parameters, as the texts of */            \
     /* what they read and did not convert name them ("the form DEMOKL", "the symbol K (number 5)"), and */             \
     /* the kinds of reader in words for a record they do not take. */                                                  \
@@ -302,12 +350,36 @@
     /* A value of a catalogue that an update of its article does not write (the article keeps its */                   \
     /* own), and the values in words. */                                                                               \
     TEXT(UpdateKeepsArticleValue, 4, 1284)                                                                             \
+    /* The same, for an article that was there before the import, told to the host's log. */                           \
+    TEXT(UpdateLeavesArticleValue, 4, 1400)                                                                            \
+    /* A symbol of a symbol file whose number is below 0, named once with its name. */                                 \
+    TEXT(SymbolNumberBelowZero, 2, 1401)                                                                               \
     TEXT(ArticleValueDescription, 0, 1285)                                                                             \
     TEXT(ArticleValuePinCount, 0, 1287)                                                                                \
     /* A contactor definition file, and the place in it that takes no record (before the first */                      \
     /* header, or a record that no definition reads). */                                                               \
     TEXT(OwnerContactorDefinitions, 1, 1288)                                                                           \
     TEXT(KindContactorFileOutsideDefinitions, 0, 1289)                                                                 \
+    /* A value a reader read and did not convert for the reason given (the text after the semicolon). */               \
+    TEXT(NotConvertedBecause, 4, 1340)                                                                                 \
+    /* A record without a value that its reader does not take. */                                                      \
+    TEXT(RecordWithoutValueNotTaken, 3, 1341)                                                                          \
+    /* The values of a contactor definition that its article does not get. */                                          \
+    TEXT(OwnerContactorDefinition, 2, 1342)                                                                            \
+    TEXT(ReasonLetterCode, 0, 1343)                                                                                    \
+    TEXT(ReasonFieldsOfRecord, 1, 1344)                                                                                \
+    /* An entry of a cable catalogue whose wire data ends before its wires. */                                         \
+    TEXT(CableEntryCutShort, 5, 1345)                                                                                  \
+    /* A property placement of a symbol variant by a property name the host does not know. */                          \
+    TEXT(ReasonPropertyNameUnknown, 1, 1346)                                                                           \
+    /* A parameter whose text holds no number where a number is read. */                                               \
+    TEXT(ReasonParameterNotANumber, 0, 1347)                                                                           \
+    /* A contact of a contactor definition that gives no function definition. */                                       \
+    TEXT(ReasonContactWithoutFunction, 2, 1348)                                                                        \
+    /* A text component that no text record follows. */                                                                \
+    TEXT(TextWithoutTextRecord, 0, 1349)                                                                               \
+    /* A special text of a form's table layout on a plot frame, which has no table. */                                 \
+    TEXT(TableLayoutOnPlotFrame, 1, 1350)                                                                              \
     /* The texts of a symbol library's error list (a symbol's or a variant's). */                                      \
     TEXT(SymbolErrorCableWithoutData, 0, 507)                                                                          \
     TEXT(SymbolErrorComponentFlag112, 0, 2000)                                                                         \

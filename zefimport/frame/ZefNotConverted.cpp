@@ -43,9 +43,10 @@ EString fieldsAsRead(const ZefEntry& entry)
 
 void outputAtLine(const EString& file, int iLine, const EString& text)
 {
-    const bool bPositioned = !file.isEmpty() && iLine > 0;
-    XZefMsgHandler::getInstance()->outputMessage(
-        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, file, decimal(iLine), text) : text);
+    ZefMessageTally::Kind kind;
+    kind.uText = ZefMessageId::AtLine.number;
+    kind.sameNote = {text};
+    XZefMsgHandler::getInstance()->outputAtLine(kind, text, ZefMessageTally::Where::atLine(file, iLine));
 }
 
 } // namespace ZefNotConverted

@@ -75,7 +75,7 @@ EString fieldsAsRead(const ZefEntry& entry);
 
 // Shows the text as the reader shows a message of its own: "FILE line N: TEXT" through the
 // reader's channel (silent while the reader's analyse pass runs); the text alone when the file
-// or the line is not known.
+// or the line is not known. The same text at many lines is one kind (ZefMessageTally).
 void outputAtLine(const EString& file, int iLine, const EString& text);
 
 } // namespace ZefNotConverted

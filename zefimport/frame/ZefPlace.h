@@ -27,6 +27,9 @@ public:
     EString fileAndLineText() const;
     // The page alone: "page 4/A1/L1".
     EString pageText() const;
+    // The old file ("" when none is known) and the line (0).
+    const EString& file() const { return m_sFile; }
+    int line() const { return m_iLine; }
 
     // The name of a page as "4/A1/L1": its name elements joined by "/"; empty for no page.
     static EString pageName(const PageHandle& hPage);

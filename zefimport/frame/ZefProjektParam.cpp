@@ -164,7 +164,7 @@ void ZefProjektParam::convertRow(int number, const ZEFPARAMDATA& data, const Zef
     if (convertWithoutValue(number, data, row))
         return;
     RowValue value;
-    if (!computeRowValue(data.value, row, value) || value.number == kZefConvSkip)
+    if (!computeRowValue(number, data.value, row, value) || value.number == kZefConvSkip)
         return;
     const int keys = ZefProjectParamConversionTable::getKeyCount(row);
     for (int i = 0; i < keys; ++i)
@@ -206,10 +206,24 @@ bool ZefProjektParam::convertWithoutValue(int number, const ZEFPARAMDATA& data, 
     }
 }
 
-// The value a row computes from the parameter's text; false when the row computes none.
-bool ZefProjektParam::computeRowValue(const EString& text, const ZefProjectParamConversionRow& row,
+// The value a row computes from the parameter's text; false when the row computes none (a row
+// that reads a number from a text that holds none: the setting keeps its value).
+bool ZefProjektParam::computeRowValue(int number, const EString& text, const ZefProjectParamConversionRow& row,
                                       RowValue& value) const
 {
+    switch (row.eValue) {
+    case ZefConvValue::Integer:
+    case ZefConvValue::Unsigned:
+    case ZefConvValue::Bool:
+    case ZefConvValue::IntMap:
+    case ZefConvValue::TextSize:
+    case ZefConvValue::BoolAndParam:
+        if (!holdsNumber(number, text))
+            return false;
+        break;
+    default:
+        break;
+    }
     auto lookUp = [&row](auto matches) {
         for (int i = 0; i < row.iMapCount; ++i) {
             if (matches(row.pMap[i]))
@@ -363,8 +377,8 @@ void ZefProjektParam::convertContactorDisplayBitMask(int, const ZEFPARAMDATA& da
                                                      const ZefProjectParamConversionRow& row)
 {
     const wchar_t c = data.value.charAt(0);
-    const bool noTableHeight = hasParam(ZefOldParameter::ContactTableHeight) &&
-                               valueOfText<int>(textOf(ZefOldParameter::ContactTableHeight)) == 0;
+    int height = 0;
+    const bool noTableHeight = getValue(ZefOldParameter::ContactTableHeight, height) && height == 0;
     long mask = 0;
     switch (c) {
     case L'A':
@@ -431,33 +445,43 @@ void ZefProjektParam::followMaskBits(const EString& key, const EString& text, in
 }
 
 // 1368
-void ZefProjektParam::convertContactBits2And19(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+void ZefProjektParam::convertContactBits2And19(int number, const ZEFPARAMDATA& data,
+                                               const ZefProjectParamConversionRow& row)
 {
-    chooseMaskBit(keyOf(row), data.value, 2, 19);
+    if (holdsNumber(number, data.value))
+        chooseMaskBit(keyOf(row), data.value, 2, 19);
 }
 
 // 1369
-void ZefProjektParam::convertContactBits22And23(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+void ZefProjektParam::convertContactBits22And23(int number, const ZEFPARAMDATA& data,
+                                                const ZefProjectParamConversionRow& row)
 {
-    followMaskBits(keyOf(row), data.value, 2, 22, 19, 23);
+    if (holdsNumber(number, data.value))
+        followMaskBits(keyOf(row), data.value, 2, 22, 19, 23);
 }
 
 // 1372
-void ZefProjektParam::convertContactBits20And21(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+void ZefProjektParam::convertContactBits20And21(int number, const ZEFPARAMDATA& data,
+                                                const ZefProjectParamConversionRow& row)
 {
-    chooseMaskBit(keyOf(row), data.value, 20, 21);
+    if (holdsNumber(number, data.value))
+        chooseMaskBit(keyOf(row), data.value, 20, 21);
 }
 
 // 1373
-void ZefProjektParam::convertContactBits3And24(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+void ZefProjektParam::convertContactBits3And24(int number, const ZEFPARAMDATA& data,
+                                               const ZefProjectParamConversionRow& row)
 {
-    followMaskBits(keyOf(row), data.value, 20, 3, 21, 24);
+    if (holdsNumber(number, data.value))
+        followMaskBits(keyOf(row), data.value, 20, 3, 21, 24);
 }
 
 // 1270: the size of the contact image table; without a height, layout 2 (1215) gives a
 // narrow and tall table.
-void ZefProjektParam::convertContactTableSize(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+void ZefProjektParam::convertContactTableSize(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
 {
+    if (!holdsNumber(number, data.value))
+        return;
     const int n = valueOfText<int>(data.value);
     double width = 16.0, height = 20.0;
     if (n != 0)
@@ -482,8 +506,11 @@ void ZefProjektParam::convertTableHeadings(int, const ZEFPARAMDATA& data, const 
 }
 
 // 1214 and 1220: the cross references of a block; the consulted parameter at "0" makes it one.
-void ZefProjektParam::convertCrossReferenceBlock(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+void ZefProjektParam::convertCrossReferenceBlock(int number, const ZEFPARAMDATA& data,
+                                                 const ZefProjectParamConversionRow& row)
 {
+    if (!holdsNumber(number, data.value))
+        return;
     const EString key = keyOf(row);
     EString copy = data.value;
     if (hasParam(row.iParam) && textOf(row.iParam) == L"0")
@@ -494,8 +521,10 @@ void ZefProjektParam::convertCrossReferenceBlock(int, const ZEFPARAMDATA& data, 
 }
 
 // 1204: page counting; 0 and 2 count consecutively, every other value by path numbers.
-void ZefProjektParam::convertPageCounting(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+void ZefProjektParam::convertPageCounting(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
 {
+    if (!holdsNumber(number, data.value))
+        return;
     const int n = valueOfText<int>(data.value);
     if (n == 0 || n == 2) {
         setIntSetting(L"PageBrowserGui.default_consecutively", 0);
@@ -532,21 +561,24 @@ void ZefProjektParam::convertShieldName(int, const ZEFPARAMDATA&, const ZefProje
     setStringSetting(keyOf(row), name);
 }
 
-// 1324: only a digit names a unit; an empty or other value writes nothing.
-void ZefProjektParam::convertUnitOfCableLength(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+// 1324: only a digit names a unit; an empty or other value writes nothing (a text without a
+// number is named).
+void ZefProjektParam::convertUnitOfCableLength(int number, const ZEFPARAMDATA& data,
+                                               const ZefProjectParamConversionRow& row)
 {
     const wchar_t c = data.value.charAt(0);
-    if (!EString::isDigit(c))
+    if (!holdsNumber(number, data.value) || !EString::isDigit(c))
         return;
     const int n = c - L'0';
     setIntSetting(keyOf(row), n == 0 ? 0 : n - 1);
 }
 
 // 1325: the digit itself.
-void ZefProjektParam::convertElectricalWireUnit(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row)
+void ZefProjektParam::convertElectricalWireUnit(int number, const ZEFPARAMDATA& data,
+                                                const ZefProjectParamConversionRow& row)
 {
     const wchar_t c = data.value.charAt(0);
-    if (!EString::isDigit(c))
+    if (!holdsNumber(number, data.value) || !EString::isDigit(c))
         return;
     setIntSetting(keyOf(row), c - L'0');
 }
@@ -571,9 +603,9 @@ void ZefProjektParam::convertWireCrossSection(int, const ZEFPARAMDATA& data, con
 }
 
 // 1223: into the entry's own target, 0 as 1, 1 as 2 and any other value as 3.
-void ZefProjektParam::convertOwnTargetCount(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+void ZefProjektParam::convertOwnTargetCount(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
 {
-    if (data.target.isEmpty())
+    if (data.target.isEmpty() || !holdsNumber(number, data.value))
         return;
     const int n = valueOfText<int>(data.value);
     setIntSetting(data.target, n == 0 ? 1 : (n == 1 ? 2 : 3));

@@ -69,7 +69,8 @@ private:
 
     void convertRow(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     bool convertWithoutValue(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
-    bool computeRowValue(const EString& text, const ZefProjectParamConversionRow& row, RowValue& value) const;
+    bool computeRowValue(int number, const EString& text, const ZefProjectParamConversionRow& row,
+                         RowValue& value) const;
     void convertSpecial(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     // The conversions of their own, one per special code of the conversion table.
     void convertContactorDisplayBitMask(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);

@@ -46,6 +46,12 @@ struct ZefReaderRow {
     unsigned uUnreadFields = 0;
     // The value is an old language text: a message shows the texts of its languages.
     bool bLanguageText = false;
+    // The reader keeps one value of the record: a later record of the same number replaces an
+    // earlier one, which is named as replaced when it differs (a repeated record replaces nothing).
+    bool bOneValue = false;
+    // The value is field iField and every field the line wrote after it, as written: a text that
+    // the record's layout splits at its separators.
+    bool bToEnd = false;
     // What the reader does with the record in its own terms (the page's kinds of record ...).
     int iKind = 0;
     // Where a written value goes, why a value is not converted, or why a silent record holds
@@ -77,6 +83,18 @@ struct ZefReaderRow {
     {
         ZefReaderRow row = *this;
         row.bLanguageText = true;
+        return row;
+    }
+    constexpr ZefReaderRow oneValue() const
+    {
+        ZefReaderRow row = *this;
+        row.bOneValue = true;
+        return row;
+    }
+    constexpr ZefReaderRow toEnd() const
+    {
+        ZefReaderRow row = *this;
+        row.bToEnd = true;
         return row;
     }
     template <class Kind> constexpr ZefReaderRow as(Kind kind) const

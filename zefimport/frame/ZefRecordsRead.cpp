@@ -47,9 +47,9 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
         for (std::size_t i = 0; i < fields.size(); ++i)
             text += (i == 0 ? EString() : EString(L",")) + fields[i];
     } else {
-        text = entry.getField(row.iField);
+        text = row.bToEnd ? entry.getTextFrom(row.iField) : entry.getField(row.iField);
     }
-    keep(iRecord, place, row.what, text, row.use, row.bLanguageText);
+    keep(iRecord, place, row.what, text, row.use, row.bLanguageText, row.bOneValue);
     for (int i = 0; i < entry.getFieldCount() && i < 32; ++i) {
         if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty())
             continue;
@@ -64,7 +64,7 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
 }
 
 void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-                          ZefRecordUse use, bool bLanguageText)
+                          ZefRecordUse use, bool bLanguageText, bool bOneValue)
 {
     if (use == ZefRecordUse::Silent || use == ZefRecordUse::NotTaken || text.isEmpty())
         return;
@@ -76,10 +76,11 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
     // A value that no step converts is not taken, whatever takes its record.
     value.bUnreadField = use == ZefRecordUse::NotConverted;
     value.bLanguageText = bLanguageText;
+    value.bOneValue = bOneValue;
     m_values.push_back(value);
 }
 
-void ZefRecordsRead::keepRefused(const ZefEntry& entry)
+void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefTextNumber<4> why)
 {
     Value value;
     value.iRecord = entry.getRecordNumber();
@@ -87,6 +88,7 @@ void ZefRecordsRead::keepRefused(const ZefEntry& entry)
     value.what = ZefNotConverted::What::Value;
     value.sText = ZefNotConverted::fieldsAsRead(entry);
     value.reason = Reason::Refused;
+    value.refusedText = why;
     value.bUnreadField = true;
     m_values.push_back(value);
 }
@@ -95,27 +97,110 @@ void ZefRecordsRead::take(int iRecord) { take(iRecord, iRecord); }
 
 void ZefRecordsRead::take(int iFirst, int iLast)
 {
-    for (Value& value : m_values)
-        if (value.iRecord >= iFirst && value.iRecord <= iLast && !value.bUnreadField)
+    std::vector<int> oneValueRecords;
+    for (Value& value : m_values) {
+        if (value.iRecord < iFirst || value.iRecord > iLast || value.bUnreadField || value.reason == Reason::Replaced)
+            continue;
+        if (!value.bOneValue)
             value.bTaken = true;
+        else if (std::find(oneValueRecords.begin(), oneValueRecords.end(), value.iRecord) == oneValueRecords.end())
+            oneValueRecords.push_back(value.iRecord);
+    }
+    for (int iRecord : oneValueRecords)
+        takeLastOf({iRecord});
     for (int iRecord = iFirst; iRecord <= iLast; ++iRecord)
         if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
             m_takenRecords.push_back(iRecord);
 }
 
-void ZefRecordsRead::takeLast(int iRecord)
+ZefRecordsRead::Value* ZefRecordsRead::takeLastOf(std::initializer_list<int> records)
 {
+    const auto ofRecords = [&](const Value& value) {
+        return !value.bUnreadField && std::find(records.begin(), records.end(), value.iRecord) != records.end();
+    };
     Value* pLast = nullptr;
-    for (Value& value : m_values)
-        if (value.iRecord == iRecord && !value.bUnreadField) {
-            if (pLast && !pLast->bTaken)
-                pLast->reason = Reason::Replaced;
-            pLast = &value;
+    for (auto it = m_values.rbegin(); it != m_values.rend() && !pLast; ++it)
+        if (ofRecords(*it))
+            pLast = &*it;
+    if (!pLast)
+        return nullptr;
+    for (Value& value : m_values) {
+        if (!ofRecords(value) || value.bTaken)
+            continue;
+        if (&value == pLast || value.sText == pLast->sText) {
+            value.bTaken = true;
+        } else {
+            value.reason = Reason::Replaced;
+            value.iReplacedBy = pLast->iRecord;
         }
-    if (pLast)
-        pLast->bTaken = true;
+    }
+    return pLast;
+}
+
+void ZefRecordsRead::takeLast(int iRecord) { takeLast({iRecord}); }
+
+void ZefRecordsRead::takeLast(std::initializer_list<int> records)
+{
+    takeLastOf(records);
+    for (int iRecord : records)
+        if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+            m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made)
+{
+    Value* pLast = takeLastOf(records);
+    if (!pLast)
+        return;
+    // Named, and no take of its record touches it.
+    pLast->bTaken = false;
+    pLast->bUnreadField = true;
+    pLast->madeText = text;
+    pLast->sMade = made;
+}
+
+void ZefRecordsRead::takeFirst(int iRecord)
+{
+    const Value* pFirst = nullptr;
+    for (Value& value : m_values) {
+        if (value.iRecord != iRecord || value.bUnreadField || value.bTaken)
+            continue;
+        if (!pFirst || value.sText == pFirst->sText) {
+            value.bTaken = true;
+            pFirst = pFirst ? pFirst : &value;
+            continue;
+        }
+        // Named, and no take of its record touches it.
+        value.bUnreadField = true;
+        value.madeText = ZefMessageId::EarlierRecordKept;
+        value.sMade = decimal(pFirst->place.iLine);
+    }
     if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
         m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::replaceAt(int iRecord, const ZefRecordPlace& place, int iBy,
+                               std::optional<ZefNotConverted::What> as)
+{
+    for (Value& value : m_values)
+        if (value.iRecord == iRecord && !value.bUnreadField && !value.bTaken && value.place.iLine == place.iLine &&
+            value.place.sFile == place.sFile) {
+            value.reason = Reason::Replaced;
+            value.iReplacedBy = iBy;
+            if (as)
+                value.what = *as;
+        }
+}
+
+void ZefRecordsRead::nameAt(int iRecord, const ZefRecordPlace& place, ZefTextNumber<3> text)
+{
+    for (Value& value : m_values)
+        if (value.iRecord == iRecord && !value.bUnreadField && value.reason == Reason::NoPlace &&
+            value.place.iLine == place.iLine && value.place.sFile == place.sFile) {
+            value.bTaken = false;
+            value.bUnreadField = true;
+            value.notWritten = text;
+        }
 }
 
 void ZefRecordsRead::takeTakenBy(const ZefRecordsRead& other)
@@ -130,9 +215,12 @@ void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
         if (value.iRecord == iRecord && !value.bUnreadField && value.place.iLine == place.iLine &&
             value.place.sFile == place.sFile)
             value.bTaken = true;
+    if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+        m_takenRecords.push_back(iRecord);
 }
 
-void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which)
+void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which,
+                              std::optional<ZefTextNumber<3>> notWritten)
 {
     const bool bTaken = which == Handed::Taken;
     const bool bUnreadFields = which == Handed::NotTakenWithUnreadFields;
@@ -144,6 +232,8 @@ void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed 
         if (moves(value)) {
             to.m_values.push_back(value);
             to.m_values.back().bTaken = false;
+            if (notWritten)
+                to.m_values.back().notWritten = notWritten;
         }
     m_values.erase(std::remove_if(m_values.begin(), m_values.end(), moves), m_values.end());
 }
@@ -160,7 +250,10 @@ EString ZefRecordsRead::shownText(const Value& value)
         return value.sText;
     EMultiLangString text;
     ZefBaseObject::convV5LanguageToQ7Language(value.sText, text);
-    return ZefUnmappedValues::textOf(text);
+    // Without the reader's language tool (the last page of a file is finished after the file is
+    // closed) the text is shown as read.
+    const EString shown = ZefUnmappedValues::textOf(text);
+    return shown.isEmpty() ? value.sText : shown;
 }
 
 bool ZefRecordsRead::allTaken() const
@@ -174,31 +267,63 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         if (value.bTaken)
             continue;
         const EString what = ZefErrorManager::text(ZefNotConverted::textOf(value.what), shownText(value));
-        ZefTextNumber<3> notWritten =
-            owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
-        if (owner.notWrittenText)
-            notWritten = *owner.notWrittenText;
-        if (value.reason == Reason::Replaced)
-            notWritten = ZefMessageId::ReplacedByLaterRecord;
-        const unsigned uText =
-            value.reason == Reason::Refused ? ZefMessageId::RecordNotTakenBy.number : notWritten.number;
-        const EString text = value.reason == Reason::Refused
-                                 ? ZefErrorManager::text(ZefMessageId::RecordNotTakenBy, decimal(value.iRecord), what,
-                                                         owner.sOwner, owner.sKind)
-                                 : ZefErrorManager::text(notWritten, decimal(value.iRecord), what, owner.sOwner);
-        // One kind: the same text, record and reason.
-        EString kind =
-            decimal(uText) + L"/" + decimal(value.iRecord) + L"/" + decimal(static_cast<unsigned>(value.what));
+        EString text;
+        const unsigned uText = textOf(value, owner, what, text);
+        // One kind: the same text, record and what its value is (and the reader's kind for a record
+        // it does not take).
+        ZefMessageTally::Kind kind;
+        kind.uText = uText;
+        kind.iRecord = value.iRecord;
+        kind.iWhat = static_cast<int>(value.what);
         if (value.reason == Reason::Refused)
-            kind += L"/" + owner.sKind;
-        const bool bPositioned = !value.place.sFile.isEmpty() && value.place.iLine > 0;
-        XZefMsgHandler::getInstance()->outputMessageOfKind(
-            bPositioned
-                ? ZefErrorManager::text(ZefMessageId::AtLine, value.place.sFile, decimal(value.place.iLine), text)
-                : text,
-            kind, owner.sSummaryOwner, owner.sSummaryPage);
+            kind.sReaderKind = owner.sKind;
+        ZefMessageTally::Where where = ZefMessageTally::Where::atLine(value.place.sFile, value.place.iLine);
+        where.sComponent = owner.sSummaryOwner;
+        where.sPage = owner.sSummaryPage;
+        XZefMsgHandler::getInstance()->outputAtLine(kind, text, where);
     }
     forget();
+}
+
+unsigned ZefRecordsRead::textOf(const Value& value, const ZefValueOwner& owner, const EString& what,
+                                EString& text) const
+{
+    const EString record = decimal(value.iRecord);
+    if (value.reason == Reason::Refused && value.sText.isEmpty() &&
+        value.refusedText.number == ZefMessageId::RecordNotTakenBy.number) {
+        // A record without fields shows no empty value.
+        text = ZefErrorManager::text(ZefMessageId::RecordWithoutValueNotTaken, record, owner.sOwner, owner.sKind);
+        return ZefMessageId::RecordWithoutValueNotTaken.number;
+    }
+    if (value.reason == Reason::Refused) {
+        text = ZefErrorManager::text(value.refusedText, record, what, owner.sOwner, owner.sKind);
+        return value.refusedText.number;
+    }
+    if (value.madeText) {
+        text = ZefErrorManager::text(*value.madeText, record, what, owner.sOwner, value.sMade);
+        return value.madeText->number;
+    }
+    // A device tag replaced: the device is named by the later one, which the owner shows.
+    if (value.reason == Reason::Replaced && value.what == ZefNotConverted::What::DeviceTag) {
+        text = ZefErrorManager::text(ZefMessageId::DeviceTagReplaced, record, what, owner.sOwner,
+                                     decimal(value.iReplacedBy));
+        return ZefMessageId::DeviceTagReplaced.number;
+    }
+    if (value.reason == Reason::Replaced && value.iReplacedBy != value.iRecord) {
+        text = ZefErrorManager::text(ZefMessageId::ReplacedByOtherRecord, record, what, owner.sOwner,
+                                     decimal(value.iReplacedBy));
+        return ZefMessageId::ReplacedByOtherRecord.number;
+    }
+    ZefTextNumber<3> notWritten =
+        owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
+    if (owner.notWrittenText)
+        notWritten = *owner.notWrittenText;
+    if (value.notWritten)
+        notWritten = *value.notWritten;
+    if (value.reason == Reason::Replaced)
+        notWritten = ZefMessageId::ReplacedByLaterRecord;
+    text = ZefErrorManager::text(notWritten, record, what, owner.sOwner);
+    return notWritten.number;
 }
 
 void ZefRecordsRead::forget()

@@ -13,8 +13,9 @@
 
 #include <corekit/EString.h>
 
-#include <vector>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 class ZefEntry;
 
@@ -54,18 +55,44 @@ public:
     // Keeps a value the reader made of records itself (a text continued over records), under the
     // record's number and place.
     void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-              ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false);
+              ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false, bool bOneValue = false);
     // Keeps a record that the reader does not take at all: named with the reader's kind as the
-    // reason, its fields as read.
-    void keepRefused(const ZefEntry& entry);
+    // reason, its fields as read. WHY is the text that names it (record, value, owner, the
+    // reader's kind): by default that the reader does not take the record; for a record that
+    // another step took all the same (a form imported, a file copied), what that step did.
+    void keepRefused(const ZefEntry& entry, ZefTextNumber<4> why = ZefMessageId::RecordNotTakenBy);
 
     // The code that writes the value of a record takes it: every value of that record kept so far
-    // (of each record of the range). An unread field of the record stays.
+    // (of each record of the range); of a record whose reader keeps one value, the last, and an
+    // earlier one that differs from it is named as replaced. An unread field of the record stays.
     void take(int iRecord);
     void take(int iFirst, int iLast);
     // Takes the value of the record that was read last; one read before it is named as replaced by
-    // it (a later record of the same number replaces the value).
+    // it when it differs (a later record of the same number replaces the value; one that repeats it
+    // replaces nothing).
     void takeLast(int iRecord);
+    // The same for records that write one value (the visible device tag of record 10 or 109004):
+    // the value read last of any of them is taken, and one read before it that differs is named
+    // as replaced by that later record.
+    void takeLast(std::initializer_list<int> records);
+    // The same, but the value read last was written other than as read (a terminal's visible tag
+    // that does not fit its name format): it is named with TEXT, whose fourth value MADE says what
+    // was made of it.
+    void takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made);
+    // Takes the value of the record that was read first (a cable keeps the text of its first
+    // record 109003): one read after it that differs is named as not written, with the line of the
+    // first.
+    void takeFirst(int iRecord);
+    // Names the value of the record read at the place as replaced by a later record BY: a record
+    // number that holds two kinds of value, told apart by the reader (a cable's line or tag of
+    // record 103), whose later value of the same kind replaces it. AS, when given, is what the
+    // value is named as (the visible tag of a cable's one-field 103 is its device tag).
+    void replaceAt(int iRecord, const ZefRecordPlace& place, int iBy,
+                   std::optional<ZefNotConverted::What> as = std::nullopt);
+    // Names the value of the record read at the place with TEXT (record, value, owner), also when
+    // it was taken and whatever takes its record later: a value the reader found to apply to
+    // nothing (a drawing string's line attributes that no drawing command follows).
+    void nameAt(int iRecord, const ZefRecordPlace& place, ZefTextNumber<3> text);
     // Takes every record the other reader's values took (a device made of the parts of a
     // multi-part device writes what it was handed of its first part).
     void takeTakenBy(const ZefRecordsRead& other);
@@ -89,8 +116,10 @@ public:
     };
     // Hands the values of the records (of each record of the range) to another reader, as WHICH
     // says: they leave this reader, so it does not name them, and the other names what of them it
-    // does not write.
-    void handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which = Handed::NotTaken);
+    // does not write. NOTWRITTEN, when given, is the text that names each of them there in place
+    // of the other reader's (a value that the later step keeps elsewhere).
+    void handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which = Handed::NotTaken,
+                  std::optional<ZefTextNumber<3>> notWritten = std::nullopt);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
@@ -115,7 +144,20 @@ private:
         bool bTaken = false;
         bool bUnreadField = false;  // an unread field: no take touches it
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
+        bool bOneValue = false;     // its reader keeps one value of the record: the last
+        int iReplacedBy = 0;        // a value replaced: the record that replaced it
+        ZefTextNumber<4> refusedText = ZefMessageId::RecordNotTakenBy; // a record not taken: its text
+        std::optional<ZefTextNumber<3>> notWritten; // the text that names it, in place of the owner's
+        std::optional<ZefTextNumber<4>> madeText;   // the text that names what was made of it,
+        EString sMade;                              // with what was made
     };
+
+    // Takes the last value of the records and, of those before it, the ones that repeat it; names
+    // the others as replaced.
+    // Answers the value read last, or null when none was read.
+    Value* takeLastOf(std::initializer_list<int> records);
+    // The text that names a value no step took, and the text filled with it.
+    unsigned textOf(const Value& value, const ZefValueOwner& owner, const EString& what, EString& text) const;
 
     static EString shownText(const Value& value);
 

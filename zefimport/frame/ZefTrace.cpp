@@ -1,6 +1,7 @@
 #include "frame/ZefTrace.h"
 
 #include "frame/EModuleFlags.h"
+#include "frame/ZefMessageTally.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ bool zefIsTraceOn() { return s_moduleFlags.isOn(); }
 
 void zefAssertTrace(const EString& condition, const EString& source, int line)
 {
-    EAssertAndTrace trace;
-    trace.outputAssertMsgAct(EString(L"VEMASSERT (") + condition + L") failed", source, line);
+    zefCheckTrace(EString(L"VEMASSERT (") + condition + L") failed", source, line);
+}
+
+void zefCheckTrace(const EString& text, const EString& source, int line)
+{
+    ZefMessageTally::tellCheck(text, source, line);
 }

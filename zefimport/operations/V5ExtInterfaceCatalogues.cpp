@@ -16,6 +16,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOperationProgress.h"
 #include "operations/ZefProcessState.h"
+#include "symbols/ZefArticlesWritten.h"
 #include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefPlugDefinition.h"
@@ -114,6 +115,7 @@ private:
 bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
 {
     ZefCatalogueOperation operation(request.catalogueFile, request.progress, request.shareDivisor);
+    ZefArticlesWritten written;
     return operation.run<ZefCableDefinition>(
         532, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
         [&](IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
@@ -126,13 +128,14 @@ bool V5ExtInterface::importCableDefinitions(const zefimportcabledata& request)
         },
         [&](ZefCableDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
             return definition.import(parts, request.importMode, request.articleNumberFormat,
-                                     EFileName(request.catalogueFile).getFileName(true));
+                                     EFileName(request.catalogueFile).getFileName(true), written);
         });
 }
 
 bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
 {
     ZefCatalogueOperation operation(request.catalogueFile, request.progress, request.shareDivisor);
+    ZefArticlesWritten written;
     return operation.run<ZefPlugDefinition>(
         605, getLanguageTool(), [&]() { setRequestLanguage(request.language); },
         [&](IV5LanguageTool* tool, std::list<ZefPlugDefinition>& definitions, ZefCatalogueFile::Outcome& outcome) {
@@ -144,6 +147,7 @@ bool V5ExtInterface::importPlugDefinitions(const zefimportplugdata& request)
             return definition.checkArticleKind(check);
         },
         [&](ZefPlugDefinition& definition, const AfInterfaceSmartPtr<IPartsManagement>& parts) {
-            return definition.import(parts, request.importMode, EFileName(request.catalogueFile).getFileName(true));
+            return definition.import(parts, request.importMode, EFileName(request.catalogueFile).getFileName(true),
+                                     written);
         });
 }

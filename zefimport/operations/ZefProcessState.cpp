@@ -7,6 +7,7 @@
 #include "devices/ZefSpsInfoFormatManager.h"
 #include "devices/ZefSymbolInstance.h"
 #include "forms/ZefMacroPlaceholderManager.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefUnmappedValues.h"
 #include "project/ProjectImport.h"
@@ -58,6 +59,13 @@ void ZefProcessState::reset()
     ZefUnmappedValues::forget();
 }
 
+void ZefProcessState::begin()
+{
+    reset();
+    // The messages of one kind are summed up from here on.
+    ZefMessageTally::begin();
+}
+
 void ZefProcessState::end()
 {
     // Runs as an operation returns, also while an exception leaves it: a text that cannot be
@@ -66,6 +74,11 @@ void ZefProcessState::end()
         ZefUnmappedValues::tell();
     } catch (...) {
         ZefUnmappedValues::forget();
+    }
+    // Then how many more messages of each kind there were.
+    try {
+        ZefMessageTally::end();
+    } catch (...) {
     }
     reset();
 }

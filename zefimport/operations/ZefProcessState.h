@@ -12,7 +12,9 @@
 // ends. So an import gives in a host that has imported before what it gives alone, and what an
 // import collected for itself is not kept in the process after it (a host calls again and
 // again). Before it puts the state back at the end, it tells the values of the operation that
-// the property mapping did not map, so that they are told within the operation.
+// the property mapping did not map, and how many more messages of each kind the operation told
+// than the first (ZefMessageTally, which sums up only within the scope), so that they are told
+// within the operation.
 //
 // Not part of it: the severity flags (the host reads them after the call), the old project
 // parameters (the host reads and clears them through the interface), and the symbol mapping
@@ -23,12 +25,15 @@ class ZefProcessState {
 public:
     // Puts the state back as it is when the library is loaded.
     static void reset();
-    // Tells the values of the operation that the property mapping did not map, then resets.
+    // Resets, and sums up the messages of one kind from here on.
+    static void begin();
+    // Tells the values of the operation that the property mapping did not map and the sums of the
+    // messages of one kind, then resets.
     static void end();
 
     class Scope {
     public:
-        Scope() { reset(); }
+        Scope() { begin(); }
         ~Scope() { end(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

@@ -150,11 +150,16 @@ void ProjectImport::registerPlotFrame(const EString& name)
 
 void ProjectImport::readSymbolFileNames(ZefEntry& entry, int row)
 {
-    for (int i = 0; i < 8 && i < entry.getFieldCount(); ++i)
+    const ZefSymbolFileOrigin origin{entry.getRecordNumber(), entry.describePlace()};
+    for (int i = 0; i < 8 && i < entry.getFieldCount(); ++i) {
         m_aSymbolFiles[row][i] = entry.getField(i);
+        m_aSymbolFileOrigins[row][i] = origin;
+    }
     if (entry.getRecordNumber() == 950)
-        for (int i = 8; i < 16 && i < entry.getFieldCount(); ++i)
+        for (int i = 8; i < 16 && i < entry.getFieldCount(); ++i) {
             m_aSymbolFiles[1][i - 8] = entry.getField(i);
+            m_aSymbolFileOrigins[1][i - 8] = origin;
+        }
     // A name repeated in a row keeps its first slot; a row-0 name repeated in row 1 stays in
     // row 1 only. The symbol mapping places the symbols of an emptied slot from the slot that
     // keeps its file. Names that differ only in case name one file, as they did for the old

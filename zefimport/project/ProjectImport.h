@@ -63,6 +63,13 @@ struct ZefFormRecord {
     }
 };
 
+// The record that named a symbol file of the project (950 or 970) and where it stands ("DEMO line
+// 9"); none for a slot no record filled.
+struct ZefSymbolFileOrigin {
+    int record = 0;
+    EString place;
+};
+
 class ZefSymbolInstance;
 
 class ProjectImport : public BaseParser {
@@ -172,6 +179,10 @@ private:
     void offerPendingPartToList();
 
     void registerForm(const EString& name, signed char type, int oldType, bool companion, const ZefEntry& entry);
+    // The name of the form a record names as the master data reads it, and the error of a form
+    // that could not be imported (with the record that named it).
+    EString formNameOfRecord(const ZefFormRecord& record) const;
+    static void reportFormNotImported(const ZefFormRecord& record, const EFileName& file);
     void registerPlotFrame(const EString& name);
     // Steps of importMasterData.
     void registerParameterFormsAndFrame();
@@ -241,6 +252,7 @@ private:
     std::vector<ZefOneLocationInfo> m_vecPlantDescriptions;
     std::vector<ZefOneLocationInfo> m_vecLocationDescriptions;
     EString m_aSymbolFiles[2][8];
+    ZefSymbolFileOrigin m_aSymbolFileOrigins[2][8];
     int m_iCurrentSymbolNumber = 0;
     EString m_sCurrentDeviceTag;
     // The symbol instance of the last component record of pass 1, which takes the component's

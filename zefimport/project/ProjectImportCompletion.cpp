@@ -172,17 +172,25 @@ void setBaseSymbolLibraryName(DbDatabaseId database, const ProjectHandle& projec
 // library that cannot be made or filled, or that holds no symbol or fewer than the file
 // announces, which is not embedded: either way the project loses the file's symbols, and the
 // import is no success. Something of the file's name that is there but cannot be read (a folder,
-// a file the user may not read) is taken: its reader tells why.
+// a file the user may not read) is taken: its reader tells why. A file that is not found is told
+// with the record that named it (namedBy), where it is known.
 void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, const EString& oldDirectory,
-                         const EString& symbolDirectory, const EString& name, const EString& origin, bool secondSet)
+                         const EString& symbolDirectory, const EString& name, const EString& origin, bool secondSet,
+                         const ZefSymbolFileOrigin& namedBy)
 {
     EFileName symbolFile(oldDirectory + L"\\" + name + L".ASC");
     if (!ZefFileAccess::isThere(symbolFile))
         symbolFile = EFileName(symbolDirectory + L"\\" + name + L".ASC");
     if (!ZefFileAccess::isThere(symbolFile)) {
         ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
-                                                      EFileName(name + L".ASC").getFileName(true));
+        const EString fileName = EFileName(name + L".ASC").getFileName(true);
+        if (namedBy.place.isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
+                                                          fileName);
+        else
+            ZefErrorManager::getInstance()->outputMessage(
+                ZefMessageId::SymbolFileOfRecordNotImported, ZefSeverity::Error, fileName,
+                EString::number(static_cast<long long>(namedBy.record)), namedBy.place);
         return;
     }
     // The library's file name is the old file's name: a name that would leave the project's
@@ -248,7 +256,7 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
 // a library of its own), and an exchange library's mapping table is registered.
 void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileName& targetFile,
                        const EString& oldDirectory, const EString (&symbolFiles)[2][8],
-                       std::vector<EString>& symbolFilePaths)
+                       const ZefSymbolFileOrigin (&namedBy)[2][8], std::vector<EString>& symbolFilePaths)
 {
     const EString symbolDirectory =
         EPathMap::substitutePath(ESettings::getStringSetting(ZefSettingKeys::kOldSymbolFileFolder, 0));
@@ -274,7 +282,8 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
 
             const EFileName master = mapping->getNameOfMasterSymbolBibToEmbed(origin);
             if (master.isEmpty()) {
-                importOldSymbolFile(database, targetFile, oldDirectory, symbolDirectory, name, origin, row == 1);
+                importOldSymbolFile(database, targetFile, oldDirectory, symbolDirectory, name, origin, row == 1,
+                                    namedBy[row][slot]);
             } else if (!EsProject::embedSymbolLibrary(database, master.getFileName(false), -1, master.getDir())) {
                 showLibraryNotEmbedded(master.getFullName());
             }
@@ -394,10 +403,7 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
     std::set<EString> hostFormsLoaded;
     for (const ZefFormRecord& record : m_setForms) {
         const unsigned char type = static_cast<unsigned char>(record.documentType);
-        EString name = record.name;
-        if (type == 17)
-            name = DMSettingNodeHandle(static_cast<DbDatabaseId>(m_lDatabaseId), EString())
-                       .getStringSetting(L"FormGeneratorGui.KqfForm_TITLEPAGE.FormName");
+        const EString name = formNameOfRecord(record);
         const EString extension = ZefFormular::getExtensionFromDocumentType(type);
         if (extension.isEmpty())
             // The internal check of the missing extension names no input: the record that
@@ -423,17 +429,39 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
             file = EFileName(oldDirectory + L"\\" + name + L"." + extension);
             ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
             if (!reader.readFile())
-                ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, ZefSeverity::Error,
-                                                              file.getFileName(true));
+                reportFormNotImported(record, file);
             continue;
         }
         ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
         ZefLanguageMap::initMapTable();
         reader.analyseFile();
         if (!reader.readFile())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, ZefSeverity::Error,
-                                                          file.getFileName(true));
+            reportFormNotImported(record, file);
     }
+}
+
+// The form a record names; a title page's is the one the new project's title-page setting names,
+// and, where the setting names none, the one the page names: an empty name is no file.
+EString ProjectImport::formNameOfRecord(const ZefFormRecord& record) const
+{
+    if (record.documentType != 17)
+        return record.name;
+    const EString setting = DMSettingNodeHandle(static_cast<DbDatabaseId>(m_lDatabaseId), EString())
+                                .getStringSetting(L"FormGeneratorGui.KqfForm_TITLEPAGE.FormName");
+    return setting.isEmpty() ? record.name : setting;
+}
+
+// A form that could not be imported is an error, told with the record (or parameter) that named
+// it and where, when it is known.
+void ProjectImport::reportFormNotImported(const ZefFormRecord& record, const EFileName& file)
+{
+    if (record.place.isEmpty())
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, ZefSeverity::Error,
+                                                      file.getFileName(true));
+    else
+        ZefErrorManager::getInstance()->outputMessage(
+            ZefMessageId::FormOfRecordNotImported, ZefSeverity::Error, file.getFileName(true),
+            EString::number(static_cast<long long>(record.record)), record.place);
 }
 
 void ProjectImport::showSymbolFileNotFound(const wchar_t* fileName)
@@ -462,7 +490,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
         progress->step(100);
     setContactorSymbolFile();
     importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory, m_aSymbolFiles,
-                      m_vecSymbolFilePaths);
+                      m_aSymbolFileOrigins, m_vecSymbolFilePaths);
 
     // Plot frames and forms: each reader steps its own unit of the part.
     zefprojectframedata frameData;

@@ -94,16 +94,17 @@ bool ZefPage::addEntry(ZefEntry& entry)
         readRecord(*row, entry);
         return true;
     }
-    // A record that the page does not take is not converted: the user is told, as for the
-    // project header's records.
-    entry.outputUnhandledMessage();
+    // A record that the page does not take is not converted: it is named with its value when the
+    // page is finished, as a component names a record it does not take.
+    m_recordsRead.keepRefused(entry);
     return false;
 }
 
 void ZefPage::readRecord(const ZefReaderRow& row, ZefEntry& entry)
 {
     const int record = entry.getRecordNumber();
-    const EString& value = entry.getField(0);
+    // A text of the page is its whole text as written, separators and all.
+    const EString value = entry.getTextFrom(0);
     m_mapRecordPlaces[record] = entry.place();
     switch (row.kind<ZefPageRecordKind>()) {
     case ZefPageRecordKind::LanguageText:
@@ -450,8 +451,12 @@ void ZefPage::findOrCopyGraphicalForm(unsigned char lookupType)
         form, copied);
     if (copied)
         m_sFormName = combinedName;
-    if (form.isValid())
+    // The set's name is kept in the name of the form of the set; a page without a form of its
+    // type has no form to name so, and the name is named.
+    if (form.isValid()) {
         DMFormBase(form).setDocumentType(4);
+        m_recordsRead.take(926);
+    }
 }
 
 bool ZefPage::import(const ZefProject* project)
@@ -483,9 +488,9 @@ bool ZefPage::import(const ZefProject* project)
             type = 4;
         }
         m_hPage.setPageType(static_cast<char>(type));
-        // The page type, and the form page the type comes from.
+        // The page type; the name of the form page's set is taken where its form is made
+        // (findOrCopyGraphicalForm).
         m_recordsRead.take(902);
-        m_recordsRead.take(926);
         // The format character places every component of the page from here on.
         m_recordsRead.take(923);
         if (m_iScale != 0 && type != 8 && type != 7) {
@@ -509,6 +514,7 @@ void ZefPage::nameValuesNotTaken()
 {
     ZefValueOwner owner;
     owner.sOwner = pagePlace().pageText();
+    owner.sKind = ZefErrorManager::text(ZefMessageId::KindPage);
     owner.sSummaryPage = owner.sOwner;
     m_recordsRead.nameNotTaken(owner);
 }
@@ -623,10 +629,12 @@ void ZefPage::completeFormPageInfo(unsigned char pageType)
 {
     const EString& data = m_sReportData;
     ZefOneFormPageInfo& info = m_formPageInfo;
-    // Each step that reads the report data takes it; on a page of another type it is named.
+    // Each step that reads the report data takes it; on a page of another type, and where it is
+    // no value the step knows, it is named.
     if (pageType == 19) {
         info.setConnectionListType(data);
-        m_recordsRead.take(924);
+        if (info.getConnectionListType() != ZefOneFormPageInfo::ConnectionListOther)
+            m_recordsRead.take(924);
     } else if (pageType == 29) {
         info.addValue(0, data);
         m_recordsRead.take(924);
@@ -639,8 +647,10 @@ void ZefPage::completeFormPageInfo(unsigned char pageType)
             m_recordsRead.take(924);
         }
     } else if (pageType == 14) {
+        // Only the output type 2 (the whole project) changes what the page lists.
         info.setOutputType(data, pageType);
-        m_recordsRead.take(924);
+        if (data == L"2")
+            m_recordsRead.take(924);
     } else if (ZefV5GetParameterSet::isParameterSetPageType(pageType)) {
         if (!firstToken.isEmpty())
             m_recordsRead.take(924);
@@ -840,9 +850,19 @@ void ZefPage::reportIgnoredBoxArticles()
         if (place.isEmpty())
             place = pagePlace().pageText();
         const EString box = EString::number(static_cast<long long>(i + 1));
-        for (const auto& slot : m_vecBoxArticles[i])
+        // One kind: every article of a fourth or later box, of whatever box and page.
+        ZefMessageTally::Where where;
+        if (i < m_vecBoxArticleValues.size()) {
+            where.sComponent = m_vecBoxArticleValues[i].second.sSummaryOwner;
+            where.sPage = m_vecBoxArticleValues[i].second.sSummaryPage;
+        }
+        for (const auto& slot : m_vecBoxArticles[i]) {
+            where.sFile = slot.second.getPlace().sFile;
+            where.iLine = slot.second.getPlace().iLine;
             XZefMsgHandler::getInstance()->outputMessage(
-                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box));
+                ZefMessageTally::noteOf(ZefMessageId::BoxArticleIgnored, ZefSeverity::Message),
+                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box), where);
+        }
         // Each article of the box is named here.
         if (i < m_vecBoxArticleValues.size())
             m_vecBoxArticleValues[i].first.forget();

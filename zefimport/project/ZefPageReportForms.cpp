@@ -3,6 +3,7 @@
 // a form placed on the page moves to where the page shows the placeholder texts of that form.
 
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefMessageId.h"
 #include "project/ZefPage.h"
 
@@ -65,9 +66,10 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
     // when messages are silenced and does not count as a warning of the import.
     const EString formFile =
         DMFormBase(form).getName() + EsFileNameUtility::getDotExtension(EsFileNameUtility::getFormType(pageType));
-    const EString text = ZefErrorManager::text(ZefMessageId::ReportFormKeptOnPage, formFile);
-    EBaseException message(L"ZefImport", L"ZefImport", text, hostSeverity(ZefSeverity::Message), L"ZefPage", 1912);
-    message.fixMessage();
+    // The report pages of one form are one kind.
+    ZefMessageTally::tell(ZefMessageTally::noteOf(ZefMessageId::ReportFormKeptOnPage, ZefSeverity::Message, formFile),
+                          ZefErrorManager::text(ZefMessageId::ReportFormKeptOnPage, formFile), ZefMessageTally::Where(),
+                          ZefMessageTally::Sender{L"ZefImport", L"ZefPage", 1912});
     transaction.commit();
 }
 

@@ -51,10 +51,13 @@ bool ZefProject::addEntry(ZefEntry& entry)
     const int record = entry.getRecordNumber();
     const ZefReaderRow* row = g_zefProjectRecordTable.find(record);
     if (!row) {
-        entry.outputUnhandledMessage();
+        // A record the header does not take is named with its value when the header is written.
+        m_recordsRead.keepRefused(entry);
         return true;
     }
-    const EString& first = entry.getField(0);
+    // A text of the header is its whole text as written, separators and all (a company's name
+    // and address, a description), whatever the record's layout splits it into.
+    const EString first = entry.getTextFrom(0);
     const ZefProjectRecordKind kind = row->kind<ZefProjectRecordKind>();
     keepHeaderPlace(kind, entry);
     switch (kind) {
@@ -79,7 +82,7 @@ bool ZefProject::addEntry(ZefEntry& entry)
         m_mapHeaderTexts[record] = first;
         return true;
     case ZefProjectRecordKind::Time:
-        m_mapHeaderTimes[record] = convV5TimeToETime(first);
+        m_mapHeaderTimes[record] = convV5TimeToETime(entry.getField(0));
         return true;
     case ZefProjectRecordKind::LanguageTextIfTool:
         if (entry.getFieldCount() >= 1 && getLanguageTool())
@@ -109,16 +112,22 @@ bool ZefProject::addEntry(ZefEntry& entry)
         m_sLocation = first;
         return true;
     case ZefProjectRecordKind::CableDefinition:
+        m_ownDefinitions.startDefinition(ZefOwnDefinitions::Kind::Cable, entry);
         return addCableDefinition(entry);
     case ZefProjectRecordKind::CableDetail:
+        m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Cable, entry);
         return !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry);
     case ZefProjectRecordKind::PlugDefinition:
+        m_ownDefinitions.startDefinition(ZefOwnDefinitions::Kind::Plug, entry);
         return addPlugDefinition(entry);
     case ZefProjectRecordKind::PlugDetail:
+        m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Plug, entry);
         return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
     case ZefProjectRecordKind::ContactorDefinition:
+        m_ownDefinitions.startDefinition(ZefOwnDefinitions::Kind::Contactor, entry);
         return addContactorDefinition(entry);
     case ZefProjectRecordKind::ContactorDetail:
+        m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Contactor, entry);
         return m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
                m_itCurrentContactorDefinition->second.addEntry(entry);
     case ZefProjectRecordKind::ExporterMessage:
@@ -167,15 +176,20 @@ bool ZefProject::addContactorDefinition(ZefEntry& entry)
 }
 
 // Record 997999: a message the old exporter left in the file, about a file (message number +
-// 1000) or a directory (message 1500). The number comes from the file: a number whose text is
-// missing, or takes more than the file's name, is told by message 1049 with the number.
+// 1000) or a directory (message 1500; a name without a folder is told without one). The number
+// comes from the file: a number whose text is missing, or takes more than the file's name, is
+// told by message 1049 with the number. The name is the rest of the line as written.
 void ZefProject::reportExporterMessage(ZefEntry& entry)
 {
     const long long number = entry.getFieldInt(0);
-    const EFileName file(entry.getField(1));
+    const EFileName file(entry.getTextFrom(1));
     if (file.getExtension(false).isEmpty()) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemInDirectory, ZefSeverity::Error,
-                                                      file.getFileName(true), file.getDir());
+        if (file.getDir().isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutFolder,
+                                                          ZefSeverity::Error, file.getFileName(true));
+        else
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemInDirectory,
+                                                          ZefSeverity::Error, file.getFileName(true), file.getDir());
         return;
     }
     if (const auto problem = ZefMessageId::oldExporterProblem(number))
@@ -318,6 +332,7 @@ bool ZefProject::import(const EFileName& /*targetFile*/)
     keepCurrentTagTextNotHandedOn();
     ZefValueOwner owner;
     owner.sOwner = ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner);
+    owner.sKind = owner.sOwner;
     m_recordsRead.nameNotTaken(owner);
     return true;
 }
@@ -518,6 +533,7 @@ bool ZefProject::getPlacementVariantFlag() const
 
 const ZefPlugDefinition* ZefProject::findPlugDefinition(const EString& plugType) const
 {
+    m_ownDefinitions.ask(ZefOwnDefinitions::Kind::Plug, plugType);
     for (const ZefPlugDefinition& def : m_lstPlugDefinitions)
         if (def.getPlugType() == plugType)
             return &def;
@@ -526,12 +542,14 @@ const ZefPlugDefinition* ZefProject::findPlugDefinition(const EString& plugType)
 
 ZefContactorDefinition* ZefProject::findContactorDefinition(const EString& articleNumber)
 {
+    m_ownDefinitions.ask(ZefOwnDefinitions::Kind::Contactor, articleNumber);
     const auto it = m_mapContactorDefinitions.find(articleNumber);
     return it == m_mapContactorDefinitions.end() ? nullptr : &it->second;
 }
 
 const ZefContactorDefinition* ZefProject::findContactorDefinition(const EString& articleNumber) const
 {
+    m_ownDefinitions.ask(ZefOwnDefinitions::Kind::Contactor, articleNumber);
     const auto it = m_mapContactorDefinitions.find(articleNumber);
     return it == m_mapContactorDefinitions.end() ? nullptr : &it->second;
 }
@@ -556,6 +574,7 @@ ZefCableDefinition* ZefProject::selectCableDefinition(const EString& cableType, 
                                                       bool allowLarger)
 {
     fallbackUsed = false;
+    m_ownDefinitions.ask(ZefOwnDefinitions::Kind::Cable, cableType);
     ZefCableDefinition* best = nullptr;
     ZefCableDefinition* largest = nullptr;
     int largestCount = -1;

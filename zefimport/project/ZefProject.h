@@ -13,6 +13,7 @@
 #include "forms/ZefGraphicalBoxEntry.h"
 #include "project/ZefFinishPassTable.h"
 #include "project/ZefFinishSummary.h"
+#include "project/ZefOwnDefinitions.h"
 #include "project/ZefProjectRecordTable.h"
 #include "symbols/ZefCableDefinition.h"
 #include "symbols/ZefContactorDefinition.h"
@@ -362,6 +363,9 @@ private:
     // The header's values until the code that writes them takes them; named when the header is
     // written.
     ZefRecordsRead m_recordsRead;
+    // The project's own definitions and the names the objects ask for (the finders are asked from
+    // const code too); those no object asks for are named when the project is finished.
+    mutable ZefOwnDefinitions m_ownDefinitions;
 
     // Header values by record number.
     std::map<int, EMultiLangString> m_mapHeaderLanguageTexts;

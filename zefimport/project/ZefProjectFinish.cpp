@@ -71,6 +71,8 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
     if (progress && partOpen)
         progress->endPart();
     m_pFinishProgress = nullptr;
+    // Every cable, plug and project article has asked for its definition by now.
+    m_ownDefinitions.nameNotAsked();
     m_summary.report();
     return result;
 }

@@ -36,6 +36,8 @@ void ZefProject::copyPageCableData(const EString& name, const ZefPageCableData& 
         if (function.getPropertyText(EPropDescr(ZefPropertyId::CableSecondValue, 0)).isEmpty())
             function.setProperty(EPropDescr(ZefPropertyId::CableSecondValue, 0), data.m_sSecondValue);
         m_mapFunctionArticles[function] = data.m_articles;
+        // The page's articles: no component handed them over.
+        m_mapFunctionArticlesHandedBy.erase(function);
         ++m_summary.cableDataCopied;
     }
 }

@@ -250,9 +250,12 @@ EString ZefProject::functionOfArticles(const DMFunctionHandle& function, const s
     for (const auto& article : articles)
         if (!article.second.getPartNo().isEmpty())
             parts += (parts.isEmpty() ? EString() : EString(L", ")) + L"'" + article.second.getPartNo() + L"'";
+    // Articles that reached the function otherwise (a cable's from its cable-layout page) name no
+    // component.
     const auto handedBy = m_mapFunctionArticlesHandedBy.find(function);
-    return ZefErrorManager::text(ZefMessageId::ArticlesOfUnnamedFunction,
-                                 handedBy == m_mapFunctionArticlesHandedBy.end() ? EString() : handedBy->second, parts);
+    if (handedBy == m_mapFunctionArticlesHandedBy.end() || handedBy->second.isEmpty())
+        return ZefErrorManager::text(ZefMessageId::ArticlesOfUnnamedFunctionHandedOver, parts);
+    return ZefErrorManager::text(ZefMessageId::ArticlesOfUnnamedFunction, handedBy->second, parts);
 }
 
 bool ZefProject::setMainFunctionTexts()
@@ -324,14 +327,11 @@ void outputTagText(const ZefProject::TagText& text, ZefTextNumber<N> message, co
         message, EString::number(static_cast<long long>(text.iRecord)),
         ZefErrorManager::text(ZefNotConverted::textOf(ZefNotConverted::What::DeviceTagTexts), text.sText), text.sTag,
         ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner), values...);
-    const bool positioned = !text.place.sFile.isEmpty() && text.place.iLine > 0;
-    XZefMsgHandler::getInstance()->outputMessageOfKind(
-        positioned ? ZefErrorManager::text(ZefMessageId::AtLine, text.place.sFile,
-                                           EString::number(static_cast<long long>(text.place.iLine)), filled)
-                   : filled,
-        EString::number(static_cast<long long>(message.number)) + L"/" +
-            EString::number(static_cast<long long>(text.iRecord)),
-        EString(), EString());
+    // One kind: the same text and record.
+    ZefMessageTally::Kind kind = ZefMessageTally::noteOf(message, ZefSeverity::Message);
+    kind.iRecord = text.iRecord;
+    XZefMsgHandler::getInstance()->outputAtLine(kind, filled,
+                                                ZefMessageTally::Where::atLine(text.place.sFile, text.place.iLine));
 }
 
 } // namespace

@@ -190,14 +190,12 @@ void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, 
     const EString record = EString::number(static_cast<long long>(m_iRecord));
     const EString text =
         ZefErrorManager::text(ZefMessageId::ArticleValueAlreadyHeld, record, what, m_sPartNo, m_sVariant, held);
-    const bool bPositioned = !m_place.sFile.isEmpty() && m_place.iLine > 0;
-    XZefMsgHandler::getInstance()->outputMessageOfKind(
-        bPositioned ? ZefErrorManager::text(ZefMessageId::AtLine, m_place.sFile,
-                                            EString::number(static_cast<long long>(m_place.iLine)), text)
-                    : text,
-        EString::number(static_cast<long long>(ZefMessageId::ArticleValueAlreadyHeld.number)) + L"/" + record + L"/" +
-            EString::number(static_cast<long long>(uId)),
-        EString(), EString());
+    // One kind: the same text, record and property of the article.
+    ZefMessageTally::Kind kind = ZefMessageTally::noteOf(ZefMessageId::ArticleValueAlreadyHeld, ZefSeverity::Message,
+                                                         EString::number(static_cast<long long>(uId)));
+    kind.iRecord = m_iRecord;
+    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
+                                                ZefMessageTally::Where::atLine(m_place.sFile, m_place.iLine));
 }
 
 bool V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const

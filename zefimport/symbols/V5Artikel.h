@@ -24,6 +24,8 @@ public:
     const EString& getPartNo() const { return m_sPartNo; }
     int getCount() const { return m_iCount; }
     const EString& getVariant() const { return m_sVariant; }
+    // Where the article's record was read.
+    const ZefRecordPlace& getPlace() const { return m_place; }
     const EString& getText(int iField) const;
     void setPartAssignment(short& sAssignment) { m_sPartAssignment = sAssignment; }
     short getPartAssignment() const { return m_sPartAssignment; }

@@ -55,7 +55,7 @@ constexpr ZefReaderRow s_aRows[] = {
         .naming(What::Value)
         .note("opens a variant: its number becomes the variant's number in the new symbol "
               "(16042), taken when the variant closes"),
-    notConverted(1112).note("the symbol's text: the new symbol has no place for it"),
+    notConverted(1112).toEnd().note("the symbol's text: the new symbol has no place for it"),
     silent(1150, "the end of a variant, which closes it"),
     written(997030).field(1).note("the kind text (field 1): property 16010 of the symbol; the kind (field 0) "
                                   "classifies the symbols of the standard library"),
@@ -149,9 +149,8 @@ bool V5Symbol::addEntry(ZefEntry& entry)
     if (pRow && (bTaken || iRecord == 1150)) {
         m_recordsRead.keep(entry, *pRow);
     } else if (!bTaken) {
-        // A line without a record number (a comment line) is no record.
-        if (iRecord != 0)
-            m_recordsRead.keepRefused(entry);
+        // A line without a record number is named as any record the symbol does not take.
+        m_recordsRead.keepRefused(entry);
     } else {
         // Every record the symbol or its variant takes has its row: one taken without is still
         // named.
@@ -203,7 +202,7 @@ bool V5Symbol::takeRecord(ZefEntry& entry)
     }
     case 1112:
         // Kept with the symbol; the new library has no place for the symbol's text (its row).
-        m_strText = entry.getField(0);
+        m_strText = entry.getTextFrom(0); // a text the record splits at its separators
         return true;
     case 1150:
         return closeVariant();
@@ -525,8 +524,14 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         writeIdentity();
         const V5SymbolHostTypeRow& row = zefLookupSymbolHostType(getSymbolType());
         writeHostTypes(row);
-        if (row.tag[0] != 0 || row.tag[1] != 0 || row.tag[2] != 0)
-            m_FctDefTag = DMFctDefTag(row.tag[0], row.tag[1], row.tag[2]);
+        // A kind of the standard library that gives its own function definition replaces the
+        // file's (record 997038), which is named when it differs.
+        bool bFileTagUsed = true;
+        if (row.tag[0] != 0 || row.tag[1] != 0 || row.tag[2] != 0) {
+            const DMFctDefTag kindTag(row.tag[0], row.tag[1], row.tag[2]);
+            bFileTagUsed = !m_FctDefTag.isValidTag() || m_FctDefTag == kindTag;
+            m_FctDefTag = kindTag;
+        }
         if (row.adjustTerminals)
             m_bAdjustTerminals = true;
         if (row.cableData)
@@ -538,7 +543,8 @@ bool V5Symbol::importSymbol(unsigned long ulDatabaseId, const SymbolLibraryHandl
         // The kind text, the tag, the texts and the layer of graphics that bring none.
         m_recordsRead.take(997030);
         m_recordsRead.take(997031);
-        m_recordsRead.take(997038);
+        if (bFileTagUsed)
+            m_recordsRead.take(997038);
         m_recordsRead.take(997041);
         transaction.commit();
         return true;

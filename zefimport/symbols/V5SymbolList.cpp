@@ -32,6 +32,7 @@ constexpr ZefReaderRow s_aRows[] = {
     written(1004)
         .naming(What::Description)
         .languageText()
+        .toEnd()
         .note("the description: property 15011 of the library, "
               "taken when the header is written"),
     silent(1005, 1012, "the header's eight entries of the old installation: the old program's own, which no step uses"),
@@ -84,9 +85,10 @@ bool V5SymbolList::addEntry(ZefEntry& entry)
         return true;
     case 1003:
         entry.getFieldNumber(0, m_iSymbolAnzahl);
+        m_iAnnouncedLine = ZefRecordPlace::of(entry).iLine;
         return true;
     case 1004:
-        convV5LanguageToQ7Language(entry.getField(0), m_Description);
+        convV5LanguageToQ7Language(entry.getTextFrom(0), m_Description); // a text the record splits
         return true;
     case 1013:
         entry.getFieldNumber(0, m_iVnsFlg);

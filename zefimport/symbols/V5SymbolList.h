@@ -50,6 +50,8 @@ public:
     // The number of symbols record 1003 announces (0 without the record), and the number of
     // symbols read to their end.
     int GetAnzahlSymbole() const { return m_iSymbolAnzahl; }
+    // The line of the record 1003 that announced the number of symbols (0: none).
+    int getAnnouncedLine() const { return m_iAnnouncedLine; }
     int getReadSymbolCount() const { return static_cast<int>(m_Symbols.size()); }
     void setSymbolAnzahl(int i) { m_iSymbolAnzahl = i; }
     void setVnsFlg(int i) { m_iVnsFlg = i; }
@@ -78,6 +80,7 @@ private:
     EString m_strDatum;
     EString m_strZeit;
     int m_iSymbolAnzahl = 0;
+    int m_iAnnouncedLine = 0;
     EMultiLangString m_Description{1};
     EString m_Symdat[8];
     int m_iVnsFlg = 0;

@@ -7,6 +7,7 @@
 #include "frame/ZefMessageId.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefOldUnit.h"
+#include "frame/ZefRecordsRead.h"
 #include "frame/ZefTrace.h"
 #include "symbols/V5Symbol.h"
 #include "symbols/V5SymbolList.h"
@@ -276,6 +277,12 @@ void V5SymbolVariante::addPropertyPlacement(const ZefEntry& entry)
         placement.m_uPropId = uId;
     } else if (const DMPropertyDefTable* pTable = EPropertyDefTable::getInstance()) {
         placement.m_uPropId = pTable->getPropertyId(property);
+        if (placement.m_uPropId == 0 && !property.isEmpty()) {
+            // A name the host does not know gives the text no property to show (a record without
+            // a property keeps its placement, as before).
+            nameUnknownProperty(entry, property);
+            return;
+        }
     }
     short sIndex = 0;
     entry.getFieldNumber(8, sIndex);
@@ -302,6 +309,20 @@ void V5SymbolVariante::addPropertyPlacement(const ZefEntry& entry)
         }
     }
     m_PropertyPlacements.push_back(placement);
+}
+
+void V5SymbolVariante::nameUnknownProperty(const ZefEntry& entry, const EString& property) const
+{
+    const ZefRecordPlace place = ZefRecordPlace::of(entry);
+    const EString owner =
+        m_pSymbol ? ZefErrorManager::text(ZefMessageId::OwnerSymbol, m_pSymbol->getName(),
+                                          EString::number(static_cast<long long>(m_pSymbol->getSymbolNumber())))
+                  : place.sFile;
+    ZefNotConverted::outputAtLine(
+        place.sFile, place.iLine,
+        ZefErrorManager::text(ZefMessageId::NotConvertedBecause, EString::number(static_cast<long long>(997032)),
+                              ZefErrorManager::text(ZefMessageId::HoldsValue, ZefNotConverted::fieldsAsRead(entry)),
+                              owner, ZefErrorManager::text(ZefMessageId::ReasonPropertyNameUnknown, property)));
 }
 
 // ---------------------------------------------------------------- geometry

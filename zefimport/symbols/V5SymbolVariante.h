@@ -103,6 +103,9 @@ private:
 
     void addTerminal(const gfkanbindung& terminal);
     void addPropertyPlacement(const ZefEntry& entry);
+    // Names a property placement whose property name the host does not know, with its record's
+    // place and values: no text is made of it.
+    void nameUnknownProperty(const ZefEntry& entry, const EString& property) const;
     void importGraphTermDefs();
     bool adjustGraphTermDefs(const V5SymbolVariante* pBase);
     static void renumberTerminalIdx(SymbolVariantHandle& hVariant, char cNumber);

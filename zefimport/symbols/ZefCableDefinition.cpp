@@ -1,17 +1,20 @@
 #include "symbols/ZefCableDefinition.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
+#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "project/ProjectImport.h"
 #include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefCatalogueFile.h"
+#include "symbols/ZefArticlesWritten.h"
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
-#include <corekit/EAssertAndTrace.h>
 #include <corekit/EStringTokenizer.h>
 #include <objhandles/BaseHandle.h>
 #include <objhandles/DMTransactionHelper.h>
@@ -21,6 +24,7 @@
 #include <projmodel/FunctionBaseHandle.h>
 #include <services/IPartsManagement.h>
 #include <services/IV5LanguageTool.h>
+#include <sysio/EFileName.h>
 #include <v5import/V5ImportRecords.h>
 
 namespace {
@@ -154,7 +158,13 @@ public:
     bool insideRecord() const { return static_cast<long long>(m_file.getPosition()) < m_recordEnd; }
 
     // A string of the wire data: only while the position is before the record end.
-    bool readWireString(EString& text) { return insideRecord() && m_file.readString(text); }
+    bool readWireString(EString& text)
+    {
+        if (!insideRecord() || !m_file.readString(text))
+            return false;
+        m_stringsRead.push_back(text);
+        return true;
+    }
 
     // Builds the definitions of all specifications; false when the wire data is broken.
     bool readDefinitions(const ZefCableDefinition& prototype, const EString& specifications)
@@ -233,6 +243,15 @@ public:
 
     std::vector<ZefCableDefinition>& definitions() { return m_definitions; }
 
+    // The wire strings read so far, as the entry holds them, joined by commas.
+    EString stringsRead() const
+    {
+        EString text;
+        for (const EString& s : m_stringsRead)
+            text += (text.isEmpty() ? EString() : EString(L",")) + s;
+        return text;
+    }
+
 private:
     bool readWires(ZefCableDefinition& def, int kind, bool firstIsPE)
     {
@@ -298,6 +317,7 @@ private:
     EString m_sPEName;
     bool m_bHavePEName = false;
     std::vector<EString> m_colours;
+    std::vector<EString> m_stringsRead;
 };
 
 bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName, IV5LanguageTool* languageTool,
@@ -305,12 +325,13 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                                                          const EString& outerShieldName,
                                                          ZefCatalogueFile::Outcome* outcome)
 {
-    EAssertAndTrace trace;
     // The definitions join the list only when the whole file could be read.
     std::list<ZefCableDefinition> read;
+    int entry = 0;
     const bool ok = ZefCatalogueFile::forEachRecord(
         fileName,
         [&](ZefCatalogueFile& file, long long recordEnd) {
+            ++entry;
             ZefCatalogueFile::RecordHead head;
             EString specifications;
             unsigned char flags = 0;
@@ -323,7 +344,12 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
 
             ZefCableCatalogueRecord record(file, recordEnd, languageTool);
             if (!record.readDefinitions(prototype, specifications)) {
-                trace.outputAssertMsgAct(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                // The entry's wire data ends before its wires: the whole entry is not converted.
+                zefCheckTrace(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                XZefMsgHandler::getInstance()->outputMessage(
+                    ZefErrorManager::text(ZefMessageId::CableEntryCutShort, EFileName(fileName).getFileName(true),
+                                          EString::number(static_cast<long long>(entry)), prototype.m_sCableType,
+                                          head.description, record.stringsRead()));
                 return false;
             }
             if (record.insideRecord()) {
@@ -332,7 +358,7 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                 unsigned char closing = 0;
                 file.readByte(closing);
                 if (record.insideRecord())
-                    trace.outputAssertMsgAct(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
+                    zefCheckTrace(L"Unerwartete Daten!", L"ZefCableDefinition", 1393);
             }
             for (ZefCableDefinition& def : record.definitions())
                 read.push_back(def);
@@ -492,7 +518,8 @@ bool ZefCableDefinition::checkArticleKinds(ZefArticleKindCheck& check, const zef
 }
 
 bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                                const zefcableartnumformat& format, const EString& catalogue)
+                                const zefcableartnumformat& format, const EString& catalogue,
+                                ZefArticlesWritten& written)
 {
     if (isImported())
         return true;
@@ -504,15 +531,17 @@ bool ZefCableDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManag
     for (const double& crossSection : articleCrossSections()) {
         const EString articleNumber = createCableArticleNumber(crossSection, format);
         const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(articleNumber, kArticleVariant));
-        if (actions.create)
+        const auto keptValue = [&](ZefArticleValue value) {
+            return value == ZefArticleValue::Description ? EPropertyValue(m_description) : EPropertyValue();
+        };
+        if (actions.create) {
             createArticle(articleNumber, crossSection, *parts);
+            zefNoteWhatACreationWrites(g_zefCableArticleTable, g_zefCableArticleTableSize, keptValue, articleNumber,
+                                       written);
+        }
         if (actions.update) {
-            zefNameWhatAnUpdateKeeps(
-                g_zefCableArticleTable, g_zefCableArticleTableSize,
-                [&](ZefArticleValue value) {
-                    return value == ZefArticleValue::Description ? EPropertyValue(m_description) : EPropertyValue();
-                },
-                articleNumber, catalogue);
+            zefNameWhatAnUpdateKeeps(g_zefCableArticleTable, g_zefCableArticleTableSize, keptValue, articleNumber,
+                                     catalogue, written);
             updateArticle(articleNumber, crossSection, *parts);
         }
         if (actions.templates)

@@ -23,6 +23,7 @@ class EPropertyList;
 class IPartsManagement;
 class IV5LanguageTool;
 class ZefArticleKindCheck;
+class ZefArticlesWritten;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 struct zefcableartnumformat;
@@ -76,10 +77,11 @@ public:
     // object: a definition already imported writes nothing and answers true. Without a parts
     // management nothing is written and the answer is false.
     // An update of an article that is there writes the article's type, counts, cross-section and
-    // code: the article keeps its description, and the catalogue's (named by its file name) is
-    // named as not converted.
+    // code: the article keeps its description. WRITTEN holds the articles this import created
+    // (this definition's join them): the catalogue's description (the catalogue named by its file
+    // name) is named as not converted where it differs from what the import wrote there.
     bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                const zefcableartnumformat& format, const EString& catalogue = EString());
+                const zefcableartnumformat& format, const EString& catalogue, ZefArticlesWritten& written);
     // Whether the parts database lets the definition write each of its articles (none is held
     // as an article of another kind); the check reports the ones it does not.
     bool checkArticleKinds(ZefArticleKindCheck& check, const zefcableartnumformat& format) const;

@@ -95,7 +95,8 @@ void ZefContactGroupFinder::findGroup(const std::vector<ZefOneContactDefinition>
 }
 
 void ZefContactGroupFinder::forEachGroup(const std::list<ZefOneContactDefinition>& contacts,
-                                         const std::function<void(const DMFctDefTag&, const Group&)>& take) const
+                                         const std::function<void(const DMFctDefTag&, const Group&)>& take,
+                                         const std::function<void(const ZefOneContactDefinition&)>& skipped) const
 {
     const std::vector<ZefOneContactDefinition> all(contacts.begin(), contacts.end());
     std::size_t next = 0;
@@ -104,6 +105,8 @@ void ZefContactGroupFinder::forEachGroup(const std::list<ZefOneContactDefinition
         Group group;
         findGroup(all, next, tag, group);
         if (group.empty()) {
+            if (skipped)
+                skipped(all[next]);
             ++next;
             continue;
         }

@@ -36,9 +36,11 @@ public:
 
     typedef std::vector<const ZefOneContactDefinition*> Group;
     // Walks the contacts in record order, group by group: each group that gives a template is
-    // handed over with its function definition; a contact that gives none is passed over.
+    // handed over with its function definition; a contact that gives none is passed over (handed
+    // to SKIPPED when one is given).
     void forEachGroup(const std::list<ZefOneContactDefinition>& contacts,
-                      const std::function<void(const DMFctDefTag&, const Group&)>& take) const;
+                      const std::function<void(const DMFctDefTag&, const Group&)>& take,
+                      const std::function<void(const ZefOneContactDefinition&)>& skipped = nullptr) const;
 
     // The designations of a group's contacts in order as properties 21000 numbered from 1;
     // answers how many there are.

@@ -3,6 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefNotConverted.h"
+#include "frame/ZefRecordsRead.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefPropertyId.h"
@@ -26,11 +27,39 @@ namespace {
 
 const wchar_t* const kDefaultVariant = L"<>";
 
+// The fields of a header and of a contact.
+constexpr int kHeaderFields = 6;
+constexpr int kContactFields = 5;
+
 // A contact is kept when it names a symbol and is either a numbered contact (first number 2
 // or more) or a contact of a component with flag 50 or more.
 bool isAcceptedContact(const ZefOneContactDefinition& contact)
 {
     return contact.m_iSymbolNumber >= 0 && (contact.m_iFirstNumber >= 2 || contact.m_iBauteilFlag >= 50);
+}
+
+EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
+
+// Names a value of the record that the article does not get, with the record's place, the
+// definition and why.
+void nameNotConverted(const ZefEntry& entry, const EString& value, const EString& owner, const EString& reason)
+{
+    const ZefRecordPlace place = ZefRecordPlace::of(entry);
+    ZefNotConverted::outputAtLine(place.sFile, place.iLine,
+                                  ZefErrorManager::text(ZefMessageId::NotConvertedBecause,
+                                                        decimal(entry.getRecordNumber()), value, owner, reason));
+}
+
+// Names each field of the record beyond the fields a record of its number has.
+void nameFieldsBeyond(const ZefEntry& entry, int fields, const EString& owner)
+{
+    const EString reason = ZefErrorManager::text(ZefMessageId::ReasonFieldsOfRecord, decimal(fields));
+    for (int i = fields; i < entry.getFieldCount(); ++i) {
+        if (entry.getField(i).isEmpty())
+            continue;
+        const EString field = ZefErrorManager::text(ZefMessageId::FieldValue, decimal(i + 1), entry.getField(i));
+        nameNotConverted(entry, ZefErrorManager::text(ZefMessageId::HoldsField, field), owner, reason);
+    }
 }
 
 } // namespace
@@ -117,6 +146,22 @@ void ZefContactorDefinition::readHeader(const ZefEntry& entry)
             variant = 0;
         m_sVariant = EString::number(static_cast<long long>(variant) + 2);
     }
+    nameHeaderValuesNotWritten(entry);
+}
+
+EString ZefContactorDefinition::describe() const
+{
+    return ZefErrorManager::text(ZefMessageId::OwnerContactorDefinition, m_sArticleNumber, m_sVariant);
+}
+
+void ZefContactorDefinition::nameHeaderValuesNotWritten(const ZefEntry& entry) const
+{
+    // The article takes the letter codes B and E; another letter has no place in it.
+    const EString letter = entry.getFieldCount() > 3 ? entry.getField(3) : EString();
+    if (!letter.isEmpty() && letter[0] != L'B' && letter[0] != L'E')
+        nameNotConverted(entry, ZefErrorManager::text(ZefMessageId::HoldsValue, letter), describe(),
+                         ZefErrorManager::text(ZefMessageId::ReasonLetterCode));
+    nameFieldsBeyond(entry, kHeaderFields, describe());
 }
 
 void ZefContactorDefinition::readContact(const ZefEntry& entry)
@@ -135,18 +180,26 @@ void ZefContactorDefinition::readContact(const ZefEntry& entry)
         contact.m_sDesignation1 = entry.getField(3);
     if (fields >= 5)
         contact.m_sDesignation2 = entry.getField(4);
+    const ZefRecordPlace place = ZefRecordPlace::of(entry);
+    contact.m_sFile = place.sFile;
+    contact.m_iLine = place.iLine;
+    contact.m_sFields = ZefNotConverted::fieldsAsRead(entry);
 
     if (isAcceptedContact(contact)) {
         contact.m_iSymbolNumber &= 0xFFF;
         m_lstContacts.push_back(contact);
+        nameFieldsBeyond(entry, kContactFields, describe());
         return;
     }
     if (contact.isEmpty())
         return;
-    ZefErrorManager::getInstance()->outputMessage(contact.m_iFirstNumber >= 2 ? ZefMessageId::ContactWithoutSymbol
-                                                                              : ZefMessageId::ContactIncomplete,
-                                                  ZefSeverity::Error, m_sArticleNumber, m_sVariant,
-                                                  EString::number(static_cast<long long>(contact.m_iFirstNumber)));
+    // The contact is named with its record's place and values.
+    const EString at = place.iLine > 0
+                           ? ZefErrorManager::text(ZefMessageId::PlaceFileLine, place.sFile, decimal(place.iLine))
+                           : place.sFile;
+    ZefErrorManager::getInstance()->outputMessage(
+        contact.m_iFirstNumber >= 2 ? ZefMessageId::ContactWithoutSymbol : ZefMessageId::ContactIncomplete,
+        ZefSeverity::Error, m_sArticleNumber, m_sVariant, decimal(contact.m_iFirstNumber), at, contact.m_sFields);
 }
 
 void ZefContactorDefinition::fillArticleProperties(EPropertyList& properties) const
@@ -183,7 +236,7 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
     const ZefContactGroupFinder finder(ZefContactorDefinitionManager::m_ComponentPartList, m_ulDatabaseId,
                                        m_sSymbolLibraryId);
     bool first = true;
-    finder.forEachGroup(m_lstContacts, [&](const DMFctDefTag& tag, const ZefContactGroupFinder::Group& group) {
+    const auto take = [&](const DMFctDefTag& tag, const ZefContactGroupFinder::Group& group) {
         EPropertyList properties;
         const int designations = ZefContactGroupFinder::addDesignations(group, properties);
         // A device of two or three contacts has three connection points.
@@ -193,7 +246,19 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
                                                           ZefSeverity::Error, m_sArticleNumber, m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
-    });
+    };
+    // A contact that gives no function definition (by its component flag and symbol) makes no
+    // template: it is named with its values.
+    const auto skipped = [&](const ZefOneContactDefinition& contact) {
+        ZefNotConverted::outputAtLine(
+            contact.m_sFile, contact.m_iLine,
+            ZefErrorManager::text(ZefMessageId::NotConvertedBecause, decimal(997037),
+                                  ZefErrorManager::text(ZefMessageId::HoldsValue, contact.m_sFields), describe(),
+                                  ZefErrorManager::text(ZefMessageId::ReasonContactWithoutFunction,
+                                                        decimal(contact.m_iBauteilFlag),
+                                                        decimal(contact.m_iSymbolNumber))));
+    };
+    finder.forEachGroup(m_lstContacts, take, skipped);
 }
 
 bool ZefContactorDefinition::checkArticleKind(ZefArticleKindCheck& check) const

@@ -63,6 +63,8 @@ public:
     const EString& getDescription() const { return m_sDescription; }
     // The article variant: "1" for the default, else the old variant plus 2.
     const EString& getVariant() const { return m_sVariant; }
+    // "the contactor definition A (variant V)", for a message.
+    EString describe() const;
     // The accepted contacts in record order.
     const std::list<ZefOneContactDefinition>& getContactDefinitions() const { return m_lstContacts; }
 
@@ -77,6 +79,9 @@ private:
     void createContactorTemplates(IPartsManagement& parts) const;
     void readHeader(const ZefEntry& entry);
     void readContact(const ZefEntry& entry);
+    // Names the values of a header that the article does not get: a letter other than B and E,
+    // and fields beyond the six of a header.
+    void nameHeaderValuesNotWritten(const ZefEntry& entry) const;
 
     unsigned long m_ulDatabaseId;
     char m_cCharacter;

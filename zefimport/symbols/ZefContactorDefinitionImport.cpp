@@ -61,10 +61,9 @@ bool ZefContactorDefinitionImport::process(ZefEntry& entry)
             return false;
     }
     // Records before the first header, and records no definition reads, are not contactor data:
-    // each is named, but the file's header line (its format's version), the separator, which the
-    // analyse pass took, and a line without a record number (a comment).
-    const int record = entry.getRecordNumber();
-    if (!m_manager.addEntry(entry) && record != 4001 && record != 940 && record != 0)
+    // each is named, but the file's header line (its format's version, the file's first line) and
+    // the separator, which the analyse pass took.
+    if (!m_manager.addEntry(entry) && !isHeaderLine(entry) && entry.getRecordNumber() != 940)
         m_recordsOutside.keepRefused(entry);
     return true;
 }

@@ -21,8 +21,27 @@ bool hasVisibleName(const DMFunctionHandle& hFunction)
 
 } // namespace
 
+void ZefGroupSymbolData::addKeyRecord(ZefRecordsRead& from, const ZefValueOwner& owner)
+{
+    KeyRecord key;
+    from.handOver(340, 340, key.read, ZefRecordsRead::Handed::Taken);
+    key.owner = owner;
+    key.owner.notWrittenText = ZefMessageId::GroupKeyWithoutBox;
+    m_keyRecords.push_back(key);
+}
+
 void ZefGroupSymbolData::createGroup(bool bTakeOverDeviceTag)
 {
+    // A group is made on the page of its group box; a group-symbol macro hands the main
+    // function's tag to its partners.
+    const bool bJoined = (!m_members.empty() && m_hPage.isValid()) || bTakeOverDeviceTag;
+    for (KeyRecord& key : m_keyRecords) {
+        if (bJoined)
+            key.read.forget();
+        else
+            key.read.nameNotTaken(key.owner);
+    }
+    m_keyRecords.clear();
     if (!m_members.empty() && m_hPage.isValid()) {
         const bool bFluidMain = std::any_of(m_flags.begin(), m_flags.end(), ZefFluidCraft::isMainComponentType);
         const bool bHas153 = std::find(m_flags.begin(), m_flags.end(), 153) != m_flags.end();

@@ -16,4 +16,8 @@ public:
     int m_iBauteilFlag = -1;  // old component-type flag of the contact's symbol
     EString m_sDesignation1;  // designation of the first connection point
     EString m_sDesignation2;  // designation of the second connection point
+    // Where the contact was read and its record's fields as read, for a message.
+    EString m_sFile;
+    int m_iLine = 0;
+    EString m_sFields;
 };

@@ -5,8 +5,10 @@
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefUnmappedValues.h"
 #include "symbols/ZefArticleKindCheck.h"
+#include "symbols/ZefArticlesWritten.h"
 
 #include <attrlib/EPropertyList.h>
+#include <corekit/EAssertAndTrace.h>
 #include <services/IPartsManagement.h>
 #include <v5import/V5ImportRecords.h>
 
@@ -89,9 +91,19 @@ EString quoted(const EString& text) { return L"'" + text + L"'"; }
 
 } // namespace
 
+void zefNoteWhatACreationWrites(const ZefArticlePropertyRow* rows, std::size_t count,
+                                const std::function<EPropertyValue(ZefArticleValue)>& valueOf,
+                                const EString& partNumber, ZefArticlesWritten& written)
+{
+    written.noteCreated(partNumber);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!rows[i].update && rows[i].value != ZefArticleValue::Constant)
+            written.note(partNumber, i, shownValue(valueOf(rows[i].value)));
+}
+
 void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t count,
                               const std::function<EPropertyValue(ZefArticleValue)>& valueOf, const EString& partNumber,
-                              const EString& catalogue)
+                              const EString& catalogue, const ZefArticlesWritten& written)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const ZefArticlePropertyRow& row = rows[i];
@@ -103,6 +115,16 @@ void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t cou
         const ZefTextNumber<0> what = row.value == ZefArticleValue::PinCountText
                                           ? ZefMessageId::ArticleValuePinCount
                                           : ZefMessageId::ArticleValueDescription;
+        if (!written.created(partNumber)) {
+            // Before this import: the host gives no article's value back, so the log tells what
+            // the update did, and nothing claims a loss.
+            EAssertAndTrace(L"ZefImport", L"ZefPartsTables", 127)
+                .outputDbgFormString(ZefErrorManager::text(ZefMessageId::UpdateLeavesArticleValue, catalogue,
+                                                           ZefErrorManager::text(what), partNumber, quoted(value)));
+            continue;
+        }
+        if (written.valueOf(partNumber, i) == value)
+            continue;
         ZefErrorManager::getInstance()->outputMessage(ZefMessageId::UpdateKeepsArticleValue, ZefSeverity::Message,
                                                       catalogue, ZefErrorManager::text(what), partNumber,
                                                       quoted(value));

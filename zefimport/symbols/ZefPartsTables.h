@@ -9,6 +9,7 @@
 class EPropertyList;
 class EPropertyValue;
 class EString;
+class ZefArticlesWritten;
 enum ZefArticleImportMode : int32_t;
 
 // What an import mode does with an article of the parts management: create 0 writes a missing
@@ -72,13 +73,22 @@ extern const std::size_t g_zefPlugArticleTableSize;
 void zefArticleProperties(const ZefArticlePropertyRow* rows, std::size_t count, bool update,
                           const std::function<EPropertyValue(ZefArticleValue)>& valueOf, EPropertyList& properties);
 
-// Names each value of a catalogue's definition that an update of its article that is there does
+// Notes in WRITTEN the values of the rows an update does not write, as the creation of the article
+// PART_NUMBER wrote them.
+void zefNoteWhatACreationWrites(const ZefArticlePropertyRow* rows, std::size_t count,
+                                const std::function<EPropertyValue(ZefArticleValue)>& valueOf,
+                                const EString& partNumber, ZefArticlesWritten& written);
+
+// Tells each value of a catalogue's definition that an update of its article that is there does
 // not write (a row without update whose value is the definition's, when it holds one): the
-// article keeps its own, and the catalogue's is not converted. The catalogue is named by its file
+// article keeps its own. An article that the same import created (WRITTEN) holds what that import
+// wrote: a value that differs from it is named as not converted, an equal one is not named. An
+// article that was there before the import may hold the very value: the host's log tells that
+// the catalogue's is not written, and no message claims a loss. The catalogue is named by its file
 // name.
 void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t count,
                               const std::function<EPropertyValue(ZefArticleValue)>& valueOf, const EString& partNumber,
-                              const EString& catalogue);
+                              const EString& catalogue, const ZefArticlesWritten& written);
 
 // The cross-section code of a cable catalogue and the code of the host's article property.
 struct ZefCrossSectionCodeRow {

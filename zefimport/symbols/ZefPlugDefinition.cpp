@@ -9,6 +9,7 @@
 #include "project/ProjectImport.h"
 #include "symbols/ZefCatalogueFile.h"
 #include "symbols/ZefArticleKindCheck.h"
+#include "symbols/ZefArticlesWritten.h"
 #include "symbols/ZefPartsTables.h"
 
 #include <attrlib/EPropertyList.h>
@@ -157,7 +158,7 @@ bool ZefPlugDefinition::checkArticleKind(ZefArticleKindCheck& check) const
 }
 
 bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                               const EString& catalogue)
+                               const EString& catalogue, ZefArticlesWritten& written)
 {
     if (isImported())
         return true;
@@ -168,13 +169,15 @@ bool ZefPlugDefinition::import(AfInterfaceSmartPtr<IPartsManagement> partsManage
     DMTransactionHelper transaction(false);
     // A plug article has no update: an existing one gets its templates again.
     const ZefArticleActions actions = zefArticleActions(mode, parts->articleExists(m_sPlugType, kArticleVariant));
-    if (actions.create)
+    const auto valueOf = [&](ZefArticleValue value) { return articleValue(value); };
+    if (actions.create) {
         createArticle(*parts);
-    else if (actions.templates)
+        zefNoteWhatACreationWrites(g_zefPlugArticleTable, g_zefPlugArticleTableSize, valueOf, m_sPlugType, written);
+    } else if (actions.templates) {
         // A plug article has no update: it keeps its description and pin count.
-        zefNameWhatAnUpdateKeeps(
-            g_zefPlugArticleTable, g_zefPlugArticleTableSize,
-            [&](ZefArticleValue value) { return articleValue(value); }, m_sPlugType, catalogue);
+        zefNameWhatAnUpdateKeeps(g_zefPlugArticleTable, g_zefPlugArticleTableSize, valueOf, m_sPlugType, catalogue,
+                                 written);
+    }
     if (actions.templates)
         createPlugTemplates(*parts);
     markAsImported();

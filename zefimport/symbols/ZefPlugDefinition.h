@@ -21,6 +21,7 @@ class EPropertyValue;
 class IPartsManagement;
 class IV5LanguageTool;
 class ZefArticleKindCheck;
+class ZefArticlesWritten;
 class ZefEntry;
 enum ZefArticleImportMode : int32_t;
 enum class ZefArticleValue;
@@ -58,10 +59,12 @@ public:
     // variant "1") with its function templates, as the mode says. Once per object: a
     // definition already imported writes nothing and answers true. Without a parts management
     // nothing is written and the answer is false. An update of an article that is there writes
-    // the plug's templates only: the article keeps its description and pin count, and the
-    // catalogue's (named by its file name) are named as not converted.
+    // the plug's templates only: the article keeps its description and pin count. WRITTEN holds
+    // the articles this import created (this definition's joins them): the catalogue's values
+    // (the catalogue named by its file name) are named as not converted where they differ from
+    // what the import wrote there.
     bool import(AfInterfaceSmartPtr<IPartsManagement> partsManagement, ZefArticleImportMode mode,
-                const EString& catalogue = EString());
+                const EString& catalogue, ZefArticlesWritten& written);
     // Whether the parts database lets the plug write its article (it is not held as an article
     // of another kind); the check reports it when it does not.
     bool checkArticleKind(ZefArticleKindCheck& check) const;

@@ -2,7 +2,9 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefOldParameter.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettings.h"
@@ -58,9 +60,11 @@ void ZefSymbolImport::dropOpenSymbol()
 
 void ZefSymbolImport::keepOutside(const ZefEntry& entry)
 {
-    // The separator, which the analyse pass took, and a line without a record number (a comment
-    // line such as "; ...") hold nothing of the library.
-    if (entry.getRecordNumber() != 940 && entry.getRecordNumber() != 0)
+    // The separator, which the analyse pass took, holds nothing of the library, and the lines
+    // before the version record are no records of the library (the header check skips them); a
+    // line without a record number after it is named as any other record.
+    const int record = entry.getRecordNumber();
+    if (record != 940 && (record != 0 || m_pSymbolList))
         m_recordsOutside.keepRefused(entry);
 }
 
@@ -145,8 +149,34 @@ bool ZefSymbolImport::analyse(ZefEntry& entry)
     }
 }
 
+bool ZefSymbolImport::takeSkippedSymbol(const ZefEntry& entry)
+{
+    if (!m_bSkippingSymbol)
+        return false;
+    const int record = entry.getRecordNumber();
+    if (record == 1101 && m_sSkippedName.isEmpty())
+        m_sSkippedName = entry.getTextFrom(0);
+    if (record == 1100 || record == 1000)
+        nameSkippedSymbol(); // the skipped symbol never reached its end: the record is read as usual
+    else if (record == 1151)
+        nameSkippedSymbol();
+    return record != 1100 && record != 1000;
+}
+
+void ZefSymbolImport::nameSkippedSymbol()
+{
+    if (!m_bSkippingSymbol)
+        return;
+    m_bSkippingSymbol = false;
+    ZefNotConverted::outputAtLine(
+        m_sSkippedFile, m_iSkippedLine,
+        ZefErrorManager::text(ZefMessageId::SymbolNumberBelowZero, m_sSkippedNumber, m_sSkippedName));
+}
+
 bool ZefSymbolImport::process(ZefEntry& entry)
 {
+    if (takeSkippedSymbol(entry))
+        return true;
     switch (entry.getRecordNumber()) {
     case 1000:
         // A second header record goes to the list of the first.
@@ -166,8 +196,18 @@ bool ZefSymbolImport::process(ZefEntry& entry)
             zefAssertTrace(L"m_V5Symbol==NULL", L"ZefSymbolImport", 273);
         int iNumber = 0;
         entry.getFieldNumber(0, iNumber);
-        if (entry.getFieldCount() == 0 || iNumber < 0) {
+        if (entry.getFieldCount() == 0) {
             keepOutside(entry);
+            return true;
+        }
+        if (iNumber < 0) {
+            dropOpenSymbol();
+            m_pReceiver = nullptr;
+            m_bSkippingSymbol = true;
+            m_sSkippedNumber = entry.getTextFrom(0);
+            m_sSkippedName = EString();
+            m_sSkippedFile = entry.place().file();
+            m_iSkippedLine = entry.place().line();
             return true;
         }
         // A symbol that never reached its end is not the list's: it is dropped (what it
@@ -180,8 +220,10 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         return true;
     }
     case 1151:
-        if (!m_pReceiver || !m_V5Symbol)
+        if (!m_pReceiver || !m_V5Symbol) {
+            keepOutside(entry); // the end of no symbol
             return true;
+        }
         if (!m_V5Symbol->isImported() && !m_V5Symbol->isNameSuggestingADummy() && m_V5Symbol->hasNonEmptyVariants())
             m_V5Symbol->importSymbol(m_ulDatabaseId, m_pSymbolList->getHandle());
         m_V5Symbol->nameValuesNotTaken();
@@ -230,10 +272,12 @@ bool ZefSymbolImport::createSymbolLibrary(const EFileName& symbolFile)
 bool ZefSymbolImport::finish(bool bShowFctDefDialog, AfActionCallingContext* pContext)
 {
     bool bResult = processFile(100);
+    nameSkippedSymbol();
     dropOpenSymbol();
     const EString fileName = getBareFileName();
     if (m_pSymbolList) {
         m_iAnnouncedSymbols = m_pSymbolList->GetAnzahlSymbole();
+        m_iAnnouncedLine = m_pSymbolList->getAnnouncedLine();
         m_iReadSymbols = m_pSymbolList->getReadSymbolCount();
         m_pSymbolList->nameValuesNotTaken(fileName);
     }
@@ -277,7 +321,12 @@ bool ZefSymbolImport::gaveItsSymbols() const
     const EString fileName = getFileName().getFileName(true);
     bool bGave = true;
     if (m_iReadSymbols < m_iAnnouncedSymbols) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefSeverity::Error, fileName,
+        // The file named with the line of the record that announced the symbols.
+        const EString where = m_iAnnouncedLine > 0
+                                  ? ZefErrorManager::text(ZefMessageId::PlaceFileLine, fileName,
+                                                          EString::number(static_cast<long long>(m_iAnnouncedLine)))
+                                  : fileName;
+        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefSeverity::Error, where,
                                                       EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
                                                       EString::number(static_cast<long long>(m_iReadSymbols)));
         bGave = false;

@@ -76,6 +76,10 @@ private:
     // Keeps a record that comes outside the symbols (before the header, between two symbols) or
     // that the header does not take: named as not converted when the file is read.
     void keepOutside(const ZefEntry& entry);
+    // A symbol of a number below 0 is none of the library: its records up to its end are taken
+    // together, and the symbol is named once (number, name, line) when it ends.
+    bool takeSkippedSymbol(const ZefEntry& entry);
+    void nameSkippedSymbol();
 
     EFileName m_TargetFileName;
     unsigned long m_ulDatabaseId;
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<V5SymbolList> m_pSymbolList;
     // Of the process pass: the symbols record 1003 announces, and the symbols read to their end.
     int m_iAnnouncedSymbols = 0;
+    int m_iAnnouncedLine = 0; // the line of record 1003
     int m_iReadSymbols = 0;
     std::unique_ptr<V5Symbol> m_V5Symbol;
     // The list or the symbol that takes the next record.
@@ -102,4 +107,10 @@ private:
     ZefSymbolStdMappingTable m_StdMappingTable;
     // The records outside the symbols until they are named.
     ZefRecordsRead m_recordsOutside;
+    // The symbol of a number below 0 being skipped: its number, name and the place of its 1100.
+    bool m_bSkippingSymbol = false;
+    EString m_sSkippedNumber;
+    EString m_sSkippedName;
+    EString m_sSkippedFile;
+    int m_iSkippedLine = 0;
 };

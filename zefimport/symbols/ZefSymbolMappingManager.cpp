@@ -3,9 +3,9 @@
 #include "frame/ZefImportHelper.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettingKeys.h"
+#include "frame/ZefTrace.h"
 
 #include <confstore/ESettings.h>
-#include <corekit/EAssertAndTrace.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/SymbolHandle.h>
 #include <projstore/EsFileNameUtility.h>
@@ -136,7 +136,7 @@ std::int16_t ZefSymbolMappingManager::getMappedSymbolFileId(const SlotPair& slot
     current = followRedirects(current);
     auto it = m_mapLibraryIds.find(current);
     if (it == m_mapLibraryIds.end()) {
-        EAssertAndTrace().outputAssertMsgAct(kMissingLibraryId, kSource, 293);
+        zefCheckTrace(kMissingLibraryId, kSource, 293);
         return -1;
     }
     return it->second;
@@ -158,7 +158,7 @@ ZefSymbolMappingResult ZefSymbolMappingManager::getMappedSymbolData(const SlotPa
         if (!usedFile(current).isEmpty()) {
             auto it = m_mapLibraryIds.find(current);
             if (it == m_mapLibraryIds.end()) {
-                EAssertAndTrace().outputAssertMsgAct(kMissingLibraryId, kSource, 389);
+                zefCheckTrace(kMissingLibraryId, kSource, 389);
             } else {
                 const std::int16_t libraryId = it->second;
                 int newVariant = variant;

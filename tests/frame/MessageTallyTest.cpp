@@ -1,0 +1,164 @@
+// The messages of one kind that an operation tells many times, summed up inside the module: the
+// first in full, each later one in the host's trace, and when the operation ends one message per
+// kind told more than once, of the kind's severity, that says how many more there were and where,
+// with the first in full. Checked through the host log, as the host receives them.
+
+#include "frame/XZefMsgHandler.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
+#include "frame/ZefMessageTally.h"
+#include "frame/ZefTrace.h"
+
+#include <corekit/EHostLog.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MessageTally : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZefErrorManager::deinit();
+        XZefMsgHandler::getInstance()->setSilent(false);
+        EHostLog::clear();
+    }
+    void TearDown() override
+    {
+        ZefMessageTally::end();
+        ZefErrorManager::deinit();
+        EHostLog::clear();
+    }
+
+    // The texts of the log's entries of a kind.
+    static std::vector<std::wstring> texts(EHostLogEntry::Kind kind)
+    {
+        std::vector<std::wstring> out;
+        for (const EString& text : EHostLog::textsOf(kind))
+            out.push_back(text);
+        return out;
+    }
+};
+
+// One told message: its text, old file, line, component and page.
+struct Told {
+    const wchar_t* text;
+    const wchar_t* file;
+    int line;
+    const wchar_t* component;
+    const wchar_t* page;
+};
+
+ZefMessageTally::Where whereOf(const Told& told)
+{
+    ZefMessageTally::Where where = ZefMessageTally::Where::atLine(told.file, told.line);
+    where.sComponent = told.component;
+    where.sPage = told.page;
+    return where;
+}
+
+// What the sum says of where the later ones stood: each part only when it is known, one and many
+// in their words, the lines of each old file.
+TEST_F(MessageTally, TheSumSaysHowManyMoreAndWhere)
+{
+    struct Case {
+        const char* name;
+        std::vector<Told> told; // of one kind, the first first
+        std::wstring sum;
+    };
+    const std::vector<Case> cases = {
+        {"one more, nothing known of where",
+         {{L"T", L"", 0, L"", L""}, {L"T", L"", 0, L"", L""}},
+         L"1 more like this one: T"},
+        {"one more on one component of one page",
+         {{L"T", L"A", 5, L"A line 4", L"page 1"}, {L"U", L"A", 9, L"A line 8", L"page 1"}},
+         L"1 more like this one on 1 component of 1 page, in line 9 of A: A line 5: T"},
+        {"more on components of pages, at lines of two files",
+         {{L"T", L"A", 5, L"A line 4", L"page 1"},
+          {L"U", L"A", 30, L"A line 29", L"page 2"},
+          {L"V", L"B", 3, L"B line 2", L""},
+          {L"W", L"A", 12, L"A line 11", L"page 2"},
+          {L"X", L"A", 12, L"A line 11", L"page 2"}},
+         L"4 more like this one on 3 components of 1 page, in lines 12 to 30 of A and line 3 of B: A line 5: T"},
+        {"more on pages alone",
+         {{L"T", L"", 0, L"", L"page 1"}, {L"U", L"", 0, L"", L"page 2"}, {L"V", L"", 0, L"", L"page 3"}},
+         L"2 more like this one on 2 pages: T"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EHostLog::clear();
+        ZefMessageTally::begin();
+        for (const Told& told : c.told)
+            XZefMsgHandler::getInstance()->outputAtLine(
+                ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, L"000011"), told.text,
+                whereOf(told));
+        std::vector<std::wstring> traced;
+        for (std::size_t i = 1; i < c.told.size(); ++i)
+            traced.push_back(whereOf(c.told[i]).sFile.isEmpty()
+                                 ? std::wstring(c.told[i].text)
+                                 : std::wstring(c.told[i].file) + L" line " + std::to_wstring(c.told[i].line) + L": " +
+                                       c.told[i].text);
+        EXPECT_EQ(texts(EHostLogEntry::Kind::Debug), traced);
+        ZefMessageTally::end();
+        const std::vector<std::wstring> messages = texts(EHostLogEntry::Kind::Message);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[1], c.sum);
+    }
+}
+
+// Kinds are told apart by what makes them one (the text, the record, what the value is, the
+// values of a note, the severity), and each is summed up on its own, in the order first told,
+// with its own severity; a message outside an operation, and one of a kind told once, is told in
+// full and not summed up; a failed check is summed up as a failed check.
+TEST_F(MessageTally, EachKindIsSummedUpOnItsOwnWithinAnOperation)
+{
+    ZefErrorManager* errors = ZefErrorManager::getInstance();
+    errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"A.BMP");
+    errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"A.BMP");
+    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Message).size(), 2u) << "outside an operation";
+
+    EHostLog::clear();
+    ZefMessageTally::begin();
+    for (int i = 0; i < 3; ++i) {
+        errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"A.BMP");
+        errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Warning, L"A.BMP");
+        errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"B.BMP");
+        zefAssertTrace(L"false", L"ZefPage", 1174);
+    }
+    ZefMessageTally::Kind value;
+    value.uText = ZefMessageId::NotConvertedInProject.number;
+    value.iRecord = 13;
+    XZefMsgHandler::getInstance()->outputMessage(value, L"value of 13", ZefMessageTally::Where());
+    value.iRecord = 14;
+    XZefMsgHandler::getInstance()->outputMessage(value, L"value of 14", ZefMessageTally::Where());
+    ZefMessageTally::end();
+
+    std::vector<std::pair<int, std::wstring>> messages;
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+        messages.emplace_back(entry.severity, entry.text);
+    const std::vector<std::pair<int, std::wstring>> expected = {
+        {4, L"The file A.BMP was not found."},
+        {2, L"The file A.BMP was not found."},
+        {4, L"The file B.BMP was not found."},
+        {1, L"value of 13"},
+        {1, L"value of 14"},
+        {4, L"2 more like this one: The file A.BMP was not found."},
+        {2, L"2 more like this one: The file A.BMP was not found."},
+        {4, L"2 more like this one: The file B.BMP was not found."},
+    };
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(
+        texts(EHostLogEntry::Kind::Assert),
+        (std::vector<std::wstring>{L"VEMASSERT (false) failed", L"2 more like this one: VEMASSERT (false) failed"}));
+    for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Assert)) {
+        EXPECT_EQ(entry.source, EString(L"ZefPage"));
+        EXPECT_EQ(entry.line, 1174);
+    }
+    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Debug).size(), 8u) << "two of each of the four kinds";
+    EXPECT_TRUE(errors->hasErrors() && errors->hasWarnings()) << "every one sets its severity's flag";
+}
+
+} // namespace

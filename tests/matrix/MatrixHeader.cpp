@@ -1,0 +1,188 @@
+// The project header family of the record matrix: the one project header, and every record that
+// stands before the first page: the header values the project object takes or passes over, the
+// cable, plug and contactor definitions of the project with their detail records, the texts for
+// device tags, the old exporter's messages, and the records that the analyse pass reads before
+// the pages (the file's first line, the field separator, the symbol files, the structure of the
+// project, its plants and locations).
+//
+// A header record stands before the first "901".
+#include "MatrixTables.h"
+
+namespace matrix {
+
+// Record 16 to 25 is cut into eighteen fields by the reader (the last keeps its separators);
+// record 24 before the first page into one.
+#define T17 "t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t"
+#define T20 "t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t"
+#define F8 "f,f,f,f,f,f,f,f"
+
+// The detail records of a definition follow their definition.
+#define CABLE "997008 MXCABLE,1,Matrix cable,3,0,0"
+#define WIRE "997009 1,0"
+#define PLUG "997015 MXPLUG,Matrix plug,2"
+#define CONTACTOR "997036 MX-CONTACTOR,Matrix contactor,1,B,,<>"
+
+const Family& headerFamily()
+{
+    static const Family family{
+        "header",
+        {
+            {0, 0, "", "the project header: the records before the first page"},
+        },
+        {
+            // The file's first line and the reader's field separator.
+            {4001, "t", "",
+             "first line of the file: its number is the version of the format (at most 5700), then a title"},
+            {940, "=@KOMMA@", "", "field separator of the lines that follow (its first character; a comma here)"},
+            // Header texts, times and values of the project.
+            {15, "l", "", "project header text (language text)"},
+            {16, "t," T17, "", "project header text"},
+            {17, "l," T17, "", "project header text (language text)"},
+            {18, "t," T17, "", "project header text"},
+            {19, "l," T17, "", "project header text (language text)"},
+            {20, "l," T17, "", "project header text (language text)"},
+            {21, "t," T17, "", "project header text"},
+            {22, "l," T17, "", "project header text (language text)"},
+            {23, "l," T17, "", "project header text (language text)"},
+            {24, "t", "", "project header text (before the first page one field)"},
+            {25, "t," T17, "", "project header text"},
+            {26, "t", "", "project header text"},
+            {27, "t", "", "project header text"},
+            {30, "t", "", "project header text"},
+            {968, "t", "", "project header text"},
+            {31, "d", "", "project header time"},
+            {33, "d", "", "project header time"},
+            {34001, "d", "", "project header time"},
+            {962, "d", "", "project header time"},
+            {997020, "d", "", "project header time (written only when valid)"},
+            {951, "l", "", "project header text (language text)"},
+            {952, "t", "", "project header text"},
+            {953, "l", "", "project header text (language text)"},
+            {954001, "l", "", "first of seven project texts written under one property (index 1)"},
+            {954002, "l", "", "second of seven project texts written under one property (index 2)"},
+            {954003, "l", "", "third of seven project texts written under one property (index 3)"},
+            {954004, "l", "", "fourth of seven project texts written under one property (index 4)"},
+            {954005, "l", "", "fifth of seven project texts written under one property (index 5)"},
+            {954006, "l", "", "sixth of seven project texts written under one property (index 6)"},
+            {954007, "l", "", "seventh of seven project texts written under one property (index 7)"},
+            {955001, "t", "", "header text among the project's texts that the project header does not take"},
+            {955002, "t", "", "header text among the project's texts that the project header does not take"},
+            {955003, "t", "", "header text among the project's texts that the project header does not take"},
+            {955008, "t", "", "project header text"},
+            {955009, "t", "", "project header text"},
+            {955010, "t", "", "project header text"},
+            {28001, "t", "", "text 1 of the first header text block"},
+            {28002, "t", "", "text 2 of the first header text block"},
+            {28003, "t", "", "text 3 of the first header text block"},
+            {28004, "t", "", "text 4 of the first header text block"},
+            {28005, "t", "", "text 5 of the first header text block"},
+            {28006, "t", "", "text 6 of the first header text block"},
+            {28007, "t", "", "text 7 of the first header text block"},
+            {28008, "t", "", "text 8 of the first header text block"},
+            {28009, "t", "", "text 9 of the first header text block"},
+            {28010, "t", "", "text 10 of the first header text block"},
+            {28011, "t", "", "text 11 of the first header text block"},
+            {28012, "t", "", "text 12 of the first header text block"},
+            {28013, "t", "", "text 13 of the first header text block"},
+            {28014, "t", "", "text 14 of the first header text block"},
+            {29001, "t", "", "text 1 of the second header text block"},
+            {29002, "t", "", "text 2 of the second header text block"},
+            {29003, "t", "", "text 3 of the second header text block"},
+            {29004, "t", "", "text 4 of the second header text block"},
+            {29005, "t", "", "text 5 of the second header text block"},
+            {29006, "t", "", "text 6 of the second header text block"},
+            {29007, "t", "", "text 7 of the second header text block"},
+            {29008, "t", "", "text 8 of the second header text block"},
+            {29009, "t", "", "text 9 of the second header text block"},
+            {29010, "t", "", "text 10 of the second header text block"},
+            {29011, "t", "", "text 11 of the second header text block"},
+            {29012, "t", "", "text 12 of the second header text block"},
+            {29013, "t", "", "text 13 of the second header text block"},
+            {29014, "t", "", "text 14 of the second header text block"},
+            {959, "n", "",
+             "project state (3 and 2: a macro project, whose connections are not updated; 0 to 3 are written as 1 "
+             "or 2)"},
+            {960, "t", "", "plant of the project (given to the page names and device tags that hold a plant)"},
+            {961, "t", "", "location of the project (given to the page names and device tags that hold a location)"},
+            // The project's cable definitions.
+            {997008, "t,n,l,n,n,t", "",
+             "cable definition: cable type, flags (wire kind, outer shield, inner shielding), description, wire "
+             "count, wires per bundle, a sixth field"},
+            {997040, "t,n,r,r,r,r,r,n,l", "",
+             "cable definition: cable type, flags, five cross-sections, cross-section code, description"},
+            {997009, "t,n", CABLE, "wire of the last cable definition: wire name, attributes (PE, potential, shield)"},
+            {997025, "r,t,n", CABLE "\n" WIRE,
+             "completes the last wire of the last cable definition: cross-section, a second field, bundle index"},
+            // The project's plug definitions.
+            {997015, "t,l,n", "", "plug definition: plug type, description, pin count"},
+            {997016, "t", PLUG, "pin name of the last plug definition"},
+            // The project's contactor definitions.
+            {997036, "t,t,n,t,t,n", "",
+             "contactor definition: article number, description, kind (1 to 5), letter code (B or E), additional "
+             "text, variant"},
+            {997037, "n,n,n,t,t", CONTACTOR,
+             "contact of the last contactor definition: first number, symbol number, component flag, two "
+             "connection point designations"},
+            // Texts for the main functions of device tags.
+            {997043, "t", "", "text for the main functions of the device tags of the records 997044 that follow"},
+            {997044, "g", "997043 Matrix text for a device", "device tag whose main function takes the text before"},
+            {997045, "t", "", "text for the main functions of the device tags of the records 997046 that follow"},
+            {997046, "g", "997045 Matrix text for a device",
+             "device tag (a trailing colon dropped) whose main function takes the text before"},
+            // Messages of the old exporter.
+            {997999, "n,t", "",
+             "message of the old exporter: its number, and the file it concerns (a file name with its directory)"},
+            // The symbol files and the structure of the project.
+            {950, F8 "," F8, "",
+             "the project's symbol files (symbol file names without extension): eight of the first set, then "
+             "eight of the second"},
+            {970, F8, "", "the project's symbol files of the second set (symbol file names without extension)"},
+            {956, "n", "", "structure of the page names (plant, location, document type)"},
+            {957, "n", "", "structure of the device tags (plant, location, page number taken over)"},
+            {958, "n", "", "structure of the terminal and plug tags"},
+            {963, "n", "", "structure of the interruption-point tags"},
+            // No structure (1): the cable tags' structure decides whether their names keep a
+            // separator of their own. Every structure of 2 to 7 gives what the header's own 966 2
+            // gives with the demo's cable format (whose names keep their visible tag), so an
+            // unusual number would leave the record nothing to change.
+            {966, "=1", "", "structure of the cable tags"},
+            {997034, "t,n,l", "", "plant of the project: name, number, description"},
+            {997035, "t,n,l", "", "location of the project: name, number, description"},
+            // Header records the project passes over.
+            {964, "t", "", "header record the project passes over"},
+            {967001, "t", "", "header record the project passes over"},
+            {967002, "t", "", "header record the project passes over"},
+            {967003, "t", "", "header record the project passes over"},
+            {967004, "t", "", "header record the project passes over"},
+            {32001, "t", "", "header record the project passes over"},
+            {32002, "t", "", "header record the project passes over"},
+            {997006, T20, "", "header record of twenty fields the project passes over"},
+            {997007, T20, "", "header record of twenty fields the project passes over"},
+            {997011, "t,t,t,t,t,t,t", "", "header record of seven fields the project passes over"},
+            {997012, T17, "", "header record of seventeen fields the project passes over"},
+            {997013, T20 ",t", "", "header record of twenty-one fields the project passes over"},
+            {997014, "t", "", "header record the project passes over"},
+            {997022, "t", "", "header record the project passes over"},
+            {997026, "t,t,t,t,t,t,t,t", "", "header record of eight fields the project passes over"},
+            {997027, "t,t", "", "header record of two fields the project passes over"},
+            {997028, "t", "", "header record the project passes over"},
+            {997029, "t", "", "header record the project passes over"},
+            // Header records the reader knows and the project header does not take.
+            {997023, "t,t,t,t,t,t,t,t,t,t,t,t,t,t,t,t", "",
+             "header record of sixteen fields that the project header does not take"},
+            {997017, "t", "", "record of one field that the project header does not take"},
+            {999, "t", "", "record of one field that the project header does not take"},
+        },
+    };
+    return family;
+}
+
+#undef T17
+#undef T20
+#undef F8
+#undef CABLE
+#undef WIRE
+#undef PLUG
+#undef CONTACTOR
+
+} // namespace matrix

@@ -1,0 +1,170 @@
+// The page family of the record matrix: every old page type a page record 902 can give, with
+// the lines a page of that type needs after its 901 and 902 (a report page names its form and
+// its plot frame), and every record that a page reads, hands to its designation, or gives the
+// project's analyse pass (forms, plot frames, documents, strip tags, the placeholder texts of
+// report pages).
+//
+// A page record stands after "901 N" and "902 TYPE" and before the page's first component; a
+// record whose "before" starts a component (850) is a record of that component on the page.
+#include "MatrixTables.h"
+
+namespace matrix {
+
+// The line of a report page: its form. Its plot frame (917) is left to the record under test: the
+// fixture holds one plot frame only, DEMOFRM, and a setup that named it as well would leave the
+// record nothing to change.
+#define REPORT_PAGE(form) "910 " form
+
+const Family& pageFamily()
+{
+    static const Family family{
+        "page",
+        {
+            // Old page types without a host page type.
+            {0, 0, "", "no page type: the page gets no host page type"},
+            {11, 0, "", "old page type 11: no host page type"},
+            {29, 0, "", "old page type 29: no host page type"},
+            // Schematic and placement pages.
+            {1, 0, "", "logical schematic page (host type 1); its device names are evaluated"},
+            {14, 0, "", "logical page (host type 1); its device names are evaluated"},
+            {20, 0, "", "logical placement page (host type 2)"},
+            {22, 0, "", "fluid-power page (host type 34), logical; its device names are evaluated"},
+            {2, 0, "", "placement page of host type 7; keeps its scale"},
+            {15, 0, "", "page of host type 7; keeps its scale"},
+            {100, 0, "", "page of host type 7; keeps its scale"},
+            {101, 0, "", "page of host type 7; keeps its scale"},
+            {102, 0, "", "page of host type 7; keeps its scale"},
+            {103, 0, "", "page of host type 7; keeps its scale"},
+            {18, 0, "", "placement page of host type 3"},
+            {21, 0, "", "page of host type 5"},
+            {26, 0, "", "page of host type 5"},
+            // Report pages, each drawn on a form of its type.
+            // On MATRIX, not on the demo's DEMOKL, which is the form record 910 names: a setup that
+            // named it as well would leave the record nothing to change.
+            {3, 0, REPORT_PAGE("MATRIX"),
+             "terminal diagram (host type 9) on the form MATRIX (extension ntk); a plug diagram when the strip it "
+             "shows is a plug"},
+            {4, 0, REPORT_PAGE("MATRIX"), "terminal line-up diagram (host type 12) on the form MATRIX (extension ntl)"},
+            {5, 0, REPORT_PAGE("MATRIX"),
+             "terminal connection diagram (host type 10) on the form MATRIX (extension ntm); a plug connection "
+             "diagram when the strip it shows is a plug"},
+            {6, 0, REPORT_PAGE("MATRIX"), "interconnection diagram (host type 11) on the form MATRIX (extension ntn)"},
+            {7, 0, REPORT_PAGE("MATRIX"),
+             "report page of host type 22 on the form MATRIX (extension nto); its report data names a parameter set"},
+            {8, 0, REPORT_PAGE("MATRIX"),
+             "report page of host type 13 on the form MATRIX (extension ntp); its report data names a parameter set"},
+            {9, 0, REPORT_PAGE("MATRIX"),
+             "page of host type 8 that its form MATRIX (extension ntc) makes a form page (host type 29)"},
+            {10, 0, REPORT_PAGE("MATRIX"), "table of contents (host type 14) on the form MATRIX (extension ntj)"},
+            {12, 0, REPORT_PAGE("MATRIX"), "report page of host type 31 on the form MATRIX (extension nty)"},
+            {13, 0, REPORT_PAGE("MATRIX"), "cable overview (host type 21) on the form MATRIX (extension nts)"},
+            {16, 0, REPORT_PAGE("MATRIX"),
+             "terminal-strip overview (host type 15) on the form MATRIX (extension ntr); a plug overview when the "
+             "strips it shows are plugs"},
+            {17, 0, REPORT_PAGE("MATRIX"),
+             "title page (host type 17) on the form MATRIX (extension nte); the new project's title-page form "
+             "setting names the form that is read"},
+            {19, 0, REPORT_PAGE("MATRIX"),
+             "report page of host type 30 on the form MATRIX (extension ntu); its report data names a parameter set"},
+            {23, 0, REPORT_PAGE("MATRIX"), "connection list (host type 19) on the form MATRIX (extension ntv)"},
+            {24, 0, REPORT_PAGE("MATRIX"), "report page of host type 31 on the form MATRIX (extension nty)"},
+            {25, 0, REPORT_PAGE("MATRIX"), "report page of host type 35 on the form MATRIX (extension ntz)"},
+            {27, 0, REPORT_PAGE("DEMOKAB"),
+             "cable-layout page (host type 4) on the form DEMOKAB (extension nt2); its placeholder text -2799 "
+             "names the cable it shows"},
+            {28, 0, REPORT_PAGE("MATRIX"),
+             "device connection diagram (host type 25) on the form MATRIX (extension nt3)"},
+        },
+        {
+            // The page's own records.
+            // A page name that ends in a letter names its sub-page by that letter ("12a": page 12,
+            // sub-page a), as the old format reads it: the name ends in a digit here, so that the
+            // whole name is the page's.
+            {901, "t,=1", "", "starts a page: the page name (page and sub-page)"},
+            {903, "l", "", "page description; on a macro page also the description of its macro box"},
+            {904, "l", "", "second page description"},
+            {905, "t", "", "page text"},
+            {908001, "l", "", "page text (language text)"},
+            {908002, "l", "", "page text (language text)"},
+            {908003, "l", "", "first of seven page texts written under one property (index 1)"},
+            {908004, "l", "", "second of seven page texts written under one property (index 2)"},
+            {908005, "l", "", "third of seven page texts written under one property (index 3)"},
+            {908006, "l", "", "fourth of seven page texts written under one property (index 4)"},
+            {908007, "l", "", "fifth of seven page texts written under one property (index 5)"},
+            {908008, "l", "", "sixth of seven page texts written under one property (index 6)"},
+            {908009, "l", "", "seventh of seven page texts written under one property (index 7)"},
+            {909, "n", "", "grid code of the page (gives the grid size)"},
+            {910, "f", "", "form of the page (a form name); registered with the project's forms"},
+            {911, "t", "", "page record the page passes over"},
+            {912, "n", "", "scale of the page (kept on pages of host types 7 and 8)"},
+            {913, "d", "", "page time"},
+            {914, "d", "", "second page time"},
+            {915, "n", "", "page flag (set when not 0)"},
+            {916, "n", "", "frame number of the page; with frame numbers taken it brings the page's plot frame in"},
+            {917, "f", "", "plot frame of the page (a plot frame name); imported with the project"},
+            {918, "t", "", "page text"},
+            {920001, "t", "", "page text; a leading backslash is dropped"},
+            {920002, "t", "", "page text"},
+            {920003, "t", "", "page text"},
+            {922, "f", "",
+             "document of the page (a document file name led by its location letter, P: beside the project); "
+             "copied into the project"},
+            {923, "=3", "", "page format (one character); also brings the page's plot frame in"},
+            {924, "t", "",
+             "report data of a report page: output group or parameter set before a colon, connection-list type, "
+             "output type"},
+            {926, "t", "", "marks a graphical form page: the base name of its parameter set"},
+            {930, "t", "", "page text the page keeps and does not use"},
+            {997047, "t", "", "page text"},
+            // Records the page hands to its designation; the designation takes 906 and 907 and
+            // refuses the others.
+            {906, "t", "", "plant of the page"},
+            {907, "t", "", "location of the page"},
+            {908, "t", "", "page record without a sub-number; the page refuses it"},
+            {919, "t", "", "page record the page refuses"},
+            {920, "t", "", "page record without a sub-number; the page refuses it"},
+            {921, "t", "", "page record the page refuses"},
+            {925, "t", "", "page record the page refuses"},
+            {927, "t", "", "page record the page refuses"},
+            {928, "t", "", "page record the page refuses"},
+            {929, "t", "", "page record the page refuses"},
+            // The placeholder texts of report pages: a special text of the placeholder's own
+            // number; its last field is the text the page shows, which the report keeps under the
+            // page's type.
+            {-1404, "n,n,n,n,l", "850 800,800,0,0,-1404,0",
+             "placeholder text of terminal diagrams, strip overviews and plug diagrams: the terminal strip or plug "
+             "the page shows"},
+            {-1900, "n,n,n,n,l", "850 800,800,0,0,-1900,0",
+             "placeholder text of terminal and plug connection diagrams: the strip the page shows"},
+            {-1700, "n,n,n,n,l", "850 800,800,0,0,-1700,0", "placeholder text of terminal line-up diagrams"},
+            {-1500, "n,n,n,n,l", "850 800,800,0,0,-1500,0",
+             "placeholder text of interconnection diagrams and cable overviews"},
+            {-1801, "n,n,n,n,l", "850 800,800,0,0,-1801,0",
+             "placeholder text of report pages of host type 13: a device tag whose device becomes its source"},
+            {-1301, "n,n,n,n,l", "850 800,800,0,0,-1301,0", "placeholder text of a table of contents"},
+            {-1601, "n,n,n,n,l", "850 800,800,0,0,-1601,0",
+             "placeholder text of report pages of host types 22 and 30 (on host type 13 a device tag)"},
+            {-2800, "n,n,n,n,l", "850 800,800,0,0,-2800,0", "placeholder text of device connection diagrams"},
+            {-2799, "n,n,n,n,l", "850 800,800,0,0,-2799,0",
+             "placeholder text of a cable-layout page: the name of the cable the page shows"},
+            {360020, "t", "850 800,800,0,0,-1301,0\n-1301 0,3,0,0,Page 1",
+             "source page of a placeholder text on a table of contents (a page name)"},
+            // Forms, strips and tags that the analyse pass takes from the components of a page.
+            {204, "n,n,n,n,n,f", "850 800,1600,0,0,-104,0",
+             "form placed by a mounting-plate caption: five values, then the form file (with its extension)"},
+            {107002, "f", "850 2000,7000,0,0,-91,0\n853 =A1+L1-XM1",
+             "form of the terminal diagrams of a terminal strip (a form name)"},
+            {108002, "f", "850 4000,7000,0,0,-92,0\n853 =A1+L1-XM9",
+             "form of the plug diagrams of a plug (a form name)"},
+            {853, "g", "850 4000,7000,0,0,-92,0",
+             "device tag of a plug definition text; a report page that shows it becomes a plug report page"},
+            {360017, "=1", "850 2000,6000,0,100,1,0\n853 =A1+L1-XM3:1",
+             "the terminal makes its terminal strip (1) or its plug (2); the strip's tag joins the strip tags"},
+        },
+    };
+    return family;
+}
+
+#undef REPORT_PAGE
+
+} // namespace matrix

@@ -1,0 +1,364 @@
+// The matrix over the readers of an old project: each kind of component, each page type and the
+// project header, with each record the old format names for any member of the family added to a
+// small project made from the demo, its text fields marked and its numbers unusual. Every mark
+// arrives whole in the new project or a message names it; a record that leaves no trace is one
+// the README lists as the old program's own; a record named as not converted changes nothing.
+// A record of text marks is also written three times, with other marks the second time and the
+// same the third: the first is named as replaced, the second arrives, and the third, which
+// repeats it, replaces nothing.
+
+#include "MatrixCheck.h"
+#include "MatrixReport.h"
+
+#include "HostRunner.h"
+#include "ImportInterface.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace matrix {
+namespace {
+
+// The demo's header, without its cable and plug definitions (those are rows of the header's
+// table) and without its symbol file, which only the placed symbols of symbol numbers 0 and above
+// read (their members add it).
+const char* const kHeader = "4001 Matrix project\r\n"
+                            "956 3\r\n"
+                            "957 2\r\n"
+                            "958 2\r\n"
+                            "966 2\r\n"
+                            "959 1\r\n"
+                            "960 A1\r\n"
+                            "961 L1\r\n"
+                            "15 Matrix plant\r\n"
+                            "16 MATRIX-001\r\n"
+                            "18 Example Ltd\r\n"
+                            "997034 A1,1,Main plant\r\n"
+                            "997035 L1,1,Control cabinet\r\n";
+
+// A text after the marked record, so that the record is not the last of its page.
+const char* const kClosingText = "850 400,400,0,0,-999,0\r\n105 0,60,0,0,Closing text\r\n";
+
+// The file a file field of the record names: one the demo holds, of the kind the record reads.
+std::string fileFor(int record)
+{
+    switch (record) {
+    case 202:
+    case 203001:
+    case 922:
+        return "PLOGO.BMP";
+    case 107002:
+        return "Supply terminals";
+    case 108002:
+        return "Service socket";
+    case 917:
+        return "DEMOFRM";
+    case 950:
+    case 970:
+        return "DEMOSYM";
+    default:
+        return "DEMOKL";
+    }
+}
+
+// The record number a line starts with.
+std::string numberOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+// The setup of a component without its lines of the record numbers the record lines hold: the
+// record under test gives that value. A setup line it replaced would be named as replaced, with
+// the component as it is named now (by the device tag under test) as its owner.
+std::string setupWithout(const char* setup, const std::string& record)
+{
+    std::set<std::string> numbers;
+    std::stringstream lines(record);
+    for (std::string line; std::getline(lines, line);)
+        numbers.insert(numberOf(line));
+    std::string kept;
+    std::stringstream in(linesOf(setup));
+    for (std::string line; std::getline(in, line);)
+        if (!numbers.count(numberOf(line)))
+            kept += line + "\n";
+    return kept;
+}
+
+// An old project with the member's component, page or header, and the record lines where the
+// family holds a record (none: the baseline); LINE receives the line after the lines before them.
+std::string projectOf(const Family& family, const Member& member, const std::string& record, int* line)
+{
+    const std::string name = family.name;
+    const bool component = name == "component";
+    std::string head = kHeader;
+    if (component && member.number >= 0)
+        head += "950 DEMOSYM\r\n";
+    std::string page = "901 1\r\n902 " + std::string(name == "page" ? std::to_string(member.number) : "1") +
+                       "\r\n903 Matrix page\r\n909 2\r\n";
+    std::string body;
+    if (component)
+        body = "850 4000,4000,0," + std::to_string(member.type) + "," + std::to_string(member.number) + ",0\r\n" +
+               setupWithout(member.setup, record);
+    else if (name == "page")
+        page += linesOf(member.setup);
+    std::string* holder = name == "header" ? &head : name == "page" ? &page : &body;
+    *line = countLines(name == "header" ? head : head + page + body) + 1;
+    *holder += record;
+    return head + page + body + kClosingText;
+}
+
+// The forms of the report pages: a copy of the demo's terminal diagram under the name MATRIX for
+// each extension a report page's type reads (its own DEMOKL is the form record 910 names).
+void addReportForms(const OldFolder& folder)
+{
+    std::ifstream in(folder.path() / "DEMOKL.NTK", std::ios::binary);
+    const std::string form((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* extension : {"NTK", "NTL", "NTM", "NTN", "NTO", "NTP", "NTC", "NTJ", "NTY", "NTS", "NTR", "NTE",
+                                  "NTU", "NTV", "NTZ", "NT3"})
+        folder.write(std::string("MATRIX.") + extension, form);
+}
+
+// Whether the import without the record names the component of line LINE as one it does not
+// convert at all: then each of its records goes with it, named once.
+bool componentNotConverted(const Outcome& baseline, int line)
+{
+    const std::string place = "line " + std::to_string(line) + ": The component of old symbol number";
+    for (const std::string& message : baseline.messages)
+        if (message.find(place) != std::string::npos && message.find("is not converted") != std::string::npos)
+            return true;
+    return false;
+}
+
+// With MATRIX_DUMP=R, the old file, the messages and the databases of the last case of record R
+// and of the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
+void dumpIfAsked(int record, const std::string& zef, const Outcome& outcome, const Outcome& baseline)
+{
+    const char* wanted = std::getenv("MATRIX_DUMP");
+    if (!wanted || std::atoi(wanted) != record)
+        return;
+    for (const auto& [name, what] :
+         {std::pair<const char*, const Outcome*>{"matrix-case.txt", &outcome}, {"matrix-baseline.txt", &baseline}}) {
+        std::ofstream out(name, std::ios::binary);
+        out << zef << "\n== answer " << what->answer << "\n";
+        for (const std::string& message : what->messages)
+            out << message << "\n";
+        out << what->outputs;
+        for (const auto& file : what->files)
+            out << "== file " << file.first << " (" << file.second.size() << " bytes)\n";
+    }
+}
+
+struct FamilyMember {
+    const Family* family;
+    Member member;
+};
+
+std::string caseName(const ::testing::TestParamInfo<FamilyMember>& info)
+{
+    const int n = info.param.member.number;
+    std::string family = info.param.family->name;
+    std::replace(family.begin(), family.end(), ' ', '_');
+    return family + "_" + (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n) +
+           (info.param.member.type ? "_type" + std::to_string(info.param.member.type) : "");
+}
+
+std::vector<FamilyMember> membersOf(const Family& family)
+{
+    std::vector<FamilyMember> all;
+    for (const Member& member : family.members)
+        all.push_back({&family, member});
+    return all;
+}
+
+// The numbers of every record of the component family.
+const std::set<int>& everyComponentRecord()
+{
+    static const std::set<int> all = [] {
+        std::set<int> numbers;
+        for (const Record& record : componentFamily().records)
+            numbers.insert(record.number);
+        return numbers;
+    }();
+    return all;
+}
+
+class ProjectMatrix : public ImportInterfaceTest<::testing::TestWithParam<FamilyMember>> {
+protected:
+    void SetUp() override
+    {
+        ImportInterfaceTest::SetUp();
+        m_dir = std::make_unique<TestFolder>("matrix");
+        m_folder = std::make_unique<OldFolder>(m_dir->path());
+        addReportForms(*m_folder);
+    }
+
+    // The baseline: the member without a record. A component the import does not convert at all
+    // takes every record with it.
+    void importBaseline()
+    {
+        int line = 0;
+        m_baseline = importProject(*m_import, *m_folder, projectOf(family(), member(), "", &line));
+        const int component = line - 1 - countLines(linesOf(member().setup));
+        const bool notConverted =
+            std::string(family().name) == "component" && componentNotConverted(m_baseline, component);
+        m_own = notConverted ? &everyComponentRecord() : &ownRecords(family());
+    }
+
+    // Imports the member's project with LINES where the family holds a record; LINE receives the
+    // line of the first of them.
+    Outcome importWith(const Record& record, const std::string& lines, int* line, std::string* zef)
+    {
+        *zef = projectOf(family(), member(), linesOf(record.before) + lines, line);
+        *line += countLines(linesOf(record.before));
+        const Outcome outcome = importProject(*m_import, *m_folder, *zef);
+        dumpIfAsked(record.number, *zef, outcome, m_baseline);
+        return outcome;
+    }
+
+    // The record alone.
+    void judgeAlone(const Record& record, Report& report)
+    {
+        const MarkedRecord marked = markRecord(record, fileFor(record.number));
+        int line = 0;
+        std::string zef;
+        const Outcome outcome = importWith(record, marked.line + "\r\n", &line, &zef);
+        report.add(record, marked, judge({&marked, record.number, line, m_own}, outcome, m_baseline), zef);
+    }
+
+    // The record three times: the second with other marks, the third as the second.
+    void judgeRepeated(const Record& record, Report& report)
+    {
+        const MarkedRecord first = markRecord(record, fileFor(record.number));
+        const MarkedRecord second = markRecord(record, fileFor(record.number), 'r');
+        int line = 0;
+        std::string zef;
+        const std::string lines = first.line + "\r\n" + second.line + "\r\n" + second.line + "\r\n";
+        const Outcome outcome = importWith(record, lines, &line, &zef);
+        report.add(record, first, judge({&first, record.number, line, m_own, true}, outcome, m_baseline), zef,
+                   "replaced");
+        report.add(record, second, judge({&second, record.number, line + 1, m_own, true}, outcome, m_baseline), zef,
+                   "repeated");
+    }
+
+    const Family& family() const { return *GetParam().family; }
+    const Member& member() const { return GetParam().member; }
+
+    std::unique_ptr<TestFolder> m_dir;
+    std::unique_ptr<OldFolder> m_folder;
+    Outcome m_baseline;
+    const std::set<int>* m_own = nullptr;
+};
+
+TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
+{
+    importBaseline();
+    ASSERT_TRUE(m_baseline.answer) << "the project without a marked record is not imported";
+    Report report(family().name, member());
+    for (const Record& record : family().records) {
+        judgeAlone(record, report);
+        const MarkedRecord marked = markRecord(record, fileFor(record.number));
+        if (!marked.marks.empty() && !marked.namesFile)
+            judgeRepeated(record, report);
+    }
+    EXPECT_EQ(report.faults(), "");
+}
+
+// A sample of the matrix imported through q7host as a user runs it: what the import interface shows
+// of each mark, q7host shows too: a mark that arrives is in a file q7host wrote, a mark that is
+// named is on its standard error or in the host log it keeps, and the run ends as the interface
+// answered.
+struct HostSample {
+    const Family* family;
+    int member;
+    int type;
+    int record;
+};
+
+void PrintTo(const HostSample& sample, std::ostream* out)
+{
+    *out << sample.family->name << " " << sample.member << "/" << sample.type << " record " << sample.record;
+}
+
+const Member& memberOf(const HostSample& sample)
+{
+    for (const Member& member : sample.family->members)
+        if (member.number == sample.member && member.type == sample.type)
+            return member;
+    throw std::runtime_error("the matrix has no such member");
+}
+
+const Record& recordOf(const HostSample& sample)
+{
+    for (const Record& record : sample.family->records)
+        if (record.number == sample.record)
+            return record;
+    throw std::runtime_error("the matrix has no such record");
+}
+
+class MatrixHostSample : public ImportInterfaceTest<::testing::TestWithParam<HostSample>> {};
+
+TEST_P(MatrixHostSample, Q7hostShowsWhatTheInterfaceShows)
+{
+    const HostSample& sample = GetParam();
+    const TestFolder dir("matrix_host");
+    const OldFolder folder(dir.path());
+    addReportForms(folder);
+    const Record& record = recordOf(sample);
+    const MarkedRecord marked = markRecord(record, fileFor(record.number));
+    int line = 0;
+    const std::string zef =
+        projectOf(*sample.family, memberOf(sample), linesOf(record.before) + marked.line + "\r\n", &line);
+    const Outcome outcome = importProject(*m_import, folder, zef);
+
+    folder.write("P.ZEF", zef);
+    const fs::path out = dir.path() / "host";
+    const fs::path log = dir.path() / "log.jsonl";
+    const HostRun run = runQ7Host({"--log", log.string(), "import-project", (folder.path() / "P.ZEF").string(),
+                                   "--target", (out / "p.q7p").string()},
+                                  (dir.path() / "run").string());
+    EXPECT_EQ(run.status == 0, outcome.answer) << run.err;
+    std::string written;
+    for (const auto& [name, bytes] : folderSnapshot(out))
+        written += bytes;
+    ASSERT_FALSE(marked.marks.empty());
+    for (const Mark& mark : marked.marks) {
+        SCOPED_TRACE(mark.value);
+        const bool arrived = outcome.outputs.find(mark.value) != std::string::npos;
+        const bool named = std::any_of(outcome.messages.begin(), outcome.messages.end(),
+                                       [&](const std::string& m) { return m.find(mark.value) != std::string::npos; });
+        EXPECT_TRUE(arrived || named) << "the matrix finds the mark neither arrived nor named";
+        EXPECT_EQ(written.find(mark.value) != std::string::npos, arrived) << run.err;
+        // The first value of a kind is on standard error, each later one in the host's log.
+        EXPECT_EQ(run.err.find(mark.value) != std::string::npos ||
+                      readWholeFile(log).find(mark.value) != std::string::npos,
+                  named)
+            << run.err;
+    }
+}
+
+// A header text with a comma, a record a page does not take, the further texts of a strip's
+// definition text, a terminal's visible tag.
+const HostSample kHostSamples[] = {
+    {&headerFamily(), 0, 0, 18},
+    {&pageFamily(), 1, 0, 919},
+    {&componentFamily(), -91, 0, 90},
+    {&componentFamily(), 20, 100, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, MatrixHostSample, ::testing::ValuesIn(kHostSamples));
+
+INSTANTIATE_TEST_SUITE_P(Components, ProjectMatrix, ::testing::ValuesIn(membersOf(componentFamily())), caseName);
+INSTANTIATE_TEST_SUITE_P(Pages, ProjectMatrix, ::testing::ValuesIn(membersOf(pageFamily())), caseName);
+INSTANTIATE_TEST_SUITE_P(Header, ProjectMatrix, ::testing::ValuesIn(membersOf(headerFamily())), caseName);
+
+} // namespace
+} // namespace matrix

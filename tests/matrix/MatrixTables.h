@@ -1,0 +1,79 @@
+// The record tables of the old formats, as the matrix of old records reads them: for each family of
+// readers (components, pages, the project header, forms, macros, symbol files, catalogues,
+// contactor files, project parameters), the members the family has and every record the format
+// names for any member of it, with what each field of the record holds. The matrix adds each
+// record to each member, with its text fields marked and its numbers unusual, imports the old
+// file and holds what became of every mark.
+//
+// These tables are written from the old formats' record descriptions, not from the converter's
+// reader tables: a record the format names and the converter does not know is a row here all the
+// same.
+#pragma once
+
+#include <vector>
+
+namespace matrix {
+
+// What one field of a record holds, and so what the matrix writes into it. A record's fields are
+// given as a comma-separated list of these letters:
+//   t  a text: a mark of its own; in the record's last field the mark holds ", " (a comma and a
+//      blank), as company names and descriptions do
+//   l  an old language text: a mark, as a text of the project's language
+//   s  a text of a record that its reader splits at every separator (no field of it takes the rest
+//      of the line): a mark without the comma of t, which there would begin a further field
+//   g  a device tag, a name or another word the old program reads as one token ("-K1",
+//      "=A1+L1-K1", a connection point's name): a mark without blanks or commas, written without
+//      the prefix a well-formed tag has, so that a value the name format does not fit shows too
+//   n  an integer: an unusual number
+//   r  a real number: an unusual number with a fraction
+//   d  an old time value (the seconds since 1970, as an integer)
+//   f  the name of a file beside the old file: the name of a file the fixture holds, of the kind
+//      the note of the record names ("bitmap", "form", "document", "symbol file"); the matrix
+//      chooses it
+//   =V the value V as it stands (a constant the record needs to mean what it means: "=3" for a
+//      record whose first field selects a kind)
+//   *  (only last) the field before it repeats: "t*" is any number of text fields (the matrix
+//      writes three)
+struct Record {
+    int number;
+    const char* fields;
+    // Lines the record needs before it in its reader ("852 1,7,0,0,0" before a further
+    // connection point 206); "" for none.
+    const char* before = "";
+    // What the record holds, in the old format's words (for the reader of a finding).
+    const char* note = "";
+};
+
+// A member of a family: a kind of component (its old symbol number and component-type flag), a
+// page type, a form's document type, a level of a symbol file.
+struct Member {
+    int number;
+    // The component-type flag of a component's record 850 (field 3); 0 for others.
+    int type = 0;
+    // Lines a component needs after its record 850 to be this kind (a box's size, a text's own
+    // record), a page after its 901 and 902; "" for none.
+    const char* setup = "";
+    const char* note = "";
+};
+
+struct Family {
+    const char* name; // "component", "page", "header", "form", "macro", "symbol list", ...
+    std::vector<Member> members;
+    std::vector<Record> records;
+};
+
+// The families, each in its own source file of this folder.
+const Family& componentFamily();
+const Family& pageFamily();
+const Family& headerFamily();
+const Family& formFamily();
+const Family& macroFamily();
+const Family& symbolListFamily();
+const Family& symbolFamily();
+const Family& variantFamily();
+const Family& cableCatalogueFamily();
+const Family& plugCatalogueFamily();
+const Family& contactorFamily();
+const Family& parameterFamily();
+
+} // namespace matrix
