@@ -7,6 +7,7 @@
 // own; a record named as not converted changes nothing.
 
 #include "MatrixCheck.h"
+#include "MatrixMembers.h"
 #include "MatrixReport.h"
 
 #include "CatalogueBuilder.h"
@@ -469,25 +470,6 @@ const FamilyFile& fileOf(const Family& family)
     return *files.at(&family);
 }
 
-// With MATRIX_DUMP=R, the old file, the messages and the databases of the case of record R and of
-// the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
-void dumpIfAsked(int record, const std::string& file, const Outcome& outcome, const Outcome& baseline)
-{
-    const char* wanted = std::getenv("MATRIX_DUMP");
-    if (!wanted || std::atoi(wanted) != record)
-        return;
-    for (const auto& [name, what] :
-         {std::pair<const char*, const Outcome*>{"matrix-case.txt", &outcome}, {"matrix-baseline.txt", &baseline}}) {
-        std::ofstream out(name, std::ios::binary);
-        out << file << "\n== answer " << what->answer << "\n";
-        for (const std::string& message : what->messages)
-            out << message << "\n";
-        out << what->outputs;
-        for (const auto& entry : what->files)
-            out << "== file " << entry.first << " (" << entry.second.size() << " bytes)\n";
-    }
-}
-
 // The line of the last record 850 among the lines before the record (the component whose own record
 // the record is, as a special text's), 0 when none stands there.
 int componentLineOf(const Record& record, int line)
@@ -500,28 +482,6 @@ int componentLineOf(const Record& record, int line)
         if (text.rfind("850 ", 0) == 0)
             component = at;
     return component;
-}
-
-struct FamilyMember {
-    const Family* family;
-    Member member;
-};
-
-std::string caseName(const ::testing::TestParamInfo<FamilyMember>& info)
-{
-    const int n = info.param.member.number;
-    std::string family = info.param.family->name;
-    std::replace(family.begin(), family.end(), ' ', '_');
-    return family + "_" + (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n) +
-           (info.param.member.type ? "_type" + std::to_string(info.param.member.type) : "");
-}
-
-std::vector<FamilyMember> membersOf(const Family& family)
-{
-    std::vector<FamilyMember> all;
-    for (const Member& member : family.members)
-        all.push_back({&family, member});
-    return all;
 }
 
 // The parameters whose faults are still open, by member type: each of them must still show its

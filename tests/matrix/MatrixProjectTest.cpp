@@ -8,6 +8,7 @@
 // repeats it, replaces nothing.
 
 #include "MatrixCheck.h"
+#include "MatrixMembers.h"
 #include "MatrixReport.h"
 
 #include "HostRunner.h"
@@ -136,47 +137,6 @@ bool componentNotConverted(const Outcome& baseline, int line)
         if (message.find(place) != std::string::npos && message.find("is not converted") != std::string::npos)
             return true;
     return false;
-}
-
-// With MATRIX_DUMP=R, the old file, the messages and the databases of the last case of record R
-// and of the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
-void dumpIfAsked(int record, const std::string& zef, const Outcome& outcome, const Outcome& baseline)
-{
-    const char* wanted = std::getenv("MATRIX_DUMP");
-    if (!wanted || std::atoi(wanted) != record)
-        return;
-    for (const auto& [name, what] :
-         {std::pair<const char*, const Outcome*>{"matrix-case.txt", &outcome}, {"matrix-baseline.txt", &baseline}}) {
-        std::ofstream out(name, std::ios::binary);
-        out << zef << "\n== answer " << what->answer << "\n";
-        for (const std::string& message : what->messages)
-            out << message << "\n";
-        out << what->outputs;
-        for (const auto& file : what->files)
-            out << "== file " << file.first << " (" << file.second.size() << " bytes)\n";
-    }
-}
-
-struct FamilyMember {
-    const Family* family;
-    Member member;
-};
-
-std::string caseName(const ::testing::TestParamInfo<FamilyMember>& info)
-{
-    const int n = info.param.member.number;
-    std::string family = info.param.family->name;
-    std::replace(family.begin(), family.end(), ' ', '_');
-    return family + "_" + (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n) +
-           (info.param.member.type ? "_type" + std::to_string(info.param.member.type) : "");
-}
-
-std::vector<FamilyMember> membersOf(const Family& family)
-{
-    std::vector<FamilyMember> all;
-    for (const Member& member : family.members)
-        all.push_back({&family, member});
-    return all;
 }
 
 // The numbers of every record of the component family.

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -241,6 +242,23 @@ Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::st
     beginImport(folder);
     request.importMode = how.mode;
     return partsOutcome(import.importPlugDefinitions(request), folder);
+}
+
+void dumpIfAsked(int record, const std::string& file, const Outcome& outcome, const Outcome& baseline)
+{
+    const char* wanted = std::getenv("MATRIX_DUMP");
+    if (!wanted || std::atoi(wanted) != record)
+        return;
+    for (const auto& [name, what] :
+         {std::pair<const char*, const Outcome*>{"matrix-case.txt", &outcome}, {"matrix-baseline.txt", &baseline}}) {
+        std::ofstream out(name, std::ios::binary);
+        out << file << "\n== answer " << what->answer << "\n";
+        for (const std::string& message : what->messages)
+            out << message << "\n";
+        out << what->outputs;
+        for (const auto& entry : what->files)
+            out << "== file " << entry.first << " (" << entry.second.size() << " bytes)\n";
+    }
 }
 
 } // namespace matrix

@@ -71,4 +71,8 @@ Outcome importCables(IV5ZefImport& import, const OldFolder& folder, const std::s
 Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes,
                     const CatalogueImport& how = CatalogueImport());
 
+// With MATRIX_DUMP=R, the old file, the messages and the databases of the last case of record R
+// and of the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
+void dumpIfAsked(int record, const std::string& file, const Outcome& outcome, const Outcome& baseline);
+
 } // namespace matrix

@@ -298,10 +298,12 @@ TEST(ProjectRecordTable, KindsOfSelectedRecords)
         if (row) {
             EXPECT_EQ(row->kind<K>(), c.kind);
             // A record without effect is silent and says why.
-            if (c.kind == K::Ignored || c.kind == K::Analysed)
+            if (c.kind == K::Ignored || c.kind == K::Analysed) {
                 EXPECT_EQ(row->use, ZefRecordUse::Silent);
-            if (row->use == ZefRecordUse::Silent)
+            }
+            if (row->use == ZefRecordUse::Silent) {
                 EXPECT_STRNE(row->pszNote, "");
+            }
         }
     }
 }
@@ -343,8 +345,9 @@ TEST(PageRecordTable, KindsOfSelectedRecords)
             EXPECT_EQ(row->kind<K>(), c.kind);
             // A record without effect is silent and says why; one that holds a value is not.
             EXPECT_EQ(row->use == ZefRecordUse::Silent, c.kind == K::Ignored);
-            if (row->use == ZefRecordUse::Silent)
+            if (row->use == ZefRecordUse::Silent) {
                 EXPECT_STRNE(row->pszNote, "");
+            }
         }
     }
 }

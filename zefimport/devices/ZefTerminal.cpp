@@ -41,13 +41,7 @@ using What = ZefNotConverted::What;
 constexpr ZefReaderRow s_aRows[] = {
     written(90)
         .oneValue()
-        .unreadField(1)
-        .unreadField(2)
-        .unreadField(3)
-        .unreadField(4)
-        .unreadField(5)
-        .unreadField(6)
-        .unreadField(7)
+        .unreadFields(1, 7)
         .naming(What::Text)
         .note("field 0: the mapped property of old property 90 (writeTerminalProperties); fields 1 to 7 are read by "
               "no step"),

@@ -62,16 +62,9 @@ constexpr ZefReaderRow s_aRows[] = {
               "to the document, which writes them onto the first connection definition point on the line; the "
               "description and the texts 12 to 17 go onto the project's article only, and are named where there is "
               "none (a macro)"),
-    notConverted(90)
-        .unreadField(1)
-        .unreadField(2)
-        .unreadField(3)
-        .unreadField(4)
-        .unreadField(5)
-        .unreadField(6)
-        .unreadField(7)
-        .note("the descriptive text that a terminal writes as its old property 90: no other component has a place for "
-              "it; nor for fields 1 to 7, which no step reads"),
+    notConverted(90).unreadFields(1, 7).note(
+        "the descriptive text that a terminal writes as its old property 90: no other component has a place for "
+        "it; nor for fields 1 to 7, which no step reads"),
     written(340).naming(ZefNotConverted::What::Value).note("the group key: the placed symbol joins its group"),
     silent(360018, 360019, "the old program's own records of a component, of which nothing is read"),
     silent(997001, "the old program's own record of a component, of which nothing is read"),

@@ -14,11 +14,7 @@ using What = ZefNotConverted::What;
 constexpr ZefReaderRow s_aRows[] = {
     written(204)
         .field(5)
-        .unreadField(0)
-        .unreadField(1)
-        .unreadField(2)
-        .unreadField(3)
-        .unreadField(4)
+        .unreadFields(0, 4)
         .oneValue()
         .naming(What::Form)
         .note("value 5: the form placed as a group reference (its file name without folder, and the documentation type "

@@ -79,6 +79,14 @@ struct ZefReaderRow {
         row.uUnreadFields |= 1u << i;
         return row;
     }
+    // Fields FIRST to LAST, each read by no step.
+    constexpr ZefReaderRow unreadFields(int first, int last) const
+    {
+        ZefReaderRow row = *this;
+        for (int i = first; i <= last; ++i)
+            row.uUnreadFields |= 1u << i;
+        return row;
+    }
     constexpr ZefReaderRow languageText() const
     {
         ZefReaderRow row = *this;

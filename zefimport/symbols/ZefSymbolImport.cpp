@@ -156,9 +156,9 @@ bool ZefSymbolImport::takeSkippedSymbol(const ZefEntry& entry)
     const int record = entry.getRecordNumber();
     if (record == 1101 && m_sSkippedName.isEmpty())
         m_sSkippedName = entry.getTextFrom(0);
-    if (record == 1100 || record == 1000)
-        nameSkippedSymbol(); // the skipped symbol never reached its end: the record is read as usual
-    else if (record == 1151)
+    // Its end, or (a symbol that never reached its end) the next symbol or header, which is read as
+    // usual.
+    if (record == 1151 || record == 1100 || record == 1000)
         nameSkippedSymbol();
     return record != 1100 && record != 1000;
 }
