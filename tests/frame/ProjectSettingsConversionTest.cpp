@@ -69,13 +69,14 @@ struct Param {
 };
 
 struct Case {
-    Case(const char* n, std::vector<Param> p, std::vector<Expect> e, bool f = false)
-        : name(n), params(std::move(p)), expects(std::move(e)), fluid(f)
+    Case(const char* n, std::vector<Param> p, std::vector<Expect> e, bool f = false, std::vector<int> nn = {})
+        : name(n), params(std::move(p)), expects(std::move(e)), fluid(f), namedNoNumber(std::move(nn))
     {}
     const char* name;
     std::vector<Param> params;
     std::vector<Expect> expects;
     bool fluid;
+    std::vector<int> namedNoNumber; // the parameters named as holding no number, in ascending order
 };
 
 // Runs the analyse pass of a one-page project, whose page is a fluid page (old page type 22) or
@@ -312,8 +313,27 @@ std::vector<Case> cases()
                   S("DimensionLog.MeasureValue.Unit", "7"), S("DimensionLog.MeasureValue.ShowUnits", "false"),
                   S("DimensionLog.DimensionLine.Extension", "0.0")}});
     c.push_back({"1227 other",
-                 {{1227, "x"}},
+                 {{1227, "7"}},
                  {S("DimensionLog.MeasureValue.Precision", "2"), S("DimensionLog.MeasureValue.SupressZeros", "true")}});
+    // Before: a number parameter read by its text or its first character took a text that holds no
+    // number as any other value ("x" wrote 2 and true; the constants of 1272 were written).
+    c.push_back({"number parameters read by their text write nothing when they hold no number",
+                 {{1213, "x"}, {1219, "x"}, {1227, "x"}, {1272, "x"}, {1311, "x5"}, {1393, "x"}, {1435, "x"}},
+                 {Unset("EsCrossReference.Function.ShowJustOneCrossReferencePerPlacementType"),
+                  Unset("EsCrossReference.Function.ShowCrossReferenceBlockAsRow"),
+                  Unset("EsCrossReference.Interruptionpoint.ShowCrossReferenceBlockAsRow"),
+                  Unset("DimensionLog.MeasureValue.Precision"), Unset("DimensionLog.MeasureValue.SupressZeros"),
+                  Unset("EsCrossReference.Function.ShowCrossReference.Circuit"),
+                  Unset("EsCrossReference.Format.ShowInBrackets"),
+                  V5(kAutoSelection, "PreSelCables.MultiCountOfWiresSeparated", kUnset),
+                  V5(kCreate, "MaxWireForSubCable", kUnset), Unset("FormGeneratorGui.KqfForm_PLUGDIAGRAM.ChildPages"),
+                  Unset("EsCrossReference.Plc.ShowPairCrossreferenceOnCircuit")},
+                 false,
+                 {1213, 1219, 1227, 1272, 1311, 1393, 1435}});
+    c.push_back({"an empty number parameter read by its text is any other value",
+                 {{1227, ""}, {1213, ""}},
+                 {S("DimensionLog.MeasureValue.Precision", "2"),
+                  S("EsCrossReference.Function.ShowCrossReferenceBlockAsRow", "true")}});
     c.push_back({"layer text sizes",
                  {{1247, "3"}, {1252, "0"}},
                  {Layer(440, "true/true/" + textHeight(2)), Layer(442, hidden)}});
@@ -341,7 +361,10 @@ std::vector<Case> cases()
     c.push_back({"1461 to 1475 handed when 1475 is visited",
                  {{1461, "de_DE"}, {1462, "yy_XX"}, {1475, "en_US"}},
                  {Lang(true, "de_DE,en_US"), NoLang(false)}});
-    c.push_back({"1461 without 1475 hands nothing", {{1461, "de_DE"}}, {NoLang(true)}});
+    // Before: a file without 1475 never handed the languages of 1461 to 1474.
+    c.push_back({"1461 without 1475 is handed at the end",
+                 {{1461, "de_DE"}, {1463, "en_US"}},
+                 {Lang(true, "de_DE,en_US"), NoLang(false)}});
     // --- fluid crafts
     c.push_back({"1900 with fluid makes its wire-numbering scheme",
                  {{1775, "2"}, {1897, "/"}, {1900, "H"}},
@@ -426,8 +449,15 @@ TEST_P(ProjectSettingsConversionTest, WritesWhatTheProjectShows)
         }
         }
     }
-    // Nothing in the table must make the host complain about a setting.
-    EXPECT_TRUE(messages().empty()) << EString(messages().empty() ? L"" : messages().front()).toUtf8();
+    // Nothing in the table must make the host complain about a setting; a parameter that holds no
+    // number is named with its text.
+    ASSERT_EQ(messages().size(), tc.namedNoNumber.size())
+        << EString(messages().empty() ? L"" : messages().front()).toUtf8();
+    for (size_t i = 0; i < tc.namedNoNumber.size(); ++i) {
+        const std::string message = EString(messages()[i]).toUtf8();
+        EXPECT_NE(message.find("Record " + std::to_string(tc.namedNoNumber[i])), std::string::npos) << message;
+        EXPECT_NE(message.find("it is no number"), std::string::npos) << message;
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info)

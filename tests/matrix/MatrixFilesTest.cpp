@@ -79,6 +79,8 @@ public:
     // The old file of the member with the case's record (none: the baseline); LINE receives the
     // record's line in it.
     virtual std::string file(const Member& member, const Case& c, int* line) const = 0;
+    // The old file the case is held against; empty: the member's file without a marked record.
+    virtual std::string baselineFor(const Member&, const Case&) const { return std::string(); }
     // Imports the old file into what the family's operation makes.
     virtual Outcome import(IV5ZefImport& import, const OldFolder& folder, const Member& member, const Case& c,
                            const std::string& file) const = 0;
@@ -251,19 +253,26 @@ public:
         return fields;
     }
     std::string fileFor(const Record& record) const override { return record.number == 1201 ? "DEMOFRM" : "MATRIX"; }
-    std::string file(const Member&, const Case& c, int* line) const override
+    std::string file(const Member& member, const Case& c, int* line) const override
+    {
+        if (!c.record)
+            return demoFile("projekt.v5s");
+        const std::string before = baselineFor(member, c);
+        *line = countLines(before) + 1;
+        return before + writtenLine(*c.record, c.marked) + "\r\n";
+    }
+    // A parameter is held against the file without it: the demo's parameters less its own of the
+    // record's number, and the parameters the record reads along.
+    std::string baselineFor(const Member&, const Case& c) const override
     {
         std::stringstream in(demoFile("projekt.v5s"));
         std::string parameters;
         std::string text;
-        const std::string own = c.record ? std::to_string(c.record->number) + " " : std::string();
+        const std::string own = std::to_string(c.record->number) + " ";
         while (std::getline(in, text))
-            if (own.empty() || text.rfind(own, 0) != 0)
+            if (text.rfind(own, 0) != 0)
                 parameters += text + "\n";
-        if (!c.record)
-            return parameters;
-        *line = countLines(parameters) + countLines(linesOf(c.record->before)) + 1;
-        return parameters + linesOf(c.record->before) + writtenLine(*c.record, c.marked) + "\r\n";
+        return parameters + linesOf(c.record->before);
     }
     Outcome import(IV5ZefImport& import, const OldFolder& folder, const Member&, const Case&,
                    const std::string& file) const override
@@ -485,21 +494,26 @@ int componentLineOf(const Record& record, int line)
 }
 
 // The parameters whose faults are still open, by member type: each of them must still show its
-// fault (a mended one leaves this list), and no other parameter may show one. Of the first member:
-// a text that its conversion reads as a code (a language letter, a format, a cable code) and a
-// number that it maps onto a setting, taken whatever the conversion makes of them, so that a value
-// it cannot use is neither written nor named (and a number the matrix writes may map onto the
-// setting the demo's own value gives); of the second: a text without a number that a conversion of
-// its own reads by its text, not through the checked readers.
+// fault (a mended one leaves this list), and no other parameter may show one. Each is read only
+// where the project holds what it applies to, and the demo project holds none of it, or its
+// setting is written again by what the project holds:
+// - the default plot frame (1201), for pages without a frame of their own;
+// - device-tag text sizes (1244), contact texts of type 151 (1283), device end terminals (1894),
+//   the structure of fluid device tags (1647), for devices of those kinds;
+// - the cable code (1308), with the DIN cable name format;
+// - the catalogue names (1326, 1333), when the project's folder holds no catalogue;
+// - the contactor symbol file (1353), for contactor definitions;
+// - the formats and the language mode of PLC card texts (1433, 1436 to 1438, 1716);
+// - the sensor/actor check and its codes (1448, 1452, 1453), for sensor and actor symbols;
+// - the parameter sets of reports of types 22 and 30 (1745, 1748), for those reports;
+// - the variable names of the schematics generator (1670 to 1673, 1776 to 1803);
+// - the kinds of output of terminal and plug reports (1397, 1712), which the project's report
+//   pages write again.
 const std::map<int, std::set<int>>& openParameterFaults()
 {
     static const std::map<int, std::set<int>> open = {
-        {0, {1201, 1203, 1204, 1210, 1211, 1212, 1215, 1223, 1244, 1253, 1254, 1267, 1271, 1276, 1283,
-             1308, 1315, 1326, 1333, 1353, 1379, 1392, 1397, 1433, 1436, 1437, 1438, 1448, 1452, 1453,
-             1460, 1461, 1462, 1463, 1464, 1465, 1466, 1467, 1468, 1469, 1470, 1471, 1472, 1473, 1474,
-             1475, 1476, 1482, 1647, 1657, 1670, 1671, 1672, 1673, 1682, 1688, 1701, 1707, 1712, 1716,
-             1745, 1748, 1761, 1775, 1776, 1781, 1786, 1789, 1794, 1797, 1800, 1803, 1894, 1897, 1930}},
-        {1, {1213, 1219, 1223, 1227, 1244, 1253, 1254, 1272, 1276, 1283, 1311, 1393, 1435, 1775}},
+        {0, {1201, 1244, 1283, 1308, 1326, 1333, 1353, 1397, 1433, 1436, 1437, 1438, 1448, 1452, 1453, 1647, 1670,
+             1671, 1672, 1673, 1712, 1716, 1745, 1748, 1776, 1781, 1786, 1789, 1794, 1797, 1800, 1803, 1894}},
     };
     return open;
 }
@@ -550,10 +564,13 @@ TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
         c.marked = markRecord(record, files.fileFor(record));
         const std::string file = files.file(member, c, &line);
         const Outcome outcome = files.import(*m_import, folder, member, c, file);
-        dumpIfAsked(record.number, file, outcome, baseline);
+        const std::string against = files.baselineFor(member, c);
+        const Outcome without = against.empty() ? Outcome() : files.import(*m_import, folder, member, c, against);
+        const Outcome& base = against.empty() ? baseline : without;
+        dumpIfAsked(record.number, file, outcome, base);
         CaseInput input{&c.marked, record.number, line, own};
         input.componentLine = componentLineOf(record, line);
-        const std::vector<Finding> findings = judge(input, outcome, baseline);
+        const std::vector<Finding> findings = judge(input, outcome, base);
         if (!isOpenFault(family, member, record.number)) {
             report.add(record, c.marked, findings, file);
             continue;

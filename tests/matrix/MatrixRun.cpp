@@ -8,6 +8,7 @@
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
 #include <services/PartsDatabase.h>
+#include <services/XTrSettingsState.h>
 #include <sysio/ELocalPath.h>
 
 #include <nlohmann/json.hpp>
@@ -143,8 +144,20 @@ Outcome importProject(IV5ZefImport& import, const OldFolder& folder, const std::
     request.targetFile = modulePath(folder.target() / "P.q7p");
     request.createCables = createCables;
     import.clearProjectSettings();
+    const std::size_t before = XTrSettingsState::calls().size();
     const bool answer = import.importProject(request);
-    return endImport(answer, EsDatabaseInterface::getId(request.targetFile), folder);
+    // The language lists the project is given are kept by the host beside its database.
+    std::string languages;
+    const std::vector<XTrSettingsCall>& calls = XTrSettingsState::calls();
+    for (std::size_t i = before; i < calls.size(); ++i) {
+        languages += calls[i].firstList ? "first language list:" : "second language list:";
+        for (const EString& language : calls[i].languages)
+            languages += " " + language.toUtf8();
+        languages += "\n";
+    }
+    Outcome outcome = endImport(answer, EsDatabaseInterface::getId(request.targetFile), folder);
+    outcome.outputs += languages;
+    return outcome;
 }
 
 Outcome importSymbolFile(IV5ZefImport& import, const OldFolder& folder, const std::string& symbols,

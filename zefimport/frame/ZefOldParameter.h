@@ -66,7 +66,8 @@ constexpr int SensorCodes = 1452;
 constexpr int ActorCodes = 1453;
 // main language; it stands in for an empty language list
 constexpr int MainLanguage = 1460;
-// the last of the first language list (1461 to 1475)
+// the first and the last of the first language list (1461 to 1475)
+constexpr int FirstOfFirstLanguageList = 1461;
 constexpr int LastOfFirstLanguageList = 1475;
 // row height of the frame data, in old units
 constexpr int FrameRowHeight = 1595;
@@ -101,6 +102,9 @@ constexpr int FrameFixedColumnCount = 1930;
 // conversion rows consult). A parameter that the conversion into project settings does not
 // convert and the import does not read is named as not converted.
 bool isReadByNumber(int number);
+// Whether what reads the parameter by its number reads a number (or a flag) from its text; a text
+// that holds none is named when the parameters are converted, wherever the import reads it.
+bool isReadAsANumber(int number);
 
 // Layout 2 of the project (ContactImageLayout): contact images beside their devices, a tall
 // contact image table and frames divided along the page's height.

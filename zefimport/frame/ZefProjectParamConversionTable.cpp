@@ -357,3 +357,36 @@ EString ZefProjectParamConversionTable::getKey(const ZefProjectParamConversionRo
 }
 
 const wchar_t* const* ZefProjectParamConversionTable::getCrafts() { return s_crafts; }
+
+bool ZefProjectParamConversionTable::readsANumber(const ZefProjectParamConversionRow& row)
+{
+    auto isDigits = [](const wchar_t* text) {
+        if (!text || !*text)
+            return false;
+        for (; *text; ++text)
+            if (*text < L'0' || *text > L'9')
+                return false;
+        return true;
+    };
+    auto allKeys = [&row](auto isNumber) {
+        for (int i = 0; i < row.iMapCount; ++i)
+            if (!isNumber(row.pMap[i]))
+                return false;
+        return row.iMapCount > 0;
+    };
+    switch (row.eValue) {
+    case ZefConvValue::Integer:
+    case ZefConvValue::Unsigned:
+    case ZefConvValue::Bool:
+    case ZefConvValue::IntMap:
+    case ZefConvValue::TextSize:
+    case ZefConvValue::BoolAndParam:
+        return true;
+    case ZefConvValue::TextMap:
+        return allKeys([&isDigits](const ZefConvMapEntry& e) { return isDigits(e.pText); });
+    case ZefConvValue::CharMap:
+        return allKeys([](const ZefConvMapEntry& e) { return e.iKey >= L'0' && e.iKey <= L'9'; });
+    default:
+        return false;
+    }
+}

@@ -108,6 +108,10 @@ public:
     // The i-th key of a row: prefix, list part and key joined for listed keys.
     static EString getKey(const ZefProjectParamConversionRow& row, int i);
 
+    // Whether the row reads a number from the parameter's text: a number reading, or a map whose
+    // keys are all numbers (texts of digits, or digit characters).
+    static bool readsANumber(const ZefProjectParamConversionRow& row);
+
     // The crafts whose connection settings the rows write.
     static const wchar_t* const* getCrafts();
 };

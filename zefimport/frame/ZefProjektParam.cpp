@@ -107,6 +107,7 @@ bool ZefProjektParam::import(unsigned long databaseId, bool projectHasFluid)
     AfInterfaceSmartPtr<IXTrSettings> trSettings(L"IXTrSettings", kSource, 126);
     m_pTrSettings = trSettings.get();
     m_languageList.clear();
+    m_firstListHanded = false;
 
     for (const auto& entry : m_settings) {
         const int number = entry.first;
@@ -122,9 +123,17 @@ bool ZefProjektParam::import(unsigned long databaseId, bool projectHasFluid)
             Import(number, data);
             continue;
         }
+        // A parameter that a row reads as a number and that holds none is named, and none of its
+        // rows writes: the settings stay as without it. An empty text is no value; each row takes
+        // it as it does.
+        if (!data.value.isEmpty() && readsANumber(first, count) && !holdsNumber(number, data.value))
+            continue;
         for (int i = first; i < first + count; ++i)
             convertRow(number, data, ZefProjectParamConversionTable::getRow(i));
     }
+    // A first language list whose last parameter (1475) the file lacks is handed all the same.
+    if (!m_firstListHanded && hasFirstLanguageList())
+        handLanguageList(true, m_languageList);
 
     Import(0, ZEFPARAMDATA(17, L"-", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepDeviceTag"));
     Import(0, ZEFPARAMDATA(17, L".", L"PlcProcessor.Scheme,SymbolicAddressFormat.SepSubCounter"));
@@ -140,17 +149,52 @@ void ZefProjektParam::nameParametersNotConverted()
 {
     for (const auto& entry : m_settings) {
         const int number = entry.first;
-        int first = 0;
+        // What the import reads as a number where it applies is checked here, so that a text
+        // that holds none is named whether or not the project reaches the place that reads it.
+        if (ZefOldParameter::isReadAsANumber(number) && !entry.second.value.isEmpty())
+            holdsNumber(number, entry.second.value);
         // Converted by rows of its own (a row that does not apply to this project still knows
         // it), by the company's mapping list (which names a setting it cannot write), or read by
         // its number where it applies. A later record of a number replaced the earlier ones.
-        if (ZefProjectParamConversionTable::findRows(number, first) > 0 || !entry.second.target.isEmpty() ||
-            ZefOldParameter::isReadByNumber(number))
+        if (isConverted(number, entry.second) || ZefOldParameter::isReadByNumber(number))
             m_recordsRead.takeLast(number);
     }
     ZefValueOwner owner;
     owner.sOwner = ZefErrorManager::text(ZefMessageId::OwnerProjectParameters);
     m_recordsRead.nameNotTaken(owner);
+}
+
+bool ZefProjektParam::isConverted(int number, const ZEFPARAMDATA& data) const
+{
+    if (!data.target.isEmpty())
+        return true;
+    int first = 0;
+    const int count = ZefProjectParamConversionTable::findRows(number, first);
+    for (int i = first; i < first + count; ++i) {
+        const ZefProjectParamConversionRow& row = ZefProjectParamConversionTable::getRow(i);
+        // A row that consumes the parameter without a write, or one that writes into the
+        // parameter's own mapped target when the mapping list names none, converts nothing.
+        if (row.eTarget != ZefConvTarget::None && row.eSpecial != ZefConvSpecial::OwnTargetCount)
+            return true;
+    }
+    return false;
+}
+
+bool ZefProjektParam::readsANumber(int first, int count)
+{
+    for (int i = first; i < first + count; ++i)
+        if (ZefProjectParamConversionTable::readsANumber(ZefProjectParamConversionTable::getRow(i)))
+            return true;
+    return false;
+}
+
+bool ZefProjektParam::hasFirstLanguageList() const
+{
+    for (int number = ZefOldParameter::FirstOfFirstLanguageList; number <= ZefOldParameter::LastOfFirstLanguageList;
+         ++number)
+        if (hasParam(number))
+            return true;
+    return false;
 }
 
 EString ZefProjektParam::textOf(int number) const
@@ -211,19 +255,11 @@ bool ZefProjektParam::convertWithoutValue(int number, const ZEFPARAMDATA& data, 
 bool ZefProjektParam::computeRowValue(int number, const EString& text, const ZefProjectParamConversionRow& row,
                                       RowValue& value) const
 {
-    switch (row.eValue) {
-    case ZefConvValue::Integer:
-    case ZefConvValue::Unsigned:
-    case ZefConvValue::Bool:
-    case ZefConvValue::IntMap:
-    case ZefConvValue::TextSize:
-    case ZefConvValue::BoolAndParam:
-        if (!holdsNumber(number, text))
-            return false;
-        break;
-    default:
-        break;
-    }
+    // A map of number texts or digits takes an empty text as any other text; every other reading of
+    // a number takes none from it.
+    const bool map = row.eValue == ZefConvValue::TextMap || row.eValue == ZefConvValue::CharMap;
+    if (!map && ZefProjectParamConversionTable::readsANumber(row) && !holdsNumber(number, text))
+        return false;
     auto lookUp = [&row](auto matches) {
         for (int i = 0; i < row.iMapCount; ++i) {
             if (matches(row.pMap[i]))
@@ -618,8 +654,10 @@ void ZefProjektParam::convertFirstLanguageList(int number, const ZEFPARAMDATA& d
     const EString& text = data.value;
     if (!text.isEmpty() && text != L"yy_XX")
         m_languageList.push_back(text);
-    if (number == ZefOldParameter::LastOfFirstLanguageList)
+    if (number == ZefOldParameter::LastOfFirstLanguageList) {
         handLanguageList(true, m_languageList);
+        m_firstListHanded = true;
+    }
 }
 
 // 1476: languages of five characters each, one after the other.

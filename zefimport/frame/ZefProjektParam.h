@@ -103,6 +103,12 @@ private:
     // (once; the conversion ends the reading of the parameters).
     void nameParametersNotConverted();
     bool hasParam(int number) const { return find(number) != nullptr; }
+    // Whether a row of its own or the mapping list converts the parameter into a setting.
+    bool isConverted(int number, const ZEFPARAMDATA& data) const;
+    // Whether one of the rows [first, first + count) reads a number from the parameter's text.
+    static bool readsANumber(int first, int count);
+    // Whether the file holds a parameter of the first language list (1461 to 1475).
+    bool hasFirstLanguageList() const;
     void handLanguageList(bool first, std::vector<EString> list);
 
     unsigned long m_ulDatabaseId;
@@ -113,5 +119,6 @@ private:
     bool m_bProjectHasFluid = false;
     IXTrSettings* m_pTrSettings = nullptr;
     std::vector<EString> m_languageList;
+    bool m_firstListHanded = false;
     EString m_schemeDescription;
 };
