@@ -503,7 +503,8 @@ int componentLineOf(const Record& record, int line)
 // - the cable code (1308), with the DIN cable name format;
 // - the catalogue names (1326, 1333), when the project's folder holds no catalogue;
 // - the contactor symbol file (1353), for contactor definitions;
-// - the formats and the language mode of PLC card texts (1433, 1436 to 1438, 1716);
+// - the formats of PLC card texts of the orientations the demo's cards lack (1436, 1438) and the
+//   language mode of PLC card texts (1716);
 // - the sensor/actor check and its codes (1448, 1452, 1453), for sensor and actor symbols;
 // - the parameter sets of reports of types 22 and 30 (1745, 1748), for those reports;
 // - the variable names of the schematics generator (1670 to 1673, 1776 to 1803);
@@ -512,7 +513,7 @@ int componentLineOf(const Record& record, int line)
 const std::map<int, std::set<int>>& openParameterFaults()
 {
     static const std::map<int, std::set<int>> open = {
-        {0, {1201, 1244, 1283, 1308, 1326, 1333, 1353, 1397, 1433, 1436, 1437, 1438, 1448, 1452, 1453, 1647, 1670,
+        {0, {1201, 1244, 1283, 1308, 1326, 1333, 1353, 1397, 1436, 1438, 1448, 1452, 1453, 1647, 1670,
              1671, 1672, 1673, 1712, 1716, 1745, 1748, 1776, 1781, 1786, 1789, 1794, 1797, 1800, 1803, 1894}},
     };
     return open;

@@ -7,6 +7,7 @@
 #include <projmodel/DMProject.h>
 #include <projstore/EsDatabaseInterface.h>
 #include <projstore/Q7DatabaseFile.h>
+#include <services/HostServices.h>
 #include <services/PartsDatabase.h>
 #include <services/XTrSettingsState.h>
 #include <sysio/ELocalPath.h>
@@ -87,6 +88,7 @@ void emptyFolder(const fs::path& folder)
 void beginImport(const OldFolder& folder)
 {
     forgetMessages();
+    MsgManagementState::clear();
     emptyFolder(folder.target());
 }
 
@@ -103,6 +105,11 @@ Outcome endImport(bool answer, DbDatabaseId database, const OldFolder& folder)
             (entry.kind == EHostLogEntry::Kind::Debug &&
              (entry.source == EString(L"ZefMessageTally") || entry.source == EString(L"ZefPartsTables"))))
             outcome.messages.push_back(entry.text.toUtf8());
+    // So does an entry of the project's message list, with the text it names.
+    if (database != DB_ID_NONE)
+        for (const ProjectMessageEntry& entry : MsgManagementState::entriesOf(database))
+            outcome.messages.push_back("project message " + std::to_string(entry.group) + "." +
+                                       std::to_string(entry.number) + ": " + entry.text.toUtf8());
     outcome.outputs = databaseText(database);
     outcome.files = filesBelow(folder.target());
     removeDatabase(database);
