@@ -252,7 +252,7 @@ public:
             fields += (fields.empty() ? "" : ",") + (member.type == 1 && (kind == "n" || kind == "r") ? "t" : kind);
         return fields;
     }
-    std::string fileFor(const Record& record) const override { return record.number == 1201 ? "DEMOFRM" : "MATRIX"; }
+    std::string fileFor(const Record&) const override { return "MATRIX"; }
     std::string file(const Member& member, const Case& c, int* line) const override
     {
         if (!c.record)
@@ -272,16 +272,48 @@ public:
         while (std::getline(in, text))
             if (text.rfind(own, 0) != 0)
                 parameters += text + "\n";
-        return parameters + linesOf(c.record->before);
+        return parameters + linesOf(projectLines(c, "").c_str());
     }
-    Outcome import(IV5ZefImport& import, const OldFolder& folder, const Member&, const Case&,
+    // The demo project, with the lines of the record's "before" that begin with "ZEF " at its end
+    // and those that begin with "HEAD " before its first page, and without the files that lines
+    // "WITHOUT NAME" name: what the parameter applies to.
+    Outcome import(IV5ZefImport& import, const OldFolder& folder, const Member&, const Case& c,
                    const std::string& file) const override
     {
         const std::string form = demoFile("DEMOKL.NTK");
         for (const char* extension : {"NTK", "NTL", "NTM", "NTN", "NTO", "NTP", "NTC", "NTJ", "NTY", "NTS", "NTR",
                                       "NTE", "NTU", "NTV", "NTZ", "NT2", "NT3"})
             folder.write(std::string("MATRIX.") + extension, form);
-        return importProject(import, folder, demoFile("DEMO.ZEF"), file);
+        folder.write("MATRIX.EXP", demoFile("DEMOFRM.EXP"));
+        std::stringstream without(projectLines(c, "WITHOUT "));
+        std::vector<std::string> removed;
+        for (std::string name; std::getline(without, name);) {
+            folder.remove(name);
+            removed.push_back(name);
+        }
+        std::string zef = demoFile("DEMO.ZEF");
+        zef.insert(zef.find("\r\n901 ") + 2, linesOf(projectLines(c, "HEAD ").c_str()));
+        zef += linesOf(projectLines(c, "ZEF ").c_str());
+        const Outcome outcome = importProject(import, folder, zef, file);
+        for (const std::string& name : removed)
+            folder.write(name, demoFile(name));
+        return outcome;
+    }
+
+private:
+    // The lines of the record's "before" that begin with PREFIX, without it (an empty prefix: the
+    // lines that begin with neither, the parameters read along).
+    static std::string projectLines(const Case& c, const std::string& prefix)
+    {
+        std::stringstream in(c.record && c.record->before ? c.record->before : "");
+        std::string lines;
+        for (std::string line; std::getline(in, line);) {
+            const bool project =
+                line.rfind("ZEF ", 0) == 0 || line.rfind("HEAD ", 0) == 0 || line.rfind("WITHOUT ", 0) == 0;
+            if (prefix.empty() ? !project : line.rfind(prefix, 0) == 0)
+                lines += line.substr(prefix.size()) + "\n";
+        }
+        return lines;
     }
 };
 
@@ -495,26 +527,21 @@ int componentLineOf(const Record& record, int line)
 
 // The parameters whose faults are still open, by member type: each of them must still show its
 // fault (a mended one leaves this list), and no other parameter may show one. Each is read only
-// where the project holds what it applies to, and the demo project holds none of it, or its
-// setting is written again by what the project holds:
-// - the default plot frame (1201), for pages without a frame of their own;
-// - device-tag text sizes (1244), contact texts of type 151 (1283), device end terminals (1894),
-//   the structure of fluid device tags (1647), for devices of those kinds;
-// - the cable code (1308), with the DIN cable name format;
-// - the catalogue names (1326, 1333), when the project's folder holds no catalogue;
-// - the contactor symbol file (1353), for contactor definitions;
-// - the formats of PLC card texts of the orientations the demo's cards lack (1436, 1438) and the
-//   language mode of PLC card texts (1716);
-// - the sensor/actor check and its codes (1448, 1452, 1453), for sensor and actor symbols;
+// where the project holds what it applies to, which the demo with the lines of its row does not:
+// - the text size of device tags (1244), for a box whose symbol gives a name format that begins
+//   with line breaks (no symbol of the stand-in's libraries does);
+// - the contactor symbol file (1353), for the contacts of a contactor definition a device uses;
+// - the kinds of output of terminal and plug reports (1397, 1712), which the demo's report pages
+//   write again;
+// - the sensor/actor check and its codes (1448, 1452, 1453), by the identifier part of device
+//   tags, which the demo's name format does not give;
+// - the language mode of PLC card texts (1716), for a third text (C) of a PLC card;
 // - the parameter sets of reports of types 22 and 30 (1745, 1748), for those reports;
-// - the variable names of the schematics generator (1670 to 1673, 1776 to 1803);
-// - the kinds of output of terminal and plug reports (1397, 1712), which the project's report
-//   pages write again.
+// - the local property texts of device end terminals (1894), for a PLC address text.
 const std::map<int, std::set<int>>& openParameterFaults()
 {
     static const std::map<int, std::set<int>> open = {
-        {0, {1201, 1244, 1283, 1308, 1326, 1333, 1353, 1397, 1436, 1438, 1448, 1452, 1453, 1647, 1670, 1671,
-             1672, 1673, 1712, 1716, 1745, 1748, 1776, 1781, 1786, 1789, 1794, 1797, 1800, 1803, 1894}},
+        {0, {1244, 1353, 1397, 1448, 1452, 1453, 1712, 1716, 1745, 1748, 1894}},
     };
     return open;
 }

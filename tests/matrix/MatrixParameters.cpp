@@ -10,8 +10,11 @@
 // A record row is one parameter: its number is the parameter number, its fields the kind of its value
 // (n a whole number, r a number with a fraction, t a text, f a file the fixture holds, =X a code the
 // parameter's conversion knows, chosen so that it means something else than the parameter's
-// absence); its "before" names the parameters it reads along. Each case is held against the same
-// file without the parameter, so that a parameter whose value acts changes what the import makes. The matrix writes the
+// absence); its "before" names the parameters it reads along, and what the project must hold for
+// the parameter to apply: lines "ZEF R" add the record R at the end of the demo's exchange file,
+// lines "HEAD R" before its first page, and a line "WITHOUT F" takes the file F out of the
+// project's folder. Each case is held against the same files without the parameter, so that a
+// parameter whose value acts changes what the import makes. The matrix writes the
 // demo's projekt.v5s and adds the record at its end. The first member is the demo project as it is (a fluid project, as
 // the wire-numbering parameters need); the second writes a mark into each number field (a row without one is the first
 // member's only).
@@ -85,36 +88,52 @@ const Family& parameterFamily()
             {1215, "=2", "",
              "plot-frame layout (2: divisions along the height); 0 allows the norm conversion; 2 also sizes the "
              "contact-image table"},
-            {1201, "f", "", "default plot frame of the project (a plot frame)"},
+            {1201, "f", "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix page\nZEF 909 2\nZEF 923 0",
+             "default plot frame of the project (a plot frame)"},
             {1225, "r", "", "x of the offset of terminal texts in symbols, in mm"},
             {1226, "r", "", "y of the offset of terminal texts in symbols, in mm"},
             {1228, "r", "", "page height of logical macros, in old units"},
             {1244, "n", "", "text size code by which shortened device tags move"},
             {1273, "n", "", "text size of PLC card texts"},
             {1433, "t", "", "format of PLC card texts pointing right"},
-            {1436, "t", "", "format of PLC card texts pointing left"},
+            {1436, "t",
+             "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 "
+             "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-320,0\nZEF 853 "
+             "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1",
+             "format of PLC card texts pointing left"},
             {1437, "t", "", "format of PLC card texts pointing down"},
-            {1438, "t", "", "format of PLC card texts pointing up"},
-            {1716, "n", "", "how PLC card texts show the displayed languages"},
+            {1438, "t",
+             "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 "
+             "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-323,0\nZEF 853 "
+             "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1",
+             "format of PLC card texts pointing up"},
+            {1716, "=1", "1433 5C", "how PLC card texts show the displayed languages"},
             {1279, "n", "", "device tags nested (1 for yes)"},
             {1280, "n", "", "terminal and plug device tags nested (1 for yes)"},
             {1281, "n", "", "location boxes nested (1 for yes)"},
-            {1283, "=1", "", "property texts of contacts of type 151 laid out as those of 154 (1 for yes)"},
+            {1283, "=1", "ZEF 850 4000,4000,0,151,21,0\nZEF 853 =A1+L1-Q151\nZEF 10 -Q151\nZEF 851 1,2",
+             "property texts of contacts of type 151 laid out as those of 154 (1 for yes)"},
             {1292, "n", "", "box frames with a margin of 4 mm instead of 3.2 (1 for yes)"},
             {1894, "=1", "", "device end terminals switch to local property texts (1 for yes)"},
-            {1647, "n", "", "structure of fluid-power device tags (30, 31 and 128 have their own)"},
+            {1647, "=30", "", "structure of fluid-power device tags (30, 31 and 128 have their own)"},
             {1307, "n", "",
              "cable name format; also the cable numbering format (1, 3, 5, 7 give 2; 2, 4, 6, 8 give 3)"},
-            {1308, "t", "", "cable code"},
+            {1308, "g",
+             "1307 D\nZEF 850 2000,6000,0,0,-93,0\nZEF 853 =A1+L1-W3\nZEF 109004 3\nZEF 109 "
+             "4000,0,7,0,0,0,0,-80,0,3,0,0",
+             "cable code"},
             {1309, "t", "", "separator between the source and destination of cables"},
             {1318, "n", "", "a form setting of terminal diagrams (form property 13029; 4 when missing)"},
             {1319, "n", "", "a form setting of terminal diagrams (2 minus it is form property 13027)"},
-            {1326, "t", "", "name of the cable catalogue (without .KLB), read when KABEL.KLB is missing"},
-            {1333, "t", "", "name of the plug catalogue (without .KLS), read when STECKER.KLS is missing"},
-            {1353, "t", "", "standard contactor symbol file"},
-            {1448, "=1", "", "switches the sensor/actor check on (1 for yes)"},
-            {1452, "t", "1448 1", "sensor codes of the sensor/actor check"},
-            {1453, "t", "1448 1", "actor codes of the sensor/actor check"},
+            {1326, "t", "WITHOUT KABEL.KLB",
+             "name of the cable catalogue (without .KLB), read when KABEL.KLB is missing"},
+            {1333, "t", "WITHOUT STECKER.KLS",
+             "name of the plug catalogue (without .KLS), read when STECKER.KLS is missing"},
+            {1353, "t", "HEAD 997036 MX-CONTACTOR,Matrix contactor,1,B,,<>\nHEAD 997037 13,5,0,13,14",
+             "standard contactor symbol file"},
+            {1448, "=1", "1452 K", "switches the sensor/actor check on (1 for yes)"},
+            {1452, "=K", "1448 1", "sensor codes of the sensor/actor check"},
+            {1453, "=K", "1448 1", "actor codes of the sensor/actor check"},
             {1745, "t", "", "name of the parameter set of the reports of type 22"},
             {1748, "t", "", "name of the parameter set of the reports of type 30"},
             {1388, "f", "",
@@ -150,18 +169,54 @@ const Family& parameterFamily()
             {1755, "f", "",
              "form of the reports of document type 25 (old type 28): the form of that name is imported (a form); its "
              "mapped name is the form name of device connection diagrams"},
-            {1671, "t", "", "name of variable kind 1 of connection data"},
-            {1789, "t", "", "name of variable kind 3 of connection data"},
-            {1803, "t", "", "name of variable kind 5 of connection data"},
-            {1670, "t", "", "name of variable kind 7 of connection data"},
-            {1673, "t", "", "name of variable kind 8 of connection data"},
-            {1794, "t", "", "name of variable kind 14 of connection data"},
-            {1672, "t", "", "name of variable kind 16 of connection data"},
-            {1800, "t", "", "name of variable kind 18 of connection data"},
-            {1781, "t", "", "name of variable kind 19 of connection data"},
-            {1786, "t", "", "name of variable kind 20 of connection data"},
-            {1797, "t", "", "name of variable kind 21 of connection data"},
-            {1776, "t", "", "name of variable kind 22 of connection data"},
+            {1671, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x01"
+             "W9",
+             "name of variable kind 1 of connection data"},
+            {1789, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x03"
+             "W9",
+             "name of variable kind 3 of connection data"},
+            {1803, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x05"
+             "W9",
+             "name of variable kind 5 of connection data"},
+            {1670, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x07"
+             "W9",
+             "name of variable kind 7 of connection data"},
+            {1673, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x08"
+             "W9",
+             "name of variable kind 8 of connection data"},
+            {1794, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x0e"
+             "W9",
+             "name of variable kind 14 of connection data"},
+            {1672, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x10"
+             "W9",
+             "name of variable kind 16 of connection data"},
+            {1800, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x12"
+             "W9",
+             "name of variable kind 18 of connection data"},
+            {1781, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x13"
+             "W9",
+             "name of variable kind 19 of connection data"},
+            {1786, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x14"
+             "W9",
+             "name of variable kind 20 of connection data"},
+            {1797, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x15"
+             "W9",
+             "name of variable kind 21 of connection data"},
+            {1776, "t",
+             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x16"
+             "W9",
+             "name of variable kind 22 of connection data"},
             {1212, "=NO NC", "",
              "contact-image table headings of normally open and normally closed contacts (two words); also the "
              "cross-reference prefixes"},

@@ -139,6 +139,12 @@ void OldFolder::write(const std::string& name, const std::string& bytes) const
     std::ofstream(m_old / name, std::ios::binary) << bytes;
 }
 
+void OldFolder::remove(const std::string& name) const
+{
+    std::error_code ignored;
+    fs::remove(m_old / name, ignored);
+}
+
 Outcome importProject(IV5ZefImport& import, const OldFolder& folder, const std::string& zef,
                       const std::string& parameters, bool createCables)
 {

@@ -31,6 +31,8 @@ public:
     const std::filesystem::path& target() const { return m_target; }
     // Writes a file of the old folder.
     void write(const std::string& name, const std::string& bytes) const;
+    // Removes a file of the old folder.
+    void remove(const std::string& name) const;
 
 private:
     std::filesystem::path m_old;
