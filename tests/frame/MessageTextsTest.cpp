@@ -347,6 +347,7 @@ const std::vector<Caller> kCallers = {
     {1392, Fill::Numbered, 3, "a text position that moves no text of the placement"},
     {1400, Fill::Message, 4, "catalogue value an update of an article from before the import does not write"},
     {1401, Fill::Message, 2, "a symbol of a number below 0, named once"},
+    {1402, Fill::Numbered, 0, "reason: a standard contactor symbol file the project does not hold"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},

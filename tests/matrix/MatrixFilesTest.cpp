@@ -530,7 +530,6 @@ int componentLineOf(const Record& record, int line)
 // where the project holds what it applies to, which the demo with the lines of its row does not:
 // - the text size of device tags (1244), for a box whose symbol gives a name format that begins
 //   with line breaks (no symbol of the stand-in's libraries does);
-// - the contactor symbol file (1353), for the contacts of a contactor definition a device uses;
 // - the kinds of output of terminal and plug reports (1397, 1712), which the demo's report pages
 //   write again;
 // - the sensor/actor check and its codes (1448, 1452, 1453), by the identifier part of device
@@ -541,7 +540,7 @@ int componentLineOf(const Record& record, int line)
 const std::map<int, std::set<int>>& openParameterFaults()
 {
     static const std::map<int, std::set<int>> open = {
-        {0, {1244, 1353, 1397, 1448, 1452, 1453, 1712, 1716, 1745, 1748, 1894}},
+        {0, {1244, 1397, 1448, 1452, 1453, 1712, 1716, 1745, 1748, 1894}},
     };
     return open;
 }

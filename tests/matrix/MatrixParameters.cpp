@@ -107,7 +107,11 @@ const Family& parameterFamily()
              "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-323,0\nZEF 853 "
              "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1",
              "format of PLC card texts pointing up"},
-            {1716, "=1", "1433 5C", "how PLC card texts show the displayed languages"},
+            {1716, "=1",
+             "1433 5C\nZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 "
+             "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-321,0\nZEF 853 "
+             "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1\nZEF 12 Matrix text",
+             "how PLC card texts show the displayed languages"},
             {1279, "n", "", "device tags nested (1 for yes)"},
             {1280, "n", "", "terminal and plug device tags nested (1 for yes)"},
             {1281, "n", "", "location boxes nested (1 for yes)"},
@@ -129,7 +133,10 @@ const Family& parameterFamily()
              "name of the cable catalogue (without .KLB), read when KABEL.KLB is missing"},
             {1333, "t", "WITHOUT STECKER.KLS",
              "name of the plug catalogue (without .KLS), read when STECKER.KLS is missing"},
-            {1353, "t", "HEAD 997036 MX-CONTACTOR,Matrix contactor,1,B,,<>\nHEAD 997037 13,5,0,13,14",
+            {1353, "t",
+             "HEAD 997036 MX-CONTACTOR,Matrix contactor,1,B,,<>\nHEAD 997037 13,5,0,13,14\nZEF 850 "
+             "6800,2800,0,1,5,0\nZEF 853 =A1+L1-K9\nZEF 10 -K9\nZEF 851 A1,A2\nZEF 16 MX-CONTACTOR,1,,,0,,Matrix "
+             "contactor",
              "standard contactor symbol file"},
             {1448, "=1", "1452 K", "switches the sensor/actor check on (1 for yes)"},
             {1452, "=K", "1448 1", "sensor codes of the sensor/actor check"},

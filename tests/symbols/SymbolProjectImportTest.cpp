@@ -16,6 +16,7 @@
 
 #include <appshell/AfInterfaceManager.h>
 #include <appshell/AfModule.h>
+#include <corekit/EHostLog.h>
 #include <drawmodel/DmgDocumentHandle.h>
 #include <objhandles/DMTransactionHelper.h>
 #include <projmodel/PageHandle.h>
@@ -186,11 +187,34 @@ TEST_F(SymbolProjectImport, ContactsOfTheProjectTakeTheStandardContactorSymbolFi
     ASSERT_NE(importProject(first), DB_ID_NONE);
     EXPECT_EQ(ZefContactorDefinition::getStdSchuetzSymboldatei(), L"ELEKTRO");
 
-    // Parameter 1353 names it.
-    const fs::path named = makeProject("contactor_named", fixture("project/P.ZEF"));
-    std::ofstream(named / "old" / "projekt.v5s", std::ios::binary | std::ios::app) << "1353 SCHUETZ\r\n";
-    ASSERT_NE(importProject(named), DB_ID_NONE);
-    EXPECT_EQ(ZefContactorDefinition::getStdSchuetzSymboldatei(), L"SCHUETZ");
+    // Parameter 1353 names it. One that names no symbol file of the project's first set (950) is
+    // named with its line: no contact finds its symbol there (before, without a word).
+    const struct {
+        const char* value;
+        bool named;
+    } cases[] = {{"DIN_SYM", false}, {"SCHUETZ", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const fs::path named = makeProject(std::string("contactor_") + c.value, fixture("project/P.ZEF"));
+        std::ofstream(named / "old" / "projekt.v5s", std::ios::binary | std::ios::app) << "1353 " << c.value << "\r\n";
+        EHostLog::clear();
+        ASSERT_NE(importProject(named), DB_ID_NONE);
+        EXPECT_EQ(ZefContactorDefinition::getStdSchuetzSymboldatei(), EString::fromUtf8(c.value));
+        int found = 0;
+        for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message)) {
+            const std::string text = e.text.toUtf8();
+            found += text.find("Record 1353 holds the parameter value '" + std::string(c.value) + "'") !=
+                         std::string::npos &&
+                     text.find("holds no file of that name") != std::string::npos &&
+                     text.find("projekt line") != std::string::npos;
+        }
+        EXPECT_EQ(found, c.named ? 1 : 0) << ::testing::PrintToString([] {
+            std::vector<std::string> all;
+            for (const EHostLogEntry& e : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
+                all.push_back(e.text.toUtf8());
+            return all;
+        }());
+    }
     ZefContactorDefinition::setStdSchuetzSymboldatei(L"");
 }
 

@@ -83,7 +83,6 @@ bool ZefMacroImport::process(ZefEntry& entry)
     case 751: {
         const bool ended = endMacro();
         m_pCurrentReceiver = nullptr;
-        m_bInSkippedComponent = false;
         // The next macro of the file starts from a fresh head.
         m_head = ZefMacroHeadData();
         return ended;
@@ -102,10 +101,10 @@ void ZefMacroImport::handOn(ZefEntry& entry)
         m_pCurrentReceiver->addEntry(entry);
         return;
     }
-    // Outside a macro: the records of a component skipped there are named by its skipping; the
-    // header line of an exchange file (its format's version, the file's first line) holds nothing
-    // of a macro.
-    if (m_bInSkippedComponent || isHeaderLine(entry))
+    // Outside a macro, the records of a component skipped there (whose skipping is said once for
+    // the file) are named as any record outside the macros; the header line of an exchange file
+    // (its format's version, the file's first line) holds nothing of a macro.
+    if (isHeaderLine(entry))
         return;
     m_recordsOutside.keepRefused(entry);
 }
@@ -135,7 +134,6 @@ bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
     ++m_iStartedMacros;
     // What came outside a macro before this one is named before the macro's own records.
     nameRecordsOutside();
-    m_bInSkippedComponent = false;
     m_pCurrentReceiver = &m_macroManager;
     m_macroManager.addEntry(entry);
     return true;
@@ -143,8 +141,6 @@ bool ZefMacroImport::startMacro(ZefEntry& entry, int variant, int assertLine)
 
 bool ZefMacroImport::newComponent(ZefEntry& entry)
 {
-    if (!m_macroManager.getCurrentMacro())
-        m_bInSkippedComponent = true;
     // A component needs the page of a macro; before the first macro starts and after one ends
     // there is none.
     return m_compManager.startComponentOnDocument(

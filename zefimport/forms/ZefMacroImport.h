@@ -64,8 +64,6 @@ private:
     int m_iFinishedMacros = 0;
     // A macro of the file could not be imported or finished.
     bool m_bMacroFailed = false;
-    // The records outside a macro (before its start, after its end), and whether the records that
-    // come belong to a component skipped there.
+    // The records outside a macro (before its start, after its end).
     ZefRecordsRead m_recordsOutside;
-    bool m_bInSkippedComponent = false;
 };

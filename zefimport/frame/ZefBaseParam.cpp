@@ -204,19 +204,28 @@ bool ZefBaseParam::holdsNumber(int number, const EString& text) const
     bool flag = false;
     if (text.isEmpty() || text.get(decimal) || text.get(flag))
         return !text.isEmpty();
-    if (!m_namedNotNumbers.insert(number).second)
-        return false;
+    if (m_namedNotNumbers.insert(number).second)
+        nameValue(number, text, ZefMessageId::ReasonParameterNotANumber);
+    return false;
+}
+
+void ZefBaseParam::nameNotConverted(int number, ZefTextNumber<0> reason) const
+{
+    if (const ZEFPARAMDATA* p = find(number))
+        nameValue(number, p->value, reason);
+}
+
+void ZefBaseParam::nameValue(int number, const EString& text, ZefTextNumber<0> reason) const
+{
     const auto place = m_places.find(number);
     const ZefRecordPlace at = place == m_places.end() ? ZefRecordPlace() : place->second;
     const EString record = EString::number(static_cast<long long>(number));
     XZefMsgHandler::getInstance()->outputAtLine(
         ZefMessageTally::noteOf(ZefMessageId::NotConvertedBecause, ZefSeverity::Message, record, text),
-        ZefErrorManager::text(ZefMessageId::NotConvertedBecause, record,
-                              ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
-                              ZefErrorManager::text(ZefMessageId::OwnerProjectParameters),
-                              ZefErrorManager::text(ZefMessageId::ReasonParameterNotANumber)),
+        ZefErrorManager::text(
+            ZefMessageId::NotConvertedBecause, record, ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
+            ZefErrorManager::text(ZefMessageId::OwnerProjectParameters), ZefErrorManager::text(reason)),
         ZefMessageTally::Where::atLine(at.sFile, at.iLine));
-    return false;
 }
 
 bool ZefBaseParam::fillParamList(const wchar_t* listName)

@@ -69,6 +69,9 @@ public:
     bool getValue(int number, int& out) const;
     bool getValue(int number, double& out) const;
     bool getValue(int number, EString& out) const;
+    // Names the value of the parameter of that number, with the place of its record, as not
+    // converted for the reason given; nothing when the parameter is missing.
+    void nameNotConverted(int number, ZefTextNumber<0> reason) const;
 
 protected:
     ZefBaseParam();
@@ -90,6 +93,8 @@ protected:
     // the record's place, and whatever would read the number from it keeps its value as if the
     // parameter were missing; an empty text is no value and is not named.
     bool holdsNumber(int number, const EString& text) const;
+    // Names TEXT, the value of the parameter of that number, as not converted for the reason given.
+    void nameValue(int number, const EString& text, ZefTextNumber<0> reason) const;
 
     std::map<int, ZEFPARAMDATA> m_settings;
     // The values of the parameter records as read, until the conversion takes them.

@@ -374,6 +374,8 @@
     TEXT(ReasonPropertyNameUnknown, 1, 1346)                                                                           \
     /* A parameter whose text holds no number where a number is read. */                                               \
     TEXT(ReasonParameterNotANumber, 0, 1347)                                                                           \
+    /* A standard contactor symbol file that the project's first symbol files do not hold. */                          \
+    TEXT(ReasonContactorSymbolFileUnknown, 0, 1402)                                                                    \
     /* A contact of a contactor definition that gives no function definition. */                                       \
     TEXT(ReasonContactWithoutFunction, 2, 1348)                                                                        \
     /* A text component that no text record follows. */                                                                \

@@ -52,6 +52,9 @@
 #include <taskmeter/EProgress.h>
 #include <v5import/V5ImportRecords.h>
 
+#include <algorithm>
+#include <iterator>
+
 // ---------------------------------------------------------------- process pass
 
 bool ProjectImport::process(ZefEntry& entry)
@@ -314,12 +317,17 @@ void importSymbolFiles(EProgress* progress, DbDatabaseId database, const EFileNa
 }
 
 // The contacts of the project's contactor definitions are drawn from the standard contactor
-// symbol file: parameter 1353, else the first symbol file of set 0.
-void setContactorSymbolFile()
+// symbol file: parameter 1353, else the first symbol file of set 0. A parameter that names no
+// symbol file of set 0 (FIRST_SET) is named: no contact finds its symbol there.
+void setContactorSymbolFile(const EString (&firstSet)[8])
 {
     EString contactorSymbolFile;
     if (!ZefSettings::s_ZefProjectParam.getValue(ZefOldParameter::ContactorSymbolFile, contactorSymbolFile))
         contactorSymbolFile.clear();
+    if (!contactorSymbolFile.isEmpty() &&
+        std::find(std::begin(firstSet), std::end(firstSet), contactorSymbolFile) == std::end(firstSet))
+        ZefSettings::s_ZefProjectParam.nameNotConverted(ZefOldParameter::ContactorSymbolFile,
+                                                        ZefMessageId::ReasonContactorSymbolFileUnknown);
     ZefContactorDefinition::setStdSchuetzSymboldatei(contactorSymbolFile);
 }
 
@@ -488,7 +496,7 @@ bool ProjectImport::importMasterData(EProgress* progress, const EString& display
         return false;
     if (progress)
         progress->step(100);
-    setContactorSymbolFile();
+    setContactorSymbolFile(m_aSymbolFiles[0]);
     importSymbolFiles(progress, static_cast<DbDatabaseId>(m_lDatabaseId), m_targetFile, oldDirectory, m_aSymbolFiles,
                       m_aSymbolFileOrigins, m_vecSymbolFilePaths);
 
