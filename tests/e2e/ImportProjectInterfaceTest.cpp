@@ -272,22 +272,29 @@ TEST_F(ImportProjectInterface, TheHostReceivesTheSumsOfAKindAndTheModuleNameOrNo
                 texts.push_back(entry.text);
         return texts;
     };
-    const std::wstring value = L"P line 8: Record 997002 holds the real function text 'Hoist 10' of the component at "
-                               L"P line 5, page 1, device -K10; the new project has no place for it, so it is not "
-                               L"converted.";
-    EXPECT_EQ(textsOf(messages, L"Record 997002"),
-              (std::vector<std::wstring>{value, L"5 more like this one on 5 components of 2 pages, in lines 14 to 40 "
-                                                L"of P: " +
-                                                    value}));
-    EXPECT_EQ(textsOf(traces, L"Record 997002").size(), 5u);
-    const std::wstring note = L"P line 9, page 1, device -X1: the terminal or pin has 0 connection points in place "
-                              L"of two (component type 140, no function definition, symbol 1 of the symbol file "
-                              L"DEMOSYM); its connection points are left as they are.";
-    EXPECT_EQ(textsOf(messages, L"in place of two"),
-              (std::vector<std::wstring>{note, L"5 more like this one on 5 components of 2 pages, in lines 15 to 41 "
-                                               L"of P: " +
-                                                   note}));
-    EXPECT_EQ(textsOf(traces, L"in place of two").size(), 5u);
+    // Each kind: the first in full, one sum of the five later ones, and each of them in the trace.
+    const struct {
+        const wchar_t* part;
+        std::wstring first;
+        const wchar_t* lines;
+    } kinds[] = {
+        {L"Record 997002",
+         L"P line 8: Record 997002 holds the real function text 'Hoist 10' of the component at P line 5, page 1, "
+         L"device -K10; the new project has no place for it, so it is not converted.",
+         L"14 to 40"},
+        {L"in place of two",
+         L"P line 9, page 1, device -X1: the terminal or pin has 0 connection points in place of two (component type "
+         L"140, no function definition, symbol 1 of the symbol file DEMOSYM); its connection points are left as they "
+         L"are.",
+         L"15 to 41"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(EString(kind.part).toUtf8());
+        EXPECT_EQ(textsOf(messages, kind.part),
+                  (std::vector<std::wstring>{kind.first, L"5 more like this one on 5 components of 2 pages, in lines " +
+                                                             std::wstring(kind.lines) + L" of P: " + kind.first}));
+        EXPECT_EQ(textsOf(traces, kind.part).size(), 5u);
+    }
     for (const EHostLogEntry& entry : messages) {
         SCOPED_TRACE(entry.text.toUtf8());
         EXPECT_EQ(entry.module, EString(L"ZefImport"));

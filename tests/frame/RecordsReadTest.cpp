@@ -23,17 +23,8 @@ namespace {
 using Handed = ZefRecordsRead::Handed;
 using What = ZefNotConverted::What;
 
-struct HandOverCase {
-    const char* name;
-    Handed which;
-    // The values each reader names, in the order they are named: first the one that handed them
-    // over ("the line"), then the one that took them ("the document").
-    std::vector<std::string> named;
-};
-
-void PrintTo(const HandOverCase& c, std::ostream* out) { *out << c.name; }
-
-class RecordsReadHandOver : public ::testing::TestWithParam<HandOverCase> {
+// A table of cases with the module's shipped wording and a host log of their own.
+template <class Case> class RecordsReadTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -45,7 +36,20 @@ protected:
         EHostLog::clear();
         ZefErrorManager::deinit();
     }
+};
 
+struct HandOverCase {
+    const char* name;
+    Handed which;
+    // The values each reader names, in the order they are named: first the one that handed them
+    // over ("the line"), then the one that took them ("the document").
+    std::vector<std::string> named;
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordsReadHandOver : public RecordsReadTest<HandOverCase> {
+protected:
     static ZefValueOwner owner(const wchar_t* what)
     {
         ZefValueOwner owner;
@@ -112,19 +116,7 @@ struct NamingCase {
 
 void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.name; }
 
-class RecordsReadNaming : public ::testing::TestWithParam<NamingCase> {
-protected:
-    void SetUp() override
-    {
-        useShippedWording();
-        EHostLog::clear();
-    }
-    void TearDown() override
-    {
-        EHostLog::clear();
-        ZefErrorManager::deinit();
-    }
-};
+class RecordsReadNaming : public RecordsReadTest<NamingCase> {};
 
 TEST_P(RecordsReadNaming, NamesEachValueWithWhatBecameOfIt)
 {

@@ -20,6 +20,15 @@
 // member's only).
 #include "MatrixTables.h"
 
+// A page of the project with a PLC card -A3 and one connection point on it, of the symbol given
+// (its orientation chooses the parameter of its text format).
+#define PLC_CARD_POINT(symbol)                                                                                         \
+    "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 =A1+L1-A3\n"      \
+    "ZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0," symbol ",0\nZEF 853 =A1+L1-A3:I1.0\n"            \
+    "ZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1"
+// A connection designation whose text begins with the character of a variable kind.
+#define DESIGNATION(kind) "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1," kind "W9"
+
 namespace matrix {
 
 const Family& parameterFamily()
@@ -96,21 +105,10 @@ const Family& parameterFamily()
             {1244, "n", "", "text size code by which shortened device tags move"},
             {1273, "n", "", "text size of PLC card texts"},
             {1433, "t", "", "format of PLC card texts pointing right"},
-            {1436, "t",
-             "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 "
-             "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-320,0\nZEF 853 "
-             "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1",
-             "format of PLC card texts pointing left"},
+            {1436, "t", PLC_CARD_POINT("-320"), "format of PLC card texts pointing left"},
             {1437, "t", "", "format of PLC card texts pointing down"},
-            {1438, "t",
-             "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 "
-             "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-323,0\nZEF 853 "
-             "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1",
-             "format of PLC card texts pointing up"},
-            {1716, "=1",
-             "1433 5C\nZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 "
-             "=A1+L1-A3\nZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0,-321,0\nZEF 853 "
-             "=A1+L1-A3:I1.0\nZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1\nZEF 12 Matrix text",
+            {1438, "t", PLC_CARD_POINT("-323"), "format of PLC card texts pointing up"},
+            {1716, "=1", "1433 5C\n" PLC_CARD_POINT("-321") "\nZEF 12 Matrix text",
              "how PLC card texts show the displayed languages"},
             {1279, "n", "", "device tags nested (1 for yes)"},
             {1280, "n", "", "terminal and plug device tags nested (1 for yes)"},
@@ -176,54 +174,18 @@ const Family& parameterFamily()
             {1755, "f", "",
              "form of the reports of document type 25 (old type 28): the form of that name is imported (a form); its "
              "mapped name is the form name of device connection diagrams"},
-            {1671, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x01"
-             "W9",
-             "name of variable kind 1 of connection data"},
-            {1789, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x03"
-             "W9",
-             "name of variable kind 3 of connection data"},
-            {1803, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x05"
-             "W9",
-             "name of variable kind 5 of connection data"},
-            {1670, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x07"
-             "W9",
-             "name of variable kind 7 of connection data"},
-            {1673, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x08"
-             "W9",
-             "name of variable kind 8 of connection data"},
-            {1794, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x0e"
-             "W9",
-             "name of variable kind 14 of connection data"},
-            {1672, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x10"
-             "W9",
-             "name of variable kind 16 of connection data"},
-            {1800, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x12"
-             "W9",
-             "name of variable kind 18 of connection data"},
-            {1781, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x13"
-             "W9",
-             "name of variable kind 19 of connection data"},
-            {1786, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x14"
-             "W9",
-             "name of variable kind 20 of connection data"},
-            {1797, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x15"
-             "W9",
-             "name of variable kind 21 of connection data"},
-            {1776, "t",
-             "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1,\x16"
-             "W9",
-             "name of variable kind 22 of connection data"},
+            {1671, "t", DESIGNATION("\x01"), "name of variable kind 1 of connection data"},
+            {1789, "t", DESIGNATION("\x03"), "name of variable kind 3 of connection data"},
+            {1803, "t", DESIGNATION("\x05"), "name of variable kind 5 of connection data"},
+            {1670, "t", DESIGNATION("\x07"), "name of variable kind 7 of connection data"},
+            {1673, "t", DESIGNATION("\x08"), "name of variable kind 8 of connection data"},
+            {1794, "t", DESIGNATION("\x0e"), "name of variable kind 14 of connection data"},
+            {1672, "t", DESIGNATION("\x10"), "name of variable kind 16 of connection data"},
+            {1800, "t", DESIGNATION("\x12"), "name of variable kind 18 of connection data"},
+            {1781, "t", DESIGNATION("\x13"), "name of variable kind 19 of connection data"},
+            {1786, "t", DESIGNATION("\x14"), "name of variable kind 20 of connection data"},
+            {1797, "t", DESIGNATION("\x15"), "name of variable kind 21 of connection data"},
+            {1776, "t", DESIGNATION("\x16"), "name of variable kind 22 of connection data"},
             {1212, "=NO NC", "",
              "contact-image table headings of normally open and normally closed contacts (two words); also the "
              "cross-reference prefixes"},
