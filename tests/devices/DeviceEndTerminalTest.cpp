@@ -11,6 +11,15 @@
 #include "frame/ZefSettings.h"
 
 #include <objhandles/Q7Faults.h>
+#include <projmodel/BaseSymbolsState.h>
+#include <projmodel/DMContextPropertyInstance.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySettings.h>
+
+#include <algorithm>
+#include <unistd.h>
 
 using zefpage::PageTestBase;
 using zefpage::Records;
@@ -30,6 +39,7 @@ protected:
     void TearDown() override
     {
         Q7Faults::reset();
+        BaseSymbolsState::reset();
         ZefSpsInfoFormatManager::deinit();
         ZefSettings::s_ZefProjectParam.clearSettingList();
         PageTestBase::TearDown();
@@ -316,4 +326,44 @@ TEST_F(DeviceEndTerminal, HostFailureGivesTheAssertionAndTheImportGoesOn)
     const auto entries = EHostLog::entriesOf(EHostLogEntry::Kind::Assert);
     EXPECT_EQ(entries[0].line, 636);
     EXPECT_EQ(entries[1].line, 696);
+}
+
+// Old parameter 1894 (1 for yes) shows the PLC text that a PLC point's symbol shows (20402) as
+// its second PLC text (20404), in texts of the point's own.
+TEST_F(DeviceEndTerminal, PlcTextShowsAsSecondPlcTextWhenAsked)
+{
+    // The base symbol of -302 (symbol 32, variant 3) shows the PLC text.
+    const EString file = EString::fromUtf8(::testing::TempDir() + "base_" + std::to_string(::getpid()));
+    const DbDatabaseId library = EsSymbolLibrary::create(file, EsSymbolLibrarySettings());
+    SymbolHandle symbol = DMSymbol::create(library, false, 2147483647);
+    symbol.setId(32);
+    SymbolVariantHandle variant = DMSymbolVariant::create(library, false, 2147483647);
+    variant.setVariantIdx(3);
+    symbol.insertVariant(variant);
+    DMContextPropertyInstanceHandle shown = DMContextPropertyInstance::createEmbedded(variant);
+    shown.setPropId(20402);
+    BaseSymbolsState::setLibrary(library);
+
+    struct Case {
+        const wchar_t* pszValue; // parameter 1894; null: none
+        unsigned short uShown;   // the text the point shows; 0: the symbol's own
+    };
+    const Case cases[] = {{nullptr, 0}, {L"0", 0}, {L"1", 20404}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszValue ? EString(c.pszValue).toUtf8() : "none");
+        ZefSettings::s_ZefProjectParam.clearSettingList();
+        if (c.pszValue)
+            ZefSettings::s_ZefProjectParam.add(1894, ZEFPARAMDATA(0, c.pszValue, L""));
+        ZefPage& p = page();
+        const DMFunctionHandle function = place(p, -302, {{853, {L"E1.0"}}, {93, {L"1"}}, {92, {L"Start"}}});
+        const nlohmann::json o = objectOf(function);
+        EXPECT_EQ(o["properties"]["20402.0"], "Start");
+        std::vector<int> own;
+        for (const nlohmann::json& text : objectsOwnedBy("DMContextPropertyInstance", function.getObjectId()))
+            own.push_back(text["propId"].get<int>());
+        if (c.uShown == 0)
+            EXPECT_EQ(std::count(own.begin(), own.end(), 20404), 0) << o.dump();
+        else
+            EXPECT_EQ(own, std::vector<int>({c.uShown})) << o.dump();
+    }
 }

@@ -16,6 +16,14 @@
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
+#include <projmodel/BaseSymbolsState.h>
+#include <projmodel/DMContextPropertyInstance.h>
+#include <projmodel/SymbolHandle.h>
+#include <projmodel/SymbolVariantHandle.h>
+#include <projstore/EsSymbolLibrary.h>
+#include <projstore/EsSymbolLibrarySettings.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +43,37 @@ std::string demoFile(const std::string& name)
 {
     std::ifstream in(demoDir() / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The base symbols of a line "BASE S P,P...": symbol S of library 0 with variants 0 to 3, each
+// showing texts of the properties P (the host's base symbols, whose contents the stand-in does not
+// hold). Made once for each line.
+DbDatabaseId baseSymbols(const std::string& line)
+{
+    static std::map<std::string, DbDatabaseId> made;
+    const auto found = made.find(line);
+    if (found != made.end())
+        return found->second;
+    const std::string file =
+        ::testing::TempDir() + "matrix_base_" + std::to_string(::getpid()) + "_" + std::to_string(made.size());
+    const DbDatabaseId library = EsSymbolLibrary::create(EString::fromUtf8(file), EsSymbolLibrarySettings());
+    std::stringstream in(line);
+    int number = 0;
+    std::string properties;
+    in >> number >> properties;
+    SymbolHandle symbol = DMSymbol::create(library, false, 2147483647);
+    symbol.setId(number);
+    for (int index = 0; index < 4; ++index) {
+        SymbolVariantHandle variant = DMSymbolVariant::create(library, false, 2147483647);
+        variant.setVariantIdx(index);
+        symbol.insertVariant(variant);
+        std::stringstream ids(properties);
+        for (std::string id; std::getline(ids, id, ',');) {
+            DMContextPropertyInstanceHandle text = DMContextPropertyInstance::createEmbedded(variant);
+            text.setPropId(static_cast<unsigned short>(std::stoi(id)));
+        }
+    }
+    return made[line] = library;
 }
 
 // The record's line as its file writes it: record 0 of the tables is a line that begins with no
@@ -275,8 +314,10 @@ public:
         return parameters + linesOf(projectLines(c, "").c_str());
     }
     // The demo project, with the lines of the record's "before" that begin with "ZEF " at its end
-    // and those that begin with "HEAD " before its first page, and without the files that lines
-    // "WITHOUT NAME" name: what the parameter applies to.
+    // and those that begin with "HEAD " before its first page, without its lines that lines
+    // "DROP LINE" name, without the files that lines "WITHOUT NAME" name, with the files of lines
+    // "FILE NAME LINE" (a line each), and with the base symbols of a line "BASE S P,P...": what
+    // the parameter applies to.
     Outcome import(IV5ZefImport& import, const OldFolder& folder, const Member&, const Case& c,
                    const std::string& file) const override
     {
@@ -291,12 +332,31 @@ public:
             folder.remove(name);
             removed.push_back(name);
         }
+        std::map<std::string, std::string> added;
+        std::stringstream files(projectLines(c, "FILE "));
+        for (std::string line; std::getline(files, line);)
+            added[line.substr(0, line.find(' '))] += line.substr(line.find(' ') + 1) + "\r\n";
+        for (const auto& file : added)
+            folder.write(file.first, file.second);
         std::string zef = demoFile("DEMO.ZEF");
+        std::stringstream dropped(projectLines(c, "DROP "));
+        for (std::string line; std::getline(dropped, line);) {
+            const std::size_t at = zef.find("\r\n" + line + "\r\n");
+            EXPECT_NE(at, std::string::npos) << "the demo project has no line '" << line << "' to drop";
+            if (at != std::string::npos)
+                zef.erase(at, line.size() + 2);
+        }
         zef.insert(zef.find("\r\n901 ") + 2, linesOf(projectLines(c, "HEAD ").c_str()));
         zef += linesOf(projectLines(c, "ZEF ").c_str());
+        const std::string base = projectLines(c, "BASE ");
+        if (!base.empty())
+            BaseSymbolsState::setLibrary(baseSymbols(base.substr(0, base.find('\n'))));
         const Outcome outcome = importProject(import, folder, zef, file);
+        BaseSymbolsState::reset();
         for (const std::string& name : removed)
             folder.write(name, demoFile(name));
+        for (const auto& file : added)
+            folder.remove(file.first);
         return outcome;
     }
 
@@ -308,8 +368,9 @@ private:
         std::stringstream in(c.record && c.record->before ? c.record->before : "");
         std::string lines;
         for (std::string line; std::getline(in, line);) {
-            const bool project =
-                line.rfind("ZEF ", 0) == 0 || line.rfind("HEAD ", 0) == 0 || line.rfind("WITHOUT ", 0) == 0;
+            const bool project = line.rfind("ZEF ", 0) == 0 || line.rfind("HEAD ", 0) == 0 ||
+                                 line.rfind("DROP ", 0) == 0 || line.rfind("WITHOUT ", 0) == 0 ||
+                                 line.rfind("FILE ", 0) == 0 || line.rfind("BASE ", 0) == 0;
             if (prefix.empty() ? !project : line.rfind(prefix, 0) == 0)
                 lines += line.substr(prefix.size()) + "\n";
         }
@@ -526,21 +587,15 @@ int componentLineOf(const Record& record, int line)
 }
 
 // The parameters whose faults are still open, by member type: each of them must still show its
-// fault (a mended one leaves this list), and no other parameter may show one. Each is read only
-// where the project holds what it applies to, which the demo with the lines of its row does not:
-// - the text size of device tags (1244), for a box whose symbol gives a name format that begins
-//   with line breaks (no symbol of the stand-in's libraries does);
-// - the kinds of output of terminal and plug reports (1397, 1712), which the demo's report pages
-//   write again;
-// - the sensor/actor check and its codes (1448, 1452, 1453), by the identifier part of device
-//   tags, which the demo's name format does not give;
-// - the language mode of PLC card texts (1716), for a third text (C) of a PLC card;
-// - the parameter sets of reports of types 22 and 30 (1745, 1748), for those reports;
-// - the local property texts of device end terminals (1894), for a PLC address text.
+// fault (a mended one leaves this list), and no other parameter may show one. Each acts only on
+// what the host gives and the stand-in cannot be given here:
+// - the text size of device tags (1244) moves the device tag of a box by the line feeds that begin
+//   the visible-name format the host gives the box; the stand-in gives no function such a format
+//   (the move itself is held where a test gives the format).
 const std::map<int, std::set<int>>& openParameterFaults()
 {
     static const std::map<int, std::set<int>> open = {
-        {0, {1244, 1397, 1448, 1452, 1453, 1712, 1716, 1745, 1748, 1894}},
+        {0, {1244}},
     };
     return open;
 }

@@ -12,12 +12,14 @@
 // parameter's conversion knows, chosen so that it means something else than the parameter's
 // absence); its "before" names the parameters it reads along, and what the project must hold for
 // the parameter to apply: lines "ZEF R" add the record R at the end of the demo's exchange file,
-// lines "HEAD R" before its first page, and a line "WITHOUT F" takes the file F out of the
-// project's folder. Each case is held against the same files without the parameter, so that a
-// parameter whose value acts changes what the import makes. The matrix writes the
-// demo's projekt.v5s and adds the record at its end. The first member is the demo project as it is (a fluid project, as
-// the wire-numbering parameters need); the second writes a mark into each number field (a row without one is the first
-// member's only).
+// lines "HEAD R" before its first page, a line "DROP L" takes the line L out of it, a line
+// "WITHOUT F" takes the file F out of the project's folder, lines "FILE F L" write the file F of
+// those lines L into it, and a line "BASE S P,P..." has symbol S of the host's base symbols show
+// texts of the properties P (the stand-in holds no contents of the base symbols). Each case is held against the same
+// files without the parameter, so that a parameter whose value acts changes what the import makes. The matrix writes
+// the demo's projekt.v5s and adds the record at its end. The first member is the demo project as it is (a fluid
+// project, as the wire-numbering parameters need); the second writes a mark into each number field (a row without one
+// is the first member's only).
 #include "MatrixTables.h"
 
 // A page of the project with a PLC card -A3 and one connection point on it, of the symbol given
@@ -26,8 +28,19 @@
     "ZEF 901 10\nZEF 902 1\nZEF 903 Matrix PLC page\nZEF 909 2\nZEF 850 2000,5600,0,0,-13,0\nZEF 853 =A1+L1-A3\n"      \
     "ZEF 10 -A3\nZEF 101 4000,2000,7,0,0,0,0\nZEF 850 2400,6000,0,0," symbol ",0\nZEF 853 =A1+L1-A3:I1.0\n"            \
     "ZEF 10 I1.0\nZEF 93 1\nZEF 27 DI:1"
+// The base symbol of PLC card points (40) shows the PLC text and the comment, as the host's does.
+#define PLC_CARD_TEXTS "BASE 40 20402,20031"
 // A connection designation whose text begins with the character of a variable kind.
 #define DESIGNATION(kind) "ZEF 850 2000,8000,0,0,-200,0\nZEF 117 0,2,0,1," kind "W9"
+
+// A report page of the old type given whose parameter set MXSET (a file of the extension given)
+// sorts by value 14, the sort a set of the project's parameter keeps apart.
+#define SET_REPORT(type, extension)                                                                                    \
+    "FILE MXSET." extension " 1200 4001\nFILE MXSET." extension " 1005 14\nZEF 901 10\nZEF 902 " type                  \
+    "\nZEF 903 Matrix report\nZEF 909 2\nZEF 910 MATRIX\nZEF 924 MXSET:1"
+
+// A device whose tag has a second part (K9), the part the sensor/actor check reads.
+#define IDENTIFIED_DEVICE "ZEF 850 6800,2800,0,1,5,0\nZEF 853 =A1+L1-A9-K9\nZEF 10 -A9-K9\nZEF 851 A1,A2"
 
 namespace matrix {
 
@@ -108,7 +121,7 @@ const Family& parameterFamily()
             {1436, "t", PLC_CARD_POINT("-320"), "format of PLC card texts pointing left"},
             {1437, "t", "", "format of PLC card texts pointing down"},
             {1438, "t", PLC_CARD_POINT("-323"), "format of PLC card texts pointing up"},
-            {1716, "=1", "1433 5C\n" PLC_CARD_POINT("-321") "\nZEF 12 Matrix text",
+            {1716, "=1", "1433 5C\n" PLC_CARD_POINT("-321") "\nZEF 12 Matrix text\n" PLC_CARD_TEXTS,
              "how PLC card texts show the displayed languages"},
             {1279, "n", "", "device tags nested (1 for yes)"},
             {1280, "n", "", "terminal and plug device tags nested (1 for yes)"},
@@ -116,7 +129,7 @@ const Family& parameterFamily()
             {1283, "=1", "ZEF 850 4000,4000,0,151,21,0\nZEF 853 =A1+L1-Q151\nZEF 10 -Q151\nZEF 851 1,2",
              "property texts of contacts of type 151 laid out as those of 154 (1 for yes)"},
             {1292, "n", "", "box frames with a margin of 4 mm instead of 3.2 (1 for yes)"},
-            {1894, "=1", "", "device end terminals switch to local property texts (1 for yes)"},
+            {1894, "=1", PLC_CARD_TEXTS, "device end terminals switch to local property texts (1 for yes)"},
             {1647, "=30", "", "structure of fluid-power device tags (30, 31 and 128 have their own)"},
             {1307, "n", "",
              "cable name format; also the cable numbering format (1, 3, 5, 7 give 2; 2, 4, 6, 8 give 3)"},
@@ -136,11 +149,11 @@ const Family& parameterFamily()
              "6800,2800,0,1,5,0\nZEF 853 =A1+L1-K9\nZEF 10 -K9\nZEF 851 A1,A2\nZEF 16 MX-CONTACTOR,1,,,0,,Matrix "
              "contactor",
              "standard contactor symbol file"},
-            {1448, "=1", "1452 K", "switches the sensor/actor check on (1 for yes)"},
-            {1452, "=K", "1448 1", "sensor codes of the sensor/actor check"},
-            {1453, "=K", "1448 1", "actor codes of the sensor/actor check"},
-            {1745, "t", "", "name of the parameter set of the reports of type 22"},
-            {1748, "t", "", "name of the parameter set of the reports of type 30"},
+            {1448, "=1", "1452 K\n" IDENTIFIED_DEVICE, "switches the sensor/actor check on (1 for yes)"},
+            {1452, "=K", "1448 1\n" IDENTIFIED_DEVICE, "sensor codes of the sensor/actor check"},
+            {1453, "=K", "1448 1\n" IDENTIFIED_DEVICE, "actor codes of the sensor/actor check"},
+            {1745, "=MXSET", SET_REPORT("7", "LGO_"), "name of the parameter set of the reports of type 22"},
+            {1748, "=MXSET", SET_REPORT("19", "LGU_"), "name of the parameter set of the reports of type 30"},
             {1388, "f", "",
              "form of the reports of document type 22 (old type 7): the form of that name is imported (a form)"},
             {1391, "f", "",
@@ -216,8 +229,10 @@ const Family& parameterFamily()
             {1707, "=A", "", "child-page character of revision overviews (A, a or other)"},
             {1761, "t", "", "no setting of the new project takes it: named as not converted"},
             {1485, "n", "", "kind of output of tables of contents (1 to 7)"},
-            {1397, "=1", "", "kind of output of terminal and plug diagrams (1 or 2)"},
-            {1712, "=1", "", "kind of output of terminal-strip and plug overviews (1)"},
+            {1397, "=1", "DROP 924 X1:terminals", "kind of output of terminal and plug diagrams (1 or 2)"},
+            {1712, "=1",
+             "DROP 924 X1:terminals\nZEF 901 10\nZEF 902 16\nZEF 903 Matrix strip overview\nZEF 909 2\nZEF 910 MATRIX",
+             "kind of output of terminal-strip and plug overviews (1)"},
             {1714, "n", "", "kind of output of cable overviews (1)"},
             {1620, "n", "", "kind of output of interconnection and cable connection diagrams (1 to 3)"},
             {1756, "n", "", "kind of output of device connection diagrams (1 or 2)"},

@@ -9,6 +9,7 @@
 #include <objhandles/Q7Store.h>
 #include <projmodel/DMContextPropertyInstance.h>
 #include <projmodel/DMProject.h>
+#include <projmodel/BaseSymbolsState.h>
 #include <projmodel/DMSymbolData.h>
 #include <projmodel/SymbolHandle.h>
 #include <projmodel/SymbolReferenceHandle.h>
@@ -22,7 +23,19 @@ namespace {
 
 EString bareName(const EString& fileName) { return EFileName(fileName).getFileName(false); }
 
+DbDatabaseId& baseLibrary()
+{
+    static DbDatabaseId s_library = DB_ID_NONE;
+    return s_library;
+}
+
 } // namespace
+
+void BaseSymbolsState::setLibrary(DbDatabaseId library) { baseLibrary() = library; }
+
+DbDatabaseId BaseSymbolsState::library() { return baseLibrary(); }
+
+void BaseSymbolsState::reset() { baseLibrary() = DB_ID_NONE; }
 
 bool DMProject::getSymbolLibraryIndex(const ProjectHandle& project, const EString& fileName, std::uint16_t& index)
 {
@@ -42,8 +55,10 @@ DbDatabaseId DMProject::getSymbolLibraryDatabase(const ProjectHandle& project, s
 {
     if (Q7Faults::hit("DMProject::getSymbolLibraryDatabase") == Q7FaultAction::Invalid)
         return DB_ID_NONE;
-    if (!project.isValid() || index == 0)
+    if (!project.isValid())
         return DB_ID_NONE;
+    if (index == 0)
+        return baseLibrary();
     const auto entries = DMEmbeddedLibsMgmt::getInstance()->getEntries(project.getDatabaseId());
     if (index > entries.size())
         return DB_ID_NONE;
