@@ -361,16 +361,17 @@ public:
     }
 
 private:
+    // The beginnings of the lines of a record's "before" that say what the project holds.
+    static constexpr const char* kProjectPrefixes[] = {"ZEF ", "HEAD ", "DROP ", "WITHOUT ", "FILE ", "BASE "};
     // The lines of the record's "before" that begin with PREFIX, without it (an empty prefix: the
-    // lines that begin with neither, the parameters read along).
+    // lines that begin with none of the project's prefixes, the parameters read along).
     static std::string projectLines(const Case& c, const std::string& prefix)
     {
         std::stringstream in(c.record && c.record->before ? c.record->before : "");
         std::string lines;
         for (std::string line; std::getline(in, line);) {
-            const bool project = line.rfind("ZEF ", 0) == 0 || line.rfind("HEAD ", 0) == 0 ||
-                                 line.rfind("DROP ", 0) == 0 || line.rfind("WITHOUT ", 0) == 0 ||
-                                 line.rfind("FILE ", 0) == 0 || line.rfind("BASE ", 0) == 0;
+            const bool project = std::any_of(std::begin(kProjectPrefixes), std::end(kProjectPrefixes),
+                                             [&line](const char* p) { return line.rfind(p, 0) == 0; });
             if (prefix.empty() ? !project : line.rfind(prefix, 0) == 0)
                 lines += line.substr(prefix.size()) + "\n";
         }
