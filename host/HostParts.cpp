@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -144,8 +145,13 @@ bool HostParts::place(const std::string& verb, Prepared& prepared)
 void HostParts::printSummary()
 {
     const PartsCounts counts = PartsDatabase::counts();
-    HostOutput::print("summary: %d articles created, %d updated, %d skipped; %d templates added\n", counts.created,
-                      counts.updated, counts.skipped, counts.templatesAdded);
+    // The articles that were there keep their description through an update: said only when there
+    // are such articles.
+    const std::string kept = counts.keptDescription == 0 ? std::string()
+                                                         : "; " + std::to_string(counts.keptDescription) +
+                                                               " existing articles kept their description";
+    HostOutput::print("summary: %d articles created, %d updated, %d skipped; %d templates added%s\n", counts.created,
+                      counts.updated, counts.skipped, counts.templatesAdded, kept.c_str());
 }
 
 void HostParts::printSaved()
