@@ -51,13 +51,12 @@ void demoCopy(const fs::path& folder, bool generator)
         fs::copy_file(demoDir() / "GENERATOR.ZEF", folder / "DEMO.ZEF", fs::copy_options::overwrite_existing);
 }
 
-// The database file without the name and file it gives itself (those of the target).
-nlohmann::json withoutItsName(const std::string& text)
+// The text with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
-    nlohmann::json db = nlohmann::json::parse(text);
-    db["database"].erase("name");
-    db["database"].erase("file");
-    return db;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
 bool holdsReplacementCharacter(const std::string& text) { return text.find("\xef\xbf\xbd") != std::string::npos; }
@@ -86,7 +85,7 @@ TEST(NamesHost, NamesThatAreNoUtf8AreReadAndWrittenUnderTheirOwnBytes)
         {"S\xe4/DEMO.ZEF", "out/Anlage-\xe4.q7p", "plain-generator/DEMO.ZEF"},
         {"S\xfc/DEMO.ZEF", "out/Anlage-\xfc.q7p", "plain-demo/DEMO.ZEF"},
     };
-    std::map<std::string, std::string> written;
+    std::vector<std::string> expected;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.target);
         const HostRun host =
@@ -94,30 +93,36 @@ TEST(NamesHost, NamesThatAreNoUtf8AreReadAndWrittenUnderTheirOwnBytes)
         ASSERT_EQ(host.status, 0) << host.err;
         EXPECT_FALSE(holdsReplacementCharacter(host.out + host.err));
         EXPECT_TRUE(isUtf8(host.out + host.err)) << host.err;
-        const std::string plainTarget = std::string("plain/") + fs::path(run.plain).parent_path().string() + ".q7p";
-        const HostRun plain =
-            runQ7Host({"import-project", run.plain, "--target", plainTarget}, (dir / "host").string(), dir.string());
+        const std::string plainStem = fs::path(run.plain).parent_path().string();
+        const HostRun plain = runQ7Host({"import-project", run.plain, "--target", "plain/" + plainStem + ".q7p"},
+                                        (dir / "host").string(), dir.string());
         ASSERT_EQ(plain.status, 0) << plain.err;
-        EXPECT_EQ(withoutItsName(readWholeFile(dir / run.target)), withoutItsName(readWholeFile(dir / plainTarget)));
+        // The database names itself by its file, the name shown escaped ("Anlage-\\xFC" in JSON).
+        const std::string stem = fs::path(run.target).stem().string();
+        const std::string stemInJson = replaced(EString::fromUtf8(stem).toUtf8(), "\\", "\\\\");
+        EXPECT_EQ(readWholeFile(dir / run.target),
+                  replaced(readWholeFile(dir / "plain" / (plainStem + ".q7p")), plainStem, stemInJson));
         // Its library folder and project folder hold what those of the plain import hold.
-        const std::string stem = fs::path(run.target).replace_extension().string();
-        const std::string plainStem = fs::path(plainTarget).replace_extension().string();
-        EXPECT_EQ(contents(dir / (stem + ".q7e")), contents(dir / (plainStem + ".q7e")));
-        EXPECT_EQ(contents(dir / stem), contents(dir / plainStem));
-        written[run.target] = readWholeFile(dir / run.target);
+        for (const char* folder : {".q7e", ""}) {
+            EXPECT_EQ(contents(dir / "out" / (stem + folder)), contents(dir / "plain" / (plainStem + folder)));
+            if (fs::exists(dir / "plain" / (plainStem + folder)))
+                expected.push_back(stem + folder + "/");
+        }
+        expected.push_back(stem + ".q7p");
     }
-    EXPECT_NE(withoutItsName(written["out/Anlage-\xe4.q7p"]), withoutItsName(written["out/Anlage-\xfc.q7p"]));
     const std::map<std::string, std::string> out = contents(dir / "out");
     std::vector<std::string> names;
     for (const auto& entry : out)
         if (entry.first.find('/') == std::string::npos || entry.first.find('/') + 1 == entry.first.size())
             names.push_back(entry.first);
-    EXPECT_EQ(names, (std::vector<std::string>{"Anlage-\xe4.q7e/", "Anlage-\xe4.q7p", "Anlage-\xe4/",
-                                               "Anlage-\xfc.q7e/", "Anlage-\xfc.q7p", "Anlage-\xfc/"}));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(expected.size(), 4u) << "the demo has a library folder and a project folder, the other project none";
 
     // --overwrite of the one replaces that one only.
-    const HostRun again = runQ7Host({"import-project", "S\xe4/DEMO.ZEF", "--target", "out/Anlage-\xe4.q7p", "--overwrite"},
-                                    (dir / "host").string(), dir.string());
+    const HostRun again =
+        runQ7Host({"import-project", "S\xe4/DEMO.ZEF", "--target", "out/Anlage-\xe4.q7p", "--overwrite"},
+                  (dir / "host").string(), dir.string());
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(contents(dir / "out"), out);
 }

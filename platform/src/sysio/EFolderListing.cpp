@@ -41,7 +41,7 @@ std::unordered_map<std::string, Listing>& listings()
 // Lists the folder into listing; false when it cannot be read.
 bool list(const std::string& folder, const struct stat& status, Listing& listing)
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) {
