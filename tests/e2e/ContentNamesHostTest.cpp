@@ -231,7 +231,7 @@ TEST(ContentNamesSymbolFile, AFileFoundInAnotherCaseGivesTheLibraryOfItsOwnCase)
 
 // Two forms whose names differ only in case, neither spelled as the import asks for the form
 // (DEMOKAB.nt2: the project's name, the form's extension): which one was meant is not known, so
-// none is read, the import fails (exit 2) naming both, and no target is written.
+// none is read: a warning names both, and the import fails for the form it could not read (exit 2).
 TEST(ContentNamesTwins, NoneIsTakenWhenNeitherIsSpelledAsAskedFor)
 {
     const std::vector<std::pair<const char*, Change>> twins = {
@@ -252,10 +252,10 @@ TEST(ContentNamesTwins, NoneIsTakenWhenNeitherIsSpelledAsAskedFor)
             (work / "host").string());
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_TRUE(
-            contains(run.err, "error: The name DEMOKAB.nt2 in the folder " + (work / "in").string() + " stands for "))
+            contains(run.err, "warning: The name DEMOKAB.nt2 in the folder " + (work / "in").string() + " stands for "))
             << run.err;
         EXPECT_TRUE(contains(run.err, "and demokab.nt2, which differ only in case, and is spelled as none of them"))
             << run.err;
-        EXPECT_FALSE(fs::exists(work / "out" / "DEMO.q7p"));
+        EXPECT_TRUE(contains(run.err, "error: The form DEMOKAB.nt2 could not be imported.")) << run.err;
     }
 }

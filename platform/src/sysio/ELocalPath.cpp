@@ -112,7 +112,7 @@ std::string join(const std::string& base, const std::vector<std::string>& parts)
     return out;
 }
 
-// The error told for a name that stands for several entries of its folder, none of them spelled as
+// The warning told for a name that stands for several entries of its folder, none of them spelled as
 // it: which file was meant is not known.
 EString severalText(const std::string& folder, const EString& name, const std::vector<std::string>& candidates)
 {

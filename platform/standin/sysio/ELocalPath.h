@@ -14,7 +14,7 @@
 // folder (EFolderListing, which lists a folder once per run): in another case (old names are upper
 // case), and, for a name of an old project read in Windows-1252, as the bytes Windows-1252 gives
 // it. When several entries differ from it only in case, the one spelled exactly as it is taken;
-// when none is, the name stays as written (nothing of it is found) and the host log gets an error
+// when none is, the name stays as written (nothing of it is found) and the host log gets a warning
 // naming them all. The caller's text keeps its spelling (EFileName::findFile).
 
 #include <corekit/EString.h>
@@ -26,7 +26,7 @@ public:
     // Local path of a module path; "" when it lies on a drive or share that does not exist. A
     // path that does not exist resolves as far as it exists and keeps the rest as written.
     static std::string resolve(const EString& path);
-    // The error resolve tells for the path (a name of several entries that differ only in case,
+    // The warning resolve tells for the path (a name of several entries that differ only in case,
     // none of them spelled as it), as text; "" when it tells none.
     static std::string severalCandidatesIn(const EString& path);
     // As resolve, for a text shown to the user: the place the path has on the disk, without the
