@@ -1,5 +1,6 @@
 #include "HostPlacementJournal.h"
 
+#include <corekit/EString.h>
 #include <sysio/ESafeFile.h>
 
 #include <nlohmann/json.hpp>
@@ -44,15 +45,44 @@ bool kindOf(const std::string& name, Step::Kind& kind)
     return false;
 }
 
+// A path in the journal: a JSON text, which holds UTF-8 only; a path that is no UTF-8 (a name
+// copied raw from Windows) is written as {"bytes": "<hexadecimal>"}, so that it comes back as it was.
+nlohmann::json pathJson(const std::string& path)
+{
+    if (!EString::fromUtf8(path).holdsEscapedBytes())
+        return path;
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : path)
+        hex += {kHex[c >> 4], kHex[c & 0xF]};
+    return {{"bytes", hex}};
+}
+
+std::string pathOf(const nlohmann::json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    const std::string hex = value.at("bytes").get<std::string>();
+    std::string path;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        path += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return path;
+}
+
+std::string pathAt(const nlohmann::json& entry, const char* key)
+{
+    return entry.contains(key) ? pathOf(entry.at(key)) : std::string();
+}
+
 nlohmann::json toJson(const Step& step)
 {
     nlohmann::json entry = {{"step", kindName(step.kind)}};
     if (!step.from.empty())
-        entry["from"] = step.from;
+        entry["from"] = pathJson(step.from);
     if (!step.place.empty())
-        entry["place"] = step.place;
+        entry["place"] = pathJson(step.place);
     if (!step.aside.empty())
-        entry["aside"] = step.aside;
+        entry["aside"] = pathJson(step.aside);
     if (step.kind == Step::Kind::Keep || step.kind == Step::Kind::Settle)
         entry["folder"] = step.folder;
     if (step.kind == Step::Kind::Put) {
@@ -61,7 +91,10 @@ nlohmann::json toJson(const Step& step)
         entry["inode"] = step.inode;
     }
     if (step.kind == Step::Kind::Settle && step.folder) {
-        entry["madeEarlier"] = step.madeEarlier;
+        nlohmann::json made = nlohmann::json::array();
+        for (const std::string& path : step.madeEarlier)
+            made.push_back(pathJson(path));
+        entry["madeEarlier"] = made;
         entry["removeWhenEmpty"] = step.removeWhenEmpty;
     }
     return entry;
@@ -72,14 +105,16 @@ Step fromJson(const nlohmann::json& entry)
     Step step;
     if (!kindOf(entry.at("step").get<std::string>(), step.kind))
         throw std::runtime_error("a step of an unknown kind");
-    step.from = entry.value("from", std::string());
-    step.place = entry.value("place", std::string());
-    step.aside = entry.value("aside", std::string());
+    step.from = pathAt(entry, "from");
+    step.place = pathAt(entry, "place");
+    step.aside = pathAt(entry, "aside");
     step.folder = entry.value("folder", false);
     step.replaces = entry.value("replaces", false);
     step.device = entry.value("device", 0ULL);
     step.inode = entry.value("inode", 0ULL);
-    step.madeEarlier = entry.value("madeEarlier", std::vector<std::string>());
+    if (entry.contains("madeEarlier"))
+        for (const nlohmann::json& path : entry.at("madeEarlier"))
+            step.madeEarlier.push_back(pathOf(path));
     step.removeWhenEmpty = entry.value("removeWhenEmpty", false);
     return step;
 }

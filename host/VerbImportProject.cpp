@@ -133,7 +133,7 @@ ProjectFile projectFile()
     const std::string local = ELocalPath::resolve(answered);
     const std::size_t slash = file.followed.find_last_of("/\\");
     const std::string beside = (slash == std::string::npos ? std::string() : file.followed.substr(0, slash + 1)) +
-                               EFileName(answered).getFileName(true).toUtf8();
+                               EFileName(answered).getFileName(true).toLocalBytes();
     file.shown = HostPaths::localPathOf(beside) == local ? beside : local;
     return file;
 }
@@ -305,7 +305,8 @@ std::set<std::string> librariesOfTheEarlierProject(const EString& targetFile)
 {
     std::set<std::string> files;
     for (const std::string& name : HostTargetDatabase::embeddedLibraries(ELocalPath::resolve(targetFile)))
-        files.insert(EFileName(EsSymbolLibrary::libraryFileName(EString::fromUtf8(name))).getFileName(true).toUtf8());
+        files.insert(
+            EFileName(EsSymbolLibrary::libraryFileName(EString::fromUtf8(name))).getFileName(true).toLocalBytes());
     return files;
 }
 

@@ -85,7 +85,7 @@ std::string libraryFile()
 {
     if (s_options.target.empty())
         return std::string();
-    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toUtf8();
+    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toLocalBytes();
 }
 
 // The offset is readable, the symbol file can be read and is no old file of another kind (a

@@ -137,7 +137,7 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
 {
     app.add_option("--module", options.module, "module library to load")->capture_default_str();
     app.add_option("--config", options.config, "user settings file merged over the default settings");
-    app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
+    app.add_option("--drive", options.drives, "drive table entry X=DIR or \\\\SERVER\\share=DIR (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--log", options.log, "add the host log to FILE as JSON lines (a new file, or a log of q7host)");
@@ -464,14 +464,9 @@ bool setUpSettings(const GlobalOptions& options)
 {
     if (!HostSettingsFile::use(options.settingsFile, options.settingsOrigin))
         return false;
-    for (const std::string& drive : options.drives) {
-        const size_t equals = drive.find('=');
-        if (equals != 1 || drive.size() < 3 || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
-            fail("--drive wants X=DIR, got " + drive);
+    for (const std::string& drive : options.drives)
+        if (!HostPaths::addDriveEntry(drive))
             return false;
-        }
-        ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(drive[0]))), drive.substr(2));
-    }
     // With the drive table complete, the folders of the user's settings can be looked for.
     HostSettingsFile::warnMissingFolders(options.settingsFile, options.settingsOrigin);
     return true;
