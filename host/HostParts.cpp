@@ -130,14 +130,12 @@ bool HostParts::place(const std::string& verb, Prepared& prepared)
     if (!prepared.file.isPrepared())
         return true;
     // One file: one rename, which needs no journal.
-    std::string error;
-    HostPlacement placement(prepared.file.target());
-    ESafeFile::handOver(prepared.file.temporary());
-    placement.put(prepared.file.temporary(), prepared.file.target(), true);
-    if (placement.run(&error))
+    std::string why;
+    if (HostPlacement::placeFile(prepared.file, ESafeFile::Placing::Replace, nullptr,
+                                 "the parts database " + file() + " is written", &why))
         return true;
     std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
-                 partsFile().saved.c_str(), error.c_str());
+                 partsFile().saved.c_str(), why.c_str());
     partsFile().saved.clear();
     return false;
 }

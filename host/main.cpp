@@ -685,8 +685,11 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
 
 // What runs that ended left of a placing at the targets of the line is finished or taken back
 // first (HostPlacement::finishOpenPlacing), before any check: every check sees the targets whole.
-void finishOpenPlacings(std::vector<VerbUse>& uses)
+// A target whose placing stays open (its journal cannot be read or is refused, or its steps
+// could not all be done) is not written: answers the final line then, else "".
+std::string finishOpenPlacings(std::vector<VerbUse>& uses)
 {
+    std::string refusal;
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
@@ -696,10 +699,11 @@ void finishOpenPlacings(std::vector<VerbUse>& uses)
         use.verb->files(own);
         for (const std::string& file : own.writtenFiles()) {
             const std::string local = HostPaths::localPathOf(file);
-            if (!local.empty())
-                HostPlacement::finishOpenPlacing(local);
+            if (!local.empty() && !HostPlacement::finishOpenPlacing(local).mayWrite && refusal.empty())
+                refusal = "failed: " + use.verb->name + " cannot write its target";
         }
     }
+    return refusal;
 }
 
 // What every use asks for, checked before any runs. No verb may write over a file it reads, nor
@@ -924,8 +928,10 @@ int runLine(int argc, char** argv)
     IV5ZefImport* import = loadModule(loader, files, options, status);
     if (!import)
         return status;
-    finishOpenPlacings(line.uses);
-    if (const std::string refusal = checkUses(line.uses, files, options); !refusal.empty()) {
+    std::string refusal = finishOpenPlacings(line.uses);
+    if (refusal.empty())
+        refusal = checkUses(line.uses, files, options);
+    if (!refusal.empty()) {
         // A line that cannot run: the module is given up, and nothing ran.
         import->release();
         loader.unload();

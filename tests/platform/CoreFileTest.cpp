@@ -5,6 +5,7 @@
 #include <confstore/ESettings.h>
 #include <corekit/EBaseException.h>
 #include <corekit/EHostLog.h>
+#include <corekit/EResourceFailure.h>
 #include <sysio/CFileException.h>
 #include <sysio/ECodePage.h>
 #include <sysio/EDir.h>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
@@ -745,6 +747,27 @@ TEST_F(CoreFile, CopyAndStatus)
     ASSERT_TRUE(EFile::getStatus(dest.getFullName(), b));
     EXPECT_TRUE(a.m_mtime > b.m_mtime);
     EXPECT_EQ(a.m_size, 3u);
+}
+
+// A copy that cannot be written is noted for the host with the system's own error number, for
+// whatever reason the system gave (EResourceFailure: the host fails its verb then), here a folder
+// that cannot be made (a file has the name of one of its folders); the e2e test
+// BitmapCopyThatFails fails the copy's write. Before, only a shortage of a resource was noted, and
+// the error of making the folder was dropped.
+TEST_F(CoreFile, ACopyThatCannotBeWrittenIsNotedWithItsError)
+{
+    ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
+    ELocalPath::setDrive(L'E', m_tmp.string());
+    std::ofstream(m_tmp / "FILE") << "a file where a folder would be";
+    EResourceFailure::clear();
+    EXPECT_FALSE(EFileName(L"C:\\VEMORA4\\N\\OTHER.ASC").copyToFile(EFileName(L"E:\\FILE\\img\\OTHER.ASC")));
+    EXPECT_EQ(EResourceFailure::error(), ENOTDIR);
+    EXPECT_NE(EResourceFailure::text().find("img cannot be made: Not a directory"), std::string::npos)
+        << EResourceFailure::text();
+    EResourceFailure::clear();
+    // A source that is not there is no failure of the result's copy.
+    EXPECT_FALSE(EFileName(L"C:\\VEMORA4\\N\\NONE.ASC").copyToFile(EFileName(L"E:\\PROJ\\NONE.ASC")));
+    EXPECT_FALSE(EResourceFailure::happened());
 }
 
 // A copy keeps its source's modification time, as the host's file copy does: on the disk (to the
