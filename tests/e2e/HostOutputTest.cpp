@@ -443,7 +443,9 @@ TEST_F(HostOutput, PathsInMessagesAreTheUsersOwn)
              writeFile(work / "settings.json", "{\"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY\": \"C:\\\\V5\"}\n");
          },
          2,
-         {"message: The file {W}/pc/v5/projekt.v5s does not exist.\n"},
+         {"message: The old project in {W}/project has no projekt.v5s ({W}/project/projekt.v5s does not exist), nor "
+          "has the station's settings folder ({W}/pc/v5/projekt.v5s does not exist): the project's parameters took "
+          "their defaults.\n"},
          {"C:\\"},
          {}},
     });

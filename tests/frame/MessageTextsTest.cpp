@@ -348,6 +348,8 @@ const std::vector<Caller> kCallers = {
     {1400, Fill::Message, 4, "catalogue value an update of an article from before the import does not write"},
     {1401, Fill::Message, 2, "a symbol of a number below 0, named once"},
     {1402, Fill::Numbered, 0, "reason: a standard contactor symbol file the project does not hold"},
+    {1490, Fill::Message, 3, "old project parameters that took their defaults"},
+    {1491, Fill::Message, 2, "old project parameters that took their defaults, without a station's settings folder"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},
