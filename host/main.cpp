@@ -10,6 +10,7 @@
 
 #include "HostContext.h"
 #include "HostFiles.h"
+#include "HostHeldStops.h"
 #include "HostMessageText.h"
 #include "HostMemory.h"
 #include "HostMessages.h"
@@ -238,6 +239,9 @@ template <std::size_t N> void sayFromTheHandler(const char (&text)[N])
 // folders it was writing, and says that too.
 void onStopSignal(int signalNumber)
 {
+    // After the final line the run has said how it ended: a request then ends it as it said.
+    if (HostRunEnd::isFinalLineSaid())
+        HostRunEnd::endAsSaid();
     const int savedErrno = errno;
     // A request held back while the result was put in place comes after it: the result is kept.
     const bool placed = HostRunEnd::isPlaced();
@@ -294,12 +298,17 @@ int fail(const std::string& text)
 }
 
 // The last line of a run, on standard error with the messages (standard output holds only the
-// results that verbs print, which scripts read): how the whole line ended.
+// results that verbs print, which scripts read): how the whole line ended. Ctrl-C and SIGTERM
+// wait while it is said (the end of a run holds them from the decision how it ended on), and one
+// that comes then ends the run as the line said, with its exit status and without a word more.
 int finalLine(int status, const std::string& text)
 {
+    const HostHeldStops held;
     std::fflush(stdout);
+    ESafeFile::stopHereForTests("final-line", "before");
     std::fprintf(stderr, "q7host: %s\n", text.c_str());
     HostRunEnd::finalLineSaid(status);
+    ESafeFile::stopHereForTests("final-line", "after");
     return status;
 }
 
@@ -876,6 +885,10 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
         end.status = fail("module " + options.module + " did not unload cleanly");
         end.outcome = "the module did not unload cleanly";
     }
+    // From here Ctrl-C and SIGTERM wait: how the run ended is decided once and said in one final
+    // line (with the log written before it); a request that comes meanwhile ends the run after
+    // that line, as the line said.
+    const HostHeldStops held;
     // A verb that had put its result in place when the request came (it waited for that) finished its work.
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
         return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(),
