@@ -368,13 +368,17 @@ TEST_P(UserFilesHost, StayAsTheyWere)
 }
 
 // A case of a target in the library folder of the project A/p.q7p (the demo): the line that names
-// it is refused before anything runs, naming the folder, and A is left as it was.
+// it is refused before anything runs, naming the folder, and A is left as it was. A target that a
+// verb adds to (a macro's project) is there as a copy of A/p.q7p when projectThere is set.
 UserFilesCase targetInALibraryFolder(const char* name, const std::string& target,
-                                     std::function<std::vector<std::string>(const std::string& target)> line)
+                                     std::function<std::vector<std::string>(const std::string& target)> line,
+                                     bool projectThere = false)
 {
     return {name,
-            [target, line](UserFilesHost& t) {
+            [target, line, projectThere](UserFilesHost& t) {
                 t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p")});
+                if (projectThere)
+                    fs::copy_file(t.at("A/p.q7p"), t.at(target));
                 return line(t.at(target));
             },
             1,
@@ -1104,10 +1108,12 @@ const UserFilesCase kPlacesCases[] = {
                                        "--frame-value",
                                        "0"};
                            }),
-    targetInALibraryFolder("MacroProjectInAProjectsLibraryFolderIsRefused", "A/p.q7e/inner.q7p",
-                           [](const std::string& target) -> std::vector<std::string> {
-                               return {"import-macro", demo("DEMO.M1"), "--target", target, "--macro-file", "M.M1"};
-                           }),
+    targetInALibraryFolder(
+        "MacroProjectInAProjectsLibraryFolderIsRefused", "A/p.q7e/inner.q7p",
+        [](const std::string& target) -> std::vector<std::string> {
+            return {"import-macro", demo("DEMO.M1"), "--target", target, "--macro-file", "M.M1"};
+        },
+        true),
     targetInALibraryFolder("PartsDatabaseInAProjectsLibraryFolderIsRefused", "A/p.q7e/parts.json",
                            [](const std::string& target) -> std::vector<std::string> {
                                return {"--parts", target, "import-cable-definitions", demo("KABEL.KLB")};
