@@ -65,7 +65,8 @@ void HostFormOptions::addTo(CLI::App& verb, const char* fileText, const char* ty
     verb.add_option("--share-divisor", shareDivisor, "the import takes 100 / N of the progress")
         ->check(wholeNumber(1, INT_MAX));
     describeFailure(verb, "nothing is written: a new target is not made, an existing one is left as it was "
-                          "(exit 2 when the import answered false, 1 when the file cannot be used or written).");
+                          "(exit 2 when the import answered false, with its form errors and messages: line all the "
+                          "same; 1 when the file cannot be used or written).");
     describeOutput(verb, "the database written; a line \"form error N (FORM, type T, object ID): TEXT\" for each entry "
                          "the import left in the error list of the form it made (what it could not place on the "
                          "form, such as a text of a placeholder the form's type does not define); what was added "
@@ -112,6 +113,10 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
     if (HostContext::shortOfResources(verb, database.keptText()))
         return 1;
     if (!host.succeeded(answered)) {
+        // Nothing is written, but what went wrong is counted, as for a result that is.
+        HostReport::ListEntries lists;
+        lists.formErrors = HostReport::printFormErrors(database.getId(), before);
+        HostReport::printMessageCounts(lists);
         database.keepFile();
         return host.answer(answered, operation);
     }

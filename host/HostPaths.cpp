@@ -133,6 +133,22 @@ std::string libraryFolderAround(const std::string& local)
     return std::string();
 }
 
+// Whether the file lies outside every project's library folder, which holds that project's
+// libraries only (the verbs write none of their targets there); false with a message naming the
+// folder.
+bool outsideLibraryFolders(const std::string& verb, const std::string& role, const std::string& path,
+                           const std::string& local)
+{
+    const std::string around = libraryFolderAround(ESafeFile::realPath(local));
+    if (around.empty())
+        return true;
+    report(verb, role, path,
+           "lies in " + around +
+               ", the library folder of a project, which holds that project's libraries only: give the " + role +
+               " a folder of its own; nothing was run");
+    return false;
+}
+
 } // namespace
 
 std::string HostPaths::localPathOf(const std::string& given)
@@ -238,6 +254,8 @@ bool HostPaths::checkTarget(const std::string& verb, const std::string& role, co
                    : "cannot be written: its drive has no entry (--drive X=DIR)");
         return false;
     }
+    if (!outsideLibraryFolders(verb, role, path, local))
+        return false;
     struct stat status;
     if (::stat(local.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) {
@@ -299,14 +317,8 @@ bool HostPaths::checkProjectFolders(const std::string& verb, const std::string& 
     const std::string local = localPathOf(target);
     if (local.empty())
         return true; // refused by the target check
-    const std::string around = libraryFolderAround(ESafeFile::realPath(local));
-    if (!around.empty()) {
-        report(verb, "target", shown(target, local),
-               "lies in " + around +
-                   ", the library folder of a project, which holds that project's libraries only: give the target "
-                   "a folder of its own; nothing was run");
+    if (!outsideLibraryFolders(verb, "target", shown(target, local), local))
         return false;
-    }
     const std::string folder = ELocalPath::resolve(EsProject::libraryDirectoryOf(HostContext::modulePathOf(target)));
     struct stat status;
     if (replaced && ::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {

@@ -33,8 +33,10 @@ public:
     static bool checkSource(const std::string& verb, const std::string& role, const std::string& given, Kind kind,
                             Missing missing);
 
-    // Whether a file can be written at the path: an existing one is a regular file the user
-    // may read and write, and its folder exists or can be made, and the user may write in it.
+    // Whether a file can be written at the path: it lies in no project's library folder (a
+    // folder NAME.q7e, which holds that project's libraries only), an existing one is a regular
+    // file the user may read and write, and its folder exists or can be made, and the user may
+    // write in it.
     static bool checkTarget(const std::string& verb, const std::string& role, const std::string& given);
 
     // Whether the host log may be added to the file (--log): a file that exists must be a log

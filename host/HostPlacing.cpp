@@ -5,11 +5,6 @@
 
 HostPlacing::HostPlacing()
 {
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    sigprocmask(SIG_BLOCK, &stops, &m_before);
     HostMemory::setPlacing(true);
     HostRunEnd::setPlacing(true);
 }
@@ -18,5 +13,4 @@ HostPlacing::~HostPlacing()
 {
     HostRunEnd::setPlacing(false);
     HostMemory::setPlacing(false);
-    sigprocmask(SIG_SETMASK, &m_before, nullptr);
 }

@@ -5,7 +5,7 @@
 // ending the run at once. A verb says that its result is in place (HostContext::notePlaced) before
 // the object goes.
 
-#include <signal.h>
+#include "HostHeldStops.h"
 
 class HostPlacing {
 public:
@@ -15,5 +15,5 @@ public:
     HostPlacing& operator=(const HostPlacing&) = delete;
 
 private:
-    sigset_t m_before;
+    HostHeldStops m_heldStops;
 };

@@ -250,6 +250,15 @@ void HostRunEnd::finalLineSaid(int status)
     s_stage = static_cast<int>(Stage::Ended);
 }
 
+bool HostRunEnd::isFinalLineSaid() noexcept { return static_cast<Stage>(static_cast<int>(s_stage)) == Stage::Ended; }
+
+void HostRunEnd::endAsSaid() noexcept
+{
+    ESafeFile::removeTemporaries();
+    HostTargetFolder::removeEmptyMadeFolders();
+    ::_exit(s_finalStatus);
+}
+
 void HostRunEnd::outOfMemory() noexcept
 {
     // As the verb says it when memory runs out at a stop point (main.cpp): the same end, in the

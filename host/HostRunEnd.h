@@ -41,6 +41,11 @@ public:
     // The final line was printed with this exit status: an end after it says nothing more and
     // ends with that status.
     static void finalLineSaid(int status);
+    // Whether the final line was printed; safe to ask in a signal handler.
+    static bool isFinalLineSaid() noexcept;
+    // Ends the run at once as its final line said, with that exit status, saying nothing more (a
+    // stop request that came after the final line). Safe in a signal handler. Never returns.
+    [[noreturn]] static void endAsSaid() noexcept;
 
     // Ends the run at once after memory ran out with nothing left to give back. Never returns.
     [[noreturn]] static void outOfMemory() noexcept;

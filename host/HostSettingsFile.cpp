@@ -5,6 +5,7 @@
 
 #include <confstore/ESettings.h>
 #include <corekit/ERegExpression.h>
+#include <corekit/EResources.h>
 #include <corekit/EStringTokenizer.h>
 #include <sysio/ELocalPath.h>
 #include <sysio/EPathMap.h>
@@ -26,6 +27,9 @@
 #include <set>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -448,14 +452,40 @@ bool HostSettingsFile::checkLoaded(const std::string& path, const std::string& o
 
 bool HostSettingsFile::checkDataFolders()
 {
+    struct DataFolder {
+        const char* variable;
+        const char* role;
+        std::string builtIn; // the folder read when the variable names none
+    };
+    const DataFolder dataFolders[] = {
+        {"Q7_CONFIG_DIR", "folder of default settings", ESettings::getConfigDirectory()},
+        {"Q7_RESOURCE_DIR", "folder of message texts", EResources::getDirectory()},
+    };
     bool ok = true;
-    for (const auto& [variable, role] :
-         {std::pair<const char*, const char*>{"Q7_CONFIG_DIR", "folder of default settings"},
-          std::pair<const char*, const char*>{"Q7_RESOURCE_DIR", "folder of message texts"}}) {
-        const char* given = std::getenv(variable);
-        if (given && *given &&
-            !HostPaths::checkSource(variable, role, given, HostPaths::Kind::Folder, HostPaths::Missing::Refused))
+    for (const DataFolder& folder : dataFolders) {
+        const char* given = std::getenv(folder.variable);
+        if (given && *given) {
+            if (!HostPaths::checkSource(folder.variable, folder.role, given, HostPaths::Kind::Folder,
+                                        HostPaths::Missing::Refused))
+                ok = false;
+            continue;
+        }
+        // The folder built into q7host lies in the checkout it was built in, which another user
+        // (a service account) may not reach: without it every message would print empty. Asked
+        // first without reading the folder (which takes no memory of the run's), then checked as
+        // a given folder, which names why it cannot be read.
+        struct stat status;
+        if (::stat(folder.builtIn.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            ::access(folder.builtIn.c_str(), R_OK | X_OK) == 0)
+            continue;
+        if (!HostPaths::checkSource("", std::string(folder.role) + " built into q7host", folder.builtIn,
+                                    HostPaths::Kind::Folder, HostPaths::Missing::Refused)) {
+            std::fprintf(stderr,
+                         "q7host: %s names another %s: set it to a folder this user can read (a copy of %s), "
+                         "or install q7host (cmake --install), which takes its own\n",
+                         folder.variable, folder.role, folder.builtIn.c_str());
             ok = false;
+        }
     }
     return ok;
 }

@@ -30,8 +30,8 @@ public:
     // Takes the user settings file into the settings tree, over the default settings, after
     // checking it (readable, valid JSON, values of the types their keys take) and warning about its
     // unknown keys; the folder settings of every settings file are taken relative to the file's
-    // folder. The folders the environment names for the default settings and the message texts
-    // (Q7_CONFIG_DIR, Q7_RESOURCE_DIR) must be folders q7host can read, and the patterns of the
+    // folder. The folders of the default settings and the message texts (those Q7_CONFIG_DIR and
+    // Q7_RESOURCE_DIR name, else the ones built in) must be folders q7host can read, and the patterns of the
     // Summary list regular expressions. False with a message on standard error when the settings
     // cannot be used; "" takes the default settings alone.
     static bool use(const std::string& path, const std::string& origin);
@@ -41,8 +41,9 @@ public:
     // on standard error for each that cannot be used (not read, no valid JSON, a setting in a
     // wrong shape), naming it.
     static bool checkLoaded(const std::string& path, const std::string& origin);
-    // Whether the folders of Q7_CONFIG_DIR and Q7_RESOURCE_DIR, when they are given, can be read;
-    // false with a message on standard error.
+    // Whether the folders of the default settings and the message texts can be read: those
+    // Q7_CONFIG_DIR and Q7_RESOURCE_DIR name, else the ones built into q7host (a message then
+    // names the variable that moves the folder); false with a message on standard error.
     static bool checkDataFolders();
     // Whether each value of the file has the type its key takes (the type of the default tree, or
     // the one the import reads it with; for a key that nothing reads, the type its member names);

@@ -454,12 +454,18 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
     }
     if (end.db == DB_ID_NONE) {
         // No project, or one the import removed again when it failed: nothing is put in place.
+        // What the import reported is counted all the same.
         folders.dropAll();
+        HostReport::printMessageCounts({0, 0, 0});
         std::fprintf(stderr, "q7host: import-project: no project database was made for %s%s\n", file.shown.c_str(),
                      end.asItWas.c_str());
         return end.ok ? 1 : host.answer(end.ok, "importProject");
     }
     if (end.targetExisted && !host.succeeded(end.ok)) {
+        // What the import made is shown as for a new target, the messages: line counting what
+        // went wrong, but it replaces nothing.
+        folders.endRedirects();
+        printReport(end.db);
         folders.dropAll();
         std::fprintf(stderr, "q7host: import-project: the import failed; nothing was written%s\n", end.asItWas.c_str());
         return host.answer(end.ok, "importProject");
@@ -620,7 +626,8 @@ HostVerbRegistration
                                       "exists without --overwrite, or the target is a file the line reads (exit "
                                       "1); a new target is still written when the import answered false or "
                                       "reported an error, with its messages (exit 2); an existing target is then "
-                                      "not replaced and stays as it was with its libraries (exit 2); a database "
+                                      "not replaced and stays as it was with its libraries (exit 2), and what the "
+                                      "import made is summed up all the same, without the database line; a database "
                                       "that cannot be "
                                       "written, or Ctrl-C, leaves no file, no summary and the old target as it "
                                       "was (exit 1, or 130/143).");

@@ -198,9 +198,15 @@ Refusal refusalOf(const HostContext& host, bool ok, const Target& target)
     return {"the import reported messages, and an existing library is replaced only by an import without one", status};
 }
 
-// Drops the held library and what the import made, and says so; answers the status.
+// Drops the held library and what the import made, and says so; answers the status. An import
+// that did not succeed (exit status 2) counts what went wrong first, as one that did.
 int refuse(const Refusal& refusal, const Target& target, DbDatabaseId db)
 {
+    if (refusal.status == 2) {
+        HostReport::ListEntries lists;
+        lists.libraryErrors = db != DB_ID_NONE ? HostReport::printLibraryErrors(db) : 0;
+        HostReport::printMessageCounts(lists);
+    }
     EsSymbolLibrarySaves::discardHeldSaves();
     if (db != DB_ID_NONE)
         EsDatabaseInterface::remove(db);
@@ -272,7 +278,8 @@ HostVerbRegistration s_verb(
                        "run the host's function-definition dialog command after the import");
          describeFailure(verb, "no library is written and no summary is printed when the import failed or "
                                "reported an error (exit 2) or was stopped (130/143), and an existing library stays "
-                               "as it was then, and also when the import reported a message (exit 2); "
+                               "as it was then, and also when the import reported a message (exit 2); after exit 2 "
+                               "the library errors and the messages: line are printed all the same; "
                                "a target that exists without --replace, is the symbol file, or a path that cannot "
                                "be used stops it before anything is read (exit 1).");
          describeOutput(verb, "the library written; a line \"library error N (SYMBOL, variant V): TEXT\" for "

@@ -8,8 +8,10 @@
 // --version may stand anywhere on the line. Every verb's arguments are checked before the first
 // verb runs.
 
+#include "HostBuild.h"
 #include "HostContext.h"
 #include "HostFiles.h"
+#include "HostHeldStops.h"
 #include "HostMessageText.h"
 #include "HostMemory.h"
 #include "HostMessages.h"
@@ -17,6 +19,7 @@
 #include "HostPaths.h"
 #include "HostPlacement.h"
 #include "HostRunEnd.h"
+#include "HostRunLog.h"
 #include "HostSettingsFile.h"
 #include "HostSpelling.h"
 #include "HostVerb.h"
@@ -57,9 +60,6 @@
 #endif
 #ifndef Q7HOST_MODULE_FILE
 #define Q7HOST_MODULE_FILE "libzefimport.so"
-#endif
-#ifndef Q7HOST_VERSION
-#define Q7HOST_VERSION "unknown"
 #endif
 
 namespace {
@@ -238,6 +238,9 @@ template <std::size_t N> void sayFromTheHandler(const char (&text)[N])
 // folders it was writing, and says that too.
 void onStopSignal(int signalNumber)
 {
+    // After the final line the run has said how it ended: a request then ends it as it said.
+    if (HostRunEnd::isFinalLineSaid())
+        HostRunEnd::endAsSaid();
     const int savedErrno = errno;
     // A request held back while the result was put in place comes after it: the result is kept.
     const bool placed = HostRunEnd::isPlaced();
@@ -294,12 +297,17 @@ int fail(const std::string& text)
 }
 
 // The last line of a run, on standard error with the messages (standard output holds only the
-// results that verbs print, which scripts read): how the whole line ended.
+// results that verbs print, which scripts read): how the whole line ended. Ctrl-C and SIGTERM
+// wait while it is said (the end of a run holds them from the decision how it ended on), and one
+// that comes then ends the run as the line said, with its exit status and without a word more.
 int finalLine(int status, const std::string& text)
 {
+    const HostHeldStops held;
     std::fflush(stdout);
+    ESafeFile::stopHereForTests("final-line", "before");
     std::fprintf(stderr, "q7host: %s\n", text.c_str());
     HostRunEnd::finalLineSaid(status);
+    ESafeFile::stopHereForTests("final-line", "after");
     return status;
 }
 
@@ -453,7 +461,7 @@ std::string fullHelp(const std::vector<HostVerb>& verbs)
     addGlobalOptions(app, unused);
     for (const HostVerb& verb : verbs)
         app.add_subcommand(verb.name, verb.description);
-    app.add_flag("--version", "print the version of q7host and exit");
+    app.add_flag("--version", "print the version of q7host and the commit it was built from, and exit");
     app.footer(std::string("q7host VERB --help shows the options of a verb.\n") + kExitStatuses);
     return app.help();
 }
@@ -472,10 +480,13 @@ bool setUpSettings(const GlobalOptions& options)
     return true;
 }
 
-bool writeLog(const GlobalOptions& options)
+// Writes the log of --log (none: nothing), its last entry the end of the run: the exit status and
+// the final line the run ends with when the log is written.
+bool writeLog(const GlobalOptions& options, int status, const std::string& finalText)
 {
     if (options.log.empty())
         return true;
+    HostRunLog::end(status, finalText);
     HostTargetFolder folder;
     if (!folder.make("", "log file", options.log))
         return false;
@@ -593,7 +604,7 @@ std::optional<int> readLine(int argc, char** argv, const std::vector<HostVerb>& 
         return 0;
     }
     if (line.version) {
-        std::printf("q7host %s\n", Q7HOST_VERSION);
+        std::printf("q7host %s\n", HostBuild::version().c_str());
         return 0;
     }
     if (line.uses.empty())
@@ -643,13 +654,13 @@ std::optional<int> setUpRun(const GlobalOptions& options)
     return std::nullopt;
 }
 
-// The log of a run that ends before the verbs' files are known: written only where it takes
-// nothing of the user's.
-void writeLogBeforeTheVerbs(const HostFiles& files, const GlobalOptions& options)
+// The log of a run that ends before the verbs' files are known (with exit status 1 and the final
+// text given): written only where it takes nothing of the user's.
+void writeLogBeforeTheVerbs(const HostFiles& files, const GlobalOptions& options, const std::string& finalText)
 {
     if (files.conflictOfLastWrite(options.log, "the log file").empty() &&
         (options.log.empty() || HostPaths::checkLog(options.log)))
-        writeLog(options);
+        writeLog(options, 1, finalText);
 }
 
 // Loads the module and creates its import interface. The module is loaded before the verbs are
@@ -666,8 +677,9 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
             return nullptr;
         }
         fail(why.find(options.module) != std::string::npos ? why : "cannot load module " + options.module + ": " + why);
-        writeLogBeforeTheVerbs(files, options);
-        status = finalLine(1, std::string("failed: the module cannot be loaded") + kNothingRan);
+        const std::string finalText = std::string("failed: the module cannot be loaded") + kNothingRan;
+        writeLogBeforeTheVerbs(files, options, finalText);
+        status = finalLine(1, finalText);
         return nullptr;
     }
     IAfInterface* created = AfInterfaceManager::getInstance()->createInstance(L"ZefImport", L"q7host", __LINE__);
@@ -677,7 +689,7 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
             created->release();
         fail("module " + options.module + " registers no import interface ZefImport");
         loader.unload();
-        writeLogBeforeTheVerbs(files, options);
+        writeLogBeforeTheVerbs(files, options, std::string("failed: the module cannot be used") + kNothingRan);
         status = endBeforeTheVerbs("failed: the module cannot be used");
     }
     return import;
@@ -875,26 +887,32 @@ int endRun(RunEnd end, const std::vector<VerbUse>& uses, const GlobalOptions& op
         end.status = fail("module " + options.module + " did not unload cleanly");
         end.outcome = "the module did not unload cleanly";
     }
+    // From here Ctrl-C and SIGTERM wait: how the run ended is decided once and said in one final
+    // line (with the log written before it); a request that comes meanwhile ends the run after
+    // that line, as the line said.
+    const HostHeldStops held;
     // A verb that had put its result in place when the request came (it waited for that) finished its work.
     if (EStopRequest::isRequested() && !HostContext::outOfMemory())
         return stopped(end.ran > 0 ? uses[end.ran - 1].verb->name : std::string(),
                        end.status == 0 || !HostContext::placed().empty(), notRun);
+    const std::string ending =
+        end.status == 0 ? "succeeded: " + verbsFrom(uses, 0)
+                        : "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun);
     // After memory ran out the log is not written: writing it needs memory too. A log that cannot
     // be written is no result of a verb: the verbs' work stands as it ended. It is lost all the
     // same, so a line whose verbs succeeded ends with exit status 1, and the final line says that
     // only the log is missing.
     std::string logLost;
-    if (!HostContext::outOfMemory() && !writeLog(options) && !HostContext::outOfMemory())
+    if (!HostContext::outOfMemory() && !writeLog(options, end.status, ending) && !HostContext::outOfMemory())
         logLost = "the log file " + options.log + " could not be written (the line before says why)";
     if (HostContext::outOfMemory())
         return memoryRanOut(end, uses, options, notRun);
-    if (end.status == 0 && logLost.empty())
-        return finalLine(0, "succeeded: " + verbsFrom(uses, 0));
+    if (logLost.empty())
+        return finalLine(end.status, ending);
     if (end.status == 0)
         return finalLine(1, "failed: " + logLost +
                                 "; the verbs succeeded and their results are written: " + verbsFrom(uses, 0));
-    return finalLine(end.status, "failed: " + end.outcome + (notRun.empty() ? std::string() : "; not run: " + notRun) +
-                                     (logLost.empty() ? std::string() : "; " + logLost + " either"));
+    return finalLine(end.status, ending + "; " + logLost + " either");
 }
 
 // The whole run of the line.
@@ -915,6 +933,10 @@ int runLine(int argc, char** argv)
         return *status;
     options.settingsFile = HostSettingsFile::userFile(options.config, options.settingsOrigin);
     HostRunEnd::setLogAsked(!options.log.empty());
+    // A log that a batch appends to marks where each run begins (and, as it is written, how it
+    // ended).
+    if (!options.log.empty())
+        HostRunLog::begin(argc, argv);
     if (const std::optional<int> status = setUpRun(options))
         return *status;
     // The files every verb of the line reads.

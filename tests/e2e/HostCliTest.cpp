@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoFiles.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -115,6 +117,83 @@ TEST(HostCli, LogFileHoldsTheMessagesAsJsonLines)
     }
     EXPECT_GE(missingFile, 1) << "no message names the missing catalogue";
     std::remove(log.c_str());
+}
+
+// A log that many runs append to reads run by run: the entries of each run begin with one of the
+// kind "run" and the text "begins" (its time, its command line as a shell takes it again, the
+// build of q7host and its process) and end with one of the text "ends" (its time, its exit status
+// and its final line), also for a run that fails and for one whose module cannot be loaded.
+// Before, the entries of a run followed those of the run before without a mark.
+TEST(HostCli, ALogAppendedToByManyRunsReadsRunByRun)
+{
+    const std::string dir = ::testing::TempDir() + "q7host_runs_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    removeAfterThisTest(dir);
+    const std::string log = dir + "/batch.log";
+    struct Run {
+        std::vector<std::string> args;
+        int status;
+        std::string commandEnds; // how the command line of its beginning ends
+    };
+    const std::vector<Run> runs = {
+        {{"--log", log, "import-form", demo("DEMOKL.NTK"), "--target", dir + "/f.q7p", "--display-name",
+          "Plant \xe4's forms"},
+         0,
+         " --display-name $'Plant \\xe4\\'s forms'"},
+        {{"--log", log, "import-form", demo("PRJ_DATA.ASC"), "--target", dir + "/bad.q7p"}, 2, "/bad.q7p"},
+        {{"--module", dir + "/none.so", "--log", log, "get-severity"}, 1, " get-severity"},
+    };
+    std::vector<std::string> finalLines;
+    for (const Run& run : runs) {
+        const HostRun result = runHost(run.args);
+        ASSERT_EQ(result.status, run.status) << result.err;
+        std::string err = result.err;
+        err.pop_back();
+        finalLines.push_back(err.substr(err.rfind('\n') + 1));
+    }
+    const HostRun version = runHost({"--version"});
+
+    std::ifstream in(log);
+    std::vector<nlohmann::json> marks;
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(entry.is_object()) << line;
+        if (entry["kind"] != "run")
+            continue;
+        // Each run's entries lie between its beginning and its end, the first and the last line of the log
+        // included.
+        EXPECT_EQ(entry["text"], marks.size() % 2 == 0 ? "begins" : "ends") << line;
+        if (marks.empty()) {
+            EXPECT_EQ(lines, 0u) << "the log begins with a run's beginning";
+        }
+        marks.push_back(entry);
+    }
+    ASSERT_EQ(marks.size(), 2 * runs.size());
+    EXPECT_EQ(marks.back()["text"], "ends");
+    auto value = [](const nlohmann::json& entry, const std::string& name) {
+        for (const nlohmann::json& pair : entry["params"])
+            if (pair[0] == name)
+                return pair[1].get<std::string>();
+        return std::string("(none)");
+    };
+    const std::regex time("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}Z");
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(finalLines[i]);
+        const nlohmann::json& begins = marks[2 * i];
+        const nlohmann::json& ends = marks[2 * i + 1];
+        EXPECT_TRUE(std::regex_match(value(begins, "time"), time)) << begins;
+        EXPECT_TRUE(std::regex_match(value(ends, "time"), time)) << ends;
+        EXPECT_LE(value(begins, "time"), value(ends, "time"));
+        const std::string command = value(begins, "command line");
+        EXPECT_EQ(command.rfind(std::string(ZEF_Q7HOST) + " ", 0), 0u) << command;
+        EXPECT_EQ(command.substr(command.size() - std::min(command.size(), runs[i].commandEnds.size())),
+                  runs[i].commandEnds);
+        EXPECT_EQ("q7host " + value(begins, "q7host") + "\n", version.out);
+        EXPECT_TRUE(std::regex_match(value(begins, "process"), std::regex("[1-9][0-9]*"))) << begins;
+        EXPECT_EQ(value(ends, "exit status"), std::to_string(runs[i].status)) << ends;
+        EXPECT_EQ(value(ends, "final line"), finalLines[i]) << ends;
+    }
 }
 
 TEST(HostCli, GlobalOptionsThatCannotBeUsedAreNamed)

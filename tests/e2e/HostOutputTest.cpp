@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,6 +45,24 @@ std::string lastLine(const std::string& text)
         trimmed.pop_back();
     const std::size_t newline = trimmed.find_last_of('\n');
     return newline == std::string::npos ? trimmed : trimmed.substr(newline + 1);
+}
+
+// The line of --version names the build: the project's version and the commit of the checkout it
+// was built from ("q7host 0.1.0 (build a5401c5)", "… with local changes" when tracked files
+// differed from it), or "(build unknown)" for a build without a git checkout; a commit it names
+// is one of the checkout's.
+void expectVersionNamesTheBuild(const std::string& out)
+{
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(
+        out, parts,
+        std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+ \\(build ([0-9a-f]{7,}|unknown)( with local changes)?\\)\n")))
+        << out;
+    if (parts[1] == "unknown")
+        return;
+    const std::string command =
+        "git -C " + shellQuote(ZEF_SOURCE_DIR) + " cat-file -e " + parts[1].str() + "^{commit} 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << parts[1] << " is no commit of " << ZEF_SOURCE_DIR;
 }
 
 void writeFile(const fs::path& path, const std::string& text)
@@ -443,7 +462,9 @@ TEST_F(HostOutput, PathsInMessagesAreTheUsersOwn)
              writeFile(work / "settings.json", "{\"STATION.V5ZefImport.V5ZEF_SETTINGS_DIRECTORY\": \"C:\\\\V5\"}\n");
          },
          2,
-         {"message: The file {W}/pc/v5/projekt.v5s does not exist.\n"},
+         {"message: The old project in {W}/project has no projekt.v5s ({W}/project/projekt.v5s does not exist), nor "
+          "has the station's settings folder ({W}/pc/v5/projekt.v5s does not exist): the project's parameters took "
+          "their defaults.\n"},
          {"C:\\"},
          {}},
     });
@@ -624,7 +645,7 @@ TEST_F(HostOutput, FormSummariesHelpAndVersion)
          {"q7host "},
          "",
          [](const HostRun& run, const fs::path&) {
-             EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
+             expectVersionNamesTheBuild(run.out);
              EXPECT_EQ(run.err, "");
          }},
     });
@@ -1311,9 +1332,7 @@ TEST_F(HostOutput, UsageErrorsSayWhatIsAllowed)
          {"usage error"},
          {},
          "",
-         [](const HostRun& run, const fs::path&) {
-             EXPECT_TRUE(std::regex_match(run.out, std::regex("q7host [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
-         }},
+         [](const HostRun& run, const fs::path&) { expectVersionNamesTheBuild(run.out); }},
     });
 }
 

@@ -21,6 +21,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -466,6 +467,30 @@ TEST_P(LossesHost, IsToldAndLeavesTheTargetAsItMust)
     for (const std::string& text : c.told)
         EXPECT_NE((result.err + result.out).find(text), std::string::npos) << "not told: " << text << "\n"
                                                                            << result.out << result.err;
+    // An operation that ran and did not succeed (exit 2) counts what went wrong on the messages:
+    // line all the same, whatever its target was: the errors, fatal errors and warnings it told,
+    // and the entries of the lists of what it made; a project import that made its project shows
+    // the project's summary too, as for a new target. Before, a failed --overwrite or --replace
+    // printed neither.
+    if (c.status == 2) {
+        const std::string counts = lineStarting(result.out, "messages:");
+        EXPECT_NE(counts, "") << result.out << result.err;
+        for (const auto& [told, none] : {std::pair<const char*, const char*>{"error: ", " 0 errors,"},
+                                         std::pair<const char*, const char*>{"fatal error: ", " 0 fatal errors,"},
+                                         std::pair<const char*, const char*>{"warning: ", " 0 warnings,"}})
+            if (result.err.rfind(told, 0) == 0 || contains(result.err, std::string("\n") + told)) {
+                EXPECT_FALSE(contains(counts, none)) << told << "\n" << counts << "\n" << result.err;
+            }
+        const std::string& verb = c.args[0];
+        const char* const lastCounted = verb == "import-project" || verb == "import-macro" ? " project messages"
+                                        : verb.rfind("import-form", 0) == 0                ? " form errors"
+                                        : verb == "import-symbol-file"                     ? " library errors"
+                                                                                           : " internal checks";
+        EXPECT_TRUE(contains(counts, lastCounted)) << counts;
+        if (contains(result.err, "the import failed; nothing was written")) {
+            EXPECT_NE(lineStarting(result.out, "summary:"), "") << result.out;
+        }
+    }
     const std::map<std::string, std::string> after = folderSnapshot(out);
 
     switch (c.left) {
@@ -505,6 +530,36 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
     fs::path m_dir;
 };
+
+// A form or plot-frame import that fails over an existing database (a file that holds no form)
+// counts what went wrong on the messages: line, as every import does (exit 2), and leaves the
+// database as it was. Before, it printed no messages: line.
+TEST_F(LossesHostNewTarget, AFailedFormImportCountsWhatWentWrong)
+{
+    const std::string forms = (m_dir / "forms.q7p").string();
+    const HostRun made =
+        runQ7Host({"import-form", (fs::path(ZEF_SOURCE_DIR) / "examples/demo/DEMOKL.NTK").string(), "--target", forms},
+                  (m_dir / "made").string());
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string before = readWholeFile(forms);
+    fs::copy_file(fs::path(ZEF_SOURCE_DIR) / "examples/demo/PRJ_DATA.ASC", m_dir / "NOFORM.EXP");
+    const std::vector<std::vector<std::string>> lines = {
+        {"import-form", (fs::path(ZEF_SOURCE_DIR) / "examples/demo/PRJ_DATA.ASC").string(), "--target", forms},
+        {"import-form-with-frame", (m_dir / "NOFORM.EXP").string(), "--target", forms, "--scale", "1", "--frame-value",
+         "0"},
+    };
+    for (const std::vector<std::string>& line : lines) {
+        SCOPED_TRACE(line[0]);
+        const HostRun run = runQ7Host(line, (m_dir / "run").string());
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_TRUE(contains(run.err, "\nerror: ")) << run.err;
+        const std::string counts = lineStarting(run.out, "messages:");
+        EXPECT_TRUE(contains(counts, " errors, ")) << run.out;
+        EXPECT_FALSE(contains(counts, " 0 errors, ")) << counts;
+        EXPECT_TRUE(contains(counts, " form errors")) << counts;
+        EXPECT_EQ(readWholeFile(forms), before);
+    }
+}
 
 TEST_F(LossesHostNewTarget, ASymbolFileThatGivesNoSymbolLeavesNoLibrary)
 {

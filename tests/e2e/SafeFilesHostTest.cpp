@@ -10,6 +10,7 @@
 #include "DemoFiles.h"
 #include "FileBytes.h"
 #include "FileModes.h"
+#include "HeldRun.h"
 #include "HostRunner.h"
 
 #include <nlohmann/json.hpp>
@@ -697,5 +698,50 @@ const StopCase kStopCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::ValuesIn(kStopCases),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Ctrl-C or SIGTERM that comes while the final line is said, just before or just after it is
+// printed (the test facility Q7_TEST_STOP_AT holds the run there, final-line:before and
+// final-line:after): the run ends as its final line says, with its exit status, and nothing is
+// said after it; the final line is the only one that says how the run ended, and the last line.
+// Before, "q7host: stopping (SIGTERM): …" was printed before or after "q7host: succeeded: …".
+TEST_F(SafeFilesHost, AStopSignalAtTheFinalLineLeavesItTheOnlyWord)
+{
+    struct Case {
+        const char* moment;
+        int signalNumber;
+        bool fails; // the verb fails (exit 2) rather than succeeds
+    };
+    const Case cases[] = {
+        {"final-line:before", SIGTERM, false},
+        {"final-line:after", SIGTERM, false},
+        {"final-line:before", SIGINT, true},
+        {"final-line:after", SIGINT, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.moment) + (c.signalNumber == SIGTERM ? ", SIGTERM" : ", SIGINT") +
+                     (c.fails ? ", a failing verb" : ""));
+        const fs::path out = m_dir / ("out" + std::to_string(++round));
+        const std::vector<std::string> args = {
+            "import-form", (c.fails ? demoDir() / "PRJ_DATA.ASC" : demoDir() / "DEMOKL.NTK").string(), "--target",
+            (out / "forms.q7p").string()};
+        HeldRun held(args, c.moment, m_dir / "held");
+        ASSERT_TRUE(held.held()) << held.printed();
+        held.signal(c.signalNumber);
+        const int status = held.goOn();
+        const std::string printed = held.printed();
+        EXPECT_EQ(status, c.fails ? 2 : 0) << printed;
+        EXPECT_FALSE(contains(printed, "stopping")) << printed;
+        EXPECT_FALSE(contains(printed, "stopped")) << printed;
+        const std::string last = c.fails ? "q7host: failed: import-form: " : "q7host: succeeded: import-form\n";
+        EXPECT_NE(printed.rfind(last), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("q7host: succeeded"), printed.rfind("q7host: succeeded")) << printed;
+        EXPECT_EQ(printed.find("q7host: failed"), printed.rfind("q7host: failed")) << printed;
+        const std::string err = readWholeFile((m_dir / "held").string() + ".err");
+        EXPECT_EQ(err.substr(err.rfind('\n', err.size() - 2) + 1).rfind(last, 0), 0u) << "the last line\n" << err;
+        EXPECT_EQ(fs::exists(out / "forms.q7p"), !c.fails);
+        EXPECT_EQ(hiddenEntries(out), std::vector<std::string>());
+    }
+}
 
 } // namespace

@@ -367,6 +367,25 @@ TEST_P(UserFilesHost, StayAsTheyWere)
         c.check(*this, result);
 }
 
+// A case of a target in the library folder of the project A/p.q7p (the demo): the line that names
+// it is refused before anything runs, naming the folder, and A is left as it was. A target that a
+// verb adds to (a macro's project) is there as a copy of A/p.q7p when projectThere is set.
+UserFilesCase targetInALibraryFolder(const char* name, const std::string& target,
+                                     std::function<std::vector<std::string>(const std::string& target)> line,
+                                     bool projectThere = false)
+{
+    return {name,
+            [target, line, projectThere](UserFilesHost& t) {
+                t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("A/p.q7p")});
+                if (projectThere)
+                    fs::copy_file(t.at("A/p.q7p"), t.at(target));
+                return line(t.at(target));
+            },
+            1,
+            {target + " lies in", "A/p.q7e, the library folder of a project", "nothing was run"},
+            "A"};
+}
+
 // A case of another run that puts its result in place while this one imports: the entry (its
 // file written with the text) appears at its place in out/ just before the run puts an entry of
 // that name there. The run is refused (exit 1), and out/ holds just what the other run put there.
@@ -1067,6 +1086,42 @@ const UserFilesCase kPlacesCases[] = {
      1,
      {"A/p.q7e, the library folder of a project", "nothing was run"},
      "A"},
+    // Every verb, and the files of --parts and --log, keeps to the rule: a target in a project's
+    // library folder is refused before anything runs. Before, only import-project refused it;
+    // import-form, import-symbol-file and --parts wrote into demo.q7e/.
+    targetInALibraryFolder("SymbolLibraryInAProjectsLibraryFolderIsRefused", "A/p.q7e/MINE.q7s",
+                           [](const std::string& target) -> std::vector<std::string> {
+                               return {"import-symbol-file", demo("DEMOSYM.ASC"), "--target", target};
+                           }),
+    targetInALibraryFolder("FormDatabaseInAProjectsLibraryFolderIsRefused", "A/p.q7e/forms.q7p",
+                           [](const std::string& target) -> std::vector<std::string> {
+                               return {"import-form", demo("DEMOKL.NTK"), "--target", target};
+                           }),
+    targetInALibraryFolder("FrameDatabaseInAProjectsLibraryFolderIsRefused", "A/p.q7e/frames.q7p",
+                           [](const std::string& target) -> std::vector<std::string> {
+                               return {"import-form-with-frame",
+                                       demo("DEMOFRM.EXP"),
+                                       "--target",
+                                       target,
+                                       "--scale",
+                                       "1",
+                                       "--frame-value",
+                                       "0"};
+                           }),
+    targetInALibraryFolder(
+        "MacroProjectInAProjectsLibraryFolderIsRefused", "A/p.q7e/inner.q7p",
+        [](const std::string& target) -> std::vector<std::string> {
+            return {"import-macro", demo("DEMO.M1"), "--target", target, "--macro-file", "M.M1"};
+        },
+        true),
+    targetInALibraryFolder("PartsDatabaseInAProjectsLibraryFolderIsRefused", "A/p.q7e/parts.json",
+                           [](const std::string& target) -> std::vector<std::string> {
+                               return {"--parts", target, "import-cable-definitions", demo("KABEL.KLB")};
+                           }),
+    targetInALibraryFolder("LogInAProjectsLibraryFolderIsRefused", "A/p.q7e/run.log",
+                           [](const std::string& target) -> std::vector<std::string> {
+                               return {"--log", target, "get-severity"};
+                           }),
     // --overwrite replaces the libraries the earlier project made (those its database names); the
     // user's files, folders and links in the library folder stay, byte for byte. Before, they were
     // deleted with the folder.

@@ -189,6 +189,57 @@ TEST_F(VerbChecks, PathsTheUserMayNotUseAreRefusedBeforeAnyVerbRuns)
     EXPECT_EQ(readWholeFile(at("kept.q7p")), "a user's file\n");
 }
 
+// q7host run by another user than the one who built it (a service account, the checkout in a home
+// folder of mode 0700) cannot read the folders of default settings and message texts built into
+// it: each is refused before anything runs, naming the folder and the variable that moves it, as
+// a folder that variable names is. Before, the folder of message texts was not checked: every
+// message printed empty ("message: " and nothing), and the demo's import failed with "importProject
+// answered true, but 3 errors were reported". The run sees the built-in folder covered by one only
+// root may enter.
+TEST_F(VerbChecks, ABuiltInFolderTheUserCannotReadIsRefusedBeforeAnyVerbRuns)
+{
+    const ReachableHost host;
+    ASSERT_EQ(host.problem(), "");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a test run by root runs q7host as another user";
+    const fs::path closed = host.work() / "closed";
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms::owner_all);
+    struct Case {
+        const char* variable;
+        const char* role;
+        const char* folder; // the folder built in, below the checkout
+    };
+    const Case cases[] = {
+        {"Q7_RESOURCE_DIR", "folder of message texts", "platform/resources"},
+        {"Q7_CONFIG_DIR", "folder of default settings", "platform/config"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        const std::string builtIn = (fs::path(ZEF_SOURCE_DIR) / c.folder).string();
+        ChildOptions user = host.options();
+        user.asUser = true;
+        // Set but empty, the variable names no folder: the one built in is read.
+        user.environment.push_back(std::string(c.variable) + "=");
+        user.coveredFolders = {{builtIn, closed.string()}};
+        std::vector<std::string> args = host.moduleArgs();
+        for (const std::string& word : {std::string("import-project"), demo("DEMO.ZEF"), std::string("--target"),
+                                        (host.work() / "p.q7p").string()})
+            args.push_back(word);
+        const HostRun r = runChild(args, user);
+        if (r.status == 125)
+            GTEST_SKIP() << "no run can have a mount namespace of its own here";
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_TRUE(contains(r.err, std::string("q7host: the ") + c.role + " built into q7host " + builtIn +
+                                        " cannot be read: Permission denied\n"))
+            << r.err;
+        EXPECT_TRUE(contains(r.err, std::string("q7host: ") + c.variable + " names another " + c.role)) << r.err;
+        EXPECT_TRUE(contains(r.err, "q7host: failed: the settings cannot be used; nothing ran\n")) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing runs";
+        EXPECT_FALSE(fs::exists(host.work() / "p.q7p"));
+    }
+}
+
 // A file q7host reads itself that is not there "does not exist" (and only then); it may still be
 // made by a verb before it on the line, so the verbs before it run.
 TEST_F(VerbChecks, AMissingFileThatQ7hostReadsDoesNotExist)

@@ -356,6 +356,8 @@ const std::vector<Caller> kCallers = {
     {1455, Fill::Message, 1, "old exporter message about a folder alone"},
     {1456, Fill::Message, 1, "old exporter message that names nothing"},
     {1457, Fill::Numbered, 6, "a text for a device tag that a later empty one replaces"},
+    {1490, Fill::Message, 3, "old project parameters that took their defaults"},
+    {1491, Fill::Message, 2, "old project parameters that took their defaults, without a station's settings folder"},
     {1500, Fill::Message, 2, "old exporter message about a directory"},
     {2000, Fill::Plain, 0, "symbol error"},
     {2001, Fill::Plain, 0, "symbol error"},

@@ -15,8 +15,10 @@
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 struct ChildOptions {
@@ -41,6 +44,11 @@ struct ChildOptions {
     std::string program = ZEF_Q7HOST;     // the q7host to run
     std::vector<std::string> environment; // NAME=VALUE set for the run
     std::string workingDir;               // the folder the run works in (default: the test's)
+    // Folders the run sees covered: each {folder, cover} shows the cover folder's contents and
+    // rights instead of its own, in a mount namespace of the run's own (so that other runs and
+    // the test see the folder as it is). A run that cannot be given one (not root, no mount
+    // namespace) ends with exit status 125 before q7host starts.
+    std::vector<std::pair<std::string, std::string>> coveredFolders;
 };
 
 // Runs q7host in a child process of its own, reading standard output and error through pipes
@@ -74,6 +82,13 @@ inline HostRun runChild(const std::vector<std::string>& args, const ChildOptions
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1], input})
             if (fd > STDERR_FILENO)
                 ::close(fd);
+        if (!options.coveredFolders.empty()) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                ::_exit(125);
+            for (const auto& [folder, cover] : options.coveredFolders)
+                if (::mount(cover.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                    ::_exit(125);
+        }
         if (options.asUser && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);

@@ -109,6 +109,9 @@
     TEXT(SettingMissing, 1, 1013)                                                                                      \
     TEXT(ParameterTargetNotSign, 1, 1014)                                                                              \
     TEXT(ParameterNotWritten, 1, 1015)                                                                                 \
+    /* An old project without projekt.v5s, in its folder or in the station's settings folder. */                       \
+    TEXT(ProjectParametersDefaulted, 3, 1490)                                                                          \
+    TEXT(ProjectParametersDefaultedNoStation, 2, 1491)                                                                 \
     /* Components and records that are not converted. */                                                               \
     TEXT(RecordNotTakenByComponent, 4, 1016)                                                                           \
     TEXT(SymbolNumberWithoutClass, 1, 1017)                                                                            \

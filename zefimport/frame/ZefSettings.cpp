@@ -1,8 +1,11 @@
 #include "frame/ZefSettings.h"
 
 #include "frame/ParamImport.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefFrameDataTable.h"
+#include "frame/ZefMessageId.h"
+#include "frame/ZefMessageTally.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjektParam.h"
@@ -22,11 +25,24 @@ ZefUserParam ZefSettings::s_ZefUserParam;
 namespace {
 
 const wchar_t* const kParameterFile = L"\\projekt.v5s";
+const wchar_t* const s_source = L"ZefSettings";
 
 void readParameterFile(const EString& path, ZefProjektParam& parameters)
 {
     ParamImport reader{EFileName(path), parameters};
     reader.readFile();
+}
+
+// Tells that neither the project's folder nor the station's settings folder holds the file, so
+// that the project's parameters took their defaults, naming the project by its folder. Told as a
+// reader tells a missing file (also while the message channels are silent, and without making
+// the import answer false).
+template <int N, class... Values>
+void tellDefaults(ZefTextNumber<N> text, const EString& directory, const Values&... files)
+{
+    ZefMessageTally::tell(ZefMessageTally::noteOf(text, ZefSeverity::Message, directory),
+                          ZefErrorManager::text(text, directory, files...), ZefMessageTally::Where(),
+                          ZefMessageTally::Sender{L"", s_source, 44});
 }
 
 } // namespace
@@ -46,12 +62,24 @@ void ZefSettings::readProjectSettings(const EString& directory, ZefProjektParam&
         readParameterFile(path, parameters);
         return;
     }
-    // The station's settings directory; a missing file there is reported by the reader. A
-    // station without that directory has no second place to look: the reader then names the
-    // file missing in the project directory.
+    // The station's settings directory, where there is one; without a file there either, the
+    // project's parameters take their defaults, and the user is told which project that is.
     EString stationDir = ESettings::getStringSetting(ZefSettingKeys::kOldSettingsFolder, 0);
     stationDir = EPathMap::substitutePath(stationDir);
-    readParameterFile(stationDir.isEmpty() ? path : stationDir + kParameterFile, parameters);
+    if (stationDir.isEmpty()) {
+        tellDefaults(ZefMessageId::ProjectParametersDefaultedNoStation, directory, path);
+        return;
+    }
+    const EString stationFile = stationDir + kParameterFile;
+    if (!ZefFileAccess::isThere(stationFile)) {
+        // Named with "\" throughout, as the module names a path: a folder the settings give with
+        // "/" is shown as this machine has it, as every path of a message.
+        EString shown = stationFile;
+        shown.replaceSubstr(L"/", L"\\");
+        tellDefaults(ZefMessageId::ProjectParametersDefaulted, directory, path, shown);
+        return;
+    }
+    readParameterFile(stationFile, parameters);
 }
 
 bool ZefSettings::importProjectSettings(unsigned long databaseId, bool projectHasFluid)

@@ -22,8 +22,9 @@ public:
     virtual ~ZefSettings() = default;
 
     // Loads the parameters of an old project directory: its "projekt.v5s", else the
-    // one of the station's settings directory. The set is emptied first, so a project
-    // never inherits parameters of the project read before it.
+    // one of the station's settings directory; without either the parameters take their
+    // defaults, and a message says so, naming the project's directory. The set is emptied
+    // first, so a project never inherits parameters of the project read before it.
     static void readProjectSettings(const EString& directory);
     // The same into a set of the caller's (the module's parameters stay as they are).
     static void readProjectSettings(const EString& directory, ZefProjektParam& parameters);

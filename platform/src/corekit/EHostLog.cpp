@@ -96,6 +96,8 @@ const char* EHostLog::kindName(EHostLogEntry::Kind kind)
         return "decision";
     case EHostLogEntry::Kind::Summary:
         return "summary";
+    case EHostLogEntry::Kind::Run:
+        return "run";
     }
     return "unknown";
 }
@@ -165,7 +167,7 @@ bool EHostLog::isJsonLinesLog(const std::string& text)
             return false;
         const std::string kind = line["kind"].get<std::string>();
         bool known = false;
-        for (int k = 0; k <= static_cast<int>(EHostLogEntry::Kind::Summary) && !known; ++k)
+        for (int k = 0; k <= static_cast<int>(EHostLogEntry::Kind::Run) && !known; ++k)
             known = kind == kindName(static_cast<EHostLogEntry::Kind>(k));
         if (!known)
             return false;

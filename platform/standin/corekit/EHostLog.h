@@ -1,9 +1,10 @@
 #pragma once
 // The host log: one process-wide record of what the module handed to the host that is not
 // data: messages, displayed exceptions, assertion and debug traces, executed actions and
-// commands, progress parts, decision boxes and the summaries of operations (EImportSummary).
+// commands, progress parts, decision boxes and the summaries of operations (EImportSummary), and
+// the beginning and end of a run of q7host (Run, with its time; no other entry holds a time).
 // Tests read it; q7host prints it and writes it as JSON lines (one object per entry, keys
-// sorted, no time stamps).
+// sorted).
 
 #include <corekit/EString.h>
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 struct EHostLogEntry {
-    enum class Kind { Message, Shown, Assert, Debug, Action, Command, Progress, Decision, Summary };
+    enum class Kind { Message, Shown, Assert, Debug, Action, Command, Progress, Decision, Summary, Run };
 
     Kind kind = Kind::Message;
     EString text;                                    // message text, trace text, action or command name, progress title

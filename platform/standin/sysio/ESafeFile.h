@@ -41,7 +41,8 @@
 // by force (SIGKILL) or let it go on (SIGCONT): "placing:NAME", just before the file or folder
 // NAME is put in place (commit; q7host's placing of a result, before any part of it is in place);
 // "replacing:NAME", when a folder NAME being built has just taken the place of the earlier one,
-// before the files of the user's move on from it. Only the tests set it.
+// before the files of the user's move on from it; q7host also stops at "final-line:before" and
+// "final-line:after", around its final line. Only the tests set it.
 //
 // Test facility: when the environment variable Q7_TEST_WRITE_FAILS is a number N, the N-th write
 // of the process to a file being written (counted from 1, each block of a file one write) and
