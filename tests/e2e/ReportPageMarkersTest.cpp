@@ -111,9 +111,7 @@ const Page s_drawnPages[] = {
     {"of four terminals at the same distance the symbol's first counts", {{Cross, 100, 150}}, {{100, 150, 94, 150}}},
     {"a tie inside one symbol: its first terminal, off line", {{SkewFirst, 100, 150}}, {{100, 150, 100, 150}}},
     {"a tie inside one symbol: its first terminal, in line", {{SkewLast, 100, 150}}, {{100, 150, 100, 156}}},
-    {"a tie between two symbols: the first placed, in line",
-     {{Up, 100, 150}, {Down, 103, 159}},
-     {{100, 150, 100, 156}}},
+    {"a tie between two symbols: the first placed, in line", {{Up, 100, 150}, {Down, 103, 159}}, {{100, 150, 100, 156}}},
     {"a tie between two symbols: the first placed, off line",
      {{Down, 103, 159}, {Up, 100, 150}},
      {{100, 150, 100, 150}}},
@@ -199,9 +197,8 @@ TEST(ReportPageMarkersHost, MarkersMoveBesideTheirNearestTerminal)
     const fs::path dir = freshWorkDir("markers_", "host");
     const std::vector<Page>& hostPages = ::hostPages();
     writeProject(dir, hostPages);
-    const HostRun run =
-        runQ7Host({"import-project", (dir / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
-                  (dir / "host").string());
+    const HostRun run = runQ7Host({"import-project", (dir / "P.ZEF").string(), "--target", (dir / "p.q7p").string()},
+                                  (dir / "host").string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(contains(run.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << run.out;
     const nlohmann::json db = nlohmann::json::parse(readWholeFile((dir / "p.q7p").string()));
@@ -266,13 +263,12 @@ protected:
 // after it, and a marker's own terminal never counts for itself.
 TEST_F(ReportPageMarkersInterface, AMovedMarkerCountsAtItsNewPlace)
 {
+    // The first marker moves beside the left terminal of the symbol; the second is then nearer the
+    // first's terminal (at 99, 152, pointing up) than the symbol's, and moves beyond it; the third,
+    // far off, would move beyond its own terminal.
     const std::vector<Page> pages = {{"markers of a terminal of their own",
-                           {{Cross, 105, 150}},
-                           // The first moves beside the left terminal of the symbol; the second is
-                           // then nearer the first's terminal (at 99, 152, pointing up) than the
-                           // symbol's, and moves beyond it; the third, far off, would move beyond
-                           // its own terminal.
-                           {{101, 150, 99, 150}, {99, 151, 99, 153}, {300, 100, 300, 100}}}};
+                                      {{Cross, 105, 150}},
+                                      {{101, 150, 99, 150}, {99, 151, 99, 153}, {300, 100, 300, 100}}}};
     const fs::path dir = freshWorkDir("markers_", "interface");
     writeProject(dir, pages);
     zefimportprojectdata request;

@@ -129,9 +129,9 @@ TEST(TerminalIndex, NoFiniteDistanceIsNoAnswer)
         EPoint point;
         std::size_t excluded;
     };
-    for (const Case& c : {Case{EPoint(0.0, 0.0), 9}, Case{EPoint(0.0, 0.0), 3}, Case{EPoint(nan, 0.0), 9},
-                          Case{EPoint(inf, inf), 9}, Case{EPoint(-huge, -huge), 9}, Case{EPoint(huge, huge), 9},
-                          Case{EPoint(huge, huge), 2}}) {
+    for (const Case& c :
+         {Case{EPoint(0.0, 0.0), 9}, Case{EPoint(0.0, 0.0), 3}, Case{EPoint(nan, 0.0), 9}, Case{EPoint(inf, inf), 9},
+          Case{EPoint(-huge, -huge), 9}, Case{EPoint(huge, huge), 9}, Case{EPoint(huge, huge), 2}}) {
         SCOPED_TRACE(std::to_string(c.point.getX()) + ", " + std::to_string(c.point.getY()) + " without " +
                      std::to_string(c.excluded));
         EXPECT_EQ(indexNearest(index, symbols, c.point, c.excluded), walkNearest(symbols, c.point, c.excluded));

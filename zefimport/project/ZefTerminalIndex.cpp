@@ -163,9 +163,8 @@ const ZefTerminalIndex::Terminal* ZefTerminalIndex::nearest(const EPoint& point,
         std::pair<std::int32_t, double> a(node.left, reach(point, m_nodes[static_cast<std::size_t>(node.left)]));
         std::pair<std::int32_t, double> b(node.right, reach(point, m_nodes[static_cast<std::size_t>(node.right)]));
         // The one looked at first goes on last: the nearer, or of the same reach the earlier.
-        if (a.second < b.second ||
-            (a.second == b.second &&
-             m_nodes[static_cast<std::size_t>(a.first)].first < m_nodes[static_cast<std::size_t>(b.first)].first))
+        if (a.second < b.second || (a.second == b.second && m_nodes[static_cast<std::size_t>(a.first)].first <
+                                                                m_nodes[static_cast<std::size_t>(b.first)].first))
             std::swap(a, b);
         pending.push_back(a);
         pending.push_back(b);
