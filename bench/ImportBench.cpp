@@ -45,6 +45,13 @@
 //                       (not timed; default sizes 2048, 4096, ..., 65536): when the macro is finished,
 //                       each box is replaced by the frame it draws, in its place among the
 //                       references of the macro box
+//                markers  one report page (old page type 5) of one symbol of 16 * SIZE terminals
+//                       (half of them pointing up along its top, half pointing down along its
+//                       bottom, 5 mm apart; the project's symbol file BENCHSYM.ASC) and SIZE markers
+//                       (old connection points of type 0, -255) inside it, every other one in line
+//                       with a terminal of its top row (default sizes 256, 512, 1024, 2048): when
+//                       the page is finished, each marker in line with its nearest terminal moves
+//                       beyond it
 // --q7host PATH, --module PATH
 //                another q7host and module than those of this build (to measure an older build
 //                with the same benchmark)
@@ -400,6 +407,51 @@ void writePlcPage(std::string& out, int page)
         writeCoil(out, 6800 + k * 1600, 2800, "-K" + num(page) + "." + num(k));
 }
 
+// The markers shape: the terminals of its one symbol for each marker.
+constexpr int kTerminalsPerMarker = 16;
+
+// The markers shape's symbol file: symbol 1 of one variant of `terminals` terminals, half of them
+// pointing up along its top (5 mm above its origin), half pointing down along its bottom (5 mm
+// below), 5 mm apart from its origin to the right.
+void writeMarkerSymbolFile(std::string& out, int terminals)
+{
+    const int half = terminals / 2;
+    line(out, "1000 4000");
+    line(out, "1003 1");
+    line(out, "1004 Benchmark symbol of many terminals");
+    line(out, "1100 1");
+    line(out, "1101 T");
+    line(out, "1102 Terminal rows");
+    line(out, "1103 1");
+    line(out, "1105 0");
+    line(out, "1110 2,0,-200," + num((half - 1) * 200) + ",200");
+    for (int i = 0; i < half; ++i) {
+        line(out, "1111 " + num(i * 200) + ",-200,0,1,0,0,0,0,0,0");
+        line(out, "1111 " + num(i * 200) + ",200,0,0,0,1,0,0,0,0");
+    }
+    line(out, "1150");
+    line(out, "1151");
+}
+
+// The markers shape's page: the symbol of the file above at (10 mm, 100 mm) and `markers` markers
+// 3 mm above its origin, spread along its top row: every other one in line with a terminal, the
+// others 1 mm to the right of one.
+void writeMarkersPage(std::string& out, int markers)
+{
+    line(out, "901 1");
+    line(out, "902 5");
+    line(out, "903 Connections");
+    line(out, "909 2");
+    line(out, "850 400,4000,0,1,1,0");
+    line(out, "853 =A1+L1-K1");
+    line(out, "10 -K1");
+    const int spacing = kTerminalsPerMarker / 2;
+    for (int m = 0; m < markers; ++m) {
+        line(out, "850 " + num(400 + m * spacing * 200 + (m % 2) * 40) + ",3880,0,0,-255,0");
+        line(out, "119 0,7,0,0,0,0");
+    }
+}
+
 bool copyFile(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
@@ -411,7 +463,7 @@ bool copyFile(const std::string& from, const std::string& to)
     return static_cast<bool>(out);
 }
 
-enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc, Cables, Locations, Repeated, FormErrors, MacroBoxes };
+enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc, Cables, Locations, Repeated, FormErrors, MacroBoxes, Markers };
 
 // The devices of each project of the repeated shape.
 constexpr int kRepeatedDevices = 2048;
@@ -454,6 +506,8 @@ bool generateProject(Shape shape, const std::string& dir, int size, int project,
     std::string text;
     text.reserve(1 << 20);
     writeHeader(text);
+    if (shape == Shape::Markers)
+        line(text, "950 BENCHSYM");
     if (shape == Shape::Boxes)
         writeBoxesPage(text, size);
     else if (shape == Shape::PlcBoxes)
@@ -462,6 +516,8 @@ bool generateProject(Shape shape, const std::string& dir, int size, int project,
         writeLocatedDevices(text, size, project);
     else if (shape == Shape::Repeated)
         writeLocatedDevices(text, kRepeatedDevices, project);
+    else if (shape == Shape::Markers)
+        writeMarkersPage(text, size);
     const bool byPage = shape == Shape::Pages || shape == Shape::Plc || shape == Shape::Cables;
     for (int page = 1; byPage && page <= size; ++page) {
         if (shape == Shape::Plc)
@@ -483,6 +539,11 @@ bool generateProject(Shape shape, const std::string& dir, int size, int project,
     for (const char* name : {"projekt.v5s", "PRJ_DATA.ASC", "KABEL.KLB", "STECKER.KLS", "DEMOKL.NTK"})
         if (!copyFile(demo + name, dir + "/" + name))
             return false;
+    if (shape == Shape::Markers) {
+        std::string symbols;
+        writeMarkerSymbolFile(symbols, kTerminalsPerMarker * size);
+        return writeFile(dir + "/BENCHSYM.ASC", symbols);
+    }
     return true;
 }
 
@@ -521,6 +582,8 @@ long long componentsOf(Shape shape, int size)
     case Shape::FormErrors:
     case Shape::MacroBoxes:
         return size;
+    case Shape::Markers:
+        return size + 1LL;
     case Shape::Repeated:
         return static_cast<long long>(kRepeatedDevices) * size;
     default:
@@ -602,6 +665,11 @@ RunResult importSources(const Host& host, Shape shape, const std::vector<std::st
 {
     RunResult r;
     const char* verb = shape == Shape::Form || shape == Shape::FormErrors ? "import-form" : "import-project";
+    // The library folder of a project of symbol files goes with the project: a second run makes it
+    // anew.
+    for (const std::string& target : targets)
+        if (shape == Shape::Markers)
+            removeTree(target.substr(0, target.rfind('.')) + ".q7e");
     if (shape == Shape::MacroBoxes)
         static_cast<ChildRun&>(r) =
             importMacroIntoNewProject(host, sources.front(), targets.front(), logBase, r.databaseBytes);
@@ -649,6 +717,8 @@ std::vector<int> defaultSizes(Shape shape)
         return {1, 2, 4, 8};
     case Shape::MacroBoxes:
         return {2048, 4096, 8192, 16384, 32768, 65536};
+    case Shape::Markers:
+        return {256, 512, 1024, 2048};
     default:
         return {800, 1600, 3200, 6400};
     }
@@ -669,6 +739,8 @@ const char* unitOf(Shape shape)
         return "devices";
     case Shape::Repeated:
         return "imports";
+    case Shape::Markers:
+        return "markers";
     default:
         return "boxes";
     }
@@ -696,6 +768,8 @@ const char* descriptionOf(Shape shape)
         return "one form of SIZE texts of placeholders, each of its own number";
     case Shape::MacroBoxes:
         return "one macro of SIZE graphical boxes, imported into a new project";
+    case Shape::Markers:
+        return "one report page of one symbol of 16 * SIZE terminals and SIZE markers";
     default:
         return "";
     }
@@ -703,9 +777,10 @@ const char* descriptionOf(Shape shape)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] "
-                         "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors|macroboxes] "
-                         "[--q7host PATH --module PATH] [SIZE ...]\n");
+    std::fprintf(stderr,
+                 "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] "
+                 "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors|macroboxes|markers] "
+                 "[--q7host PATH --module PATH] [SIZE ...]\n");
     return 2;
 }
 
@@ -752,6 +827,8 @@ int main(int argc, char** argv)
                 shape = Shape::FormErrors;
             else if (name == "macroboxes")
                 shape = Shape::MacroBoxes;
+            else if (name == "markers")
+                shape = Shape::Markers;
             else
                 return usage();
         } else if (a == "--q7host" && i + 1 < argc) {

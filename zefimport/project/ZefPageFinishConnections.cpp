@@ -4,6 +4,7 @@
 #include "frame/ZefPropertyId.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
+#include "project/ZefTerminalIndex.h"
 
 #include <corekit/EContext.h>
 #include <drawmodel/DmgInstanceQuery.h>
@@ -13,8 +14,31 @@
 #include <projmodel/DMPlaceHolderTextQuery.h>
 #include <projmodel/SymbolReferenceHandle.h>
 
-#include <cmath>
-#include <limits>
+#include <unordered_map>
+
+namespace {
+
+// Where a marker at `position` goes beside its nearest terminal: in line with the terminal, 1.0
+// beyond it in the terminal's direction; otherwise where it is.
+EPoint besideTerminal(const EPoint& position, const ZefTerminalIndex::Terminal& terminal)
+{
+    const EPoint& nearest = terminal.at;
+    EPoint beside = position;
+    if (nearest.getX() == position.getX()) {
+        if (nearest.getY() - position.getY() >= 0.0 && terminal.direction == 1)
+            beside.setY(nearest.getY() + 1.0);
+        else if (nearest.getY() - position.getY() <= 0.0 && terminal.direction == 4)
+            beside.setY(nearest.getY() - 1.0);
+    } else if (nearest.getY() == position.getY()) {
+        if (nearest.getX() - position.getX() >= 0.0 && terminal.direction == 2)
+            beside.setX(nearest.getX() + 1.0);
+        else if (nearest.getX() - position.getX() <= 0.0 && terminal.direction == 8)
+            beside.setX(nearest.getX() - 1.0);
+    }
+    return beside;
+}
+
+} // namespace
 
 void ZefPage::updatePageConnections()
 {
@@ -74,61 +98,50 @@ void ZefPage::copyFormPlaceHolderTextFormat()
 void ZefPage::alignMarkerSymbolsToTerminals()
 {
     DmgInstanceQuery query(m_hPage.getDatabaseId());
-    const std::vector<DmgInstanceHandle> instances = query.getInstances(m_hPage);
-    std::vector<SymbolReferenceHandle> markers;
-    for (const DmgInstanceHandle& instance : instances) {
+    // The placed symbols by number (an object the page answers twice is one symbol: its
+    // terminals met again never come first), and the markers among them in the page's order.
+    std::vector<SymbolReferenceHandle> symbols;
+    std::unordered_map<DbObjectId, std::size_t> numberOf;
+    std::vector<std::size_t> markers;
+    for (const DmgInstanceHandle& instance : query.getInstances(m_hPage)) {
         const SymbolReferenceHandle reference = handle_cast<SymbolReferenceHandle>(instance);
         if (!reference.isValid())
             continue;
+        const auto known = numberOf.emplace(reference.getDbObjectId(), symbols.size());
+        if (known.second)
+            symbols.push_back(reference);
         const DMSymbolData data = reference.getSymbolData();
         if (data.getSymbolLibId() == 0 && data.getVariant() == 0 && data.getSymbolId() == 255)
-            markers.push_back(reference);
+            markers.push_back(known.first->second);
     }
-    for (SymbolReferenceHandle& marker : markers) {
-        EPoint position = marker.getLocation();
-        const EPoint original = position;
-        // The terminal of another symbol nearest to the marker; the first one met wins a tie.
-        bool found = false;
-        EPoint nearest;
-        double distance = std::numeric_limits<double>::max();
-        char direction = 0;
-        for (const DmgInstanceHandle& instance : instances) {
-            const SymbolReferenceHandle other = handle_cast<SymbolReferenceHandle>(instance);
-            if (!other.isValid() || other.getDbObjectId() == marker.getDbObjectId())
-                continue;
-            const SymbolVariantHandle variant = other.getSymbolVariant();
-            if (!variant.isValid())
-                continue;
-            for (int i = 0; i < variant.getGraphTermDefCount(); ++i) {
-                const DMGraphTermDef terminal = variant.getGraphTermDef(i);
-                const EPoint at = terminal.getTerminalPos() + other.getLocation();
-                const double dx = std::fabs(at.getX() - position.getX());
-                const double dy = std::fabs(at.getY() - position.getY());
-                const double e = std::sqrt(dx * dx + dy * dy);
-                if (e < distance) {
-                    distance = e;
-                    nearest = at;
-                    found = true;
-                    direction = terminal.getDirection();
-                }
-            }
-        }
-        if (!found)
+    if (markers.empty())
+        return;
+    // Every terminal of every symbol, in the page's order and each symbol's order of terminals
+    // (the first met wins a tie), asked of the host once for all markers.
+    ZefTerminalIndex terminals;
+    for (std::size_t number = 0; number < symbols.size(); ++number) {
+        const SymbolVariantHandle variant = symbols[number].getSymbolVariant();
+        if (!variant.isValid())
             continue;
-        // A marker in line with the terminal moves to 1.0 beyond it, in the terminal's direction.
-        if (nearest.getX() == position.getX()) {
-            if (nearest.getY() - position.getY() >= 0.0 && direction == 1)
-                position.setY(nearest.getY() + 1.0);
-            else if (nearest.getY() - position.getY() <= 0.0 && direction == 4)
-                position.setY(nearest.getY() - 1.0);
-        } else if (nearest.getY() == position.getY()) {
-            if (nearest.getX() - position.getX() >= 0.0 && direction == 2)
-                position.setX(nearest.getX() + 1.0);
-            else if (nearest.getX() - position.getX() <= 0.0 && direction == 8)
-                position.setX(nearest.getX() - 1.0);
-        }
-        if (!(position == original))
-            marker.setLocation(position);
+        const EPoint location = symbols[number].getLocation();
+        for (int i = 0; i < variant.getGraphTermDefCount(); ++i)
+            terminals.add(number, location, variant.getGraphTermDef(i));
+    }
+    terminals.build();
+    for (std::size_t number : markers) {
+        SymbolReferenceHandle& marker = symbols[number];
+        const EPoint original = marker.getLocation();
+        // The terminal of another symbol nearest to the marker.
+        const ZefTerminalIndex::Terminal* terminal = terminals.nearest(original, number);
+        if (!terminal)
+            continue;
+        const EPoint position = besideTerminal(original, *terminal);
+        if (position == original)
+            continue;
+        marker.setLocation(position);
+        // A marker of terminals of its own counts at its new place for the markers after it.
+        if (terminals.hasTerminals(number))
+            terminals.moveSymbol(number, marker.getLocation());
     }
 }
 
