@@ -26,7 +26,8 @@ std::string filled(unsigned text, const std::vector<std::string>& values)
     std::string words = EString::loadResString(text, L"ZefImport").toUtf8();
     for (std::size_t k = values.size(); k >= 1; --k) {
         const std::string slot = "%" + std::to_string(k) + "!s!";
-        for (std::size_t at = words.find(slot); at != std::string::npos; at = words.find(slot, at + values[k - 1].size()))
+        for (std::size_t at = words.find(slot); at != std::string::npos;
+             at = words.find(slot, at + values[k - 1].size()))
             words.replace(at, slot.size(), values[k - 1]);
     }
     return words;
@@ -97,9 +98,9 @@ TEST(MatrixMessages, ARecordIsRefusedByTheTextsThatSaySo)
     using namespace ZefMessageId;
     const std::set<unsigned> refusing = {RecordNotTakenBy.number, RecordNotTakenByComponent.number,
                                          RecordWithoutValueNotTaken.number, RecordNotConverted.number};
-    for (unsigned text : {RecordNotTakenBy.number, RecordNotTakenByComponent.number,
-                          RecordWithoutValueNotTaken.number, RecordNotConverted.number, NotConvertedInProject.number,
-                          ReplacedByLaterRecord.number, FormTakenWithoutLink.number})
+    for (unsigned text : {RecordNotTakenBy.number, RecordNotTakenByComponent.number, RecordWithoutValueNotTaken.number,
+                          RecordNotConverted.number, NotConvertedInProject.number, ReplacedByLaterRecord.number,
+                          FormTakenWithoutLink.number})
         for (const std::string& message : toldAs(filled(text, plainValues(text)))) {
             SCOPED_TRACE(message);
             EXPECT_EQ(refusesRecord(message), refusing.count(text) > 0);
