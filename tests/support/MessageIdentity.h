@@ -92,10 +92,10 @@ private:
     // line or the count is a number (a message that only holds the words " line 5: " carries none).
     static bool placesMessage(const ShownText& shown)
     {
-        const std::string& number = shown.text == ZefMessageId::SummedUp.number ||
-                                            shown.text == ZefMessageId::SummedUpWhere.number
-                                        ? shown.values.front()
-                                        : shown.values.at(1);
+        const std::string& number =
+            shown.text == ZefMessageId::SummedUp.number || shown.text == ZefMessageId::SummedUpWhere.number
+                ? shown.values.front()
+                : shown.values.at(1);
         return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
     }
 
@@ -160,7 +160,8 @@ private:
             return false;
         const std::size_t end = message.size() - last.size();
         std::size_t at = first.size();
-        std::vector<std::string> values(static_cast<std::size_t>(*std::max_element(text.slots.begin(), text.slots.end())) + 1);
+        std::vector<std::string> values(
+            static_cast<std::size_t>(*std::max_element(text.slots.begin(), text.slots.end())) + 1);
         std::vector<bool> filled(values.size());
         for (std::size_t gap = 0; gap < text.slots.size(); ++gap) {
             std::size_t next = end;
