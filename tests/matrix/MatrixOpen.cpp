@@ -4,18 +4,6 @@
 
 namespace matrix {
 
-namespace {
-
-// Every member of a family but the one without a refusal: a plug definition text takes the
-// structure records without naming them.
-const std::vector<MemberId> kButPlugText = {{-92}};
-
-// The members on which a strip's form (107002) is named as not converted while the project takes it.
-const std::vector<MemberId> kStripFormMembers = {{-10}, {-10, 250}, {-10, 254}, {-105}, {-11}, {-12}, {-13}, {-19},
-                                                 {-20}, {-21},      {-22},      {-81},  {-82}, {-92}, {-94}};
-
-} // namespace
-
 const std::vector<OpenRow>& openRows()
 {
     static const std::vector<OpenRow> rows = {
@@ -30,52 +18,55 @@ const std::vector<OpenRow>& openRows()
          "the text size of device tags (1244) moves the device tag of a box by the line feeds that begin the "
          "visible-name format the host gives the box; the stand-in gives no function such a format"},
 
-        // Records that act where they stand, yet are named as not converted.
+        // Records of a box of old symbol -20, whose records are named as skipped, that act all the same.
         {"component",
-         {},
+         {{-20}},
          956,
          "=1",
          nullptr,
          "alone",
-         "956 inside a component changes the page names, and is named as a record the component does not take",
-         kButPlugText},
+         "956 on a box of old symbol -20, whose records are named as skipped: it changes the page names of the whole "
+         "project all the same"},
         {"component",
-         {},
+         {{-20}},
          957,
          "=1",
          nullptr,
          "alone",
-         "957 inside a component changes the device tags, and is named as a record the component does not take",
-         kButPlugText},
+         "957 on a box of old symbol -20, whose records are named as skipped: it changes the device tags of the whole "
+         "project all the same"},
         {"component",
-         {},
+         {{-20}},
          958,
          "=1",
          nullptr,
          "alone",
-         "958 inside a component changes the terminal and plug tags, and is named as a record the component does "
-         "not take",
-         kButPlugText},
-        {"component", kStripFormMembers, 107002, "f", nullptr, "alone",
-         "107002 on a box, a cable or a connection definition line: the form it names is in the project, and the "
-         "value is named as not converted"},
+         "958 on a box of old symbol -20, whose records are named as skipped: it changes the terminal and plug tags of "
+         "the whole "
+         "project all the same"},
         {"component",
-         {{-92}, {-20}},
+         {{-20}},
+         107002,
+         "f",
+         nullptr,
+         "alone",
+         "107002 on a box of old symbol -20, whose records are named as skipped: the form it names is in the "
+         "project"},
+        {"component",
+         {{-20}},
          202,
          "n,n,n,n,f,l",
          nullptr,
          "alone",
-         "202 on a plug definition text, or on a box of old symbol -20, whose records are named as skipped: the "
-         "bitmap is copied, and the value is named as not converted, or its position and text are neither written "
-         "nor named"},
+         "202 on a box of old symbol -20, whose records are named as skipped: the bitmap is copied, and its position "
+         "and text are neither written nor named"},
         {"component",
-         {{-92}, {-20}},
+         {{-20}},
          203001,
          "f",
          nullptr,
          "alone",
-         "203001 on a plug definition text, or on a box of old symbol -20, whose records are named as skipped: the "
-         "document is copied, and the value is named as not converted"},
+         "203001 on a box of old symbol -20, whose records are named as skipped: the document is copied"},
         {"component",
          {{-20}},
          108002,
@@ -98,13 +89,6 @@ const std::vector<OpenRow>& openRows()
          nullptr,
          "alone",
          "997035 on a box of old symbol -20, whose records are named as skipped: the location is in the project"},
-        {"page",
-         {},
-         922,
-         "f",
-         nullptr,
-         "alone",
-         "922 on a page: the document is copied into the project folder, and the value is named as not converted"},
         {"parameter",
          {{5700, 0}},
          1382,

@@ -13,6 +13,7 @@
 #include "MatrixReport.h"
 
 #include "HostRunner.h"
+#include "MessageIdentity.h"
 #include "ImportInterface.h"
 #include "TestFolder.h"
 
@@ -130,14 +131,14 @@ void addReportForms(const OldFolder& folder)
 }
 
 // Whether the import without the record names the component of line LINE as one it does not
-// convert at all: then each of its records goes with it, named once.
+// convert at all (by the text it shows, not its words): then each of its records goes with it,
+// named once.
 bool componentNotConverted(const Outcome& baseline, int line)
 {
-    const std::string place = "line " + std::to_string(line) + ": The component of old symbol number";
-    for (const std::string& message : baseline.messages)
-        if (message.find(place) != std::string::npos && message.find("is not converted") != std::string::npos)
-            return true;
-    return false;
+    return std::any_of(baseline.messages.begin(), baseline.messages.end(), [line](const std::string& message) {
+        return namesLine(message, line) &&
+               MessageIdentity::shipped().shows(message, ZefMessageId::ComponentNotConverted);
+    });
 }
 
 // The numbers of every record of the component family.
