@@ -1,5 +1,6 @@
 #include "MatrixEdges.h"
 
+#include <algorithm>
 #include <set>
 
 namespace matrix {
@@ -15,6 +16,8 @@ void judgeEdges(const Record& record, const CaseInput& input, const Outcome& unu
             !arrivedWhereItLands(input, lands.field, unusual))
             continue;
         for (const std::string& edge : edgesOf(kind, lands.largest)) {
+            if (std::count(lands.noValue.begin(), lands.noValue.end(), edge))
+                continue;
             const MarkedRecord edged = withValue(*input.record, record.number, lands.field, edge);
             std::string file;
             CaseInput at = input;

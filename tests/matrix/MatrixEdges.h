@@ -1,7 +1,8 @@
 // The numbers of a record at their edges: each number field with a destination (MatrixTables.h,
 // Lands) at which its unusual value arrived is written once with each of its edges (0, a negative
 // number, the largest the field takes, one beyond), and each must arrive there as written or be
-// named by a message of its record. A field whose unusual value does not arrive where it lands has
+// named by a message of its record. An edge the format reads as "no value", and says so where the user
+// sees it, is not judged (Lands::noValue). A field whose unusual value does not arrive where it lands has
 // its fault told by that case already, and is not written again.
 #pragma once
 

@@ -213,8 +213,11 @@ const Family& symbolFamily()
             {997038, "n,n,n", "", "function-definition tag of the symbol: category, group, id"},
             // 310 is the layer of symbol type 21 (kind 16) already: a layer no type has shows.
             {997041, "=VEMORA313", "", "layer of the symbol, by its layer name"},
-            {997042, "n,n", "",
-             "cable data of a cable or shield symbol: value (symbol property 16029) and flag (16030)"},
+            {997042,
+             "n,n",
+             "",
+             "cable data of a cable or shield symbol: value (symbol property 16029) and flag (16030)",
+             {Lands{0, "DMSymbol", "16029.0"}.on({711, 712, 724}).without({"0"})}},
             {1106, "n,n,n,n", "", "a variant record before the first variant: no variant takes it"},
             {997034, "t,n,l", "", "a project record in a symbol file: handed to the open variant, which refuses it"},
             {997035, "t,n,l", "", "a project record in a symbol file: handed to the open variant, which refuses it"},

@@ -55,6 +55,9 @@ struct Lands {
     // The members (by their number) for which the value lands here; none: every member that no
     // destination of the field names.
     std::vector<int> members = {};
+    // Edges that the format reads as "no value" and says so where the user sees it, which are not
+    // judged as edges ("0" of a cable value: the symbol's error list says it has no cable data).
+    std::vector<std::string> noValue = {};
 
     Lands scaled(double by, double plus = 0) const
     {
@@ -67,6 +70,12 @@ struct Lands {
     {
         Lands lands = *this;
         lands.members = std::move(only);
+        return lands;
+    }
+    Lands without(std::vector<std::string> edges) const
+    {
+        Lands lands = *this;
+        lands.noValue = std::move(edges);
         return lands;
     }
 };
