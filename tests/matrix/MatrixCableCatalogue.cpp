@@ -28,6 +28,18 @@
 
 namespace matrix {
 
+namespace {
+
+// Where the catalogue operation puts an entry's values: the cable type and the description on the
+// article it creates (mode 0); an update (modes 1 and 2, whose article an earlier catalogue made)
+// writes the type again and keeps the description.
+const std::vector<Lands> kCableArticle = {
+    Lands{0, "PartsArticle", "22030.0"}.on({10, 11, 12}),
+    Lands{1, "PartsArticle", "22004.0"}.on({10}),
+};
+
+} // namespace
+
 const Family& cableCatalogueFamily()
 {
     static const Family family{
@@ -44,35 +56,43 @@ const Family& cableCatalogueFamily()
             {12, 0, "", "article import mode 2: creates missing articles and updates existing ones"},
         },
         {
-            {0, "t,l,=3,=#0", "", "no wires: the definition keeps its wire count 3"},
-            {1, "t,l,=5,=#0", "", "numbered wires 1 to 5"},
+            {0, "t,l,=3,=#0", "", "no wires: the definition keeps its wire count 3", kCableArticle},
+            {1, "t,l,=5,=#0", "", "numbered wires 1 to 5", kCableArticle},
             {1, "t,l,=2053,t,=#0", "",
              "numbered wires with a protective-earth wire first (2053 is 5 with the PE bit): the string after the "
-             "sizes names the PE wire, then wires 1 to 4"},
+             "sizes names the PE wire, then wires 1 to 4",
+             kCableArticle},
             {1, "t,l,=2053+2051,t,=#0", "",
-             "two sizes with the PE bit: the PE wire's name is read once and serves both"},
-            {1, "t,l,=12/3,=#0", "", "12 numbered wires in bundles of 3"},
+             "two sizes with the PE bit: the PE wire's name is read once and serves both", kCableArticle},
+            {1, "t,l,=12/3,=#0", "", "12 numbered wires in bundles of 3", kCableArticle},
             {1, "t,l,=5,=#0,=#7", "",
-             "a byte left after the closing byte: reported as unexpected data only; the definition stays"},
+             "a byte left after the closing byte: reported as unexpected data only; the definition stays",
+             kCableArticle},
             {5, "t,l,=3,=#0", "",
-             "numbered wires with an outer shield: a shield template named by the shield name (SH, or the project's)"},
-            {2, "t,l,=3,t,t,t,=#0", "", "coloured wires: one colour string per wire"},
+             "numbered wires with an outer shield: a shield template named by the shield name (SH, or the project's)",
+             kCableArticle},
+            {2, "t,l,=3,t,t,t,=#0", "", "coloured wires: one colour string per wire", kCableArticle},
             {2, "t,l,=3+5,t,t,t,t,t,=#0", "",
-             "coloured wires of two sizes: the second reads only the two colours the first did not"},
+             "coloured wires of two sizes: the second reads only the two colours the first did not", kCableArticle},
             {2, "t,l,=5,t,t", "",
-             "coloured wires whose strings end before the entry does: the whole entry is dropped (a trace only)"},
+             "coloured wires whose strings end before the entry does: the whole entry is dropped (a trace only)",
+             kCableArticle},
             {10, "t,l,=6/3,t,t,=SH1,t,t,=SH2,=#0", "",
-             "coloured wires in shielded bundles: a wire whose name holds SH is the shield of its bundle"},
+             "coloured wires in shielded bundles: a wire whose name holds SH is the shield of its bundle",
+             kCableArticle},
             {3, "t,l,=3,=0,t,=1,t,=4,t", "",
              "named wires: attribute digit (1 protective earth, 2 second potential, 4 shield) and name; no "
-             "cross-section list and no closing byte (a byte after the wires would be read as the list)"},
+             "cross-section list and no closing byte (a byte after the wires would be read as the list)",
+             kCableArticle},
             {3, "t,l,=3,=0,t,=0,t,=4,t,=150;250:2,=#35,=#3,=#51,=#0", "",
              "named wires with a cross-section list (1.5 and 2.5, code 2) and one byte per wire: cross-section number "
-             "in its high half, bundle in its low half"},
+             "in its high half, bundle in its low half",
+             kCableArticle},
             {3, "t,l,=2,=0,t,=0,t,n,=#16,=#16,=#0", "",
              "named wires with a cross-section list of one entry: the value times 0.01 is the cross-section of the "
-             "definition and, by the wire bytes 16, of both wires"},
-            {7, "t,l,=3,=0,t,=0,t,=4,t", "", "named wires with an outer shield; no cross-section list"},
+             "definition and, by the wire bytes 16, of both wires",
+             kCableArticle},
+            {7, "t,l,=3,=0,t,=0,t,=4,t", "", "named wires with an outer shield; no cross-section list", kCableArticle},
             {997008, "t,n,l,n,n,n", "",
              "cable definition of the project: cable type, flags (as the flag byte), description, wire count, wires "
              "per bundle, a sixth value"},

@@ -5,8 +5,6 @@
 
 namespace matrix {
 
-namespace {
-
 std::vector<std::string> fieldKinds(const char* fields)
 {
     std::vector<std::string> kinds;
@@ -22,6 +20,8 @@ std::vector<std::string> fieldKinds(const char* fields)
     }
     return kinds;
 }
+
+namespace {
 
 // An unusual number for the field: none of the values an old file holds most often (0 to 5,
 // multiples of ten).
@@ -57,6 +57,7 @@ MarkedRecord markRecord(const Record& record, const std::string& fileName, char 
         } else if (kind == "f") {
             value = fileName;
             marked.namesFile = true;
+            marked.file = fileName;
         } else {
             Mark mark;
             mark.field = static_cast<int>(i);
@@ -75,6 +76,24 @@ MarkedRecord markRecord(const Record& record, const std::string& fileName, char 
     }
     marked.line = std::to_string(record.number) + (fields.empty() ? "" : " " + fields);
     return marked;
+}
+
+MarkedRecord withValue(const MarkedRecord& marked, int record, int field, const std::string& value)
+{
+    MarkedRecord changed = marked;
+    changed.fields.at(static_cast<std::size_t>(field)) = value;
+    std::string fields;
+    for (std::size_t i = 0; i < changed.fields.size(); ++i)
+        fields += (i ? "," : "") + changed.fields[i];
+    changed.line = std::to_string(record) + (fields.empty() ? "" : " " + fields);
+    return changed;
+}
+
+std::vector<std::string> edgesOf(const std::string& kind, long long largest)
+{
+    if (kind == "r")
+        return {"0", "-7.25", std::to_string(largest) + ".25", std::to_string(largest + 1) + ".25"};
+    return {"0", "-3", std::to_string(largest), std::to_string(largest + 1)};
 }
 
 std::string linesOf(const char* lines)

@@ -27,12 +27,24 @@ struct MarkedRecord {
     // A field names a file the fixture holds: what the record does with it shows in what the import
     // made, not in a mark.
     bool namesFile = false;
+    std::string file; // the name a file field holds
 };
 
 // The record with its fields written by their kinds; FILE_NAME is the file of the fixture a file
 // field names. The marks end in END, so that a record written twice can hold other marks the
 // second time.
 MarkedRecord markRecord(const Record& record, const std::string& fileName, char end = 'q');
+
+// The record as marked, with VALUE in FIELD in place of what markRecord wrote there (a number at
+// one of its edges).
+MarkedRecord withValue(const MarkedRecord& marked, int record, int field, const std::string& value);
+
+// The values a number field of the kind ("n" an integer, "r" a number with a fraction) is written
+// with at its edges: 0, a negative number, the largest the field takes and one beyond.
+std::vector<std::string> edgesOf(const std::string& kind, long long largest);
+
+// The kinds of the record's fields as markRecord writes them ("t*" three times "t").
+std::vector<std::string> fieldKinds(const char* fields);
 
 // Lines of a table ("850 ...\n10 -K1"), each ended by CR LF; "" for none.
 std::string linesOf(const char* lines);

@@ -53,9 +53,12 @@ const Family& contactorFamily()
         {
             {4001, "t", "", "the first line of the file: its number passes the header check; nothing reads its text"},
             {940, "=,", "", "field separator: its first character separates the fields from here on"},
-            {997036, "t,t,n,t,t,n", "",
+            {997036,
+             "t,t,n,t,t,n",
+             "",
              "starts a further definition: article number, description, kind (1 to 5), letter code (its first "
-             "character, B or E), additional text, variant (<> gives 1, a number v gives v + 2)"},
+             "character, B or E), additional text, variant (<> gives 1, a number v gives v + 2)",
+             {{0, "PartsArticle", "partNumber"}, {1, "PartsArticle", "22002.0"}, {4, "PartsArticle", "22025.0"}}},
             {997036, "t,s", "", "a header of two fields: the variant stays <>"},
             {997036, "t,t,n", "", "a header of three fields: the variant <> becomes 1"},
             {997036, "t,t,n,t,s", "", "a header of five fields: the variant <> becomes 1"},

@@ -7,6 +7,7 @@
 // own; a record named as not converted changes nothing.
 
 #include "MatrixCheck.h"
+#include "MatrixEdges.h"
 #include "MatrixMembers.h"
 #include "MatrixReport.h"
 
@@ -587,33 +588,6 @@ int componentLineOf(const Record& record, int line)
     return component;
 }
 
-// The parameters whose faults are still open, by member type: each of them must still show its
-// fault (a mended one leaves this list), and no other parameter may show one. Each acts only on
-// what the host gives and the stand-in cannot be given here:
-// - the text size of device tags (1244) moves the device tag of a box by the line feeds that begin
-//   the visible-name format the host gives the box; the stand-in gives no function such a format
-//   (the move itself is held where a test gives the format).
-const std::map<int, std::set<int>>& openParameterFaults()
-{
-    static const std::map<int, std::set<int>> open = {
-        {0, {1244}},
-    };
-    return open;
-}
-
-bool isOpenFault(const Family& family, const Member& member, int record)
-{
-    if (&family != &parameterFamily())
-        return false;
-    const auto found = openParameterFaults().find(member.type);
-    return found != openParameterFaults().end() && found->second.count(record) > 0;
-}
-
-bool holdsFault(const std::vector<Finding>& findings)
-{
-    return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return isFault(f.fate); });
-}
-
 class FilesMatrix : public ImportInterfaceTest<::testing::TestWithParam<FamilyMember>> {};
 
 TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
@@ -629,7 +603,6 @@ TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
     ASSERT_TRUE(baseline.answer) << "the file without a marked record is not imported:\n"
                                  << files.file(member, none, &line);
     Report report(family.name, member);
-    Report open(std::string(family.name) + " (open)", member); // the faults still open, reported apart
     // A symbol of a number below 0 is named once as a whole: each of its records goes with it.
     std::set<int> everyRecord;
     if (std::string(family.name) == "symbol" && member.number < 0)
@@ -653,16 +626,22 @@ TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
         dumpIfAsked(record.number, file, outcome, base);
         CaseInput input{&c.marked, record.number, line, own};
         input.componentLine = componentLineOf(record, line);
-        const std::vector<Finding> findings = judge(input, outcome, base);
-        if (!isOpenFault(family, member, record.number)) {
-            report.add(record, c.marked, findings, file);
-            continue;
-        }
-        open.add(record, c.marked, findings, file);
-        EXPECT_TRUE(holdsFault(findings))
-            << "record " << record.number << " is mended: take it out of the open parameter faults";
+        input.lands = &record.lands;
+        input.member = member.number;
+        report.add(record, c.marked, judge(input, outcome, base), file);
+        judgeEdges(
+            record, input, outcome, base,
+            [&](const MarkedRecord& edged, std::string* written, int* at) {
+                Case e;
+                e.record = &record;
+                e.marked = edged;
+                *written = files.file(member, e, at);
+                return files.import(*m_import, folder, member, e, *written);
+            },
+            report);
     }
     EXPECT_EQ(report.faults(), "");
+    EXPECT_EQ(report.mended(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FilesMatrix, ::testing::ValuesIn(membersOf(formFamily())), caseName);

@@ -21,6 +21,17 @@
 
 namespace matrix {
 
+namespace {
+
+// Where the catalogue operation puts an entry's values: the plug type is the part number of the
+// article it creates (mode 0), and the description a property of it.
+const std::vector<Lands> kPlugArticle = {
+    Lands{0, "PartsArticle", "partNumber"}.on({10}),
+    Lands{1, "PartsArticle", "22004.0"}.on({10}),
+};
+
+} // namespace
+
 const Family& plugCatalogueFamily()
 {
     static const Family family{
@@ -37,14 +48,15 @@ const Family& plugCatalogueFamily()
             {12, 0, "", "article import mode 2: creates missing articles; adds the templates"},
         },
         {
-            {3, "t,l,=3,=1,t,t,t", "", "a plug of three pins kept in file order"},
-            {3, "t,l,=3,=0,t,t,t", "", "sort flag 0: the pins are sorted"},
-            {2, "t,l,=2,=1,=PE1,=Pe", "", "a pin whose name holds PE (case counts) is a protective-earth pin"},
+            {3, "t,l,=3,=1,t,t,t", "", "a plug of three pins kept in file order", kPlugArticle},
+            {3, "t,l,=3,=0,t,t,t", "", "sort flag 0: the pins are sorted", kPlugArticle},
+            {2, "t,l,=2,=1,=PE1,=Pe", "", "a pin whose name holds PE (case counts) is a protective-earth pin",
+             kPlugArticle},
             {1,
              "t,l,=1,=1,=\xCF"
              "1",
-             "", "the character 207 in a pin name becomes PE"},
-            {0, "t,l,=0,=1", "", "a plug without pins: an article without templates"},
+             "", "the character 207 in a pin name becomes PE", kPlugArticle},
+            {0, "t,l,=0,=1", "", "a plug without pins: an article without templates", kPlugArticle},
             {997015, "t,l,n", "", "plug definition of the project: plug type, description, pin count"},
             {997016, "t", "997015 X8,Matrix plug,1", "a pin name of the last plug definition"},
         },

@@ -8,10 +8,12 @@
 // repeats it, replaces nothing.
 
 #include "MatrixCheck.h"
+#include "MatrixEdges.h"
 #include "MatrixMembers.h"
 #include "MatrixReport.h"
 
 #include "HostRunner.h"
+#include "MessageIdentity.h"
 #include "ImportInterface.h"
 #include "TestFolder.h"
 
@@ -129,14 +131,14 @@ void addReportForms(const OldFolder& folder)
 }
 
 // Whether the import without the record names the component of line LINE as one it does not
-// convert at all: then each of its records goes with it, named once.
+// convert at all (by the text it shows, not its words): then each of its records goes with it,
+// named once.
 bool componentNotConverted(const Outcome& baseline, int line)
 {
-    const std::string place = "line " + std::to_string(line) + ": The component of old symbol number";
-    for (const std::string& message : baseline.messages)
-        if (message.find(place) != std::string::npos && message.find("is not converted") != std::string::npos)
-            return true;
-    return false;
+    return std::any_of(baseline.messages.begin(), baseline.messages.end(), [line](const std::string& message) {
+        return namesLine(message, line) &&
+               MessageIdentity::shipped().shows(message, ZefMessageId::ComponentNotConverted);
+    });
 }
 
 // The numbers of every record of the component family.
@@ -168,9 +170,18 @@ protected:
         int line = 0;
         m_baseline = importProject(*m_import, *m_folder, projectOf(family(), member(), "", &line));
         const int component = line - 1 - countLines(linesOf(member().setup));
-        const bool notConverted =
+        m_componentNotConverted =
             std::string(family().name) == "component" && componentNotConverted(m_baseline, component);
-        m_own = notConverted ? &everyComponentRecord() : &ownRecords(family());
+        m_own = m_componentNotConverted ? &everyComponentRecord() : &ownRecords(family());
+    }
+
+    CaseInput inputFor(const Record& record, const MarkedRecord& marked, int line, bool marksOnly = false) const
+    {
+        CaseInput input{&marked, record.number, line, m_own, marksOnly};
+        input.lands = &record.lands;
+        input.member = member().number;
+        input.componentNotConverted = m_componentNotConverted;
+        return input;
     }
 
     // Imports the member's project with LINES where the family holds a record; LINE receives the
@@ -184,14 +195,21 @@ protected:
         return outcome;
     }
 
-    // The record alone.
+    // The record alone, and its numbers at their edges.
     void judgeAlone(const Record& record, Report& report)
     {
         const MarkedRecord marked = markRecord(record, fileFor(record.number));
         int line = 0;
         std::string zef;
         const Outcome outcome = importWith(record, marked.line + "\r\n", &line, &zef);
-        report.add(record, marked, judge({&marked, record.number, line, m_own}, outcome, m_baseline), zef);
+        const CaseInput input = inputFor(record, marked, line);
+        report.add(record, marked, judge(input, outcome, m_baseline), zef);
+        judgeEdges(
+            record, input, outcome, m_baseline,
+            [&](const MarkedRecord& edged, std::string* file, int* at) {
+                return importWith(record, edged.line + "\r\n", at, file);
+            },
+            report);
     }
 
     // The record three times: the second with other marks, the third as the second.
@@ -203,9 +221,8 @@ protected:
         std::string zef;
         const std::string lines = first.line + "\r\n" + second.line + "\r\n" + second.line + "\r\n";
         const Outcome outcome = importWith(record, lines, &line, &zef);
-        report.add(record, first, judge({&first, record.number, line, m_own, true}, outcome, m_baseline), zef,
-                   "replaced");
-        report.add(record, second, judge({&second, record.number, line + 1, m_own, true}, outcome, m_baseline), zef,
+        report.add(record, first, judge(inputFor(record, first, line, true), outcome, m_baseline), zef, "replaced");
+        report.add(record, second, judge(inputFor(record, second, line + 1, true), outcome, m_baseline), zef,
                    "repeated");
     }
 
@@ -216,6 +233,7 @@ protected:
     std::unique_ptr<OldFolder> m_folder;
     Outcome m_baseline;
     const std::set<int>* m_own = nullptr;
+    bool m_componentNotConverted = false;
 };
 
 TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
@@ -230,6 +248,7 @@ TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
             judgeRepeated(record, report);
     }
     EXPECT_EQ(report.faults(), "");
+    EXPECT_EQ(report.mended(), "");
 }
 
 // A sample of the matrix imported through q7host as a user runs it: what the import interface shows

@@ -1,5 +1,7 @@
 #include "MatrixReport.h"
 
+#include "MatrixOpen.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -90,7 +92,9 @@ const std::set<int>& ownRecords(const Family& family)
 }
 
 Report::Report(const std::string& family, const Member& member)
-    : m_family(family), m_member(std::to_string(member.number) + (member.type ? "/" + std::to_string(member.type) : ""))
+    : m_family(family),
+      m_member(std::to_string(member.number) + (member.type ? "/" + std::to_string(member.type) : "")),
+      m_number(member.number), m_type(member.type)
 {}
 
 Report::~Report()
@@ -107,11 +111,15 @@ void Report::add(const Record& record, const MarkedRecord& marked, const std::ve
                  const std::string& oldFile, const std::string& kase)
 {
     const std::string label = kase.empty() ? std::string("alone") : kase;
+    const OpenRow* open = openRow(m_family, {m_number, m_type}, record.number, record.fields, record.before, label);
+    const std::string family = m_family + (open ? " (open)" : "");
+    bool fault = false;
     for (const Finding& finding : findings) {
-        const std::string where = m_family + "\t" + m_member + "\t" + std::to_string(record.number) + "\t" +
+        const std::string where = family + "\t" + m_member + "\t" + std::to_string(record.number) + "\t" +
                                   std::to_string(finding.field) + "\t" + label;
         m_lines.push_back(where + "\t" + nameOf(finding.fate) + "\t" + finding.detail);
-        if (!isFault(finding.fate))
+        fault = fault || isFault(finding.fate);
+        if (!isFault(finding.fate) || open)
             continue;
         m_faults += m_family + " " + m_member + ", record '" + marked.line + "' (" + label + ")" +
                     (finding.field >= 0 ? " field " + std::to_string(finding.field) : "") + ": " +
@@ -119,6 +127,9 @@ void Report::add(const Record& record, const MarkedRecord& marked, const std::ve
         if (m_firstOldFile.empty())
             m_firstOldFile = oldFile;
     }
+    if (open && !fault)
+        m_mended += m_family + " " + m_member + ", record '" + marked.line + "' (" + label +
+                    ") is mended: take it out of the open rows (" + open->shows + ")\n";
 }
 
 std::string Report::faults() const

@@ -34,8 +34,9 @@ std::string readFile(const fs::path& path)
 }
 
 // The database as JSON, without the numbers of this run: the database's own id, and the ids of
-// its embedded libraries, whose documents follow it in the order of their names.
-std::string databaseText(DbDatabaseId id)
+// its embedded libraries, whose documents follow it in the order of their names. Each document is
+// also added to DATABASES.
+std::string databaseText(DbDatabaseId id, std::vector<nlohmann::json>& databases)
 {
     nlohmann::json doc = Q7DatabaseFile::toJson(id);
     if (doc.is_null())
@@ -44,11 +45,13 @@ std::string databaseText(DbDatabaseId id)
     std::string libraries;
     if (doc.contains("embeddedLibraries")) {
         for (nlohmann::json& library : doc["embeddedLibraries"]) {
-            libraries += databaseText(library["database"].get<DbDatabaseId>());
+            libraries += databaseText(library["database"].get<DbDatabaseId>(), databases);
             library.erase("database");
         }
     }
-    return doc.dump(1) + "\n" + libraries;
+    std::string text = doc.dump(1) + "\n" + libraries;
+    databases.push_back(std::move(doc));
+    return text;
 }
 
 // Removes the database with its embedded libraries from the store.
@@ -110,7 +113,7 @@ Outcome endImport(bool answer, DbDatabaseId database, const OldFolder& folder)
         for (const ProjectMessageEntry& entry : MsgManagementState::entriesOf(database))
             outcome.messages.push_back("project message " + std::to_string(entry.group) + "." +
                                        std::to_string(entry.number) + ": " + entry.text.toUtf8());
-    outcome.outputs = databaseText(database);
+    outcome.outputs = databaseText(database, outcome.databases);
     outcome.files = filesBelow(folder.target());
     removeDatabase(database);
     return outcome;
@@ -119,7 +122,7 @@ Outcome endImport(bool answer, DbDatabaseId database, const OldFolder& folder)
 Outcome partsOutcome(bool answer, const OldFolder& folder)
 {
     Outcome outcome = endImport(answer, DB_ID_NONE, folder);
-    outcome.outputs = databaseText(PartsDatabase::current());
+    outcome.outputs = databaseText(PartsDatabase::current(), outcome.databases);
     return outcome;
 }
 
@@ -234,7 +237,7 @@ Outcome importContactors(IV5ZefImport& import, const OldFolder& folder, const st
     request.databaseId = static_cast<uint32_t>(database);
     const bool answer = import.importContactorDefinitions(request);
     Outcome outcome = endImport(answer, database, folder);
-    outcome.outputs += databaseText(PartsDatabase::current());
+    outcome.outputs += databaseText(PartsDatabase::current(), outcome.databases);
     return outcome;
 }
 

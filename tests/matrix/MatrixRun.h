@@ -5,6 +5,8 @@
 
 #include <v5import/IV5ZefImport.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,6 +20,8 @@ struct Outcome {
     // Every database as JSON text, without the numbers the store gives databases in this run (two
     // imports of the same old files give the same text).
     std::string outputs;
+    // The same databases as JSON, to look a value up where it belongs.
+    std::vector<nlohmann::json> databases;
     // The files of the project folder: name below the folder -> bytes.
     std::map<std::string, std::string> files;
 };

@@ -10,6 +10,7 @@
 // same.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace matrix {
@@ -34,6 +35,54 @@ namespace matrix {
 //      record whose first field selects a kind)
 //   *  (only last) the field before it repeats: "t*" is any number of text fields (the matrix
 //      writes three)
+// Where the format puts the value of one field of a record in what the import makes: a property of
+// an object of a class (its key as the database file writes it, "20034.0": property 20034, index
+// 0), a member of such an object (a key that is no number: "location"), or a setting of the new
+// project (the class "setting", the key its name). The matrix judges the field's value there: a
+// mark that arrives elsewhere, or a number that arrives otherwise (rounded, cut), is a fault. A
+// number field with a destination is also written at its edges (0, a negative number, the largest
+// the field takes and one beyond), each of which arrives there or is named.
+struct Lands {
+    int field;          // the field of the record (0: the first)
+    std::string object; // "DMFunction", "DMPage", "DMProject", "DMArticle", "setting", ...; "": any object
+    std::string key;
+    // A number arrives as the field's value times the scale plus the offset (old units of 0.025 mm
+    // as millimetres).
+    double scale = 1;
+    double offset = 0;
+    // The largest value the field takes.
+    long long largest = 2147483647;
+    // The members (by their number) for which the value lands here; none: every member that no
+    // destination of the field names.
+    std::vector<int> members = {};
+    // Edges that the format reads as "no value" and says so where the user sees it, which are not
+    // judged as edges ("0" of a cable value: the symbol's error list says it has no cable data).
+    std::vector<std::string> noValue = {};
+
+    Lands scaled(double by, double plus = 0) const
+    {
+        Lands lands = *this;
+        lands.scale = by;
+        lands.offset = plus;
+        return lands;
+    }
+    Lands on(std::vector<int> only) const
+    {
+        Lands lands = *this;
+        lands.members = std::move(only);
+        return lands;
+    }
+    Lands without(std::vector<std::string> edges) const
+    {
+        Lands lands = *this;
+        lands.noValue = std::move(edges);
+        return lands;
+    }
+};
+
+// The key of property PROPERTY, index INDEX, as the database file writes it ("20100.1").
+inline std::string keyOf(int property, int index) { return std::to_string(property) + "." + std::to_string(index); }
+
 struct Record {
     int number;
     const char* fields;
@@ -42,6 +91,8 @@ struct Record {
     const char* before = "";
     // What the record holds, in the old format's words (for the reader of a finding).
     const char* note = "";
+    // Where the format puts the values of its fields, for the fields it names.
+    std::vector<Lands> lands = {};
 };
 
 // A member of a family: a kind of component (its old symbol number and component-type flag), a
