@@ -4,8 +4,8 @@
 // file (Verb*.cpp) and registers itself in the verb table.
 //
 // The line is a list of verbs, each followed by its own arguments and options; a verb may be
-// given more than once. The global options (--module, --config, --drive, --log, --parts) and
-// --version may stand anywhere on the line. Every verb's arguments are checked before the first
+// given more than once. The global options (--module, --config, --drive, --log, --parts,
+// --lock-wait) and --version may stand anywhere on the line. Every verb's arguments are checked before the first
 // verb runs.
 
 #include "HostContext.h"
@@ -19,6 +19,7 @@
 #include "HostRunEnd.h"
 #include "HostSettingsFile.h"
 #include "HostSpelling.h"
+#include "HostTargetLocks.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -66,8 +68,9 @@ namespace {
 
 const char* const kExitStatuses =
     "Exit status: 0 when every verb succeeded; 1 when nothing ran because of a usage error, a path that cannot be "
-    "read or written (a missing source too), a target that is a file the line reads, or a settings file or module "
-    "that cannot be used (all found before the first verb runs), and when a verb could not finish: a result that "
+    "read or written (a missing source too), a target that is a file the line reads, a settings file or module "
+    "that cannot be used, or a file of the line that another run of q7host held longer than --lock-wait (all "
+    "found before the first verb runs), and when a verb could not finish: a result that "
     "could not be written (or would replace a file without --overwrite), a file of its work that could not be read, "
     "copied or written for want of file handles or room (nothing is written then), or a verb that ran out of "
     "memory (it says "
@@ -127,6 +130,7 @@ struct GlobalOptions {
     std::vector<std::string> drives;
     std::string log;
     std::string parts;
+    int lockWait = HostTargetLocks::kDefaultWaitBound;
     // The user settings file: the one of --config, else the one Q7_USER_SETTINGS names, and
     // which of the two named it.
     std::string settingsFile;
@@ -144,12 +148,18 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
     app.add_option("--parts", options.parts,
                    "parts database FILE of the parts management (default: q7host/parts.json in the user's "
                    "settings folder)");
+    app.add_option("--lock-wait", options.lockWait,
+                   "seconds to wait at most for another run of q7host that works on a file of this line")
+        ->type_name("SECONDS")
+        ->check(wholeNumber(0, INT_MAX))
+        ->capture_default_str();
 }
 
 bool isGlobalOption(const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
-    return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts";
+    return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts" ||
+           name == "--lock-wait";
 }
 
 // Whether a word of the line is meant as an option: it starts with "-" and is no number (a
@@ -244,6 +254,7 @@ void onStopSignal(int signalNumber)
     const bool terminate = signalNumber == SIGTERM;
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
+        HostTargetLock::removeHeldFiles();
         HostTargetFolder::removeEmptyMadeFolders();
         if (placed && terminate)
             sayFromTheHandler(kEndedAfterPlacingByTerminate);
@@ -421,10 +432,10 @@ std::string optionBeforeTheVerb(const std::vector<HostVerb>& verbs, const std::s
     }
     if (!owners.empty())
         return name + " is an option of " + owners + " and stands after its verb (q7host VERB ... " + name +
-               " ...); only the global options --module, --config, --drive, --log and --parts may stand "
-               "before the verb";
-    return name + " is no option of q7host: the global options are --module, --config, --drive, --log and "
-                  "--parts (q7host --help lists them and the verbs)";
+               " ...); only the global options --module, --config, --drive, --log, --parts and --lock-wait may "
+               "stand before the verb";
+    return name + " is no option of q7host: the global options are --module, --config, --drive, --log, --parts "
+                  "and --lock-wait (q7host --help lists them and the verbs)";
 }
 
 // The message of a word that stands where a verb should.
@@ -440,7 +451,8 @@ std::string unknownOption(const VerbUse& use, const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
     return use.verb->name + ": " + name + " is no option of " + use.verb->name + "; its options are " +
-           optionsOf(*use.app) + ", and the global options --module, --config, --drive, --log and --parts (q7host " +
+           optionsOf(*use.app) +
+           ", and the global options --module, --config, --drive, --log, --parts and --lock-wait (q7host " +
            use.verb->name + " --help)";
 }
 
@@ -483,6 +495,14 @@ bool writeLog(const GlobalOptions& options)
         return true;
     HostTargetFolder folder;
     if (!folder.make("", "log file", options.log))
+        return false;
+    // The log is read and written whole: no other run adds to it meanwhile.
+    HostTargetLocks lock;
+    lock.writes(options.log);
+    const HostTargetLock::Outcome locked = lock.takeAll();
+    if (locked == HostTargetLock::Outcome::Stopped)
+        fail("--log: stopped while waiting for the log file " + options.log + ", which is not written");
+    if (locked == HostTargetLock::Outcome::Stopped || locked == HostTargetLock::Outcome::TimedOut)
         return false;
     std::string why;
     if (EHostLog::appendJsonLines(options.log, &why))
@@ -688,10 +708,44 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
     return import;
 }
 
+// The files the line writes and reads are locked before anything reads them, until the run ends
+// (HostTargetLocks): a run that works on one of them meanwhile is waited for. Answers the exit
+// status when the run ends here (the wait timed out or was stopped): nothing ran.
+std::optional<int> lockFiles(std::vector<VerbUse>& uses, HostTargetLocks& locks, IV5ZefImport* import,
+                             AfModuleLoader& loader)
+{
+    for (VerbUse& use : uses) {
+        if (!use.verb->files)
+            continue;
+        bool helpShown = false;
+        parseUse(use, helpShown);
+        HostFiles own;
+        use.verb->files(own);
+        for (const std::string& file : own.writtenFiles())
+            locks.writes(file);
+        for (const std::string& file : own.readTargets())
+            locks.reads(file);
+    }
+    const HostTargetLock::Outcome outcome = locks.takeAll();
+    if (outcome == HostTargetLock::Outcome::Taken)
+        return std::nullopt;
+    import->release();
+    loader.unload();
+    if (outcome == HostTargetLock::Outcome::Stopped)
+        return stopped(std::string(), false, verbsFrom(uses, 0));
+    return endBeforeTheVerbs("failed: " + locks.refused() + " is in use by another run of q7host");
+}
+
 // What runs that ended left of a placing at the targets of the line is finished or taken back
 // first (HostPlacement::finishOpenPlacing), before any check: every check sees the targets whole.
-void finishOpenPlacings(std::vector<VerbUse>& uses)
+// So is the placing at a file the line only reads (locks holds it alone then).
+void finishOpenPlacings(std::vector<VerbUse>& uses, const HostTargetLocks& locks)
 {
+    for (const std::string& file : locks.readsToFinish()) {
+        const std::string local = HostPaths::localPathOf(file);
+        if (!local.empty())
+            HostPlacement::finishOpenPlacing(local);
+    }
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
@@ -915,6 +969,7 @@ int runLine(int argc, char** argv)
     if (const std::optional<int> status = readLine(argc, argv, verbs, line, options))
         return *status;
     options.settingsFile = HostSettingsFile::userFile(options.config, options.settingsOrigin);
+    HostTargetLocks::setWaitBound(options.lockWait);
     HostRunEnd::setLogAsked(!options.log.empty());
     if (const std::optional<int> status = setUpRun(options))
         return *status;
@@ -929,7 +984,10 @@ int runLine(int argc, char** argv)
     IV5ZefImport* import = loadModule(loader, files, options, status);
     if (!import)
         return status;
-    finishOpenPlacings(line.uses);
+    HostTargetLocks locks;
+    if (const std::optional<int> locked = lockFiles(line.uses, locks, import, loader))
+        return *locked;
+    finishOpenPlacings(line.uses, locks);
     if (const std::string refusal = checkUses(line.uses, files, options); !refusal.empty()) {
         // A line that cannot run: the module is given up, and nothing ran.
         import->release();
