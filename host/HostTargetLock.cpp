@@ -1,5 +1,7 @@
 #include "HostTargetLock.h"
 
+#include "HostPaths.h"
+
 #include <corekit/EStopRequest.h>
 #include <sysio/ESafeFile.h>
 
@@ -25,27 +27,31 @@ constexpr off_t kData = kGate + 1;
 
 // How long a waiting run sleeps between two tries at most: short against any run.
 constexpr std::chrono::milliseconds kLongestPause(10);
+// How often a run makes the folders of its lock file again that other runs removed meanwhile.
+constexpr int kRemakes = 8;
 
-// The lock files held (with their open files and whether alone) and the folders made for lock
-// files, for removeHeldFiles in a signal handler: fixed buffers, filled while memory is there.
+// The lock files held, with their open files and whether alone, for removeHeldFiles in a signal
+// handler: fixed buffers, filled while memory is there.
 constexpr int kSlots = 16;
-constexpr int kFolderSlots = 32;
-char s_heldFiles[kSlots][PATH_MAX];
-volatile sig_atomic_t s_heldUsed[kSlots];
-int s_heldFds[kSlots];
-bool s_heldAlone[kSlots];
-char s_madeFolders[kFolderSlots][PATH_MAX];
-volatile sig_atomic_t s_madeUsed[kFolderSlots];
+struct HeldFile {
+    char path[PATH_MAX];
+    int fd;
+    bool alone;
+    volatile sig_atomic_t used;
+};
+HeldFile s_held[kSlots];
 
-int holdSlot(char (*paths)[PATH_MAX], volatile sig_atomic_t* used, int count, const std::string& path)
+int holdSlot(const std::string& path, int fd, bool alone)
 {
     if (path.size() >= PATH_MAX)
         return -1;
-    for (int i = 0; i < count; ++i) {
-        if (used[i])
+    for (int i = 0; i < kSlots; ++i) {
+        if (s_held[i].used)
             continue;
-        std::memcpy(paths[i], path.c_str(), path.size() + 1);
-        used[i] = 1;
+        std::memcpy(s_held[i].path, path.c_str(), path.size() + 1);
+        s_held[i].fd = fd;
+        s_held[i].alone = alone;
+        s_held[i].used = 1;
         return i;
     }
     return -1;
@@ -59,11 +65,6 @@ bool isTheFileOf(int fd, const char* path)
            open.st_ino == named.st_ino;
 }
 
-void releaseSlot(volatile sig_atomic_t* used, int slot)
-{
-    if (slot >= 0)
-        used[slot] = 0;
-}
 
 std::string folderOf(const std::string& path)
 {
@@ -117,20 +118,14 @@ HostTargetLock::HostTargetLock(std::string shown, std::string local, Mode mode)
 HostTargetLock::HostTargetLock(HostTargetLock&& other) noexcept
     : m_shown(std::move(other.m_shown)), m_local(std::move(other.m_local)), m_mode(other.m_mode),
       m_file(std::move(other.m_file)), m_device(other.m_device), m_inode(other.m_inode),
-      m_made(std::move(other.m_made)), m_madeSlots(std::move(other.m_madeSlots)), m_fd(other.m_fd),
-      m_writable(other.m_writable), m_gate(other.m_gate), m_slot(other.m_slot)
+      m_folders(std::move(other.m_folders)), m_fd(other.m_fd), m_writable(other.m_writable), m_gate(other.m_gate),
+      m_slot(other.m_slot)
 {
-    other.m_made.clear();
-    other.m_madeSlots.clear();
     other.m_fd = -1;
     other.m_slot = -1;
 }
 
-HostTargetLock::~HostTargetLock()
-{
-    release();
-    removeMadeFolders();
-}
+HostTargetLock::~HostTargetLock() { release(); }
 
 std::string HostTargetLock::lockFileOf(const std::string& file)
 {
@@ -155,29 +150,17 @@ bool HostTargetLock::findPlace()
 {
     if (m_local.empty())
         return false;
-    // The folders a new target lacks are made now, for its lock file, as they would be for it.
-    struct stat info;
+    // The folders a new target lacks are made now, for its lock file, as they would be for it (and
+    // go again when they stay empty).
     if (m_mode == Mode::Exclusive) {
-        std::vector<std::string> missing;
-        for (std::string p = folderOf(m_local); ::stat(p.c_str(), &info) != 0 && errno == ENOENT; p = folderOf(p)) {
-            missing.insert(missing.begin(), p);
-            if (p == "." || p == "/")
-                break;
-        }
-        for (const std::string& made : missing) {
-            if (::mkdir(made.c_str(), 0777) == 0) {
-                m_made.push_back(made);
-                m_madeSlots.push_back(holdSlot(s_madeFolders, s_madeUsed, kFolderSlots, made));
-            } else if (errno != EEXIST) {
-                break;
-            }
-        }
+        if (!m_folders)
+            m_folders = std::make_unique<HostTargetFolder>();
+        m_folders->makeQuietly(folderOf(m_local));
     }
     m_file = lockFileOf(ESafeFile::realPath(m_local));
-    if (::stat(folderOf(m_file).c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        removeMadeFolders();
+    struct stat info;
+    if (::stat(folderOf(m_file).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
-    }
     m_device = info.st_dev;
     m_inode = info.st_ino;
     return true;
@@ -206,6 +189,8 @@ int HostTargetLock::openLockFile()
     if (fd < 0 && errno == EACCES) {
         m_writable = false;
         fd = ::open(m_file.c_str(), O_RDONLY | flags);
+        if (fd < 0)
+            errno = EACCES; // none there, and none may be made
     }
     struct stat info;
     if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
@@ -293,18 +278,19 @@ void HostTargetLock::sayInUse(int waitSeconds) const
 HostTargetLock::Outcome HostTargetLock::take(Clock::time_point until, int waitSeconds)
 {
     bool said = false;
+    int remade = 0;
     std::chrono::milliseconds pause(1);
     for (;;) {
-        if (m_fd < 0 && (m_fd = openLockFile()) < 0)
+        if (m_fd < 0 && (m_fd = openLockFile()) < 0) {
+            // A folder made for the lock file of a run that failed goes with it: it is made again.
+            if (errno == ENOENT && m_mode == Mode::Exclusive && ++remade <= kRemakes && findPlace())
+                continue;
             return Outcome::WithoutLock; // the run's checks say what else that folder stops
+        }
         const int error = tryBoth();
         if (error == 0 && isStillTheLockFile()) {
             noteHolder();
-            m_slot = holdSlot(s_heldFiles, s_heldUsed, kSlots, m_file);
-            if (m_slot >= 0) {
-                s_heldFds[m_slot] = m_writable ? m_fd : -1;
-                s_heldAlone[m_slot] = m_mode == Mode::Exclusive;
-            }
+            m_slot = holdSlot(m_file, m_writable ? m_fd : -1, m_mode == Mode::Exclusive);
             return Outcome::Taken;
         }
         if (error == 0) {
@@ -350,7 +336,8 @@ void HostTargetLock::release() noexcept
 {
     if (m_fd < 0)
         return;
-    releaseSlot(s_heldUsed, m_slot);
+    if (m_slot >= 0)
+        s_held[m_slot].used = 0;
     m_slot = -1;
     // The lock file goes when this run holds it alone: a run that reads asks for that without
     // waiting (a run that waits for the file takes the lock of a new lock file then).
@@ -360,32 +347,16 @@ void HostTargetLock::release() noexcept
     closeLockFile();
 }
 
-void HostTargetLock::removeMadeFolders() noexcept
-{
-    for (int slot : m_madeSlots)
-        releaseSlot(s_madeUsed, slot);
-    m_madeSlots.clear();
-    // Innermost first; a folder that received anything stays.
-    for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
-        if (::rmdir(it->c_str()) != 0)
-            break;
-    m_made.clear();
-}
-
 void HostTargetLock::removeHeldFiles() noexcept
 {
-    // As release does: a lock held shared only when no other run holds it too.
-    for (int i = 0; i < kSlots; ++i) {
-        if (!s_heldUsed[i])
+    // As release does: a lock held shared only when no other run holds it too. The folders made for
+    // the lock files go with the other folders made for targets (HostTargetFolder).
+    for (HeldFile& held : s_held) {
+        if (!held.used)
             continue;
-        const bool alone = s_heldAlone[i] || (s_heldFds[i] >= 0 && setByte(s_heldFds[i], F_WRLCK, kData) == 0);
-        if (alone && (s_heldFds[i] < 0 || isTheFileOf(s_heldFds[i], s_heldFiles[i])))
-            ::unlink(s_heldFiles[i]);
-        s_heldUsed[i] = 0;
+        const bool alone = held.alone || (held.fd >= 0 && setByte(held.fd, F_WRLCK, kData) == 0);
+        if (alone && (held.fd < 0 || isTheFileOf(held.fd, held.path)))
+            ::unlink(held.path);
+        held.used = 0;
     }
-    // A folder inside another is removed first: as many rounds as there are folders.
-    for (int round = 0; round < kFolderSlots; ++round)
-        for (int i = 0; i < kFolderSlots; ++i)
-            if (s_madeUsed[i] && ::rmdir(s_madeFolders[i]) == 0)
-                s_madeUsed[i] = 0;
 }

@@ -21,10 +21,12 @@
 // shared) and holds the second shared.
 
 #include <chrono>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <sys/types.h>
+
+class HostTargetFolder;
 
 class HostTargetLock {
 public:
@@ -73,8 +75,9 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     bool isHeld() const { return m_fd >= 0; }
 
-    // Removes the lock files held alone and the folders made for them, in a run that ends at once
-    // (a second Ctrl-C, an internal fault): safe to call from a signal handler.
+    // Removes the lock files held, as release does, in a run that ends at once (a second Ctrl-C, an
+    // internal fault); the folders made for them go with HostTargetFolder::removeEmptyMadeFolders.
+    // Safe to call from a signal handler.
     static void removeHeldFiles() noexcept;
 
 private:
@@ -85,18 +88,16 @@ private:
     void noteHolder() const;
     std::string holder() const;
     void sayInUse(int waitSeconds) const;
-    void removeMadeFolders() noexcept;
 
     std::string m_shown;
     std::string m_local;
     Mode m_mode;
-    std::string m_file;              // the lock file
-    dev_t m_device = 0;              // of the lock file's folder
-    ino_t m_inode = 0;               //
-    std::vector<std::string> m_made; // the folders made for the lock file, outermost first
-    std::vector<int> m_madeSlots;    // where removeHeldFiles finds them (-1: not there)
-    int m_fd = -1;                   // the open lock file while the lock is held or waited for
-    bool m_writable = false;         // the lock file is open for writing
-    bool m_gate = false;             // the gate is held (a run that writes)
-    int m_slot = -1;                 // where removeHeldFiles finds the lock file (-1: not there)
+    std::string m_file;                          // the lock file
+    dev_t m_device = 0;                          // of the lock file's folder
+    ino_t m_inode = 0;                           //
+    std::unique_ptr<HostTargetFolder> m_folders; // made for the lock file, gone again when empty
+    int m_fd = -1;                               // the open lock file while the lock is held or waited for
+    bool m_writable = false;                     // the lock file is open for writing
+    bool m_gate = false;                         // the gate is held (a run that writes)
+    int m_slot = -1;                             // where removeHeldFiles finds the lock file (-1: not there)
 };

@@ -708,6 +708,16 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
     return import;
 }
 
+// The files a use of a verb that names files reads and writes, its words parsed once more.
+HostFiles filesOf(VerbUse& use)
+{
+    bool helpShown = false;
+    parseUse(use, helpShown);
+    HostFiles own;
+    use.verb->files(own);
+    return own;
+}
+
 // The files the line writes and reads are locked before anything reads them, until the run ends
 // (HostTargetLocks): a run that works on one of them meanwhile is waited for. Answers the exit
 // status when the run ends here (the wait timed out or was stopped): nothing ran.
@@ -717,10 +727,7 @@ std::optional<int> lockFiles(std::vector<VerbUse>& uses, HostTargetLocks& locks,
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
-        bool helpShown = false;
-        parseUse(use, helpShown);
-        HostFiles own;
-        use.verb->files(own);
+        const HostFiles own = filesOf(use);
         for (const std::string& file : own.writtenFiles())
             locks.writes(file);
         for (const std::string& file : own.readTargets())
@@ -749,11 +756,7 @@ void finishOpenPlacings(std::vector<VerbUse>& uses, const HostTargetLocks& locks
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
-        bool helpShown = false;
-        parseUse(use, helpShown);
-        HostFiles own;
-        use.verb->files(own);
-        for (const std::string& file : own.writtenFiles()) {
+        for (const std::string& file : filesOf(use).writtenFiles()) {
             const std::string local = HostPaths::localPathOf(file);
             if (!local.empty())
                 HostPlacement::finishOpenPlacing(local);
