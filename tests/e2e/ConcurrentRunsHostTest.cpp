@@ -13,8 +13,10 @@
 //
 // A run that finds its file locked says once which run it waits for; the wait is bounded
 // (--lock-wait), after which the run ends with exit 1 and writes nothing; a lock ends with its
-// process. A run that only reads a project whose placing a killed run left open finishes that
-// placing first, so it reads a whole project.
+// process. Runs that write two files in either order never wait for each other, and a run that
+// writes a file is not kept out by runs that only read it and come after it. A run that only reads
+// a project whose placing a killed run left open finishes that placing first, so it reads a whole
+// project.
 
 #include <gtest/gtest.h>
 
@@ -563,6 +565,81 @@ TEST_F(ConcurrentRuns, ARunWaitsForTheRunThatHoldsItsFileWithinItsBound)
         EXPECT_EQ(readWholeFile(work() / "parts.json"), settled);
         EXPECT_EQ(held.goOn(), 0) << held.printed();
     }
+}
+
+// Two runs whose lines write the same two files, named in the other order: each takes the locks in
+// one fixed order, so neither holds one file while it waits for the other's. Here the first run holds
+// the parts database and waits for the library, which a third run holds; the second run comes when
+// the library is free (the first run is stopped meanwhile). Taken in the order of the line, the
+// second would take the library and wait for the parts database, and the first, going on, for the
+// library: both would wait until their bound.
+TEST_F(ConcurrentRuns, RunsThatWriteTwoFilesInEitherOrderDoNotWaitForEachOther)
+{
+    fs::create_directories(work());
+    writeContactorFile(work() / "A.DAT", "CN-A");
+    writeContactorFile(work() / "B.DAT", "CN-B");
+    const std::vector<std::string> library = {"import-symbol-file", demo("DEMOSYM.ASC"), "--target",
+                                              (work() / "two.q7s").string(), "--replace"};
+    auto line = [&](const char* catalogue, bool catalogueFirst) {
+        std::vector<std::string> words = {"--parts", (work() / "two.json").string(), "--lock-wait", "5"};
+        const std::vector<std::string> parts = {"import-contactor-definitions", (work() / catalogue).string()};
+        words.insert(words.end(), (catalogueFirst ? parts : library).begin(), (catalogueFirst ? parts : library).end());
+        words.insert(words.end(), (catalogueFirst ? library : parts).begin(), (catalogueFirst ? library : parts).end());
+        return words;
+    };
+    HeldRun holder(library, "placing:two.q7s", m_dir / "holder");
+    ASSERT_TRUE(holder.held()) << holder.printed();
+    BatchRun first, second;
+    first.line = line("A.DAT", true);
+    second.line = line("B.DAT", false);
+    start(first, work(), m_dir / "first");
+    EXPECT_TRUE(saysItWaits(first, m_dir / "first"));
+    ::kill(first.pid, SIGSTOP);
+    EXPECT_EQ(holder.goOn(), 0) << holder.printed();
+    start(second, work(), m_dir / "second");
+    EXPECT_TRUE(saysItWaits(second, m_dir / "second"));
+    ::kill(first.pid, SIGCONT);
+    finish(first, m_dir / "first");
+    finish(second, m_dir / "second");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(second.status, 0) << second.err;
+    const HostRun listed = runIn(work(), {"--parts", "two.json", "parts", "list"}, "list");
+    EXPECT_EQ(partNumbersIn(listed.out), (std::set<std::string>{"CN-A", "CN-B"})) << listed.out;
+}
+
+// Runs that only read a file (the parts database a project import reads) hold it together, and a
+// run that writes it waits for them; a reader that comes after the writer began to wait waits too,
+// so that a stream of readers never keeps the writer out.
+TEST_F(ConcurrentRuns, AWriterWaitsForTheReadersBeforeItAndTheReadersAfterItWaitForIt)
+{
+    fs::create_directories(work());
+    writeContactorFile(work() / "A.DAT", "CN-A");
+    const std::string parts = (work() / "parts.json").string();
+    ASSERT_EQ(runIn(work(), {"--parts", parts, "import-contactor-definitions", demo("SCHUETZ.DAT")}).status, 0);
+    auto reader = [&](const std::string& target) {
+        return std::vector<std::string>{"--parts",        parts,      "import-project",
+                                        demo("DEMO.ZEF"), "--target", (work() / target).string()};
+    };
+    HeldRun first(reader("R1.q7p"), "placing:R1.q7p", m_dir / "first");
+    ASSERT_TRUE(first.held()) << first.printed();
+    // A second reader does not wait for the first.
+    const HostRun beside = runIn(work(), reader("R0.q7p"), "beside");
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_FALSE(contains(beside.err, "waiting for")) << beside.err;
+    BatchRun writer, later;
+    writer.line = {"--parts", parts, "import-contactor-definitions", (work() / "A.DAT").string()};
+    later.line = reader("R2.q7p");
+    start(writer, work(), m_dir / "writer");
+    EXPECT_TRUE(saysItWaits(writer, m_dir / "writer"));
+    start(later, work(), m_dir / "later");
+    EXPECT_TRUE(saysItWaits(later, m_dir / "later"));
+    EXPECT_EQ(first.goOn(), 0) << first.printed();
+    finish(writer, m_dir / "writer");
+    finish(later, m_dir / "later");
+    EXPECT_EQ(writer.status, 0) << writer.err;
+    EXPECT_EQ(later.status, 0) << later.err;
+    EXPECT_TRUE(fs::is_regular_file(work() / "R2.q7p"));
+    EXPECT_EQ(hiddenEntries(work()), std::vector<std::string>());
 }
 
 // A run that only reads a project (the contactors' project of import-contactor-definitions) whose
