@@ -141,7 +141,7 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
 {
     app.add_option("--module", options.module, "module library to load")->capture_default_str();
     app.add_option("--config", options.config, "user settings file merged over the default settings");
-    app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
+    app.add_option("--drive", options.drives, "drive table entry X=DIR or \\\\SERVER\\share=DIR (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--log", options.log, "add the host log to FILE as JSON lines (a new file, or a log of q7host)");
@@ -476,14 +476,9 @@ bool setUpSettings(const GlobalOptions& options)
 {
     if (!HostSettingsFile::use(options.settingsFile, options.settingsOrigin))
         return false;
-    for (const std::string& drive : options.drives) {
-        const size_t equals = drive.find('=');
-        if (equals != 1 || drive.size() < 3 || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
-            fail("--drive wants X=DIR, got " + drive);
+    for (const std::string& drive : options.drives)
+        if (!HostPaths::addDriveEntry(drive))
             return false;
-        }
-        ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(drive[0]))), drive.substr(2));
-    }
     // With the drive table complete, the folders of the user's settings can be looked for.
     HostSettingsFile::warnMissingFolders(options.settingsFile, options.settingsOrigin);
     return true;
@@ -744,24 +739,33 @@ std::optional<int> lockFiles(std::vector<VerbUse>& uses, HostTargetLocks& locks,
 }
 
 // What runs that ended left of a placing at the targets of the line is finished or taken back
-// first (HostPlacement::finishOpenPlacing), before any check: every check sees the targets whole.
-// So is the placing at a file the line only reads (locks holds it alone then).
-void finishOpenPlacings(std::vector<VerbUse>& uses, const HostTargetLocks& locks)
+// first (HostPlacement::finishOpenPlacing), under the locks of the line (so never a placing that a
+// run still at work does), before any check: every check sees the targets whole. So is the placing
+// at a file the line only reads (locks holds it alone then). A target whose placing stays open (its
+// journal cannot be read or is refused, or its steps could not all be done) is neither written nor
+// read: answers the final line then, else "".
+std::string finishOpenPlacings(std::vector<VerbUse>& uses, const HostTargetLocks& locks)
 {
-    for (const std::string& file : locks.readsToFinish()) {
-        const std::string local = HostPaths::localPathOf(file);
-        if (!local.empty())
-            HostPlacement::finishOpenPlacing(local);
-    }
+    const std::vector<std::string>& readsToFinish = locks.readsToFinish();
+    std::string refusal;
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
-        for (const std::string& file : filesOf(use).writtenFiles()) {
+        const HostFiles own = filesOf(use);
+        for (const std::string& file : own.writtenFiles()) {
             const std::string local = HostPaths::localPathOf(file);
-            if (!local.empty())
-                HostPlacement::finishOpenPlacing(local);
+            if (!local.empty() && !HostPlacement::finishOpenPlacing(local).mayWrite && refusal.empty())
+                refusal = "failed: " + use.verb->name + " cannot write its target";
+        }
+        for (const std::string& file : own.readTargets()) {
+            if (std::find(readsToFinish.begin(), readsToFinish.end(), file) == readsToFinish.end())
+                continue;
+            const std::string local = HostPaths::localPathOf(file);
+            if (!local.empty() && !HostPlacement::finishOpenPlacing(local).mayWrite && refusal.empty())
+                refusal = "failed: " + use.verb->name + " cannot read " + file + ", whose placing stays open";
         }
     }
+    return refusal;
 }
 
 // What every use asks for, checked before any runs. No verb may write over a file it reads, nor
@@ -990,8 +994,10 @@ int runLine(int argc, char** argv)
     HostTargetLocks locks;
     if (const std::optional<int> locked = lockFiles(line.uses, locks, import, loader))
         return *locked;
-    finishOpenPlacings(line.uses, locks);
-    if (const std::string refusal = checkUses(line.uses, files, options); !refusal.empty()) {
+    std::string refusal = finishOpenPlacings(line.uses, locks);
+    if (refusal.empty())
+        refusal = checkUses(line.uses, files, options);
+    if (!refusal.empty()) {
         // A line that cannot run: the module is given up, and nothing ran.
         import->release();
         loader.unload();
