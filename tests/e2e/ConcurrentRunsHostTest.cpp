@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -564,6 +565,95 @@ TEST_F(ConcurrentRuns, ARunWaitsForTheRunThatHoldsItsFileWithinItsBound)
             << stopped.err;
         EXPECT_EQ(readWholeFile(work() / "parts.json"), settled);
         EXPECT_EQ(held.goOn(), 0) << held.printed();
+    }
+}
+
+// Two runs at once on one file, the second started while the first is in the middle of putting its
+// result in place (held there; with an --overwrite import, its journal open and the new library
+// folder already in place): the second waits for the first and says so, then finishes its work on
+// what the first wrote. Both end with exit 0, and the file holds the work of both. Before, the
+// second read the file at its start and the last writer won, or it met the open journal of the
+// first and refused the target.
+TEST_F(ConcurrentRuns, TwoRunsAtOnceOnOneFileBothKeepTheirWork)
+{
+    const fs::path w = work();
+    auto macro = [&w](const std::string& number) {
+        return std::vector<std::string>{"import-macro", demo("DEMO.M1"),
+                                        "--target",     (w / "P.q7p").string(),
+                                        "--macro-file", (w / "m" / ("S" + number + ".M1")).string(),
+                                        "--macro-dir",  (w / "m").string(),
+                                        "--number",     number,
+                                        "--type",       "1"};
+    };
+    auto catalogue = [&w](const std::string& part) {
+        return std::vector<std::string>{"--parts", (w / "parts.json").string(), "import-contactor-definitions",
+                                        (w / (part + ".DAT")).string()};
+    };
+    const std::vector<std::string> generator = {"import-project", demo("GENERATOR.ZEF"), "--target",
+                                                (w / "P.q7p").string(), "--overwrite"};
+    // What the file holds afterwards, as a user looks at it: the part numbers listed; the names of
+    // the pages of a project database, with the macro pages of the given numbers.
+    const auto partNumbers = [&w] {
+        const HostRun listed = runIn(w, {"--parts", "parts.json", "parts", "list"}, "list");
+        std::string shown;
+        for (const std::string& number : partNumbersIn(listed.out))
+            shown += number + " ";
+        return shown;
+    };
+    const auto pagesOf = [](const fs::path& database, const std::vector<std::string>& macroNumbers) {
+        std::set<std::string> names = pageNames(database, false);
+        for (const std::string& name : pageNames(database, true))
+            names.insert(name);
+        for (const std::string& number : macroNumbers)
+            names.insert(macroPage(number));
+        std::string shown;
+        for (const std::string& name : names)
+            shown += name + " ";
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> first;
+        std::string moment; // where the first run is held
+        std::vector<std::string> second;
+        std::function<std::string()> result;
+        std::function<std::string()> expected; // asked after the setting up
+    };
+    fs::create_directories(w);
+    ASSERT_EQ(runIn(w, {"import-project", demo("GENERATOR.ZEF"), "--target", "G.q7p"}).status, 0);
+    const std::vector<Case> cases = {
+        {"two catalogues into one parts database", catalogue("CN-A"), "placing:parts.json", catalogue("CN-B"),
+         partNumbers, [] { return std::string("CN-A CN-B DILA-11 DILM9-10 PKZM0-4 "); }},
+        {"two macros into one project", macro("21"), "placing:P.q7p", macro("22"),
+         [&] { return pagesOf(w / "P.q7p", {}); },
+         [&] {
+             return pagesOf(w / "P.q7p", {"21", "22"});
+         }},
+        {"an --overwrite import and a macro into one project", generator, "replacing:P.q7e", macro("23"),
+         [&] { return pagesOf(w / "P.q7p", {}); }, [&] { return pagesOf(w / "G.q7p", {"23"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(w / "P.q7p");
+        fs::remove_all(w / "P.q7e");
+        fs::remove_all(w / "P");
+        fs::remove(w / "parts.json");
+        writeContactorFile(w / "CN-A.DAT", "CN-A");
+        writeContactorFile(w / "CN-B.DAT", "CN-B");
+        ASSERT_EQ(runIn(w, {"--parts", "parts.json", "import-contactor-definitions", demo("SCHUETZ.DAT")}).status, 0);
+        ASSERT_EQ(runIn(w, {"import-project", demo("DEMO.ZEF"), "--target", "P.q7p"}).status, 0);
+        const std::string expected = c.expected();
+        HeldRun first(c.first, c.moment, m_dir / "first");
+        ASSERT_TRUE(first.held()) << first.printed();
+        BatchRun second;
+        second.line = c.second;
+        start(second, w, m_dir / "second");
+        EXPECT_TRUE(saysItWaits(second, m_dir / "second"));
+        EXPECT_EQ(first.goOn(), 0) << first.printed();
+        finish(second, m_dir / "second");
+        EXPECT_EQ(second.status, 0) << second.err;
+        EXPECT_EQ(c.result(), expected);
+        EXPECT_EQ(hiddenEntries(w), std::vector<std::string>());
     }
 }
 
