@@ -314,8 +314,8 @@ std::vector<std::string> sortedNamesIn(const std::string& folder)
 
 HostPlacementJournal::HostPlacementJournal(const std::string& target)
     : m_folder(folderOf(target)), m_database(nameOf(target)),
-      m_libraries(nameOf(EsProject::libraryDirectoryOf(EString::fromUtf8(m_database)).toUtf8())),
-      m_project(nameOf(EsProject::projectDirectoryOf(EString::fromUtf8(m_database)).toUtf8())),
+      m_libraries(nameOf(EsProject::libraryDirectoryOf(EString::fromUtf8(m_database)).toLocalBytes())),
+      m_project(nameOf(EsProject::projectDirectoryOf(EString::fromUtf8(m_database)).toLocalBytes())),
       m_path(m_folder + "/." + m_database + ".q7journal"), m_placedPath(m_folder + "/." + m_database + ".q7placed")
 {}
 
