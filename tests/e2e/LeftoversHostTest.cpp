@@ -328,8 +328,11 @@ TEST(LeftoversOfAnEndedPlacing, GoWithTheNextRunOnTheTarget)
         ASSERT_TRUE(ended.held()) << ended.printed();
         ended.end();
     }
-    // The ended run's temporaries, as an ended placing leaves what it stepped aside.
+    // The ended run's temporaries, as an ended placing leaves what it stepped aside (its lock file
+    // is none: the next run removes it as a lock file).
     for (const std::string& name : hiddenEntries(out)) {
+        if (name.find(".q7tmp-") == std::string::npos)
+            continue;
         const char* mark = name.rfind(".P.q7e.q7tmp-", 0) == 0 ? ".replaced" : ".earlier";
         fs::rename(out / name, out / (name + mark));
         left.push_back(name + mark);
