@@ -30,18 +30,17 @@ constexpr std::chrono::milliseconds kLongestPause(10);
 // How often a run makes the folders of its lock file again that other runs removed meanwhile.
 constexpr int kRemakes = 8;
 
-// The lock files held, with their open files and whether alone, for removeHeldFiles in a signal
-// handler: fixed buffers, filled while memory is there.
+// The lock files open, held or waited for, with their open files (-1: opened for reading only),
+// for removeHeldFiles in a signal handler: fixed buffers, filled while memory is there.
 constexpr int kSlots = 16;
 struct HeldFile {
     char path[PATH_MAX];
     int fd;
-    bool alone;
     volatile sig_atomic_t used;
 };
 HeldFile s_held[kSlots];
 
-int holdSlot(const std::string& path, int fd, bool alone)
+int holdSlot(const std::string& path, int fd)
 {
     if (path.size() >= PATH_MAX)
         return -1;
@@ -50,7 +49,6 @@ int holdSlot(const std::string& path, int fd, bool alone)
             continue;
         std::memcpy(s_held[i].path, path.c_str(), path.size() + 1);
         s_held[i].fd = fd;
-        s_held[i].alone = alone;
         s_held[i].used = 1;
         return i;
     }
@@ -228,6 +226,9 @@ bool HostTargetLock::isStillTheLockFile() const { return isTheFileOf(m_fd, m_fil
 
 void HostTargetLock::closeLockFile() noexcept
 {
+    if (m_slot >= 0)
+        s_held[m_slot].used = 0;
+    m_slot = -1;
     if (m_fd >= 0)
         ::close(m_fd); // gives back every lock of the open file
     m_fd = -1;
@@ -287,10 +288,12 @@ HostTargetLock::Outcome HostTargetLock::take(Clock::time_point until, int waitSe
                 continue;
             return Outcome::WithoutLock; // the run's checks say what else that folder stops
         }
+        // From the moment it may have made the lock file, a run that ends at once removes it.
+        if (m_slot < 0)
+            m_slot = holdSlot(m_file, m_writable ? m_fd : -1);
         const int error = tryBoth();
         if (error == 0 && isStillTheLockFile()) {
             noteHolder();
-            m_slot = holdSlot(m_file, m_writable ? m_fd : -1, m_mode == Mode::Exclusive);
             return Outcome::Taken;
         }
         if (error == 0) {
@@ -336,9 +339,6 @@ void HostTargetLock::release() noexcept
 {
     if (m_fd < 0)
         return;
-    if (m_slot >= 0)
-        s_held[m_slot].used = 0;
-    m_slot = -1;
     // The lock file goes when this run holds it alone: a run that reads asks for that without
     // waiting (a run that waits for the file takes the lock of a new lock file then).
     const bool alone = m_mode == Mode::Exclusive || (m_writable && setByte(m_fd, F_WRLCK, kData) == 0);
@@ -349,13 +349,14 @@ void HostTargetLock::release() noexcept
 
 void HostTargetLock::removeHeldFiles() noexcept
 {
-    // As release does: a lock held shared only when no other run holds it too. The folders made for
-    // the lock files go with the other folders made for targets (HostTargetFolder).
+    // As release does, whether the lock is held or still waited for: only when no other run holds
+    // it (the lock of this run's own open file is had again at once). The folders made for the lock
+    // files go with the other folders made for targets (HostTargetFolder).
     for (HeldFile& held : s_held) {
         if (!held.used)
             continue;
-        const bool alone = held.alone || (held.fd >= 0 && setByte(held.fd, F_WRLCK, kData) == 0);
-        if (alone && (held.fd < 0 || isTheFileOf(held.fd, held.path)))
+        const bool alone = held.fd >= 0 && setByte(held.fd, F_WRLCK, kData) == 0;
+        if (alone && isTheFileOf(held.fd, held.path))
             ::unlink(held.path);
         held.used = 0;
     }
