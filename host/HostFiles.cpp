@@ -82,6 +82,13 @@ void HostFiles::reads(const std::string& path, const std::string& what)
         m_reads.push_back({path, what});
 }
 
+void HostFiles::readsTarget(const std::string& path, const std::string& what)
+{
+    reads(path, what);
+    if (!path.empty())
+        m_readTargets.push_back(path);
+}
+
 void HostFiles::readsFolder(const std::string& folder, const std::string& what)
 {
     m_readFolders.push_back({folder.empty() ? std::string(".") : folder, what});
@@ -165,6 +172,7 @@ void HostFiles::add(const HostFiles& other)
 {
     m_madeAnew.insert(m_madeAnew.end(), other.m_madeAnew.begin(), other.m_madeAnew.end());
     m_reads.insert(m_reads.end(), other.m_reads.begin(), other.m_reads.end());
+    m_readTargets.insert(m_readTargets.end(), other.m_readTargets.begin(), other.m_readTargets.end());
     m_readFolders.insert(m_readFolders.end(), other.m_readFolders.begin(), other.m_readFolders.end());
     m_writes.insert(m_writes.end(), other.m_writes.begin(), other.m_writes.end());
     m_replacedFolders.insert(m_replacedFolders.end(), other.m_replacedFolders.begin(), other.m_replacedFolders.end());

@@ -13,6 +13,9 @@ class HostFiles {
 public:
     // A file the verb reads, named in messages by what it is ("the source").
     void reads(const std::string& path, const std::string& what);
+    // A file of the host the verb only reads (a parts database, a project, a symbol library): read
+    // as reads takes it, and locked against a run that writes it meanwhile (HostTargetLocks).
+    void readsTarget(const std::string& path, const std::string& what);
     // A folder the verb reads its files from (the old project's folder): every file in it counts
     // as read, but for the database files the host wrote there (JSON documents).
     void readsFolder(const std::string& folder, const std::string& what);
@@ -53,8 +56,9 @@ public:
 
     // Whether a use of the line writes the file (compared as the checks compare files).
     bool writesFile(const std::string& path) const;
-    // The files the uses write, as given.
+    // The files the uses write, and the files of the host they only read, as given.
     std::vector<std::string> writtenFiles() const;
+    const std::vector<std::string>& readTargets() const { return m_readTargets; }
     // While the uses are checked before the line runs: the files of the uses before the one
     // checked (null otherwise, when a check sees the files as the verbs before it left them).
     static const HostFiles* earlierUses();
@@ -73,6 +77,7 @@ private:
         std::string verb = {}; // the verb of the use, once it is known
     };
     std::vector<Named> m_reads;
+    std::vector<std::string> m_readTargets;
     std::vector<Named> m_madeAnew;
     std::vector<Named> m_readFolders;
     std::vector<Named> m_writes;

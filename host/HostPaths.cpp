@@ -402,7 +402,25 @@ bool HostTargetFolder::make(const std::string& verb, const std::string& role, co
     const std::string local = HostPaths::localPathOf(given);
     if (local.empty())
         return true; // refused by the target check
-    const std::filesystem::path folder = folderOf(local);
+    const std::string folder = folderOf(local).string();
+    std::error_code error;
+    if (makeMissing(folder, error))
+        return true;
+    report(verb, role, shown(given, local),
+           "cannot be written: its folder " + folder + " cannot be made: " + error.message());
+    return false;
+}
+
+bool HostTargetFolder::makeQuietly(const std::string& folder)
+{
+    std::error_code error;
+    return makeMissing(folder, error);
+}
+
+// Makes the missing folders of the folder and holds them; false with the reason in error when it
+// cannot (what was made before the failure goes again).
+bool HostTargetFolder::makeMissing(const std::string& folder, std::error_code& error)
+{
     std::vector<std::string> missing;
     struct stat status;
     for (std::filesystem::path p = folder; ::stat(p.c_str(), &status) != 0 && errno == ENOENT; p = p.parent_path()) {
@@ -412,12 +430,8 @@ bool HostTargetFolder::make(const std::string& verb, const std::string& role, co
     }
     if (missing.empty())
         return true;
-    std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        report(verb, role, shown(given, local),
-               "cannot be written: its folder " + folder.string() + " cannot be made: " + error.message());
-        // What was made before the failure goes again.
         for (auto it = missing.rbegin(); it != missing.rend(); ++it)
             ::rmdir(it->c_str());
         return false;

@@ -9,6 +9,7 @@
 // error text, or "does not exist" only when nothing is there.
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 class HostPaths {
@@ -63,12 +64,17 @@ public:
 
     // Makes the missing folders of the target's path; false with a message when it cannot.
     bool make(const std::string& verb, const std::string& role, const std::string& given);
+    // Makes the missing folders of the folder (a local path) without a message, for a file beside
+    // a target that is not written yet (its lock file); false when it cannot.
+    bool makeQuietly(const std::string& folder);
 
     // Removes the folders made for targets that are still held and empty. Safe to call from a
     // signal handler (a second Ctrl-C that ends q7host at once, after the temporary files went).
     static void removeEmptyMadeFolders() noexcept;
 
 private:
+    bool makeMissing(const std::string& folder, std::error_code& error);
+
     std::vector<std::string> m_made; // outermost first
     std::vector<int> m_slots;        // where the signal handler finds them (-1: not held there)
 };

@@ -1,6 +1,7 @@
 #include "HostRunEnd.h"
 
 #include "HostPaths.h"
+#include "HostTargetLock.h"
 
 #include <sysio/ESafeFile.h>
 
@@ -104,6 +105,7 @@ void sayWhatWasWritten(const Cause& cause) noexcept
         ::_exit(1);
     s_ending = 1;
     ESafeFile::removeTemporaries();
+    HostTargetLock::removeHeldFiles();
     HostTargetFolder::removeEmptyMadeFolders();
     const Stage stage = static_cast<Stage>(static_cast<int>(s_stage));
     // After the final line the run's work and its word stand: it ends as it said.

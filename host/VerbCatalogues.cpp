@@ -185,7 +185,7 @@ bool checkCatalogue(const std::string& verb, const Options& options, const char*
 void addFiles(HostFiles& files, const Options& options)
 {
     files.reads(options.catalogue, "the catalogue");
-    files.reads(options.target, "the project");
+    files.readsTarget(options.target, "the project");
     files.writes(HostParts::file(), "the parts database");
 }
 

@@ -2,6 +2,7 @@
 // library has no connection points (no variant 0, or no graphical terminal definition in it).
 
 #include "HostContext.h"
+#include "HostFiles.h"
 #include "HostPaths.h"
 #include "HostVerb.h"
 
@@ -77,6 +78,7 @@ HostVerbRegistration
             [] {
                 return HostPaths::checkSource("has-no-graph-term-defs", "symbol library", libraryFile(),
                                               HostPaths::Kind::File, HostPaths::Missing::Allowed);
-            }});
+            },
+            [](HostFiles& files) { files.readsTarget(libraryFile(), "the symbol library"); }});
 
 } // namespace

@@ -642,7 +642,7 @@ HostVerbRegistration
                 files.reads(s_options.source, "the source");
                 const std::filesystem::path folder = std::filesystem::path(s_options.source).parent_path();
                 files.readsFolder(folder.empty() ? "." : folder.string(), "the old project's folder");
-                files.reads(HostParts::file(), "the parts database");
+                files.readsTarget(HostParts::file(), "the parts database");
                 const ProjectFile file = projectFile();
                 files.writes(file.shown, file.renamed ? "the project file" : "the target");
                 files.makesAnew(file.shown, file.renamed ? "the project file" : "the target");

@@ -7,6 +7,7 @@
 // template (tag and properties), then the number of articles listed.
 
 #include "HostContext.h"
+#include "HostFiles.h"
 #include "HostParts.h"
 #include "HostVerb.h"
 
@@ -61,6 +62,7 @@ HostVerbRegistration
                 verb.add_option("ACTION", s_options.action, "list")->required()->check(CLI::IsMember({"list"}));
                 verb.add_option("PATTERN", s_options.pattern, "only part numbers that match (with * and ?)");
             },
-            run, [] { return HostParts::check("parts", false); }});
+            run, [] { return HostParts::check("parts", false); },
+            [](HostFiles& files) { files.readsTarget(HostParts::file(), "the parts database"); }});
 
 } // namespace

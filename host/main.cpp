@@ -4,8 +4,8 @@
 // file (Verb*.cpp) and registers itself in the verb table.
 //
 // The line is a list of verbs, each followed by its own arguments and options; a verb may be
-// given more than once. The global options (--module, --config, --drive, --log, --parts) and
-// --version may stand anywhere on the line. Every verb's arguments are checked before the first
+// given more than once. The global options (--module, --config, --drive, --log, --parts,
+// --lock-wait) and --version may stand anywhere on the line. Every verb's arguments are checked before the first
 // verb runs.
 
 #include "HostBuild.h"
@@ -22,6 +22,7 @@
 #include "HostRunLog.h"
 #include "HostSettingsFile.h"
 #include "HostSpelling.h"
+#include "HostTargetLocks.h"
 #include "HostVerb.h"
 #include "ProgressBar.h"
 
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -66,8 +68,9 @@ namespace {
 
 const char* const kExitStatuses =
     "Exit status: 0 when every verb succeeded; 1 when nothing ran because of a usage error, a path that cannot be "
-    "read or written (a missing source too), a target that is a file the line reads, or a settings file or module "
-    "that cannot be used (all found before the first verb runs), and when a verb could not finish: a result that "
+    "read or written (a missing source too), a target that is a file the line reads, a settings file or module "
+    "that cannot be used, or a file of the line that another run of q7host held longer than --lock-wait (all "
+    "found before the first verb runs), and when a verb could not finish: a result that "
     "could not be written (or would replace a file without --overwrite), a file of its work that could not be read, "
     "copied or written for want of file handles or room (nothing is written then), or a verb that ran out of "
     "memory (it says "
@@ -127,6 +130,7 @@ struct GlobalOptions {
     std::vector<std::string> drives;
     std::string log;
     std::string parts;
+    int lockWait = HostTargetLocks::kDefaultWaitBound;
     // The user settings file: the one of --config, else the one Q7_USER_SETTINGS names, and
     // which of the two named it.
     std::string settingsFile;
@@ -144,12 +148,18 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
     app.add_option("--parts", options.parts,
                    "parts database FILE of the parts management (default: q7host/parts.json in the user's "
                    "settings folder)");
+    app.add_option("--lock-wait", options.lockWait,
+                   "seconds to wait at most for another run of q7host that works on a file of this line")
+        ->type_name("SECONDS")
+        ->check(wholeNumber(0, INT_MAX))
+        ->capture_default_str();
 }
 
 bool isGlobalOption(const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
-    return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts";
+    return name == "--module" || name == "--config" || name == "--drive" || name == "--log" || name == "--parts" ||
+           name == "--lock-wait";
 }
 
 // Whether a word of the line is meant as an option: it starts with "-" and is no number (a
@@ -247,6 +257,7 @@ void onStopSignal(int signalNumber)
     const bool terminate = signalNumber == SIGTERM;
     if (EStopRequest::isRequested()) {
         ESafeFile::removeTemporaries();
+        HostTargetLock::removeHeldFiles();
         HostTargetFolder::removeEmptyMadeFolders();
         if (placed && terminate)
             sayFromTheHandler(kEndedAfterPlacingByTerminate);
@@ -429,10 +440,10 @@ std::string optionBeforeTheVerb(const std::vector<HostVerb>& verbs, const std::s
     }
     if (!owners.empty())
         return name + " is an option of " + owners + " and stands after its verb (q7host VERB ... " + name +
-               " ...); only the global options --module, --config, --drive, --log and --parts may stand "
-               "before the verb";
-    return name + " is no option of q7host: the global options are --module, --config, --drive, --log and "
-                  "--parts (q7host --help lists them and the verbs)";
+               " ...); only the global options --module, --config, --drive, --log, --parts and --lock-wait may "
+               "stand before the verb";
+    return name + " is no option of q7host: the global options are --module, --config, --drive, --log, --parts "
+                  "and --lock-wait (q7host --help lists them and the verbs)";
 }
 
 // The message of a word that stands where a verb should.
@@ -448,7 +459,8 @@ std::string unknownOption(const VerbUse& use, const std::string& word)
 {
     const std::string name = word.substr(0, word.find('='));
     return use.verb->name + ": " + name + " is no option of " + use.verb->name + "; its options are " +
-           optionsOf(*use.app) + ", and the global options --module, --config, --drive, --log and --parts (q7host " +
+           optionsOf(*use.app) +
+           ", and the global options --module, --config, --drive, --log, --parts and --lock-wait (q7host " +
            use.verb->name + " --help)";
 }
 
@@ -489,6 +501,14 @@ bool writeLog(const GlobalOptions& options, int status, const std::string& final
     HostRunLog::end(status, finalText);
     HostTargetFolder folder;
     if (!folder.make("", "log file", options.log))
+        return false;
+    // The log is read and written whole: no other run adds to it meanwhile.
+    HostTargetLocks lock;
+    lock.writes(options.log);
+    const HostTargetLock::Outcome locked = lock.takeAll();
+    if (locked == HostTargetLock::Outcome::Stopped)
+        fail("--log: stopped while waiting for the log file " + options.log + ", which is not written");
+    if (locked == HostTargetLock::Outcome::Stopped || locked == HostTargetLock::Outcome::TimedOut)
         return false;
     std::string why;
     if (EHostLog::appendJsonLines(options.log, &why))
@@ -695,24 +715,66 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
     return import;
 }
 
-// What runs that ended left of a placing at the targets of the line is finished or taken back
-// first (HostPlacement::finishOpenPlacing), before any check: every check sees the targets whole.
-// A target whose placing stays open (its journal cannot be read or is refused, or its steps
-// could not all be done) is not written: answers the final line then, else "".
-std::string finishOpenPlacings(std::vector<VerbUse>& uses)
+// The files a use of a verb that names files reads and writes, its words parsed once more.
+HostFiles filesOf(VerbUse& use)
 {
+    bool helpShown = false;
+    parseUse(use, helpShown);
+    HostFiles own;
+    use.verb->files(own);
+    return own;
+}
+
+// The files the line writes and reads are locked before anything reads them, until the run ends
+// (HostTargetLocks): a run that works on one of them meanwhile is waited for. Answers the exit
+// status when the run ends here (the wait timed out or was stopped): nothing ran.
+std::optional<int> lockFiles(std::vector<VerbUse>& uses, HostTargetLocks& locks, IV5ZefImport* import,
+                             AfModuleLoader& loader)
+{
+    for (VerbUse& use : uses) {
+        if (!use.verb->files)
+            continue;
+        const HostFiles own = filesOf(use);
+        for (const std::string& file : own.writtenFiles())
+            locks.writes(file);
+        for (const std::string& file : own.readTargets())
+            locks.reads(file);
+    }
+    const HostTargetLock::Outcome outcome = locks.takeAll();
+    if (outcome == HostTargetLock::Outcome::Taken)
+        return std::nullopt;
+    import->release();
+    loader.unload();
+    if (outcome == HostTargetLock::Outcome::Stopped)
+        return stopped(std::string(), false, verbsFrom(uses, 0));
+    return endBeforeTheVerbs("failed: " + locks.refused() + " is in use by another run of q7host");
+}
+
+// What runs that ended left of a placing at the targets of the line is finished or taken back
+// first (HostPlacement::finishOpenPlacing), under the locks of the line (so never a placing that a
+// run still at work does), before any check: every check sees the targets whole. So is the placing
+// at a file the line only reads (locks holds it alone then). A target whose placing stays open (its
+// journal cannot be read or is refused, or its steps could not all be done) is neither written nor
+// read: answers the final line then, else "".
+std::string finishOpenPlacings(std::vector<VerbUse>& uses, const HostTargetLocks& locks)
+{
+    const std::vector<std::string>& readsToFinish = locks.readsToFinish();
     std::string refusal;
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
-        bool helpShown = false;
-        parseUse(use, helpShown);
-        HostFiles own;
-        use.verb->files(own);
+        const HostFiles own = filesOf(use);
         for (const std::string& file : own.writtenFiles()) {
             const std::string local = HostPaths::localPathOf(file);
             if (!local.empty() && !HostPlacement::finishOpenPlacing(local).mayWrite && refusal.empty())
                 refusal = "failed: " + use.verb->name + " cannot write its target";
+        }
+        for (const std::string& file : own.readTargets()) {
+            if (std::find(readsToFinish.begin(), readsToFinish.end(), file) == readsToFinish.end())
+                continue;
+            const std::string local = HostPaths::localPathOf(file);
+            if (!local.empty() && !HostPlacement::finishOpenPlacing(local).mayWrite && refusal.empty())
+                refusal = "failed: " + use.verb->name + " cannot read " + file + ", whose placing stays open";
         }
     }
     return refusal;
@@ -932,6 +994,7 @@ int runLine(int argc, char** argv)
     if (const std::optional<int> status = readLine(argc, argv, verbs, line, options))
         return *status;
     options.settingsFile = HostSettingsFile::userFile(options.config, options.settingsOrigin);
+    HostTargetLocks::setWaitBound(options.lockWait);
     HostRunEnd::setLogAsked(!options.log.empty());
     // A log that a batch appends to marks where each run begins (and, as it is written, how it
     // ended).
@@ -950,7 +1013,10 @@ int runLine(int argc, char** argv)
     IV5ZefImport* import = loadModule(loader, files, options, status);
     if (!import)
         return status;
-    std::string refusal = finishOpenPlacings(line.uses);
+    HostTargetLocks locks;
+    if (const std::optional<int> locked = lockFiles(line.uses, locks, import, loader))
+        return *locked;
+    std::string refusal = finishOpenPlacings(line.uses, locks);
     if (refusal.empty())
         refusal = checkUses(line.uses, files, options);
     if (!refusal.empty()) {

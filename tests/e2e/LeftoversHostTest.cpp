@@ -2,7 +2,9 @@
 // folders (".NAME.q7tmp-…", a database, a library, the parts database, a log, a library folder
 // or project folder being built). A later run on the same target removes those of runs that no
 // longer run, and never those of a run still at work or of a run on another machine; the target
-// itself stays whole. A run ended while it put its result in place left the journal of that
+// itself stays whole. A run still at work holds the lock of its target (".NAME.q7lock"), so a later
+// run on the target waits for it and touches nothing meanwhile; the lock file of a run ended by
+// force goes with the next run on the target. A run ended while it put its result in place left the journal of that
 // placing too: the next run on the target finishes the placing first, and the user's file of the
 // earlier library folder, which lay aside, is in the new one.
 //
@@ -65,6 +67,18 @@ bool endsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The hidden entries of the folder but the lock files (".NAME.q7lock"): a run holds the lock file
+// of its target while it works, and one that a run ended by force left goes when the next run on
+// the target ends.
+std::vector<std::string> leftoversIn(const fs::path& folder)
+{
+    std::vector<std::string> hidden = hiddenEntries(folder);
+    hidden.erase(
+        std::remove_if(hidden.begin(), hidden.end(), [](const std::string& name) { return endsWith(name, ".q7lock"); }),
+        hidden.end());
+    return hidden;
+}
+
 // Who else has temporaries beside the target when the later run comes.
 enum class Others {
     None,
@@ -123,7 +137,7 @@ TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
     {
         HeldRun ended(args, c.moment, m_dir / "ended");
         ASSERT_TRUE(ended.held()) << "exit " << ended.status() << ": " << ended.printed();
-        left = hiddenEntries(out);
+        left = leftoversIn(out);
         ended.end();
     }
     for (const char* beginning : c.left) {
@@ -150,7 +164,7 @@ TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
         ASSERT_TRUE(elsewhere.held()) << elsewhere.printed();
         elsewhere.end();
     }
-    for (const std::string& name : hiddenEntries(out))
+    for (const std::string& name : leftoversIn(out))
         if (std::find(left.begin(), left.end(), name) == left.end())
             others.push_back(name);
     if (c.others != Others::None) {
@@ -166,8 +180,12 @@ TEST_P(LeftoversOfARunEndedByForce, GoWithTheNextRunOnTheTarget)
     if (c.nextStatus != 0) {
         EXPECT_EQ(visibleSnapshot(out), before) << "the target is not as it was";
     }
-    EXPECT_EQ(hiddenEntries(out), kept);
+    // The run at work still holds the lock file of the target; every other lock file went.
+    EXPECT_EQ(c.others == Others::RunAtWork ? leftoversIn(out) : hiddenEntries(out), kept);
     EXPECT_EQ(snapshotOf(out, kept), keptBefore);
+    if (c.others == Others::RunAtWork) {
+        EXPECT_TRUE(contains(next.err, "is still in use by another run of q7host")) << next.err;
+    }
     EXPECT_TRUE(fs::is_regular_file(out / c.target));
     // The user's file in the earlier library folder is kept, in the library folder.
     if (c.earlier && fs::is_directory(out / "P.q7e")) {
@@ -220,13 +238,22 @@ const LeftoverCase kLeftoverCases[] = {
      "replacing:P.q7e",
      Others::None,
      {".P.q7e.q7tmp-", ".P.q7p.q7journal", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
+    // The next run waits for the run at work, which holds the target: with a bound of a second on
+    // its wait it ends with exit 1 and touches nothing, the temporaries of the run at work included.
     {"ProjectWhileAnotherRunOnItWorks",
      projectLine,
      "P.q7p",
      true,
      "placing:P.q7p",
      Others::RunAtWork,
-     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"}},
+     {".P.q7e.q7tmp-", ".P.q7p.q7tmp-", ".P.q7tmp-"},
+     [](const fs::path& out) {
+         std::vector<std::string> line = {"--lock-wait", "1"};
+         const std::vector<std::string> project = projectLine(out);
+         line.insert(line.end(), project.begin(), project.end());
+         return line;
+     },
+     1},
     // The next import fails: what the run ended by force left goes all the same, and the target
     // stays as it was.
     {"ProjectWhoseNextImportFails",
@@ -301,8 +328,11 @@ TEST(LeftoversOfAnEndedPlacing, GoWithTheNextRunOnTheTarget)
         ASSERT_TRUE(ended.held()) << ended.printed();
         ended.end();
     }
-    // The ended run's temporaries, as an ended placing leaves what it stepped aside.
+    // The ended run's temporaries, as an ended placing leaves what it stepped aside (its lock file
+    // is none: the next run removes it as a lock file).
     for (const std::string& name : hiddenEntries(out)) {
+        if (name.find(".q7tmp-") == std::string::npos)
+            continue;
         const char* mark = name.rfind(".P.q7e.q7tmp-", 0) == 0 ? ".replaced" : ".earlier";
         fs::rename(out / name, out / (name + mark));
         left.push_back(name + mark);

@@ -49,6 +49,7 @@
 #include <fstream>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -500,10 +501,20 @@ protected:
         FAIL() << "no step left the new database in place with the journal open";
     }
 
+    // What the folder holds but for lock files: the lock file that the killed run left goes with
+    // the next run on the target, as a lock file does; it is no part of a result.
+    std::map<std::string, std::string> snapshotButLocks() const
+    {
+        std::map<std::string, std::string> snapshot = folderSnapshot(work());
+        for (auto it = snapshot.begin(); it != snapshot.end();)
+            it = it->first.find(".q7lock") == std::string::npos ? std::next(it) : snapshot.erase(it);
+        return snapshot;
+    }
+
     // Runs the lines that write the target: each is refused and touches nothing.
     void expectRefusedTouchingNothing(const std::string& said)
     {
-        const std::map<std::string, std::string> everything = folderSnapshot(work());
+        const std::map<std::string, std::string> everything = snapshotButLocks();
         const std::vector<std::vector<std::string>> lines = {
             projectLine(out(), true),
             projectLine(out(), true),
@@ -519,7 +530,7 @@ protected:
             EXPECT_TRUE(contains(run.err, "nothing is written to")) << run.err;
             EXPECT_TRUE(contains(run.err, "cannot write its target; nothing ran")) << run.err;
             EXPECT_FALSE(contains(run.err, "as it was")) << run.err;
-            EXPECT_TRUE(folderSnapshot(work()) == everything) << differences(folderSnapshot(work()), everything);
+            EXPECT_TRUE(snapshotButLocks() == everything) << differences(snapshotButLocks(), everything);
         }
     }
 

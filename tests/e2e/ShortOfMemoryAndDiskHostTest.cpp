@@ -404,13 +404,17 @@ TEST_P(SideFileShortOfResources, FailsTheRunAndPutsNothingInPlace)
         line.push_back("--overwrite");
     const bool files = std::string(c.shortage) == "files";
     std::string named;
-    for (int n = files ? 4 : 1; n <= 40; ++n) {
+    // Three files are open when q7host starts, and the lock of the target takes one more for the
+    // whole run (the parts database of the settings folder, which the import would lock too, is
+    // none here).
+    const std::string noSettingsFolder = "XDG_CONFIG_HOME=" + (m_dir / "no-settings").string();
+    for (int n = files ? 5 : 1; n <= 40; ++n) {
         SCOPED_TRACE((files ? std::to_string(n) + " files may be open" : "write " + std::to_string(n) + " fails"));
         fs::remove_all(m_dir / "work");
         copyTree(m_dir / "before", m_dir / "work");
-        const HostRun run =
-            files ? runIn(m_dir / "work", line, {}, n)
-                  : runIn(m_dir / "work", line, {"Q7_TEST_WRITE_FAILS=" + std::to_string(n) + c.shortage});
+        const HostRun run = files ? runIn(m_dir / "work", line, {noSettingsFolder}, n)
+                                  : runIn(m_dir / "work", line,
+                                          {noSettingsFolder, "Q7_TEST_WRITE_FAILS=" + std::to_string(n) + c.shortage});
         if (run.status == 0)
             break;
         EXPECT_EQ(run.status, 1) << run.err;

@@ -80,6 +80,8 @@ public:
 
     // Whether the run stopped at the moment and holds still there.
     bool held() const { return m_held; }
+    // The process of the run while it is there (-1 once it ended).
+    pid_t pid() const { return m_pid; }
     // The exit status of a run that ended (125: it could not be made to run as another machine).
     int status() const { return m_status; }
     std::string printed() const
