@@ -257,6 +257,7 @@ bool HostRunEnd::isFinalLineSaid() noexcept { return static_cast<Stage>(static_c
 void HostRunEnd::endAsSaid() noexcept
 {
     ESafeFile::removeTemporaries();
+    HostTargetLock::removeHeldFiles();
     HostTargetFolder::removeEmptyMadeFolders();
     ::_exit(s_finalStatus);
 }
