@@ -77,7 +77,8 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 // The demo's header from the structure records to the plant and location descriptions.
 const std::string kStructure = "956 3\r\n957 2\r\n958 2\r\n966 2\r\n";
 const std::string kDevicesPage = "903 Devices\r\n";
-const std::string kDefinitions = "997008 NYM-J,2,Control cable,3,0,0\r\n";
+// The demo's own definition of NYM-J: the catalogue's, as the old program copies it into a project.
+const std::string kDefinitions = "997008 NYM-J,1,,3,0,0\r\n";
 
 Edit demo(const std::string& anchor, const std::string& with) { return Edit{"DEMO.ZEF", anchor, with}; }
 
@@ -175,6 +176,67 @@ std::vector<Row> namedRows()
                          "997015 X7,Spare plug,1; DEMO line 18: 997016 1; DEMO line 19: 997008 LIYY3,2,Control "
                          "cable,3,0,0; DEMO line 20: 997009 BK,0."},
          1},
+        // A definition that the catalogue's of its type and wire count, read first, passes over:
+        // each value that differs is named with the catalogue's (the demo's own definition before
+        // it was made the catalogue's copy).
+        {"CableDefinitionTheCataloguePassesOver",
+         {demo(kDefinitions + "997009 GNYE,1\r\n997009 1,0\r\n997009 2,0\r\n",
+               "997008 NYM-J,2,Control cable,3,0,0\r\n997009 BK,0\r\n997009 BN,0\r\n997009 BU,0\r\n")},
+         {},
+         {"message: DEMO line 15: the cable definition NYM-J of the project header is passed over for the "
+          "definition of its type in the catalogue KABEL.KLB, which the new project takes in its place, so it is not "
+          "converted: the kind '2' where it gives '1'; the description 'Control cable' where it gives 'Installation "
+          "cable'; the wires 'BK,0; BN,0; BU,0' where it gives 'GNYE,1; 1,0; 2,0'."},
+         1},
+        // A second definition of a type whose first the cable takes: named the same way.
+        {"CableDefinitionACableNamesAfterAnother",
+         {demo(kDefinitions, "997008 NYM-J,2,Second cable,3,0,0\r\n997009 BK,0\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 15: the cable definition NYM-J of the project header is passed over for the "
+          "definition of its type in the catalogue KABEL.KLB, which the new project takes in its place, so it is not "
+          "converted: the kind '2' where it gives '1'; the description 'Second cable' where it gives 'Installation "
+          "cable'; the wires 'BK,0' where it gives 'GNYE,1; 1,0; 2,0'."},
+         1},
+        {"SecondPlugDefinitionOfAType",
+         {demo("997016 2\r\n", "997016 2\r\n997015 X9,,2\r\n997016 A\r\n997016 B\r\n")},
+         {},
+         {"message: DEMO line 22: the plug definition X9 of the project header is passed over for the earlier "
+          "definition of its type in line 19, which the new project takes in its place, so it is not converted: the "
+          "pins 'A, B' where it gives '1, 2'."},
+         1},
+        // Of two contactor definitions of one part number the later replaces the earlier.
+        {"ContactorDefinitionsOfOnePartNumber",
+         {demo(kDefinitions, "997036 3RT2015-1AP01,Relay,1,B,Spare,<>\r\n997037 3,10,1,A1,A2\r\n997036 "
+                             "3RT2015-1AP01,,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" +
+                                 kDefinitions)},
+         {demo(kDefinitions, "997036 3RT2015-1AP01,,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {"message: DEMO line 15: the contactor definition 3RT2015-1AP01 of the project header is passed over for "
+          "the later definition of its part number in line 17, which the new project takes in its place, so it is "
+          "not converted: the value '3RT2015-1AP01,Relay,1,B,Spare,<>' where it gives '3RT2015-1AP01,,1,B,,<>'; the "
+          "contacts '3,10,1,A1,A2' where it gives '2,10,1,A1,A2'."},
+         1},
+        // The description of a definition an object takes has no place in the new project, nor a
+        // contactor's additional text.
+        {"DescriptionsOfDefinitionsThatObjectsTake",
+         {demo(kDefinitions, "997036 3RT2015-1AP01,Relay,1,B,Spare,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions),
+          demo("997015 X9,,2\r\n", "997015 X9,Service plug,2\r\n")},
+         {demo(kDefinitions, "997036 3RT2015-1AP01,,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {"message: DEMO line 15: Record 997036 holds the description 'Relay' " + kHeader + kNoPlace,
+          "message: DEMO line 15: Record 997036 holds the additional text 'Spare' " + kHeader + kNoPlace,
+          "message: DEMO line 21: Record 997015 holds the description 'Service plug' " + kHeader + kNoPlace},
+         3},
+        // A detail record without a definition of its kind before it belongs to no definition (not
+        // to the last of the catalogue's).
+        {"DetailsWithoutADefinition",
+         {demo(kDefinitions, "997016 7\r\n997009 RD,0\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 15: Record 997016 holds the value '7' of the project header; no definition of its kind "
+          "(record 997015) stands before it, so it is not converted.",
+          "message: DEMO line 16: Record 997009 holds the value 'RD,0' of the project header; no definition of its "
+          "kind (record 997008) stands before it, so it is not converted.",
+          "message: DEMO line 17: Record 997037 holds the value '2,10,1,A1,A2' of the project header; no definition of "
+          "its kind (record 997036) stands before it, so it is not converted."},
+         3},
         // The project keeps one article per part number: a second description stays out.
         {"SecondDescriptionOfAnArticle",
          {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n", "16 3RT2015-1AP01,1,,,0,,Push button green\r\n")},
@@ -191,10 +253,10 @@ std::vector<Row> namedRows()
 std::vector<Row> silentRows()
 {
     return {
-        // A definition whose type a cable names is named by nothing, though the catalogue's
-        // definition of that type and wire count, read first, is the one the cable takes.
-        {"CableDefinitionACableNames",
-         {demo(kDefinitions, "997008 NYM-J,2,Second cable,3,0,0\r\n997009 BK,0\r\n" + kDefinitions)},
+        // The demo's own definition is the catalogue's: passed over for it, it differs in nothing,
+        // and its repeat differs in nothing either.
+        {"CableDefinitionAsTheCataloguesOwn",
+         {demo(kDefinitions, kDefinitions + "997009 GNYE,1\r\n997009 1,0\r\n997009 2,0\r\n" + kDefinitions)},
          {},
          {}},
         // The same record twice is one value: nothing is replaced.

@@ -80,6 +80,20 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
     m_values.push_back(value);
 }
 
+void ZefRecordsRead::keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
+                               const EString& text, ZefTextNumber<4> named, const EString& made)
+{
+    Value value;
+    value.iRecord = iRecord;
+    value.place = place;
+    value.what = what;
+    value.sText = text;
+    value.bUnreadField = true;
+    value.madeText = named;
+    value.sMade = made;
+    m_values.push_back(value);
+}
+
 void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefTextNumber<4> why)
 {
     Value value;
@@ -157,6 +171,21 @@ void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNu
     pLast->bUnreadField = true;
     pLast->madeText = text;
     pLast->sMade = made;
+}
+
+void ZefRecordsRead::replacedBySource(std::initializer_list<int> records, const EString& source, const EString& instead)
+{
+    Value* pLast = takeLastOf(records);
+    if (!pLast)
+        return;
+    // Named, and no take of its record touches it.
+    pLast->bTaken = false;
+    pLast->bUnreadField = true;
+    pLast->sSource = source;
+    pLast->sInstead = instead;
+    for (int iRecord : records)
+        if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
+            m_takenRecords.push_back(iRecord);
 }
 
 void ZefRecordsRead::takeFirst(int iRecord)
@@ -298,6 +327,11 @@ unsigned ZefRecordsRead::textOf(const Value& value, const ZefValueOwner& owner, 
     if (value.reason == Reason::Refused) {
         text = ZefErrorManager::text(value.refusedText, record, what, owner.sOwner, owner.sKind);
         return value.refusedText.number;
+    }
+    if (!value.sSource.isEmpty()) {
+        text = ZefErrorManager::text(ZefMessageId::ReplacedBySource, record, what, owner.sOwner, value.sSource,
+                                     value.sInstead);
+        return ZefMessageId::ReplacedBySource.number;
     }
     if (value.madeText) {
         text = ZefErrorManager::text(*value.madeText, record, what, owner.sOwner, value.sMade);
