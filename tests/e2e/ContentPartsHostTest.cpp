@@ -179,6 +179,17 @@ std::string multiPartProject(const std::vector<std::vector<std::string>>& tags, 
     return text;
 }
 
+// A folder of an old project beside the symbol files of the parts and the demo's catalogues and
+// parameters (made when missing); P.ZEF is the test's.
+void makeMultiPartFolder(const fs::path& old)
+{
+    fs::create_directories(old);
+    for (const char* file : {"MPA.ASC", "MPB.ASC"})
+        fs::copy_file(fs::path(ZEF_FIXTURE_DIR) / "symbols" / "multipart" / file, old / file);
+    for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
+        fs::copy_file(demoDir() / file, old / file);
+}
+
 // A lone part A (type 11) of another device, far right of -Q1.
 const char* const kOtherDevice = "850 3000,400,0,11,1,0\r\n853 -B1\r\n851 1\r\n";
 
@@ -240,11 +251,7 @@ TEST_F(ContentPartsHost, APartWhoseDeviceTagChangesJoinsTheDeviceOfItsNewTag)
         const fs::path old = m_dir / ("old" + std::to_string(row));
         const fs::path target = m_dir / ("new" + std::to_string(row) + ".q7p");
         ++row;
-        fs::create_directories(old);
-        for (const char* file : {"MPA.ASC", "MPB.ASC"})
-            fs::copy_file(fs::path(ZEF_FIXTURE_DIR) / "symbols" / "multipart" / file, old / file);
-        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
-            fs::copy_file(demoDir() / file, old / file);
+        makeMultiPartFolder(old);
         writeBytes(old / "P.ZEF", multiPartProject(c.tags, c.otherDevice ? kOtherDevice : ""));
         const HostRun run =
             runQ7Host({"import-project", (old / "P.ZEF").string(), "--target", target.string(), "--list", "devices"},
@@ -286,11 +293,7 @@ TEST_F(ContentPartsHost, ALaterPartsVisibleTagThatTheDeviceDoesNotShowIsNamed)
         const fs::path old = m_dir / ("later" + std::to_string(row));
         const fs::path target = m_dir / ("later" + std::to_string(row) + ".q7p");
         ++row;
-        fs::create_directories(old);
-        for (const char* file : {"MPA.ASC", "MPB.ASC"})
-            fs::copy_file(fs::path(ZEF_FIXTURE_DIR) / "symbols" / "multipart" / file, old / file);
-        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
-            fs::copy_file(demoDir() / file, old / file);
+        makeMultiPartFolder(old);
         std::string project = multiPartProject({{"-Q1"}, {"-Q1"}, {"-Q1"}}, "");
         const std::string secondPart = "853 -Q1\r\n851 2\r\n";
         ASSERT_NE(project.find(secondPart), std::string::npos);

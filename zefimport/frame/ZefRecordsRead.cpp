@@ -153,39 +153,45 @@ ZefRecordsRead::Value* ZefRecordsRead::takeLastOf(std::initializer_list<int> rec
 
 void ZefRecordsRead::takeLast(int iRecord) { takeLast({iRecord}); }
 
-void ZefRecordsRead::takeLast(std::initializer_list<int> records)
+void ZefRecordsRead::noteTaken(std::initializer_list<int> records)
 {
-    takeLastOf(records);
     for (int iRecord : records)
         if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
             m_takenRecords.push_back(iRecord);
+}
+
+void ZefRecordsRead::takeLast(std::initializer_list<int> records)
+{
+    takeLastOf(records);
+    noteTaken(records);
+}
+
+ZefRecordsRead::Value* ZefRecordsRead::nameLastOf(std::initializer_list<int> records)
+{
+    Value* pLast = takeLastOf(records);
+    if (pLast) {
+        // Named, and no take of its record touches it.
+        pLast->bTaken = false;
+        pLast->bUnreadField = true;
+    }
+    return pLast;
 }
 
 void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made)
 {
-    Value* pLast = takeLastOf(records);
-    if (!pLast)
-        return;
-    // Named, and no take of its record touches it.
-    pLast->bTaken = false;
-    pLast->bUnreadField = true;
-    pLast->madeText = text;
-    pLast->sMade = made;
+    if (Value* pLast = nameLastOf(records)) {
+        pLast->madeText = text;
+        pLast->sMade = made;
+    }
 }
 
 void ZefRecordsRead::replacedBySource(std::initializer_list<int> records, const EString& source, const EString& instead)
 {
-    Value* pLast = takeLastOf(records);
-    if (!pLast)
-        return;
-    // Named, and no take of its record touches it.
-    pLast->bTaken = false;
-    pLast->bUnreadField = true;
-    pLast->sSource = source;
-    pLast->sInstead = instead;
-    for (int iRecord : records)
-        if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
-            m_takenRecords.push_back(iRecord);
+    if (Value* pLast = nameLastOf(records)) {
+        pLast->sSource = source;
+        pLast->sInstead = instead;
+    }
+    noteTaken(records);
 }
 
 void ZefRecordsRead::takeFirst(int iRecord)

@@ -166,6 +166,10 @@ private:
     // the others as replaced.
     // Answers the value read last, or null when none was read.
     Value* takeLastOf(std::initializer_list<int> records);
+    // The same, and the value read last is named (no take of its record touches it).
+    Value* nameLastOf(std::initializer_list<int> records);
+    // Notes the records as taken, for takeTakenBy.
+    void noteTaken(std::initializer_list<int> records);
     // The text that names a value no step took, and the text filled with it.
     unsigned textOf(const Value& value, const ZefValueOwner& owner, const EString& what, EString& text) const;
 
