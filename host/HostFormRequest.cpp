@@ -5,7 +5,6 @@
 #include "HostOldFile.h"
 #include "HostOutput.h"
 #include "HostPaths.h"
-#include "HostPlacing.h"
 #include "HostReport.h"
 #include "HostStagedFolder.h"
 #include "HostTargetDatabase.h"
@@ -130,12 +129,8 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
     lists.formErrors = HostReport::printFormErrors(database.getId(), before);
     HostReport::printAddedObjects(database.getId(), before);
     HostReport::printMessageCounts(lists);
-    bool placed = false;
-    if (!EStopRequest::isRequested()) {
-        // Signals wait while the result is put in place.
-        HostPlacing placing;
-        placed = database.place(pending, copies.get());
-    }
+    std::string unfinished;
+    const bool placed = !EStopRequest::isRequested() && database.place(pending, copies.get(), &unfinished);
     if (!placed) {
         HostOutput::drop();
         if (EStopRequest::isRequested() && !HostContext::outOfMemory())
@@ -143,5 +138,5 @@ int HostFormOptions::importInto(HostContext& host, const std::string& verb, cons
         return 1;
     }
     HostOutput::release();
-    return host.answer(answered, operation);
+    return unfinished.empty() ? host.answer(answered, operation) : 1;
 }

@@ -27,7 +27,8 @@ bool opensPath(const std::wstring& text, std::size_t at)
 }
 
 // How long the absolute module path starting at the position is at the least (0: none starts
-// there): "X:\" of a drive path, or "\NAME\" (a path from the root with a folder in it).
+// there): "X:\" of a drive path, "\\SERVER\share\" of a UNC path, or "\NAME\" (a path from the
+// root with a folder in it).
 std::size_t pathStart(const std::wstring& text, std::size_t at)
 {
     if (!opensPath(text, at))
@@ -37,6 +38,17 @@ std::size_t pathStart(const std::wstring& text, std::size_t at)
     if (text[at] != L'\\')
         return 0;
     std::size_t i = at + 1;
+    if (i < text.size() && text[i] == L'\\') {
+        // A UNC path: its server and share, each a name of its own.
+        for (int name = 0; name < 2; ++name) {
+            const std::size_t start = ++i;
+            while (i < text.size() && !isSeparator(text[i]) && text[i] != L' ' && text[i] != L'"' && text[i] != L'>')
+                ++i;
+            if (i == start || i >= text.size() || text[i] != L'\\')
+                return 0;
+        }
+        return i + 1 - at;
+    }
     while (i < text.size() && !isSeparator(text[i]) && text[i] != L' ' && text[i] != L'"' && text[i] != L'>')
         ++i;
     return (i > at + 1 && i < text.size() && text[i] == L'\\') ? i + 1 - at : 0;
@@ -75,63 +87,9 @@ std::wstring lastName(const std::wstring& path)
 
 std::string HostMessageText::localPathOf(const std::wstring& modulePath)
 {
-    // As ELocalPath::resolve finds a file, but without the folders the host redirects while it
-    // builds a result under a temporary name: the user sees where the file will be.
-    std::string base;
-    std::size_t pos = 0;
-    if (ELocalPath::isDrivePath(modulePath)) {
-        base = ELocalPath::getDrive(modulePath[0]);
-        if (base.empty())
-            return std::string();
-        while (base.size() > 1 && base.back() == '/')
-            base.pop_back();
-        pos = 2;
-    } else if (!modulePath.empty() && isSeparator(modulePath[0])) {
-        base = "/";
-    }
-    std::vector<std::string> names;
-    auto joined = [&]() {
-        std::string out = base;
-        for (const std::string& name : names) {
-            if (!out.empty() && out.back() != '/')
-                out += '/';
-            out += name;
-        }
-        return out.empty() ? std::string(".") : out;
-    };
-    while (pos < modulePath.size()) {
-        while (pos < modulePath.size() && isSeparator(modulePath[pos]))
-            ++pos;
-        const std::size_t start = pos;
-        while (pos < modulePath.size() && !isSeparator(modulePath[pos]))
-            ++pos;
-        if (pos == start)
-            break;
-        std::string name = EString(modulePath.substr(start, pos - start)).toUtf8();
-        if (name == ".")
-            continue;
-        if (name == "..") {
-            if (!names.empty())
-                names.pop_back();
-            continue;
-        }
-        const std::string folder = joined();
-        std::error_code error;
-        if (!fs::exists(fs::path(folder) / name, error)) {
-            // The spelling the disk has, when it has the name in another case.
-            const EString wanted = EString::fromUtf8(name);
-            std::string found;
-            for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-                const std::string entry = it->path().filename().string();
-                if (EString::fromUtf8(entry).equalsNoCase(wanted) && (found.empty() || entry < found))
-                    found = entry;
-            }
-            if (!found.empty())
-                name = found;
-        }
-        names.push_back(name);
-    }
-    return joined();
+    // As the module finds a file, but without the folders the host redirects while it builds a
+    // result under a temporary name: the user sees where the file will be.
+    return ELocalPath::resolveAsShown(modulePath);
 }
 
 std::string HostMessageText::shown(const EString& text)

@@ -1,11 +1,12 @@
 #pragma once
 // How q7host shows a text of the module to the user. The module writes paths its own way: "\"
 // between the names, often in upper case ("\HOME\ME\OLD\DEFAULTMAP.LGA"), and old drive paths
-// ("C:\V5\SYMBOLS\X.ASC"). On the terminal such a path is shown as this machine has it: the
-// drive through the drive table (--drive), each name that exists with the spelling it has on the
-// disk (found case-insensitively, as the module finds files), "/" between the names, and the
-// names that do not exist as the module wrote them. A path whose drive has no entry, and a path
-// that is not absolute ("MOTORS\STARTER.M1"), are shown as written.
+// ("C:\V5\SYMBOLS\X.ASC", "\\SERVER\share\U.BMP"). On the terminal such a path is shown as this
+// machine has it: the drive or share through the drive table (--drive), each name that exists
+// with the spelling it has on the disk (found as the module finds files: ELocalPath), "/" between
+// the names, and the names that do not exist as the module wrote them. A path whose drive or share
+// has no entry, and a path that is not absolute ("MOTORS\STARTER.M1"), are shown as written. A
+// byte of a name that is no UTF-8 shows escaped ("\xE4", EString::toUtf8).
 //
 // A message is shown on one line of its own: a line break in it (a value the module names as it
 // was read, of a record continued on another line) shows as "\n". This is the one place every

@@ -11,7 +11,8 @@
 
 class HostOutput {
 public:
-    // Prints on standard output, or adds to the held output while it is held.
+    // Prints on standard output, or adds to the held output while it is held; a byte of a name
+    // that is no UTF-8 shows escaped ("\xE4").
     static void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // From here on print collects what it is given.
     static void hold();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -129,14 +130,12 @@ bool HostParts::place(const std::string& verb, Prepared& prepared)
     if (!prepared.file.isPrepared())
         return true;
     // One file: one rename, which needs no journal.
-    std::string error;
-    HostPlacement placement(prepared.file.target());
-    ESafeFile::handOver(prepared.file.temporary());
-    placement.put(prepared.file.temporary(), prepared.file.target(), true);
-    if (placement.run(&error))
+    std::string why;
+    if (HostPlacement::placeFile(prepared.file, ESafeFile::Placing::Replace, nullptr,
+                                 "the parts database " + file() + " is written", &why))
         return true;
     std::fprintf(stderr, "q7host: %s: the parts database could not be written to %s: %s\n", verb.c_str(),
-                 partsFile().saved.c_str(), error.c_str());
+                 partsFile().saved.c_str(), why.c_str());
     partsFile().saved.clear();
     return false;
 }
@@ -144,8 +143,13 @@ bool HostParts::place(const std::string& verb, Prepared& prepared)
 void HostParts::printSummary()
 {
     const PartsCounts counts = PartsDatabase::counts();
-    HostOutput::print("summary: %d articles created, %d updated, %d skipped; %d templates added\n", counts.created,
-                      counts.updated, counts.skipped, counts.templatesAdded);
+    // The articles that were there keep their description through an update: said only when there
+    // are such articles.
+    const std::string kept = counts.keptDescription == 0 ? std::string()
+                                                         : "; " + std::to_string(counts.keptDescription) +
+                                                               " existing articles kept their description";
+    HostOutput::print("summary: %d articles created, %d updated, %d skipped; %d templates added%s\n", counts.created,
+                      counts.updated, counts.skipped, counts.templatesAdded, kept.c_str());
 }
 
 void HostParts::printSaved()

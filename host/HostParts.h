@@ -45,7 +45,8 @@ public:
     // folder made when missing), as a step of its own in the progress. False, with a message, when
     // it cannot be written; true without a file when there is none.
     static bool prepare(const std::string& verb, EProgress* progress, Prepared& prepared);
-    // Puts the prepared parts database in place. False, with a message, when it cannot be.
+    // Puts the prepared parts database in place (HostPlacement::placeFile). False, with a message,
+    // when it cannot be.
     static bool place(const std::string& verb, Prepared& prepared);
     // Prints what the last operation did: articles created, updated, skipped; templates added.
     static void printSummary();

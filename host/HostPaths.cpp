@@ -45,19 +45,62 @@ std::string specialKind(mode_t mode)
 }
 
 // The path as the user gave it, with the local path it stands for when that is not plain to see
-// (an old drive path).
+// (an old drive path, a UNC share).
 std::string shown(const std::string& given, const std::string& local)
 {
-    if (!local.empty() && ELocalPath::isDrivePath(EString::fromUtf8(given)))
+    if (!local.empty() && !ELocalPath::driveOf(EString::fromUtf8(given)).empty())
         return given + " (" + local + ")";
     return given;
 }
 
-// "q7host: VERB: the ROLE PATH PROBLEM"; without a verb for the global options.
+// "q7host: VERB: the ROLE PATH PROBLEM"; without a verb for the global options. A byte of a name
+// that is no UTF-8 shows escaped ("\xE4").
 void report(const std::string& verb, const std::string& role, const std::string& path, const std::string& problem)
 {
     const std::string lead = verb.empty() ? std::string() : verb + ": ";
-    std::fprintf(stderr, "q7host: %sthe %s %s %s\n", lead.c_str(), role.c_str(), path.c_str(), problem.c_str());
+    const std::string line = "q7host: " + lead + "the " + role + " " + path + " " + problem;
+    std::fprintf(stderr, "%s\n", EString::fromUtf8(line).toUtf8().c_str());
+}
+
+// Why the converter cannot take the path as given ("" when it can): a name of it that holds "\",
+// which the converter takes for a folder separator, so that it would read or write another file
+// (a\b.ZEF as the file b.ZEF of the folder a). An old drive path, a UNC path and a host path are
+// the converter's own, where "\" separates.
+std::string whyNotCarried(const std::string& given)
+{
+    const EString text = EString::fromUtf8(given);
+    if (!ELocalPath::driveOf(text).empty() || given[0] == '\\' || given[0] == '$' ||
+        given.find('\\') == std::string::npos)
+        return std::string();
+    std::filesystem::path here = given[0] == '/' ? std::filesystem::path("/") : std::filesystem::path();
+    std::size_t pos = given[0] == '/' ? 1 : 0;
+    while (pos < given.size()) {
+        const std::size_t slash = std::min(given.find('/', pos), given.size());
+        const std::string name = given.substr(pos, slash - pos);
+        here /= name;
+        struct stat status;
+        if (name.find('\\') != std::string::npos && ::lstat(here.c_str(), &status) == 0)
+            return "cannot be used: its name " + name +
+                   " holds \"\\\", which the converter takes for a folder separator: rename it; nothing was run";
+        pos = slash + 1;
+    }
+    return std::string();
+}
+
+// The local path of a path of the command line, or why it has none the checks can stand on: a
+// name the converter cannot carry, or one that stands for several entries that differ only in case
+// (the text to follow the path; "" when there is a local path).
+std::string localPathOrProblem(const std::string& given, std::string& local)
+{
+    local.clear();
+    std::string problem = whyNotCarried(given);
+    if (!problem.empty())
+        return problem;
+    const std::string several = ELocalPath::severalCandidatesIn(HostContext::modulePathOf(given));
+    if (!several.empty())
+        return "cannot be used: " + several;
+    local = HostPaths::localPathOf(given);
+    return std::string();
 }
 
 // The folder a file of the path lies in ("." for a bare name).
@@ -97,6 +140,27 @@ std::string HostPaths::localPathOf(const std::string& given)
     return ELocalPath::resolve(HostContext::modulePathOf(given));
 }
 
+bool HostPaths::addDriveEntry(const std::string& option)
+{
+    const std::size_t equals = option.find('=');
+    const EString mapped = EString::fromUtf8(option.substr(0, equals));
+    const bool letter = equals == 1 && std::isalpha(static_cast<unsigned char>(option[0]));
+    const bool share =
+        equals != std::string::npos && ELocalPath::driveOf(mapped) == mapped && ELocalPath::isUncPath(mapped);
+    if ((!letter && !share) || equals + 1 >= option.size()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "q7host: --drive wants X=DIR or \\\\SERVER\\share=DIR, got %s\n",
+                     EString::fromUtf8(option).toUtf8().c_str());
+        return false;
+    }
+    if (letter)
+        ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(option[0]))),
+                             option.substr(2));
+    else
+        ELocalPath::setShare(mapped, option.substr(equals + 1));
+    return true;
+}
+
 bool HostPaths::checkSource(const std::string& verb, const std::string& role, const std::string& given, Kind kind,
                             Missing missing)
 {
@@ -105,7 +169,12 @@ bool HostPaths::checkSource(const std::string& verb, const std::string& role, co
                kind == Kind::File ? "is an empty path: name a file" : "is an empty path: name a folder");
         return false;
     }
-    const std::string local = localPathOf(given);
+    std::string local;
+    const std::string problem = localPathOrProblem(given, local);
+    if (!problem.empty()) {
+        report(verb, role, given, problem);
+        return false;
+    }
     const std::string path = shown(given, local);
     struct stat status;
     if (local.empty() || ::stat(local.c_str(), &status) != 0) {
@@ -155,10 +224,18 @@ bool HostPaths::checkTarget(const std::string& verb, const std::string& role, co
         report(verb, role, "\"\"", "is an empty path: name a file");
         return false;
     }
-    const std::string local = localPathOf(given);
+    std::string local;
+    const std::string problem = localPathOrProblem(given, local);
+    if (!problem.empty()) {
+        report(verb, role, given, problem);
+        return false;
+    }
     const std::string path = shown(given, local);
     if (local.empty()) {
-        report(verb, role, path, "cannot be written: its drive has no entry (--drive X=DIR)");
+        report(verb, role, path,
+               ELocalPath::isUncPath(EString::fromUtf8(given))
+                   ? "cannot be written: its share has no entry (--drive '\\\\SERVER\\share=DIR')"
+                   : "cannot be written: its drive has no entry (--drive X=DIR)");
         return false;
     }
     struct stat status;

@@ -24,6 +24,10 @@ public:
     // spelling looked up case-insensitively. "" for a drive without an entry.
     static std::string localPathOf(const std::string& given);
 
+    // Takes one --drive into the drive table: "X=DIR" (a drive letter) or "\\SERVER\share=DIR" (a
+    // UNC share; "/" as well as "\"); false with a message when it is neither.
+    static bool addDriveEntry(const std::string& option);
+
     // Whether the path can be read as a file (or a folder). True when it can, and when it does
     // not exist and a missing path is allowed.
     static bool checkSource(const std::string& verb, const std::string& role, const std::string& given, Kind kind,

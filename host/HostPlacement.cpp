@@ -1,5 +1,10 @@
 #include "HostPlacement.h"
 
+#include "HostContext.h"
+#include "HostPlacing.h"
+#include "HostStagedFolder.h"
+
+#include <projstore/EsSymbolLibrarySaves.h>
 #include <sysio/ESafeFile.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using Step = HostPlacementJournal::Step;
+using Found = HostPlacementJournal::Found;
 
 // Test facility (HostPlacement.h): the process ends at the N-th step of its placings.
 void stepForTests()
@@ -38,13 +44,18 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Whether the entry at path is the new part the step put there (by what it is on the disk).
-bool isTheNewPart(const Step& step, const std::string& path)
+bool isRegularFile(const std::string& path)
 {
     struct stat info;
-    if (::lstat(path.c_str(), &info) != 0)
-        return false;
-    return step.inode == 0 || (info.st_dev == step.device && info.st_ino == step.inode);
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whether the two names are one file now (a second name of it).
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first, second;
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 // The entries of a folder, read before any of them is moved or removed; read says whether the
@@ -67,90 +78,12 @@ bool isEmptyFolder(const std::string& folder)
     return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && fs::is_empty(folder, error) && !error;
 }
 
-std::string joined(const std::vector<std::string>& names)
+std::string joined(const std::vector<std::string>& names, const char* between = ", ")
 {
     std::string text;
     for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
+        text += (text.empty() ? "" : between) + name;
     return text;
-}
-
-// Moves every entry of the earlier folder that the earlier result did not make, and that the new
-// folder has no entry of its name for, into the new folder as it is (a link stays a link); answers
-// the names that could not be moved.
-std::vector<std::string> moveUsersEntries(const Step& step)
-{
-    std::vector<std::string> stuck;
-    bool read = false;
-    const std::vector<fs::path> entries = entriesOf(step.aside, &read);
-    if (!read)
-        stuck.push_back("(its list of files could not be read)");
-    for (const fs::path& entry : entries) {
-        const std::string name = entry.filename().string();
-        struct stat info;
-        const bool madeEarlier =
-            std::find(step.madeEarlier.begin(), step.madeEarlier.end(), name) != step.madeEarlier.end() &&
-            ::lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        const std::string place = step.place + "/" + name;
-        if (madeEarlier || exists(place))
-            continue;
-        if (ESafeFile::renameNew(entry.string(), place) != 0)
-            stuck.push_back(name);
-    }
-    return stuck;
-}
-
-// Does a step of the putting in place; false with the reason.
-bool doStep(const Step& step, std::string* why)
-{
-    int failure = 0;
-    if (step.kind == Step::Kind::Keep) {
-        if (!exists(step.place))
-            return true; // the earlier part went meanwhile: nothing to keep
-        if (!step.folder && ::link(step.place.c_str(), step.aside.c_str()) == 0)
-            return true;
-        // A folder, or a file system without a second name for a file: the earlier part moves.
-        if (std::rename(step.place.c_str(), step.aside.c_str()) != 0)
-            failure = errno;
-    } else if (step.replaces) {
-        if (std::rename(step.from.c_str(), step.place.c_str()) != 0)
-            failure = errno;
-    } else {
-        failure = ESafeFile::renameNew(step.from, step.place);
-        if (failure != 0) {
-            *why = ESafeFile::renameNewError(step.place, failure);
-            return false;
-        }
-    }
-    if (failure != 0)
-        *why = (step.kind == Step::Kind::Keep ? "cannot move " + step.place + " aside: "
-                                              : "cannot put " + step.place + " in place: ") +
-               std::strerror(failure);
-    return failure == 0;
-}
-
-// Takes a step of the putting in place back (while what it made is still the placing's).
-void undoStep(const Step& step)
-{
-    if (step.kind == Step::Kind::Put) {
-        if (exists(step.place) && isTheNewPart(step, step.place))
-            HostPlacement::removeTree(step.place);
-        return;
-    }
-    if (!exists(step.aside))
-        return;
-    std::rename(step.aside.c_str(), step.place.c_str());
-    // A second name of the file still in place (its new part never came) is the same file.
-    if (exists(step.aside) && !step.folder)
-        ::unlink(step.aside.c_str());
-}
-
-// Whether the files show that the step was done.
-bool showsDone(const Step& step)
-{
-    if (step.kind == Step::Kind::Keep)
-        return exists(step.aside);
-    return !exists(step.from) && isTheNewPart(step, step.place);
 }
 
 std::string folderOf(const std::string& path)
@@ -160,7 +93,7 @@ std::string folderOf(const std::string& path)
 }
 
 // Where an earlier file stays while the result is put in place: beside it, under a name of this
-// run that no later run takes for a leftover (".NAME.q7tmp-…-RANDOM.earlier").
+// run with the mark of an earlier file (".NAME.q7tmp-…-RANDOM.earlier").
 std::string asideOf(const std::string& place)
 {
     static std::mt19937_64 generator{std::random_device{}() ^ static_cast<unsigned long long>(::getpid())};
@@ -170,31 +103,70 @@ std::string asideOf(const std::string& place)
         c = kLetters[generator() % (sizeof kLetters - 1)];
     const std::size_t slash = place.find_last_of('/');
     const std::string name = slash == std::string::npos ? place : place.substr(slash + 1);
-    return folderOf(place) + "/" + ESafeFile::temporaryPrefix(name) + random + ".earlier";
+    return folderOf(place) + "/" + ESafeFile::temporaryPrefix(name) + random + ESafeFile::kEarlierFileMark;
 }
+
+const char kLeftItsJournal[] = "a run that ended while it put its result in place left its journal";
 
 } // namespace
 
-HostPlacement::HostPlacement(const std::string& target) : m_target(target) {}
+HostPlacement::HostPlacement(const std::string& target)
+    : m_target(target), m_journal(target), m_run(ESafeFile::runTag())
+{}
 
-void HostPlacement::put(const std::string& from, const std::string& place, bool replaces)
+// ---------------------------------------------------------------- the parts
+
+std::string HostPlacement::nameOf(const std::string& path) const
+{
+    const fs::path relative =
+        fs::path(path).lexically_normal().lexically_relative(fs::path(m_journal.folder()).lexically_normal());
+    // A path outside the folder stays as it is: checkSteps refuses it before anything is placed.
+    if (relative.empty() || *relative.begin() == ".." || relative == ".")
+        return path;
+    return relative.generic_string();
+}
+
+void HostPlacement::putFile(ESafeFile::Pending& file, ESafeFile::Placing placing)
+{
+    // What the new part is, found while the file is still the Pending's (a run that ends at once
+    // meanwhile removes it).
+    const std::string target = file.target();
+    const std::string part = HostPlacementJournal::partOf(file.temporary());
+    putPart(ESafeFile::handOver(file), target, placing, part);
+}
+
+void HostPlacement::putHeldLibraries(ESafeFile::Placing placing)
+{
+    for (const EsSymbolLibrarySaves::HeldSave& save : EsSymbolLibrarySaves::handOverHeldSaves())
+        put(save.temporary, save.target, save.replaces ? ESafeFile::Placing::Replace : placing);
+}
+
+void HostPlacement::putFolder(HostStagedFolder* folder)
+{
+    if (folder)
+        folder->putInPlaceBy(*this);
+}
+
+void HostPlacement::put(const std::string& from, const std::string& place, ESafeFile::Placing placing)
+{
+    putPart(from, place, placing, HostPlacementJournal::partOf(from));
+}
+
+void HostPlacement::putPart(const std::string& from, const std::string& place, ESafeFile::Placing placing,
+                            const std::string& part)
 {
     Step step;
     step.kind = Step::Kind::Put;
-    step.from = from;
-    step.place = place;
-    step.replaces = replaces;
-    struct stat info;
-    if (::lstat(from.c_str(), &info) == 0) {
-        step.device = static_cast<unsigned long long>(info.st_dev);
-        step.inode = static_cast<unsigned long long>(info.st_ino);
-    }
-    if (replaces && ::lstat(place.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    step.from = nameOf(from);
+    step.place = nameOf(place);
+    step.placing = placing;
+    step.part = part;
+    if (placing == ESafeFile::Placing::Replace && isRegularFile(place)) {
         // The earlier file stays under a second name until the whole result is in place.
         Step keep;
         keep.kind = Step::Kind::Keep;
-        keep.place = place;
-        keep.aside = asideOf(place);
+        keep.place = step.place;
+        keep.aside = nameOf(asideOf(place));
         m_placing.push_back(keep);
         Step settle = keep;
         settle.kind = Step::Kind::Settle;
@@ -208,11 +180,11 @@ void HostPlacement::replaceFolder(const std::string& from, const std::string& pl
 {
     Step keep;
     keep.kind = Step::Kind::Keep;
-    keep.place = place;
-    keep.aside = from + ".replaced";
+    keep.place = nameOf(place);
+    keep.aside = nameOf(from) + ESafeFile::kEarlierFolderMark;
     keep.folder = true;
     m_placing.push_back(keep);
-    put(from, place, false);
+    put(from, place, ESafeFile::Placing::NewOnly);
     Step settle = keep;
     settle.kind = Step::Kind::Settle;
     settle.madeEarlier.assign(madeEarlier.begin(), madeEarlier.end());
@@ -224,8 +196,22 @@ void HostPlacement::removeAfter(const std::string& temporaryFolder)
 {
     Step step;
     step.kind = Step::Kind::Remove;
-    step.from = temporaryFolder;
+    step.from = nameOf(temporaryFolder);
     m_settling.push_back(step);
+}
+
+bool HostPlacement::checkSteps(std::string* why) const
+{
+    for (const std::vector<Step>* steps : {&m_placing, &m_settling}) {
+        for (const Step& step : *steps) {
+            std::string problem;
+            if (!m_journal.checkStep(step, m_run, &problem)) {
+                *why = "its parts are not all entries of " + m_journal.folder() + " (" + problem + ")";
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool HostPlacement::needsJournal() const
@@ -252,50 +238,167 @@ void HostPlacement::dropKeptFiles()
 HostPlacementJournal::Contents HostPlacement::contents() const
 {
     HostPlacementJournal::Contents contents;
-    contents.run = ESafeFile::runTag();
+    contents.run = m_run;
     contents.steps = m_placing;
     contents.steps.insert(contents.steps.end(), m_settling.begin(), m_settling.end());
     return contents;
+}
+
+// ---------------------------------------------------------------- putting in place
+
+bool HostPlacement::place(const std::string& written, std::string* why)
+{
+    HostPlacing placing;
+    if (!run(why))
+        return false;
+    if (!written.empty())
+        HostContext::notePlaced(written);
+    return true;
+}
+
+bool HostPlacement::placeFile(ESafeFile::Pending& file, ESafeFile::Placing placing, HostStagedFolder* copies,
+                              const std::string& written, std::string* why)
+{
+    HostPlacement placement(file.target());
+    placement.putFolder(copies);
+    placement.putFile(file, placing);
+    if (!placement.place(written, why))
+        return false;
+    *why = placement.leftAside();
+    return true;
 }
 
 bool HostPlacement::run(std::string* why)
 {
     for (const Step& step : m_placing)
         if (step.kind == Step::Kind::Put)
-            ESafeFile::stopHereForTests("placing", step.place);
+            ESafeFile::stopHereForTests("placing", at(step.place));
     const bool journaled = needsJournal();
     if (!journaled)
         dropKeptFiles();
-    HostPlacementJournal journal(m_target);
+    // What the journal says is what a later run may do: a part that is no entry of the folder in
+    // its role is not put in place.
+    if (!checkSteps(why)) {
+        takeBack(0);
+        return false;
+    }
     if (journaled) {
         stepForTests();
-        if (!journal.write(contents(), why)) {
+        if (!m_journal.write(contents(), why)) {
             takeBack(0);
             return false;
         }
     }
     if (!putInPlace(0, why)) {
-        if (journaled) {
+        if (!m_notTakenBack.empty()) {
+            *why += "; what was put in place could not all be taken back: " + m_notTakenBack +
+                    (journaled ? "; the journal " + m_journal.path() + " stays for the next run" : std::string());
+        } else if (journaled) {
             stepForTests();
-            journal.remove();
+            m_journal.remove(m_run);
         }
         return false;
     }
     if (journaled) {
         stepForTests();
-        if (!journal.markPlaced()) {
-            m_leftAside = "the journal " + journal.path() +
-                          " could not be marked: the next run on the target ends "
-                          "the placing";
+        if (!m_journal.markPlaced(m_run)) {
+            m_leftAside =
+                "the journal " + m_journal.path() + " could not be marked: the next run on the target ends the placing";
             return true;
         }
     }
-    settle();
+    if (!settle()) {
+        if (journaled)
+            m_leftAside +=
+                "; the journal " + m_journal.placedPath() + " stays, and the next run on the target tries again";
+        return true;
+    }
     if (journaled) {
         stepForTests();
-        journal.remove();
+        m_journal.remove(m_run);
     }
     return true;
+}
+
+// Whether the entry at the step's place is the new part it put there (by what it is).
+bool HostPlacement::isTheNewPart(const Step& step) const
+{
+    return !step.part.empty() && HostPlacementJournal::partOf(at(step.place)) == step.part;
+}
+
+// Whether the files show that the step was done.
+bool HostPlacement::showsDone(const Step& step) const
+{
+    if (step.kind == Step::Kind::Keep)
+        return exists(at(step.aside));
+    return !exists(at(step.from)) && isTheNewPart(step);
+}
+
+// The index after the last step of the putting in place that the files show done (the steps run
+// in order: all before it are done too).
+std::size_t HostPlacement::progress() const
+{
+    for (std::size_t at = m_placing.size(); at-- > 0;)
+        if (showsDone(m_placing[at]))
+            return at + 1;
+    return 0;
+}
+
+// Does a step of the putting in place; false with the reason.
+bool HostPlacement::doStep(const Step& step, std::string* why) const
+{
+    const std::string place = at(step.place);
+    int failure = 0;
+    if (step.kind == Step::Kind::Keep) {
+        if (!exists(place))
+            return true; // the earlier part went meanwhile: nothing to keep
+        if (!step.folder && ::link(place.c_str(), at(step.aside).c_str()) == 0)
+            return true;
+        // A folder, or a file system without a second name for a file: the earlier part moves.
+        failure = ESafeFile::renameNew(place, at(step.aside));
+        if (failure != 0)
+            *why = "cannot move " + place + " aside: " + std::strerror(failure);
+        return failure == 0;
+    }
+    if (step.placing == ESafeFile::Placing::NewOnly) {
+        failure = ESafeFile::renameNew(at(step.from), place);
+        if (failure != 0)
+            *why = ESafeFile::renameNewError(place, failure);
+        return failure == 0;
+    }
+    if (std::rename(at(step.from).c_str(), place.c_str()) != 0) {
+        *why = "cannot put " + place + " in place: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Takes a step of the putting in place back (while what it made is still the placing's): "", or
+// what could not be taken back.
+std::string HostPlacement::undoStep(const Step& step) const
+{
+    const std::string place = at(step.place);
+    if (step.kind == Step::Kind::Put) {
+        // Only the new part goes; another entry that has its name now is not the placing's.
+        if (exists(place) && isTheNewPart(step) && !removeTree(place))
+            return "the new " + place + " could not be removed";
+        return std::string();
+    }
+    const std::string aside = at(step.aside);
+    if (!exists(aside))
+        return std::string();
+    if (!step.folder && sameFile(place, aside)) {
+        // A second name of the file still in place (its new part never came).
+        if (::unlink(aside.c_str()) == 0 || errno == ENOENT)
+            return std::string();
+        return "the second name " + aside + " of " + place + " could not be removed: " + std::strerror(errno);
+    }
+    if (exists(place))
+        return "the earlier " + place + " is at " + aside + ", and " + place + " holds another entry";
+    const int failure = ESafeFile::renameNew(aside, place);
+    if (failure == 0)
+        return std::string();
+    return "the earlier " + place + " could not be put back from " + aside + ": " + std::strerror(failure);
 }
 
 // Does the steps of the putting in place from the step from on; when one cannot be done, takes
@@ -309,118 +412,206 @@ bool HostPlacement::putInPlace(std::size_t from, std::string* why)
             return false;
         }
         if (at > 0 && m_placing[at - 1].kind == Step::Kind::Keep && m_placing[at - 1].folder)
-            ESafeFile::stopHereForTests("replacing", m_placing[at].place);
+            ESafeFile::stopHereForTests("replacing", this->at(m_placing[at].place));
     }
     std::set<std::string> folders;
     for (const Step& step : m_placing)
-        folders.insert(folderOf(step.place));
+        folders.insert(folderOf(at(step.place)));
     for (const std::string& folder : folders)
         ESafeFile::syncFolder(folder);
     return true;
 }
 
 // Takes back the first done steps of the putting in place, the last first, and removes the new
-// parts' temporaries.
-void HostPlacement::takeBack(std::size_t done)
+// parts' temporaries. A step that cannot be taken back is said in m_notTakenBack, and then
+// nothing more is removed: what is left stays for the user, or for the next run, with the journal.
+bool HostPlacement::takeBack(std::size_t done)
 {
-    for (std::size_t at = done; at-- > 0;)
-        undoStep(m_placing[at]);
+    std::vector<std::string> failed;
+    for (std::size_t at = done; at-- > 0;) {
+        const std::string text = undoStep(m_placing[at]);
+        if (!text.empty())
+            failed.push_back(text);
+    }
+    if (!failed.empty()) {
+        m_notTakenBack = joined(failed, "; ");
+        return false;
+    }
     for (const Step& step : m_placing)
-        if (step.kind == Step::Kind::Put && exists(step.from))
-            removeTree(step.from);
+        if (step.kind == Step::Kind::Put && exists(at(step.from)))
+            removeTree(at(step.from));
     for (const Step& step : m_settling)
         if (step.kind == Step::Kind::Remove)
-            removeTree(step.from);
+            removeTree(at(step.from));
+    return true;
 }
 
-// The steps after the last: the earlier parts go (the user's entries of an earlier folder move
-// into the new one first), and the temporary folders.
-void HostPlacement::settle()
+// ---------------------------------------------------------------- settling
+
+// Moves every entry of the earlier folder that the earlier result did not make, and that the new
+// folder has no entry of its name for, into the new folder as it is (a link stays a link); answers
+// the names that could not be moved.
+std::vector<std::string> HostPlacement::moveUsersEntries(const Step& step) const
 {
+    std::vector<std::string> stuck;
+    bool read = false;
+    const std::vector<fs::path> entries = entriesOf(at(step.aside), &read);
+    if (!read)
+        stuck.push_back("(its list of files could not be read)");
+    for (const fs::path& entry : entries) {
+        const std::string name = entry.filename().string();
+        const bool madeEarlier =
+            std::find(step.madeEarlier.begin(), step.madeEarlier.end(), name) != step.madeEarlier.end() &&
+            isRegularFile(entry.string());
+        const std::string place = at(step.place) + "/" + name;
+        if (madeEarlier || exists(place))
+            continue;
+        if (ESafeFile::renameNew(entry.string(), place) != 0)
+            stuck.push_back(name);
+    }
+    return stuck;
+}
+
+// Does a step after the last: the earlier part goes (the user's entries of an earlier folder move
+// into the new one first), or a temporary folder. "", or what could not be done.
+std::string HostPlacement::settleStep(const Step& step) const
+{
+    if (step.kind == Step::Kind::Remove)
+        return removeTree(at(step.from)) ? std::string()
+                                         : "the temporary folder " + at(step.from) + " could not be removed";
+    const std::string aside = at(step.aside);
+    if (!step.folder) {
+        if (::unlink(aside.c_str()) == 0 || errno == ENOENT)
+            return std::string();
+        return "the earlier " + at(step.place) + " could not be removed from " + aside + ": " + std::strerror(errno);
+    }
+    std::string left;
+    if (exists(aside)) {
+        const std::vector<std::string> stuck = moveUsersEntries(step);
+        if (!stuck.empty())
+            left = "the files of yours " + joined(stuck) + " of the earlier " + at(step.place) +
+                   " could not be moved into the new one: they are in " + aside;
+        else if (!removeTree(aside))
+            left = "the earlier " + at(step.place) + " could not be removed from " + aside;
+    }
+    if (step.removeWhenEmpty && isEmptyFolder(at(step.place)))
+        ::rmdir(at(step.place).c_str());
+    return left;
+}
+
+// The steps after the last: false when one could not be done (leftAside says which).
+bool HostPlacement::settle()
+{
+    std::vector<std::string> left;
     for (const Step& step : m_settling) {
         stepForTests();
-        if (step.kind == Step::Kind::Remove) {
-            removeTree(step.from);
-            continue;
-        }
-        if (!step.folder) {
-            ::unlink(step.aside.c_str());
-            continue;
-        }
-        if (exists(step.aside)) {
-            const std::vector<std::string> stuck = moveUsersEntries(step);
-            if (stuck.empty())
-                removeTree(step.aside);
-            else
-                m_leftAside += (m_leftAside.empty() ? "" : "; ") + std::string("the files of yours ") + joined(stuck) +
-                               " of the earlier " + step.place + " could not be moved into the new one: they are in " +
-                               step.aside;
-        }
-        if (step.removeWhenEmpty && isEmptyFolder(step.place))
-            ::rmdir(step.place.c_str());
+        const std::string text = settleStep(step);
+        if (!text.empty())
+            left.push_back(text);
     }
+    m_leftAside = joined(left, "; ");
+    return left.empty();
 }
 
-// The index after the last step of the putting in place that the files show done (the steps run
-// in order: all before it are done too).
-std::size_t HostPlacement::progress() const
-{
-    for (std::size_t at = m_placing.size(); at-- > 0;)
-        if (showsDone(m_placing[at]))
-            return at + 1;
-    return 0;
-}
+// ---------------------------------------------------------------- an open placing
 
-void HostPlacement::finishOpenPlacing(const std::string& target)
+HostPlacement::OpenPlacing HostPlacement::finishOpenPlacing(const std::string& target)
 {
     const std::string real = ESafeFile::realPath(target);
-    HostPlacementJournal journal(real);
+    HostPlacement placement(real);
+    const HostPlacementJournal& journal = placement.m_journal;
     HostPlacementJournal::Contents contents;
     std::string problem;
-    if (!journal.read(contents, &problem))
-        return;
-    if (!problem.empty()) {
-        std::fprintf(stderr, "q7host: the journal %s of a placing at %s cannot be read: %s; it is left as it is\n",
-                     journal.path().c_str(), real.c_str(), problem.c_str());
-        return;
+    const Found found = journal.read(contents, &problem);
+    if (found == Found::None)
+        return {};
+    const std::string& file = contents.placed ? journal.placedPath() : journal.path();
+    if (found == Found::Unreadable) {
+        std::fprintf(stderr,
+                     "q7host: %s: the journal %s cannot be read (%s): a run may have ended while it put its "
+                     "result in place there, so nothing of the journal is done and nothing is written to %s: "
+                     "compare it, its library folder and its project folder with the hidden entries %s that run "
+                     "left beside them, put in place by hand what belongs there, then remove the journal\n",
+                     real.c_str(), file.c_str(), problem.c_str(), real.c_str(), journal.temporaryNames().c_str());
+        return {false, "its journal " + file + " cannot be read"};
     }
-    // A placing at work, or of another machine: its run ends it.
-    if (contents.run.empty() || contents.run == ESafeFile::runTag() || !ESafeFile::hasRunEnded(contents.run))
-        return;
-    HostPlacement placement(real);
+    if (found == Found::Refused) {
+        std::fprintf(stderr,
+                     "q7host: %s: the journal %s names what is no part of a result there (%s): nothing of it is "
+                     "done, and nothing is written to %s: look at what a run left there (the hidden entries %s), "
+                     "put in place by hand what belongs there, then remove the journal\n",
+                     real.c_str(), file.c_str(), problem.c_str(), real.c_str(), journal.temporaryNames().c_str());
+        return {false, "its journal " + file + " names what is no part of a result there"};
+    }
+    // A placing of a run that may still be at work (here or on another machine) is its run's.
+    const bool ours = !contents.run.empty() && contents.run == ESafeFile::runTag();
+    if (!ours && !ESafeFile::hasRunEnded(contents.run)) {
+        std::fprintf(stderr,
+                     "q7host: %s: the journal %s is of a run that may still be putting its result in place there "
+                     "(%s, on this machine or another); nothing is written to %s meanwhile: run again once it "
+                     "has ended\n",
+                     real.c_str(), file.c_str(),
+                     contents.run.empty() ? "a run that names no machine" : contents.run.c_str(), real.c_str());
+        return {false, "a run may still be putting its result in place there"};
+    }
+    placement.m_run = contents.run;
     for (const Step& step : contents.steps)
         (step.kind == Step::Kind::Keep || step.kind == Step::Kind::Put ? placement.m_placing : placement.m_settling)
             .push_back(step);
-    std::string why;
-    if (!contents.placed && !placement.putInPlace(placement.progress(), &why)) {
-        journal.remove();
-        std::fprintf(stderr,
-                     "q7host: %s: a run that ended while it put its result in place left its journal; its result "
-                     "could not be put in place whole (%s), so what it had put in place was taken back and what "
-                     "was there before is as it was\n",
-                     real.c_str(), why.c_str());
-        return;
-    }
-    if (!contents.placed)
-        journal.markPlaced();
-    placement.settle();
-    journal.remove();
-    std::fprintf(stderr,
-                 "q7host: %s: a run that ended while it put its result in place left its journal; that result is now "
-                 "in place whole%s%s\n",
-                 real.c_str(), placement.m_leftAside.empty() ? "" : "; ", placement.m_leftAside.c_str());
+    return placement.finish(contents.placed);
 }
 
-void HostPlacement::removeTree(const std::string& path)
+// Finishes the placing of the journal (marked placed or not), or takes it back, and says which.
+HostPlacement::OpenPlacing HostPlacement::finish(bool placed)
+{
+    const char* const target = m_target.c_str();
+    const std::string stays = "its journal of an earlier placing stays open";
+    std::string why;
+    if (!placed && !putInPlace(progress(), &why)) {
+        if (m_notTakenBack.empty()) {
+            m_journal.remove(m_run);
+            std::fprintf(stderr,
+                         "q7host: %s: %s; its result could not be put in place whole (%s), so what it had put in "
+                         "place was taken back and what was there before is as it was\n",
+                         target, kLeftItsJournal, why.c_str());
+            return {};
+        }
+        std::fprintf(stderr,
+                     "q7host: %s: %s; its result could not be put in place whole (%s), and what it had put in place "
+                     "could not all be taken back: %s; the journal %s stays, and nothing is written to %s until it "
+                     "is gone: put those parts back by hand, then remove the journal\n",
+                     target, kLeftItsJournal, why.c_str(), m_notTakenBack.c_str(), m_journal.path().c_str(), target);
+        return {false, stays};
+    }
+    if (!placed && !m_journal.markPlaced(m_run)) {
+        std::fprintf(stderr,
+                     "q7host: %s: %s; that result is now in place whole, but the journal %s could not be marked; "
+                     "nothing is written to %s until it is: run again once it can be renamed\n",
+                     target, kLeftItsJournal, m_journal.path().c_str(), target);
+        return {false, stays};
+    }
+    if (!settle()) {
+        std::fprintf(stderr,
+                     "q7host: %s: %s; that result is now in place whole, but %s; the journal %s stays, and the next "
+                     "run on %s tries again: nothing is written to it until that is done (or done by hand and the "
+                     "journal removed)\n",
+                     target, kLeftItsJournal, m_leftAside.c_str(), m_journal.placedPath().c_str(), target);
+        return {false, stays};
+    }
+    m_journal.remove(m_run);
+    std::fprintf(stderr, "q7host: %s: %s; that result is now in place whole\n", target, kLeftItsJournal);
+    return {};
+}
+
+bool HostPlacement::removeTree(const std::string& path)
 {
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0)
-        return;
+        return errno == ENOENT;
     if (S_ISDIR(info.st_mode)) {
         for (const fs::path& entry : entriesOf(path))
             removeTree(entry.string());
-        ::rmdir(path.c_str());
-        return;
+        return ::rmdir(path.c_str()) == 0 || errno == ENOENT;
     }
-    ::unlink(path.c_str());
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }

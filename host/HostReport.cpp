@@ -150,20 +150,19 @@ bool HostReport::prepareDatabase(DbDatabaseId db, const char* verb, EProgress* p
     return written;
 }
 
-bool HostReport::placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending, HostStagedFolder* copies)
+bool HostReport::placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending, HostStagedFolder* copies,
+                               std::string* unfinished)
 {
     std::string why;
     const std::string path = ELocalPath::resolve(EsDatabaseInterface::getPath(db));
-    HostPlacement placement(pending.target());
-    if (copies)
-        copies->putInPlaceBy(placement);
-    ESafeFile::handOver(pending.temporary());
-    placement.put(pending.temporary(), pending.target(), true);
-    if (!placement.run(&why)) {
+    if (!HostPlacement::placeFile(pending, ESafeFile::Placing::Replace, copies,
+                                  "the project database " + path + " is written", &why)) {
         std::fprintf(stderr, "q7host: %s: the project database could not be written to %s: %s\n", verb, path.c_str(),
                      why.c_str());
         return false;
     }
-    HostContext::notePlaced("the project database " + path + " is written");
+    *unfinished = why;
+    if (!why.empty())
+        std::fprintf(stderr, "q7host: %s: the project database was written, but %s\n", verb, why.c_str());
     return true;
 }

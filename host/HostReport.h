@@ -49,7 +49,9 @@ public:
     // written.
     static bool prepareDatabase(DbDatabaseId db, const char* verb, EProgress* progress, ESafeFile::Pending& pending);
     // Puts the prepared database in place of its file, with the copies for its project folder
-    // (none: nullptr), as one whole (HostPlacement); false, saying why, when it could not (then
-    // neither is in place).
-    static bool placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending, HostStagedFolder* copies);
+    // (none: nullptr), as one whole (HostPlacement::placeFile); false, saying why, when it could
+    // not (then neither is in place). Once it is in place, unfinished says (and the verb said) what
+    // of the placing's settling is left for the next run; "" for nothing.
+    static bool placeDatabase(DbDatabaseId db, const char* verb, ESafeFile::Pending& pending, HostStagedFolder* copies,
+                              std::string* unfinished);
 };

@@ -531,8 +531,12 @@ int HostSettingsFile::warnMissingFolders(const std::string& path, const std::str
         std::string problem;
         std::error_code error;
         if (local.empty()) {
-            problem = "whose drive " + substituted.left(2).toUtf8() + " has no entry in the drive table (--drive " +
-                      substituted.left(1).toUtf8() + "=DIR)";
+            const EString drive = ELocalPath::driveOf(substituted);
+            problem = drive.size() == 2
+                          ? "whose drive " + drive.toUtf8() + " has no entry in the drive table (--drive " +
+                                drive.left(1).toUtf8() + "=DIR)"
+                          : "whose share " + drive.toUtf8() + " has no entry in the drive table (--drive '" +
+                                drive.toUtf8() + "=DIR')";
         } else if (!fs::exists(local, error)) {
             problem = "which does not exist";
         } else if (!fs::is_directory(local, error)) {

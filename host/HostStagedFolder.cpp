@@ -30,8 +30,18 @@ bool isEmptyFolder(const std::string& folder)
     return fs::is_empty(folder, error) || error;
 }
 
+// An entry that takes the place of another keeps its permissions, owner and group (root's run over
+// a user's project leaves the user's files the user's); the owner and group only where the run may
+// set them.
+void keepModeAndOwner(const std::string& entry, const struct stat& was)
+{
+    if (::lchown(entry.c_str(), was.st_uid, was.st_gid) != 0)
+        (void)::lchown(entry.c_str(), static_cast<uid_t>(-1), was.st_gid);
+    ::chmod(entry.c_str(), was.st_mode & 07777);
+}
+
 // Each file of the new folder whose name a file of the folder it replaces has keeps that file's
-// permissions (a library the user made 0600 stays 0600).
+// permissions, owner and group (a library the user made 0600 stays 0600).
 void keepPermissions(const fs::path& fresh, const fs::path& old)
 {
     std::error_code error;
@@ -43,7 +53,7 @@ void keepPermissions(const fs::path& fresh, const fs::path& old)
         if (S_ISDIR(now.st_mode) && S_ISDIR(was.st_mode))
             keepPermissions(entry.path(), before);
         else if (S_ISREG(now.st_mode) && S_ISREG(was.st_mode))
-            ::chmod(entry.path().c_str(), was.st_mode & 07777);
+            keepModeAndOwner(entry.path().string(), was);
     }
 }
 
@@ -59,17 +69,20 @@ std::vector<fs::path> entriesOf(const fs::path& folder)
 
 } // namespace
 
-HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Mode mode)
-    : m_folder(ESafeFile::realPath(localFolder)), m_moduleFolder(moduleFolder), m_mode(mode)
+HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Folder folder,
+                                   ESafeFile::Placing placing)
+    : m_folder(localFolder), m_moduleFolder(moduleFolder), m_folderKind(folder), m_placing(placing)
 {
     std::error_code error;
     const fs::path place(m_folder);
     const fs::file_status status = fs::status(place, error);
     if (fs::exists(status) && !fs::is_directory(status)) {
-        m_error = m_folder + " is not a folder";
+        m_error = ESafeFile::realPath(m_folder) + " is not a folder";
         return;
     }
-    fs::path parent = place.parent_path();
+    m_existed = fs::exists(status);
+    // A project folder that is a link gets its new files built within the folder it names.
+    fs::path parent = addsToFolder() && ESafeFile::realPath(m_folder) != m_folder ? place : place.parent_path();
     if (parent.empty())
         parent = ".";
     fs::create_directories(parent, error);
@@ -96,18 +109,17 @@ HostStagedFolder::HostStagedFolder(const std::string& localFolder, const EString
         }
     }
     m_staging = name.data();
-    // The new folder gets the permissions of the one it replaces, else the usual ones.
+    // The new folder gets the permissions, owner and group of the one it replaces, else the usual
+    // permissions.
     struct stat info;
-    mode_t bits = 0777;
     if (::stat(m_folder.c_str(), &info) == 0) {
-        bits = info.st_mode & 07777;
+        keepModeAndOwner(m_staging, info);
     } else {
         const mode_t mask = ::umask(022);
         ::umask(mask);
-        bits &= ~mask;
+        ::chmod(m_staging.c_str(), 0777 & ~mask);
     }
-    ::chmod(m_staging.c_str(), bits);
-    if (m_mode == Mode::AddTo)
+    if (addsToFolder())
         ELocalPath::redirectNewFiles(m_moduleFolder, m_staging);
     else
         ELocalPath::redirect(m_moduleFolder, m_staging);
@@ -123,7 +135,7 @@ std::unique_ptr<HostStagedFolder> HostStagedFolder::projectFolderOf(const EStrin
     // A file in the folder's place takes no copy: a copy fails as it would without the folder.
     if (fs::exists(status) && !fs::is_directory(status))
         return nullptr;
-    return std::make_unique<HostStagedFolder>(local, folder, fs::exists(status) ? Mode::AddTo : Mode::New);
+    return std::make_unique<HostStagedFolder>(local, folder, Folder::Project, ESafeFile::Placing::NewOnly);
 }
 
 HostStagedFolder::~HostStagedFolder() { discard(); }
@@ -140,14 +152,22 @@ void HostStagedFolder::putInPlaceBy(HostPlacement& placement)
     endRedirect();
     if (m_staging.empty())
         return;
-    // From here on the placing owns the temporary folder: a second Ctrl-C no longer removes it.
-    ESafeFile::releaseTemporaryFolder(m_held);
-    m_held = -1;
+    // Once its steps are the placing's, the placing owns the temporary folder: a second Ctrl-C no
+    // longer removes it.
+    struct HandedOver {
+        HostStagedFolder& folder;
+        ~HandedOver()
+        {
+            ESafeFile::releaseTemporaryFolder(folder.m_held);
+            folder.m_held = -1;
+            folder.m_staging.clear();
+        }
+    } handedOver{*this};
     const std::string staging = m_staging;
-    m_staging.clear();
     std::error_code error;
     const bool exists = fs::exists(m_folder, error);
-    if (m_mode == Mode::Replace && exists) {
+    const bool replaces = m_placing == ESafeFile::Placing::Replace;
+    if (m_folderKind == Folder::Libraries && replaces && exists) {
         keepPermissions(staging, m_folder);
         placement.replaceFolder(staging, m_folder, m_madeEarlier);
         return;
@@ -156,18 +176,19 @@ void HostStagedFolder::putInPlaceBy(HostPlacement& placement)
         placement.removeAfter(staging);
         return;
     }
-    if (m_mode == Mode::AddTo || (m_mode == Mode::Merge && exists)) {
-        if (m_mode == Mode::Merge)
+    // A project folder that is there gets the new files; so does one that appeared meanwhile, when
+    // they may replace its files.
+    if (m_folderKind == Folder::Project && exists && (m_existed || replaces)) {
+        if (!m_existed)
             keepPermissions(staging, m_folder);
-        addEntries(staging, m_folder, m_mode == Mode::Merge || m_mayReplace, placement);
+        addEntries(staging, m_folder, placement);
         placement.removeAfter(staging);
         return;
     }
-    placement.put(staging, m_folder, false);
+    placement.put(staging, m_folder, ESafeFile::Placing::NewOnly);
 }
 
-void HostStagedFolder::addEntries(const std::string& from, const std::string& to, bool mayReplace,
-                                  HostPlacement& placement) const
+void HostStagedFolder::addEntries(const std::string& from, const std::string& to, HostPlacement& placement) const
 {
     for (const fs::path& entry : entriesOf(from)) {
         const fs::path place = fs::path(to) / entry.filename();
@@ -175,12 +196,12 @@ void HostStagedFolder::addEntries(const std::string& from, const std::string& to
         if (::lstat(entry.c_str(), &made) != 0)
             continue;
         if (::lstat(place.c_str(), &there) != 0) {
-            placement.put(entry.string(), place.string(), false);
+            placement.put(entry.string(), place.string(), ESafeFile::Placing::NewOnly);
         } else if (S_ISDIR(made.st_mode) && S_ISDIR(there.st_mode)) {
-            addEntries(entry.string(), place.string(), mayReplace, placement);
-        } else if (mayReplace && S_ISREG(made.st_mode) && S_ISREG(there.st_mode)) {
-            ::chmod(entry.c_str(), there.st_mode & 07777);
-            placement.put(entry.string(), place.string(), true);
+            addEntries(entry.string(), place.string(), placement);
+        } else if (m_placing == ESafeFile::Placing::Replace && S_ISREG(made.st_mode) && S_ISREG(there.st_mode)) {
+            keepModeAndOwner(entry.string(), there);
+            placement.put(entry.string(), place.string(), ESafeFile::Placing::Replace);
         }
         // Else the entry there stays (wouldReplace named it), and the new one goes.
     }
@@ -189,7 +210,7 @@ void HostStagedFolder::addEntries(const std::string& from, const std::string& to
 std::vector<std::string> HostStagedFolder::wouldReplace() const
 {
     std::vector<std::string> taken;
-    if (m_mode != Mode::AddTo || m_staging.empty())
+    if (!addsToFolder() || m_staging.empty())
         return taken;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(m_staging, error);
@@ -207,7 +228,7 @@ std::vector<std::string> HostStagedFolder::wouldReplace() const
 
 int HostStagedFolder::reportKeptFiles(const std::string& hint) const
 {
-    if (m_mayReplace)
+    if (m_placing == ESafeFile::Placing::Replace)
         return 0;
     const std::vector<std::string> kept = wouldReplace();
     for (const std::string& place : kept) {

@@ -8,27 +8,32 @@
 // sees the new folder only. A folder that is not put in place is removed, and the folder in its
 // place stays as it was.
 //
-// Four ways to put it in place:
-// - Replace: the new folder takes the place of the folder there. Of the folder there only what
-//   the earlier result made (the files setMadeEarlier names) and what the new folder has a name
-//   of go; every other entry (a file, folder or link of the user's) moves into the new folder as
-//   it is. A new folder that stayed empty goes too when nothing of the user's is left in it.
-// - Merge: each file of the new folder replaces the file of its name in the folder there; the
-//   other files there stay.
-// - New: the place must still be free: a folder that appeared there meanwhile (another run)
-//   is not replaced, and the placing fails (ESafeFile::renameNew).
-// - AddTo: a folder that exists and stays (a project folder with the user's files): only the new
+// What the folder is, and its ESafeFile::Placing, say how it is put in place:
+// - Libraries (a library folder), Replace: the new folder takes the place of the folder there. Of
+//   the folder there only what the earlier result made (the files setMadeEarlier names) and what
+//   the new folder has a name of go; every other entry (a file, folder or link of the user's)
+//   moves into the new folder as it is. A new folder that stayed empty goes too when nothing of
+//   the user's is left in it.
+// - Libraries, NewOnly: the place must still be free: a folder that appeared there meanwhile
+//   (another run) is not replaced, and the placing fails (ESafeFile::renameNew).
+// - Project (a project folder), where it exists and stays (with the user's files): only the new
 //   files are built under the temporary name (ELocalPath::redirectNewFiles: the import reads the
-//   folder's own files, and a file it writes goes to the temporary folder), and each goes into the
-//   folder where nothing has its name; a file of its name there is replaced only when
-//   setMayReplace allows it (--overwrite), else it stays and the new file goes (wouldReplace
-//   names those files before).
-// A new folder gets the permissions of the folder it replaces, else the usual ones; a file in it
-// that replaces a file of the same name keeps that file's permissions. The folder under its
-// temporary name is removed by a second Ctrl-C too (ESafeFile::removeTemporaries), until it is
-// handed to the placing.
+//   folder's own files, and a file it writes goes to the temporary folder), and each goes into
+//   the folder where nothing has its name; a file of its name there is replaced only with Replace
+//   (--overwrite), else it stays and the new file goes (wouldReplace names those files before).
+//   A project folder that is a link to a folder elsewhere gets its temporary folder within it, so
+//   that every part of the result is an entry of the database's folder and the renames stay on
+//   the folder's own file system.
+// - Project, where it does not exist yet: the new folder takes the place while it is free; with
+//   Replace, a folder that appeared there meanwhile gets the new files, each replacing the file of
+//   its name.
+// A new folder gets the permissions, owner and group of the folder it replaces, else the usual
+// ones; a file in it that replaces a file of the same name keeps that file's (where the run may
+// set them). The folder under its temporary name is removed by a second Ctrl-C too
+// (ESafeFile::removeTemporaries), until it is handed to the placing.
 
 #include <corekit/EString.h>
+#include <sysio/ESafeFile.h>
 
 #include <memory>
 #include <set>
@@ -39,13 +44,15 @@ class HostPlacement;
 
 class HostStagedFolder {
 public:
-    enum class Mode { Replace, Merge, New, AddTo };
+    // What the folder is: the library folder of a project database, or its project folder.
+    enum class Folder { Libraries, Project };
 
     // localFolder: the folder's place on this machine; moduleFolder: its path as the module
     // names it. Check isReady afterwards.
-    HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Mode mode);
+    HostStagedFolder(const std::string& localFolder, const EString& moduleFolder, Folder folder,
+                     ESafeFile::Placing placing);
     // The project folder of the database file (a module path), for an import that adds to the
-    // database: New when it does not exist, else AddTo; none when a file has its place.
+    // database (NewOnly); none when a file has its place.
     static std::unique_ptr<HostStagedFolder> projectFolderOf(const EString& databaseFile);
     ~HostStagedFolder();
     HostStagedFolder(const HostStagedFolder&) = delete;
@@ -60,12 +67,10 @@ public:
     // Replace lets go; by default none.
     void setMadeEarlier(const std::set<std::string>& names) { m_madeEarlier = names; }
 
-    // AddTo: whether a new file may replace a file of its name in the folder (by default not).
-    void setMayReplace(bool may) { m_mayReplace = may; }
-    // AddTo: the files of the folder (paths below it) that a new file of the same name would
-    // replace, whether commit replaces them or not.
+    // A project folder that exists: the files of the folder (paths below it) that a new file of
+    // the same name would replace, whether the placing replaces them or not.
     std::vector<std::string> wouldReplace() const;
-    // AddTo without setMayReplace: says as an error in the host log of each file wouldReplace
+    // A project folder that exists, NewOnly: says as an error in the host log of each file wouldReplace
     // names that it stays and the new file of its name is not put in place; hint says how to
     // have it replaced. Answers how many there were.
     int reportKeptFiles(const std::string& hint) const;
@@ -82,16 +87,19 @@ public:
 private:
     // The entries of the folder from (below the temporary folder) that go into the folder to:
     // each where nothing has its name, a folder of the same name added to, a file of its name
-    // replaced only when mayReplace allows it.
-    void addEntries(const std::string& from, const std::string& to, bool mayReplace, HostPlacement& placement) const;
+    // replaced only with Replace.
+    void addEntries(const std::string& from, const std::string& to, HostPlacement& placement) const;
+    // Whether the new files are added to a project folder that is there.
+    bool addsToFolder() const { return m_folderKind == Folder::Project && m_existed; }
 
-    std::string m_folder;
+    std::string m_folder; // the place, as the database's folder names it (a link not followed)
     EString m_moduleFolder;
-    Mode m_mode;
+    Folder m_folderKind;
+    ESafeFile::Placing m_placing;
+    bool m_existed = false; // the folder was there when it was staged
     std::string m_staging;
     int m_held = -1; // the folder's handle for removeTemporaries
     bool m_redirected = false;
     std::string m_error;
     std::set<std::string> m_madeEarlier;
-    bool m_mayReplace = false;
 };

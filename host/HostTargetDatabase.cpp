@@ -3,6 +3,7 @@
 #include "HostContext.h"
 #include "HostFiles.h"
 #include "HostOutput.h"
+#include "HostPaths.h"
 #include "HostPlacement.h"
 #include "HostProgressStep.h"
 #include "HostStagedFolder.h"
@@ -147,7 +148,7 @@ void refuse(const std::string& verb, const std::string& localPath, const std::st
 HostTargetDatabase::HostTargetDatabase(const std::string& verb, const std::string& localPath)
     : m_verb(verb), m_localPath(localPath)
 {
-    const EString modulePath = HostContext::modulePathOf(localPath);
+    const EString modulePath = moduleFileOf(localPath);
     std::error_code error;
     if (std::filesystem::exists(ELocalPath::resolve(modulePath), error)) {
         std::string reason;
@@ -188,21 +189,29 @@ bool HostTargetDatabase::prepare(EProgress* progress, ESafeFile::Pending& pendin
     return written;
 }
 
-bool HostTargetDatabase::place(ESafeFile::Pending& pending, HostStagedFolder* copies) const
+bool HostTargetDatabase::place(ESafeFile::Pending& pending, HostStagedFolder* copies, std::string* unfinished) const
 {
-    std::string error;
-    HostPlacement placement(pending.target());
-    if (copies)
-        copies->putInPlaceBy(placement);
-    ESafeFile::handOver(pending.temporary());
-    placement.put(pending.temporary(), pending.target(), !m_bNew);
-    if (placement.run(&error)) {
-        HostContext::notePlaced("the database " + path() + " is written");
-        return true;
+    std::string why;
+    if (!HostPlacement::placeFile(pending, m_bNew ? ESafeFile::Placing::NewOnly : ESafeFile::Placing::Replace, copies,
+                                  "the database " + path() + " is written", &why)) {
+        std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s%s\n", m_verb.c_str(),
+                     path().c_str(), why.c_str(), keptText().c_str());
+        return false;
     }
-    std::fprintf(stderr, "q7host: %s: the database could not be written to %s: %s%s\n", m_verb.c_str(), path().c_str(),
-                 error.c_str(), keptText().c_str());
-    return false;
+    *unfinished = why;
+    if (!why.empty())
+        std::fprintf(stderr, "q7host: %s: the database was written, but %s\n", m_verb.c_str(), why.c_str());
+    return true;
+}
+
+EString HostTargetDatabase::moduleFileOf(const std::string& localPath)
+{
+    const std::string local = HostPaths::localPathOf(localPath);
+    if (local.empty() || ESafeFile::realPath(local) == local)
+        return HostContext::modulePathOf(localPath);
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::weakly_canonical(ESafeFile::realPath(local), error);
+    return HostContext::modulePathOf(error ? ESafeFile::realPath(local) : named.string());
 }
 
 std::string HostTargetDatabase::path() const { return ELocalPath::resolve(EsDatabaseInterface::getPath(m_id)); }

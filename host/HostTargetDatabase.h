@@ -25,10 +25,11 @@ public:
     // progress. False with a message.
     bool prepare(EProgress* progress, ESafeFile::Pending& pending) const;
     // Puts the prepared database in place, with the copies for its project folder (none:
-    // nullptr), as one whole (HostPlacement): a new database only while its place is free (a file
-    // another run put there meanwhile is not replaced). False with a message (then neither is in
-    // place).
-    bool place(ESafeFile::Pending& pending, HostStagedFolder* copies) const;
+    // nullptr), as one whole (HostPlacement::placeFile): a new database only while its place is
+    // free (a file another run put there meanwhile is not replaced). False with a message (then
+    // neither is in place). Once it is in place, unfinished says (and the verb said) what of the
+    // placing's settling is left for the next run; "" for nothing.
+    bool place(ESafeFile::Pending& pending, HostStagedFolder* copies, std::string* unfinished) const;
     // The file of the database on this machine.
     std::string path() const;
     // Says on standard error that the file stays as it was (or was not made) after a failed
@@ -49,6 +50,12 @@ public:
     // their files); none for a file that cannot be read or holds no such list. Read only as far as
     // that list.
     static std::vector<std::string> embeddedLibraries(const std::string& localPath);
+
+    // The database file a target names as the module names it: a target that is a symbolic link
+    // names the file the link names (links followed, its folders found as the system finds them),
+    // so that its project folder and library folder are those beside that file, and every part of
+    // its result lies in that file's folder.
+    static EString moduleFileOf(const std::string& localPath);
 
     // "; nothing was written", "; F is as it was": what a database that is not written leaves.
     std::string keptText() const;

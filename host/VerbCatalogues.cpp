@@ -12,7 +12,6 @@
 #include "HostOutput.h"
 #include "HostParts.h"
 #include "HostPaths.h"
-#include "HostPlacing.h"
 #include "HostReport.h"
 #include "HostTargetDatabase.h"
 #include "HostVerb.h"
@@ -160,13 +159,7 @@ int runOperation(HostContext& host, const std::string& verb, const Options& opti
     HostParts::printSummary();
     printMessageCounts();
     HostParts::printSaved();
-    bool placed = false;
-    if (!EStopRequest::isRequested()) {
-        HostPlacing placing;
-        placed = HostParts::place(verb, parts);
-        if (placed && !HostParts::file().empty())
-            HostContext::notePlaced("the parts database " + HostParts::file() + " is written");
-    }
+    const bool placed = !EStopRequest::isRequested() && HostParts::place(verb, parts);
     if (!placed) {
         HostOutput::drop();
         if (!EStopRequest::isRequested())

@@ -27,7 +27,7 @@ std::string libraryFile()
 {
     if (s_options.library.empty())
         return std::string();
-    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.library)).toUtf8();
+    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.library)).toLocalBytes();
 }
 
 int run(HostContext& host)

@@ -8,7 +8,6 @@
 #include "HostOldFile.h"
 #include "HostOutput.h"
 #include "HostPaths.h"
-#include "HostPlacing.h"
 #include "HostReport.h"
 #include "HostStagedFolder.h"
 #include "HostTargetDatabase.h"
@@ -124,7 +123,7 @@ int run(HostContext& host)
         return 1;
     std::string why;
     // A project imported earlier on the same command line is taken as it is in memory.
-    const EString targetPath = HostContext::modulePathOf(s_options.target);
+    const EString targetPath = HostTargetDatabase::moduleFileOf(s_options.target);
     DbDatabaseId db = EsDatabaseInterface::getId(targetPath);
     if (db == DB_ID_NONE)
         db = EsDatabaseInterface::open(targetPath, &why);
@@ -188,12 +187,9 @@ int run(HostContext& host)
     printProjectMessagesAndCounts(db);
     if (copies)
         copies->endRedirect();
-    bool placed = false;
-    if (!EStopRequest::isRequested()) {
-        // Signals wait while the result is put in place.
-        HostPlacing placing;
-        placed = HostReport::placeDatabase(db, "import-macro", pending, copies.get());
-    }
+    std::string unfinished;
+    const bool placed = !EStopRequest::isRequested() &&
+                        HostReport::placeDatabase(db, "import-macro", pending, copies.get(), &unfinished);
     if (!placed) {
         HostOutput::drop();
         if (EStopRequest::isRequested() && !HostContext::outOfMemory())
@@ -202,7 +198,7 @@ int run(HostContext& host)
         return 1;
     }
     HostOutput::release();
-    return host.answer(ok, "importMacro");
+    return unfinished.empty() ? host.answer(ok, "importMacro") : 1;
 }
 
 HostVerbRegistration s_verb(

@@ -8,7 +8,6 @@
 #include "HostParts.h"
 #include "HostPaths.h"
 #include "HostPlacement.h"
-#include "HostPlacing.h"
 #include "HostProgressStep.h"
 #include "HostReport.h"
 #include "HostStagedFolder.h"
@@ -93,10 +92,8 @@ void followLink(ProjectFile& file)
     const std::string local = HostPaths::localPathOf(s_options.target);
     if (local.empty() || ESafeFile::realPath(local) == local)
         return;
-    std::error_code error;
-    const std::filesystem::path named = std::filesystem::weakly_canonical(ESafeFile::realPath(local), error);
     file.linked = true;
-    file.moduleFile = HostContext::modulePathOf(error ? ESafeFile::realPath(local) : named.string());
+    file.moduleFile = HostTargetDatabase::moduleFileOf(s_options.target);
     file.shown = ELocalPath::resolve(file.moduleFile);
 }
 
@@ -133,7 +130,7 @@ ProjectFile projectFile()
     const std::string local = ELocalPath::resolve(answered);
     const std::size_t slash = file.followed.find_last_of("/\\");
     const std::string beside = (slash == std::string::npos ? std::string() : file.followed.substr(0, slash + 1)) +
-                               EFileName(answered).getFileName(true).toUtf8();
+                               EFileName(answered).getFileName(true).toLocalBytes();
     file.shown = HostPaths::localPathOf(beside) == local ? beside : local;
     return file;
 }
@@ -299,13 +296,21 @@ struct StagedFolders {
     }
 };
 
+// How the parts of the result take their places: over an earlier target with --overwrite, else
+// only where nothing has their names (a place another run took meanwhile is not replaced).
+ESafeFile::Placing placingOfTheTarget()
+{
+    return s_options.overwrite ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly;
+}
+
 // The library files of the project that --overwrite replaces (those its database names as its
 // embedded libraries): the other files in its library folder are the user's.
 std::set<std::string> librariesOfTheEarlierProject(const EString& targetFile)
 {
     std::set<std::string> files;
     for (const std::string& name : HostTargetDatabase::embeddedLibraries(ELocalPath::resolve(targetFile)))
-        files.insert(EFileName(EsSymbolLibrary::libraryFileName(EString::fromUtf8(name))).getFileName(true).toUtf8());
+        files.insert(
+            EFileName(EsSymbolLibrary::libraryFileName(EString::fromUtf8(name))).getFileName(true).toLocalBytes());
     return files;
 }
 
@@ -322,23 +327,16 @@ bool stageFolders(const EString& targetFile, StagedFolders& folders)
     std::error_code error;
     const EString libraryFolder = EsProject::libraryDirectoryOf(targetFile);
     const EString projectFolder = EsProject::projectDirectoryOf(targetFile);
-    if (s_options.overwrite) {
+    const ESafeFile::Placing placing = placingOfTheTarget();
+    if (s_options.overwrite || !std::filesystem::exists(ELocalPath::resolve(libraryFolder), error)) {
         folders.libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
-                                                               HostStagedFolder::Mode::Replace);
+                                                               HostStagedFolder::Folder::Libraries, placing);
         folders.libraries->setMadeEarlier(librariesOfTheEarlierProject(targetFile));
-    } else if (!std::filesystem::exists(ELocalPath::resolve(libraryFolder), error)) {
-        folders.libraries = std::make_unique<HostStagedFolder>(ELocalPath::resolve(libraryFolder), libraryFolder,
-                                                               HostStagedFolder::Mode::New);
     }
-    if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error)) {
+    if (!std::filesystem::exists(ELocalPath::resolve(projectFolder), error) ||
+        std::filesystem::is_directory(ESafeFile::realPath(ELocalPath::resolve(projectFolder)), error))
         folders.documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
-                                                               s_options.overwrite ? HostStagedFolder::Mode::Merge
-                                                                                   : HostStagedFolder::Mode::New);
-    } else if (std::filesystem::is_directory(ESafeFile::realPath(ELocalPath::resolve(projectFolder)), error)) {
-        folders.documents = std::make_unique<HostStagedFolder>(ELocalPath::resolve(projectFolder), projectFolder,
-                                                               HostStagedFolder::Mode::AddTo);
-        folders.documents->setMayReplace(s_options.overwrite);
-    }
+                                                               HostStagedFolder::Folder::Project, placing);
     for (const HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()}) {
         if (staged && !staged->isReady()) {
             std::fprintf(stderr, "q7host: import-project: %s; nothing was imported\n", staged->error().c_str());
@@ -469,42 +467,25 @@ std::optional<int> refusePlacing(HostContext& host, const ImportEnd& end, const 
     return std::nullopt;
 }
 
-// The new libraries of a library folder that exists beside a new target (it may be a link): each,
-// complete under its temporary name in that folder, becomes a part of the placing of the result.
-void addLibrariesToTheirFolder(DbDatabaseId db, HostPlacement& placement)
-{
-    const std::string folder = ELocalPath::resolve(EsProject::libraryDirectoryOf(EsDatabaseInterface::getPath(db)));
-    for (const std::string& spelling : std::set<std::string>{folder, ESafeFile::realPath(folder)}) {
-        for (const auto& [temporary, library] : ESafeFile::preparedIn(spelling)) {
-            ESafeFile::handOver(temporary);
-            std::error_code error;
-            // A library of the name is there only when a removal gave it up: the new one replaces it.
-            placement.put(temporary, library, std::filesystem::exists(library, error));
-        }
-    }
-}
-
 // Puts the result in place as one whole (HostPlacement): the new libraries of a library folder
-// that stays, the database, the library folder and the project folder. A new target (without
-// --overwrite) takes only places that are still free, so that nothing another run put there
-// meanwhile is replaced; a part that cannot be placed takes back the parts placed before it, and
-// the earlier target is as it was. False with the reason when nothing was put in place; the files
-// of the user's that could not be moved back from an earlier library folder are said in leftAside.
-bool placeResult(DbDatabaseId db, ESafeFile::Pending& database, StagedFolders& folders, std::string* why,
-                 std::string* leftAside)
+// that stays (it may be a link), the database, the library folder and the project folder. A new
+// target (without --overwrite) takes only places that are still free, so that nothing another run
+// put there meanwhile is replaced; a part that cannot be placed takes back the parts placed before
+// it, and the earlier target is as it was. False with the reason when nothing was put in place;
+// what of the settling could not be done (the files of the user's that could not be moved back
+// from an earlier library folder) is said in leftAside.
+bool placeResult(const std::string& databasePath, ESafeFile::Pending& database, StagedFolders& folders,
+                 std::string* why, std::string* leftAside)
 {
     // The libraries of a library folder being built take their places in it first.
     if (folders.libraries && !EsSymbolLibrarySaves::commitHeldSaves(nullptr, why, ESafeFile::Placing::Replace))
         return false;
     HostPlacement placement(database.target());
-    if (!folders.libraries)
-        addLibrariesToTheirFolder(db, placement);
-    ESafeFile::handOver(database.temporary());
-    placement.put(database.temporary(), database.target(), s_options.overwrite);
-    for (HostStagedFolder* staged : {folders.libraries.get(), folders.documents.get()})
-        if (staged)
-            staged->putInPlaceBy(placement);
-    if (!placement.run(why))
+    placement.putHeldLibraries(placingOfTheTarget());
+    placement.putFile(database, placingOfTheTarget());
+    placement.putFolder(folders.libraries.get());
+    placement.putFolder(folders.documents.get());
+    if (!placement.place("the project database " + databasePath + " and its folders are written", why))
         return false;
     *leftAside = placement.leftAside();
     return true;
@@ -535,12 +516,8 @@ int writeAndPlace(HostContext& host, const ImportEnd& end, StagedFolders& folder
     if (EStopRequest::isRequested())
         written = false;
     std::string leftAside;
-    if (written) {
-        HostPlacing placing;
-        written = placeResult(end.db, database, folders, &why, &leftAside);
-        if (written)
-            HostContext::notePlaced("the project database " + databasePath + " and its folders are written");
-    }
+    if (written)
+        written = placeResult(databasePath, database, folders, &why, &leftAside);
     if (!written) {
         HostOutput::drop();
         folders.dropAll();

@@ -7,7 +7,7 @@
 #include "HostOldFile.h"
 #include "HostOutput.h"
 #include "HostPaths.h"
-#include "HostPlacing.h"
+#include "HostPlacement.h"
 #include "HostReport.h"
 #include "HostVerb.h"
 
@@ -85,7 +85,7 @@ std::string libraryFile()
 {
     if (s_options.target.empty())
         return std::string();
-    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toUtf8();
+    return EsSymbolLibrary::libraryFileName(EString::fromUtf8(s_options.target)).toLocalBytes();
 }
 
 // The offset is readable, the symbol file can be read and is no old file of another kind (a
@@ -152,7 +152,8 @@ zefimportsymboldata requestOf(const HostContext& host, const Target& target)
 }
 
 // Runs the import. The library it saves waits, completely written, beside the target until the
-// import is known to have succeeded; only then does it take the target's place.
+// import is known to have succeeded; only then does it take the target's place (HostPlacement, the
+// placing of every verb).
 bool importHeld(HostContext& host, const Target& target)
 {
     const zefimportsymboldata request = requestOf(host, target);
@@ -233,14 +234,9 @@ int run(HostContext& host)
         return refuse({"stopped", 1}, target, db);
     }
     std::string why;
-    bool placed = false;
-    {
-        HostPlacing placing;
-        placed = EsSymbolLibrarySaves::commitHeldSaves(
-            nullptr, &why, target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly);
-        if (placed)
-            HostContext::notePlaced("the symbol library " + target.path + " is written");
-    }
+    HostPlacement placement(ESafeFile::realPath(target.path));
+    placement.putHeldLibraries(target.existed ? ESafeFile::Placing::Replace : ESafeFile::Placing::NewOnly);
+    const bool placed = placement.place("the symbol library " + target.path + " is written", &why);
     if (!placed) {
         HostOutput::drop();
         return refuse({"the library could not be written to " + target.path + ": " + why, 1}, target, db);

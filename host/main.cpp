@@ -137,7 +137,7 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options)
 {
     app.add_option("--module", options.module, "module library to load")->capture_default_str();
     app.add_option("--config", options.config, "user settings file merged over the default settings");
-    app.add_option("--drive", options.drives, "drive table entry X=DIR (repeatable)")
+    app.add_option("--drive", options.drives, "drive table entry X=DIR or \\\\SERVER\\share=DIR (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--log", options.log, "add the host log to FILE as JSON lines (a new file, or a log of q7host)");
@@ -464,14 +464,9 @@ bool setUpSettings(const GlobalOptions& options)
 {
     if (!HostSettingsFile::use(options.settingsFile, options.settingsOrigin))
         return false;
-    for (const std::string& drive : options.drives) {
-        const size_t equals = drive.find('=');
-        if (equals != 1 || drive.size() < 3 || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
-            fail("--drive wants X=DIR, got " + drive);
+    for (const std::string& drive : options.drives)
+        if (!HostPaths::addDriveEntry(drive))
             return false;
-        }
-        ELocalPath::setDrive(static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(drive[0]))), drive.substr(2));
-    }
     // With the drive table complete, the folders of the user's settings can be looked for.
     HostSettingsFile::warnMissingFolders(options.settingsFile, options.settingsOrigin);
     return true;
@@ -690,8 +685,11 @@ IV5ZefImport* loadModule(AfModuleLoader& loader, const HostFiles& files, const G
 
 // What runs that ended left of a placing at the targets of the line is finished or taken back
 // first (HostPlacement::finishOpenPlacing), before any check: every check sees the targets whole.
-void finishOpenPlacings(std::vector<VerbUse>& uses)
+// A target whose placing stays open (its journal cannot be read or is refused, or its steps
+// could not all be done) is not written: answers the final line then, else "".
+std::string finishOpenPlacings(std::vector<VerbUse>& uses)
 {
+    std::string refusal;
     for (VerbUse& use : uses) {
         if (!use.verb->files)
             continue;
@@ -701,10 +699,11 @@ void finishOpenPlacings(std::vector<VerbUse>& uses)
         use.verb->files(own);
         for (const std::string& file : own.writtenFiles()) {
             const std::string local = HostPaths::localPathOf(file);
-            if (!local.empty())
-                HostPlacement::finishOpenPlacing(local);
+            if (!local.empty() && !HostPlacement::finishOpenPlacing(local).mayWrite && refusal.empty())
+                refusal = "failed: " + use.verb->name + " cannot write its target";
         }
     }
+    return refusal;
 }
 
 // What every use asks for, checked before any runs. No verb may write over a file it reads, nor
@@ -929,8 +928,10 @@ int runLine(int argc, char** argv)
     IV5ZefImport* import = loadModule(loader, files, options, status);
     if (!import)
         return status;
-    finishOpenPlacings(line.uses);
-    if (const std::string refusal = checkUses(line.uses, files, options); !refusal.empty()) {
+    std::string refusal = finishOpenPlacings(line.uses);
+    if (refusal.empty())
+        refusal = checkUses(line.uses, files, options);
+    if (!refusal.empty()) {
         // A line that cannot run: the module is given up, and nothing ran.
         import->release();
         loader.unload();

@@ -39,6 +39,7 @@ std::string demoLogo() { return readWholeFile(demoDir() / "LOGO.BMP"); }
 // The bitmap record of the demo's cover page, and the same bitmap named on a drive of the old PC.
 const char* const kDemoBitmap = "202 800,400,0,0,PLOGO.BMP\r\n";
 const char* const kDriveBitmap = "202 800,400,0,0,C:\\PICS\\LOGO.BMP\r\n";
+const char* const kShareBitmap = "202 800,400,0,0,\\\\SERVER\\share\\PICS\\LOGO.BMP\r\n";
 
 // A bitmap placed on a macro, form or frame; `name` as the old file writes it.
 std::string bitmapRecords(const std::string& name)
@@ -74,6 +75,7 @@ void place(const fs::path& file, const std::string& bytes, std::time_t time)
 // The demo's image of the cover page as the project names it, in the database file's text.
 const char* const kImageOfTheDemo = "\"$img\\\\LOGO.BMP\"";
 const char* const kImageOnTheOldDrive = "\"C:\\\\PICS\\\\LOGO.BMP\"";
+const char* const kImageOnTheShare = "\"\\\\\\\\SERVER\\\\share\\\\PICS\\\\LOGO.BMP\"";
 
 // What the run must leave in the output folder.
 enum class Left {
@@ -135,16 +137,19 @@ std::vector<std::string> importForm(const std::string& file)
     return {"import-form", "{IN}/forms/" + file, "--target", "{OUT}/DEMO.q7p"};
 }
 
-// The link to the old drive instead of the copy in the project's image folder.
-void linkedOnTheOldDrive(Files& files)
+// The link to the place the old project names (a drive of the old PC, a network share; image as
+// the database file's text) instead of the copy in the project's image folder.
+std::function<void(Files& files)> linkedTo(const char* image)
 {
-    ASSERT_EQ(files.count("DEMO.q7p"), 1u);
-    std::string& database = files["DEMO.q7p"];
-    const std::size_t at = database.find(kImageOfTheDemo);
-    ASSERT_NE(at, std::string::npos);
-    database.replace(at, std::string(kImageOfTheDemo).size(), kImageOnTheOldDrive);
-    for (const char* entry : {"DEMO/", "DEMO/img/", "DEMO/img/LOGO.BMP"})
-        ASSERT_EQ(files.erase(entry), 1u) << entry;
+    return [image](Files& files) {
+        ASSERT_EQ(files.count("DEMO.q7p"), 1u);
+        std::string& database = files["DEMO.q7p"];
+        const std::size_t at = database.find(kImageOfTheDemo);
+        ASSERT_NE(at, std::string::npos);
+        database.replace(at, std::string(kImageOfTheDemo).size(), image);
+        for (const char* entry : {"DEMO/", "DEMO/img/", "DEMO/img/LOGO.BMP"})
+            ASSERT_EQ(files.erase(entry), 1u) << entry;
+    };
 }
 
 // The demo's old project with its LOGO.BMP of 1999.
@@ -185,7 +190,41 @@ const std::vector<BitmapCase>& cases()
          {"q7host: succeeded: import-project"},
          {"was not found"},
          Left::FromPlain,
-         linkedOnTheOldDrive,
+         linkedTo(kImageOnTheOldDrive),
+         {}},
+        // A bitmap on a network share likewise, through the share's entry.
+        {"ShareBitmapFoundThroughTheDriveTable",
+         [](const fs::path& dir, const fs::path& in, const fs::path& out) {
+             logoOf1999(dir, in, out);
+             ASSERT_TRUE(replaceInFile(in / "DEMO.ZEF", kDemoBitmap, kShareBitmap));
+             place(dir / "server" / "pics" / "logo.bmp", demoLogo(), kT1999);
+         },
+         {},
+         nothing,
+         [] {
+             std::vector<std::string> all = {"--drive", "\\\\server\\SHARE={DIR}/server"};
+             all.insert(all.end(), kImport.begin(), kImport.end());
+             return all;
+         }(),
+         0,
+         {"q7host: succeeded: import-project"},
+         {"was not found"},
+         Left::FromPlain,
+         linkedTo(kImageOnTheShare),
+         {}},
+        {"ShareBitmapOnAShareWithoutEntry",
+         [](const fs::path& dir, const fs::path& in, const fs::path& out) {
+             logoOf1999(dir, in, out);
+             ASSERT_TRUE(replaceInFile(in / "DEMO.ZEF", kDemoBitmap, kShareBitmap));
+         },
+         {},
+         nothing,
+         withDrive(kImport),
+         2,
+         {"error: The file \\\\SERVER\\share\\PICS\\LOGO.BMP was not found."},
+         {},
+         Left::FromPlain,
+         linkedTo(kImageOnTheShare),
          {}},
         {"DriveBitmapOnADriveWithoutEntry",
          logoOnDriveC,
@@ -197,7 +236,7 @@ const std::vector<BitmapCase>& cases()
           "q7host: failed: import-project: importProject answered false (result severity 4, error)"},
          {},
          Left::FromPlain,
-         linkedOnTheOldDrive,
+         linkedTo(kImageOnTheOldDrive),
          {}},
         {"DriveBitmapNotOnTheMappedDrive",
          [](const fs::path& dir, const fs::path& in, const fs::path& out) {
@@ -211,7 +250,7 @@ const std::vector<BitmapCase>& cases()
          {"error: The file {DIR}/oldpc/PICS/LOGO.BMP was not found."},
          {},
          Left::FromPlain,
-         linkedOnTheOldDrive,
+         linkedTo(kImageOnTheOldDrive),
          {}},
         // Over an earlier project, the missing bitmap keeps the earlier project as it was.
         {"DriveBitmapMissingOverAnEarlierProject",

@@ -5,8 +5,7 @@
 // the import wrote are byte for byte those of the import the row compares with: the plain demo,
 // or the demo with the same change made under the names as the project writes them. A file found
 // in another case takes the name the project gives it; of names that differ only in case, the
-// one spelled as the project names it is read, else the first in name order (upper-case letters
-// come first).
+// one spelled as the project asks for it is read, else none (the import fails, naming them all).
 
 #include <gtest/gtest.h>
 
@@ -135,23 +134,6 @@ const std::vector<NamesCase>& namesCases()
         {"FormAndFrameOfTheOldInstallationInAnotherCase",
          inStationFolders("v5/Forms", "demokab.nt2", "v5/frames", "DemoFrm.exp"),
          inStationFolders("V5/FORMS", "DEMOKAB.NT2", "V5/FRAMES", "DEMOFRM.EXP"), stationOptions},
-        // Names that differ only in case, which the old system could not hold side by side: the
-        // file spelled as the project names it is read, else the first in name order.
-        {"FormBesideATwinOfAnotherCase", [](const fs::path& in) { writeOtherCableForm(in / "demokab.nt2"); }, nullptr,
-         nullptr},
-        {"FormTwinsNeitherSpelledAsTheProjectNamesThem",
-         [](const fs::path& in) {
-             renameIn(in, "DEMOKAB.NT2", "Demokab.nt2");
-             writeOtherCableForm(in / "demokab.nt2");
-         },
-         nullptr, nullptr},
-        {"FormTwinsTheOtherWayRound",
-         [](const fs::path& in) {
-             fs::remove(in / "DEMOKAB.NT2");
-             writeOtherCableForm(in / "Demokab.nt2");
-             fs::copy_file(demoDir() / "DEMOKAB.NT2", in / "demokab.nt2");
-         },
-         [](const fs::path& in) { writeOtherCableForm(in / "DEMOKAB.NT2"); }, nullptr},
         // The project names one symbol file in two slots, spelt in two cases: one file, as for
         // the old system, and one library.
         {"SymbolFileNamedTwiceInTwoCases",
@@ -246,3 +228,34 @@ TEST(ContentNamesSymbolFile, AFileFoundInAnotherCaseGivesTheLibraryOfItsOwnCase)
 }
 
 } // namespace
+
+// Two forms whose names differ only in case, neither spelled as the import asks for the form
+// (DEMOKAB.nt2: the project's name, the form's extension): which one was meant is not known, so
+// none is read: a warning names both, and the import fails for the form it could not read (exit 2).
+TEST(ContentNamesTwins, NoneIsTakenWhenNeitherIsSpelledAsAskedFor)
+{
+    const std::vector<std::pair<const char*, Change>> twins = {
+        {"beside the demo's form", [](const fs::path& in) { writeOtherCableForm(in / "demokab.nt2"); }},
+        {"neither in the project's case",
+         [](const fs::path& in) {
+             renameIn(in, "DEMOKAB.NT2", "Demokab.nt2");
+             writeOtherCableForm(in / "demokab.nt2");
+         }},
+    };
+    for (const auto& [what, change] : twins) {
+        SCOPED_TRACE(what);
+        const fs::path work = freshWorkDir("content_names_twins_", "run");
+        copyDemoTo(work / "in");
+        change(work / "in");
+        const HostRun run = runQ7Host(
+            {"import-project", (work / "in" / "DEMO.ZEF").string(), "--target", (work / "out" / "DEMO.q7p").string()},
+            (work / "host").string());
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_TRUE(
+            contains(run.err, "warning: The name DEMOKAB.nt2 in the folder " + (work / "in").string() + " stands for "))
+            << run.err;
+        EXPECT_TRUE(contains(run.err, "and demokab.nt2, which differ only in case, and is spelled as none of them"))
+            << run.err;
+        EXPECT_TRUE(contains(run.err, "error: The form DEMOKAB.nt2 could not be imported.")) << run.err;
+    }
+}

@@ -8,7 +8,8 @@
 // named once on standard error with the old file and line, the component's place and what it
 // holds (a message: the run still exits 0, the messages line counts one more); the records of a
 // component whose class is not converted stay silent, as the run named the component when it read
-// it. In every row the new project is byte for byte the one the import made without the value.
+// it, and so do the zeros the old program wrote as a caption's unread values. In every row the new
+// project is byte for byte the one the import made without the value.
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,10 @@ std::vector<Row> silentRows()
          "105 0,60,0,0,L1 feed\r\n850 3000,400,0,0,-20,0\r\n", ""},
         // The old program's own record of a text.
         {"RecordOfAText", "105 0,60,0,0,L1 feed\r\n", "105 0,60,0,0,L1 feed\r\n205 1\r\n", "", ""},
+        // The zeros the old program wrote as values 0 to 4 of a mounting-plate caption's record 204.
+        {"PaddingOfAMountingPlateCaption", kDesignation,
+         kDesignation + "850 6000,400,0,0,-104,0\r\n204 0,0,0,0,0,DEMOKL.NTK\r\n853 =A1+L1-K1\r\n",
+         kDesignation + "850 6000,400,0,0,-104,0\r\n204 ,,,,,DEMOKL.NTK\r\n853 =A1+L1-K1\r\n", ""},
     };
 }
 

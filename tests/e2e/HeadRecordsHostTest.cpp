@@ -114,14 +114,14 @@ std::vector<Row> rows()
         "; a form or plot-frame file before its head record 600 does not take this record, so it is not converted.";
     return {
         // A terminal diagram shows its default header when its header text maps no marker: the
-        // text has no place on it. The form serves the terminal and the plug diagram: the second
-        // copy is summed up ("message: 1 more like this one …").
+        // text has no place on it. The form serves the terminal and the plug diagram, and is read
+        // for each: the value is named once.
         {"HeaderTextWithoutMarkerOfATerminalDiagram", "DEMOKL.NTK", "903 Terminal strip %1\r\n",
          "903 Terminal strip\r\n", kLeftOut,
-         "message: DEMOKL line 4: Record 903 holds the header text 'Terminal strip' of " + form + kNoPlace, 2},
+         "message: DEMOKL line 4: Record 903 holds the header text 'Terminal strip' of " + form + kNoPlace, 1},
         // A marker the type does not map stays part of the text, which then maps none.
         {"HeaderTextWithAnUnmappedMarker", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Strip %4\r\n", kLeftOut,
-         "message: DEMOKL line 4: Record 903 holds the header text 'Strip %4' of " + form + kNoPlace, 2},
+         "message: DEMOKL line 4: Record 903 holds the header text 'Strip %4' of " + form + kNoPlace, 1},
         // A plot frame has no header.
         {"HeaderTextOfAPlotFrame", "DEMOFRM.EXP", "608 Demo plot frame\r\n", "608 Demo plot frame\r\n903 Sheet %1\r\n",
          "",

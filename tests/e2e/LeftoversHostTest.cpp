@@ -282,4 +282,36 @@ INSTANTIATE_TEST_SUITE_P(Targets, LeftoversOfARunEndedByForce, ::testing::Values
                              return std::string(info.param.name);
                          });
 
+
+// An earlier part that an ended run's placing stepped aside and could not remove (".….earlier" of a
+// file, ".….replaced" of a folder, left when its journal is gone) is a leftover of that run like
+// its temporaries: the next run on the target removes it. Before, only names whose random part
+// ended the name were taken for leftovers, and these stayed for good.
+TEST(LeftoversOfAnEndedPlacing, GoWithTheNextRunOnTheTarget)
+{
+    TestFolder dir("leftovers_aside");
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    const std::vector<std::string> args = projectLine(out);
+    const HostRun first = runQ7Host(args, (dir.path() / "first").string());
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::vector<std::string> left;
+    {
+        HeldRun ended(args, "placing:P.q7p", dir.path() / "ended");
+        ASSERT_TRUE(ended.held()) << ended.printed();
+        ended.end();
+    }
+    // The ended run's temporaries, as an ended placing leaves what it stepped aside.
+    for (const std::string& name : hiddenEntries(out)) {
+        const char* mark = name.rfind(".P.q7e.q7tmp-", 0) == 0 ? ".replaced" : ".earlier";
+        fs::rename(out / name, out / (name + mark));
+        left.push_back(name + mark);
+    }
+    ASSERT_FALSE(left.empty());
+    writeBytes(out / left[0] / "x", "inside");
+    const HostRun next = runQ7Host(args, (dir.path() / "next").string());
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(hiddenEntries(out), std::vector<std::string>()) << "of " << left.size() << " left";
+}
+
 } // namespace

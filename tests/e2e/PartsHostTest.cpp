@@ -158,17 +158,19 @@ TEST_F(PartsHost, AnUpdateChangesOnlyWhatTheCatalogueChanged)
     const std::string created = readWholeFile(parts.string());
 
     // The same catalogue again in update mode: nothing changes, no template is doubled, and the
-    // summary counts what changed: nothing.
+    // summary counts what changed: nothing; the two articles kept their description.
     HostRun again = runParts(parts, {"import-cable-definitions", before, "--mode", "update"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 2 skipped; 0 templates added"))
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 2 skipped; 0 templates added; 2 existing "
+                                    "articles kept their description\n"))
         << again.out;
     EXPECT_EQ(readWholeFile(parts.string()), created);
 
     // The changed catalogue: only the templates of BBB-2 change (one wire of another colour).
     HostRun changedRun = runParts(parts, {"import-cable-definitions", after, "--mode", "update"});
     ASSERT_EQ(changedRun.status, 0) << changedRun.err;
-    EXPECT_TRUE(contains(changedRun.out, "summary: 0 articles created, 1 updated, 1 skipped; 1 templates added"))
+    EXPECT_TRUE(contains(changedRun.out, "summary: 0 articles created, 1 updated, 1 skipped; 1 templates added; 2 "
+                                         "existing articles kept their description\n"))
         << changedRun.out;
     std::ofstream(m_dir / "created.json", std::ios::binary) << created;
     const auto was = articlesOf(m_dir / "created.json");
@@ -183,16 +185,17 @@ TEST_F(PartsHost, AnUpdateChangesOnlyWhatTheCatalogueChanged)
     EXPECT_EQ(bbbNow, bbbWas);
     EXPECT_TRUE(contains(readWholeFile(parts.string()), "\"RD\""));
 
-    // Create mode leaves existing articles alone.
+    // Create mode leaves existing articles alone: none of them kept anything the import gave.
     HostRun create = runParts(parts, {"import-cable-definitions", before, "--mode", "create"});
-    EXPECT_TRUE(contains(create.out, "summary: 0 articles created, 0 updated, 2 skipped; 0 templates added"))
+    EXPECT_TRUE(contains(create.out, "summary: 0 articles created, 0 updated, 2 skipped; 0 templates added\n"))
         << create.out;
 }
 
 // A catalogue imported again counts what changed: nothing, and the parts file stays byte for byte.
 // Its articles are there, so the import updates them, and an update does not write a description:
 // each article keeps its own, which may well be the catalogue's. The run stays clean (no message,
-// no severity); the host's log tells, for each article, that the catalogue's is not written.
+// no severity); its summary says how many existing articles kept their description, and the
+// host's log tells, for each article, that the catalogue's is not written.
 TEST_F(PartsHost, ADemoCatalogueImportedAgainChangesNothingAndSaysSo)
 {
     const fs::path parts = m_dir / "parts.json";
@@ -202,7 +205,8 @@ TEST_F(PartsHost, ADemoCatalogueImportedAgainChangesNothingAndSaysSo)
     const HostRun again =
         runParts(parts, {"--log", log, "import-cable-definitions", demo("KABEL.KLB"), "get-severity"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped; 0 templates added"))
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped; 0 templates added; 3 existing "
+                                    "articles kept their description\n"))
         << again.out;
     EXPECT_TRUE(contains(again.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << again.out;
     EXPECT_TRUE(contains(again.out, "99")) << again.out;
@@ -229,7 +233,9 @@ TEST_F(PartsHost, AnUpdateNamesWhatTheArticleKeeps)
         write("SIX.KLS", buildCatalogue({plugRecord("X1", "6", "1", {"1", "2", "3", "4", "5", "6"})}));
     const HostRun plug = runParts(parts, {"--log", log, "import-plug-definitions", plugs, "--mode", "update"});
     ASSERT_EQ(plug.status, 0) << plug.err;
-    EXPECT_TRUE(contains(plug.out, "summary: 0 articles created, 1 updated, 0 skipped; 2 templates added")) << plug.out;
+    EXPECT_TRUE(contains(plug.out, "summary: 0 articles created, 1 updated, 0 skipped; 2 templates added; 1 existing "
+                                   "articles kept their description\n"))
+        << plug.out;
     EXPECT_TRUE(contains(plug.out, "messages: 0 fatal errors, 0 errors, 0 warnings, 0 messages")) << plug.out;
     for (const char* line :
          {"SIX.KLS: the article X1 was in the parts database before this import; an update does not write its "
@@ -252,7 +258,8 @@ TEST_F(PartsHost, AnUpdateNamesWhatTheArticleKeeps)
     EXPECT_TRUE(contains(readWholeFile(log), "B.KLB: the article AAA-3 was in the parts database before this import; "
                                              "an update does not write its description, and the catalogue's 'Control "
                                              "cable' is not written."));
-    EXPECT_TRUE(contains(update.out, "summary: 0 articles created, 0 updated, 1 skipped; 0 templates added"))
+    EXPECT_TRUE(contains(update.out, "summary: 0 articles created, 0 updated, 1 skipped; 0 templates added; 1 existing "
+                                     "articles kept their description\n"))
         << update.out;
 }
 
@@ -365,11 +372,13 @@ TEST_F(PartsHost, DemoContactorDefinitionsIntoThePartsDatabase)
     for (const char* line : {"PKZM0-4 (variant 2)", "22028.0=3", "22023.0=1", "    101.1.2 21000.1=21 21000.2=22\n"})
         EXPECT_TRUE(contains(pkz.out, line)) << "missing " << line << " in\n" << pkz.out;
 
-    // The same file again in update mode changes nothing.
+    // The same file again in update mode changes nothing; an update of a contactor writes its
+    // description, so none kept its own.
     const std::string first = readWholeFile(parts.string());
     HostRun again = runParts(parts, {"import-contactor-definitions", demo("SCHUETZ.DAT"), "--mode", "update"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped;")) << again.out;
+    EXPECT_TRUE(contains(again.out, "summary: 0 articles created, 0 updated, 3 skipped; 0 templates added\n"))
+        << again.out;
     EXPECT_EQ(readWholeFile(parts.string()), first);
 }
 

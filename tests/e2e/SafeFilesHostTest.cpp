@@ -93,10 +93,11 @@ class WritesEveryOutputFile : public SafeFilesHost, public ::testing::WithParamI
 
 // The database, the symbol library, the parts database, a form database and the host log: a
 // user's file named TARGET.tmp stays untouched, a new file gets the usual permissions (the
-// umask), a replaced one keeps its own (0600), and a link target stays a link to the file it
-// names, which is replaced. Before, the database, library and parts files were written through
-// the fixed name TARGET.tmp (a user's file of that name was overwritten and removed) and
-// replaced a link or a file's permissions with a new plain file.
+// umask), a replaced one keeps its own (0600), and, where the run may give them (root's), its
+// owner and group; a link target stays a link to the file it names, which is replaced. Before,
+// the database, library and parts files were written through the fixed name TARGET.tmp (a user's
+// file of that name was overwritten and removed) and replaced a link or a file's permissions with
+// a new plain file; later root's run gave a user's replaced file to root.
 TEST_P(WritesEveryOutputFile, TheSafeWay)
 {
     const OutputCase& c = GetParam();
@@ -113,10 +114,18 @@ TEST_P(WritesEveryOutputFile, TheSafeWay)
     EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
 
     ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    }
     const ino_t before = inodeOf(target);
     const HostRun replaced = run(c.args(m_dir, target.string()));
     ASSERT_EQ(replaced.status, 0) << replaced.out << replaced.err;
     EXPECT_EQ(modeOf(target), 0600u);
+    struct stat owner;
+    ASSERT_EQ(::stat(target.c_str(), &owner), 0);
+    EXPECT_EQ(owner.st_uid, root ? 65534u : ::geteuid());
+    EXPECT_EQ(owner.st_gid, root ? 65534u : ::getegid());
     EXPECT_NE(inodeOf(target), before) << "the file was not replaced as a whole";
     EXPECT_EQ(readWholeFile(userFile.string()), "a file of the user's");
 

@@ -445,4 +445,107 @@ INSTANTIATE_TEST_SUITE_P(Shortages, SideFileShortOfResources, ::testing::ValuesI
                              return std::string(info.param.name);
                          });
 
+
+// A bitmap that an import copies into the project folder and that cannot be written for any reason
+// of the system (the test facility Q7_TEST_WRITE_FAILS=N:EIO fails the N-th write alone, as a
+// device that cannot write it): the verb fails before it puts anything in place, whatever the
+// import made of the copy, for every verb that copies one. Every write of the run fails so in
+// turn, up to the first run that succeeds: every run that fails ends with exit 1 and names the
+// error, the target and its folders are as they were, nothing is left behind, and among them is
+// the run whose bitmap could not be written, named with its file. Before, the bitmap was only a
+// warning in import-macro, import-form and import-project: "succeeded", the page in the database
+// and its bitmap missing.
+struct CopyCase {
+    const char* name;
+    std::function<void(const fs::path& folder)> prepare;
+    std::vector<std::string> line;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
+
+class BitmapCopyThatFails : public ::testing::TestWithParam<CopyCase> {
+protected:
+    TestFolder m_dir{"copyfails"};
+};
+
+TEST_P(BitmapCopyThatFails, FailsTheVerbAndKeepsTheTarget)
+{
+    const CopyCase& c = GetParam();
+    fs::create_directories(m_dir / "before" / "out");
+    c.prepare(m_dir / "before");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::map<std::string, std::string> before = folderSnapshot(m_dir / "before" / "out", true);
+    std::string named;
+    int n = 1;
+    for (; n <= 40; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        fs::remove_all(m_dir / "work");
+        copyTree(m_dir / "before", m_dir / "work");
+        const HostRun run = runIn(m_dir / "work", c.line, {"Q7_TEST_WRITE_FAILS=" + std::to_string(n) + ":EIO"});
+        if (run.status == 0)
+            break;
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_TRUE(contains(run.err, "Input/output error")) << run.err;
+        EXPECT_FALSE(contains(run.err, "succeeded")) << run.err;
+        EXPECT_EQ(folderSnapshot(m_dir / "work" / "out", true), before) << run.err;
+        EXPECT_EQ(leftBehind(m_dir / "work"), std::vector<std::string>()) << run.err;
+        named += run.err;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(n, 1) << "no write of the run";
+    EXPECT_TRUE(contains(named, "/img/LOGO.BMP cannot be written: Input/output error")) << named;
+}
+
+// The demo's macro with a bitmap on its page, and the bitmap beside it, in old/.
+void macroWithABitmap(const fs::path& folder)
+{
+    std::string macro = readWholeFile(demo("DEMO.M1"));
+    const std::size_t page = macro.find("\n600 ");
+    const std::size_t after = macro.find('\n', page + 1);
+    macro.insert(after + 1, "850 4000,2400,0,0,-102,0\r\n202 800,400,0,0,PLOGO.BMP\r\n");
+    writeFile(folder / "old" / "BITMAP.M1", macro);
+    fs::copy_file(demo("LOGO.BMP"), folder / "old" / "LOGO.BMP");
+}
+
+// The demo's form DEMOKAB.NT2 with a bitmap, and the bitmap beside it, in old/.
+void formWithABitmap(const fs::path& folder)
+{
+    std::string form = readWholeFile(demo("DEMOKAB.NT2"));
+    const std::string last = "Wires of the cable\r\n";
+    form.insert(form.find(last) + last.size(), "850 400,400,0,0,-102,0\r\n202 80,80,0,0,PLOGO.BMP\r\n");
+    writeFile(folder / "old" / "F.NT2", form);
+    fs::copy_file(demo("LOGO.BMP"), folder / "old" / "LOGO.BMP");
+}
+
+// A project database of the demo's form, with a file of the user's in its project folder.
+void earlierForms(const fs::path& folder)
+{
+    runBefore(folder, line({"import-form", demo("DEMOKL.NTK"), "--target", "out/P.q7p"}));
+    writeFile(folder / "out" / "P" / "NOTES.TXT", "the user's own notes", 0600);
+}
+
+const CopyCase kCopyCases[] = {
+    {"ImportMacro",
+     [](const fs::path& folder) {
+         earlierForms(folder);
+         macroWithABitmap(folder);
+     },
+     line({"import-macro", "{W}/old/BITMAP.M1", "--target", "{W}/out/P.q7p", "--macro-file", "{W}/m/S.M1",
+           "--macro-dir", "{W}/m", "--number", "12", "--type", "1"})},
+    {"ImportForm",
+     [](const fs::path& folder) {
+         earlierForms(folder);
+         formWithABitmap(folder);
+     },
+     line({"import-form", "{W}/old/F.NT2", "--target", "{W}/out/P.q7p"})},
+    {"ImportFormIntoANewDatabase", formWithABitmap,
+     line({"import-form", "{W}/old/F.NT2", "--target", "{W}/out/N.q7p"})},
+    {"ImportProjectOverAnEarlierOne", earlierProject,
+     line({"import-project", demo("DEMO.ZEF"), "--target", "{W}/out/P.q7p", "--overwrite"})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verbs, BitmapCopyThatFails, ::testing::ValuesIn(kCopyCases),
+                         [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -83,7 +83,7 @@ struct SpecialRow {
     std::string added;
     std::vector<std::string> options; // further options of the verb
     std::string message;              // the line on standard error (of a form error: output), printed once
-    int copies;                       // how many times the run tells it (a form read for two types)
+    int copies; // how many messages the run counts for it (a form read for two types names it once)
     // The entry of the form's own error list that the import writes for it, as it did before it
     // named it ("" for none); the database is compared without that list.
     std::string formError = std::string();
@@ -196,7 +196,7 @@ const std::vector<SpecialRow>& specialRows()
          "document type only with justification 2, and its justification is 0.",
          1},
         // A form: a special text that is no value of its table layout, on its own and as the
-        // project reads the form (once for each of the two types its file serves).
+        // project reads the form (once for each of the two types its file serves): named once.
         {"FormText1200",
          Verb::Form,
          "DEMOKL.NTK",
@@ -212,7 +212,7 @@ const std::vector<SpecialRow>& specialRows()
          "850 1200,2800,0,0,-1200,0\r\n-1200 0,3,0,0,Sheet\r\n",
          {},
          "message: DEMOKL line 19: Special text -1200 \"Sheet\"" + kNotMapped,
-         2},
+         1},
         // 19000, -1500 old units lie at 475 mm, 37.5 mm above the top edge.
         {"FormTextBeyondItsSize",
          Verb::Form,
@@ -231,7 +231,7 @@ const std::vector<SpecialRow>& specialRows()
          {},
          "message: DEMOKL line 19: The text \"Far away\" is not placed: at 475, 309" + kBeyondTheForm +
              "399.25 x 271.5 mm).",
-         2},
+         1},
         {"FrameLineBeyondItsSize",
          Verb::FormWithFrame,
          "DEMOFRM.EXP",
@@ -252,6 +252,15 @@ const std::vector<SpecialRow>& specialRows()
          1},
         {"FormPlaceholderTwice",
          Verb::Form,
+         "DEMOKL.NTK",
+         kFormEnd,
+         "850 1200,2800,0,0,-1404,0\r\n-1404 0,3,0,0,X1\r\n",
+         {},
+         "message: DEMOKL line 19: Special text -1404 \"X1\" is not placed: the form places each placeholder once, "
+         "and an earlier text of the form places this one.",
+         1},
+        {"FormPlaceholderTwiceInTheProject",
+         Verb::Project,
          "DEMOKL.NTK",
          kFormEnd,
          "850 1200,2800,0,0,-1404,0\r\n-1404 0,3,0,0,X1\r\n",

@@ -111,11 +111,11 @@ std::vector<Row> namedRows()
              kNoPlace,
          countsLine(1)},
         // The form is read for the terminal diagram and for its companion, the plug diagram: the
-        // second copy is summed up ("message: 1 more like this one …").
+        // value is named once.
         {"RecordOfAForm", "DEMOKL.NTK", "903 Terminal strip %1\r\n", "903 Terminal strip %1\r\n919 Spare\r\n", "",
          "message: DEMOKL line 5: Record 919 holds the value 'Spare' of the form DEMOKL; a form before its first "
          "component does not take this record, so it is not converted.",
-         countsLine(2)},
+         countsLine(1)},
     };
 }
 

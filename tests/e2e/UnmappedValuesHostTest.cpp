@@ -213,14 +213,15 @@ const std::vector<NamedRow>& namedRows()
           "line 24, page "
           "1/A1/L1)."},
          {"Field cables\\\" is not converted (DEMO line 277, page 9/A1/L1)"}},
-        // The installed mapping leaves out the linked document of a page, which is copied all the same.
+        // The installed mapping leaves out the linked document of a page: one where it stands, which the
+        // import does not copy (a document it copies beside the project says so itself).
         {"PageDocument",
          Verb::ImportProject,
          {},
          {},
-         {{"DEMO.ZEF", "903 Cover page\r\n", "903 Cover page\r\n922 PMANUAL.PDF\r\n"}},
-         {{"MANUAL.PDF", "a manual\n"}},
-         {"922 of a page, so its value \"PMANUAL.PDF\" is not converted (DEMO line 25, page 1/A1/L1)."}},
+         {{"DEMO.ZEF", "903 Cover page\r\n", "903 Cover page\r\n922 C:\\DOCS\\MANUAL.PDF\r\n"}},
+         {},
+         {"922 of a page, so its value \"C:\\DOCS\\MANUAL.PDF\" is not converted (DEMO line 25, page 1/A1/L1)."}},
         {"ProjectHeaderWithoutMapping",
          Verb::ImportProject,
          {"15", "16"},

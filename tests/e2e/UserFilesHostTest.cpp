@@ -30,6 +30,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -681,6 +682,37 @@ const UserFilesCase kCases[] = {
          EXPECT_EQ(hiddenEntries(t.dir / "p"), std::vector<std::string>());
      }},
 
+    // ---------------------------------------------------------------- owner and group
+    // Root's --overwrite of another user's project: every file and folder it replaces keeps its
+    // owner and group, its permissions too. Before, the new files were root's (-rw------- root
+    // root), and the user could no longer read the project.
+    {"ReplacedFilesKeepTheirOwnerAndGroup",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         t.runBefore({"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p")});
+         setModificationTime(t.dir / "p" / "demo" / "img" / "LOGO.BMP", 978307200); // 2001: the import copies it over
+         ::chmod(t.at("p/demo.q7e/DEMOSYM.q7s").c_str(), 0640);
+         if (::geteuid() == 0) {
+             EXPECT_EQ(std::system(("chown -R 65534:65534 " + shellQuote(t.at("p"))).c_str()), 0);
+         }
+         return {"import-project", demo("DEMO.ZEF"), "--target", t.at("p/demo.q7p"), "--overwrite"};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost& t, const HostRun&) {
+         const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+         const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
+         for (const char* replaced : {"p/demo.q7p", "p/demo.q7e", "p/demo.q7e/DEMOSYM.q7s", "p/demo/img/LOGO.BMP"}) {
+             struct stat info;
+             ASSERT_EQ(::lstat(t.at(replaced).c_str(), &info), 0) << replaced;
+             EXPECT_EQ(info.st_uid, user) << replaced;
+             EXPECT_EQ(info.st_gid, group) << replaced;
+         }
+         EXPECT_EQ(modeOf(t.dir / "p" / "demo.q7e" / "DEMOSYM.q7s"), 0640u);
+         EXPECT_EQ(readWholeFile(t.at("p/demo/img/LOGO.BMP")), readWholeFile(demo("LOGO.BMP")));
+         EXPECT_EQ(hiddenEntries(t.dir / "p"), std::vector<std::string>());
+     }},
+
     // ---------------------------------------------------------------- a second Ctrl-C
     // Before, the temporary library folder and project folder stayed behind, empty.
     {"SecondCtrlCRemovesTheTemporaryFolders",
@@ -970,6 +1002,31 @@ const UserFilesCase kPlacesCases[] = {
          EXPECT_EQ(readWholeFile(t.at("store/y/img/LOGO.BMP")), readWholeFile(demo("LOGO.BMP")));
          const nlohmann::json db = nlohmann::json::parse(readWholeFile(t.at("store/y.q7p")), nullptr, false);
          EXPECT_EQ(db["database"]["name"], "y");
+         EXPECT_EQ(hiddenEntries(t.dir / "store"), std::vector<std::string>());
+     }},
+    // The same for a verb that adds to the database: the copy of the form's bitmap goes into the
+    // project folder beside the file the link names, with the database. Before, it went into a
+    // project folder beside the link.
+    {"FormIntoALinkedTargetPutsItsCopyBesideTheFileItNames",
+     [](UserFilesHost& t) -> std::vector<std::string> {
+         t.runBefore({"import-form", demo("DEMOKL.NTK"), "--target", t.at("store/y.q7p")});
+         std::string form = readWholeFile(demo("DEMOKAB.NT2"));
+         const std::string last = "Wires of the cable\r\n";
+         form.insert(form.find(last) + last.size(), "850 400,400,0,0,-102,0\r\n202 80,80,0,0,PLOGO.BMP\r\n");
+         writeFile(t.dir / "old" / "F.NT2", form);
+         fs::copy_file(demo("LOGO.BMP"), t.dir / "old" / "LOGO.BMP");
+         fs::create_directories(t.dir / "p");
+         fs::create_symlink("../store/y.q7p", t.dir / "p" / "ly.q7p");
+         return {"import-form", t.at("old/F.NT2"), "--target", t.at("p/ly.q7p")};
+     },
+     0,
+     {},
+     nullptr,
+     [](UserFilesHost& t, const HostRun&) {
+         EXPECT_EQ(folderSnapshot(t.dir / "p", true),
+                   (std::map<std::string, std::string>{{"ly.q7p", "-> ../store/y.q7p"}}));
+         EXPECT_EQ(readWholeFile(t.at("store/y/img/LOGO.BMP")), readWholeFile(demo("LOGO.BMP")));
+         EXPECT_TRUE(contains(readWholeFile(t.at("store/y.q7p")), "LOGO.BMP"));
          EXPECT_EQ(hiddenEntries(t.dir / "store"), std::vector<std::string>());
      }},
     {"NewLinkedTargetGetsItsFoldersBesideTheFileItNames",

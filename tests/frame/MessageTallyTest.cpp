@@ -109,6 +109,30 @@ TEST_F(MessageTally, TheSumSaysHowManyMoreAndWhere)
     }
 }
 
+// A message told again word for word at the same line of the same old file (a file an operation
+// reads twice) names the same value again: it is neither traced nor counted again. The same text
+// at another line, and another text at the same line, are counted as before.
+TEST_F(MessageTally, TheSameMessageAtTheSameLineIsToldOnce)
+{
+    const std::vector<Told> told = {{L"T", L"A", 5, L"", L""},
+                                    {L"T", L"A", 5, L"", L""},
+                                    {L"T", L"A", 6, L"", L""},
+                                    {L"U", L"A", 5, L"", L""},
+                                    {L"T", L"B", 5, L"", L""}};
+    ZefMessageTally::begin();
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Told& one : told)
+            XZefMsgHandler::getInstance()->outputAtLine(
+                ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, L"000011"), one.text,
+                whereOf(one));
+    EXPECT_EQ(texts(EHostLogEntry::Kind::Debug),
+              (std::vector<std::wstring>{L"A line 6: T", L"A line 5: U", L"B line 5: T"}));
+    ZefMessageTally::end();
+    EXPECT_EQ(texts(EHostLogEntry::Kind::Message),
+              (std::vector<std::wstring>{L"A line 5: T",
+                                         L"3 more like this one in lines 5 to 6 of A and line 5 of B: A line 5: T"}));
+}
+
 // Kinds are told apart by what makes them one (the text, the record, what the value is, the
 // values of a note, the severity), and each is summed up on its own, in the order first told,
 // with its own severity; a message outside an operation, and one of a kind told once, is told in

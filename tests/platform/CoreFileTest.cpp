@@ -1,8 +1,11 @@
 // Files of the host stand-in: Windows-1252 text lines, byte positions, path splitting, the
-// drive table, case-insensitive look-up, directory search and path variables.
+// drive table (drive letters and UNC shares), names as their bytes (names that are no UTF-8),
+// case-insensitive look-up, directory search and path variables.
 
 #include <confstore/ESettings.h>
 #include <corekit/EBaseException.h>
+#include <corekit/EHostLog.h>
+#include <corekit/EResourceFailure.h>
 #include <sysio/CFileException.h>
 #include <sysio/ECodePage.h>
 #include <sysio/EDir.h>
@@ -15,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -479,32 +484,215 @@ TEST_F(CoreFile, NamesAreFoundIgnoringCase)
 }
 
 // Names that differ only in case (which the old system could not hold side by side): the exact
-// spelling is taken, else the first in name order (upper-case letters first), for folders as
-// for files, whatever order the folder lists them in.
-TEST_F(CoreFile, OfNamesThatDifferOnlyInCaseTheExactSpellingComesFirst)
+// spelling is taken, for folders as for files, whatever order the folder lists them in; a name
+// spelled as none of them finds none, and the host log names them all, once.
+TEST_F(CoreFile, OfNamesThatDifferOnlyInCaseTheExactSpellingIsTakenElseNone)
 {
     for (const char* name : {"FORMS/DEMOKAB.NT2", "FORMS/demokab.nt2", "FORMS/Demokab.nt2", "forms/DEMOKAB.NT2",
-                             "forms/demokab.nt2", "pair/Demokab.nt2", "pair/demokab.nt2"})
+                             "forms/demokab.nt2", "pair/Demokab.nt2", "pair/demokab.nt2", "one/Only.nt2"})
         writeBytes(m_tmp / name, name);
     ELocalPath::setDrive(L'C', m_tmp.string());
     struct Case {
         const wchar_t* name;
-        const char* read; // the file whose bytes are its own name
+        const char* read;    // the file whose bytes are its own name, "" for none
+        const char* several; // the names the host log names, "" for none
     } cases[] = {
-        {L"C:\\FORMS\\DEMOKAB.NT2", "FORMS/DEMOKAB.NT2"}, {L"C:\\FORMS\\demokab.nt2", "FORMS/demokab.nt2"},
-        {L"C:\\FORMS\\Demokab.nt2", "FORMS/Demokab.nt2"}, {L"C:\\forms\\demokab.nt2", "forms/demokab.nt2"},
-        {L"C:\\FORMS\\DemoKab.Nt2", "FORMS/DEMOKAB.NT2"}, {L"C:\\Forms\\demoKAB.nt2", "FORMS/DEMOKAB.NT2"},
-        {L"C:\\pair\\DEMOKAB.NT2", "pair/Demokab.nt2"},   {L"C:\\PAIR\\demokab.nt2", "pair/demokab.nt2"},
+        {L"C:\\FORMS\\DEMOKAB.NT2", "FORMS/DEMOKAB.NT2", ""},
+        {L"C:\\FORMS\\demokab.nt2", "FORMS/demokab.nt2", ""},
+        {L"C:\\FORMS\\Demokab.nt2", "FORMS/Demokab.nt2", ""},
+        {L"C:\\forms\\demokab.nt2", "forms/demokab.nt2", ""},
+        {L"C:\\PAIR\\demokab.nt2", "pair/demokab.nt2", ""},
+        {L"C:\\ONE\\ONLY.NT2", "one/Only.nt2", ""},
+        {L"C:\\FORMS\\DemoKab.Nt2", "", "DEMOKAB.NT2, Demokab.nt2 and demokab.nt2"},
+        {L"C:\\Forms\\demokab.nt2", "", "FORMS and forms"},
+        {L"C:\\pair\\DEMOKAB.NT2", "", "Demokab.nt2 and demokab.nt2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.name).toUtf8());
+        EHostLog::clear();
+        EFileName file(c.name);
+        EXPECT_EQ(file.findFile(), *c.read != 0);
+        EXPECT_EQ(file.getFullName(), c.name);
+        if (*c.read) {
+            std::ifstream in(file.getLocalPath(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(bytes, c.read);
+        }
+        EXPECT_EQ(file.existFile(), *c.read != 0) << "asked again";
+        const std::vector<EString> told = EHostLog::textsOf(EHostLogEntry::Kind::Message);
+        if (!*c.several) {
+            EXPECT_TRUE(told.empty()) << (told.empty() ? std::string() : told.front().toUtf8());
+            EXPECT_EQ(ELocalPath::severalCandidatesIn(c.name), "");
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << "told once, however often the name is looked up";
+        EXPECT_TRUE(told.front().contains(EString::fromUtf8(std::string(" stands for ") + c.several + ",")))
+            << told.front().toUtf8();
+        EXPECT_EQ(EHostLog::entries().back().severity, 2);
+        EXPECT_EQ(ELocalPath::severalCandidatesIn(c.name), told.front().toUtf8());
+    }
+    EHostLog::clear();
+}
+
+// A name read from bytes that are no UTF-8 (copied raw from Windows, in Windows-1252) is found
+// and written under exactly its bytes, beside a name that differs only in that byte, and is
+// listed as itself.
+TEST_F(CoreFile, NamesThatAreNoUtf8AreFoundAndWrittenUnderTheirOwnBytes)
+{
+    writeBytes(m_tmp / "S\xe4" / "DEMO.ZEF", "the project of S\xe4");
+    writeBytes(m_tmp / "S\xfc" / "DEMO.ZEF", "the project of S\xfc");
+    writeBytes(m_tmp / "S\xc3\xa4" / "DEMO.ZEF", "the project of S\xc3\xa4");
+    ELocalPath::setDrive(L'E', m_tmp.string());
+    EHostLog::clear();
+    for (const char* folder : {"S\xe4", "S\xfc", "S\xc3\xa4", "s\xfc"}) {
+        SCOPED_TRACE(EString::fromUtf8(folder).toUtf8());
+        const EFileName file(L"E:\\" + EString::fromUtf8(folder) + L"\\demo.zef");
+        ASSERT_TRUE(file.existFile());
+        std::ifstream in(file.getLocalPath(), std::ios::binary);
+        const std::string wanted = std::string(folder) == "s\xfc" ? "S\xfc" : folder;
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the project of " + wanted);
+        EXPECT_EQ(file.getLocalPath(), (m_tmp / wanted / "DEMO.ZEF").string());
+    }
+    EXPECT_FALSE(EFileName(L"E:\\" + EString::fromUtf8("S\xf6") + L"\\DEMO.ZEF").existFile());
+    // A copy to such a name is written there, and beside it nothing else.
+    const EFileName target(L"E:\\out\\" + EString::fromUtf8("\xfc") + L".ZEF");
+    ASSERT_TRUE(EFileName(L"E:\\" + EString::fromUtf8("S\xfc") + L"\\DEMO.ZEF").copyToFile(target));
+    EXPECT_TRUE(fs::is_regular_file(m_tmp / "out" / "\xfc.ZEF"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_tmp / "out"), fs::directory_iterator()), 1);
+    // A folder search names each as itself, and the name it gives finds that file again.
+    EDir dir;
+    EString name;
+    std::vector<std::string> found;
+    for (bool ok = dir.findFirstFile(L"E:\\S*", name); ok; ok = dir.findNextFile(name)) {
+        found.push_back(name.toLocalBytes());
+        EXPECT_TRUE(EFileName(dir.getFoundFullName() + L"\\DEMO.ZEF").existFile());
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"S\xc3\xa4", "S\xe4", "S\xfc"}));
+    EXPECT_TRUE(EHostLog::textsOf(EHostLogEntry::Kind::Message).empty());
+}
+
+// An old project names its files in Windows-1252 inside the old file (read to "S\u00c4.BMP"): the file
+// is found whether its name on the disk is UTF-8 or the raw Windows-1252 bytes, in any case;
+// a name that is no UTF-8 answers to that reading of its bytes only, never to another letter.
+TEST_F(CoreFile, AnOldProjectsReferenceFindsItsFileInEitherEncoding)
+{
+    writeBytes(m_tmp / "utf8" / "S\xc3\x84.BMP", "utf8");
+    writeBytes(m_tmp / "raw" / "S\xc4.BMP", "raw");
+    writeBytes(m_tmp / "lower" / "s\xe4.bmp", "lower");
+    writeBytes(m_tmp / "euro" / "\x80.BMP", "euro");
+    writeBytes(m_tmp / "both" / "S\xc4.BMP", "raw");
+    writeBytes(m_tmp / "both" / "s\xc3\xa4.bmp", "utf8 lower");
+    writeBytes(m_tmp / "bothcases" / "S\xc4.BMP", "raw upper");
+    writeBytes(m_tmp / "bothcases" / "s\xe4.bmp", "raw lower");
+    ELocalPath::setDrive(L'C', m_tmp.string());
+    struct Case {
+        const wchar_t* name;
+        const char* read; // "" = not found
+    } cases[] = {
+        {L"C:\\UTF8\\S\u00c4.BMP", "utf8"},
+        {L"C:\\RAW\\S\u00c4.BMP", "raw"},
+        {L"C:\\RAW\\s\u00e4.bmp", "raw"},
+        {L"C:\\LOWER\\S\u00c4.BMP", "lower"},
+        {L"C:\\EURO\\\u20ac.BMP", "euro"},
+        {L"C:\\RAW\\S\u00dc.BMP", ""},
+        {L"C:\\UTF8\\S\u00dc.BMP", ""},
+        {L"C:\\BOTH\\S\u00c4.BMP", "raw"}, // spelled exactly as the raw bytes read
+        {L"C:\\BOTH\\s\u00e4.bmp", "utf8 lower"},
+        {L"C:\\BOTHCASES\\S\u00c4.BMP", "raw upper"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EString(c.name).toUtf8());
         EFileName file(c.name);
-        ASSERT_TRUE(file.findFile());
+        ASSERT_EQ(file.findFile(), *c.read != 0);
         EXPECT_EQ(file.getFullName(), c.name);
-        std::ifstream in(file.getLocalPath(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(bytes, c.read);
+        if (*c.read) {
+            std::ifstream in(file.getLocalPath(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.read);
+        }
     }
+    // Of two names that decode alike in another case, neither spelled exactly, none is taken.
+    EHostLog::clear();
+    EXPECT_FALSE(EFileName(L"C:\\BOTHCASES\\s\u00c4.BMP").existFile());
+    EXPECT_EQ(EHostLog::textsOf(EHostLogEntry::Kind::Message).size(), 1u);
+    EHostLog::clear();
+}
+
+// A folder is listed once for the look-ups in another case, and listed again when it changed: a
+// file made, removed or renamed in it, by this process or another, is found or missed at once,
+// also when the folder had not changed for long before (its listing was kept).
+TEST_F(CoreFile, ALookUpInAnotherCaseSeesTheFolderAsItIsNow)
+{
+    ELocalPath::setDrive(L'C', m_tmp.string());
+    const fs::path folder = m_tmp / "F";
+    fs::create_directories(folder);
+    // The folder as one that was last changed an hour ago.
+    auto settle = [&]() {
+        struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    };
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const std::string name = "FILE" + std::to_string(i) + ".BMP";
+        const EString asked = L"C:\\f\\file" + EString::number(static_cast<long long>(i)) + L".bmp";
+        settle();
+        EXPECT_FALSE(EFileName(asked).existFile());
+        writeBytes(folder / name, "x");
+        EXPECT_TRUE(EFileName(asked).existFile()) << "made after the folder was listed";
+        settle();
+        EXPECT_TRUE(EFileName(asked).existFile());
+        if (i % 3 == 0) {
+            fs::rename(folder / name, folder / ("OTHER" + name));
+            EXPECT_FALSE(EFileName(asked).existFile()) << "renamed";
+        } else if (i % 3 == 1) {
+            // Another process makes a second spelling: the name stands for two now.
+            const std::string second = (folder / ("file" + std::to_string(i) + ".BMP")).string();
+            ASSERT_EQ(std::system(("touch '" + second + "'").c_str()), 0);
+            EHostLog::clear();
+            EXPECT_FALSE(EFileName(asked).existFile());
+            EXPECT_EQ(EHostLog::textsOf(EHostLogEntry::Kind::Message).size(), 1u);
+        } else {
+            fs::remove(folder / name);
+            EXPECT_FALSE(EFileName(asked).existFile()) << "removed";
+        }
+    }
+    EHostLog::clear();
+}
+
+// UNC names of an old project ("\\SERVER\share\U.BMP") map through the drive table as drive letters
+// do: server and share in any case, "\" or "/", ".." never above the share; a share without an
+// entry does not exist (it is no folder of the local disk).
+TEST_F(CoreFile, UncSharesMapThroughTheDriveTable)
+{
+    writeBytes(m_tmp / "share" / "PICS" / "U.BMP", "unc");
+    writeBytes(m_tmp / "SERVER" / "share" / "U.BMP", "local");
+    EXPECT_FALSE(EFileName(L"\\\\SERVER\\share\\PICS\\U.BMP").existFile()) << "no entry: no file";
+    EXPECT_EQ(ELocalPath::resolve(L"\\\\SERVER\\share\\PICS\\U.BMP"), "");
+    ELocalPath::setShare(L"\\\\Server\\Share", (m_tmp / "share").string());
+    ELocalPath::setDrive(L'C', m_tmp.string());
+    struct Case {
+        const wchar_t* name;
+        const char* local; // below m_tmp, "" = none
+    } cases[] = {
+        {L"\\\\SERVER\\share\\PICS\\U.BMP", "share/PICS/U.BMP"},
+        {L"\\\\server\\SHARE\\pics\\u.bmp", "share/PICS/U.BMP"},
+        {L"//SERVER/share/PICS/U.BMP", "share/PICS/U.BMP"},
+        {L"\\\\SERVER\\share\\..\\..\\PICS\\U.BMP", "share/PICS/U.BMP"},
+        {L"\\\\SERVER\\share", "share"},
+        {L"\\\\SERVER\\other\\PICS\\U.BMP", ""},
+        {L"\\\\OTHER\\share\\PICS\\U.BMP", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EString(c.name).toUtf8());
+        EXPECT_EQ(ELocalPath::resolve(c.name), *c.local ? (m_tmp / c.local).string() : std::string());
+    }
+    EXPECT_EQ(ELocalPath::getShare(L"\\\\SERVER\\SHARE"), (m_tmp / "share").string());
+    EXPECT_EQ(ELocalPath::driveOf(L"\\\\SERVER\\share\\PICS\\U.BMP"), L"\\\\SERVER\\share");
+    EXPECT_EQ(ELocalPath::driveOf(L"c:\\X"), L"c:");
+    EXPECT_EQ(ELocalPath::driveOf(L"\\\\SERVER"), L"") << "a server without a share is no UNC path";
+    EXPECT_EQ(EDir::getLogicalDrives(), 1ul << 2) << "a share is no drive letter";
+    ELocalPath::setShare(L"//server/share", (m_tmp / "SERVER" / "share").string());
+    EXPECT_EQ(ELocalPath::resolve(L"\\\\SERVER\\share\\U.BMP"), (m_tmp / "SERVER" / "share" / "U.BMP").string())
+        << "an entry given again replaces the first";
 }
 
 TEST_F(CoreFile, DirectorySearchMatchesWildcardsIgnoringCase)
@@ -559,6 +747,27 @@ TEST_F(CoreFile, CopyAndStatus)
     ASSERT_TRUE(EFile::getStatus(dest.getFullName(), b));
     EXPECT_TRUE(a.m_mtime > b.m_mtime);
     EXPECT_EQ(a.m_size, 3u);
+}
+
+// A copy that cannot be written is noted for the host with the system's own error number, for
+// whatever reason the system gave (EResourceFailure: the host fails its verb then), here a folder
+// that cannot be made (a file has the name of one of its folders); the e2e test
+// BitmapCopyThatFails fails the copy's write. Before, only a shortage of a resource was noted, and
+// the error of making the folder was dropped.
+TEST_F(CoreFile, ACopyThatCannotBeWrittenIsNotedWithItsError)
+{
+    ELocalPath::setDrive(L'C', kFixtures + "/drive-c");
+    ELocalPath::setDrive(L'E', m_tmp.string());
+    std::ofstream(m_tmp / "FILE") << "a file where a folder would be";
+    EResourceFailure::clear();
+    EXPECT_FALSE(EFileName(L"C:\\VEMORA4\\N\\OTHER.ASC").copyToFile(EFileName(L"E:\\FILE\\img\\OTHER.ASC")));
+    EXPECT_EQ(EResourceFailure::error(), ENOTDIR);
+    EXPECT_NE(EResourceFailure::text().find("img cannot be made: Not a directory"), std::string::npos)
+        << EResourceFailure::text();
+    EResourceFailure::clear();
+    // A source that is not there is no failure of the result's copy.
+    EXPECT_FALSE(EFileName(L"C:\\VEMORA4\\N\\NONE.ASC").copyToFile(EFileName(L"E:\\PROJ\\NONE.ASC")));
+    EXPECT_FALSE(EResourceFailure::happened());
 }
 
 // A copy keeps its source's modification time, as the host's file copy does: on the disk (to the

@@ -334,10 +334,57 @@ TEST(CoreString, Utf8RoundTripAndBadBytes)
     EString s(L"A\u00e4\u20ac\U0001F600");
     EXPECT_EQ(s.toUtf8(), "A\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80");
     EXPECT_EQ(EString::fromUtf8(s.toUtf8()), s);
+    EXPECT_EQ(s.toLocalBytes(), s.toUtf8()) << "a text of valid UTF-8 has the same bytes either way";
+    EXPECT_FALSE(s.holdsEscapedBytes());
     EXPECT_EQ(EString::fromUtf8("a\xff"
                                 "b\xc3"),
-              L"a\ufffdb\ufffd");
-    EXPECT_EQ(EString::fromUtf8("\xc0\xaf"), L"\ufffd\ufffd") << "over-long forms are refused";
+              L"a\xdcff"
+              L"b\xdcc3");
+    EXPECT_EQ(EString::fromUtf8("\xc0\xaf"), L"\xdcc0\xdcaf") << "over-long forms are no UTF-8";
+}
+
+// A name copied raw from Windows (Windows-1252 bytes, no UTF-8) is read without loss: each byte
+// that is no part of a valid UTF-8 sequence comes back as itself when the name goes to the file
+// system, and shows escaped in a message, never as U+FFFD.
+TEST(CoreString, BytesThatAreNoUtf8ComeBackUnchangedAndShowEscaped)
+{
+    struct Case {
+        std::string bytes;
+        const wchar_t* text; // as read
+        const char* shown;   // toUtf8
+    } cases[] = {
+        {"S\xe4", L"S\xdce4", "S\\xE4"},
+        {"S\xfc", L"S\xdcfc", "S\\xFC"},
+        {"Anlage-\xe4.q7p", L"Anlage-\xdce4.q7p", "Anlage-\\xE4.q7p"},
+        {"\xc3\xa4\xe4", L"\u00e4\xdce4", "\xc3\xa4\\xE4"},                        // valid UTF-8 beside a raw byte
+        {"\xed\xb3\xa4", L"\xdced\xdcb3\xdca4", "\\xED\\xB3\\xA4"},                // UTF-8 of a surrogate is no UTF-8
+        {"\xe2\x82", L"\xdce2\xdc82", "\\xE2\\x82"},                               // a sequence cut short
+        {"\xf4\x90\x80\x80", L"\xdcf4\xdc90\xdc80\xdc80", "\\xF4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {std::string("a\x80\0b", 4), L"a\xdc80", "a\\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const EString text = EString::fromUtf8(c.bytes);
+        if (c.bytes.find('\0') == std::string::npos) {
+            EXPECT_EQ(text, c.text);
+            EXPECT_EQ(text.toUtf8(), c.shown);
+        }
+        EXPECT_EQ(text.toLocalBytes(), c.bytes);
+        EXPECT_TRUE(text.holdsEscapedBytes());
+        EXPECT_EQ(text.toUtf8().find("\xef\xbf\xbd"), std::string::npos) << "no U+FFFD";
+    }
+    // Every byte string comes back as it was.
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        for (int c : {0x41, 0x80, 0xa4, 0xc3, 0xe2, 0xf0})
+            all += static_cast<char>(b), all += static_cast<char>(c);
+    EXPECT_EQ(EString::fromUtf8(all).toLocalBytes(), all);
+    // Names that differ in a raw byte differ as texts, in any case.
+    EXPECT_FALSE(EString::fromUtf8("S\xe4").equalsNoCase(EString::fromUtf8("S\xfc")));
+    EXPECT_FALSE(EString::fromUtf8("S\xe4").equalsNoCase(EString::fromUtf8("S\xc3\xa4")));
+    // A message naming such a name says its bytes.
+    EXPECT_EQ(EString::formatted(L"The file %s does not exist.", std::string("out/\xfc.q7p")).toUtf8(),
+              "The file out/\\xFC.q7p does not exist.");
 }
 
 TEST(CoreString, ConcatenationStaysAnEString)

@@ -168,10 +168,12 @@ TEST_F(SafeFile, ATemporaryNameHasNoExtensionOfAnOldFile)
 }
 
 // The temporaries a run left for the file it writes go when their run no longer runs: a process
-// of their id that ended, or that another process now has (it started at another moment). Those of
-// a run still at work (this one), of another system, without an owner, of another name, or whose
-// name goes on after the random part (a replaced folder that may hold the user's files) stay.
-// Before, nothing removed them.
+// of their id that ended, or that another process now has (it started at another moment), and so
+// do the earlier parts its placing stepped aside ("….earlier", "….replaced": a run that had to
+// leave one left its journal, and q7host writes no target while its journal is open). Those of a
+// run still at work (this one), of another system, without an owner, of another name, or whose
+// name goes on after the random part otherwise stay. Before, nothing removed them; later an
+// earlier part stepped aside stayed for good.
 TEST_F(SafeFile, TheLeftoversOfEndedRunsGoWhenTheirFileIsWritten)
 {
     // This run's own prefix: ".p.q7tmp-SYSTEM-PID-START-".
@@ -202,7 +204,9 @@ TEST_F(SafeFile, TheLeftoversOfEndedRunsGoWhenTheirFileIsWritten)
         {".p.q7tmp-000000000000-" + std::to_string(child) + "-" + start + "-aB3dE5fG7h", false, false},
         {".p.q7tmp-aB3dE5fG7h", false, false},
         {".q.q7tmp-" + ended + "aB3dE5fG7h", false, false},
-        {".p.q7tmp-" + ended + "Xy12Zq.replaced", true, false},
+        {".p.q7tmp-" + ended + "Xy12Zq.replaced", true, true},
+        {".p.q7tmp-" + ended + "aB3dE5fG7h.earlier", false, true},
+        {own + "Xy12Zq.replaced", true, false},
         {".p.q7tmp-" + ended + "aB3dE5fG7h.x", false, false},
     };
     for (const Case& c : cases) {

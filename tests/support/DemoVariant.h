@@ -126,6 +126,20 @@ inline std::string firstDifference(const ImportedDemo& expected, const ImportedD
     return std::string();
 }
 
+// The lines of CHANGED (a run's standard error) that PLAIN does not hold, in their order, but for
+// q7host's own lines ("q7host: ..."): what a changed old file made a run say beyond the plain run.
+inline std::vector<std::string> linesAdded(const std::string& plain, const std::string& changed)
+{
+    std::vector<std::string> added;
+    std::size_t start = 0;
+    for (std::size_t end = changed.find('\n'); end != std::string::npos; end = changed.find('\n', start = end + 1)) {
+        const std::string line = changed.substr(start, end - start);
+        if (line.rfind("q7host: ", 0) != 0 && plain.find(line + "\n") == std::string::npos)
+            added.push_back(line);
+    }
+    return added;
+}
+
 // How often the part stands in the text (a message named once stands in standard error once).
 inline std::size_t occurrences(const std::string& text, const std::string& part)
 {

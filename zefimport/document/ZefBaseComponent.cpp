@@ -13,6 +13,7 @@
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
+#include "project/ZefActingRecords.h"
 #include "project/ZefPage.h"
 #include "project/ZefProject.h"
 #include "symbols/ZefGroupSymbolData.h"
@@ -99,37 +100,18 @@ bool ZefBaseComponent::read(ZefEntry& entry)
     ZefReaderRow row = *pRow;
     if (m_bRecordIgnored && row.use == ZefRecordUse::Written)
         row.use = ZefRecordUse::NotConverted;
-    m_recordsRead.keep(entry, row);
+    // A value the component does not write of a record the import acted on all the same is named
+    // with what the import did.
+    m_recordsRead.keep(entry, row, ZefActingRecords::notWrittenText(entry, getZefProject() != nullptr));
     return true;
 }
 
 ZefTextNumber<4> ZefBaseComponent::refusedText(const ZefEntry& entry) const
 {
-    // The reading of a project imports the form a record names, and copies the file of a bitmap
-    // or a document, wherever the record stands; a form or macro copies a bitmap's file.
-    const bool bProject = getZefProject() != nullptr;
-    switch (entry.getRecordNumber()) {
-    case 107002:
-    case 108002:
-        if (bProject && !entry.getField(0).isEmpty())
-            return ZefMessageId::FormTakenWithoutLink;
-        break;
-    case 204:
-        if (bProject && !entry.getField(5).isEmpty())
-            return ZefMessageId::FormTakenWithoutLink;
-        break;
-    case 202:
-        if (!entry.getField(4).isEmpty())
-            return ZefMessageId::FileTakenWithoutLink;
-        break;
-    case 203001:
-        if (bProject && !entry.getField(0).isEmpty())
-            return ZefMessageId::FileTakenWithoutLink;
-        break;
-    default:
-        break;
-    }
-    return ZefMessageId::RecordNotTakenBy;
+    // The reading of a project imports the form a record names, copies the file of a bitmap or a
+    // document and reads a structure record, wherever the record stands; a form or macro copies a
+    // bitmap's file.
+    return ZefActingRecords::refusedText(entry, getZefProject() != nullptr);
 }
 
 bool ZefBaseComponent::addEntry(ZefEntry& entry)

@@ -15,10 +15,12 @@ constexpr ZefReaderRow s_aRows[] = {
     written(204)
         .field(5)
         .unreadFields(0, 4)
+        .unreadZeroNoValue()
         .oneValue()
         .naming(What::Form)
         .note("value 5: the form placed as a group reference (its file name without folder, and the documentation type "
-              "of its extension); values 0 to 4 are read by no step (0 in the projects the old program wrote)"),
+              "of its extension); values 0 to 4 are read by no step: 0 in the projects the old program wrote, which "
+              "is no value; another is named"),
     written(853).oneValue().naming(What::DeviceTag).note("the full device tag: on a page the name of the placed form"),
     written(10)
         .oneValue()

@@ -14,6 +14,7 @@
 #include "frame/ZefSettings.h"
 #include "frame/ZefV5GetParameterSet.h"
 #include "frame/ZefTrace.h"
+#include "project/ZefActingRecords.h"
 #include "project/ZefPage.h"
 
 #include <corekit/EBaseException.h>
@@ -206,8 +207,8 @@ bool ZefFormular::addEntry(ZefEntry& entry)
     const ZefReaderRow* pRow = s_readerTable.find(entry.getRecordNumber());
     if (!pRow) {
         // Any other record before the form's first component has no place in the form: it is
-        // named when the form is finished.
-        m_recordsRead.keepRefused(entry);
+        // named when the form is finished (a bitmap's, whose file the import copied, as such).
+        m_recordsRead.keepRefused(entry, ZefActingRecords::refusedText(entry, false));
         return true;
     }
     m_recordsRead.keep(entry, *pRow);

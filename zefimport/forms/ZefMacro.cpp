@@ -13,6 +13,7 @@
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
 #include "frame/ZefUnmappedValues.h"
+#include "project/ZefActingRecords.h"
 #include "project/ZefPageDesignation.h"
 #include "project/ZefPageNameParser.h"
 #include "symbols/ZefGroupSymbolData.h"
@@ -88,11 +89,12 @@ std::unique_ptr<ZefMacro> ZefMacro::createObject(const EFileName& targetMacroFil
 bool ZefMacro::addEntry(ZefEntry& entry)
 {
     // The macro takes its values from the head records its reader keeps; any other record before
-    // its first component has no place in the macro.
+    // its first component has no place in the macro (a bitmap's, whose file the import copied, is
+    // named as such).
     if (const ZefReaderRow* pRow = s_readerTable.find(entry.getRecordNumber()))
         m_recordsRead.keep(entry, *pRow);
     else
-        m_recordsRead.keepRefused(entry);
+        m_recordsRead.keepRefused(entry, ZefActingRecords::refusedText(entry, false));
     return true;
 }
 

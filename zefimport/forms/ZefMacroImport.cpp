@@ -8,6 +8,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefTrace.h"
+#include "project/ZefActingRecords.h"
 #include "symbols/V5Symbol.h"
 
 namespace {
@@ -106,7 +107,7 @@ void ZefMacroImport::handOn(ZefEntry& entry)
     // (its format's version, the file's first line) holds nothing of a macro.
     if (isHeaderLine(entry))
         return;
-    m_recordsOutside.keepRefused(entry);
+    m_recordsOutside.keepRefused(entry, ZefActingRecords::refusedText(entry, false));
 }
 
 EString ZefMacroImport::describeMacro() const

@@ -203,10 +203,12 @@ void ZefBaseParam::clearSettingList()
 
 bool ZefBaseParam::holdsNumber(int number, const EString& text) const
 {
+    // An empty text reads as the number conversion reads it (0, or what the reader preset): it
+    // holds a number.
     double decimal = 0.0;
     bool flag = false;
     if (text.isEmpty() || text.get(decimal) || text.get(flag))
-        return !text.isEmpty();
+        return true;
     if (m_namedNotNumbers.insert(number).second)
         nameValue(number, text, ZefMessageId::ReasonParameterNotANumber);
     return false;

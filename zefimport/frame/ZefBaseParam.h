@@ -91,7 +91,8 @@ protected:
     // Whether the text of the parameter of that number holds a number or a flag, as the host
     // reads one (a leading number, "true" or "false"). A text that holds none is named once, with
     // the record's place, and whatever would read the number from it keeps its value as if the
-    // parameter were missing; an empty text is no value and is not named.
+    // parameter were missing. An empty text holds one: the number conversion reads it as 0 (what
+    // the reader preset), as a parameter written without a value always read.
     bool holdsNumber(int number, const EString& text) const;
     // Names TEXT, the value of the parameter of that number, as not converted for the reason given.
     void nameValue(int number, const EString& text, ZefTextNumber<0> reason) const;

@@ -420,6 +420,21 @@
     /* A special text of a form's table layout on a plot frame, which has no table. */                                 \
     TEXT(TableLayoutOnPlotFrame, 1, 1350)                                                                              \
     /* The texts of a symbol library's error list (a symbol's or a variant's). */                                      \
+    /* A record that the import acts on wherever it stands (a structure record, a form or file it */                   \
+    /* names), where the reader it stands in has no place for it: what the import did with it. The */                  \
+    /* first when the reader does not take the record, the others when it takes it and does not write it. */           \
+    TEXT(StructureRecordActsEverywhere, 4, 1450)                                                                       \
+    TEXT(StructureRecordActsHere, 3, 1451)                                                                             \
+    TEXT(FormTakenNoLinkHere, 3, 1452)                                                                                 \
+    TEXT(FileCopiedNoLinkHere, 3, 1453)                                                                                \
+    /* A page's linked document that the import copies, where the property mapping has no property */                  \
+    /* for the link. */                                                                                                \
+    TEXT(DocumentCopiedNoPageProperty, 3, 1454)                                                                        \
+    /* A problem the old exporter reported about a folder alone, or naming nothing. */                                 \
+    TEXT(OldExporterProblemWithFolder, 1, 1455)                                                                        \
+    TEXT(OldExporterProblemNamingNothing, 1, 1456)                                                                     \
+    /* A text for device tags replaced by a later record's empty one. */                                               \
+    TEXT(DeviceTagTextReplacedByEmpty, 6, 1457)                                                                        \
     TEXT(SymbolErrorCableWithoutData, 0, 507)                                                                          \
     TEXT(SymbolErrorComponentFlag112, 0, 2000)                                                                         \
     TEXT(SymbolErrorNoFunctionDefinition, 0, 2001)                                                                     \

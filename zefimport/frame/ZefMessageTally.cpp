@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -40,6 +42,8 @@ struct State {
     bool bOperation = false; // between begin and end
     std::map<ZefMessageTally::Kind, std::size_t> index;
     std::vector<Summed> summed; // in the order first told
+    // The messages told at a line of an old file, each by a hash of its file, line and text.
+    std::unordered_set<std::size_t> toldAtLines;
 };
 
 State& state()
@@ -66,6 +70,21 @@ void noteWhere(Summed& summed, const ZefMessageTally::Where& where)
             return;
         }
     summed.lines.push_back(Lines{where.sFile, where.iLine, where.iLine});
+}
+
+// Whether the same text was told at the same line of the same old file before in the operation: it
+// names the same value again (a file read twice, once for each document type a form serves), and
+// is told once. The hash stands for the three, so that a long operation keeps little of each.
+bool toldBefore(const EString& text, const ZefMessageTally::Where& where)
+{
+    State& s = state();
+    if (!s.bOperation || where.sFile.isEmpty() || where.iLine <= 0)
+        return false;
+    const std::hash<std::wstring> hashOf;
+    std::size_t hash = hashOf(where.sFile);
+    for (const std::size_t part : {std::hash<int>()(where.iLine), hashOf(text)})
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return !s.toldAtLines.insert(hash).second;
 }
 
 // Counts a message of its kind: true for the first of the kind in the operation (and for any
@@ -164,6 +183,7 @@ void ZefMessageTally::begin()
     State& s = state();
     s.index.clear();
     s.summed.clear();
+    s.toldAtLines.clear();
     s.bOperation = true;
 }
 
@@ -174,6 +194,7 @@ void ZefMessageTally::end()
     const std::vector<Summed> summed = std::move(s.summed);
     s.summed.clear();
     s.index.clear();
+    s.toldAtLines.clear();
     s.bOperation = false;
     for (const Summed& kind : summed)
         if (kind.more > 0)
@@ -182,6 +203,8 @@ void ZefMessageTally::end()
 
 void ZefMessageTally::tell(const Kind& kind, const EString& text, const Where& where, const Sender& sender)
 {
+    if (toldBefore(text, where))
+        return;
     Summed first;
     first.sFirst = text;
     first.severity = kind.severity;

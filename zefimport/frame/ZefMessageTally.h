@@ -8,6 +8,10 @@
 // more than once says how many more there were, on how many components and pages and in which
 // lines, and repeats the first in full, so that it stands on its own.
 //
+// A message told again word for word at the same line of the same old file names the same value
+// again (a file that an operation reads twice, once for each document type a form serves): it is
+// told once, and not counted again.
+//
 // A kind is compared, never parsed: the number of the text, the record and what its value is, the
 // kind of reader, and for a note the values that make it the same note. Every import operation
 // sums up between begin and end (ZefProcessState::Scope); a message outside an operation is told

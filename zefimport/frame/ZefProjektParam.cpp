@@ -255,8 +255,8 @@ bool ZefProjektParam::convertWithoutValue(int number, const ZEFPARAMDATA& data, 
 bool ZefProjektParam::computeRowValue(int number, const EString& text, const ZefProjectParamConversionRow& row,
                                       RowValue& value) const
 {
-    // A map of number texts or digits takes an empty text as any other text; every other reading of
-    // a number takes none from it.
+    // A map of number texts or digits takes any text as it is; every other reading of a number
+    // takes none from a text that holds none (an empty text reads as 0).
     const bool map = row.eValue == ZefConvValue::TextMap || row.eValue == ZefConvValue::CharMap;
     if (!map && ZefProjectParamConversionTable::readsANumber(row) && !holdsNumber(number, text))
         return false;

@@ -44,6 +44,8 @@ struct ZefReaderRow {
     // Fields of a written record that no step reads (bit i: field i): each is named on its own
     // when it holds a value, whatever becomes of the rest of the record.
     unsigned uUnreadFields = 0;
+    // An unread field that holds 0 holds no value: the old program wrote 0 there.
+    bool bUnreadZeroNoValue = false;
     // The value is an old language text: a message shows the texts of its languages.
     bool bLanguageText = false;
     // The reader keeps one value of the record: a later record of the same number replaces an
@@ -85,6 +87,13 @@ struct ZefReaderRow {
         ZefReaderRow row = *this;
         for (int i = first; i <= last; ++i)
             row.uUnreadFields |= 1u << i;
+        return row;
+    }
+    // The unread fields hold 0 where the old program wrote nothing of its own: a 0 is no value.
+    constexpr ZefReaderRow unreadZeroNoValue() const
+    {
+        ZefReaderRow row = *this;
+        row.bUnreadZeroNoValue = true;
         return row;
     }
     constexpr ZefReaderRow languageText() const

@@ -29,7 +29,7 @@ ZefRecordPlace ZefRecordPlace::of(const ZefEntry& entry)
     return place;
 }
 
-void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
+void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row, std::optional<ZefTextNumber<3>> notWritten)
 {
     if (row.use == ZefRecordUse::Silent || row.use == ZefRecordUse::NotTaken)
         return;
@@ -49,9 +49,13 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row)
     } else {
         text = row.bToEnd ? entry.getTextFrom(row.iField) : entry.getField(row.iField);
     }
+    const std::size_t kept = m_values.size();
     keep(iRecord, place, row.what, text, row.use, row.bLanguageText, row.bOneValue);
+    if (notWritten && m_values.size() > kept)
+        m_values.back().notWritten = notWritten;
     for (int i = 0; i < entry.getFieldCount() && i < 32; ++i) {
-        if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty())
+        if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty() ||
+            (row.bUnreadZeroNoValue && entry.getField(i) == L"0"))
             continue;
         Value value;
         value.iRecord = iRecord;

@@ -51,7 +51,11 @@ class ZefRecordsRead {
 public:
     // Keeps the value of a record the reader took, as its row says: nothing for a silent row or
     // for a value that is empty; each unread field of the row that holds a value on its own.
-    void keep(const ZefEntry& entry, const ZefReaderRow& row);
+    // NOTWRITTEN, when given, is the text that names the value (not its unread fields) if no step
+    // takes it, in place of the owner's: what another step did with the record (a form taken, a
+    // file copied).
+    void keep(const ZefEntry& entry, const ZefReaderRow& row,
+              std::optional<ZefTextNumber<3>> notWritten = std::nullopt);
     // Keeps a value the reader made of records itself (a text continued over records), under the
     // record's number and place.
     void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,

@@ -6,7 +6,6 @@
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefPropertyId.h"
 
-#include "document/ZefBitmap.h"
 #include "document/ZefSonderText.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
@@ -17,6 +16,7 @@
 #include "frame/ZefV5GetParameterSet.h"
 #include "forms/ZefFormTypeTable.h"
 #include "forms/ZefFormular.h"
+#include "project/ZefActingRecords.h"
 #include "project/ZefAnalysedRecordTable.h"
 #include "project/ZefFormParameterTable.h"
 #include "project/ZefPage.h"
@@ -54,14 +54,6 @@ bool ProjectImport::s_fluidUserDefined = false;
 unsigned char ProjectImport::s_fctDefLibraryIndex = 0;
 std::map<EString, std::shared_ptr<ZefV5GetParameterSet>> ProjectImport::s_parameterSets;
 MultiPartComponentList ProjectImport::s_multiPartComponentList;
-
-int ProjectImport::storageLocationAndCorrectName(EString& name)
-{
-    EFileName file(name);
-    const int location = ZefBitmap::getStorageLocationAndCorrectName(file);
-    name = file.getFullName();
-    return location;
-}
 
 ProjectImport::ProjectImport(const EFileName& sourceFile, EProgress* progress, const EFileName& targetFile,
                              bool potentialArrowVariant, bool frameNumbers)
@@ -409,8 +401,8 @@ void ProjectImport::registerPageForm(const ZefEntry& entry)
 // Record 922: a document of the page that lies beside the old project is copied with it.
 void ProjectImport::collectDocument(const EString& fileName)
 {
-    EString name = fileName;
-    if (storageLocationAndCorrectName(name) == 1)
+    const EString name = ZefActingRecords::linkedDocumentToCopy(fileName);
+    if (!name.isEmpty())
         m_vecDocuments.push_back(name);
 }
 

@@ -199,9 +199,6 @@ private:
     void readSymbolFileNames(ZefEntry& entry, int row);
     void checkAnalysedNumbers(const ZefEntry& entry);
     void copyReferencedFile(const EString& oldName, bool isBitmap);
-    // The storage location of an old file name (the bitmap's: 1 project, 2 master data,
-    // 3 absolute), with its marker character removed.
-    static int storageLocationAndCorrectName(EString& name);
     void runProjectUpdateAction();
     // Steps of importPagesAndFinish, each in its part of the progress.
     struct CompletionParts;

@@ -6,15 +6,16 @@ using U = ZefAnalysedRecordUse;
 using What = ZefNotConverted::What;
 
 // A structure record decides the hierarchy levels and name formats of the new project, also where
-// what it decides is the structure without it.
+// what it decides is the structure without it, and wherever it stands: the last record of a number
+// decides, and an earlier one of another value is named as replaced.
 constexpr const char* kStructure = "the structure of the new project's names (levels and name formats)";
 
 constexpr ZefReaderRow s_aRows[] = {
-    written(956).as(U::StructureValue).naming(What::Value).note(kStructure),
-    written(957).as(U::StructureValue).naming(What::Value).note(kStructure),
-    written(958).as(U::StructureValue).naming(What::Value).note(kStructure),
-    written(963).as(U::StructureValue).naming(What::Value).note(kStructure),
-    written(966).as(U::StructureValue).naming(What::Value).note(kStructure),
+    written(956).as(U::StructureValue).naming(What::Value).oneValue().note(kStructure),
+    written(957).as(U::StructureValue).naming(What::Value).oneValue().note(kStructure),
+    written(958).as(U::StructureValue).naming(What::Value).oneValue().note(kStructure),
+    written(963).as(U::StructureValue).naming(What::Value).oneValue().note(kStructure),
+    written(966).as(U::StructureValue).naming(What::Value).oneValue().note(kStructure),
     silent(360017,
            "a record of the component, whose own table says what becomes of it; the analyse pass only notes from it "
            "that the device is a terminal strip or a plug, for the types of the report pages that show it")

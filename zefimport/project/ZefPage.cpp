@@ -16,6 +16,7 @@
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
+#include "project/ZefActingRecords.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSettingKeys.h"
 #include "frame/ZefSettings.h"
@@ -95,8 +96,9 @@ bool ZefPage::addEntry(ZefEntry& entry)
         return true;
     }
     // A record that the page does not take is not converted: it is named with its value when the
-    // page is finished, as a component names a record it does not take.
-    m_recordsRead.keepRefused(entry);
+    // page is finished, as a component names a record it does not take, or with what the import
+    // did with it.
+    m_recordsRead.keepRefused(entry, ZefActingRecords::refusedText(entry, m_pProject != nullptr));
     return false;
 }
 
@@ -374,6 +376,16 @@ void ZefPage::writeRecordProperty(ZefPageRecordKind kind, int record, int first,
         }
         break;
     case ZefPageRecordKind::DocumentFile: {
+        // A document that the import copies into the new project's folder is named with its copy
+        // when the mapping gives the page no property for its link.
+        if (!ZefActingRecords::linkedDocumentToCopy(m_sDocumentFile).isEmpty() &&
+            !getMappedProperty(record, def, descr)) {
+            const ZefPlace& place = m_mapRecordPlaces[record];
+            m_recordsRead.takeLast(record); // an earlier record is replaced by it
+            m_recordsRead.nameAt(record, ZefRecordPlace{place.file(), place.line()},
+                                 ZefMessageId::DocumentCopiedNoPageProperty);
+            break;
+        }
         // A document of the master data's images gets no name on the new page.
         const EString file = m_sDocumentFile.isEmpty() ? EString() : documentFileText();
         if (!m_sDocumentFile.isEmpty() && mapped(ZefUnmappedValues::textOf(m_sDocumentFile), !file.isEmpty()))

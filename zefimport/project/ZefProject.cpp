@@ -182,15 +182,23 @@ bool ZefProject::addContactorDefinition(ZefEntry& entry)
 }
 
 // Record 997999: a message the old exporter left in the file, about a file (message number +
-// 1000) or a directory (message 1500; a name without a folder is told without one). The number
-// comes from the file: a number whose text is missing, or takes more than the file's name, is
-// told by message 1049 with the number. The name is the rest of the line as written.
+// 1000) or a directory (message 1500; a name without a folder is told without one, a folder alone
+// as a folder, and no name at all with the number). The number comes from the file: a number whose
+// text is missing, or takes more than the file's name, is told by message 1049 with the number.
+// The name is the rest of the line as written.
 void ZefProject::reportExporterMessage(ZefEntry& entry)
 {
     const long long number = entry.getFieldInt(0);
     const EFileName file(entry.getTextFrom(1));
     if (file.getExtension(false).isEmpty()) {
-        if (file.getDir().isEmpty())
+        // A folder alone, or no name at all, leaves no slot of the text empty.
+        if (file.getFileName(true).isEmpty() && file.getDir().isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemNamingNothing,
+                                                          ZefSeverity::Error, EString::number(number));
+        else if (file.getFileName(true).isEmpty())
+            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithFolder,
+                                                          ZefSeverity::Error, file.getDir());
+        else if (file.getDir().isEmpty())
             ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutFolder,
                                                           ZefSeverity::Error, file.getFileName(true));
         else

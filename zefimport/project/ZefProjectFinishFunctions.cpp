@@ -336,13 +336,22 @@ void outputTagText(const ZefProject::TagText& text, ZefTextNumber<N> message, co
 
 } // namespace
 
+// An empty text is no value: nothing of it is lost, and a text it replaces is named without an
+// empty quote.
 void ZefProject::nameTagTextReplaced(const TagText& replaced, const TagText& by)
 {
-    outputTagText(replaced, ZefMessageId::DeviceTagTextReplaced, EString::number(static_cast<long long>(by.iRecord)),
-                  EString::number(static_cast<long long>(by.place.iLine)), by.sText);
+    if (replaced.sText.isEmpty())
+        return;
+    const EString record = EString::number(static_cast<long long>(by.iRecord));
+    const EString line = EString::number(static_cast<long long>(by.place.iLine));
+    if (by.sText.isEmpty())
+        outputTagText(replaced, ZefMessageId::DeviceTagTextReplacedByEmpty, record, line);
+    else
+        outputTagText(replaced, ZefMessageId::DeviceTagTextReplaced, record, line, by.sText);
 }
 
 void ZefProject::nameTagTextWithoutMainFunction(const TagText& text)
 {
-    outputTagText(text, ZefMessageId::DeviceTagTextWithoutMainFunction);
+    if (!text.sText.isEmpty())
+        outputTagText(text, ZefMessageId::DeviceTagTextWithoutMainFunction);
 }

@@ -21,9 +21,21 @@ public:
     EString(size_t count, wchar_t ch) : std::wstring(count, ch) {}
     explicit EString(wchar_t ch) : std::wstring(1, ch) {}
 
-    // UTF-8 conversion for printing, JSON and file names; invalid bytes become U+FFFD.
+    // Narrow texts (the command line, names on the disk, JSON, messages) are UTF-8. Reading one
+    // loses nothing: a byte that is no part of a valid UTF-8 sequence (a name copied raw from
+    // Windows, in Windows-1252) is held as the lone surrogate U+DC00 + byte (U+DC80 to U+DCFF,
+    // the "surrogate escape"), which no valid UTF-8 text decodes to.
     static EString fromUtf8(const std::string& utf8);
+    // The text as valid UTF-8, for printing and JSON: an escaped byte shows as "\xE4" (never as
+    // U+FFFD), any other lone surrogate as U+FFFD.
     std::string toUtf8() const;
+    // The bytes of a name for the file system: UTF-8, each escaped byte the byte it was, so that
+    // toLocalBytes(fromUtf8(b)) == b for every b. Any other lone surrogate becomes U+FFFD.
+    std::string toLocalBytes() const;
+    // Whether the text holds an escaped byte (it was read from bytes that are not UTF-8).
+    bool holdsEscapedBytes() const;
+    // The byte an escaped byte stands for, -1 for any other character.
+    static int escapedByte(wchar_t ch) { return ch >= 0xDC80 && ch <= 0xDCFF ? static_cast<int>(ch - 0xDC00) : -1; }
 
     int getLength() const { return static_cast<int>(size()); }
     bool isEmpty() const { return empty(); }

@@ -151,10 +151,17 @@ bool isRelativeFolder(const EString& value)
 // has its DIR taken so.
 EString fromFileFolder(const EString& value, const EString& fileFolder, bool driveEntry)
 {
-    if (driveEntry)
-        return value.size() > 2 && value[1] == L'='
-                   ? EString(value.substr(0, 2)) + fromFileFolder(EString(value.substr(2)), fileFolder, false)
+    if (driveEntry) {
+        // "X=DIR", or "\\SERVER\share=DIR" of a UNC share (whose names hold no "=").
+        if (value.size() <= 2)
+            return value;
+        const bool share = (value[0] == L'\\' || value[0] == L'/') && (value[1] == L'\\' || value[1] == L'/');
+        const size_t equals = share ? value.find(L'=') : 1;
+        return equals != EString::npos && equals + 1 < value.size() && value[equals] == L'='
+                   ? EString(value.substr(0, equals + 1)) +
+                         fromFileFolder(EString(value.substr(equals + 1)), fileFolder, false)
                    : value;
+    }
     return isRelativeFolder(value) ? fileFolder + L"/" + value : value;
 }
 

@@ -28,7 +28,13 @@ bool EResourceFailure::isShortage(int error) noexcept
 
 void EResourceFailure::note(int error, const std::string& what)
 {
-    if (!isShortage(error))
+    if (isShortage(error))
+        noteUnwritten(error, what);
+}
+
+void EResourceFailure::noteUnwritten(int error, const std::string& what)
+{
+    if (error == 0)
         return;
     Noted& s = noted();
     std::lock_guard<std::mutex> guard(s.lock);

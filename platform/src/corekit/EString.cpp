@@ -107,8 +107,9 @@ EString EString::fromUtf8(const std::string& utf8)
         char32_t cp;
         size_t len;
         if (c < 0x80) {
-            cp = c;
-            len = 1;
+            out += static_cast<wchar_t>(c);
+            ++i;
+            continue;
         } else if ((c & 0xE0) == 0xC0) {
             cp = c & 0x1F;
             len = 2;
@@ -119,7 +120,7 @@ EString EString::fromUtf8(const std::string& utf8)
             cp = c & 0x07;
             len = 4;
         } else {
-            out += L'\uFFFD';
+            out += static_cast<wchar_t>(0xDC00 + c);
             ++i;
             continue;
         }
@@ -131,9 +132,11 @@ EString EString::fromUtf8(const std::string& utf8)
             else
                 cp = (cp << 6) | (cc & 0x3F);
         }
+        // Over-long forms, surrogates and code points beyond U+10FFFF are no valid UTF-8: their
+        // first byte is escaped, and the bytes after it are read anew.
         static const char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
         if (!ok || cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += L'\uFFFD';
+            out += static_cast<wchar_t>(0xDC00 + c);
             ++i;
             continue;
         }
@@ -145,11 +148,39 @@ EString EString::fromUtf8(const std::string& utf8)
 
 std::string EString::toUtf8() const
 {
+    static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(size());
-    for (wchar_t ch : *this)
-        appendUtf8(out, static_cast<char32_t>(ch));
+    for (wchar_t ch : *this) {
+        const int byte = escapedByte(ch);
+        if (byte < 0) {
+            appendUtf8(out, static_cast<char32_t>(ch));
+            continue;
+        }
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    }
     return out;
+}
+
+std::string EString::toLocalBytes() const
+{
+    std::string out;
+    out.reserve(size());
+    for (wchar_t ch : *this) {
+        const int byte = escapedByte(ch);
+        if (byte < 0)
+            appendUtf8(out, static_cast<char32_t>(ch));
+        else
+            out += static_cast<char>(byte);
+    }
+    return out;
+}
+
+bool EString::holdsEscapedBytes() const
+{
+    return std::any_of(begin(), end(), [](wchar_t ch) { return escapedByte(ch) >= 0; });
 }
 
 std::ostream& operator<<(std::ostream& out, const EString& text) { return out << text.toUtf8(); }

@@ -278,6 +278,21 @@ bool EsSymbolLibrarySaves::commitHeldSaves(std::vector<std::string>* written, st
     return ok;
 }
 
+std::vector<EsSymbolLibrarySaves::HeldSave> EsSymbolLibrarySaves::handOverHeldSaves()
+{
+    LibraryFiles& files = libraryFiles();
+    std::vector<HeldSave> saves;
+    for (auto& [file, pending] : files.heldSaves) {
+        HeldSave save;
+        save.target = pending.target();
+        save.replaces = files.replaced.erase(file) > 0;
+        save.temporary = ESafeFile::handOver(pending);
+        saves.push_back(save);
+    }
+    files.heldSaves.clear();
+    return saves;
+}
+
 void EsSymbolLibrarySaves::withdrawCommittedSaves()
 {
     for (ESafeFile::Pending& placed : libraryFiles().committed)

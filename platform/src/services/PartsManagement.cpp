@@ -37,6 +37,7 @@ struct KeyState {
     bool tested = false;
     bool created = false;
     bool changed = false;
+    bool descriptionWritten = false; // a call wrote the article's description
     // What the article held when the calls since the counts were reset first met it (an
     // article that was there): its properties and its templates, each as a hash, so that the
     // counts say what changed, not what was written again.
@@ -162,6 +163,16 @@ void record(const char* operation, const ArticleKey& key, int number, bool first
     state().calls.push_back(call);
 }
 
+// The properties that hold an article's description: a text (22002, a contactor's) and one in
+// several languages (22004, a cable's or plug's).
+bool holdsDescription(const EPropertyList& properties)
+{
+    for (const EPropertyList::Entry& entry : properties)
+        if (entry.first.getId() == 22002 || entry.first.getId() == 22004)
+            return true;
+    return false;
+}
+
 void writeProperties(DMPropertyUserBase& article, const EPropertyList& properties)
 {
     for (const EPropertyList::Entry& entry : properties)
@@ -256,6 +267,8 @@ public:
             for (const auto& entry : article.getProperties())
                 article.removeProperty(entry.first);
             s.keys[key].changed = true;
+            // Its properties are replaced, the description with them.
+            s.keys[key].descriptionWritten = true;
         }
         writeProperties(article, properties);
         record("createArticle", key, 0, false, true);
@@ -273,6 +286,7 @@ public:
             noteHeld(s.keys[key], article);
             writeProperties(article, properties);
             s.keys[key].changed = true;
+            s.keys[key].descriptionWritten = s.keys[key].descriptionWritten || holdsDescription(properties);
         }
         record("updateArticle", key, number, false, id != 0);
         return id != 0;
@@ -439,6 +453,8 @@ PartsCounts PartsDatabase::counts()
         const bool changed = k.changed && id != 0 && k.held &&
                              (hashOfProperties(DMPropertyUserBase(s.db, id).getProperties()) != k.heldProperties ||
                               templates != k.heldTemplates);
+        if (k.changed && id != 0 && k.held && !k.descriptionWritten)
+            ++c.keptDescription;
         if (changed) {
             ++c.updated;
             std::vector<std::size_t> added;
@@ -460,6 +476,7 @@ void PartsDatabase::resetCounts()
     s.calls.clear();
     for (auto& entry : s.keys) {
         entry.second.tested = entry.second.created = entry.second.changed = entry.second.held = false;
+        entry.second.descriptionWritten = false;
         entry.second.heldTemplates.clear();
     }
     dropUnused(s.keys);

@@ -164,10 +164,17 @@ bool EFileName::copyToFile(const EFileName& dest) const
     const std::string place = dest.getLocalPath();
     if (::stat(place.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
         return copyFailed(dest.getFullName(), L"written", S_ISDIR(there.st_mode) ? "it is a folder" : "it is no file");
+    // A copy that cannot be written for any reason of the system is no whole result: the host
+    // learns it with its error number (EResourceFailure::noteUnwritten), whatever the module makes
+    // of it.
+    const std::string written = "the file " + ELocalPath::placeOf(to) + " cannot be written";
     std::error_code ec;
     fs::path parent = fs::path(to).parent_path();
-    if (!parent.empty())
-        fs::create_directories(parent, ec);
+    if (!parent.empty() && !fs::create_directories(parent, ec) && ec) {
+        EResourceFailure::noteUnwritten(ec.value(),
+                                        "the folder " + ELocalPath::placeOf(parent.string()) + " cannot be made");
+        return copyFailed(dest.getFullName(), L"written", std::strerror(ec.value()));
+    }
     // The copy is written the one safe way: a copy that fails half-way leaves the earlier file.
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -185,15 +192,17 @@ bool EFileName::copyToFile(const EFileName& dest) const
     ESafeFile::Pending pending;
     std::string why;
     int readError = 0;
-    const bool written = ESafeFile::prepare(
+    const bool prepared = ESafeFile::prepare(
         to, [in, &readError](std::ostream& out) { copyBytes(in, out, readError); }, pending, &why);
     ::close(in);
-    if (!written && readError != 0) {
+    if (!prepared && readError != 0) {
         EResourceFailure::note(readError, "the file " + from + " cannot be read");
         return copyFailed(getFullName(), L"read", std::strerror(readError));
     }
-    if (!written)
+    if (!prepared) {
+        EResourceFailure::noteUnwritten(pending.failure(), written);
         return copyFailed(dest.getFullName(), L"written", reasonOf(why));
+    }
     // The complete copy takes the source's modification time before it takes its place, as the
     // host's file copy does: an earlier copy then never looks newer than the file it came from.
     struct timespec times[2];
@@ -202,12 +211,14 @@ bool EFileName::copyToFile(const EFileName& dest) const
     times[1] = source.st_mtim;
     if (::utimensat(AT_FDCWD, pending.temporary().c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
         const int failure = errno;
-        EResourceFailure::note(failure, "the file " + ELocalPath::placeOf(to) + " cannot be written");
+        EResourceFailure::noteUnwritten(failure, written);
         ESafeFile::discard(pending);
         return copyFailed(dest.getFullName(), L"written", std::strerror(failure));
     }
-    if (!ESafeFile::commit(pending, &why))
+    if (!ESafeFile::commit(pending, &why)) {
+        EResourceFailure::noteUnwritten(pending.failure(), written);
         return copyFailed(dest.getFullName(), L"written", reasonOf(why));
+    }
     EFile::copyFixedModificationTime(getFullName(), dest.getFullName());
     return true;
 }

@@ -59,36 +59,6 @@ void freeSlot(int slot, const std::string& name) noexcept
         s_used[slot] = 0;
 }
 
-// Every temporary file prepared and not yet put in place, with the file it is for (the slots
-// hold a few of them only).
-struct Prepared {
-    std::mutex lock;
-    std::map<std::string, std::string> targets;
-};
-
-Prepared& prepared()
-{
-    static Prepared s;
-    return s;
-}
-
-void notePrepared(const std::string& temporary, const std::string& target)
-{
-    Prepared& all = prepared();
-    std::lock_guard<std::mutex> guard(all.lock);
-    all.targets[temporary] = target;
-}
-
-void forgetPrepared(const std::string& temporary) noexcept
-{
-    try {
-        Prepared& all = prepared();
-        std::lock_guard<std::mutex> guard(all.lock);
-        all.targets.erase(temporary);
-    } catch (...) {
-    }
-}
-
 // The temporary folders held, in slots of the same kind.
 constexpr int kFolderSlots = 16;
 char s_folders[kFolderSlots][PATH_MAX];
@@ -218,6 +188,9 @@ constexpr std::size_t kSystemLength = 12;
 // Leaves room for the random part within the longest name a folder entry may have.
 constexpr std::size_t kLongestName = 255;
 constexpr std::size_t kLongestRandom = 10;
+// The random part of a temporary name: of these letters, at least as many as mkdtemp gives.
+constexpr std::size_t kShortestRandom = 6;
+const char kRandomLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string firstLineOf(const char* file)
 {
@@ -333,6 +306,17 @@ bool allOf(const std::string& text, const char* letters)
     return !text.empty() && text.find_first_not_of(letters) == std::string::npos;
 }
 
+// The start of a temporary name for NAME of the run of the tag (ESafeFile::temporaryPrefix).
+std::string prefixFor(const std::string& name, const std::string& tag)
+{
+    const std::string plain = "." + name + kMarker;
+    if (tag.empty())
+        return plain;
+    const std::string owned = plain + tag + "-";
+    // A name too long for its owner keeps the plain form (and is never taken for a leftover).
+    return owned.size() + kLongestRandom > kLongestName ? plain : owned;
+}
+
 // The owner of a temporary name's tail "SYSTEM-PID-START-RANDOM"; false when the tail is not of
 // that form (a name of another kind, or one that a run keeps: "….replaced").
 bool ownerOf(const std::string& tail, Owner* owner)
@@ -345,8 +329,8 @@ bool ownerOf(const std::string& tail, Owner* owner)
     static const char kDecimal[] = "0123456789";
     if (parts.size() != 4 || parts[0].size() != kSystemLength ||
         !allOf(parts[0], "0123456789abcdefghijklmnopqrstuvwxyz") || !allOf(parts[1], kDecimal) || parts[1].size() > 9 ||
-        !allOf(parts[2], kDecimal) || parts[2].size() > 19 || parts[3].size() < 6 || parts[3].size() > kLongestRandom ||
-        !allOf(parts[3], "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+        !allOf(parts[2], kDecimal) || parts[2].size() > 19 || parts[3].size() < kShortestRandom ||
+        parts[3].size() > kLongestRandom || !allOf(parts[3], kRandomLetters))
         return false;
     owner->system = parts[0];
     owner->pid = std::stol(parts[1]);
@@ -415,17 +399,32 @@ void removeEntryAt(int parent, const std::string& name)
 
 } // namespace
 
-std::string ESafeFile::temporaryPrefix(const std::string& name)
+std::string ESafeFile::temporaryPrefix(const std::string& name) { return prefixFor(name, runTag()); }
+
+bool ESafeFile::isTemporaryName(const std::string& entry, const std::string& name, const std::string& runTag,
+                                const std::string& mark)
 {
-    const std::string plain = "." + name + kMarker;
-    const Owner& owner = thisRun();
-    if (owner.system.empty())
-        return plain;
-    const std::string owned =
-        plain + owner.system + "-" + std::to_string(owner.pid) + "-" + std::to_string(owner.start) + "-";
-    // A name too long for its owner keeps the plain form (and is never taken for a leftover).
-    return owned.size() + kLongestRandom > kLongestName ? plain : owned;
+    const std::string prefix = prefixFor(name, runTag);
+    if (entry.size() < prefix.size() + mark.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+        entry.compare(entry.size() - mark.size(), mark.size(), mark) != 0)
+        return false;
+    const std::string random = entry.substr(prefix.size(), entry.size() - prefix.size() - mark.size());
+    return random.size() >= kShortestRandom && random.size() <= kLongestRandom && allOf(random, kRandomLetters);
 }
+
+namespace {
+
+// The tail of a temporary name after its marker without the mark of an earlier part stepped aside
+// (kEarlierFileMark, kEarlierFolderMark), which follows the random part.
+std::string withoutEarlierMark(const std::string& tail)
+{
+    for (const std::string mark : {ESafeFile::kEarlierFileMark, ESafeFile::kEarlierFolderMark})
+        if (tail.size() > mark.size() && tail.compare(tail.size() - mark.size(), mark.size(), mark) == 0)
+            return tail.substr(0, tail.size() - mark.size());
+    return tail;
+}
+
+} // namespace
 
 void ESafeFile::removeLeftovers(const std::string& folder, const std::string& name)
 {
@@ -443,7 +442,7 @@ void ESafeFile::removeLeftovers(const std::string& folder, const std::string& na
             const std::size_t marker = entryName.rfind(kMarker);
             Owner owner;
             if (entryName[0] != '.' || marker == std::string::npos || marker < 1 ||
-                !ownerOf(entryName.substr(marker + sizeof kMarker - 1), &owner) || !hasEnded(owner))
+                !ownerOf(withoutEarlierMark(entryName.substr(marker + sizeof kMarker - 1)), &owner) || !hasEnded(owner))
                 continue;
             ended.emplace(entryName.substr(1, marker - 1), entryName);
         }
@@ -481,22 +480,16 @@ void ESafeFile::stopHereForTests(const char* moment, const std::string& path)
     std::raise(SIGSTOP);
 }
 
-std::vector<std::pair<std::string, std::string>> ESafeFile::preparedIn(const std::string& folder)
+std::string ESafeFile::handOver(Pending& pending) noexcept
 {
-    std::vector<std::pair<std::string, std::string>> found;
-    Prepared& all = prepared();
-    std::lock_guard<std::mutex> guard(all.lock);
-    for (const auto& [temporary, target] : all.targets)
-        if (folderOf(temporary) == folder)
-            found.emplace_back(temporary, target);
-    return found;
-}
-
-void ESafeFile::handOver(const std::string& temporary) noexcept
-{
-    for (int i = 0; i < kSlots; ++i)
-        freeSlot(i, temporary);
-    forgetPrepared(temporary);
+    std::string temporary;
+    try {
+        temporary = pending.m_temporary;
+    } catch (...) {
+        return temporary;
+    }
+    pending.release();
+    return temporary;
 }
 
 std::string ESafeFile::runTag()
@@ -514,7 +507,21 @@ bool ESafeFile::hasRunEnded(const std::string& tag)
     return ownerOf(tag + "-aaaaaa", &owner) && hasEnded(owner);
 }
 
+bool ESafeFile::isRunTag(const std::string& tag)
+{
+    Owner owner;
+    return ownerOf(tag + "-aaaaaa", &owner);
+}
+
 namespace {
+
+// A file that replaces another takes its owner and group where the run may give them (root may,
+// a user may give a group of its own); else it keeps what it has.
+void keepOwner(int fd, const struct stat& replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+}
 
 mode_t currentUmask()
 {
@@ -525,12 +532,14 @@ mode_t currentUmask()
 
 // Test facility (ESafeFile.h): from the N-th write of the process on (Q7_TEST_WRITE_FAILS=N),
 // every write fails as on a full disk; answers the error number it fails with (ENOSPC, or the
-// one named after the number: "N:EDQUOT", "N:EFBIG"), 0 while writes succeed.
+// one named after the number: "N:EDQUOT", "N:EFBIG"; "N:EIO" fails the N-th write alone), 0 while
+// writes succeed.
 int diskFullForTests()
 {
     struct Facility {
         long long from = 0;
         int error = ENOSPC;
+        bool once = false; // only the N-th write fails (a device error), not every one after it
     };
     static const Facility s_facility = [] {
         Facility made;
@@ -540,11 +549,16 @@ int diskFullForTests()
         char* end = nullptr;
         made.from = std::strtoll(given, &end, 10);
         const std::string error = end && *end == ':' ? std::string(end + 1) : std::string();
-        made.error = error == "EDQUOT" ? EDQUOT : error == "EFBIG" ? EFBIG : ENOSPC;
+        made.error = error == "EDQUOT" ? EDQUOT : error == "EFBIG" ? EFBIG : error == "EIO" ? EIO : ENOSPC;
+        made.once = made.error == EIO;
         return made;
     }();
     static long long s_writes = 0;
-    return s_facility.from > 0 && ++s_writes >= s_facility.from ? s_facility.error : 0;
+    if (s_facility.from <= 0)
+        return 0;
+    ++s_writes;
+    const bool fails = s_facility.once ? s_writes == s_facility.from : s_writes >= s_facility.from;
+    return fails ? s_facility.error : 0;
 }
 
 // Writes to a file descriptor in blocks; remembers the first failure and stops at a stop
@@ -674,7 +688,7 @@ int moveFolderNew(const std::string& from, const std::string& to, mode_t mode)
 
 ESafeFile::Pending::Pending(Pending&& other) noexcept
     : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)), m_slot(other.m_slot),
-      m_placedNew(other.m_placedNew), m_device(other.m_device), m_inode(other.m_inode)
+      m_failure(other.m_failure), m_placedNew(other.m_placedNew), m_device(other.m_device), m_inode(other.m_inode)
 {
     other.m_temporary.clear();
     other.m_slot = -1;
@@ -688,6 +702,7 @@ ESafeFile::Pending& ESafeFile::Pending::operator=(Pending&& other) noexcept
         m_target = std::move(other.m_target);
         m_temporary = std::move(other.m_temporary);
         m_slot = other.m_slot;
+        m_failure = other.m_failure;
         m_placedNew = other.m_placedNew;
         m_device = other.m_device;
         m_inode = other.m_inode;
@@ -703,7 +718,6 @@ ESafeFile::Pending::~Pending() { ESafeFile::discard(*this); }
 void ESafeFile::Pending::release() noexcept
 {
     freeSlot(m_slot, m_temporary);
-    forgetPrepared(m_temporary);
     m_slot = -1;
     m_temporary.clear();
 }
@@ -737,6 +751,7 @@ bool ESafeFile::write(const std::string& path, const Fill& fill, std::string* er
 bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pending, std::string* error)
 {
     discard(pending);
+    pending.m_failure = 0;
     if (path.empty())
         return fail(error, "no file name was given");
     if (EStopRequest::isRequested())
@@ -746,13 +761,15 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
     const std::string name = nameOf(real);
     removeLeftovers(folder, name);
 
-    // A replaced file keeps its permission bits; a new one gets the usual ones.
+    // A replaced file keeps its permission bits, owner and group; a new one gets the usual ones.
     mode_t mode = 0666 & ~currentUmask();
     struct stat info;
+    const struct stat* replaced = nullptr;
     if (::stat(real.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             return fail(error, path + " is not a regular file");
         mode = info.st_mode & 07777;
+        replaced = &info;
         const std::string read = readFileAt(real);
         if (!read.empty())
             return fail(error, path + " is a file this work read" +
@@ -769,6 +786,7 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST) {
                 const int failure = errno;
+                pending.m_failure = failure;
                 EResourceFailure::note(failure, "the file " + ELocalPath::placeOf(path) + " cannot be written");
                 return fail(error, "cannot write " + path + " (in the folder " + folder + "): " + errnoText(failure));
             }
@@ -778,7 +796,6 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
         pending.m_target = real;
         pending.m_temporary = temporary;
         pending.m_slot = takeSlot(temporary);
-        notePrepared(temporary, real);
     }
 
     std::string why;
@@ -801,14 +818,17 @@ bool ESafeFile::prepare(const std::string& path, const Fill& fill, Pending& pend
     }
     if (why.empty() && ::fsync(fd) != 0)
         why = "writing " + path + " to the disk failed: " + errnoText(failure = errno);
+    if (why.empty() && replaced)
+        keepOwner(fd, *replaced);
     if (why.empty() && ::fchmod(fd, mode) != 0)
-        why = "cannot set the permissions of " + path + ": " + errnoText(errno);
+        why = "cannot set the permissions of " + path + ": " + errnoText(failure = errno);
     if (::close(fd) != 0 && why.empty())
         why = "writing " + path + " failed: " + errnoText(failure = errno);
     if (failure != 0)
         EResourceFailure::note(failure, "the file " + ELocalPath::placeOf(path) + " cannot be written");
     if (!why.empty()) {
         discard(pending);
+        pending.m_failure = failure;
         return fail(error, why);
     }
     return true;
@@ -825,6 +845,7 @@ bool ESafeFile::commit(Pending& pending, std::string* error, Placing placing)
         failure = renameNew(pending.m_temporary, pending.m_target);
     else if (::rename(pending.m_temporary.c_str(), pending.m_target.c_str()) != 0)
         failure = errno;
+    pending.m_failure = failure;
     if (failure != 0) {
         EResourceFailure::note(failure, "the file " + pending.m_target + " cannot be written");
         const std::string why = placing == Placing::NewOnly

@@ -25,6 +25,17 @@ public:
     // meanwhile, and a failure takes back the new files placed before it).
     static bool commitHeldSaves(std::vector<std::string>* written = nullptr, std::string* error = nullptr,
                                 ESafeFile::Placing placing = ESafeFile::Placing::Replace);
+    // A held save that the host puts in place by its own placing: the library file complete under
+    // its temporary name, the file it is for, and whether it replaces a file that a removal gave up.
+    struct HeldSave {
+        std::string temporary;
+        std::string target;
+        bool replaces = false;
+    };
+    // Hands every held save over to the host (ESafeFile::handOver), which owns its temporary file
+    // from then on; none is held afterwards. A save that could not be written is none of them
+    // (heldSaveFailed says it).
+    static std::vector<HeldSave> handOverHeldSaves();
     // Takes back the library files the last commitHeldSaves put in place as new files (while they
     // are still those files), when a later part of the result cannot be placed.
     static void withdrawCommittedSaves();

@@ -49,12 +49,15 @@ struct PartsCall {
 // What an operation changed in the parts database: articles made, articles that existed before
 // and now hold other properties or templates, articles looked at and left as they were (by the
 // mode, or because what was written again is what they held), and the templates the articles
-// hold now and did not hold before.
+// hold now and did not hold before; and of the articles that existed before and that the
+// operation updated or gave templates, those whose description (22002, 22004) no call wrote:
+// they kept their own, whatever the catalogue gave.
 struct PartsCounts {
     int created = 0;
     int updated = 0;
     int skipped = 0;
     int templatesAdded = 0;
+    int keptDescription = 0;
 };
 
 class PartsDatabase {

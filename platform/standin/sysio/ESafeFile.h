@@ -14,8 +14,9 @@
 //   restarted, and names without an owner stay;
 // - a symbolic link stays a link: the file it names is written (the temporary file beside that
 //   file, renamed over it);
-// - a replaced file keeps its permission bits (a 0600 project stays 0600); a new file gets the
-//   usual ones (0666 less the umask). While it is written the temporary file is readable by
+// - a replaced file keeps its permission bits (a 0600 project stays 0600), and its owner and
+//   group wherever the run may set them (root's run over another user's file); a new file gets
+//   the usual ones (0666 less the umask). While it is written the temporary file is readable by
 //   its owner only;
 // - a write that fails, or that a stop request (Ctrl-C) ends, removes its temporary file and
 //   leaves the earlier file as it was.
@@ -45,8 +46,9 @@
 // Test facility: when the environment variable Q7_TEST_WRITE_FAILS is a number N, the N-th write
 // of the process to a file being written (counted from 1, each block of a file one write) and
 // every write after it fail as on a full disk ("No space left on device"); "N:EDQUOT" and
-// "N:EFBIG" make them fail as over the user's quota and beyond the largest file allowed. Only
-// the tests set it.
+// "N:EFBIG" make them fail as over the user's quota and beyond the largest file allowed;
+// "N:EIO" makes the N-th write alone fail as a device that cannot write it ("Input/output
+// error"), while the writes after it succeed. Only the tests set it.
 
 #include <functional>
 #include <iosfwd>
@@ -70,6 +72,9 @@ public:
         ~Pending();
 
         bool isPrepared() const { return !m_temporary.empty(); }
+        // The system's error number of the last prepare or commit of it that failed (0: none, or
+        // a failure of no system call).
+        int failure() const { return m_failure; }
         // Whether commit put the file in place where nothing had its name (Placing::NewOnly).
         bool isPlacedNew() const { return m_placedNew; }
         // The real file the temporary file replaces (links followed).
@@ -82,13 +87,21 @@ public:
         std::string m_target;
         std::string m_temporary;
         int m_slot = -1;
+        int m_failure = 0;
         // The file commit put in place as new, by what it is on the disk.
         bool m_placedNew = false;
         unsigned long long m_device = 0, m_inode = 0;
     };
 
-    // How a prepared file takes its place: over whatever has the name, or only where nothing has it.
+    // How a new file or folder takes its place: over whatever has the name, or only where nothing
+    // has it. The one word for it of every placing (ESafeFile::commit, q7host's HostPlacement and
+    // HostStagedFolder).
     enum class Placing { Replace, NewOnly };
+
+    // The marks after the random part of the temporary name of an earlier part that a placing
+    // steps aside while the new one takes its place: a file's and a folder's.
+    static constexpr const char* kEarlierFileMark = ".earlier";
+    static constexpr const char* kEarlierFolderMark = ".replaced";
 
     // Writes the file the safe way: fill writes the contents. False with the reason in error
     // (the earlier file, if any, is then as it was).
@@ -117,29 +130,35 @@ public:
     // follows from reading as the extension of an old file, which an import looks for in its
     // folder (parameter sets "*.LG*").
     static std::string temporaryPrefix(const std::string& name);
+    // Whether entry is a temporary name for the file or folder NAME beside it that the run of the
+    // tag made (temporaryPrefix of that run, a random part of letters and digits), followed by
+    // the mark (none, kEarlierFileMark, kEarlierFolderMark). A journal of a placing names only such.
+    static bool isTemporaryName(const std::string& entry, const std::string& name, const std::string& runTag,
+                                const std::string& mark = std::string());
     // Removes, in the folder, the temporary files and folders for the file or folder NAME there
     // that runs left which no longer run: those whose owner is a run of this system whose
     // process ended (or whose process id another process has now). Anything else stays: a
-    // temporary of a run still at work, of another system, without an owner, or whose name goes
-    // on after the random part (a replaced folder that may hold files of the user's). prepare
-    // calls it for the file it writes; each folder is looked through once a run.
+    // temporary of a run still at work, of another system, or without an owner. An earlier part
+    // that a placing of an ended run stepped aside (the marks kEarlierFileMark, kEarlierFolderMark)
+    // goes too: a run that had to leave one left its journal, and no run writes NAME while that
+    // journal is open (q7host's HostPlacement). prepare calls it for the file it writes; each folder
+    // is looked through once a run.
     static void removeLeftovers(const std::string& folder, const std::string& name);
     // The test facility Q7_TEST_STOP_AT: stops the process when the variable names the moment
     // and the name of the file or folder path, the first time it comes.
     static void stopHereForTests(const char* moment, const std::string& path);
 
-    // The files prepared in the folder and neither put in place nor discarded (nor handed over):
-    // each temporary file with the file it is for.
-    static std::vector<std::pair<std::string, std::string>> preparedIn(const std::string& folder);
     // A prepared file that the host puts in place by its own placing (a journal names it): a
-    // signal no longer removes it, and preparedIn no longer names it; the discard of its Pending
-    // removes what has the temporary name then (nothing, once it is in place).
-    static void handOver(const std::string& temporary) noexcept;
+    // signal no longer removes it, and the Pending no longer holds it. Answers its temporary name, which the placing
+    // owns from then on.
+    static std::string handOver(Pending& pending) noexcept;
     // The run of this process as its temporary names carry it ("SYSTEM-PID-START"; "" when the
     // system cannot be told), and whether the run a text of that form names has ended (as
     // removeLeftovers tells it: only a run of this system whose process ended).
     static std::string runTag();
     static bool hasRunEnded(const std::string& tag);
+    // Whether the text is a run's tag of that form.
+    static bool isRunTag(const std::string& tag);
     // Flushes a folder's entries to the disk (after entries were renamed in it).
     static void syncFolder(const std::string& folder);
 

@@ -1,0 +1,83 @@
+#include "project/ZefActingRecords.h"
+
+#include "document/ZefBitmap.h"
+#include "frame/ZefEntry.h"
+
+#include <sysio/EFileName.h>
+
+namespace {
+
+// What the import does with a record wherever it stands.
+enum class Act {
+    None,
+    Structure, // the analyse pass takes it as the project's structure record
+    Form,      // the project import takes the form it names
+    File,      // the import copies the file it names
+};
+
+Act actOf(const ZefEntry& entry, bool bInProject)
+{
+    switch (entry.getRecordNumber()) {
+    case 956:
+    case 957:
+    case 958:
+    case 963:
+    case 966:
+        return bInProject && entry.getFieldCount() >= 1 ? Act::Structure : Act::None;
+    case 107002:
+    case 108002:
+        return bInProject && !entry.getField(0).isEmpty() ? Act::Form : Act::None;
+    case 204:
+        return bInProject && !entry.getField(5).isEmpty() ? Act::Form : Act::None;
+    case 202:
+        // A form or macro copies a bitmap's file too.
+        return !entry.getField(4).isEmpty() ? Act::File : Act::None;
+    case 203001:
+        return bInProject && !entry.getField(0).isEmpty() ? Act::File : Act::None;
+    case 922:
+        return bInProject && !ZefActingRecords::linkedDocumentToCopy(entry.getField(0)).isEmpty() ? Act::File
+                                                                                                  : Act::None;
+    default:
+        return Act::None;
+    }
+}
+
+} // namespace
+
+ZefTextNumber<4> ZefActingRecords::refusedText(const ZefEntry& entry, bool bInProject)
+{
+    switch (actOf(entry, bInProject)) {
+    case Act::Structure:
+        return ZefMessageId::StructureRecordActsEverywhere;
+    case Act::Form:
+        return ZefMessageId::FormTakenWithoutLink;
+    case Act::File:
+        return ZefMessageId::FileTakenWithoutLink;
+    case Act::None:
+        break;
+    }
+    return ZefMessageId::RecordNotTakenBy;
+}
+
+std::optional<ZefTextNumber<3>> ZefActingRecords::notWrittenText(const ZefEntry& entry, bool bInProject)
+{
+    switch (actOf(entry, bInProject)) {
+    case Act::Structure:
+        return ZefMessageId::StructureRecordActsHere;
+    case Act::Form:
+        return ZefMessageId::FormTakenNoLinkHere;
+    case Act::File:
+        return ZefMessageId::FileCopiedNoLinkHere;
+    case Act::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+EString ZefActingRecords::linkedDocumentToCopy(const EString& oldName)
+{
+    EFileName file(oldName);
+    if (ZefBitmap::getStorageLocationAndCorrectName(file) != ZefBitmap::ProjectImages)
+        return EString();
+    return file.getFullName();
+}
