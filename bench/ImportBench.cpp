@@ -39,6 +39,11 @@
 //                       number (at most 1400, as many as there are placeholder numbers), imported
 //                       with import-form (default sizes 175, 350, 700, 1400): each text that the
 //                       form's type does not define becomes an entry of the form's error list
+//                definitions  a project header of one plug definition, then SIZE cable definitions,
+//                       then SIZE pins of the plug (records 997016), and a page of one old line
+//                       (default sizes 16384, 32768, 65536, 131072): each pin belongs to the last
+//                       plug definition, which stands before all the cable definitions; nothing
+//                       names the definitions, so the run names them all in one message
 //                macroboxes  one macro of SIZE graphical boxes (old symbol -10 of component type
 //                       254), imported with import-macro (as a logical macro, type 1) into a project
 //                       that import-form makes of the demo's terminal-diagram form before each run
@@ -452,6 +457,20 @@ void writeMarkersPage(std::string& out, int markers)
     }
 }
 
+// The definitions shape: a plug definition P of `count` pins, `count` cable definitions between it
+// and its pins, and one page with an old line.
+void writeDefinitionsProject(std::string& out, int count)
+{
+    line(out, "997015 P,,2");
+    for (int i = 0; i < count; ++i)
+        line(out, "997008 C" + num(i) + ",1,,1,0,0");
+    for (int i = 0; i < count; ++i)
+        line(out, "997016 " + num(i + 1));
+    writeSchematicPageHead(out, "Definitions", 1);
+    line(out, "850 400,400,0,0,-76,0");
+    line(out, "102 3200,0,1,1,0,0");
+}
+
 bool copyFile(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
@@ -463,7 +482,20 @@ bool copyFile(const std::string& from, const std::string& to)
     return static_cast<bool>(out);
 }
 
-enum class Shape { Pages, Form, Boxes, PlcBoxes, Plc, Cables, Locations, Repeated, FormErrors, MacroBoxes, Markers };
+enum class Shape {
+    Pages,
+    Form,
+    Boxes,
+    PlcBoxes,
+    Plc,
+    Cables,
+    Locations,
+    Repeated,
+    FormErrors,
+    MacroBoxes,
+    Definitions,
+    Markers
+};
 
 // The devices of each project of the repeated shape.
 constexpr int kRepeatedDevices = 2048;
@@ -518,6 +550,8 @@ bool generateProject(Shape shape, const std::string& dir, int size, int project,
         writeLocatedDevices(text, kRepeatedDevices, project);
     else if (shape == Shape::Markers)
         writeMarkersPage(text, size);
+    else if (shape == Shape::Definitions)
+        writeDefinitionsProject(text, size);
     const bool byPage = shape == Shape::Pages || shape == Shape::Plc || shape == Shape::Cables;
     for (int page = 1; byPage && page <= size; ++page) {
         if (shape == Shape::Plc)
@@ -586,6 +620,8 @@ long long componentsOf(Shape shape, int size)
         return size + 1LL;
     case Shape::Repeated:
         return static_cast<long long>(kRepeatedDevices) * size;
+    case Shape::Definitions:
+        return 2LL * size; // records of definitions and pins
     default:
         return componentsOf(size);
     }
@@ -719,6 +755,8 @@ std::vector<int> defaultSizes(Shape shape)
         return {2048, 4096, 8192, 16384, 32768, 65536};
     case Shape::Markers:
         return {256, 512, 1024, 2048};
+    case Shape::Definitions:
+        return {16384, 32768, 65536, 131072};
     default:
         return {800, 1600, 3200, 6400};
     }
@@ -741,6 +779,8 @@ const char* unitOf(Shape shape)
         return "imports";
     case Shape::Markers:
         return "markers";
+    case Shape::Definitions:
+        return "defs";
     default:
         return "boxes";
     }
@@ -770,6 +810,9 @@ const char* descriptionOf(Shape shape)
         return "one macro of SIZE graphical boxes, imported into a new project";
     case Shape::Markers:
         return "one report page of one symbol of 16 * SIZE terminals and SIZE markers";
+    case Shape::Definitions:
+        return "a header of SIZE cable definitions between a plug definition and its SIZE pins (a component is a "
+               "record)";
     default:
         return "";
     }
@@ -777,10 +820,11 @@ const char* descriptionOf(Shape shape)
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] "
-                 "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors|macroboxes|markers] "
-                 "[--q7host PATH --module PATH] [SIZE ...]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_ImportBench [--runs K] [--dir DIR] [--keep] "
+        "[--shape pages|form|boxes|plcboxes|plc|cables|locations|repeated|formerrors|macroboxes|definitions|markers] "
+        "[--q7host PATH --module PATH] [SIZE ...]\n");
     return 2;
 }
 
@@ -829,6 +873,8 @@ int main(int argc, char** argv)
                 shape = Shape::MacroBoxes;
             else if (name == "markers")
                 shape = Shape::Markers;
+            else if (name == "definitions")
+                shape = Shape::Definitions;
             else
                 return usage();
         } else if (a == "--q7host" && i + 1 < argc) {
@@ -905,7 +951,8 @@ int main(int argc, char** argv)
                     static_cast<double>(components) / r.seconds, micros, static_cast<double>(r.peakKb) / 1024.0,
                     micros / firstMicros, static_cast<double>(r.databaseBytes) / 1e6);
         std::fflush(stdout);
-        if (r.messageLines > 0) {
+        // The definitions shape names its definitions in one message, as it should.
+        if (r.messageLines > 0 && shape != Shape::Definitions) {
             std::fprintf(stderr, "  %d %s: q7host wrote %ld line(s) to standard error (see %s/q7host.err)\n", size,
                          unit, r.messageLines, dir.c_str());
             keep = true;

@@ -101,7 +101,8 @@ TEST(ReaderTables, RowsAreWholeAndEveryRecordHasOneRowPerTable)
 }
 
 // A component of a class that is not converted (a box of -20) was named with its records when it
-// was read: it takes every record silently, each by a row that says why.
+// was read: it takes every record silently, each by a row that says why, but one whose file the
+// reading copies all the same (a bitmap's 202), which is named with what was done.
 TEST(ReaderTables, AComponentThatIsNotConvertedTakesEveryRecordSilently)
 {
     const Kind kind = kindOf(-20, 0);
@@ -111,8 +112,9 @@ TEST(ReaderTables, AComponentThatIsNotConvertedTakesEveryRecordSilently)
         ZefNotConvertedComponent component(nullptr);
         ZefEntry entry = offered(number);
         const ZefReaderRow* row = component.readerTable().find(number);
-        if (!component.addEntry(entry))
-            faults << "does not take record " << number << "\n";
+        const bool bActs = number == 202 && !entry.getField(4).isEmpty();
+        if (component.addEntry(entry) == bActs)
+            faults << (bActs ? "takes" : "does not take") << " record " << number << "\n";
         else if (!row || row->use != ZefRecordUse::Silent || std::string(row->pszNote).empty())
             faults << "takes record " << number << " without a silent row that says why\n";
     }

@@ -179,6 +179,17 @@ std::string multiPartProject(const std::vector<std::vector<std::string>>& tags, 
     return text;
 }
 
+// A folder of an old project beside the symbol files of the parts and the demo's catalogues and
+// parameters (made when missing); P.ZEF is the test's.
+void makeMultiPartFolder(const fs::path& old)
+{
+    fs::create_directories(old);
+    for (const char* file : {"MPA.ASC", "MPB.ASC"})
+        fs::copy_file(fs::path(ZEF_FIXTURE_DIR) / "symbols" / "multipart" / file, old / file);
+    for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
+        fs::copy_file(demoDir() / file, old / file);
+}
+
 // A lone part A (type 11) of another device, far right of -Q1.
 const char* const kOtherDevice = "850 3000,400,0,11,1,0\r\n853 -B1\r\n851 1\r\n";
 
@@ -240,11 +251,7 @@ TEST_F(ContentPartsHost, APartWhoseDeviceTagChangesJoinsTheDeviceOfItsNewTag)
         const fs::path old = m_dir / ("old" + std::to_string(row));
         const fs::path target = m_dir / ("new" + std::to_string(row) + ".q7p");
         ++row;
-        fs::create_directories(old);
-        for (const char* file : {"MPA.ASC", "MPB.ASC"})
-            fs::copy_file(fs::path(ZEF_FIXTURE_DIR) / "symbols" / "multipart" / file, old / file);
-        for (const char* file : {"KABEL.KLB", "STECKER.KLS", "projekt.v5s"})
-            fs::copy_file(demoDir() / file, old / file);
+        makeMultiPartFolder(old);
         writeBytes(old / "P.ZEF", multiPartProject(c.tags, c.otherDevice ? kOtherDevice : ""));
         const HostRun run =
             runQ7Host({"import-project", (old / "P.ZEF").string(), "--target", target.string(), "--list", "devices"},
@@ -260,5 +267,49 @@ TEST_F(ContentPartsHost, APartWhoseDeviceTagChangesJoinsTheDeviceOfItsNewTag)
             if (object["class"] == "DMFunction")
                 ++functions;
         EXPECT_EQ(functions, expected.size());
+    }
+}
+
+// The device made of the parts of a multi-part device shows the device tag of its first part: a
+// later part's own visible tag that differs is named with the first part's in its place (before,
+// it vanished without a word); one that the device shows all the same is not.
+TEST_F(ContentPartsHost, ALaterPartsVisibleTagThatTheDeviceDoesNotShowIsNamed)
+{
+    const std::string combined = "device -Q1  function 203.1.4  symbol 2/100/0";
+    const struct {
+        const char* what;
+        const char* tagOfPart2;
+        std::string message; // "" when nothing is named
+    } cases[] = {
+        {"another visible tag", "10 -QPART2\r\n",
+         "message: P line 10: Record 10 holds the device tag '-QPART2' of the component at P line 8, page 1, device "
+         "-Q1; the first part of its device (P line 5) gives the device tag '-Q1' in its place, so it is not "
+         "converted.\n"},
+        {"the visible tag the device shows", "10 -Q1\r\n", ""},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path old = m_dir / ("later" + std::to_string(row));
+        const fs::path target = m_dir / ("later" + std::to_string(row) + ".q7p");
+        ++row;
+        makeMultiPartFolder(old);
+        std::string project = multiPartProject({{"-Q1"}, {"-Q1"}, {"-Q1"}}, "");
+        const std::string secondPart = "853 -Q1\r\n851 2\r\n";
+        ASSERT_NE(project.find(secondPart), std::string::npos);
+        project.replace(project.find(secondPart), secondPart.size(),
+                        std::string("853 -Q1\r\n") + c.tagOfPart2 + "851 2\r\n");
+        writeBytes(old / "P.ZEF", project);
+        const HostRun run =
+            runQ7Host({"import-project", (old / "P.ZEF").string(), "--target", target.string(), "--list", "devices"},
+                      (m_dir / "run").string());
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(listedDevices(run.out), std::vector<std::string>{combined}) << run.out;
+        if (c.message.empty()) {
+            EXPECT_TRUE(contains(run.out, " 0 messages,")) << run.out << run.err;
+        } else {
+            EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+            EXPECT_TRUE(contains(run.out, " 1 messages,")) << run.out << run.err;
+        }
     }
 }

@@ -25,7 +25,7 @@ namespace {
 
 std::string utf8(const EString& text) { return text.toUtf8(); }
 
-const std::string kDefinitions = "997008 NYM-J,2,Control cable,3,0,0\r\n"; // the header's line 15
+const std::string kDefinitions = "997008 NYM-J,1,,3,0,0\r\n"; // the header's line 15
 
 struct EmptyRow {
     const char* name;

@@ -3,7 +3,8 @@
 // error with the old file and line, its page or the project header and what it holds, counted as
 // a message, and the import still succeeds; the new project is the one the reference copy gives,
 // whose record holds another value or none (naming adds nothing). The values the new project
-// does take are written and named nowhere.
+// does take are written and named nowhere. The same holds for the values of components that a
+// later step replaces by another source's, named with both values.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,9 @@ struct Row {
     // How many more messages the row's run counts than the reference run (whose own value of the
     // record may be named as well); nothing else is counted differently.
     long added = 0;
+    // Whether the new project is the reference's; else the texts it must not hold.
+    bool sameProject = true;
+    std::vector<std::string> notWritten = {};
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -77,7 +81,8 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 // The demo's header from the structure records to the plant and location descriptions.
 const std::string kStructure = "956 3\r\n957 2\r\n958 2\r\n966 2\r\n";
 const std::string kDevicesPage = "903 Devices\r\n";
-const std::string kDefinitions = "997008 NYM-J,2,Control cable,3,0,0\r\n";
+// The demo's own definition of NYM-J: the catalogue's, as the old program copies it into a project.
+const std::string kDefinitions = "997008 NYM-J,1,,3,0,0\r\n";
 
 Edit demo(const std::string& anchor, const std::string& with) { return Edit{"DEMO.ZEF", anchor, with}; }
 
@@ -175,6 +180,67 @@ std::vector<Row> namedRows()
                          "997015 X7,Spare plug,1; DEMO line 18: 997016 1; DEMO line 19: 997008 LIYY3,2,Control "
                          "cable,3,0,0; DEMO line 20: 997009 BK,0."},
          1},
+        // A definition that the catalogue's of its type and wire count, read first, passes over:
+        // each value that differs is named with the catalogue's (the demo's own definition before
+        // it was made the catalogue's copy).
+        {"CableDefinitionTheCataloguePassesOver",
+         {demo(kDefinitions + "997009 GNYE,1\r\n997009 1,0\r\n997009 2,0\r\n",
+               "997008 NYM-J,2,Control cable,3,0,0\r\n997009 BK,0\r\n997009 BN,0\r\n997009 BU,0\r\n")},
+         {},
+         {"message: DEMO line 15: the cable definition NYM-J of the project header is passed over for the "
+          "definition of its type in the catalogue KABEL.KLB, which the new project takes in its place, so it is not "
+          "converted: the kind '2' where it gives '1'; the description 'Control cable' where it gives 'Installation "
+          "cable'; the wires 'BK,0; BN,0; BU,0' where it gives 'GNYE,1; 1,0; 2,0'."},
+         1},
+        // A second definition of a type whose first the cable takes: named the same way.
+        {"CableDefinitionACableNamesAfterAnother",
+         {demo(kDefinitions, "997008 NYM-J,2,Second cable,3,0,0\r\n997009 BK,0\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 15: the cable definition NYM-J of the project header is passed over for the "
+          "definition of its type in the catalogue KABEL.KLB, which the new project takes in its place, so it is not "
+          "converted: the kind '2' where it gives '1'; the description 'Second cable' where it gives 'Installation "
+          "cable'; the wires 'BK,0' where it gives 'GNYE,1; 1,0; 2,0'."},
+         1},
+        {"SecondPlugDefinitionOfAType",
+         {demo("997016 2\r\n", "997016 2\r\n997015 X9,,2\r\n997016 A\r\n997016 B\r\n")},
+         {},
+         {"message: DEMO line 22: the plug definition X9 of the project header is passed over for the earlier "
+          "definition of its type in line 19, which the new project takes in its place, so it is not converted: the "
+          "pins 'A, B' where it gives '1, 2'."},
+         1},
+        // Of two contactor definitions of one part number the later replaces the earlier.
+        {"ContactorDefinitionsOfOnePartNumber",
+         {demo(kDefinitions, "997036 3RT2015-1AP01,Relay,1,B,Spare,<>\r\n997037 3,10,1,A1,A2\r\n997036 "
+                             "3RT2015-1AP01,,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" +
+                                 kDefinitions)},
+         {demo(kDefinitions, "997036 3RT2015-1AP01,,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {"message: DEMO line 15: the contactor definition 3RT2015-1AP01 of the project header is passed over for "
+          "the later definition of its part number in line 17, which the new project takes in its place, so it is "
+          "not converted: the value '3RT2015-1AP01,Relay,1,B,Spare,<>' where it gives '3RT2015-1AP01,,1,B,,<>'; the "
+          "contacts '3,10,1,A1,A2' where it gives '2,10,1,A1,A2'."},
+         1},
+        // The description of a definition an object takes has no place in the new project, nor a
+        // contactor's additional text.
+        {"DescriptionsOfDefinitionsThatObjectsTake",
+         {demo(kDefinitions, "997036 3RT2015-1AP01,Relay,1,B,Spare,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions),
+          demo("997015 X9,,2\r\n", "997015 X9,Service plug,2\r\n")},
+         {demo(kDefinitions, "997036 3RT2015-1AP01,,1,B,,<>\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {"message: DEMO line 15: Record 997036 holds the description 'Relay' " + kHeader + kNoPlace,
+          "message: DEMO line 15: Record 997036 holds the additional text 'Spare' " + kHeader + kNoPlace,
+          "message: DEMO line 21: Record 997015 holds the description 'Service plug' " + kHeader + kNoPlace},
+         3},
+        // A detail record without a definition of its kind before it belongs to no definition (not
+        // to the last of the catalogue's).
+        {"DetailsWithoutADefinition",
+         {demo(kDefinitions, "997016 7\r\n997009 RD,0\r\n997037 2,10,1,A1,A2\r\n" + kDefinitions)},
+         {},
+         {"message: DEMO line 15: Record 997016 holds the value '7' of the project header; no definition of its kind "
+          "(record 997015) stands before it, so it is not converted.",
+          "message: DEMO line 16: Record 997009 holds the value 'RD,0' of the project header; no definition of its "
+          "kind (record 997008) stands before it, so it is not converted.",
+          "message: DEMO line 17: Record 997037 holds the value '2,10,1,A1,A2' of the project header; no definition of "
+          "its kind (record 997036) stands before it, so it is not converted."},
+         3},
         // The project keeps one article per part number: a second description stays out.
         {"SecondDescriptionOfAnArticle",
          {demo("16 3SU1100-0AB20,1,,,0,,Push button green\r\n", "16 3RT2015-1AP01,1,,,0,,Push button green\r\n")},
@@ -191,14 +257,119 @@ std::vector<Row> namedRows()
 std::vector<Row> silentRows()
 {
     return {
-        // A definition whose type a cable names is named by nothing, though the catalogue's
-        // definition of that type and wire count, read first, is the one the cable takes.
-        {"CableDefinitionACableNames",
-         {demo(kDefinitions, "997008 NYM-J,2,Second cable,3,0,0\r\n997009 BK,0\r\n" + kDefinitions)},
+        // The demo's own definition is the catalogue's: passed over for it, it differs in nothing,
+        // and its repeat differs in nothing either.
+        {"CableDefinitionAsTheCataloguesOwn",
+         {demo(kDefinitions, kDefinitions + "997009 GNYE,1\r\n997009 1,0\r\n997009 2,0\r\n" + kDefinitions)},
          {},
          {}},
         // The same record twice is one value: nothing is replaced.
         {"HeaderTextRepeated", {demo("18 Example Ltd\r\n", "18 Example Ltd\r\n18 Example Ltd\r\n")}, {}, {}},
+    };
+}
+
+// Values of components that a step takes and then replaces by another source's, or reads and
+// writes nowhere for being beyond what their destination takes: each is named with the other value
+// (or what stands in its place). Before, each vanished with exit 0 and a messages line of zeros.
+const std::string kCableOfItsPage = "109026 W1\r\n";
+const std::string kTerminal = "10 -X1:1\r\n";
+// The end of page 5, the terminal diagram of X1 on DEMOKL, whose placeholder text -1404 names X1.
+const std::string kEndOfTerminalDiagram = "901 6\r\n";
+
+// A mounting-plate caption that places the form DEMOKL (a terminal diagram, which collects the
+// placeholder texts -1404) under the device tag TAG, then three placeholder texts -1404 "-A1".
+std::string captionAndTexts(const std::string& tagRecord)
+{
+    std::string text = "850 2000,2000,0,0,-104,0\r\n204 0,0,0,0,0,DEMOKL.NTK\r\n" + tagRecord;
+    for (int i = 0; i < 3; ++i)
+        text += "850 " + std::to_string(1000 + 400 * i) + ",1200,0,0,-1404,0\r\n-1404 0,3,0,0,-A1\r\n";
+    return text;
+}
+
+std::vector<Row> replacedRows()
+{
+    return {
+        // A cable that names its cable page takes the page's cable data when the project is
+        // finished: its own type, wire count, cross-section and text are named with the page's, and
+        // none of them is in the new project. (The project differs from the plain demo's: a cable
+        // that shows its values lays them out as a block.)
+        {"CableValuesItsPageReplaces",
+         {demo(kCableOfItsPage,
+               kCableOfItsPage + "109005 MYTYPE\r\n109006 7\r\n109001 9 mm2\r\n109003 My field cable\r\n")},
+         {},
+         {"message: DEMO line 285: Record 109005 holds the cable type 'MYTYPE' of the component at DEMO line 280, "
+          "page 9/A1/L1, device -W1; the cable-layout page of the cable W1 gives the cable type 'NYM-J' in its "
+          "place, so it is not converted.",
+          "message: DEMO line 286: Record 109006 holds the wire count '7' of the component at DEMO line 280, page "
+          "9/A1/L1, device -W1; the cable-layout page of the cable W1 gives the wire count '3x1,5' in its place, so "
+          "it is not converted.",
+          "message: DEMO line 287: Record 109001 holds the cross-section '9 mm2' of the component at DEMO line 280, "
+          "page 9/A1/L1, device -W1; the cable-layout page of the cable W1 gives the cross-section '1,5' in its "
+          "place, so it is not converted.",
+          "message: DEMO line 288: Record 109003 holds the cable text 'My field cable' of the component at DEMO line "
+          "280, page 9/A1/L1, device -W1; the cable-layout page of the cable W1 gives the cable text 'Pump supply' in "
+          "its place, so it is not converted."},
+         4,
+         false,
+         {"MYTYPE", "My field cable"}},
+        // A value the page repeats is written: nothing is named.
+        {"CableValueItsPageRepeats",
+         {demo(kCableOfItsPage, kCableOfItsPage + "109005 NYM-J\r\n")},
+         {demo(kCableOfItsPage, kCableOfItsPage + "109005 NYM-J\r\n")},
+         {},
+         0},
+        // A terminal's level is a number above 0; one of 0 or below is none.
+        {"TerminalLevelBelowOne",
+         {demo(kTerminal, kTerminal + "232 -3\r\n")},
+         {},
+         {"message: DEMO line 173: Record 232 holds the value '-3' of the component at DEMO line 170, page 6/A1/L1, "
+          "device =A1+L1-X1; a terminal's level is a number above 0, and the terminal has no level in its place, "
+          "so it is not converted."},
+         1},
+        {"TerminalLevelOfZero",
+         {demo(kTerminal, kTerminal + "232 0\r\n")},
+         {},
+         {"message: DEMO line 173: Record 232 holds the value '0' of the component at DEMO line 170, page 6/A1/L1, "
+          "device =A1+L1-X1; a terminal's level is a number above 0, and the terminal has no level in its place, "
+          "so it is not converted."},
+         1},
+        // A page format the table of formats does not know gives the default format; of a value of
+        // more than one character the first is taken.
+        {"PageFormatTheTableDoesNotKnow",
+         {demo(kDevicesPage, kDevicesPage + "923 Q\r\n")},
+         {},
+         {"message: DEMO line 82: Record 923 holds the value 'Q' of page 4/A1/L1; the table of page formats has no "
+          "format 'Q', and the default format (399.25 x 271.5 mm) stands in its place, so it is not converted."},
+         1},
+        {"PageFormatOfTwoCharacters",
+         {demo(kDevicesPage, kDevicesPage + "923 3X\r\n")},
+         {demo(kDevicesPage, kDevicesPage + "923 3\r\n")},
+         {"message: DEMO line 82: Record 923 holds the value '3X' of page 4/A1/L1; a page format is one character, "
+          "and the format '3' of its first character is taken, so the rest of it is not converted."},
+         1},
+        {"PageFormatOfTheTable",
+         {demo(kDevicesPage, kDevicesPage + "923 3\r\n")},
+         {demo(kDevicesPage, kDevicesPage + "923 3\r\n")},
+         {},
+         0},
+        // A mounting-plate caption whose form collects the page's placeholder texts as well: its
+        // evaluation block shows texts of one kind only, so it gets no device tag.
+        {"CaptionTagItsFormDoesNotShow",
+         {demo(kEndOfTerminalDiagram, captionAndTexts("853 -MYTAG7\r\n") + kEndOfTerminalDiagram)},
+         {demo(kEndOfTerminalDiagram, captionAndTexts("") + kEndOfTerminalDiagram)},
+         {"message: DEMO line 147: Record 853 holds the device tag '-MYTAG7' of the component at DEMO line 145, "
+          "page 5/A1/L1; the form DEMOKL that it places also collects the placeholder texts -1404 of its page, and "
+          "an evaluation block of texts of two kinds gets no device tag, so it is not converted."},
+         1},
+        // A box of old symbol -20 is not converted, but the reading copies the file of its bitmap
+        // record all the same: the record is named with it.
+        {"BitmapOfABoxThatIsNotConverted",
+         {demo(kDevicesPage, kDevicesPage + "850 2000,6000,0,0,-20,0\r\n202 800,400,0,0,PLOGO.BMP\r\n")},
+         {demo(kDevicesPage, kDevicesPage + "850 2000,6000,0,0,-20,0\r\n")},
+         {"message: DEMO line 83: Record 202 holds the value '800,400,0,0,PLOGO.BMP,' of the component at DEMO line "
+          "82, page 4/A1/L1; the import copies the file it names for the new project, but a component that is not "
+          "converted (old symbol -20) has no place for a link to it, so the link is not converted."},
+         1},
     };
 }
 
@@ -230,14 +401,20 @@ TEST_P(PageAndHeaderValuesHost, AreNamedOrStaySilentAndAddNothing)
     for (const std::string& message : row.messages) {
         EXPECT_EQ(occurrences(actual.run.err, message + "\n"), 1u) << message << "\n" << actual.run.err;
     }
-    // Nothing more is written: the new project is the reference's.
-    EXPECT_EQ(firstDifference(expected, actual), "");
+    // Nothing more is written: the new project is the reference's; what was replaced is not in it.
+    if (row.sameProject) {
+        EXPECT_EQ(firstDifference(expected, actual), "");
+    }
+    for (const std::string& text : row.notWritten)
+        for (const auto& [name, bytes] : actual.files)
+            EXPECT_FALSE(contains(bytes, text)) << text << " in " << name;
 }
 
 std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Named, PageAndHeaderValuesHost, ::testing::ValuesIn(namedRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(Silent, PageAndHeaderValuesHost, ::testing::ValuesIn(silentRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(Replaced, PageAndHeaderValuesHost, ::testing::ValuesIn(replacedRows()), rowName);
 
 // A header text keeps its whole text as written: a company's name and town, separated by a comma.
 TEST(PageAndHeaderValuesWrittenHost, HeaderTextWithACommaIsWrittenWhole)

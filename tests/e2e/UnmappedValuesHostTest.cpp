@@ -1,9 +1,11 @@
 // Values of an old project that reach the new one only through the company's property mapping
 // (list V5TOQ7PROPID), imported through q7host as a user would. A value whose old property the
 // mapping does not map (or maps to a name the host does not know) is not converted, and the run
-// names it once per old property and kind of object, with the count, the first value and where
-// it stood, as a message: the import still succeeds and the messages line counts it. Before,
-// such values were dropped with exit 0 and a messages line of zeros. And what the installed
+// names it with where it stood, as a message: the first of each old property and kind of object
+// in full, the later ones summed up in one line at the end and each in the host log (--log), and
+// the import still succeeds and the messages line counts them. Before, such values were dropped
+// with exit 0 and a messages line of zeros, and then summed up by their count and first value,
+// the later ones nowhere. And what the installed
 // mapping maps (the function text of terminals and pins, the descriptions of old symbols, the
 // scale of a page drawn to scale) arrives in the database.
 
@@ -71,11 +73,14 @@ fs::path writeOwnMapping(const fs::path& dir, const std::vector<std::string>& le
 }
 
 // The demo's copy in IN (changed), imported by the verb into OUT with the settings file, if any.
-HostRun runVerb(Verb verb, const fs::path& in, const fs::path& out, const fs::path& settings)
+HostRun runVerb(Verb verb, const fs::path& in, const fs::path& out, const fs::path& settings,
+                const fs::path& log = fs::path())
 {
     std::vector<std::string> config;
     if (!settings.empty())
         config = {"--config", settings.string()};
+    if (!log.empty())
+        config.insert(config.begin(), {"--log", log.string()});
     const std::string base = (out.parent_path() / (out.filename().string() + "-run")).string();
     fs::create_directories(out);
     std::vector<std::string> args = config;
@@ -113,8 +118,14 @@ struct NamedRow {
     std::vector<Change> changes;
     // Files put beside the old project (name, bytes).
     std::vector<std::pair<std::string, std::string>> files;
-    // The texts after kNamed, each of which the run must give once, and no other such text.
+    // The texts after kNamed, each of which the run must give once, and no other such text: the
+    // first value of each old property and kind of object in full.
     std::vector<std::string> named;
+    // The lines that sum up the later values of a kind ("message: 1 more like this one …"), each
+    // once.
+    std::vector<std::string> summed = {};
+    // The values the host log (--log) holds with their places, the later ones of a kind too.
+    std::vector<std::string> logged = {};
 };
 
 void PrintTo(const NamedRow& row, std::ostream* out) { *out << row.name; }
@@ -137,8 +148,12 @@ const std::vector<NamedRow>& namedRows()
          {{"DEMO.ZEF", kTerminal1, std::string(kTerminal1) + "90 Feed from -F1,,,,,,,\r\n"},
           {"DEMO.ZEF", kTerminal2, std::string(kTerminal2) + "90 Feed from -F2,,,,,,,\r\n"}},
          {},
-         {"90 of a terminal or pin; values not converted: 2, the first \"Feed from -F1\" (DEMO line 170, page "
-          "6/A1/L1, device =A1+L1-X1)."}},
+         {"90 of a terminal or pin, so its value \"Feed from -F1\" is not converted (DEMO line 170, page "
+          "6/A1/L1, device =A1+L1-X1)."},
+         {"message: 1 more like this one on 1 component of 1 page, in line 179 of DEMO: The company's property "
+          "mapping gives no host property for old property 90 of a terminal or pin, so its value \"Feed from -F1\" "
+          "is not converted (DEMO line 170, page 6/A1/L1, device =A1+L1-X1)."},
+         {"Feed from -F2\\\" is not converted (DEMO line 179, page 6/A1/L1"}},
         {"TerminalFunctionTextWithoutMapping",
          Verb::ImportProject,
          {"13"},
@@ -146,15 +161,19 @@ const std::vector<NamedRow>& namedRows()
          {{"DEMO.ZEF", kTerminal1, std::string(kTerminal1) + "13 Motor feed K5\r\n"},
           {"DEMO.ZEF", kPin1, std::string(kPin1) + "13 Service socket pin\r\n"}},
          {},
-         {"13 of a terminal or pin; values not converted: 2, the first \"Motor feed K5\" (DEMO line 170, page "
-          "6/A1/L1, device =A1+L1-X1)."}},
+         {"13 of a terminal or pin, so its value \"Motor feed K5\" is not converted (DEMO line 170, page "
+          "6/A1/L1, device =A1+L1-X1)."},
+         {"message: 1 more like this one on 1 component of 1 page, in line 193 of DEMO: The company's property "
+          "mapping gives no host property for old property 13 of a terminal or pin, so its value \"Motor feed K5\" "
+          "is not converted (DEMO line 170, page 6/A1/L1, device =A1+L1-X1)."},
+         {"Service socket pin\\\" is not converted (DEMO line 193, page 6/A1/L1"}},
         {"PlacedSymbolAdditionalTextWithoutMapping",
          Verb::ImportProject,
          {"12"},
          {},
          {{"DEMO.ZEF", kContactor, std::string(kContactor) + "12 Spare contact block\r\n"}},
          {},
-         {"12 of a placed symbol; values not converted: 1, the first \"Spare contact block\" (DEMO line 84, page "
+         {"12 of a placed symbol, so its value \"Spare contact block\" is not converted (DEMO line 84, page "
           "4/A1/L1, device =A1+L1-K1)."}},
         // A line that names a property the host does not know maps nothing either.
         {"PlacedSymbolTextOfAnUnknownProperty",
@@ -163,7 +182,7 @@ const std::vector<NamedRow>& namedRows()
          {"12=NOSUCHPROPERTY"},
          {{"DEMO.ZEF", kContactor, std::string(kContactor) + "12 Spare contact block\r\n"}},
          {},
-         {"12 of a placed symbol; values not converted: 1, the first \"Spare contact block\" (DEMO line 84, page "
+         {"12 of a placed symbol, so its value \"Spare contact block\" is not converted (DEMO line 84, page "
           "4/A1/L1, device =A1+L1-K1)."}},
         {"BoxEngravingTextWithoutMapping",
          Verb::ImportProject,
@@ -171,7 +190,7 @@ const std::vector<NamedRow>& namedRows()
          {},
          {{"DEMO.ZEF", kBlackBox, std::string(kBlackBox) + "14 PSU 24 V\r\n"}},
          {},
-         {"14 of a box; values not converted: 1, the first \"PSU 24 V\" (DEMO line 203, page 7/A1/L1, device "
+         {"14 of a box, so its value \"PSU 24 V\" is not converted (DEMO line 203, page 7/A1/L1, device "
           "=A1+L1-A1)."}},
         {"PlcPointAdditionalTextWithoutMapping",
          Verb::ImportProject,
@@ -179,7 +198,7 @@ const std::vector<NamedRow>& namedRows()
          {},
          {{"DEMO.ZEF", kPlcPoint, std::string(kPlcPoint) + "12 Wired to -S1\r\n"}},
          {},
-         {"12 of a device end terminal; values not converted: 1, the first \"Wired to -S1\" (DEMO line 226, page "
+         {"12 of a device end terminal, so its value \"Wired to -S1\" is not converted (DEMO line 226, page "
           "7/A1/L1, device =A1+L1-A2)."}},
         // Every page of the demo has a description.
         {"PageDescriptionsWithoutMapping",
@@ -188,7 +207,12 @@ const std::vector<NamedRow>& namedRows()
          {},
          {},
          {},
-         {"903 of a page; values not converted: 9, the first \"Cover page\" (DEMO line 24, page 1/A1/L1)."}},
+         {"903 of a page, so its value \"Cover page\" is not converted (DEMO line 24, page 1/A1/L1)."},
+         {"message: 8 more like this one on 8 pages, in lines 40 to 277 of DEMO: The company's property mapping "
+          "gives no host property for old property 903 of a page, so its value \"Cover page\" is not converted (DEMO "
+          "line 24, page "
+          "1/A1/L1)."},
+         {"Field cables\\\" is not converted (DEMO line 277, page 9/A1/L1)"}},
         // The installed mapping leaves out the linked document of a page: one where it stands, which the
         // import does not copy (a document it copies beside the project says so itself).
         {"PageDocument",
@@ -197,15 +221,15 @@ const std::vector<NamedRow>& namedRows()
          {},
          {{"DEMO.ZEF", "903 Cover page\r\n", "903 Cover page\r\n922 C:\\DOCS\\MANUAL.PDF\r\n"}},
          {},
-         {"922 of a page; values not converted: 1, the first \"C:\\DOCS\\MANUAL.PDF\" (DEMO line 25, page 1/A1/L1)."}},
+         {"922 of a page, so its value \"C:\\DOCS\\MANUAL.PDF\" is not converted (DEMO line 25, page 1/A1/L1)."}},
         {"ProjectHeaderWithoutMapping",
          Verb::ImportProject,
          {"15", "16"},
          {},
          {},
          {},
-         {"15 of a project header; values not converted: 1, the first \"Demo plant\" (DEMO line 10).",
-          "16 of a project header; values not converted: 1, the first \"DEMO-001\" (DEMO line 11)."}},
+         {"15 of a project header, so its value \"Demo plant\" is not converted (DEMO line 10).",
+          "16 of a project header, so its value \"DEMO-001\" is not converted (DEMO line 11)."}},
         // The demo's symbol file describes ten symbols.
         {"SymbolDescriptionsOfAProject",
          Verb::ImportProject,
@@ -213,21 +237,29 @@ const std::vector<NamedRow>& namedRows()
          {},
          {},
          {},
-         {"1102 of a symbol; values not converted: 10, the first \"Contactor coil\" (DEMOSYM line 9, symbol 5 K)."}},
+         {"1102 of a symbol, so its value \"Contactor coil\" is not converted (DEMOSYM line 9, symbol 5 K)."},
+         {"message: 9 more like this one in lines 28 to 126 of DEMOSYM: The company's property mapping gives no host "
+          "property for old property 1102 of a symbol, so its value \"Contactor coil\" is not converted (DEMOSYM line "
+          "9, symbol 5 K)."},
+         {"Push button\\\" is not converted (DEMOSYM line 28, symbol 6 S)"}},
         {"SymbolDescriptionsOfASymbolFile",
          Verb::ImportSymbolFile,
          {"1102"},
          {},
          {},
          {},
-         {"1102 of a symbol; values not converted: 10, the first \"Contactor coil\" (DEMOSYM line 9, symbol 5 K)."}},
+         {"1102 of a symbol, so its value \"Contactor coil\" is not converted (DEMOSYM line 9, symbol 5 K)."},
+         {"message: 9 more like this one in lines 28 to 126 of DEMOSYM: The company's property mapping gives no host "
+          "property for old property 1102 of a symbol, so its value \"Contactor coil\" is not converted (DEMOSYM line "
+          "9, symbol 5 K)."},
+         {"Push button\\\" is not converted (DEMOSYM line 28, symbol 6 S)"}},
         {"MacroDescription",
          Verb::ImportMacro,
          {"903"},
          {},
          {},
          {},
-         {"903 of a macro; values not converted: 1, the first \"Motor starter\" (DEMO line 7, macro 12)."}},
+         {"903 of a macro, so its value \"Motor starter\" is not converted (DEMO line 7, macro 12)."}},
     };
     return s_rows;
 }
@@ -247,14 +279,24 @@ TEST_P(UnmappedValuesHost, AreNamedOnceAndTheImportSucceeds)
     const fs::path settings =
         row.leftOut.empty() && row.added.empty() ? fs::path() : writeOwnMapping(dir, row.leftOut, row.added);
 
-    const HostRun run = runVerb(row.verb, dir / "in", dir / "out", settings);
+    const fs::path log = dir / "host-log.jsonl";
+    const HostRun run = runVerb(row.verb, dir / "in", dir / "out", settings, log);
     // A message, no warning: the import answers true.
     EXPECT_EQ(run.status, 0) << run.err;
     for (const std::string& named : row.named) {
         EXPECT_EQ(occurrences(run.err, std::string(kNamed) + named + "\n"), 1u) << run.err;
     }
     EXPECT_EQ(occurrences(run.err, kNamed), row.named.size()) << run.err;
-    EXPECT_TRUE(contains(run.out, messagesLine(static_cast<int>(row.named.size())))) << run.out;
+    for (const std::string& sum : row.summed) {
+        EXPECT_EQ(occurrences(run.err, sum + "\n"), 1u) << sum << "\n" << run.err;
+    }
+    EXPECT_TRUE(contains(run.out, messagesLine(static_cast<int>(row.named.size() + row.summed.size()))))
+        << run.out << run.err;
+    // Every value is in the host log with its place, the later ones of a kind too.
+    const std::string logged = readWholeFile(log);
+    for (const std::string& value : row.logged) {
+        EXPECT_TRUE(contains(logged, value)) << value << " in\n" << logged;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnmappedValuesHost, ::testing::ValuesIn(namedRows()),

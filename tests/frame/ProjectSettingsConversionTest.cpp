@@ -69,14 +69,18 @@ struct Param {
 };
 
 struct Case {
-    Case(const char* n, std::vector<Param> p, std::vector<Expect> e, bool f = false, std::vector<int> nn = {})
-        : name(n), params(std::move(p)), expects(std::move(e)), fluid(f), namedNoNumber(std::move(nn))
+    Case(const char* n, std::vector<Param> p, std::vector<Expect> e, bool f = false, std::vector<int> nn = {},
+         std::string named = std::string())
+        : name(n), params(std::move(p)), expects(std::move(e)), fluid(f), namedNoNumber(std::move(nn)),
+          namedOtherwise(std::move(named))
     {}
     const char* name;
     std::vector<Param> params;
     std::vector<Expect> expects;
     bool fluid;
     std::vector<int> namedNoNumber; // the parameters named as holding no number, in ascending order
+    // The one message of a parameter named for another reason, after those of namedNoNumber.
+    std::string namedOtherwise;
 };
 
 // Runs the analyse pass of a one-page project, whose page is a fluid page (old page type 22) or
@@ -179,10 +183,16 @@ std::vector<Case> cases()
                   S("EsCrossReference.Interruptionpoint.DisplayDestinationAtStars", "true"),
                   S("EsCrossReference.Plc.ShowPairCrossreferenceOnCircuit", "false"),
                   S("EsCrossReference.Plc.ShowPairCrossreferenceOnPlcOverview", "true")}});
+    // One heading is named: neither is written.
     c.push_back({"1212 with one heading writes only the prefixes",
                  {{1212, "Schliesser"}},
                  {Unset("EsCrossReference.ContactImage.TableHeadingNO"),
-                  S("EsCrossReference.Function.CrossReferencePrefix.DeviceList", "^")}});
+                  S("EsCrossReference.Function.CrossReferencePrefix.DeviceList", "^")},
+                 false,
+                 {},
+                 "Record 1212 holds the parameter value 'Schliesser' of the old project's parameters; the make and "
+                 "break columns take two headings (lines, or else words), and the columns keep the headings they have "
+                 "in its place, so it is not converted."});
     c.push_back({"1272 then 1689 = 3",
                  {{1272, "1"}, {1689, "3"}},
                  {S("EsCrossReference.Function.ShowCrossReference.Circuit", "2", 0),
@@ -451,8 +461,11 @@ TEST_P(ProjectSettingsConversionTest, WritesWhatTheProjectShows)
     }
     // Nothing in the table must make the host complain about a setting; a parameter that holds no
     // number is named with its text.
-    ASSERT_EQ(messages().size(), tc.namedNoNumber.size())
+    ASSERT_EQ(messages().size(), tc.namedNoNumber.size() + (tc.namedOtherwise.empty() ? 0 : 1))
         << EString(messages().empty() ? L"" : messages().front()).toUtf8();
+    if (!tc.namedOtherwise.empty()) {
+        EXPECT_EQ(EString(messages().back()).toUtf8(), tc.namedOtherwise);
+    }
     for (size_t i = 0; i < tc.namedNoNumber.size(); ++i) {
         const std::string message = EString(messages()[i]).toUtf8();
         EXPECT_NE(message.find("Record " + std::to_string(tc.namedNoNumber[i])), std::string::npos) << message;

@@ -4,6 +4,7 @@
 #include "operations/V5ExtInterface.h"
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefTrace.h"
 
 #include <appshell/AfBaseClass.h>
@@ -183,7 +184,12 @@ TEST_F(Reporting, ReaderChannelSendsPlainMessagesWithoutFlags)
     XZefMsgHandler* channel = XZefMsgHandler::getInstance();
     EXPECT_EQ(channel, XZefMsgHandler::getInstance()) << "one instance";
 
-    channel->outputMessage(L"line 12 of A.ZEF: record 4711 not converted");
+    // Outside an operation every message is told in full.
+    const auto tell = [channel](const wchar_t* text) {
+        channel->outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordNotConverted, ZefSeverity::Message, text),
+                               text, ZefMessageTally::Where());
+    };
+    tell(L"line 12 of A.ZEF: record 4711 not converted");
     auto logged = messages();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].text, EString(L"line 12 of A.ZEF: record 4711 not converted"));
@@ -195,10 +201,10 @@ TEST_F(Reporting, ReaderChannelSendsPlainMessagesWithoutFlags)
     EXPECT_TRUE(ZefErrorManager::getInstance()->hasNoMessages()) << "reader texts set no flag";
 
     channel->setSilent(true);
-    channel->outputMessage(L"during the analyse pass");
+    tell(L"during the analyse pass");
     EXPECT_EQ(messages().size(), 1u);
     channel->setSilent(false);
-    channel->outputMessage(L"after it");
+    tell(L"after it");
     EXPECT_EQ(messages().size(), 2u);
 }
 

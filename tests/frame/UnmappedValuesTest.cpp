@@ -1,7 +1,9 @@
-// The tally of the values that the company's property mapping gives no host property for: one
-// text per old property and kind of object, with the count, the first value and its place, told
-// through the reader's channel (a plain message that raises no severity) when the operation ends,
-// and nothing when nothing was counted.
+// The values that the company's property mapping gives no host property for: each is named
+// through the reader's channel (a plain message that raises no severity), one kind per old
+// property and kind of object: the first in full, every later one in the host's trace with its
+// value and place, and one message of how many more there were when the operation ends (the
+// module's tally). Before, the later values were counted only, and their texts and places were
+// nowhere, not even in the host's log.
 
 #include "ModuleTexts.h"
 
@@ -27,51 +29,54 @@ protected:
     void SetUp() override
     {
         useShippedWording();
-        ZefUnmappedValues::forget();
         EHostLog::clear();
     }
-    void TearDown() override
-    {
-        ZefUnmappedValues::forget();
-        ZefErrorManager::deinit();
-    }
+    void TearDown() override { ZefErrorManager::deinit(); }
 
-    static std::vector<EString> toldTexts() { return EHostLog::textsOf(EHostLogEntry::Kind::Message); }
+    static std::vector<EString> texts(EHostLogEntry::Kind kind) { return EHostLog::textsOf(kind); }
+    static std::vector<EString> toldTexts() { return texts(EHostLogEntry::Kind::Message); }
 
-    // A place that counts how often it is asked for.
-    static std::function<EString()> place(const wchar_t* text, int& asked)
+    // A value of a component at the line of DEMO on the page.
+    static void add(int oldProperty, Kind kind, const wchar_t* value, int line, const wchar_t* page)
     {
-        return [text, &asked]() {
-            ++asked;
-            return EString(text);
-        };
+        const EString place = EString(L"DEMO line ") + EString::number(static_cast<long long>(line)) +
+                              (page ? EString(L", ") + page : EString());
+        ZefMessageTally::Where where = ZefMessageTally::Where::atLine(L"DEMO", line);
+        where.sPage = page ? EString(page) : EString();
+        ZefUnmappedValues::add(oldProperty, kind, value, place, where);
     }
 };
 
-TEST_F(UnmappedValues, OneTextPerOldPropertyAndKindWithTheCountAndTheFirstValue)
-{
-    int asked = 0;
-    ZefUnmappedValues::add(13, Kind::Terminal, L"Motor feed K5", place(L"DEMO line 118, page 6", asked));
-    ZefUnmappedValues::add(13, Kind::Terminal, L"Motor feed K6", place(L"DEMO line 125, page 6", asked));
-    ZefUnmappedValues::add(13, Kind::PlacedSymbol, L"Main contactor", place(L"DEMO line 84", asked));
-    ZefUnmappedValues::add(903, Kind::Page, L"Cover page", place(L"DEMO line 24, page 1", asked));
-    ZefUnmappedValues::add(13, Kind::Terminal, L"Motor feed K7", place(L"DEMO line 131", asked));
-    // An empty value is no value.
-    ZefUnmappedValues::add(903, Kind::Page, L"", place(L"DEMO line 40", asked));
-    ZefUnmappedValues::add(14, Kind::Box, L"", place(L"DEMO line 203", asked));
-    // Only the first value of each property and kind asks for its place.
-    EXPECT_EQ(asked, 3);
-    EXPECT_TRUE(toldTexts().empty()) << "nothing is told before the operation ends";
+const wchar_t* const kFirstTerminal =
+    L"The company's property mapping gives no host property for old property 13 of a "
+    L"terminal or pin, so its value \"Motor feed K5\" is not converted (DEMO line 118, "
+    L"page 6).";
+const wchar_t* const kContactor = L"The company's property mapping gives no host property for old property 13 of a "
+                                  L"placed symbol, so its value \"Main contactor\" is not converted (DEMO line 84).";
 
-    ZefUnmappedValues::tell();
-    const std::vector<EString> expected = {
-        L"The company's property mapping gives no host property for old property 13 of a terminal or pin; values "
-        L"not converted: 3, the first \"Motor feed K5\" (DEMO line 118, page 6).",
-        L"The company's property mapping gives no host property for old property 13 of a placed symbol; values not "
-        L"converted: 1, the first \"Main contactor\" (DEMO line 84).",
-        L"The company's property mapping gives no host property for old property 903 of a page; values not "
-        L"converted: 1, the first \"Cover page\" (DEMO line 24, page 1).",
-    };
+TEST_F(UnmappedValues, EachValueIsNamedTheFirstOfAKindInFullAndTheOthersSummedUp)
+{
+    {
+        const ZefProcessState::Scope operation;
+        add(13, Kind::Terminal, L"Motor feed K5", 118, L"page 6");
+        add(13, Kind::Terminal, L"Motor feed K6", 125, L"page 6");
+        add(13, Kind::PlacedSymbol, L"Main contactor", 84, nullptr);
+        add(13, Kind::Terminal, L"Motor feed K7", 131, L"page 7");
+        // An empty value is no value.
+        add(903, Kind::Page, L"", 40, nullptr);
+        // The first of each kind in full at once; every later one in the host's trace.
+        EXPECT_EQ(toldTexts(), (std::vector<EString>{kFirstTerminal, kContactor}));
+        const std::vector<EString> traced = texts(EHostLogEntry::Kind::Debug);
+        ASSERT_EQ(traced.size(), 2u);
+        EXPECT_NE(traced[0].find(L"\"Motor feed K6\" is not converted (DEMO line 125, page 6)"), std::wstring::npos)
+            << traced[0].toUtf8();
+        EXPECT_NE(traced[1].find(L"\"Motor feed K7\" is not converted (DEMO line 131, page 7)"), std::wstring::npos)
+            << traced[1].toUtf8();
+    }
+    // When the operation ends: how many more of the kind there were, and where.
+    const std::vector<EString> expected = {kFirstTerminal, kContactor,
+                                           EString(L"2 more like this one on 2 pages, in lines 125 to 131 of DEMO: ") +
+                                               kFirstTerminal};
     EXPECT_EQ(toldTexts(), expected);
     for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
         EXPECT_EQ(entry.severity, 1) << entry.text.toUtf8();
@@ -79,10 +84,13 @@ TEST_F(UnmappedValues, OneTextPerOldPropertyAndKindWithTheCountAndTheFirstValue)
     const ZefErrorManager* errors = ZefErrorManager::getInstance();
     EXPECT_FALSE(errors->hasMessages() || errors->hasWarnings() || errors->hasErrors() || errors->hasFatalErrors());
 
-    // Told once: the next operation starts from nothing and tells nothing of its own.
+    // The next operation starts from nothing: its first value is told in full again.
     EHostLog::clear();
-    ZefUnmappedValues::tell();
-    EXPECT_TRUE(toldTexts().empty());
+    {
+        const ZefProcessState::Scope operation;
+        add(13, Kind::Terminal, L"Motor feed K5", 118, L"page 6");
+    }
+    EXPECT_EQ(toldTexts(), std::vector<EString>{kFirstTerminal});
 }
 
 TEST_F(UnmappedValues, EveryKindIsNamed)
@@ -131,30 +139,6 @@ TEST_F(UnmappedValues, ValuesAreShownOnOneLine)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.shown, c.expected);
     }
-}
-
-// Every import operation holds a process-state scope: it starts with an empty tally and tells
-// the tally before it returns.
-TEST_F(UnmappedValues, AnOperationStartsEmptyAndTellsBeforeItEnds)
-{
-    ZefUnmappedValues::add(12, Kind::Box, L"left over", nullptr);
-    {
-        const ZefProcessState::Scope operation;
-        ZefUnmappedValues::add(1102, Kind::Symbol, L"Contactor coil", []() { return EString(L"DEMOSYM line 9"); });
-        EXPECT_TRUE(toldTexts().empty());
-    }
-    const std::vector<EString> expected = {
-        L"The company's property mapping gives no host property for old property 1102 of a symbol; values not "
-        L"converted: 1, the first \"Contactor coil\" (DEMOSYM line 9).",
-    };
-    EXPECT_EQ(toldTexts(), expected);
-
-    // An operation that counted nothing tells nothing.
-    EHostLog::clear();
-    {
-        const ZefProcessState::Scope operation;
-    }
-    EXPECT_TRUE(toldTexts().empty());
 }
 
 } // namespace

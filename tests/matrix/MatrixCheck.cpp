@@ -328,7 +328,7 @@ const std::vector<NotConvertedText>& notConvertedTexts()
         {ArticleValueAlreadyHeld.number, {2}},
         {UpdateKeepsArticleValue.number, {4}},
         {UpdateLeavesArticleValue.number, {4}},
-        {ValuesNotMapped.number, {4}},
+        {ValueNotMapped.number, {3}},
         {SpecialTextNotMapped.number, {1}},
         {NoPlaceholder.number, {1}},
         {BeyondFormSize.number, {1}},

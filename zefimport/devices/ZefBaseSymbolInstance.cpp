@@ -6,6 +6,8 @@
 #include "document/ZefFluidCraft.h"
 #include "document/ZefTextAttributes.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
@@ -210,7 +212,7 @@ void ZefBaseSymbolInstance::writeMappedValue(FunctionBaseHandle& hFunction, unsi
         return;
     }
     ZefUnmappedValues::add(iOldProperty, valueKind(), ZefUnmappedValues::textOf(value.getMultiLangString()),
-                           [&]() { return describePlace(hFunction); });
+                           describePlace(hFunction), messageWhere(hFunction));
 }
 
 DMContextPropertyInstanceHandle ZefBaseSymbolInstance::getPropertyInstance(const SymbolReferenceHandle& hReference,
@@ -397,4 +399,25 @@ const ZefKindDeviceTagParser& ZefBaseSymbolInstance::boxTagParser(bool bFluid)
         return s_boxDeviceTagParser;
     addFluidUserDefined();
     return s_fluidDeviceTagParser;
+}
+
+void ZefBaseSymbolInstance::takePartOfDevice(const ZefBaseComponent& device)
+{
+    const auto* pDevice = dynamic_cast<const ZefBaseSymbolInstance*>(&device);
+    const EString& own = getVisibleBmk();
+    if (pDevice && !own.isEmpty()) {
+        // The device shows the visible tag of its first part, or without one the visible part of
+        // its full tag.
+        const EString& visible = pDevice->getVisibleBmk();
+        const bool bShown = visible.isEmpty() ? pDevice->getRealBmk().endsWith(own) : visible == own;
+        if (!bShown) {
+            const EString first =
+                ZefErrorManager::text(ZefMessageId::PlaceFileLine, device.getRecordFile(),
+                                      EString::number(static_cast<long long>(device.getRecordLine())));
+            recordsRead().replacedBySource({10, 109004}, ZefErrorManager::text(ZefMessageId::SourceFirstPart, first),
+                                           ZefErrorManager::text(ZefMessageId::HoldsDeviceTag,
+                                                                 visible.isEmpty() ? pDevice->getRealBmk() : visible));
+        }
+    }
+    ZefBaseComponent::takePartOfDevice(device);
 }

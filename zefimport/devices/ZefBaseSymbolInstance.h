@@ -52,6 +52,9 @@ public:
     void setDeviceDesignation(const ZefDeviceDesignation& designation);
     // The placed-symbol flag of record 95.
     bool getRecord95Flag() const { return m_bPlacedSymbolFlag; }
+    // A later part of a multi-part device: its visible tag, when the device (made of the first
+    // part) shows another, is named with the first part's tag in its place.
+    void takePartOfDevice(const ZefBaseComponent& device) override;
 
     // Writes the descriptive texts as properties of the new function and takes them (take): a
     // text of records 11 to 15 that no step writes is named as not converted after the import.

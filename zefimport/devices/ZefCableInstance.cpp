@@ -427,6 +427,10 @@ void ZefCableInstance::importCable(const DmgDocumentHandle& hDocument, unsigned 
     if (m_pDocument)
         m_pDocument->addCableDefinitionLineOrShielding(hCableFunction);
     mergeIntoMainCable(hCableFunction);
+    // The data of the cable's page replaces its own values when the project is finished, which
+    // names each that differs.
+    if (pProject && !m_sCablePageName.isEmpty())
+        pProject->keepCablePageValues(hCableFunction, recordsRead(), valueOwner(hCableFunction), ownCableData());
 }
 
 void ZefCableInstance::writeCableBlockFormat(DMFunctionHandle& hFunction, bool bWireCountOwnLine)
@@ -513,11 +517,8 @@ void ZefCableInstance::writeCableProperties(DMFunctionHandle& hFunction)
     }
 }
 
-void ZefCableInstance::storePageCableData() const
+ZefPageCableData ZefCableInstance::ownCableData() const
 {
-    ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument);
-    if (!pPage)
-        return;
     ZefPageCableData data;
     data.m_sCableType = m_sCableType;
     data.m_sWireCount = m_sWireCount;
@@ -526,7 +527,13 @@ void ZefCableInstance::storePageCableData() const
     getCrossSectionValueAndUnit(data.m_sCrossSectionValue, lUnit, m_sCrossSection);
     data.m_iCrossSectionUnit = static_cast<int>(lUnit);
     data.m_sSecondValue = m_sSecondValue;
-    pPage->setPageCableData(data);
+    return data;
+}
+
+void ZefCableInstance::storePageCableData() const
+{
+    if (ZefPage* pPage = dynamic_cast<ZefPage*>(m_pDocument))
+        pPage->setPageCableData(ownCableData());
 }
 
 void ZefCableInstance::createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible)

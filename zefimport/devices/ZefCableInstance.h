@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/ZefPageCableData.h"
 #include "devices/ZefSymbolInstance.h"
 #include "document/ZefGraphicalAttributes.h"
 #include "document/ZefTextAttributes.h"
@@ -93,6 +94,8 @@ private:
     // The cable's properties; takes the records it writes.
     void writeCableProperties(DMFunctionHandle& hFunction);
     void storePageCableData() const;
+    // The cable data of its own values, as a cable page keeps it.
+    ZefPageCableData ownCableData() const;
     void createCableTexts(DMFunctionHandle& hFunction, bool bAsBlock, bool bTagInvisible);
     void takeCatalogueData(DMFunctionHandle& hFunction);
     void mergeIntoMainCable(DMFunctionHandle& hFunction);

@@ -50,7 +50,10 @@ constexpr ZefReaderRow s_aRows[] = {
         .naming(What::Value)
         .note("the terminal's flags, type, connection texts and position marks: properties 20811, 20810, 20808, "
               "20035, the four connection texts 20801 and 20802, the turn of the marked text positions"),
-    written(232).allFields().naming(What::Value).note("the terminal's level, property 20034 when above 0"),
+    written(232)
+        .allFields()
+        .naming(What::Value)
+        .note("the terminal's level, property 20034 when above 0; one of 0 or below is named"),
     silent(233, "the old program's own record of a terminal, of which nothing is read"),
     written(251).allFields().naming(What::Value).note("the position of the terminal's own device-tag text (20010)"),
     written(360017)
@@ -115,7 +118,9 @@ bool ZefTerminal::addEntry(ZefEntry& entry)
         return true;
     }
     case 232:
-        m_iLevel = entry.getFieldInt(0);
+        // A field that is no number is told by the reader, as read as 0.
+        m_iLevel = 0;
+        m_bLevelIsNumber = entry.getFieldNumber(0, m_iLevel);
         return true;
     case 233:
         // The old program's own record of a terminal, of which nothing is read: taken without a
@@ -254,9 +259,15 @@ void ZefTerminal::writeTerminalProperties(DMFunctionHandle& hFunction)
         if (!ZefOldParameter::laysOutAlongTheHeight(ZefSettings::s_ZefProjectParam))
             hFunction.setProperty(EPropDescr(20035, 0), 1); // record 100, bit 5
     }
-    take(232);
-    if (m_iLevel > 0)
-        hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalLevel, 0), m_iLevel);
+    // A level of 0 or below is none: the terminal has no level, and the number is named.
+    if (m_iLevel > 0 || !m_bLevelIsNumber) {
+        take(232);
+        if (m_iLevel > 0)
+            hFunction.setProperty(EPropDescr(ZefPropertyId::TerminalLevel, 0), m_iLevel);
+    } else {
+        recordsRead().takeLastNamed({232}, ZefMessageId::NotConvertedBecause,
+                                    ZefErrorManager::text(ZefMessageId::ReasonTerminalLevel));
+    }
     // Terminal types 0 to 3; type 4 (the default) writes nothing.
     static const int s_aTypeValues[] = {4, 1, 2, 3};
     if (m_iTerminalType >= 0 && m_iTerminalType <= 3)

@@ -58,6 +58,7 @@ private:
     EString m_sMappedText;
     // Record 232: the terminal's level (property 20034).
     int m_iLevel = 0;
+    bool m_bLevelIsNumber = true; // record 232 held a number (one that is none the reader told)
     // Record 100, field 1: bit 0 sets property 20811; bit 1 sets property 20810 in place of the
     // first terminal text; bits 2 to 4 the terminal type (0 to 4); bit 5 asks for property 20035;
     // bits 6 and 7 the position marks.

@@ -249,13 +249,24 @@ bool ZefBaseComponent::importComponentWithTXN(const DmgDocumentHandle& hDocument
             bResult = importComponent(hDocument, ulDatabaseId);
         transaction.commit();
         // Only reads: the component is kept whatever the check meets.
-        if (bImported)
+        if (bImported) {
             reportSymbolNotInLibrary();
-        else if (reportNotPlacedOnForm(hDocument, bAllowed))
+            reportPlacedAtOrigin();
+        } else if (reportNotPlacedOnForm(hDocument, bAllowed))
             // The component is named as not placed: what it holds goes with it.
             m_recordsRead.forget();
         return bResult;
     });
+}
+
+void ZefBaseComponent::reportPlacedAtOrigin() const
+{
+    if (!m_pDocument || m_pDocument->holdsPositionOf(*this))
+        return;
+    // One kind: the elements of the same old symbol number, wherever they stood.
+    tellNotConverted(ZefMessageTally::noteOf(ZefMessageId::PlacedAtOrigin, ZefSeverity::Message, symbolNumberText()),
+                     ZefMessageId::PlacedAtOrigin, EString::number(static_cast<long long>(m_iXPos)),
+                     EString::number(static_cast<long long>(m_iYPos)));
 }
 
 bool ZefBaseComponent::isInsidePageSize()
@@ -482,7 +493,7 @@ void ZefBaseComponent::takeValuesTakenBy(const ZefBaseComponent& other)
     m_recordsRead.takeTakenBy(other.m_recordsRead);
 }
 
-void ZefBaseComponent::takePartOfDevice()
+void ZefBaseComponent::takePartOfDevice(const ZefBaseComponent& /*device*/)
 {
     for (int iRecord : {850, 10, 853, 109004, 851, 852, 206})
         m_recordsRead.take(iRecord);

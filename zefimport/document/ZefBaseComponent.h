@@ -159,11 +159,17 @@ public:
     // multi-part device writes the values it was handed of its first part.
     void takeValuesTakenBy(const ZefBaseComponent& other);
     // Takes what a later part of a multi-part device gives the device: its start, its device tag
-    // (the device's own) and its connection points, which the device's points are made of.
-    void takePartOfDevice();
+    // (the device's own) and its connection points, which the device's points are made of. A
+    // placed symbol names a visible tag of its own that the device, made of its first part, does
+    // not show.
+    virtual void takePartOfDevice(const ZefBaseComponent& device);
 
 protected:
     virtual bool importComponent(const DmgDocumentHandle& hDocument, unsigned long ulDatabaseId) = 0;
+    // The text that names a record the component does not take (addEntry): that it does not take
+    // it, or, for the form or file of a record that the reading of the file took all the same,
+    // what was taken and that the component has no place for a link to it.
+    ZefTextNumber<4> refusedText(const ZefEntry& entry) const;
 
     // Tells the user what of the component was not converted and why: the numbered text, its
     // first argument the component (describeElement) and the others those given, on the reader's
@@ -257,13 +263,11 @@ private:
     // user is told with a warning that names the page, the device tag, the library and the
     // symbol. The placement stays as it was made.
     void reportSymbolNotInLibrary() const;
-    // The text that names a record the component does not take (addEntry): that it does not take
-    // it, or, for the form or file of a record that the reading of the file took all the same,
-    // what was taken and that the component has no place for a link to it.
-    ZefTextNumber<4> refusedText(const ZefEntry& entry) const;
     // A form or plot frame refuses the component (one of a class it does not take, or one that
     // lies beyond both its width and its height): the user is told which and why; true when told.
     bool reportNotPlacedOnForm(const DmgDocumentHandle& hDocument, bool bAllowed) const;
+    // Names a component that its document places at its origin, with the position it had.
+    void reportPlacedAtOrigin() const;
     // Where the component stands: the old file and line of its record 850, the page of its
     // document and the device tag of the given object (none for an invalid one).
     ZefPlace place(const FunctionBaseHandle& hObject) const;

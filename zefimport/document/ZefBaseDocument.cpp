@@ -4,6 +4,8 @@
 #include "devices/ZefConnDefLineData.h"
 #include "document/ZefBaseComponent.h"
 #include "document/ZefPageFormatTable.h"
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjektParam.h"
@@ -56,6 +58,29 @@ void ZefBaseDocument::computeRelativePoint(int x, int y, EPoint& result) const
     const double dScale = getScaleFactor();
     if (dScale != 0.0)
         result *= dScale;
+}
+
+void ZefBaseDocument::setFormatRecord(const EString& value)
+{
+    if (value.isEmpty())
+        return;
+    m_cFormat = value[0];
+    m_sFormatRecord = value;
+}
+
+void ZefBaseDocument::takeFormatRecord(ZefRecordsRead& recordsRead) const
+{
+    EString value = m_sFormatRecord;
+    value.trim();
+    const EString first = value.left(1);
+    if (!value.isEmpty() && !ZefPageFormatTable::knows(value[0]))
+        recordsRead.takeLastNamed({923}, ZefMessageId::NotConvertedBecause,
+                                  ZefErrorManager::text(ZefMessageId::ReasonUnknownPageFormat, first));
+    else if (value.getLength() > 1)
+        recordsRead.takeLastNamed({923}, ZefMessageId::RestNotConverted,
+                                  ZefErrorManager::text(ZefMessageId::ReasonOneFormatCharacter, first));
+    else
+        recordsRead.take(923);
 }
 
 double ZefBaseDocument::getPageXSize() const { return ZefPageFormatTable::getWidth(m_cFormat); }

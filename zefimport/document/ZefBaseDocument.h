@@ -2,6 +2,7 @@
 
 #include "devices/ZefBoxAreaIndex.h"
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <corekit/EPoint.h>
 #include <corekit/ERectangle.h>
@@ -53,6 +54,9 @@ public:
     virtual DmgDocumentHandle getDmgDocumentHandle() const = 0;
     // A component's position in millimetres on the host document.
     virtual void computeSzPos(const ZefBaseComponent& component, EPoint& result) const = 0;
+    // Whether the document places the component at its own position: a form places one beyond
+    // what it holds at its origin.
+    virtual bool holdsPositionOf(const ZefBaseComponent& /*component*/) const { return true; }
     virtual RasterSize getRasterSize() const { return RASTER_SIZE_2; }
     virtual void cacheBaseReference(const DmgBaseReferenceHandle& hReference) const {}
     virtual void clearBaseReferenceCache() const {}
@@ -73,6 +77,13 @@ public:
     // Page format character ('0' at construction) and the page size it gives (mm).
     wchar_t getFormatCharacter() const { return m_cFormat; }
     void setFormatCharacter(wchar_t cFormat) { m_cFormat = cFormat; }
+    // The value of the format record 923: its first character is the format character, and the
+    // value is kept for takeFormatRecord. An empty value keeps the character.
+    void setFormatRecord(const EString& value);
+    // Takes the format record's value from what the document read, or names it: a character the
+    // table of formats does not know (the default format stands in its place), or more than one
+    // character (the first is taken).
+    void takeFormatRecord(ZefRecordsRead& recordsRead) const;
     double getPageXSize() const;
     double getPageYSize() const;
 
@@ -170,6 +181,7 @@ private:
     void doBoxResizementIfNecessary(const FunctionBaseHandle& hFunction, ResizableBoxes& boxes);
 
     wchar_t m_cFormat = L'0';
+    EString m_sFormatRecord; // the value of the format record that set the character
     std::list<SymbolReferenceHandle> m_boxesForResizement;
     std::list<std::unique_ptr<ZefBaseComponent>> m_deferredComponents;
     std::list<DMFunctionHandle> m_cableDefinitionLines;

@@ -110,7 +110,7 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
     if (MultiPartComponentList::isFirstPart(*pDevice, m_pComponent.get()))
         m_pComponent->takeValuesTakenBy(*pDevice->pInstance);
     else
-        m_pComponent->takePartOfDevice();
+        m_pComponent->takePartOfDevice(*pDevice->pInstance);
     m_pComponent->nameValuesNotTaken(pDevice->pInstance->getPlacedObject());
     return bResult;
 }

@@ -81,12 +81,17 @@ bool ZefMountingPlateCaption::importComponent(const DmgDocumentHandle& hDocument
     const EString& name =
         m_designation.getRealBmk().isEmpty() ? m_designation.getVisibleBmk() : m_designation.getRealBmk();
     // The device tag that names the placed form is written: the page's finishing makes its
-    // evaluation block. A visible tag beside a full one has no place.
-    if (ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, name)) {
-        if (m_designation.getRealBmk().isEmpty())
-            takeLast({10, 109004});
-        else
-            takeLast(853);
-    }
+    // evaluation block, which names it when the block gets no device tag. A visible tag beside a
+    // full one has no place.
+    if (!ZefPageLink::placesForms(pDocument))
+        return true;
+    if (m_designation.getRealBmk().isEmpty())
+        takeLast({10, 109004});
+    else
+        takeLast(853);
+    ZefRecordsRead tagRead;
+    for (int iRecord : {853, 10, 109004})
+        recordsRead().handOver(iRecord, iRecord, tagRead, ZefRecordsRead::Handed::Taken);
+    ZefPageLink::addPlacedForm(pDocument, hReference, hGroup, name, tagRead, valueOwner(FunctionBaseHandle()));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "document/ZefNotConvertedComponent.h"
 
+#include "frame/ZefMessageId.h"
+
 #include <climits>
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 constexpr ZefReaderRow s_aRows[] = {
     silent(INT_MIN, INT_MAX,
            "the component of a class that is not converted: the component manager named it with its old symbol number "
-           "and line when it was read, as not converted with all its records"),
+           "and line when it was read, as not converted with all its records; a record whose file the reading copies "
+           "or whose form it imports all the same is not taken, and named with what was done"),
 };
 
 } // namespace
@@ -19,6 +22,10 @@ const ZefReaderTable& ZefNotConvertedComponent::readerTable() const { return s_r
 
 bool ZefNotConvertedComponent::addEntry(ZefEntry& entry)
 {
+    // A record that acts all the same (the reading copies the file it names, or imports its
+    // form) is not taken: it is named with what was done and that nothing links to it.
+    if (refusedText(entry).number != ZefMessageId::RecordNotTakenBy.number)
+        return false;
     ZefBaseComponent::addEntry(entry);
     return true;
 }

@@ -36,3 +36,5 @@ double ZefPageFormatTable::getHeight(wchar_t cFormat)
     const ZefPageFormatRow* pRow = findFormat(cFormat);
     return pRow ? pRow->dHeight : s_dDefaultHeight;
 }
+
+bool ZefPageFormatTable::knows(wchar_t cFormat) { return cFormat == L'0' || findFormat(cFormat) != nullptr; }

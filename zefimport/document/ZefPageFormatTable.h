@@ -15,4 +15,6 @@ public:
     // default size 399.25 x 271.5 mm.
     static double getWidth(wchar_t cFormat);
     static double getHeight(wchar_t cFormat);
+    // Whether the character names a format: one of the table, or '0', the default format.
+    static bool knows(wchar_t cFormat);
 };

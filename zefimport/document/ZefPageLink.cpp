@@ -148,8 +148,10 @@ unsigned char ZefPageLink::getDocumentTypeFromExtension(const EFileName& file)
     ZefFormular::getDocumentTypeFromExtension(file, type, oldType);
     return type;
 }
+bool ZefPageLink::placesForms(ZefBaseDocument* pDocument) { return dynamic_cast<ZefPage*>(pDocument) != nullptr; }
 bool ZefPageLink::addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
-                                const DmgGroupHandle& hGroup, const EString& name)
+                                const DmgGroupHandle& hGroup, const EString& name, ZefRecordsRead& tagRead,
+                                const ZefValueOwner& owner)
 {
     ZefPage* pPage = dynamic_cast<ZefPage*>(pDocument);
     if (!pPage)
@@ -157,6 +159,7 @@ bool ZefPageLink::addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferen
     pPage->addPlacedFormReference(hReference);
     ZefOnePlacedFormInfo info;
     info.setPlacedForm(hReference, hGroup, name);
+    info.keepDeviceTagRead(tagRead, owner);
     pPage->addPlacedFormInfo(info);
     return true;
 }

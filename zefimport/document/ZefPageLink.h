@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/ZefRecordsRead.h"
+
 #include <corekit/EMultiLangString.h>
 #include <corekit/EString.h>
 
@@ -57,10 +59,14 @@ public:
     static bool markPlaceHolderIdUsed(ZefBaseDocument* pDocument, int iNumber);
     // Host document type of a form file by its extension (0 when unknown).
     static unsigned char getDocumentTypeFromExtension(const EFileName& file);
-    // A form placed on a page by a mounting-plate caption, under a device tag; false (nothing
-    // registered) off a page.
+    // Whether the document places forms of mounting-plate captions: a page.
+    static bool placesForms(ZefBaseDocument* pDocument);
+    // A form placed on a page by a mounting-plate caption, under a device tag, with the values of
+    // the records that gave the tag (TAGREAD, which hands them over, and their owner): named if
+    // the form's evaluation block gets no device tag. False (nothing registered) off a page.
     static bool addPlacedForm(ZefBaseDocument* pDocument, const DMGroupReferenceHandle& hReference,
-                              const DmgGroupHandle& hGroup, const EString& name);
+                              const DmgGroupHandle& hGroup, const EString& name, ZefRecordsRead& tagRead,
+                              const ZefValueOwner& owner);
 
     // Project.
     static int getFctDefLibraryIndex();

@@ -239,8 +239,7 @@ bool ZefFormular::addEntry(ZefEntry& entry)
         m_sHeaderText = value;
         break;
     case 923:
-        if (!value.isEmpty())
-            setFormatCharacter(value[0]);
+        setFormatRecord(value);
         break;
     default:
         break;
@@ -256,11 +255,15 @@ void ZefFormular::convV5LanguageToQ7Language(const EString& oldText, EMultiLangS
     ZefErrorManager::getInstance()->setSeverityFlag(severityOfHostStatus(m_languageTool->getLastStatus()));
 }
 
+bool ZefFormular::holdsPositionOf(const ZefBaseComponent& component) const
+{
+    return !(component.xPos() > 32767 && component.yPos() > 32767);
+}
+
 void ZefFormular::computeSzPos(const ZefBaseComponent& component, EPoint& result) const
 {
-    // A form places nothing at both coordinates beyond 32767: such a component sits at the
-    // origin of the old page.
-    if (component.xPos() > 32767 && component.yPos() > 32767) {
+    // A component at a position the form does not hold sits at the origin of the old page.
+    if (!holdsPositionOf(component)) {
         computeFgrafSzPos(EPoint(0, 0), result);
         return;
     }
@@ -323,7 +326,7 @@ bool ZefFormular::import(unsigned long databaseId)
         // gave the size of the page it is laid out on.
         m_recordsRead.take(601);
         m_recordsRead.take(608);
-        m_recordsRead.take(923);
+        takeFormatRecord(m_recordsRead);
         DmgGroup::enableCache(false);
         transaction.commit();
         return true;

@@ -87,6 +87,9 @@ public:
     bool isGroupSymbolMacro() const override { return false; }
     DmgDocumentHandle getDmgDocumentHandle() const override { return m_hDocument; }
     void computeSzPos(const ZefBaseComponent& component, EPoint& result) const override;
+    // A form places nothing at both coordinates beyond 32767 (a negative coordinate read unsigned
+    // is beyond it too).
+    bool holdsPositionOf(const ZefBaseComponent& component) const override;
     short getDefaultLayer() const override { return m_bIsFrame ? 201 : 200; }
     // Whether the form is a plot frame (document type 255).
     bool isPlotFrame() const { return m_bIsFrame; }

@@ -215,9 +215,10 @@ void ZefMacro::writeDescription(const EString& pageName)
         m_hPage.setProperty(descr, m_head.m_description);
         return;
     }
-    ZefUnmappedValues::add(903, ZefUnmappedValues::Kind::Macro, ZefUnmappedValues::textOf(m_head.m_description), [&]() {
-        return ZefUnmappedValues::placeOfNamed(m_head.m_sDescriptionPlace, ZefUnmappedValues::Kind::Macro, pageName);
-    });
+    const ZefPlace& place = m_head.m_descriptionPlace;
+    ZefUnmappedValues::add(903, ZefUnmappedValues::Kind::Macro, ZefUnmappedValues::textOf(m_head.m_description),
+                           ZefUnmappedValues::placeOfNamed(place.text(), ZefUnmappedValues::Kind::Macro, pageName),
+                           ZefMessageTally::Where::atLine(place.file(), place.line()));
 }
 
 // ---------------------------------------------------------------- finish

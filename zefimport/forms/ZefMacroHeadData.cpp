@@ -47,7 +47,7 @@ void ZefMacroHeadData::takeRecord(const ZefReaderRow& row, const ZefEntry& entry
         EMultiLangString description;
         parser.convV5LanguageToQ7Language(entry.getTextFrom(0), description);
         m_description = description;
-        m_sDescriptionPlace = entry.describePlace();
+        m_descriptionPlace = entry.place();
         break;
     }
     case ZefMacroHeadField::None:

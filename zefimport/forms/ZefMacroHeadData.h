@@ -7,6 +7,7 @@
 // the code that writes them takes them.
 
 #include "forms/ZefMacroHeadRecordTable.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefRecordsRead.h"
 
 #include <corekit/EMultiLangString.h>
@@ -42,7 +43,7 @@ public:
     int m_iValue606 = 0;            // 606
     EFileName m_fileName;           // 607, 707
     EMultiLangString m_description; // 608, 708
-    EString m_sDescriptionPlace;    // where the description was read ("DEMO line 7")
+    ZefPlace m_descriptionPlace;    // where the description was read ("DEMO line 7")
 
 private:
     std::shared_ptr<ZefRecordsRead> m_pRecordsRead = std::make_shared<ZefRecordsRead>();

@@ -37,6 +37,14 @@ void ZefOneFormInfo::getCollectedValues(std::vector<EString>& values) const
             values.push_back(text);
 }
 
+std::vector<int> ZefOneFormInfo::getCollectedKeys() const
+{
+    std::vector<int> keys;
+    for (const auto& entry : m_values)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 int ZefOneFormInfo::getMaxValueCount() const
 {
     std::size_t count = 0;

@@ -35,6 +35,8 @@ public:
     void getCollectedValues(std::vector<EString>& values) const;
     // The largest number of texts collected under one key.
     int getMaxValueCount() const;
+    // The keys texts were collected under, in key order.
+    std::vector<int> getCollectedKeys() const;
     // Whether the record holds as many texts as it can take. Nothing sets the capacity, which
     // stays 0, so every record is full.
     bool isFull() const { return getMaxValueCount() >= m_iCapacity; }

@@ -4,6 +4,7 @@
 // its reference when the page is finished.
 
 #include "forms/ZefOneFormInfo.h"
+#include "frame/ZefRecordsRead.h"
 
 #include <drawmodel/DmgGroupHandle.h>
 #include <projmodel/DMGroupReference.h>
@@ -28,10 +29,19 @@ public:
     DmgGroupHandle getFormGroup() const { return m_hGroup; }
     // Every object of the page belongs to every placed form of it.
     bool containsObject(const DMHandleBase&) const { return true; }
-    // An evaluation block on the reference for the page (nothing for an invalid page).
-    void createEvaluationBlock(const PageHandle& page) const;
+    // The values of the records that gave the form its device tag, handed over from TAGREAD.
+    void keepDeviceTagRead(ZefRecordsRead& tagRead, const ZefValueOwner& owner);
+    // An evaluation block on the reference for the page (nothing for an invalid page). When the
+    // form collected texts of another kind beside its device tag, the block gets no device tag,
+    // and the values that gave the tag are named.
+    void createEvaluationBlock(const PageHandle& page);
 
 private:
+    // Names the values that gave the device tag when the block got none.
+    void nameDeviceTagDropped(const EString& deviceTag);
+
     DMGroupReferenceHandle m_hReference;
     DmgGroupHandle m_hGroup;
+    ZefRecordsRead m_tagRead;
+    ZefValueOwner m_tagOwner;
 };

@@ -21,14 +21,6 @@ XZefMsgHandler::~XZefMsgHandler() = default;
 
 void XZefMsgHandler::setSilent(bool silent) { m_bSilent = silent; }
 
-void XZefMsgHandler::outputMessage(const EString& text)
-{
-    if (m_bSilent)
-        return;
-    EBaseException message(L"ZefImport", L"", text, hostSeverity(ZefSeverity::Message), L"XZefMsgHandler", 54);
-    message.fixMessage();
-}
-
 void XZefMsgHandler::outputMessage(const ZefMessageTally::Kind& kind, const EString& text,
                                    const ZefMessageTally::Where& where)
 {

@@ -24,9 +24,6 @@ public:
     void setSilent(bool silent);
     bool isSilent() const { return m_bSilent; }
 
-    // Hands a text that an operation tells once (a sum of its own) to the host's message output
-    // unless the channel is silent.
-    void outputMessage(const EString& text);
     // Hands a text of its kind to the host unless the channel is silent: the first of the kind in
     // an operation in full, a later one to the host's trace, counted where it stood.
     void outputMessage(const ZefMessageTally::Kind& kind, const EString& text, const ZefMessageTally::Where& where);

@@ -54,7 +54,7 @@ ZefBaseParam::ZefBaseParam() = default;
 
 ZefBaseParam::ZefBaseParam(const ZefBaseParam& other)
     : ZefBaseObject(other), m_settings(other.m_settings), m_recordsRead(other.m_recordsRead), m_places(other.m_places),
-      m_namedNotNumbers(other.m_namedNotNumbers)
+      m_namedNotNumbers(other.m_namedNotNumbers), m_languageLetters(other.m_languageLetters)
 {}
 
 ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
@@ -65,6 +65,7 @@ ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
         m_recordsRead = other.m_recordsRead;
         m_places = other.m_places;
         m_namedNotNumbers = other.m_namedNotNumbers;
+        m_languageLetters = other.m_languageLetters;
     }
     return *this;
 }
@@ -132,6 +133,7 @@ void ZefBaseParam::specialTreatment(int number)
         }
     } else if (number >= 1461 && number <= 1475) {
         if (!value.isEmpty()) {
+            m_languageLetters[number] = value;
             EString converted;
             pTool->convertLanguageLetter(value.charAt(0), converted);
             value = converted;
@@ -196,6 +198,7 @@ void ZefBaseParam::clearSettingList()
     m_recordsRead.forget();
     m_places.clear();
     m_namedNotNumbers.clear();
+    m_languageLetters.clear();
 }
 
 bool ZefBaseParam::holdsNumber(int number, const EString& text) const
@@ -219,14 +222,18 @@ void ZefBaseParam::nameNotConverted(int number, ZefTextNumber<0> reason) const
 
 void ZefBaseParam::nameValue(int number, const EString& text, ZefTextNumber<0> reason) const
 {
+    nameValue(number, text, ZefMessageId::NotConvertedBecause, ZefErrorManager::text(reason));
+}
+
+void ZefBaseParam::nameValue(int number, const EString& text, ZefTextNumber<4> message, const EString& reason) const
+{
     const auto place = m_places.find(number);
     const ZefRecordPlace at = place == m_places.end() ? ZefRecordPlace() : place->second;
     const EString record = EString::number(static_cast<long long>(number));
     XZefMsgHandler::getInstance()->outputAtLine(
-        ZefMessageTally::noteOf(ZefMessageId::NotConvertedBecause, ZefSeverity::Message, record, text),
-        ZefErrorManager::text(
-            ZefMessageId::NotConvertedBecause, record, ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
-            ZefErrorManager::text(ZefMessageId::OwnerProjectParameters), ZefErrorManager::text(reason)),
+        ZefMessageTally::noteOf(message, ZefSeverity::Message, record, text),
+        ZefErrorManager::text(message, record, ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
+                              ZefErrorManager::text(ZefMessageId::OwnerProjectParameters), reason),
         ZefMessageTally::Where::atLine(at.sFile, at.iLine));
 }
 

@@ -96,6 +96,9 @@ protected:
     bool holdsNumber(int number, const EString& text) const;
     // Names TEXT, the value of the parameter of that number, as not converted for the reason given.
     void nameValue(int number, const EString& text, ZefTextNumber<0> reason) const;
+    // Names it with MESSAGE (record, value, owner and REASON): NotConvertedBecause, or
+    // RestNotConverted for a value of which a part is taken.
+    void nameValue(int number, const EString& text, ZefTextNumber<4> message, const EString& reason) const;
 
     std::map<int, ZEFPARAMDATA> m_settings;
     // The values of the parameter records as read, until the conversion takes them.
@@ -104,6 +107,8 @@ protected:
     std::map<int, ZefRecordPlace> m_places;
     // The parameters named as holding no number, each named once.
     mutable std::set<int> m_namedNotNumbers;
+    // The values of the languages 1461 to 1475 as read, before their first letter was converted.
+    std::map<int, EString> m_languageLetters;
 
 private:
     // The steps of Import by the mapped type.

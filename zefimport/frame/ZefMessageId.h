@@ -161,7 +161,7 @@
     TEXT(PlacePage, 1, 1159)                                                                                           \
     TEXT(PlaceDevice, 1, 1160)                                                                                         \
     /* Values the company's property mapping does not map, with the kind of object filled in. */                       \
-    TEXT(ValuesNotMapped, 5, 1161)                                                                                     \
+    TEXT(ValueNotMapped, 4, 1161)                                                                                      \
     TEXT(UnmappedKindProjectHeader, 0, 1162)                                                                           \
     TEXT(UnmappedKindPage, 0, 1163)                                                                                    \
     TEXT(UnmappedKindPlacedSymbol, 0, 1164)                                                                            \
@@ -316,6 +316,43 @@
     TEXT(LineAttributesApplyToNothing, 3, 1391)                                                                        \
     /* A text position that found no text of the placement to move. */                                                 \
     TEXT(PositionMovesNoText, 3, 1392)                                                                                 \
+    /* A value that another source gives in its place (a cable's page, the first part of its device): */               \
+    /* the record, its value, its owner, the source and the value the source gives. */                                 \
+    TEXT(ReplacedBySource, 5, 1410)                                                                                    \
+    TEXT(SourceCablePage, 1, 1411)                                                                                     \
+    TEXT(SourceFirstPart, 1, 1412)                                                                                     \
+    /* A definition of the project header that the new project passes over for another of its name, */                 \
+    /* with the values that differ, each with the other's value. */                                                    \
+    TEXT(OwnDefinitionPassedOver, 4, 1413)                                                                             \
+    TEXT(OwnCableDefinition, 1, 1414)                                                                                  \
+    TEXT(OwnPlugDefinition, 1, 1415)                                                                                   \
+    TEXT(OwnContactorDefinition, 1, 1416)                                                                              \
+    TEXT(SourceCatalogueDefinition, 1, 1417)                                                                           \
+    TEXT(SourceEarlierDefinition, 1, 1418)                                                                             \
+    TEXT(SourceLaterDefinition, 1, 1419)                                                                               \
+    TEXT(ValueWhereOtherGives, 2, 1420)                                                                                \
+    TEXT(HoldsWires, 1, 1421)                                                                                          \
+    TEXT(HoldsPins, 1, 1422)                                                                                           \
+    TEXT(HoldsContacts, 1, 1423)                                                                                       \
+    TEXT(HoldsKind, 1, 1424)                                                                                           \
+    /* A value beyond what its destination takes, and what stands in its place; a value of which only */               \
+    /* a part is taken. */                                                                                             \
+    TEXT(ReasonTerminalLevel, 0, 1425)                                                                                 \
+    TEXT(ReasonUnknownPageFormat, 1, 1426)                                                                             \
+    TEXT(RestNotConverted, 4, 1427)                                                                                    \
+    TEXT(ReasonOneFormatCharacter, 1, 1428)                                                                            \
+    TEXT(ReasonOneTableHeading, 0, 1429)                                                                               \
+    TEXT(ReasonTwoTableHeadings, 0, 1430)                                                                              \
+    TEXT(ReasonLanguageLetterUnknown, 1, 1431)                                                                         \
+    TEXT(ReasonLanguageOfFirstLetter, 1, 1432)                                                                         \
+    /* A symbol whose id an earlier symbol of its file has. */                                                         \
+    TEXT(SymbolIdTwice, 5, 1433)                                                                                       \
+    /* A component of a form whose position lies beyond what a form holds. */                                          \
+    TEXT(PlacedAtOrigin, 3, 1434)                                                                                      \
+    /* A definition's detail record without a definition of its kind before it. */                                     \
+    TEXT(ReasonNoDefinitionBefore, 1, 1435)                                                                            \
+    /* The device tag of a mounting-plate caption that its evaluation block does not show. */                          \
+    TEXT(ReasonCaptionFormCollectsTexts, 2, 1436)                                                                      \
     /* The sum of the messages of one kind that an operation told more than once (ZefMessageTally): how */             \
     /* many more there were, on how many components and pages and in which lines, and the first in full. */            \
     TEXT(SummedUp, 2, 1327)                                                                                            \

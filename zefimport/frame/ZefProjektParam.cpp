@@ -530,15 +530,22 @@ void ZefProjektParam::convertContactTableSize(int number, const ZEFPARAMDATA& da
     setDoubleSetting(L"EsCrossReference.ContactImage.TableHeight", height);
 }
 
-// 1212: the headings of the make and break columns, by lines or else by words.
-void ZefProjektParam::convertTableHeadings(int, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
+// 1212: the headings of the make and break columns, by lines or else by words. One heading
+// writes neither; a heading after the second is left out. Either is named.
+void ZefProjektParam::convertTableHeadings(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow&)
 {
     const EString& text = data.value;
     EStringTokenizer tokens(text, text.findFirst(L'\n') >= 0 ? L"\n" : L" ");
-    if (tokens.countTokens() >= 2) {
+    const int count = tokens.countTokens();
+    if (count >= 2) {
         setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNO", tokens.getToken(0));
         setStringSetting(L"EsCrossReference.ContactImage.TableHeadingNC", tokens.getToken(1));
     }
+    if (count == 1)
+        nameValue(number, text, ZefMessageId::ReasonOneTableHeading);
+    else if (count > 2)
+        nameValue(number, text, ZefMessageId::RestNotConverted,
+                  ZefErrorManager::text(ZefMessageId::ReasonTwoTableHeadings));
 }
 
 // 1214 and 1220: the cross references of a block; the consulted parameter at "0" makes it one.
@@ -647,17 +654,37 @@ void ZefProjektParam::convertOwnTargetCount(int number, const ZEFPARAMDATA& data
     setIntSetting(data.target, n == 0 ? 1 : (n == 1 ? 2 : 3));
 }
 
-// 1461 to 1475: one language each; the last hands the list collected so far.
+// 1461 to 1475: one language each; the last hands the list collected so far. A language is the
+// first letter of the value: a letter the language tool does not convert is named, and so is the
+// rest of a value of more than one letter.
 void ZefProjektParam::convertFirstLanguageList(int number, const ZEFPARAMDATA& data,
                                                const ZefProjectParamConversionRow&)
 {
     const EString& text = data.value;
     if (!text.isEmpty() && text != L"yy_XX")
         m_languageList.push_back(text);
+    nameLanguageLetter(number, text);
     if (number == ZefOldParameter::LastOfFirstLanguageList) {
         handLanguageList(true, m_languageList);
         m_firstListHanded = true;
     }
+}
+
+void ZefProjektParam::nameLanguageLetter(int number, const EString& language) const
+{
+    const auto read = m_languageLetters.find(number);
+    if (read == m_languageLetters.end())
+        return;
+    EString letters = read->second;
+    letters.trim();
+    if (letters.isEmpty())
+        return;
+    if (language.isEmpty() || language == L"yy_XX")
+        nameValue(number, read->second, ZefMessageId::NotConvertedBecause,
+                  ZefErrorManager::text(ZefMessageId::ReasonLanguageLetterUnknown, letters.left(1)));
+    else if (letters.getLength() > 1)
+        nameValue(number, read->second, ZefMessageId::RestNotConverted,
+                  ZefErrorManager::text(ZefMessageId::ReasonLanguageOfFirstLetter, language));
 }
 
 // 1476: languages of five characters each, one after the other.

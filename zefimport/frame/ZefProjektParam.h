@@ -89,6 +89,9 @@ private:
     void convertWireCrossSection(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void convertOwnTargetCount(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void convertFirstLanguageList(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
+    // Names the value of a language 1461 to 1475 that gave no language (LANGUAGE, what its first
+    // letter became), or whose letters after the first are left out.
+    void nameLanguageLetter(int number, const EString& language) const;
     void convertSecondLanguageList(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void convertWireNumbering(int number, const ZEFPARAMDATA& data, const ZefProjectParamConversionRow& row);
     void chooseMaskBit(const EString& key, const EString& text, int bitForOne, int bitForTwo);

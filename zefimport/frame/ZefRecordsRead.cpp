@@ -84,6 +84,20 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
     m_values.push_back(value);
 }
 
+void ZefRecordsRead::keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
+                               const EString& text, ZefTextNumber<4> named, const EString& made)
+{
+    Value value;
+    value.iRecord = iRecord;
+    value.place = place;
+    value.what = what;
+    value.sText = text;
+    value.bUnreadField = true;
+    value.madeText = named;
+    value.sMade = made;
+    m_values.push_back(value);
+}
+
 void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefTextNumber<4> why)
 {
     Value value;
@@ -143,24 +157,45 @@ ZefRecordsRead::Value* ZefRecordsRead::takeLastOf(std::initializer_list<int> rec
 
 void ZefRecordsRead::takeLast(int iRecord) { takeLast({iRecord}); }
 
-void ZefRecordsRead::takeLast(std::initializer_list<int> records)
+void ZefRecordsRead::noteTaken(std::initializer_list<int> records)
 {
-    takeLastOf(records);
     for (int iRecord : records)
         if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
             m_takenRecords.push_back(iRecord);
 }
 
-void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made)
+void ZefRecordsRead::takeLast(std::initializer_list<int> records)
+{
+    takeLastOf(records);
+    noteTaken(records);
+}
+
+ZefRecordsRead::Value* ZefRecordsRead::nameLastOf(std::initializer_list<int> records)
 {
     Value* pLast = takeLastOf(records);
-    if (!pLast)
-        return;
-    // Named, and no take of its record touches it.
-    pLast->bTaken = false;
-    pLast->bUnreadField = true;
-    pLast->madeText = text;
-    pLast->sMade = made;
+    if (pLast) {
+        // Named, and no take of its record touches it.
+        pLast->bTaken = false;
+        pLast->bUnreadField = true;
+    }
+    return pLast;
+}
+
+void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made)
+{
+    if (Value* pLast = nameLastOf(records)) {
+        pLast->madeText = text;
+        pLast->sMade = made;
+    }
+}
+
+void ZefRecordsRead::replacedBySource(std::initializer_list<int> records, const EString& source, const EString& instead)
+{
+    if (Value* pLast = nameLastOf(records)) {
+        pLast->sSource = source;
+        pLast->sInstead = instead;
+    }
+    noteTaken(records);
 }
 
 void ZefRecordsRead::takeFirst(int iRecord)
@@ -302,6 +337,11 @@ unsigned ZefRecordsRead::textOf(const Value& value, const ZefValueOwner& owner, 
     if (value.reason == Reason::Refused) {
         text = ZefErrorManager::text(value.refusedText, record, what, owner.sOwner, owner.sKind);
         return value.refusedText.number;
+    }
+    if (!value.sSource.isEmpty()) {
+        text = ZefErrorManager::text(ZefMessageId::ReplacedBySource, record, what, owner.sOwner, value.sSource,
+                                     value.sInstead);
+        return ZefMessageId::ReplacedBySource.number;
     }
     if (value.madeText) {
         text = ZefErrorManager::text(*value.madeText, record, what, owner.sOwner, value.sMade);

@@ -60,6 +60,10 @@ public:
     // record's number and place.
     void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
               ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false, bool bOneValue = false);
+    // Keeps a value that is named whatever takes its record, with TEXT (record, value, owner and
+    // MADE): a value read and written nowhere, for a reason MADE gives.
+    void keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
+                   ZefTextNumber<4> named, const EString& made);
     // Keeps a record that the reader does not take at all: named with the reader's kind as the
     // reason, its fields as read. WHY is the text that names it (record, value, owner, the
     // reader's kind): by default that the reader does not take the record; for a record that
@@ -83,6 +87,10 @@ public:
     // that does not fit its name format): it is named with TEXT, whose fourth value MADE says what
     // was made of it.
     void takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made);
+    // Names the value read last of the records as replaced by another source, which gives INSTEAD
+    // (a value as the texts show one: "the cable type 'NYM-J'") in its place: SOURCE in words ("the
+    // cable-layout page of the cable W1"). One read before it is taken or named as takeLast does.
+    void replacedBySource(std::initializer_list<int> records, const EString& source, const EString& instead);
     // Takes the value of the record that was read first (a cable keeps the text of its first
     // record 109003): one read after it that differs is named as not written, with the line of the
     // first.
@@ -154,12 +162,18 @@ private:
         std::optional<ZefTextNumber<3>> notWritten; // the text that names it, in place of the owner's
         std::optional<ZefTextNumber<4>> madeText;   // the text that names what was made of it,
         EString sMade;                              // with what was made
+        EString sSource;                            // replaced by another source: the source,
+        EString sInstead;                           // and the value it gives in its place
     };
 
     // Takes the last value of the records and, of those before it, the ones that repeat it; names
     // the others as replaced.
     // Answers the value read last, or null when none was read.
     Value* takeLastOf(std::initializer_list<int> records);
+    // The same, and the value read last is named (no take of its record touches it).
+    Value* nameLastOf(std::initializer_list<int> records);
+    // Notes the records as taken, for takeTakenBy.
+    void noteTaken(std::initializer_list<int> records);
     // The text that names a value no step took, and the text filled with it.
     unsigned textOf(const Value& value, const ZefValueOwner& owner, const EString& what, EString& text) const;
 

@@ -7,35 +7,22 @@
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
 
-std::vector<ZefUnmappedValues::Tally> ZefUnmappedValues::s_tallies;
-
-void ZefUnmappedValues::add(int oldProperty, Kind kind, const EString& value, const std::function<EString()>& place)
+void ZefUnmappedValues::add(int oldProperty, Kind kind, const EString& value, const EString& place,
+                            const ZefMessageTally::Where& where)
 {
     if (value.isEmpty())
         return;
-    for (Tally& tally : s_tallies) {
-        if (tally.oldProperty == oldProperty && tally.kind == kind) {
-            ++tally.count;
-            return;
-        }
-    }
-    s_tallies.push_back(Tally{oldProperty, kind, 1, value, place ? place() : EString()});
+    // One kind per old property and kind of object.
+    ZefMessageTally::Kind tallied;
+    tallied.uText = ZefMessageId::ValueNotMapped.number;
+    tallied.iRecord = oldProperty;
+    tallied.iWhat = static_cast<int>(kind);
+    XZefMsgHandler::getInstance()->outputMessage(
+        tallied,
+        ZefErrorManager::text(ZefMessageId::ValueNotMapped, EString::number(static_cast<long long>(oldProperty)),
+                              nameOf(kind), value, place),
+        where);
 }
-
-void ZefUnmappedValues::tell()
-{
-    // Taken out first: a text that cannot be told is not told again by a later operation.
-    const std::vector<Tally> tallies = std::move(s_tallies);
-    s_tallies.clear();
-    for (const Tally& tally : tallies) {
-        const EString text = ZefErrorManager::text(
-            ZefMessageId::ValuesNotMapped, EString::number(static_cast<long long>(tally.oldProperty)),
-            nameOf(tally.kind), EString::number(tally.count), tally.firstValue, tally.firstPlace);
-        XZefMsgHandler::getInstance()->outputMessage(text);
-    }
-}
-
-void ZefUnmappedValues::forget() { s_tallies.clear(); }
 
 EString ZefUnmappedValues::nameOf(Kind kind)
 {

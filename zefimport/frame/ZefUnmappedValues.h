@@ -3,18 +3,15 @@
 // company's property mapping (list V5TOQ7PROPID) and that the mapping gives no host property
 // for: their old property is not mapped, or is mapped to a name the host does not know. Such a
 // value is not converted. Every look-up of the map that is given a value of the old file tells
-// it here; the tally counts them by old property and kind of object, keeps the first value and
-// where it stood, and when the operation ends tells one text per old property and kind through
-// the reader's channel (a plain message: it raises no severity, so it does not make the import
-// answer false). Every import operation starts with an empty tally and tells it before it
-// returns (ZefProcessState::Scope).
+// it here, and it is named through the reader's channel (a plain message: it raises no severity,
+// so it does not make the import answer false) as one kind per old property and kind of object
+// (ZefMessageTally): the first value in full, each later one in the host's trace with its place,
+// and one message of how many more there were when the operation ends.
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessageTally.h"
 
 #include <corekit/EString.h>
-
-#include <functional>
-#include <vector>
 
 class EMultiLangString;
 class ETime;
@@ -37,17 +34,11 @@ public:
         Macro = kindTextNumber(ZefMessageId::UnmappedKindMacro),
     };
 
-    // Counts a value of the old property that the map gives no host property for. An empty
-    // value is no value and is not counted. The place is asked for only for the first value of
-    // its old property and kind.
-    static void add(int oldProperty, Kind kind, const EString& value, const std::function<EString()>& place);
-
-    // Tells one text per old property and kind counted since the last start, in the order they
-    // were first met, and starts again. Nothing is told when nothing was counted.
-    static void tell();
-
-    // Forgets what was counted.
-    static void forget();
+    // Names a value of the old property that the map gives no host property for, with where it
+    // stood: PLACE in words ("DEMO line 24, page 1/A1/L1"), WHERE as the sum of its kind counts
+    // it. An empty value is no value and is not named.
+    static void add(int oldProperty, Kind kind, const EString& value, const EString& place,
+                    const ZefMessageTally::Where& where);
 
     // The name of a kind ("terminal or pin").
     static EString nameOf(Kind kind);
@@ -61,14 +52,4 @@ public:
     static EString textOf(const EString& value);
     static EString textOf(const EMultiLangString& value);
     static EString textOf(const ETime& value);
-
-private:
-    struct Tally {
-        int oldProperty;
-        Kind kind;
-        long long count;
-        EString firstValue;
-        EString firstPlace;
-    };
-    static std::vector<Tally> s_tallies;
 };

@@ -9,7 +9,6 @@
 #include "forms/ZefMacroPlaceholderManager.h"
 #include "frame/ZefMessageTally.h"
 #include "frame/ZefProjectMessageManager.h"
-#include "frame/ZefUnmappedValues.h"
 #include "project/ProjectImport.h"
 #include "project/ZefNameParserTable.h"
 #include "symbols/V5SymbolVariante.h"
@@ -54,9 +53,6 @@ void ZefProcessState::reset()
     ProjectImport::s_fluidUserDefined = false;
     ProjectImport::s_fctDefLibraryIndex = 0;
     ProjectImport::s_parameterSets.clear();
-
-    // The values the property mapping did not map.
-    ZefUnmappedValues::forget();
 }
 
 void ZefProcessState::begin()
@@ -69,13 +65,7 @@ void ZefProcessState::begin()
 void ZefProcessState::end()
 {
     // Runs as an operation returns, also while an exception leaves it: a text that cannot be
-    // told ends nothing.
-    try {
-        ZefUnmappedValues::tell();
-    } catch (...) {
-        ZefUnmappedValues::forget();
-    }
-    // Then how many more messages of each kind there were.
+    // told ends nothing. How many more messages of each kind there were.
     try {
         ZefMessageTally::end();
     } catch (...) {

@@ -149,8 +149,7 @@ void ZefPage::readRecord(const ZefReaderRow& row, ZefEntry& entry)
         entry.getFieldNumber(0, m_iOldPageType);
         break;
     case ZefPageRecordKind::FormatCharacter:
-        if (!value.isEmpty())
-            setFormatCharacter(value[0]);
+        setFormatRecord(value);
         break;
     case ZefPageRecordKind::ReportData:
         m_sReportData = value;
@@ -270,7 +269,10 @@ bool ZefPage::getMappedValueProperty(int record, const EString& value, EProperty
 {
     if (getMappedProperty(record, def, descr))
         return true;
-    ZefUnmappedValues::add(record, ZefUnmappedValues::Kind::Page, value, [&]() { return pagePlace(record).text(); });
+    const ZefPlace place = pagePlace(record);
+    ZefMessageTally::Where where = ZefMessageTally::Where::atLine(place.file(), place.line());
+    where.sPage = place.pageText();
+    ZefUnmappedValues::add(record, ZefUnmappedValues::Kind::Page, value, place.text(), where);
     return false;
 }
 
@@ -504,7 +506,7 @@ bool ZefPage::import(const ZefProject* project)
         // (findOrCopyGraphicalForm).
         m_recordsRead.take(902);
         // The format character places every component of the page from here on.
-        m_recordsRead.take(923);
+        takeFormatRecord(m_recordsRead);
         if (m_iScale != 0 && type != 8 && type != 7) {
             m_iScale = 0;
             m_bScaleDropped = true;
@@ -630,7 +632,7 @@ void ZefPage::addStripDesignation(const EString& designation)
 
 void ZefPage::createPlacedFormEvaluationBlocks()
 {
-    for (const ZefOnePlacedFormInfo& placed : m_vecPlacedForms) {
+    for (ZefOnePlacedFormInfo& placed : m_vecPlacedForms) {
         DMTransactionHelper transaction(false);
         placed.createEvaluationBlock(m_hPage);
         transaction.commit();

@@ -115,20 +115,22 @@ bool ZefProject::addEntry(ZefEntry& entry)
         m_ownDefinitions.startDefinition(ZefOwnDefinitions::Kind::Cable, entry);
         return addCableDefinition(entry);
     case ZefProjectRecordKind::CableDetail:
-        m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Cable, entry);
-        return !m_lstCableDefinitions.empty() && m_lstCableDefinitions.back().addEntry(entry);
+        // A detail without a definition of its own before it belongs to none (not to the last
+        // definition of the catalogue): it is named.
+        return m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Cable, entry) && !m_lstCableDefinitions.empty() &&
+               m_lstCableDefinitions.back().addEntry(entry);
     case ZefProjectRecordKind::PlugDefinition:
         m_ownDefinitions.startDefinition(ZefOwnDefinitions::Kind::Plug, entry);
         return addPlugDefinition(entry);
     case ZefProjectRecordKind::PlugDetail:
-        m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Plug, entry);
-        return !m_lstPlugDefinitions.empty() && m_lstPlugDefinitions.back().addEntry(entry);
+        return m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Plug, entry) && !m_lstPlugDefinitions.empty() &&
+               m_lstPlugDefinitions.back().addEntry(entry);
     case ZefProjectRecordKind::ContactorDefinition:
         m_ownDefinitions.startDefinition(ZefOwnDefinitions::Kind::Contactor, entry);
         return addContactorDefinition(entry);
     case ZefProjectRecordKind::ContactorDetail:
-        m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Contactor, entry);
-        return m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
+        return m_ownDefinitions.addDetail(ZefOwnDefinitions::Kind::Contactor, entry) &&
+               m_itCurrentContactorDefinition != m_mapContactorDefinitions.end() &&
                m_itCurrentContactorDefinition->second.addEntry(entry);
     case ZefProjectRecordKind::ExporterMessage:
         reportExporterMessage(entry);
@@ -148,8 +150,10 @@ bool ZefProject::addCableDefinition(ZefEntry& entry)
     ZefCableDefinition def;
     const bool ok = def.addEntry(entry);
     def.setOuterShieldName(m_sShieldName);
-    if (ok)
+    if (ok) {
         m_lstCableDefinitions.push_back(def);
+        m_ownDefinitions.keptAs(m_lstCableDefinitions.back());
+    }
     return ok;
 }
 
@@ -157,8 +161,10 @@ bool ZefProject::addPlugDefinition(ZefEntry& entry)
 {
     ZefPlugDefinition def;
     const bool ok = def.addEntry(entry);
-    if (ok)
+    if (ok) {
         m_lstPlugDefinitions.push_back(def);
+        m_ownDefinitions.keptAs(m_lstPlugDefinitions.back());
+    }
     return ok;
 }
 
@@ -257,7 +263,7 @@ void ZefProject::keepHeaderPlace(ZefProjectRecordKind kind, const ZefEntry& entr
     case ZefProjectRecordKind::HeaderBlock1:
     case ZefProjectRecordKind::HeaderBlock2:
     case ZefProjectRecordKind::State:
-        m_mapHeaderPlaces[entry.getRecordNumber()] = entry.describePlace();
+        m_mapHeaderPlaces[entry.getRecordNumber()] = entry.place();
         break;
     default: // no header value of the new project
         break;
@@ -269,10 +275,10 @@ bool ZefProject::getMappedHeaderProperty(int oldNumber, const EString& value, EP
     EPropertyDef def;
     if (ZefLanguageMap::getZefPropertyDef(0, oldNumber, def, descr))
         return true;
-    ZefUnmappedValues::add(oldNumber, ZefUnmappedValues::Kind::ProjectHeader, value, [&]() {
-        auto it = m_mapHeaderPlaces.find(oldNumber);
-        return it == m_mapHeaderPlaces.end() ? EString() : it->second;
-    });
+    const auto it = m_mapHeaderPlaces.find(oldNumber);
+    const ZefPlace place = it == m_mapHeaderPlaces.end() ? ZefPlace() : it->second;
+    ZefUnmappedValues::add(oldNumber, ZefUnmappedValues::Kind::ProjectHeader, value, place.text(),
+                           ZefMessageTally::Where::atLine(place.file(), place.line()));
     return false;
 }
 
@@ -476,22 +482,25 @@ bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outco
 // Reads the project directory's catalogue of the kind with `read` (path, language tool, the
 // definitions read, the outcome) and adds its definitions to `into` when the whole catalogue
 // could be read; `languageTool` gives the tool to read it with (null: none, nothing is read).
+// Answers the catalogue's file name when its definitions were added, else an empty text.
 template <class Definition, class LanguageTool, class Read>
-void loadCatalogue(const EString& directory, const CatalogueKind& kind, LanguageTool languageTool,
-                   std::list<Definition>& into, Read read)
+EString loadCatalogue(const EString& directory, const CatalogueKind& kind, LanguageTool languageTool,
+                      std::list<Definition>& into, Read read)
 {
     const EString path = findCatalogue(directory, kind);
     if (path.isEmpty())
-        return;
+        return EString();
     AfInterfaceSmartPtr<IV5LanguageTool> ownTool;
     IV5LanguageTool* tool = languageTool(ownTool);
     if (!tool)
-        return;
+        return EString();
     std::list<Definition> definitions;
     ZefCatalogueFile::Outcome outcome;
     const bool wasRead = read(path, tool, definitions, &outcome);
-    if (keepCatalogue(wasRead, path, outcome, kind.messages))
-        into.splice(into.end(), definitions);
+    if (!keepCatalogue(wasRead, path, outcome, kind.messages))
+        return EString();
+    into.splice(into.end(), definitions);
+    return EFileName(path).getFileName(true);
 }
 
 } // namespace
@@ -508,20 +517,22 @@ IV5LanguageTool* ZefProject::catalogueLanguageTool(AfInterfaceSmartPtr<IV5Langua
 
 void ZefProject::loadPlugCatalogue(const EString& directory)
 {
-    loadCatalogue(
+    const EString name = loadCatalogue(
         directory, s_plugCatalogue, [this](auto& ownTool) { return catalogueLanguageTool(ownTool); },
         m_lstPlugDefinitions, &ZefPlugDefinition::readPlugDefinitionFileDirectly);
+    m_ownDefinitions.setCatalogue(ZefOwnDefinitions::Kind::Plug, name);
 }
 
 void ZefProject::loadCableCatalogue(const EString& directory)
 {
-    loadCatalogue(
+    const EString name = loadCatalogue(
         directory, s_cableCatalogue, [this](auto& ownTool) { return catalogueLanguageTool(ownTool); },
         m_lstCableDefinitions,
         [this](const EString& path, IV5LanguageTool* tool, std::list<ZefCableDefinition>& definitions,
                ZefCatalogueFile::Outcome* outcome) {
             return ZefCableDefinition::readCableDefinitionFileDirectly(path, tool, definitions, m_sShieldName, outcome);
         });
+    m_ownDefinitions.setCatalogue(ZefOwnDefinitions::Kind::Cable, name);
 }
 
 int ZefProject::getSymbolFileIndex(int set, const EString& name) const
@@ -542,10 +553,19 @@ bool ZefProject::getPlacementVariantFlag() const
 const ZefPlugDefinition* ZefProject::findPlugDefinition(const EString& plugType) const
 {
     m_ownDefinitions.ask(ZefOwnDefinitions::Kind::Plug, plugType);
-    for (const ZefPlugDefinition& def : m_lstPlugDefinitions)
-        if (def.getPlugType() == plugType)
-            return &def;
-    return nullptr;
+    const ZefPlugDefinition* found = nullptr;
+    std::vector<const ZefPlugDefinition*> passedOver;
+    for (const ZefPlugDefinition& def : m_lstPlugDefinitions) {
+        if (def.getPlugType() != plugType)
+            continue;
+        if (found)
+            passedOver.push_back(&def);
+        else
+            found = &def;
+    }
+    if (found)
+        m_ownDefinitions.chose(*found, passedOver);
+    return found;
 }
 
 ZefContactorDefinition* ZefProject::findContactorDefinition(const EString& articleNumber)
@@ -601,8 +621,10 @@ ZefCableDefinition* ZefProject::selectCableDefinition(const EString& cableType, 
                 n = b > 0 ? a * (b + 1) : (d.getInnerWireCount() != 0 ? a + w / d.getInnerWireCount() : a);
             else
                 n = b > 0 ? a * b : a;
-            if (w == n)
+            if (w == n) {
+                noteCableDefinitionChosen(&d);
                 return &d;
+            }
             if (allowLarger && w > n && w < smallestLarger) {
                 best = &d;
                 smallestLarger = w;
@@ -613,10 +635,31 @@ ZefCableDefinition* ZefProject::selectCableDefinition(const EString& cableType, 
             largestCount = w;
         }
     }
-    if (best)
-        return best;
-    fallbackUsed = true;
-    return largest;
+    ZefCableDefinition* chosen = best;
+    if (!chosen) {
+        fallbackUsed = true;
+        chosen = largest;
+    }
+    noteCableDefinitionChosen(chosen);
+    return chosen;
+}
+
+void ZefProject::noteCableDefinitionChosen(const ZefCableDefinition* chosen) const
+{
+    if (!chosen)
+        return;
+    // Every other definition of its type and wire count stands after it: the look-up would have
+    // taken it in its place.
+    EString type = chosen->getCableType();
+    type.trim();
+    std::vector<const ZefCableDefinition*> passedOver;
+    for (const ZefCableDefinition& d : m_lstCableDefinitions) {
+        EString other = d.getCableType();
+        other.trim();
+        if (&d != chosen && other == type && d.getWireCount() == chosen->getWireCount())
+            passedOver.push_back(&d);
+    }
+    m_ownDefinitions.chose(*chosen, passedOver);
 }
 
 ZefCableDefinition* ZefProject::findCableDefinition(const EString& cableType, const EString& wireCountText,

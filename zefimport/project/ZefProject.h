@@ -8,6 +8,7 @@
 #include "devices/ZefPageCableData.h"
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefRecordsRead.h"
 #include "forms/ZefFormPagesInfo.h"
 #include "forms/ZefGraphicalBoxEntry.h"
@@ -99,6 +100,9 @@ public:
     ZefCableDefinition* selectCableDefinition(const EString& cableType, int a, int b, bool& fallbackUsed,
                                               bool allowLarger);
     static void splitWireCount(const EString& text, int& first, int& second);
+    // Tells the project's own definitions which cable definition a look-up took, and which of its
+    // type and wire count it passed over.
+    void noteCableDefinitionChosen(const ZefCableDefinition* chosen) const;
 
     // A device tag of record 997044 or 997046 and the text before it (997043 or 997045) that its
     // main function takes, each with its record and where it was read.
@@ -194,6 +198,11 @@ public:
         m_mapCableFunctionNames.emplace(function, name);
     }
     const std::map<DMFunctionHandle, EString>& getCableFunctionNames() const { return m_mapCableFunctionNames; }
+    // The values a cable that names its cable page wrote of its own (its type, wire count,
+    // cross-section and cable text), which the page's cable data replaces in pass [4]: each one
+    // that differs from the page's is named there as replaced, with the page's value.
+    void keepCablePageValues(const DMFunctionHandle& function, ZefRecordsRead& read, const ZefValueOwner& owner,
+                             const ZefPageCableData& own);
     // Connection definition points made for connection points with line attributes; pass [15]
     // optimises them.
     void setCDPsForACLAttributes(const ConnectionDefinitionPointHandle& point)
@@ -276,6 +285,9 @@ private:
     // driver's progress: one step per name); the pages' data is emptied.
     bool copyAllPageCableData(EProgress* progress);
     void copyPageCableData(const EString& name, const ZefPageCableData& data);
+    // Names the cable's own values that the page's data replaces (keepCablePageValues).
+    void nameCableValuesPageReplaces(const DMFunctionHandle& function, const EString& name,
+                                     const ZefPageCableData& data);
     // [14] The composition text ("3x1.5/2x0.75") of each recorded cable from the wire counts and
     // cross-sections of the functions of its name.
     bool writeCableCompositions();
@@ -377,7 +389,7 @@ private:
     int m_lState = 0;
     bool m_bStateRead = false;
     // Where each header value's record was read ("DEMO line 10").
-    std::map<int, EString> m_mapHeaderPlaces;
+    std::map<int, ZefPlace> m_mapHeaderPlaces;
     EString m_sPlant;
     EString m_sLocation;
 
@@ -419,5 +431,12 @@ private:
     std::vector<DMFunctionHandle> m_vecInexactCableFunctions;
     std::map<DMFunctionHandle, EString> m_mapCableFunctionNames;
     std::map<EString, ZefPageCableData> m_mapPageCableData;
+    // The values of keepCablePageValues, by cable function.
+    struct CablePageValues {
+        ZefRecordsRead read;
+        ZefValueOwner owner;
+        ZefPageCableData own; // the cable's own values, as its page's would be
+    };
+    std::map<DMFunctionHandle, CablePageValues> m_mapCablePageValues;
     ZefFinishSummary m_summary;
 };

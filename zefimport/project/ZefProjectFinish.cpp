@@ -72,7 +72,7 @@ bool ZefProject::finishProject(EProgress* progress, double share, const EString&
         progress->endPart();
     m_pFinishProgress = nullptr;
     // Every cable, plug and project article has asked for its definition by now.
-    m_ownDefinitions.nameNotAsked();
+    m_ownDefinitions.nameWhatIsNotWritten();
     m_summary.report();
     return result;
 }

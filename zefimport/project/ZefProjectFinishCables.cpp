@@ -2,6 +2,9 @@
 // that name; the composition texts of the cables; the host's cable creation and the completion
 // of the cables from the cable catalogue.
 
+#include "frame/ZefErrorManager.h"
+#include "frame/ZefMessageId.h"
+#include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "project/ZefPassProgress.h"
 #include "project/ZefProject.h"
@@ -18,6 +21,56 @@
 
 #include <list>
 
+namespace {
+
+// The records of a cable's own values that the data of its cable page replaces.
+constexpr int kCablePageRecords[] = {109005, 109006, 103001, 109001, 109003};
+
+} // namespace
+
+void ZefProject::keepCablePageValues(const DMFunctionHandle& function, ZefRecordsRead& read, const ZefValueOwner& owner,
+                                     const ZefPageCableData& own)
+{
+    CablePageValues& kept = m_mapCablePageValues[function];
+    for (int iRecord : kCablePageRecords)
+        read.handOver(iRecord, iRecord, kept.read, ZefRecordsRead::Handed::Taken);
+    kept.owner = owner;
+    kept.own = own;
+}
+
+void ZefProject::nameCableValuesPageReplaces(const DMFunctionHandle& function, const EString& name,
+                                             const ZefPageCableData& data)
+{
+    const auto kept = m_mapCablePageValues.find(function);
+    if (kept == m_mapCablePageValues.end())
+        return;
+    ZefRecordsRead& read = kept->second.read;
+    const ZefPageCableData& own = kept->second.own;
+    const EString source = ZefErrorManager::text(ZefMessageId::SourceCablePage, name);
+    // A value the page repeats is written; one it gives otherwise is named with the page's.
+    const auto settle = [&](std::initializer_list<int> records, bool bSame, ZefNotConverted::What what,
+                            const EString& pageValue) {
+        EString shown = pageValue;
+        shown.trim();
+        if (bSame)
+            read.takeLast(records);
+        else
+            read.replacedBySource(records, source, ZefErrorManager::text(ZefNotConverted::textOf(what), shown));
+    };
+    using What = ZefNotConverted::What;
+    settle({109005}, own.m_sCableType == data.m_sCableType, What::CableType, data.m_sCableType);
+    settle({109006}, own.m_sWireCount == data.m_sWireCount, What::WireCount, data.m_sWireCount);
+    // The page writes a cross-section only when it has one.
+    if (!data.m_sCrossSectionValue.isEmpty())
+        settle({103001, 109001},
+               own.m_sCrossSectionValue == data.m_sCrossSectionValue &&
+                   own.m_iCrossSectionUnit == data.m_iCrossSectionUnit,
+               What::CrossSection, data.m_sCrossSectionValue);
+    settle({109003}, own.m_sCableText == data.m_sCableText, What::CableText, data.m_sCableText);
+    read.nameNotTaken(kept->second.owner);
+    m_mapCablePageValues.erase(kept);
+}
+
 void ZefProject::copyPageCableData(const EString& name, const ZefPageCableData& data)
 {
     for (const auto& entry : m_mapCableFunctionNames) {
@@ -26,6 +79,7 @@ void ZefProject::copyPageCableData(const EString& name, const ZefPageCableData& 
         DMFunctionHandle function = entry.first;
         if (!function.isValid())
             continue;
+        nameCableValuesPageReplaces(function, name, data);
         function.setProperty(EPropDescr(ZefPropertyId::CableType, 0), data.m_sCableType);
         function.setProperty(EPropDescr(ZefPropertyId::CableWireCount, 0), data.m_sWireCount);
         if (!data.m_sCrossSectionValue.isEmpty()) {
@@ -54,6 +108,8 @@ bool ZefProject::copyAllPageCableData(EProgress* progress)
             progress->step(1);
     }
     m_mapPageCableData.clear();
+    // A cable whose page gave no data keeps its own values, as written.
+    m_mapCablePageValues.clear();
     return true;
 }
 

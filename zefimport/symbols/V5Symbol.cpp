@@ -185,7 +185,7 @@ bool V5Symbol::takeRecord(ZefEntry& entry)
         return true;
     case 1102:
         convV5LanguageToQ7Language(entry.getField(0), m_Description);
-        m_sDescriptionPlace = entry.describePlace();
+        m_descriptionPlace = entry.place();
         return true;
     case 1103:
         entry.getFieldNumber(0, m_iBauteilflag);
@@ -429,9 +429,10 @@ void V5Symbol::writeDescription()
         return;
     }
     const EString symbol = EString::number(static_cast<long long>(m_iSymbolNumber)) + L" " + m_strName;
-    ZefUnmappedValues::add(1102, ZefUnmappedValues::Kind::Symbol, ZefUnmappedValues::textOf(m_Description), [&]() {
-        return ZefUnmappedValues::placeOfNamed(m_sDescriptionPlace, ZefUnmappedValues::Kind::Symbol, symbol);
-    });
+    ZefUnmappedValues::add(
+        1102, ZefUnmappedValues::Kind::Symbol, ZefUnmappedValues::textOf(m_Description),
+        ZefUnmappedValues::placeOfNamed(m_descriptionPlace.text(), ZefUnmappedValues::Kind::Symbol, symbol),
+        ZefMessageTally::Where::atLine(m_descriptionPlace.file(), m_descriptionPlace.line()));
 }
 
 void V5Symbol::writeIdentity()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ZefBaseObject.h"
+#include "frame/ZefPlace.h"
 #include "frame/ZefReaderTable.h"
 #include "frame/ZefRecordsRead.h"
 #include "symbols/V5SymbolType.h"
@@ -145,7 +146,7 @@ private:
     EMultiLangString m_Description{1};
     // Where the description (record 1102) was read ("DEMOSYM line 9"), for a description that
     // is not converted.
-    EString m_sDescriptionPlace;
+    ZefPlace m_descriptionPlace;
     wchar_t m_szReserved[2] = {0, 0};
     int m_iSymbolNumber = 0;
     int m_iBauteilflag = 0;

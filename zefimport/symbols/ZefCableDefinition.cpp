@@ -346,10 +346,13 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
             if (!record.readDefinitions(prototype, specifications)) {
                 // The entry's wire data ends before its wires: the whole entry is not converted.
                 zefCheckTrace(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
+                const EString file = EFileName(fileName).getFileName(true);
                 XZefMsgHandler::getInstance()->outputMessage(
-                    ZefErrorManager::text(ZefMessageId::CableEntryCutShort, EFileName(fileName).getFileName(true),
+                    ZefMessageTally::noteOf(ZefMessageId::CableEntryCutShort, ZefSeverity::Message, file),
+                    ZefErrorManager::text(ZefMessageId::CableEntryCutShort, file,
                                           EString::number(static_cast<long long>(entry)), prototype.m_sCableType,
-                                          head.description, record.stringsRead()));
+                                          head.description, record.stringsRead()),
+                    ZefMessageTally::Where());
                 return false;
             }
             if (record.insideRecord()) {

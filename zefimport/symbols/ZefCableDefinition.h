@@ -57,6 +57,8 @@ public:
     const std::vector<ZefCablePartDefinition>& getWires() const { return m_vecWires; }
     const EString& getOuterShieldName() const { return m_sOuterShieldName; }
     CABLEKIND getCableKind() const;
+    // The flags as read: the kind (bits 0 and 1) and the shields.
+    int getFlags() const { return m_iFlags; }
     bool isOuterShielded() const { return (m_iFlags & FLAG_OUTER_SHIELD) != 0; }
     bool hasInnerShielding() const { return (m_iFlags & FLAG_INNER_SHIELDING) != 0; }
     void setOuterShieldName(const EString& name) { m_sOuterShieldName = name; }

@@ -53,9 +53,29 @@ void ZefSymbolImport::dropOpenSymbol()
     if (m_pReceiver == m_V5Symbol.get())
         m_pReceiver = m_pSymbolList.get();
     // What a symbol that never reached its end read and did not write is named with it.
-    if (m_V5Symbol)
+    if (m_V5Symbol) {
+        noteIdGiven();
         m_V5Symbol->nameValuesNotTaken();
+    }
     m_V5Symbol.reset();
+}
+
+void ZefSymbolImport::noteIdGiven()
+{
+    if (m_V5Symbol && m_V5Symbol->isImported())
+        m_givenIds.emplace(static_cast<std::uint16_t>(m_V5Symbol->getSymbolNumber()),
+                           GivenId{m_V5Symbol->getName(), m_iOpenSymbolLine});
+}
+
+void ZefSymbolImport::skipSymbol(const ZefEntry& entry)
+{
+    dropOpenSymbol();
+    m_pReceiver = nullptr;
+    m_bSkippingSymbol = true;
+    m_sSkippedNumber = entry.getTextFrom(0);
+    m_sSkippedName = EString();
+    m_sSkippedFile = entry.place().file();
+    m_iSkippedLine = entry.place().line();
 }
 
 void ZefSymbolImport::keepOutside(const ZefEntry& entry)
@@ -168,6 +188,17 @@ void ZefSymbolImport::nameSkippedSymbol()
     if (!m_bSkippingSymbol)
         return;
     m_bSkippingSymbol = false;
+    if (m_bSkippedForId) {
+        m_bSkippedForId = false;
+        int iNumber = 0;
+        m_sSkippedNumber.get(iNumber);
+        ZefNotConverted::outputAtLine(
+            m_sSkippedFile, m_iSkippedLine,
+            ZefErrorManager::text(ZefMessageId::SymbolIdTwice, m_sSkippedNumber, m_sSkippedName,
+                                  EString::number(static_cast<long long>(static_cast<std::uint16_t>(iNumber))),
+                                  m_skippedFor.sName, EString::number(static_cast<long long>(m_skippedFor.iLine))));
+        return;
+    }
     ZefNotConverted::outputAtLine(
         m_sSkippedFile, m_iSkippedLine,
         ZefErrorManager::text(ZefMessageId::SymbolNumberBelowZero, m_sSkippedNumber, m_sSkippedName));
@@ -201,18 +232,21 @@ bool ZefSymbolImport::process(ZefEntry& entry)
             return true;
         }
         if (iNumber < 0) {
-            dropOpenSymbol();
-            m_pReceiver = nullptr;
-            m_bSkippingSymbol = true;
-            m_sSkippedNumber = entry.getTextFrom(0);
-            m_sSkippedName = EString();
-            m_sSkippedFile = entry.place().file();
-            m_iSkippedLine = entry.place().line();
+            skipSymbol(entry);
             return true;
         }
         // A symbol that never reached its end is not the list's: it is dropped (what it
         // wrote stays in the library).
         dropOpenSymbol();
+        // The library holds one symbol of an id: the first the file gives.
+        const auto given = m_givenIds.find(static_cast<std::uint16_t>(iNumber));
+        if (given != m_givenIds.end()) {
+            skipSymbol(entry);
+            m_bSkippedForId = true;
+            m_skippedFor = given->second;
+            return true;
+        }
+        m_iOpenSymbolLine = entry.place().line();
         m_V5Symbol =
             V5Symbol::createObject(m_ulDatabaseId, m_pSymbolList.get(), m_bPlacementTypeTwo, m_bHasFluidSymbols);
         m_pReceiver = m_V5Symbol.get();
@@ -226,6 +260,7 @@ bool ZefSymbolImport::process(ZefEntry& entry)
         }
         if (!m_V5Symbol->isImported() && !m_V5Symbol->isNameSuggestingADummy() && m_V5Symbol->hasNonEmptyVariants())
             m_V5Symbol->importSymbol(m_ulDatabaseId, m_pSymbolList->getHandle());
+        noteIdGiven();
         m_V5Symbol->nameValuesNotTaken();
         m_V5Symbol->dropVariants();
         m_pSymbolList->appendSymbol(std::move(m_V5Symbol));

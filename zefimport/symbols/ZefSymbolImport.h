@@ -8,6 +8,8 @@
 #include <projmodel/SymbolLibraryHandle.h>
 #include <sysio/EFileName.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 class AfActionCallingContext;
@@ -76,10 +78,15 @@ private:
     // Keeps a record that comes outside the symbols (before the header, between two symbols) or
     // that the header does not take: named as not converted when the file is read.
     void keepOutside(const ZefEntry& entry);
-    // A symbol of a number below 0 is none of the library: its records up to its end are taken
-    // together, and the symbol is named once (number, name, line) when it ends.
+    // A symbol of a number below 0 is none of the library, and one whose id (its number as 16
+    // bits) an earlier symbol of the file gave the library is none either: its records up to its
+    // end are taken together, and the symbol is named once (number, name, line) when it ends.
     bool takeSkippedSymbol(const ZefEntry& entry);
     void nameSkippedSymbol();
+    // Starts skipping the symbol that the record 1100 begins.
+    void skipSymbol(const ZefEntry& entry);
+    // Notes the id of the symbol being read when it gave the library a symbol.
+    void noteIdGiven();
 
     EFileName m_TargetFileName;
     unsigned long m_ulDatabaseId;
@@ -113,4 +120,14 @@ private:
     EString m_sSkippedName;
     EString m_sSkippedFile;
     int m_iSkippedLine = 0;
+    // The symbol of the file that gave the library its id, for a later symbol of that id: its
+    // name and the line of its record 1100.
+    struct GivenId {
+        EString sName;
+        int iLine = 0;
+    };
+    std::map<std::uint16_t, GivenId> m_givenIds;
+    bool m_bSkippedForId = false;
+    GivenId m_skippedFor;
+    int m_iOpenSymbolLine = 0; // the line of the record 1100 of the symbol being read
 };
