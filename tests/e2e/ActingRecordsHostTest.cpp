@@ -1,6 +1,7 @@
 // Records that the import acts on wherever they stand, added where the reader they stand in has no
-// place for them: a structure record inside a component, on a page or in a plug strip; a record
-// that names a form on a box, a cable, a terminal or a pin; a record that names a file on a page,
+// place for them: a structure record inside a component, on a page or in a plug strip; a list of
+// the project's symbol files, a page's form or plot frame inside a component; a record that names
+// a form on a box, a cable, a terminal or a pin; a record that names a file on a page,
 // inside a component, in a plug strip, in a form's or a macro's head. Each row adds the record to
 // a copy of the demo and imports it through q7host as a user would: the run names the record once,
 // by the text that says what the import did with it (the text of its number, filled as the module
@@ -133,6 +134,28 @@ const std::vector<ActingRow>& rows()
                         component(L"DEMO line 187, page 6, device =A1+L1-X9"))};
          },
          nullptr},
+        // A list of the project's old symbol files inside a component: the analyse pass reads it
+        // wherever it stands (here a second row of the file of the first, which moves the symbols
+        // of the file to that row).
+        {"SymbolFilesInAComponent", Verb::Project, "DEMO.ZEF", kContactorArticle, "970 DEMOSYM\r\n",
+         []() -> std::vector<std::string> {
+             return {at("DEMO line 95", SymbolFilesActEverywhere, L"970", value(L"DEMOSYM"),
+                        component(L"DEMO line 84, page 4/A1/L1, device =A1+L1-K1"), kindOf(KindPlacedSymbol, L"5"))};
+         },
+         nullptr},
+        // A page's form or plot frame named inside a component is imported all the same.
+        {"PageFormInAComponent", Verb::Project, "DEMO.ZEF", "850 800,1200,0,0,-76,0\r\n", "910 Spare terminals\r\n",
+         []() -> std::vector<std::string> {
+             return {at("DEMO line 136", FormTakenWithoutLink, L"910", value(L"Spare terminals"),
+                        component(L"DEMO line 135, page 5/A1/L1"), kindOf(KindOldLine, L"-76"))};
+         },
+         nullptr},
+        {"PlotFrameInAComponent", Verb::Project, "DEMO.ZEF", kContactorArticle, "917 SPAREFRM\r\n",
+         []() -> std::vector<std::string> {
+             return {at("DEMO line 95", PlotFrameTakenWithoutLink, L"917", value(L"SPAREFRM"),
+                        component(L"DEMO line 84, page 4/A1/L1, device =A1+L1-K1"), kindOf(KindPlacedSymbol, L"5"))};
+         },
+         nullptr},
         // A form that a terminal strip's or plug's record names is imported, wherever it stands.
         {"StripFormOnABox", Verb::Project, "DEMO.ZEF", kBoxA1, "107002 Spare terminals\r\n",
          []() -> std::vector<std::string> {
@@ -249,6 +272,7 @@ TEST_P(ActingRecordsHost, SayWhatTheImportDidWithThem)
     fs::copy_file(in / "LOGO.BMP", in / "PIC2.BMP");
     fs::copy_file(in / "Supply terminals.ntk", in / "Spare terminals.ntk");
     fs::copy_file(in / "Service socket.ntk", in / "Spare socket.ntk");
+    fs::copy_file(in / "DEMOFRM.EXP", in / "SPAREFRM.EXP");
     const ImportedDemo plain = importRow(row, in, work / "out-plain");
     ASSERT_EQ(plain.run.status, 0) << plain.run.err;
     ASSERT_TRUE(replaceInFile(in / row.file, row.anchor, row.anchor + row.added)) << row.anchor;

@@ -73,6 +73,14 @@ int messagesCounted(const std::string& out)
 }
 
 const std::string kLeftOut = "(left out)";
+
+// A second symbol K2 of the number given, with one variant, as the symbol file gives its symbols.
+std::string secondSymbolK(const std::string& number)
+{
+    return "1100 " + number +
+           "\r\n1101 K2\r\n1103 1\r\n1105 0\r\n1110 2,-100,-100,100,100\r\n1111 "
+           "0,-100,0,1,0,0,0,0,0,0\r\n1111 0,100,0,0,0,1,0,0,0,0\r\n1150\r\n1151\r\n";
+}
 const std::string kNoPlace = "; the new project has no place for it, so it is not converted.";
 const std::string kNoLibraryPlace = "; the new symbol library has no place for it, so it is not converted.";
 
@@ -126,6 +134,28 @@ std::vector<Row> rows()
         {"OwnRecordsOfAFormHead", "DEMOKAB.NT2", "608 Cable layout\r\n",
          "608 Cable layout\r\n602 10\r\n603 20\r\n604 30\r\n605 40\r\n606 50\r\n607 OLD.NT2\r\n", "", "", 0},
 
+        // A plot frame's page format the table of formats does not know gives the default format;
+        // of a value of more than one character the first is taken. (A plot frame is imported once;
+        // a form may be imported for two document types.)
+        {"FormatCharacterOfAPlotFrameTheTableDoesNotKnow", "DEMOFRM.EXP", "608 Demo plot frame\r\n",
+         "608 Demo plot frame\r\n923 Q\r\n", "",
+         "message: DEMOFRM line 4: Record 923 holds the value 'Q' of the plot frame DEMOFRM; the table of page formats "
+         "has no format 'Q', and the default format (399.25 x 271.5 mm) stands in its place, so it is not converted.",
+         1},
+        {"FormatCharacterOfAPlotFrameOfTwoCharacters", "DEMOFRM.EXP", "608 Demo plot frame\r\n",
+         "608 Demo plot frame\r\n923 3X\r\n", "608 Demo plot frame\r\n923 3\r\n",
+         "message: DEMOFRM line 4: Record 923 holds the value '3X' of the plot frame DEMOFRM; a page format is one "
+         "character, and the format '3' of its first character is taken, so the rest of it is not converted.",
+         1},
+        // A plot frame places a component beyond what it holds (both coordinates above 32767, as a
+        // negative one reads) at its origin: named with the position it had.
+        {"ComponentOfAPlotFrameBeyondWhatItHolds", "DEMOFRM.EXP", "608 Demo plot frame\r\n",
+         "608 Demo plot frame\r\n850 40000,40000,0,0,-999,0\r\n105 0,3,0,0,Far away\r\n",
+         "608 Demo plot frame\r\n850 0,0,0,0,-999,0\r\n105 0,3,0,0,Far away\r\n",
+         "message: DEMOFRM line 4: The text \"Far away\" is placed at the origin of its form or plot frame: its "
+         "position (40000, 40000 in old units) lies beyond what a form holds.",
+         1},
+
         // Macros: a record before the macro's start is no record of a macro.
         {"RecordBeforeTheStartOfAMacro", "DEMO.M1", "602 400\r\n", "903 Motor starter, old style\r\n602 400\r\n", "",
          "message: DEMO line 2: Record 903 holds the value 'Motor starter, old style' of the macro DEMO (12); a macro "
@@ -167,9 +197,45 @@ std::vector<Row> rows()
          "message: DEMOSYM line 7: The symbol -5 ('NEG') has a number below 0, which no symbol of a library has, so it "
          "and its records are not converted.",
          1},
+        // A symbol whose id (its number as 16 bits) an earlier symbol of the file gave the library
+        // is none of it: the library keeps the first, and the later is named once.
+        {"SymbolOfAnIdAnEarlierSymbolGave", "DEMOSYM.ASC", "1100 6\r\n", secondSymbolK("5") + "1100 6\r\n", "",
+         "message: DEMOSYM line 26: The symbol 5 ('K2') has the id 5 of the symbol 'K' of line 7, which the new "
+         "library holds under that id, so it and its records are not converted.",
+         1},
+        {"SymbolOfANumberWhoseIdAnEarlierSymbolGave", "DEMOSYM.ASC", "1100 6\r\n",
+         secondSymbolK("65541") + "1100 6\r\n", "",
+         "message: DEMOSYM line 26: The symbol 65541 ('K2') has the id 5 of the symbol 'K' of line 7, which the new "
+         "library holds under that id, so it and its records are not converted.",
+         1},
         // The old program's own records of a symbol file.
         {"OwnRecordsOfASymbolFile", "DEMOSYM.ASC", "1103 1\r\n", "1103 1\r\n1104 3\r\n997033 1\r\n", "", "", 0},
 
+        // The headings of the make and break columns are two: one writes neither, a third is left
+        // out.
+        {"OneHeadingOfTheMakeAndBreakColumns", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1212 NO\r\n",
+         "1273 4\r\n1212 \r\n",
+         "message: projekt line 17: Record 1212 holds the parameter value 'NO' of the old project's parameters; the "
+         "make and break columns take two headings (lines, or else words), and the columns keep the headings they "
+         "have in its place, so it is not converted.",
+         1},
+        {"ThreeHeadingsOfTheMakeAndBreakColumns", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1212 NO NC SPARE\r\n",
+         "1273 4\r\n1212 NO NC\r\n",
+         "message: projekt line 17: Record 1212 holds the parameter value 'NO NC SPARE' of the old project's "
+         "parameters; the make and break columns take its first two headings (lines, or else words), so the rest of "
+         "it is not converted.",
+         1},
+        // A language is the first letter of its value, which the language tool converts.
+        {"LanguageLetterTheToolDoesNotConvert", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1461 Q\r\n1475 E\r\n",
+         "1273 4\r\n1475 E\r\n",
+         "message: projekt line 17: Record 1461 holds the parameter value 'Q' of the old project's parameters; the "
+         "language tool converts no language letter 'Q', and no language stands in its place, so it is not "
+         "converted.",
+         1},
+        {"LanguageOfTwoLetters", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1461 DE\r\n", "1273 4\r\n1461 D\r\n",
+         "message: projekt line 17: Record 1461 holds the parameter value 'DE' of the old project's parameters; a "
+         "language is read from its first letter, which gives 'de_DE', so the rest of it is not converted.",
+         1},
         // A parameter that nothing converts and the import does not read.
         {"ParameterNothingConverts", "projekt.v5s", "1273 4\r\n", "1273 4\r\n1999 Spare value\r\n", "",
          "message: projekt line 17: Record 1999 holds the parameter value 'Spare value' of the old project's "
@@ -276,6 +342,29 @@ TEST(HeadRecordsOfAFormHost, FormOfAPageTypeWithoutFormFileIsNamedWithItsPlace)
               1u)
         << actual.run.err;
     EXPECT_TRUE(contains(actual.run.err, "error: The form QQ38A. could not be imported.")) << actual.run.err;
+}
+
+// The form of a terminal-diagram page is taken for terminal diagrams and for their companion type,
+// from one file: a file that is not there is named once, as one error and one message.
+TEST(HeadRecordsOfAFormHost, MissingFormOfATerminalDiagramIsNamedOnce)
+{
+    const fs::path dir = workDir("MissingTerminalDiagramForm");
+    copyDemoTo(dir / "changed");
+    fs::remove(dir / "changed" / "DEMOKL.NTK");
+    const ImportedDemo actual = importDemoCopy(dir / "changed", dir / "out");
+    EXPECT_EQ(actual.run.status, 2) << actual.run.err;
+    EXPECT_EQ(occurrences(actual.run.err,
+                          "message: The file " + (dir / "changed" / "DEMOKL.ntk").string() + " does not exist.\n"),
+              1u)
+        << actual.run.err;
+    EXPECT_EQ(occurrences(actual.run.err,
+                          "error: The form DEMOKL.ntk could not be imported. It is named by record 910 (DEMO line "
+                          "130, page 5).\n"),
+              1u)
+        << actual.run.err;
+    EXPECT_FALSE(contains(actual.run.err, "more like this one")) << actual.run.err;
+    EXPECT_TRUE(contains(actual.run.out, "messages: 0 fatal errors, 1 errors, 0 warnings, 1 messages,"))
+        << actual.run.out;
 }
 
 } // namespace

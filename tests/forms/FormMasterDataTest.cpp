@@ -120,10 +120,12 @@ TEST_F(FormMasterData, AMissingFormOrFrameIsAnError)
     writeFile("old/KL.ntk", kForm);
     EXPECT_FALSE(importProject());
     EXPECT_EQ(forms(), (std::vector<std::pair<std::string, int>>{{"KL", 9}, {"KL", 28}}));
-    EXPECT_EQ(countMessages(L"could not be imported"), 4);
+    EXPECT_EQ(countMessages(L"could not be imported"), 3);
     EXPECT_EQ(countMessages(L"The plot frame FRM.EXP could not be imported.", 4), 1);
-    // TCD serves the terminal connection diagram and its companion type, PLACED the placed form.
-    EXPECT_EQ(countMessages(L"The form TCD.ntm could not be imported.", 4), 2);
+    // TCD serves the terminal connection diagram and its companion type, PLACED the placed form:
+    // one file, named once.
+    EXPECT_EQ(countMessages(L"The form TCD.ntm could not be imported.", 4), 1);
+    EXPECT_EQ(countMessages(L"TCD.ntm does not exist.", 1), 1);
     EXPECT_EQ(countMessages(L"The form PLACED.nts could not be imported.", 4), 1);
     EXPECT_EQ(countMessages(L"PLACED.nts does not exist.", 1), 1);
     EXPECT_EQ(m_import->getResultSeverity(), 4);
@@ -204,7 +206,7 @@ TEST_F(FormMasterData, AMissingFormIsNoLossWhenTheMappingLoadedItsHostForms)
         EsDatabaseInterface::remove(m_database);
     fs::remove(m_dir / "new.q7p");
     EXPECT_FALSE(importProject());
-    EXPECT_EQ(countMessages(L"The form TCD.ntm could not be imported.", 4), 2);
+    EXPECT_EQ(countMessages(L"The form TCD.ntm could not be imported.", 4), 1);
 }
 
 TEST_F(FormMasterData, AHostExceptionWhileLoadingSkipsTheRestOfThatForm)

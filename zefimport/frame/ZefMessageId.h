@@ -438,6 +438,13 @@
     TEXT(OldExporterProblemNamingNothing, 1, 1456)                                                                     \
     /* A text for device tags replaced by a later record's empty one. */                                               \
     TEXT(DeviceTagTextReplacedByEmpty, 6, 1457)                                                                        \
+    /* A record that names the plot frame the import takes, or the project's symbol files, wherever it */              \
+    /* stands: the first of each pair when the reader does not take it, the second when it takes it and */             \
+    /* does not write it. */                                                                                           \
+    TEXT(PlotFrameTakenWithoutLink, 4, 1458)                                                                           \
+    TEXT(PlotFrameTakenNoLinkHere, 3, 1459)                                                                            \
+    TEXT(SymbolFilesActEverywhere, 4, 1460)                                                                            \
+    TEXT(SymbolFilesActHere, 3, 1461)                                                                                  \
     TEXT(SymbolErrorCableWithoutData, 0, 507)                                                                          \
     TEXT(SymbolErrorComponentFlag112, 0, 2000)                                                                         \
     TEXT(SymbolErrorNoFunctionDefinition, 0, 2001)                                                                     \

@@ -409,6 +409,9 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
     // The old forms for which the mapping loaded host forms (of the form's type and of its
     // companion type): their records come in name order, the type 10 or 25 one first.
     std::set<EString> hostFormsLoaded;
+    // The files found in neither place, told once: a form named for a type and its companion type
+    // (a terminal diagram's, 9 and 28) is one file.
+    std::set<EString> filesMissing;
     for (const ZefFormRecord& record : m_setForms) {
         const unsigned char type = static_cast<unsigned char>(record.documentType);
         const EString name = formNameOfRecord(record);
@@ -435,6 +438,8 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
             if (hostFormsLoaded.count(name) != 0)
                 continue;
             file = EFileName(oldDirectory + L"\\" + name + L"." + extension);
+            if (!filesMissing.insert(file.getFullName()).second)
+                continue;
             ZefFormularImport reader(file, frame.value1271, L'0', progress, m_lDatabaseId, type);
             if (!reader.readFile())
                 reportFormNotImported(record, file);

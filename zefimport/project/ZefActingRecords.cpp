@@ -10,9 +10,11 @@ namespace {
 // What the import does with a record wherever it stands.
 enum class Act {
     None,
-    Structure, // the analyse pass takes it as the project's structure record
-    Form,      // the project import takes the form it names
-    File,      // the import copies the file it names
+    Structure,   // the analyse pass takes it as the project's structure record
+    Form,        // the project import takes the form it names
+    PlotFrame,   // the project import takes the plot frame it names
+    SymbolFiles, // the analyse pass takes it as the project's list of old symbol files
+    File,        // the import copies the file it names
 };
 
 Act actOf(const ZefEntry& entry, bool bInProject)
@@ -24,9 +26,15 @@ Act actOf(const ZefEntry& entry, bool bInProject)
     case 963:
     case 966:
         return bInProject && entry.getFieldCount() >= 1 ? Act::Structure : Act::None;
+    case 950:
+    case 970:
+        return bInProject && entry.getFieldCount() >= 1 ? Act::SymbolFiles : Act::None;
+    case 910:
     case 107002:
     case 108002:
         return bInProject && !entry.getField(0).isEmpty() ? Act::Form : Act::None;
+    case 917:
+        return bInProject && !entry.getField(0).isEmpty() ? Act::PlotFrame : Act::None;
     case 204:
         return bInProject && !entry.getField(5).isEmpty() ? Act::Form : Act::None;
     case 202:
@@ -49,8 +57,12 @@ ZefTextNumber<4> ZefActingRecords::refusedText(const ZefEntry& entry, bool bInPr
     switch (actOf(entry, bInProject)) {
     case Act::Structure:
         return ZefMessageId::StructureRecordActsEverywhere;
+    case Act::SymbolFiles:
+        return ZefMessageId::SymbolFilesActEverywhere;
     case Act::Form:
         return ZefMessageId::FormTakenWithoutLink;
+    case Act::PlotFrame:
+        return ZefMessageId::PlotFrameTakenWithoutLink;
     case Act::File:
         return ZefMessageId::FileTakenWithoutLink;
     case Act::None:
@@ -64,8 +76,12 @@ std::optional<ZefTextNumber<3>> ZefActingRecords::notWrittenText(const ZefEntry&
     switch (actOf(entry, bInProject)) {
     case Act::Structure:
         return ZefMessageId::StructureRecordActsHere;
+    case Act::SymbolFiles:
+        return ZefMessageId::SymbolFilesActHere;
     case Act::Form:
         return ZefMessageId::FormTakenNoLinkHere;
+    case Act::PlotFrame:
+        return ZefMessageId::PlotFrameTakenNoLinkHere;
     case Act::File:
         return ZefMessageId::FileCopiedNoLinkHere;
     case Act::None:
