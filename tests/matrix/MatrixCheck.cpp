@@ -305,6 +305,14 @@ bool refusesRecord(const std::string& message)
                                             RecordWithoutValueNotTaken, RecordNotConverted);
 }
 
+bool saysWhatItDid(const std::string& message)
+{
+    using namespace ZefMessageId;
+    return MessageIdentity::shipped().shows(told(message), StructureRecordActsEverywhere, SymbolFilesActEverywhere,
+                                            DescriptionActsEverywhere, FormTakenWithoutLink, PlotFrameTakenWithoutLink,
+                                            FileTakenWithoutLink);
+}
+
 const std::vector<NotConvertedText>& notConvertedTexts()
 {
     using namespace ZefMessageId;
@@ -429,6 +437,7 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
     const bool own = input.own && input.own->count(input.number) > 0;
     bool namesRecord = false;
     bool refused = false;
+    bool saidWhatItDid = false;
     for (const std::string& message : added) {
         const bool component = input.componentLine > 0 && namesLine(message, input.componentLine) &&
                                holds(message, std::to_string(input.number));
@@ -436,6 +445,7 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
             continue;
         namesRecord = true;
         refused = refused || refusesRecord(message);
+        saidWhatItDid = saidWhatItDid || (namesLine(message, input.line) && saysWhatItDid(message));
     }
     for (const Mark& mark : input.record->marks)
         for (const std::string& message : added)
@@ -463,7 +473,8 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
                             "the file '" + file +
                                 "' it names is named as not converted, yet the record changed what "
                                 "the import made"});
-    if (input.componentNotConverted && acted)
+    // A record that acts all the same is named with what the import did with it.
+    if (input.componentNotConverted && acted && !saidWhatItDid)
         findings.push_back({Fate::FalseAlarm, -1,
                             "its component is named as one that is not converted with its records, yet the record "
                             "changed what the import made"});

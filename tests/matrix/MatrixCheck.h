@@ -66,6 +66,9 @@ struct CaseInput {
 // A message that says the record as a whole is not taken: its reader does not take it, or no
 // reader knows it.
 bool refusesRecord(const std::string& message);
+// Whether the message says what the import did with a record that acts wherever it stands, where
+// its reader has no place for it.
+bool saysWhatItDid(const std::string& message);
 
 // The texts that say a value is not converted (or not placed, imported or written), each with the
 // values (1: its first) that hold what it says so of.

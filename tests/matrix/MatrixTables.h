@@ -55,8 +55,9 @@ struct Lands {
     // The members (by their number) for which the value lands here; none: every member that no
     // destination of the field names.
     std::vector<int> members = {};
-    // Edges that the format reads as "no value" and says so where the user sees it, which are not
-    // judged as edges ("0" of a cable value: the symbol's error list says it has no cable data).
+    // Edges that the format reads as "no value", which are not judged as edges ("0" of a cable
+    // value: the symbol's error list says it has no cable data; "0" of a plot frame's values 1685
+    // and 1686, which the old program writes for a frame without them).
     std::vector<std::string> noValue = {};
 
     Lands scaled(double by, double plus = 0) const

@@ -4,6 +4,7 @@
 #include "devices/ZefPotentialArrowTable.h"
 #include "document/ZefBaseDocument.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -53,7 +54,8 @@ constexpr ZefReaderRow s_aRows[] = {
     written(26)
         .naming(ZefNotConverted::What::Value)
         .note("the sort number: the interruption point's sort id, and "
-              "property 24020 for sort number 0"),
+              "property 24020 for sort number 0; one beyond what a sort id holds (0 to 65535) is named with the "
+              "sort id written in its place"),
     written(284)
         .allFields()
         .naming(ZefNotConverted::What::Value)
@@ -133,8 +135,16 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
         hIP.setSymbolData(symbol);
     }
 
-    hIP.setSortId(static_cast<unsigned short>(m_iSortNumber + DMInterruptionPoint::StandardSortId - 1));
-    take(26);
+    const unsigned short sortId = static_cast<unsigned short>(m_iSortNumber + DMInterruptionPoint::StandardSortId - 1);
+    hIP.setSortId(sortId);
+    // A sort number beyond what a sort id holds is written as the sort id it wraps to, and named.
+    if (static_cast<long long>(sortId) ==
+        static_cast<long long>(m_iSortNumber) + DMInterruptionPoint::StandardSortId - 1)
+        take(26);
+    else
+        recordsRead().takeLastNamed(
+            {26}, ZefMessageId::NotConvertedBecause,
+            ZefErrorManager::text(ZefMessageId::ReasonSortIdRange, EString::number(static_cast<long long>(sortId))));
     if (m_iSortNumber == 0) {
         EString first;
         // 24020: a mark of the first point of a name, left out when parameter 1219 is "0" (the

@@ -8,6 +8,7 @@
 #include "document/ZefRectangle.h"
 #include "document/ZefPageLink.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 
 #include <drawmodel/DmgBaseReferenceHandle.h>
@@ -50,7 +51,8 @@ constexpr ZefReaderRow s_aRows[] = {
     written(280003)
         .naming(What::Value)
         .note(
-            "a whole number of the device: property 20450 of the function, when 0 or more (a negative number is none)"),
+            "a whole number of the device: property 20450 of the function, when 0 or more (a negative number is none, "
+            "and named)"),
     written(280004)
         .toEnd()
         .naming(What::Description)
@@ -263,9 +265,13 @@ DMFunctionHandle ZefDrawString::createFunctionFromRectangle(const DmgDocumentHan
         hFunction.setProperty(EPropDescr(ZefPropertyId::PartCount, 1), 1);
         takeLast(280002);
     }
-    if (m_iIntegerProperty >= 0)
+    if (m_iIntegerProperty >= 0) {
         hFunction.setProperty(EPropDescr(kDeviceNumber, 0), m_iIntegerProperty);
-    takeLast(280003);
+        takeLast(280003);
+    } else {
+        recordsRead().takeLastNamed({280003}, ZefMessageId::NotConvertedBecause,
+                                    ZefErrorManager::text(ZefMessageId::ReasonDeviceNumberBelowZero));
+    }
 
     DmgDocumentHandle(hDocument).addMember(hFunction, false, true);
     pDocument->cacheBaseReference(hFunction);

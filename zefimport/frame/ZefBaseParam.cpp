@@ -17,6 +17,8 @@
 #include <corekit/EStringTokenizer.h>
 #include <services/IV5LanguageTool.h>
 
+#include <limits>
+
 namespace {
 
 const wchar_t* const kSource = L"ZefBaseParam";
@@ -456,7 +458,15 @@ bool ZefBaseParam::getValue(int number, int& out) const
     const ZEFPARAMDATA* p = findTraced(number);
     if (!p || !holdsNumber(number, p->value))
         return false;
-    p->value.get(out);
+    // A number beyond what a whole number holds is not read: what was preset stands in its place,
+    // and the value is named once.
+    double decimal = 0.0;
+    if (!p->value.get(out) && p->value.get(decimal) &&
+        (decimal > std::numeric_limits<int>::max() || decimal < std::numeric_limits<int>::min()) &&
+        m_namedNotNumbers.insert(number).second)
+        nameValue(
+            number, p->value, ZefMessageId::NotConvertedBecause,
+            ZefErrorManager::text(ZefMessageId::ReasonBeyondWholeNumber, EString::number(static_cast<long long>(out))));
     return true;
 }
 

@@ -338,6 +338,9 @@
     /* A value beyond what its destination takes, and what stands in its place; a value of which only */               \
     /* a part is taken. */                                                                                             \
     TEXT(ReasonTerminalLevel, 0, 1425)                                                                                 \
+    TEXT(ReasonSortIdRange, 1, 1464)                                                                                   \
+    TEXT(ReasonDeviceNumberBelowZero, 0, 1465)                                                                         \
+    TEXT(ReasonBeyondWholeNumber, 1, 1466)                                                                             \
     TEXT(ReasonUnknownPageFormat, 1, 1426)                                                                             \
     TEXT(RestNotConverted, 4, 1427)                                                                                    \
     TEXT(ReasonOneFormatCharacter, 1, 1428)                                                                            \
@@ -445,6 +448,9 @@
     TEXT(PlotFrameTakenNoLinkHere, 3, 1459)                                                                            \
     TEXT(SymbolFilesActEverywhere, 4, 1460)                                                                            \
     TEXT(SymbolFilesActHere, 3, 1461)                                                                                  \
+    /* A description of the project's plants or locations, which the import reads wherever it stands. */               \
+    TEXT(DescriptionActsEverywhere, 4, 1462)                                                                           \
+    TEXT(DescriptionActsHere, 3, 1463)                                                                                 \
     TEXT(SymbolErrorCableWithoutData, 0, 507)                                                                          \
     TEXT(SymbolErrorComponentFlag112, 0, 2000)                                                                         \
     TEXT(SymbolErrorNoFunctionDefinition, 0, 2001)                                                                     \

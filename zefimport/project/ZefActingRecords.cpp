@@ -14,6 +14,7 @@ enum class Act {
     Form,        // the project import takes the form it names
     PlotFrame,   // the project import takes the plot frame it names
     SymbolFiles, // the analyse pass takes it as the project's list of old symbol files
+    Description, // the analyse pass takes it as a description of the project's plants or locations
     File,        // the import copies the file it names
 };
 
@@ -29,6 +30,9 @@ Act actOf(const ZefEntry& entry, bool bInProject)
     case 950:
     case 970:
         return bInProject && entry.getFieldCount() >= 1 ? Act::SymbolFiles : Act::None;
+    case 997034:
+    case 997035:
+        return bInProject ? Act::Description : Act::None;
     case 910:
     case 107002:
     case 108002:
@@ -59,6 +63,8 @@ ZefTextNumber<4> ZefActingRecords::refusedText(const ZefEntry& entry, bool bInPr
         return ZefMessageId::StructureRecordActsEverywhere;
     case Act::SymbolFiles:
         return ZefMessageId::SymbolFilesActEverywhere;
+    case Act::Description:
+        return ZefMessageId::DescriptionActsEverywhere;
     case Act::Form:
         return ZefMessageId::FormTakenWithoutLink;
     case Act::PlotFrame:
@@ -78,6 +84,8 @@ std::optional<ZefTextNumber<3>> ZefActingRecords::notWrittenText(const ZefEntry&
         return ZefMessageId::StructureRecordActsHere;
     case Act::SymbolFiles:
         return ZefMessageId::SymbolFilesActHere;
+    case Act::Description:
+        return ZefMessageId::DescriptionActsHere;
     case Act::Form:
         return ZefMessageId::FormTakenNoLinkHere;
     case Act::PlotFrame:

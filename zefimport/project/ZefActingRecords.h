@@ -1,7 +1,8 @@
 #pragma once
 // The records that an import acts on wherever they stand, whatever reader they stand in: a
 // structure record of the project (956 to 958, 963, 966), which the analyse pass reads as the
-// header's; a list of the project's old symbol files (950, 970); a record that names a form or a
+// header's; a list of the project's old symbol files (950, 970); a description of its plants or
+// locations (997034, 997035); a record that names a form or a
 // plot frame the project import takes (910, 107002, 108002, 204; 917); a record
 // that names a file the import copies (202, also in a form or macro; 203001 and 922 in a project).
 // A reader that has no place for such a record names it with what the import did with it, not as
