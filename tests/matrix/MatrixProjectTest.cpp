@@ -7,6 +7,7 @@
 // same the third: the first is named as replaced, the second arrives, and the third, which
 // repeats it, replaces nothing.
 
+#include "MatrixBatch.h"
 #include "MatrixCheck.h"
 #include "MatrixEdges.h"
 #include "MatrixMembers.h"
@@ -94,6 +95,59 @@ std::string setupWithout(const char* setup, const std::string& record)
         if (!numbers.count(numberOf(line)))
             kept += line + "\n";
     return kept;
+}
+
+// The member's setup as a case with the record lines RECORD writes it: a line of a record number
+// that RECORD holds is blank (the record under test gives that value), so that the lines of the
+// case are those of the member without it.
+std::string setupBlanking(const char* setup, const std::string& record)
+{
+    std::set<std::string> numbers;
+    std::stringstream lines(record);
+    for (std::string line; std::getline(lines, line);)
+        numbers.insert(numberOf(line));
+    std::string kept;
+    std::stringstream in(linesOf(setup));
+    for (std::string line; std::getline(in, line);)
+        kept += numbers.count(numberOf(line)) ? "\r\n" : line + "\n";
+    return kept;
+}
+
+// Whether the family's records can be imported several at once, each in a block of its own: a
+// component of its own, or a page of its own (the project header is one).
+bool inBlocks(const Family& family)
+{
+    const std::string name = family.name;
+    return name == "component" || name == "page";
+}
+
+// An old project of the member with a block (a component or a page of the member's kind) for
+// each entry of RECORDS, the record lines of one case; with BLANK the lines of the records are
+// blank, and the block is the member's without a record. BLOCKS receives the lines of each block,
+// FIRSTS the line of each block's first record line.
+std::string batchOf(const Family& family, const Member& member, const std::vector<std::string>& records, bool blank,
+                    std::vector<BatchBlock>* blocks, std::vector<int>* firsts)
+{
+    const bool component = std::string(family.name) == "component";
+    std::string head = kHeader;
+    if (component && member.number >= 0)
+        head += "950 DEMOSYM\r\n";
+    std::string text = head + (component ? "901 1\r\n902 1\r\n903 Matrix page\r\n909 2\r\n" : "");
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int first = countLines(text) + 1;
+        if (component)
+            text += "850 4000,4000,0," + std::to_string(member.type) + "," + std::to_string(member.number) + ",0\r\n" +
+                    (blank ? linesOf(member.setup) : setupBlanking(member.setup, records[i]));
+        else
+            text += "901 " + std::to_string(i + 1) + "\r\n902 " + std::to_string(member.number) +
+                    "\r\n903 Matrix page\r\n909 2\r\n" + linesOf(member.setup);
+        firsts->push_back(countLines(text) + 1);
+        text += blank ? blankLines(records[i]) : records[i];
+        if (!component)
+            text += kClosingText;
+        blocks->push_back({first, countLines(text), {}});
+    }
+    return text + (component ? kClosingText : "");
 }
 
 // An old project with the member's component, page or header, and the record lines where the
@@ -226,8 +280,99 @@ protected:
                    "repeated");
     }
 
+    // The records of BATCHED alone (or, REPEATED, each three times), imported in blocks of one
+    // project; a project that cannot be told apart by its blocks is imported again in halves,
+    // and a few records each alone.
+    void judgeBatch(const std::vector<const Record*>& batched, bool repeated, Report& report)
+    {
+        if (batched.size() < kSmallestBatch) {
+            for (const Record* record : batched)
+                repeated ? judgeRepeated(*record, report) : judgeAlone(*record, report);
+            return;
+        }
+        std::vector<MarkedRecord> firsts;
+        std::vector<MarkedRecord> seconds;
+        std::vector<std::string> lines;
+        for (const Record* record : batched) {
+            firsts.push_back(markRecord(*record, fileFor(record->number)));
+            seconds.push_back(markRecord(*record, fileFor(record->number), 'r'));
+            const std::string once = firsts.back().line + "\r\n";
+            const std::string again = seconds.back().line + "\r\n";
+            lines.push_back(linesOf(record->before) + (repeated ? once + again + again : once));
+        }
+        std::vector<BatchBlock> blocks;
+        std::vector<int> at;
+        const std::string zef = batchOf(family(), member(), lines, false, &blocks, &at);
+        std::vector<BatchBlock> unused;
+        std::vector<int> none;
+        const Outcome outcome = importProject(*m_import, *m_folder, zef);
+        const Outcome base =
+            importProject(*m_import, *m_folder, batchOf(family(), member(), lines, true, &unused, &none));
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            for (const Mark& mark : firsts[b].marks)
+                blocks[b].tokens.push_back(mark.token);
+            for (const Mark& mark : seconds[b].marks)
+                blocks[b].tokens.push_back(mark.token);
+        }
+        const bool split = splitBatch(outcome, base, blocks, [&](std::size_t b, const Outcome& alone) {
+            const Record& record = *batched[b];
+            const int line = at[b] + countLines(linesOf(record.before));
+            int unusedLine = 0;
+            // A fault shows the old file of the record alone, as MATRIX_RECORD imports it.
+            const std::string file = projectOf(family(), member(), lines[b], &unusedLine);
+            dumpIfAsked(record.number, zef, alone, base);
+            if (repeated) {
+                report.add(record, firsts[b], judge(inputFor(record, firsts[b], line, true), alone, base), file,
+                           "replaced");
+                report.add(record, seconds[b], judge(inputFor(record, seconds[b], line + 1, true), alone, base), file,
+                           "repeated");
+                return;
+            }
+            const CaseInput input = inputFor(record, firsts[b], line);
+            report.add(record, firsts[b], judge(input, alone, base), file);
+            judgeEdges(
+                record, input, alone, m_baseline,
+                [&](const MarkedRecord& edged, std::string* written, int* edgeLine) {
+                    return importWith(record, edged.line + "\r\n", edgeLine, written);
+                },
+                report);
+        });
+        if (split)
+            return;
+        // The records whose marks arrived somewhere are the likely ones to act: each alone, the
+        // others once more together; when all or none arrived, each half of them.
+        std::vector<const Record*> quiet;
+        std::vector<const Record*> arrived;
+        for (std::size_t b = 0; b < blocks.size(); ++b)
+            (std::any_of(
+                 blocks[b].tokens.begin(), blocks[b].tokens.end(),
+                 [&outcome](const std::string& token) { return outcome.outputs.find(token) != std::string::npos; })
+                 ? arrived
+                 : quiet)
+                .push_back(batched[b]);
+        if (!quiet.empty() && !arrived.empty()) {
+            for (const Record* record : arrived)
+                repeated ? judgeRepeated(*record, report) : judgeAlone(*record, report);
+            judgeBatch(quiet, repeated, report);
+            return;
+        }
+        const auto half = batched.begin() + static_cast<long>(batched.size() / 2);
+        judgeBatch(std::vector<const Record*>(batched.begin(), half), repeated, report);
+        judgeBatch(std::vector<const Record*>(half, batched.end()), repeated, report);
+    }
+
+    // Whether the record's marks are its own in the family: no other row of the same number.
+    bool uniqueInFamily(const Record& record) const
+    {
+        return std::count_if(family().records.begin(), family().records.end(),
+                             [&record](const Record& other) { return other.number == record.number; }) == 1;
+    }
+
     const Family& family() const { return *GetParam().family; }
     const Member& member() const { return GetParam().member; }
+
+    // Fewer records than this are imported each alone.
+    static constexpr std::size_t kSmallestBatch = 4;
 
     std::unique_ptr<TestFolder> m_dir;
     std::unique_ptr<OldFolder> m_folder;
@@ -241,12 +386,24 @@ TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
     importBaseline();
     ASSERT_TRUE(m_baseline.answer) << "the project without a marked record is not imported";
     Report report(family().name, member());
+    // The marked records whose marks are their own are imported several at once, in blocks; the
+    // others (a record without marks or naming a file acts by what it does), each alone.
+    std::vector<const Record*> batched;
     for (const Record& record : family().records) {
-        judgeAlone(record, report);
+        if (!recordWanted(record.number))
+            continue;
         const MarkedRecord marked = markRecord(record, fileFor(record.number));
-        if (!marked.marks.empty() && !marked.namesFile)
+        const bool marks = !marked.marks.empty() && !marked.namesFile;
+        if (marks && inBlocks(family()) && uniqueInFamily(record)) {
+            batched.push_back(&record);
+            continue;
+        }
+        judgeAlone(record, report);
+        if (marks)
             judgeRepeated(record, report);
     }
+    judgeBatch(batched, false, report);
+    judgeBatch(batched, true, report);
     EXPECT_EQ(report.faults(), "");
     EXPECT_EQ(report.mended(), "");
 }
