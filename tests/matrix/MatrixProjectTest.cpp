@@ -490,7 +490,18 @@ const HostSample kHostSamples[] = {
     {&componentFamily(), 20, 100, 10},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sample, MatrixHostSample, ::testing::ValuesIn(kHostSamples));
+// A sample's test name: its family, member and record ("component_minus91_record_90").
+std::string sampleName(const ::testing::TestParamInfo<HostSample>& info)
+{
+    const HostSample& sample = info.param;
+    const auto number = [](int n) { return (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n); };
+    std::string family = sample.family->name;
+    std::replace(family.begin(), family.end(), ' ', '_');
+    return family + "_" + number(sample.member) + (sample.type ? "_type" + std::to_string(sample.type) : "") +
+           "_record_" + number(sample.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, MatrixHostSample, ::testing::ValuesIn(kHostSamples), sampleName);
 
 INSTANTIATE_TEST_SUITE_P(Components, ProjectMatrix, ::testing::ValuesIn(membersOf(componentFamily())), caseName);
 INSTANTIATE_TEST_SUITE_P(Pages, ProjectMatrix, ::testing::ValuesIn(membersOf(pageFamily())), caseName);
