@@ -490,6 +490,97 @@ const HostSample kHostSamples[] = {
     {&componentFamily(), 20, 100, 10},
 };
 
+// A batch tells each record's findings apart as the record's import alone finds them: a sample of
+// records of a member, imported each alone and then in one batch, each with its fates (field and
+// fate) alike; and a batch that holds a record whose change it cannot tell apart is not split.
+struct BatchSample {
+    const char* name;
+    const Family* family;
+    int member;
+    int type;
+    std::vector<int> records;
+    bool split; // whether the batch of them is told apart
+};
+
+void PrintTo(const BatchSample& sample, std::ostream* out)
+{
+    *out << sample.family->name << " " << sample.member << "/" << sample.type << " records";
+    for (int record : sample.records)
+        *out << " " << record;
+}
+
+// The fates of the findings, one "field fate" each.
+std::string fatesOf(const std::vector<Finding>& findings)
+{
+    std::string fates;
+    for (const Finding& finding : findings)
+        fates += std::to_string(finding.field) + " " + nameOf(finding.fate) + "; ";
+    return fates;
+}
+
+class MatrixBatchSample : public ImportInterfaceTest<::testing::TestWithParam<BatchSample>> {};
+
+TEST_P(MatrixBatchSample, EachRecordOfABatchIsJudgedAsAlone)
+{
+    const BatchSample& sample = GetParam();
+    const TestFolder dir("matrix_batch");
+    const OldFolder folder(dir.path());
+    addReportForms(folder);
+    const Family& family = *sample.family;
+    const Member& member = memberOf({&family, sample.member, sample.type, 0});
+    int line = 0;
+    const Outcome baseline = importProject(*m_import, folder, projectOf(family, member, "", &line));
+    std::vector<const Record*> records;
+    std::vector<MarkedRecord> marked;
+    std::vector<std::string> lines;
+    std::vector<std::string> alone;
+    for (int number : sample.records) {
+        records.push_back(&recordOf({&family, sample.member, sample.type, number}));
+        marked.push_back(markRecord(*records.back(), fileFor(number)));
+        lines.push_back(linesOf(records.back()->before) + marked.back().line + "\r\n");
+        const Outcome outcome = importProject(*m_import, folder, projectOf(family, member, lines.back(), &line));
+        CaseInput input{&marked.back(), number, line + countLines(linesOf(records.back()->before)),
+                        &ownRecords(family)};
+        input.lands = &records.back()->lands;
+        input.member = member.number;
+        alone.push_back(fatesOf(judge(input, outcome, baseline)));
+    }
+    std::vector<BatchBlock> blocks;
+    std::vector<BatchBlock> blankBlocks;
+    std::vector<int> firsts;
+    std::vector<int> blankFirsts;
+    const Outcome batch = importProject(*m_import, folder, batchOf(family, member, lines, false, &blocks, &firsts));
+    const Outcome base =
+        importProject(*m_import, folder, batchOf(family, member, lines, true, &blankBlocks, &blankFirsts));
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (const Mark& mark : marked[b].marks)
+            blocks[b].tokens.push_back(mark.token);
+    std::vector<std::string> split(records.size());
+    const bool told = splitBatch(batch, base, blocks, [&](std::size_t b, const Outcome& outcome) {
+        CaseInput input{&marked[b], records[b]->number, firsts[b] + countLines(linesOf(records[b]->before)),
+                        &ownRecords(family)};
+        input.lands = &records[b]->lands;
+        input.member = member.number;
+        split[b] = fatesOf(judge(input, outcome, base));
+    });
+    ASSERT_EQ(told, sample.split);
+    if (told)
+        EXPECT_EQ(split, alone);
+}
+
+// Texts a terminal names as not converted; texts it takes, and its device tag, which makes it
+// another device, whose changes the batch does not tell apart; a page's name, which arrives, and a
+// record no page takes.
+const BatchSample kBatchSamples[] = {
+    {"terminal_texts", &componentFamily(), -91, 0, {11, 12, 90, 100}, true},
+    {"terminal_takes_texts", &componentFamily(), -91, 0, {16, 17}, false},
+    {"terminal_with_its_tag", &componentFamily(), -91, 0, {11, 853, 16}, false},
+    {"page_records", &pageFamily(), 1, 0, {919, 903}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, MatrixBatchSample, ::testing::ValuesIn(kBatchSamples),
+                         [](const ::testing::TestParamInfo<BatchSample>& info) { return info.param.name; });
+
 // A sample's test name: its family, member and record ("component_minus91_record_90").
 std::string sampleName(const ::testing::TestParamInfo<HostSample>& info)
 {
