@@ -82,8 +82,9 @@ std::string numberOf(const std::string& line) { return line.substr(0, line.find(
 
 // The setup of a component without its lines of the record numbers the record lines hold: the
 // record under test gives that value. A setup line it replaced would be named as replaced, with
-// the component as it is named now (by the device tag under test) as its owner.
-std::string setupWithout(const char* setup, const std::string& record)
+// the component as it is named now (by the device tag under test) as its owner. Each line left out
+// stands as IN_PLACE ("": none; a blank line keeps the lines of the case those of the member).
+std::string setupWithout(const char* setup, const std::string& record, const std::string& inPlace = std::string())
 {
     std::set<std::string> numbers;
     std::stringstream lines(record);
@@ -92,24 +93,7 @@ std::string setupWithout(const char* setup, const std::string& record)
     std::string kept;
     std::stringstream in(linesOf(setup));
     for (std::string line; std::getline(in, line);)
-        if (!numbers.count(numberOf(line)))
-            kept += line + "\n";
-    return kept;
-}
-
-// The member's setup as a case with the record lines RECORD writes it: a line of a record number
-// that RECORD holds is blank (the record under test gives that value), so that the lines of the
-// case are those of the member without it.
-std::string setupBlanking(const char* setup, const std::string& record)
-{
-    std::set<std::string> numbers;
-    std::stringstream lines(record);
-    for (std::string line; std::getline(lines, line);)
-        numbers.insert(numberOf(line));
-    std::string kept;
-    std::stringstream in(linesOf(setup));
-    for (std::string line; std::getline(in, line);)
-        kept += numbers.count(numberOf(line)) ? "\r\n" : line + "\n";
+        kept += numbers.count(numberOf(line)) ? inPlace : line + "\n";
     return kept;
 }
 
@@ -137,7 +121,7 @@ std::string batchOf(const Family& family, const Member& member, const std::vecto
         const int first = countLines(text) + 1;
         if (component)
             text += "850 4000,4000,0," + std::to_string(member.type) + "," + std::to_string(member.number) + ",0\r\n" +
-                    (blank ? linesOf(member.setup) : setupBlanking(member.setup, records[i]));
+                    (blank ? linesOf(member.setup) : setupWithout(member.setup, records[i], "\r\n"));
         else
             text += "901 " + std::to_string(i + 1) + "\r\n902 " + std::to_string(member.number) +
                     "\r\n903 Matrix page\r\n909 2\r\n" + linesOf(member.setup);
