@@ -123,4 +123,11 @@ std::string combinationName(const ::testing::TestParamInfo<Combination>& info) {
 INSTANTIATE_TEST_SUITE_P(Combinations, CombinationMatrix, ::testing::ValuesIn(combinations()), combinationName);
 
 } // namespace
+
+// How a combination shows in a test's description: its name and what it shows.
+void PrintTo(const Combination& combination, std::ostream* out)
+{
+    *out << combination.name << ": " << combination.shows;
+}
+
 } // namespace matrix

@@ -610,7 +610,7 @@ TEST_P(FilesMatrix, EveryMarkArrivesOrIsNamed)
             everyRecord.insert(row.number);
     const std::set<int>* own = everyRecord.empty() ? &ownRecords(family) : &everyRecord;
     for (const Record& row : family.records) {
-        if (!files.holds(member, row))
+        if (!files.holds(member, row) || !recordWanted(row.number))
             continue;
         const std::string fields = files.fieldsOf(member, row);
         Record record = row;

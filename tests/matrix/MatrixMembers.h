@@ -1,5 +1,5 @@
 // The members of a family as the parameters of a matrix test, named after the family and the
-// member ("component_minus91", "form_25", "symbol_5_type1").
+// member ("component_minus91", "form_25", "symbol_5_type1") and shown by what they are.
 #pragma once
 
 #include "MatrixTables.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ struct FamilyMember {
     const Family* family;
     Member member;
 };
+
+// How a member shows in a test's description (--gtest_list_tests, a failure): its family, number
+// and type, and what the member is.
+inline void PrintTo(const FamilyMember& member, std::ostream* out)
+{
+    *out << member.family->name << " " << member.member.number;
+    if (member.member.type)
+        *out << " type " << member.member.type;
+    if (*member.member.note)
+        *out << " (" << member.member.note << ")";
+}
 
 inline std::string caseName(const ::testing::TestParamInfo<FamilyMember>& info)
 {

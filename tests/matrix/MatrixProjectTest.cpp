@@ -7,6 +7,7 @@
 // same the third: the first is named as replaced, the second arrives, and the third, which
 // repeats it, replaces nothing.
 
+#include "MatrixBatch.h"
 #include "MatrixCheck.h"
 #include "MatrixEdges.h"
 #include "MatrixMembers.h"
@@ -81,8 +82,9 @@ std::string numberOf(const std::string& line) { return line.substr(0, line.find(
 
 // The setup of a component without its lines of the record numbers the record lines hold: the
 // record under test gives that value. A setup line it replaced would be named as replaced, with
-// the component as it is named now (by the device tag under test) as its owner.
-std::string setupWithout(const char* setup, const std::string& record)
+// the component as it is named now (by the device tag under test) as its owner. Each line left out
+// stands as IN_PLACE ("": none; a blank line keeps the lines of the case those of the member).
+std::string setupWithout(const char* setup, const std::string& record, const std::string& inPlace = std::string())
 {
     std::set<std::string> numbers;
     std::stringstream lines(record);
@@ -91,9 +93,45 @@ std::string setupWithout(const char* setup, const std::string& record)
     std::string kept;
     std::stringstream in(linesOf(setup));
     for (std::string line; std::getline(in, line);)
-        if (!numbers.count(numberOf(line)))
-            kept += line + "\n";
+        kept += numbers.count(numberOf(line)) ? inPlace : line + "\n";
     return kept;
+}
+
+// Whether the family's records can be imported several at once, each in a block of its own: a
+// component of its own, or a page of its own (the project header is one).
+bool inBlocks(const Family& family)
+{
+    const std::string name = family.name;
+    return name == "component" || name == "page";
+}
+
+// An old project of the member with a block (a component or a page of the member's kind) for
+// each entry of RECORDS, the record lines of one case; with BLANK the lines of the records are
+// blank, and the block is the member's without a record. BLOCKS receives the lines of each block,
+// FIRSTS the line of each block's first record line.
+std::string batchOf(const Family& family, const Member& member, const std::vector<std::string>& records, bool blank,
+                    std::vector<BatchBlock>* blocks, std::vector<int>* firsts)
+{
+    const bool component = std::string(family.name) == "component";
+    std::string head = kHeader;
+    if (component && member.number >= 0)
+        head += "950 DEMOSYM\r\n";
+    std::string text = head + (component ? "901 1\r\n902 1\r\n903 Matrix page\r\n909 2\r\n" : "");
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int first = countLines(text) + 1;
+        if (component)
+            text += "850 4000,4000,0," + std::to_string(member.type) + "," + std::to_string(member.number) + ",0\r\n" +
+                    (blank ? linesOf(member.setup) : setupWithout(member.setup, records[i], "\r\n"));
+        else
+            text += "901 " + std::to_string(i + 1) + "\r\n902 " + std::to_string(member.number) +
+                    "\r\n903 Matrix page\r\n909 2\r\n" + linesOf(member.setup);
+        firsts->push_back(countLines(text) + 1);
+        text += blank ? blankLines(records[i]) : records[i];
+        if (!component)
+            text += kClosingText;
+        blocks->push_back({first, countLines(text), {}});
+    }
+    return text + (component ? kClosingText : "");
 }
 
 // An old project with the member's component, page or header, and the record lines where the
@@ -226,8 +264,99 @@ protected:
                    "repeated");
     }
 
+    // The records of BATCHED alone (or, REPEATED, each three times), imported in blocks of one
+    // project; a project that cannot be told apart by its blocks is imported again in halves,
+    // and a few records each alone.
+    void judgeBatch(const std::vector<const Record*>& batched, bool repeated, Report& report)
+    {
+        if (batched.size() < kSmallestBatch) {
+            for (const Record* record : batched)
+                repeated ? judgeRepeated(*record, report) : judgeAlone(*record, report);
+            return;
+        }
+        std::vector<MarkedRecord> firsts;
+        std::vector<MarkedRecord> seconds;
+        std::vector<std::string> lines;
+        for (const Record* record : batched) {
+            firsts.push_back(markRecord(*record, fileFor(record->number)));
+            seconds.push_back(markRecord(*record, fileFor(record->number), 'r'));
+            const std::string once = firsts.back().line + "\r\n";
+            const std::string again = seconds.back().line + "\r\n";
+            lines.push_back(linesOf(record->before) + (repeated ? once + again + again : once));
+        }
+        std::vector<BatchBlock> blocks;
+        std::vector<int> at;
+        const std::string zef = batchOf(family(), member(), lines, false, &blocks, &at);
+        std::vector<BatchBlock> unused;
+        std::vector<int> none;
+        const Outcome outcome = importProject(*m_import, *m_folder, zef);
+        const Outcome base =
+            importProject(*m_import, *m_folder, batchOf(family(), member(), lines, true, &unused, &none));
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            for (const Mark& mark : firsts[b].marks)
+                blocks[b].tokens.push_back(mark.token);
+            for (const Mark& mark : seconds[b].marks)
+                blocks[b].tokens.push_back(mark.token);
+        }
+        const bool split = splitBatch(outcome, base, blocks, [&](std::size_t b, const Outcome& alone) {
+            const Record& record = *batched[b];
+            const int line = at[b] + countLines(linesOf(record.before));
+            int unusedLine = 0;
+            // A fault shows the old file of the record alone, as MATRIX_RECORD imports it.
+            const std::string file = projectOf(family(), member(), lines[b], &unusedLine);
+            dumpIfAsked(record.number, zef, alone, base);
+            if (repeated) {
+                report.add(record, firsts[b], judge(inputFor(record, firsts[b], line, true), alone, base), file,
+                           "replaced");
+                report.add(record, seconds[b], judge(inputFor(record, seconds[b], line + 1, true), alone, base), file,
+                           "repeated");
+                return;
+            }
+            const CaseInput input = inputFor(record, firsts[b], line);
+            report.add(record, firsts[b], judge(input, alone, base), file);
+            judgeEdges(
+                record, input, alone, m_baseline,
+                [&](const MarkedRecord& edged, std::string* written, int* edgeLine) {
+                    return importWith(record, edged.line + "\r\n", edgeLine, written);
+                },
+                report);
+        });
+        if (split)
+            return;
+        // The records whose marks arrived somewhere are the likely ones to act: each alone, the
+        // others once more together; when all or none arrived, each half of them.
+        std::vector<const Record*> quiet;
+        std::vector<const Record*> arrived;
+        for (std::size_t b = 0; b < blocks.size(); ++b)
+            (std::any_of(
+                 blocks[b].tokens.begin(), blocks[b].tokens.end(),
+                 [&outcome](const std::string& token) { return outcome.outputs.find(token) != std::string::npos; })
+                 ? arrived
+                 : quiet)
+                .push_back(batched[b]);
+        if (!quiet.empty() && !arrived.empty()) {
+            for (const Record* record : arrived)
+                repeated ? judgeRepeated(*record, report) : judgeAlone(*record, report);
+            judgeBatch(quiet, repeated, report);
+            return;
+        }
+        const auto half = batched.begin() + static_cast<long>(batched.size() / 2);
+        judgeBatch(std::vector<const Record*>(batched.begin(), half), repeated, report);
+        judgeBatch(std::vector<const Record*>(half, batched.end()), repeated, report);
+    }
+
+    // Whether the record's marks are its own in the family: no other row of the same number.
+    bool uniqueInFamily(const Record& record) const
+    {
+        return std::count_if(family().records.begin(), family().records.end(),
+                             [&record](const Record& other) { return other.number == record.number; }) == 1;
+    }
+
     const Family& family() const { return *GetParam().family; }
     const Member& member() const { return GetParam().member; }
+
+    // Fewer records than this are imported each alone.
+    static constexpr std::size_t kSmallestBatch = 4;
 
     std::unique_ptr<TestFolder> m_dir;
     std::unique_ptr<OldFolder> m_folder;
@@ -241,12 +370,24 @@ TEST_P(ProjectMatrix, EveryMarkArrivesOrIsNamed)
     importBaseline();
     ASSERT_TRUE(m_baseline.answer) << "the project without a marked record is not imported";
     Report report(family().name, member());
+    // The marked records whose marks are their own are imported several at once, in blocks; the
+    // others (a record without marks or naming a file acts by what it does), each alone.
+    std::vector<const Record*> batched;
     for (const Record& record : family().records) {
-        judgeAlone(record, report);
+        if (!recordWanted(record.number))
+            continue;
         const MarkedRecord marked = markRecord(record, fileFor(record.number));
-        if (!marked.marks.empty() && !marked.namesFile)
+        const bool marks = !marked.marks.empty() && !marked.namesFile;
+        if (marks && inBlocks(family()) && uniqueInFamily(record)) {
+            batched.push_back(&record);
+            continue;
+        }
+        judgeAlone(record, report);
+        if (marks)
             judgeRepeated(record, report);
     }
+    judgeBatch(batched, false, report);
+    judgeBatch(batched, true, report);
     EXPECT_EQ(report.faults(), "");
     EXPECT_EQ(report.mended(), "");
 }
@@ -333,7 +474,109 @@ const HostSample kHostSamples[] = {
     {&componentFamily(), 20, 100, 10},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sample, MatrixHostSample, ::testing::ValuesIn(kHostSamples));
+// A batch tells each record's findings apart as the record's import alone finds them: a sample of
+// records of a member, imported each alone and then in one batch, each with its fates (field and
+// fate) alike; and a batch that holds a record whose change it cannot tell apart is not split.
+struct BatchSample {
+    const char* name;
+    const Family* family;
+    int member;
+    int type;
+    std::vector<int> records;
+    bool split; // whether the batch of them is told apart
+};
+
+void PrintTo(const BatchSample& sample, std::ostream* out)
+{
+    *out << sample.family->name << " " << sample.member << "/" << sample.type << " records";
+    for (int record : sample.records)
+        *out << " " << record;
+}
+
+// The fates of the findings, one "field fate" each.
+std::string fatesOf(const std::vector<Finding>& findings)
+{
+    std::string fates;
+    for (const Finding& finding : findings)
+        fates += std::to_string(finding.field) + " " + nameOf(finding.fate) + "; ";
+    return fates;
+}
+
+class MatrixBatchSample : public ImportInterfaceTest<::testing::TestWithParam<BatchSample>> {};
+
+TEST_P(MatrixBatchSample, EachRecordOfABatchIsJudgedAsAlone)
+{
+    const BatchSample& sample = GetParam();
+    const TestFolder dir("matrix_batch");
+    const OldFolder folder(dir.path());
+    addReportForms(folder);
+    const Family& family = *sample.family;
+    const Member& member = memberOf({&family, sample.member, sample.type, 0});
+    int line = 0;
+    const Outcome baseline = importProject(*m_import, folder, projectOf(family, member, "", &line));
+    std::vector<const Record*> records;
+    std::vector<MarkedRecord> marked;
+    std::vector<std::string> lines;
+    std::vector<std::string> alone;
+    for (int number : sample.records) {
+        records.push_back(&recordOf({&family, sample.member, sample.type, number}));
+        marked.push_back(markRecord(*records.back(), fileFor(number)));
+        lines.push_back(linesOf(records.back()->before) + marked.back().line + "\r\n");
+        const Outcome outcome = importProject(*m_import, folder, projectOf(family, member, lines.back(), &line));
+        CaseInput input{&marked.back(), number, line + countLines(linesOf(records.back()->before)),
+                        &ownRecords(family)};
+        input.lands = &records.back()->lands;
+        input.member = member.number;
+        alone.push_back(fatesOf(judge(input, outcome, baseline)));
+    }
+    std::vector<BatchBlock> blocks;
+    std::vector<BatchBlock> blankBlocks;
+    std::vector<int> firsts;
+    std::vector<int> blankFirsts;
+    const Outcome batch = importProject(*m_import, folder, batchOf(family, member, lines, false, &blocks, &firsts));
+    const Outcome base =
+        importProject(*m_import, folder, batchOf(family, member, lines, true, &blankBlocks, &blankFirsts));
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (const Mark& mark : marked[b].marks)
+            blocks[b].tokens.push_back(mark.token);
+    std::vector<std::string> split(records.size());
+    const bool told = splitBatch(batch, base, blocks, [&](std::size_t b, const Outcome& outcome) {
+        CaseInput input{&marked[b], records[b]->number, firsts[b] + countLines(linesOf(records[b]->before)),
+                        &ownRecords(family)};
+        input.lands = &records[b]->lands;
+        input.member = member.number;
+        split[b] = fatesOf(judge(input, outcome, base));
+    });
+    ASSERT_EQ(told, sample.split);
+    if (told)
+        EXPECT_EQ(split, alone);
+}
+
+// Texts a terminal names as not converted; texts it takes, and its device tag, which makes it
+// another device, whose changes the batch does not tell apart; a page's name, which arrives, and a
+// record no page takes.
+const BatchSample kBatchSamples[] = {
+    {"terminal_texts", &componentFamily(), -91, 0, {11, 12, 90, 100}, true},
+    {"terminal_takes_texts", &componentFamily(), -91, 0, {16, 17}, false},
+    {"terminal_with_its_tag", &componentFamily(), -91, 0, {11, 853, 16}, false},
+    {"page_records", &pageFamily(), 1, 0, {919, 903}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, MatrixBatchSample, ::testing::ValuesIn(kBatchSamples),
+                         [](const ::testing::TestParamInfo<BatchSample>& info) { return info.param.name; });
+
+// A sample's test name: its family, member and record ("component_minus91_record_90").
+std::string sampleName(const ::testing::TestParamInfo<HostSample>& info)
+{
+    const HostSample& sample = info.param;
+    const auto number = [](int n) { return (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n); };
+    std::string family = sample.family->name;
+    std::replace(family.begin(), family.end(), ' ', '_');
+    return family + "_" + number(sample.member) + (sample.type ? "_type" + std::to_string(sample.type) : "") +
+           "_record_" + number(sample.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, MatrixHostSample, ::testing::ValuesIn(kHostSamples), sampleName);
 
 INSTANTIATE_TEST_SUITE_P(Components, ProjectMatrix, ::testing::ValuesIn(membersOf(componentFamily())), caseName);
 INSTANTIATE_TEST_SUITE_P(Pages, ProjectMatrix, ::testing::ValuesIn(membersOf(pageFamily())), caseName);

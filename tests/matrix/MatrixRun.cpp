@@ -273,6 +273,12 @@ Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::st
     return partsOutcome(import.importPlugDefinitions(request), folder);
 }
 
+bool recordWanted(int record)
+{
+    const char* wanted = std::getenv("MATRIX_RECORD");
+    return !wanted || !*wanted || std::atoi(wanted) == record;
+}
+
 void dumpIfAsked(int record, const std::string& file, const Outcome& outcome, const Outcome& baseline)
 {
     const char* wanted = std::getenv("MATRIX_DUMP");

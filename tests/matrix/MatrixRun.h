@@ -77,6 +77,10 @@ Outcome importCables(IV5ZefImport& import, const OldFolder& folder, const std::s
 Outcome importPlugs(IV5ZefImport& import, const OldFolder& folder, const std::string& bytes,
                     const CatalogueImport& how = CatalogueImport());
 
+// Whether the cases of the record are run: with MATRIX_RECORD=R only those of record R, each
+// imported alone (with a member's test name in --gtest_filter, one record of one member).
+bool recordWanted(int record);
+
 // With MATRIX_DUMP=R, the old file, the messages and the databases of the last case of record R
 // and of the baseline go to matrix-case.txt and matrix-baseline.txt of the working folder.
 void dumpIfAsked(int record, const std::string& file, const Outcome& outcome, const Outcome& baseline);
