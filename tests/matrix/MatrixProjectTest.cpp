@@ -548,8 +548,9 @@ TEST_P(MatrixBatchSample, EachRecordOfABatchIsJudgedAsAlone)
         split[b] = fatesOf(judge(input, outcome, base));
     });
     ASSERT_EQ(told, sample.split);
-    if (told)
+    if (told) {
         EXPECT_EQ(split, alone);
+    }
 }
 
 // Texts a terminal names as not converted; texts it takes, and its device tag, which makes it
